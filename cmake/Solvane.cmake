@@ -1,0 +1,21 @@
+# The game's subsystem folders under src/, bottom up. Each is compiled into solvane_game.
+set(SOLVANE_SUBSYSTEMS
+  foundation masterdata save app battle growth modes run actions ui soldiers items story
+  server shop missions presentation screens debug)
+
+function(solvane_glob_sources out dir)
+  file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  set(${out} ${_files} PARENT_SCOPE)
+endfunction()
+
+function(solvane_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(SOLVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(SOLVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
