@@ -1,0 +1,66 @@
+#pragma once
+// The manager registry: one place through which records, tables and features reach the
+// process-wide managers. Each manager registers itself (or its owner registers it) once; the
+// registry owns nothing and outlives every scene reload.
+#include <stdexcept>
+#include <string>
+
+namespace solvane {
+
+class SaveManager;
+class MasterManager;
+class SessionManager;
+class ServerManager;
+class LocalizationManager;
+class GameConfig;
+class ResourceManager;
+class UIManager;
+class DefineManager;
+class PurchaseManager;
+class AbilityManager;
+
+class Mgr {
+public:
+#define SOLVANE_MGR_SLOT(Name, Type)                                                       \
+    static Type& Name() {                                                                  \
+        if (!Name##_) throw std::logic_error("Mgr." #Name " is not set up");               \
+        return *Name##_;                                                                   \
+    }                                                                                      \
+    static Type* Name##OrNull() { return Name##_; }                                        \
+    static void Set##Name(Type* value) { Name##_ = value; }                                \
+                                                                                           \
+private:                                                                                   \
+    static inline Type* Name##_ = nullptr;                                                 \
+                                                                                           \
+public:
+
+    SOLVANE_MGR_SLOT(Save, SaveManager)
+    SOLVANE_MGR_SLOT(Master, MasterManager)
+    SOLVANE_MGR_SLOT(Session, SessionManager)
+    SOLVANE_MGR_SLOT(Server, ServerManager)
+    SOLVANE_MGR_SLOT(Local, LocalizationManager)
+    SOLVANE_MGR_SLOT(Config, GameConfig)
+    SOLVANE_MGR_SLOT(Res, ResourceManager)
+    SOLVANE_MGR_SLOT(UI, UIManager)
+    SOLVANE_MGR_SLOT(Define, DefineManager)
+    SOLVANE_MGR_SLOT(IAP, PurchaseManager)
+    SOLVANE_MGR_SLOT(Ability, AbilityManager)
+#undef SOLVANE_MGR_SLOT
+
+    // Clears every slot (test fixtures).
+    static void ResetAll() {
+        SetSave(nullptr);
+        SetMaster(nullptr);
+        SetSession(nullptr);
+        SetServer(nullptr);
+        SetLocal(nullptr);
+        SetConfig(nullptr);
+        SetRes(nullptr);
+        SetUI(nullptr);
+        SetDefine(nullptr);
+        SetIAP(nullptr);
+        SetAbility(nullptr);
+    }
+};
+
+}  // namespace solvane
