@@ -8,6 +8,7 @@
 #include "masterdata/AttrType.h"
 #include "masterdata/BattleStatusType.h"
 #include "masterdata/ChestSampleType.h"
+#include "masterdata/CurrencyType.h"
 #include "masterdata/DamageType.h"
 #include "masterdata/FighterCategory.h"
 #include "masterdata/FighterStrategy.h"
@@ -15,6 +16,7 @@
 #include "masterdata/FighterVariationType.h"
 #include "masterdata/GameModeType.h"
 #include "masterdata/PowerUpType.h"
+#include "masterdata/RarityType.h"
 #include "masterdata/ShopUnlockType.h"
 
 namespace solvane {
