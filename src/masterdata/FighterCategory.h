@@ -1,5 +1,6 @@
 #pragma once
 // Fighter category flags of a parameter row.
+#include "masterdata/EnumFlags.h"
 #include "masterdata/EnumInfo.h"
 
 namespace solvane {
@@ -33,10 +34,5 @@ namespace solvane {
     X(HighRankMageHorse, 4128) \
     X(HighRankArcherHorse, 4352)
 SOLVANE_FLAGS_ENUM(FighterCategory, SOLVANE_FIGHTER_CATEGORY)
-
-// Whether the two sets of flags share a bit.
-constexpr bool SharesBit(FighterCategory a, FighterCategory b) {
-    return (static_cast<int32_t>(a) & static_cast<int32_t>(b)) != 0;
-}
 
 }  // namespace solvane
