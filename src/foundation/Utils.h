@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "masterdata/GameModeType.h"
+
 namespace engine {
 class RandomGenerator;
 }
 
 namespace solvane {
-
-enum class GameModeType : std::int32_t;
 
 class Utils {
 public:

@@ -13,13 +13,8 @@
 
 using solvane::Utils;
 
-namespace solvane {
-enum class GameModeType : std::int32_t;
-}
-
 namespace {
 
-solvane::GameModeType Mode(int v) { return static_cast<solvane::GameModeType>(v); }
 
 struct IntCase {
     const char* name;
@@ -45,11 +40,11 @@ TEST(Utils, LaneAndIdConversions) {
         {"ToBossIndexFromAreaIndex(9)", [] { return Utils::ToBossIndexFromAreaIndex(9); }, 0},
         {"ToBossIndexFromAreaIndex(10)", [] { return Utils::ToBossIndexFromAreaIndex(10); }, 1},
         {"ToXFromBossIndex(0)", [] { return Utils::ToXFromBossIndex(0); }, 30},
-        {"ToDungeonId(normal, -1)", [] { return Utils::ToDungeonId(Mode(0), -1); }, 900},
-        {"ToDungeonId(mode 3, -1)", [] { return Utils::ToDungeonId(Mode(3), -1); }, 903},
-        {"ToDungeonId(mode 3, event 12)", [] { return Utils::ToDungeonId(Mode(3), 12); }, 12},
-        {"ToDungeonAndStageIndex(0, 5, -1)", [] { return Utils::ToDungeonAndStageIndex(Mode(0), 5, -1); }, 900005},
-        {"ToDungeonAndStageIndex(2, 17, 40)", [] { return Utils::ToDungeonAndStageIndex(Mode(2), 17, 40); }, 40017},
+        {"ToDungeonId(normal, -1)", [] { return Utils::ToDungeonId(solvane::GameModeType::Normal, -1); }, 900},
+        {"ToDungeonId(Labyrinth, -1)", [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, -1); }, 903},
+        {"ToDungeonId(Labyrinth, event 12)", [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, 12); }, 12},
+        {"ToDungeonAndStageIndex(0, 5, -1)", [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Normal, 5, -1); }, 900005},
+        {"ToDungeonAndStageIndex(2, 17, 40)", [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Hard, 17, 40); }, 40017},
         {"ToDungeonAndStageIndex(901, 250)", [] { return Utils::ToDungeonAndStageIndex(901, 250); }, 901250},
         {"ToStageIndex(900005)", [] { return Utils::ToStageIndex(900005); }, 5},
         {"ToIndexFromRewardId(301000005)", [] { return Utils::ToIndexFromRewardId(301000005); }, 5},
