@@ -202,3 +202,28 @@ TEST(Utils, IndexedAccessChecksBoundsAndPresence) {
     EXPECT_FALSE(Utils::TryGetValue(records, 0, r));
     EXPECT_EQ(r, nullptr);
 }
+
+TEST(Utils, ParseEnumByNameOrNumber) {
+    using solvane::GameModeType;
+    const struct {
+        const char* text;
+        GameModeType expected;
+    } cases[] = {
+        {"Hard", GameModeType::Hard},
+        {"LabyrinthBoss", GameModeType::LabyrinthBoss},
+        {"None", GameModeType::None},
+        {"2", GameModeType::Hard},
+        {"-1", GameModeType::None},
+        {"+3", GameModeType::Labyrinth},
+        {"42", static_cast<GameModeType>(42)},  // kept, not a member
+        {"hard", GameModeType::Defender},       // names are case-sensitive
+        {"", GameModeType::Defender},
+        {"2x", GameModeType::Defender},
+        {"99999999999", GameModeType::Defender},
+        {"+", GameModeType::Defender},
+        {"+-1", GameModeType::Defender},
+        {" 2", GameModeType::Defender},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::ParseEnum(c.text, GameModeType::Defender), c.expected) << '"' << c.text << '"';
+}
