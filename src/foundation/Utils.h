@@ -16,6 +16,7 @@
 
 namespace engine {
 class RandomGenerator;
+class Tween;
 }
 
 namespace solvane {
@@ -86,6 +87,8 @@ public:
     static float CalcMixerdB(float volume);
     // Opens the game's Android store page (through the engine's https-only opener).
     static void OpenStoreUrl();
+    // The tween exists, is active and is playing (a stale or empty handle is not alive).
+    static bool IsTweenAlive(const engine::Tween& tween);
 
     // --- generic array helpers for record repair ----------------------------------------------
     // Grows the list to `count` default elements; never shrinks it.

@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/tween/Tween.h"
 #include "foundation/Utils.h"
 
 using solvane::Utils;
@@ -226,4 +227,19 @@ TEST(Utils, ParseEnumByNameOrNumber) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utils::ParseEnum(c.text, GameModeType::Defender), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Utils, TweenAliveOnlyWhilePlaying) {
+    engine::Tweens::Reset();
+    float value = 0;
+    engine::Tween tween = engine::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    EXPECT_TRUE(Utils::IsTweenAlive(tween));
+    tween.Pause();
+    EXPECT_FALSE(Utils::IsTweenAlive(tween));
+    tween.Play();
+    EXPECT_TRUE(Utils::IsTweenAlive(tween));
+    engine::Tweens::Update(2.0f, 2.0f);  // completes and is killed
+    EXPECT_FALSE(Utils::IsTweenAlive(tween));
+    EXPECT_FALSE(Utils::IsTweenAlive(engine::Tween()));
+    engine::Tweens::Reset();
 }
