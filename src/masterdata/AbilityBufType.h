@@ -5,9 +5,9 @@
 
 namespace solvane {
 
-#define SOLVANE_ABILITY_BUF_TYPE_MEMBERS(X) \
+#define SOLVANE_ABILITY_BUF_TYPE(X) \
     X(None, 0) X(BufSize, 1) X(BufType, 2) X(BufKind, 3) X(BufLowRank, 4)
-SOLVANE_ENUM(AbilityBufType, SOLVANE_ABILITY_BUF_TYPE_MEMBERS)
+SOLVANE_ENUM(AbilityBufType, SOLVANE_ABILITY_BUF_TYPE)
 
 class AbilityBufTypeExtensions {
 public:

@@ -5,9 +5,9 @@
 
 namespace solvane {
 
-#define SOLVANE_ATTACK_TARGET_TYPE_MEMBERS(X) \
+#define SOLVANE_ATTACK_TARGET_TYPE(X) \
     X(Single, 1) X(Multiple, 2)
-SOLVANE_ENUM(AttackTargetType, SOLVANE_ATTACK_TARGET_TYPE_MEMBERS)
+SOLVANE_ENUM(AttackTargetType, SOLVANE_ATTACK_TARGET_TYPE)
 
 class AttackTargetTypeExtensions {
 public:

@@ -5,9 +5,9 @@
 
 namespace solvane {
 
-#define SOLVANE_CAMPAIGN_TYPE_MEMBERS(X) \
+#define SOLVANE_CAMPAIGN_TYPE(X) \
     X(None, 0) X(Exp2Times, 1)
-SOLVANE_ENUM(CampaignType, SOLVANE_CAMPAIGN_TYPE_MEMBERS)
+SOLVANE_ENUM(CampaignType, SOLVANE_CAMPAIGN_TYPE)
 
 class CampaignTypeExtensions {
 public:

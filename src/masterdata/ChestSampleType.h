@@ -6,7 +6,7 @@
 
 namespace solvane {
 
-#define SOLVANE_CHEST_SAMPLE_TYPE_MEMBERS(X) \
+#define SOLVANE_CHEST_SAMPLE_TYPE(X) \
     X(None, -1) X(Normal, 0) X(Uncommon, 1) X(AFNormal, 2) X(AFUncommon, 3) X(AFRare, 4)           \
     X(AFEpic, 5) X(AFGod, 6) X(StageEpic0, 7) X(FirstAF, 8) X(FirstDead, 9) X(SecondDead, 10)      \
     X(Memory, 11) X(AFNormalChoose, 12) X(FirstReturn, 13) X(AFNormalHard, 14)                     \
@@ -30,7 +30,7 @@ namespace solvane {
     X(AF2023YearEndBossHard180, 75) X(AF2023YearEndBossHard240, 76)                                \
     X(AF2023YearEndBossHard510, 77) X(AF2023YearEndBossHard720, 78)                                \
     X(AF2023YearEndBossHard840, 79)
-SOLVANE_ENUM(ChestSampleType, SOLVANE_CHEST_SAMPLE_TYPE_MEMBERS)
+SOLVANE_ENUM(ChestSampleType, SOLVANE_CHEST_SAMPLE_TYPE)
 
 class ChestSampleTypeExtensions {
 public:

@@ -4,8 +4,8 @@
 
 namespace solvane {
 
-#define SOLVANE_ITEM_VISIBLE_TYPE_MEMBERS(X) \
+#define SOLVANE_ITEM_VISIBLE_TYPE(X) \
     X(AlwaysVisible, 0) X(HiddenIfNotOwned, 1)
-SOLVANE_ENUM(ItemVisibleType, SOLVANE_ITEM_VISIBLE_TYPE_MEMBERS)
+SOLVANE_ENUM(ItemVisibleType, SOLVANE_ITEM_VISIBLE_TYPE)
 
 }  // namespace solvane

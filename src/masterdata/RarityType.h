@@ -6,9 +6,9 @@
 
 namespace solvane {
 
-#define SOLVANE_RARITY_TYPE_MEMBERS(X) \
+#define SOLVANE_RARITY_TYPE(X) \
     X(Trash, 0) X(Useful, 1) X(Rare, 2) X(Legend, 3) X(Illusion, 4) X(God, 5)
-SOLVANE_ENUM(RarityType, SOLVANE_RARITY_TYPE_MEMBERS)
+SOLVANE_ENUM(RarityType, SOLVANE_RARITY_TYPE)
 
 class RarityTypeExtensions {
 public:

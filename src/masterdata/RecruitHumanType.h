@@ -5,9 +5,9 @@
 
 namespace solvane {
 
-#define SOLVANE_RECRUIT_HUMAN_TYPE_MEMBERS(X) \
+#define SOLVANE_RECRUIT_HUMAN_TYPE(X) \
     X(None, -1) X(Normal, 0) X(Rare, 1) X(OldSoldier, 2) X(Genius, 3)
-SOLVANE_ENUM(RecruitHumanType, SOLVANE_RECRUIT_HUMAN_TYPE_MEMBERS)
+SOLVANE_ENUM(RecruitHumanType, SOLVANE_RECRUIT_HUMAN_TYPE)
 
 class RecruitHumanTypeExtensions {
 public:

@@ -3,9 +3,9 @@
 
 namespace solvane {
 
-#define SOLVANE_RECRUIT_PRICE_TYPE_MEMBERS(X) \
+#define SOLVANE_RECRUIT_PRICE_TYPE(X) \
     X(None, -1) X(Dia, 0) X(TutorialDraw, 1) X(FreeDraw, 2) X(AdsDraw, 3)
-SOLVANE_ENUM(RecruitPriceType, SOLVANE_RECRUIT_PRICE_TYPE_MEMBERS)
+SOLVANE_ENUM(RecruitPriceType, SOLVANE_RECRUIT_PRICE_TYPE)
 
 class RecruitPriceTypeExtension {
 public:

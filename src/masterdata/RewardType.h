@@ -6,7 +6,7 @@
 
 namespace solvane {
 
-#define SOLVANE_REWARD_TYPE_MEMBERS(X) \
+#define SOLVANE_REWARD_TYPE(X) \
     X(None, 0) X(Coin, 100) X(Gem, 101) X(Diamond, 102) X(EventGem, 105) X(EventTicket, 106)       \
     X(Emerald, 107) X(SoldierEXP, 108) X(SoldierAP, 109) X(Medal, 110) X(Food, 111)                \
     X(SoldierExpTicket, 112) X(Free, 113) X(SecretBossTicket, 114) X(ImmortalPotion, 115)          \
@@ -19,7 +19,7 @@ namespace solvane {
     X(RemoveAds, 702) X(DailyPack, 703) X(ModeChange, 704) X(GameSpeedUp, 705)                     \
     X(SecretBossDefinition, 706) X(ExpandLodging, 707) X(UnlockForming, 708) X(BarExp, 709)        \
     X(StatusReset, 710) X(SeasonPass, 720) X(SeasonProgress, 721)
-SOLVANE_ENUM(RewardType, SOLVANE_REWARD_TYPE_MEMBERS)
+SOLVANE_ENUM(RewardType, SOLVANE_REWARD_TYPE)
 
 class RewardTypeExtensions {
 public:

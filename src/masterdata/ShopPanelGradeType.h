@@ -4,8 +4,8 @@
 
 namespace solvane {
 
-#define SOLVANE_SHOP_PANEL_GRADE_TYPE_MEMBERS(X) \
+#define SOLVANE_SHOP_PANEL_GRADE_TYPE(X) \
     X(Normal, 0) X(HighGrade, 2)
-SOLVANE_ENUM(ShopPanelGradeType, SOLVANE_SHOP_PANEL_GRADE_TYPE_MEMBERS)
+SOLVANE_ENUM(ShopPanelGradeType, SOLVANE_SHOP_PANEL_GRADE_TYPE)
 
 }  // namespace solvane

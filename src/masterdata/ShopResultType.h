@@ -4,8 +4,8 @@
 
 namespace solvane {
 
-#define SOLVANE_SHOP_RESULT_TYPE_MEMBERS(X) \
+#define SOLVANE_SHOP_RESULT_TYPE(X) \
     X(None, 0) X(GetReward, 1) X(LevelAndEffect, 2)
-SOLVANE_ENUM(ShopResultType, SOLVANE_SHOP_RESULT_TYPE_MEMBERS)
+SOLVANE_ENUM(ShopResultType, SOLVANE_SHOP_RESULT_TYPE)
 
 }  // namespace solvane
