@@ -11,7 +11,8 @@ float MathUtils::LerpWithLimits(float x, float a, float b, float min, float max)
 }
 
 float MathUtils::Lerp(float x, float a, float b, float min, float max) {
-    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    if (t != t) t = 0.0f;  // x == a == b: 0/0 gives min
     return min + (max - min) * t;
 }
 

@@ -1,9 +1,12 @@
 #include "foundation/SolvaneConst.h"
 
+#include <iterator>
 #include <optional>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "masterdata/ChestSampleType.h"
+#include "masterdata/RarityType.h"
 
 namespace solvane {
 namespace {
@@ -65,8 +68,9 @@ const std::string& SolvaneConst::TwitterURL_en() { return GetLinks().twitterEn; 
 
 void SolvaneConst::ReloadLinks() { LinksCache().reset(); }
 
-const int SolvaneConst::ChestTypeNumber = 80;
-const int SolvaneConst::RarityNumber = 6;
+// None (-1) has no per-kind entry.
+const int SolvaneConst::ChestTypeNumber = static_cast<int>(std::size(EnumInfo<ChestSampleType>::members)) - 1;
+const int SolvaneConst::RarityNumber = static_cast<int>(std::size(EnumInfo<RarityType>::members));
 
 const std::map<GraphicsQualityMode, std::pair<int, int>>& SolvaneConst::GraphicsQualitySettingDict() {
     static const std::map<GraphicsQualityMode, std::pair<int, int>> dict = {

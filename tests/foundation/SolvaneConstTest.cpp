@@ -48,3 +48,9 @@ TEST(SolvaneConst, PageAddressesComeFromTheSettings) {
     engine::Assets::Remove(SolvaneConst::LinksAssetKey);
     SolvaneConst::ReloadLinks();
 }
+
+TEST(SolvaneConst, CountsFollowTheirEnumerations) {
+    EXPECT_EQ(SolvaneConst::ChestTypeNumber, 80);
+    EXPECT_EQ(SolvaneConst::RarityNumber, 6);
+    EXPECT_EQ(SolvaneConst::SkillLength, 4);
+}

@@ -9,17 +9,13 @@
 
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/tween/Tween.h"
 #include "foundation/Utils.h"
 
 using solvane::Utils;
 
-namespace solvane {
-enum class GameModeType : std::int32_t;
-}
-
 namespace {
 
-solvane::GameModeType Mode(int v) { return static_cast<solvane::GameModeType>(v); }
 
 struct IntCase {
     const char* name;
@@ -45,11 +41,11 @@ TEST(Utils, LaneAndIdConversions) {
         {"ToBossIndexFromAreaIndex(9)", [] { return Utils::ToBossIndexFromAreaIndex(9); }, 0},
         {"ToBossIndexFromAreaIndex(10)", [] { return Utils::ToBossIndexFromAreaIndex(10); }, 1},
         {"ToXFromBossIndex(0)", [] { return Utils::ToXFromBossIndex(0); }, 30},
-        {"ToDungeonId(normal, -1)", [] { return Utils::ToDungeonId(Mode(0), -1); }, 900},
-        {"ToDungeonId(mode 3, -1)", [] { return Utils::ToDungeonId(Mode(3), -1); }, 903},
-        {"ToDungeonId(mode 3, event 12)", [] { return Utils::ToDungeonId(Mode(3), 12); }, 12},
-        {"ToDungeonAndStageIndex(0, 5, -1)", [] { return Utils::ToDungeonAndStageIndex(Mode(0), 5, -1); }, 900005},
-        {"ToDungeonAndStageIndex(2, 17, 40)", [] { return Utils::ToDungeonAndStageIndex(Mode(2), 17, 40); }, 40017},
+        {"ToDungeonId(normal, -1)", [] { return Utils::ToDungeonId(solvane::GameModeType::Normal, -1); }, 900},
+        {"ToDungeonId(Labyrinth, -1)", [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, -1); }, 903},
+        {"ToDungeonId(Labyrinth, event 12)", [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, 12); }, 12},
+        {"ToDungeonAndStageIndex(0, 5, -1)", [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Normal, 5, -1); }, 900005},
+        {"ToDungeonAndStageIndex(2, 17, 40)", [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Hard, 17, 40); }, 40017},
         {"ToDungeonAndStageIndex(901, 250)", [] { return Utils::ToDungeonAndStageIndex(901, 250); }, 901250},
         {"ToStageIndex(900005)", [] { return Utils::ToStageIndex(900005); }, 5},
         {"ToIndexFromRewardId(301000005)", [] { return Utils::ToIndexFromRewardId(301000005); }, 5},
@@ -206,4 +202,44 @@ TEST(Utils, IndexedAccessChecksBoundsAndPresence) {
     EXPECT_FALSE(Utils::ExistValueAtIndex(records, 0));
     EXPECT_FALSE(Utils::TryGetValue(records, 0, r));
     EXPECT_EQ(r, nullptr);
+}
+
+TEST(Utils, ParseEnumByNameOrNumber) {
+    using solvane::GameModeType;
+    const struct {
+        const char* text;
+        GameModeType expected;
+    } cases[] = {
+        {"Hard", GameModeType::Hard},
+        {"LabyrinthBoss", GameModeType::LabyrinthBoss},
+        {"None", GameModeType::None},
+        {"2", GameModeType::Hard},
+        {"-1", GameModeType::None},
+        {"+3", GameModeType::Labyrinth},
+        {"42", static_cast<GameModeType>(42)},  // kept, not a member
+        {"hard", GameModeType::Defender},       // names are case-sensitive
+        {"", GameModeType::Defender},
+        {"2x", GameModeType::Defender},
+        {"99999999999", GameModeType::Defender},
+        {"+", GameModeType::Defender},
+        {"+-1", GameModeType::Defender},
+        {" 2", GameModeType::Defender},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::ParseEnum(c.text, GameModeType::Defender), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Utils, TweenAliveOnlyWhilePlaying) {
+    engine::Tweens::Reset();
+    float value = 0;
+    engine::Tween tween = engine::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    EXPECT_TRUE(Utils::IsTweenAlive(tween));
+    tween.Pause();
+    EXPECT_FALSE(Utils::IsTweenAlive(tween));
+    tween.Play();
+    EXPECT_TRUE(Utils::IsTweenAlive(tween));
+    engine::Tweens::Update(2.0f, 2.0f);  // completes and is killed
+    EXPECT_FALSE(Utils::IsTweenAlive(tween));
+    EXPECT_FALSE(Utils::IsTweenAlive(engine::Tween()));
+    engine::Tweens::Reset();
 }
