@@ -1,0 +1,37 @@
+#pragma once
+// The build's save-file secrets, read once from a config file outside the code: the pass phrase
+// the current save password is made from and, only where old files must still be read, the two
+// tables the old password is combined from. The file is SOLVANE_SAVE_CONFIG when that variable is
+// set, otherwise config/save.json under the content root (a development default). Nothing here
+// is ever logged.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class SaveSecrets {
+public:
+    using OldTables = std::array<std::string, 2>;
+
+    // SaveSecretsError when the config file is missing or malformed.
+    static const std::string& PassPhrase();
+    // Absent when the build reads no files of earlier releases.
+    static const std::optional<OldTables>& OldPasswordTables();
+
+    // Reads the given file now (replacing what was read before).
+    static void LoadFrom(const std::filesystem::path& file);
+    static std::filesystem::path DefaultConfigPath();
+    // Tests: set the secrets without a file.
+    static void Set(std::string passPhrase, std::optional<OldTables> oldTables);
+    static void Reset();
+};
+
+class SaveSecretsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "SaveFolderFixture.h"
+#include "platform/SaveSecrets.h"
+
+using platform::SaveSecrets;
+using platform::SaveSecretsError;
+
+class SaveSecretsTest : public SaveFolderTest {
+protected:
+    void TearDown() override {
+        SaveSecrets::Reset();
+        SaveFolderTest::TearDown();
+    }
+    std::filesystem::path Write(const std::string& text) {
+        const auto p = folder() / "save-settings.json";
+        std::ofstream(p, std::ios::trunc) << text;
+        return p;
+    }
+};
+
+TEST_F(SaveSecretsTest, TheDevelopmentConfigIsReadAtFirstUse) {
+    SaveSecrets::Reset();
+    EXPECT_EQ(SaveSecrets::PassPhrase().size(), 10u);
+    EXPECT_FALSE(SaveSecrets::OldPasswordTables().has_value());
+}
+
+TEST_F(SaveSecretsTest, ReadsPassPhraseAndOptionalOldTables) {
+    SaveSecrets::LoadFrom(Write(R"({"passPhrase": "Abc123xyZ9", "oldPasswordTables": ["0123456789", "abcdefghij"]})"));
+    EXPECT_EQ(SaveSecrets::PassPhrase(), "Abc123xyZ9");
+    ASSERT_TRUE(SaveSecrets::OldPasswordTables().has_value());
+    EXPECT_EQ((*SaveSecrets::OldPasswordTables())[1], "abcdefghij");
+}
+
+TEST_F(SaveSecretsTest, BadConfigsAreRefusedWithoutShowingTheirValues) {
+    const char* cases[] = {
+        "not json",
+        "[]",
+        R"({})",
+        R"({"passPhrase": "short9"})",
+        R"({"passPhrase": "has space!"})",
+        R"({"passPhrase": 1234567890})",
+        R"({"passPhrase": "Abc123xyZ9", "oldPasswordTables": ["0123456789"]})",
+        R"({"passPhrase": "Abc123xyZ9", "oldPasswordTables": ["0123456789", "abc"]})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        try {
+            SaveSecrets::LoadFrom(Write(text));
+            ADD_FAILURE() << "accepted";
+        } catch (const SaveSecretsError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.find("short9"), std::string::npos);
+            EXPECT_EQ(message.find("has space"), std::string::npos);
+        }
+    }
+    EXPECT_THROW(SaveSecrets::LoadFrom(folder() / "missing.json"), SaveSecretsError);
+}
