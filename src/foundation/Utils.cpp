@@ -12,6 +12,7 @@
 
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/tween/Tween.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/SolvaneConst.h"
 
@@ -225,5 +226,7 @@ float Utils::CalcMixerdB(float volume) {
 }
 
 void Utils::OpenStoreUrl() { engine::Application::OpenURL(SolvaneConst::AndroidStoreURL()); }
+
+bool Utils::IsTweenAlive(const engine::Tween& tween) { return tween.IsActive() && tween.IsPlaying(); }
 
 }  // namespace solvane

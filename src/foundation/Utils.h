@@ -3,6 +3,7 @@
 // reward and shop id packing; two-way random choices; percentage bonuses and reductions; time
 // texts; text files in the app's data folder; mixer levels; random ids; and the generic array
 // helpers with which save records repair themselves after loading. None of them saves anything.
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "masterdata/EnumInfo.h"
 #include "masterdata/GameModeType.h"
 
 namespace engine {
 class RandomGenerator;
+class Tween;
 }
 
 namespace solvane {
@@ -84,6 +87,8 @@ public:
     static float CalcMixerdB(float volume);
     // Opens the game's Android store page (through the engine's https-only opener).
     static void OpenStoreUrl();
+    // The tween exists, is active and is playing (a stale or empty handle is not alive).
+    static bool IsTweenAlive(const engine::Tween& tween);
 
     // --- generic array helpers for record repair ----------------------------------------------
     // Grows the list to `count` default elements; never shrinks it.
@@ -153,6 +158,34 @@ public:
     static bool TryGetValue(const std::vector<std::unique_ptr<T>>& array, int index, T*& value) {
         value = ExistValueAtIndex(array, index) ? array[index].get() : nullptr;
         return value != nullptr;
+    }
+
+    // A copy with every field copied as it is; pointers and shared references in it still
+    // point at the same objects.
+    template <class T>
+    static T DeepCopy(const T& source) {
+        return source;
+    }
+
+    // The member named by the text (exact case), or the member numbered by a decimal text, or
+    // `defaultValue`. A number is taken even when no member has it, as the stored values of
+    // newer builds must survive a round trip.
+    template <class E>
+    static E ParseEnum(std::string_view text, E defaultValue) {
+        if constexpr (EnumInfo<E>::known) {
+            for (const auto& m : EnumInfo<E>::members)
+                if (m.name == text) return static_cast<E>(m.value);
+        }
+        std::string_view digits = text;
+        if (!digits.empty() && digits.front() == '+') {
+            digits.remove_prefix(1);
+            if (!digits.empty() && digits.front() == '-') return defaultValue;
+        }
+        std::int32_t number = 0;
+        const char* end = digits.data() + digits.size();
+        auto [ptr, ec] = std::from_chars(digits.data(), end, number);
+        if (!digits.empty() && ec == std::errc() && ptr == end) return static_cast<E>(number);
+        return defaultValue;
     }
 };
 
