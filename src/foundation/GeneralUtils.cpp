@@ -1,0 +1,93 @@
+#include "foundation/GeneralUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/Crypto.h"
+
+namespace solvane {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open the file " + path.string());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::runtime_error("cannot read the file " + path.string());
+    return bytes;
+}
+
+constexpr std::array<int, 256> MakeDecodeTable() {
+    std::array<int, 256> table{};
+    for (int& v : table) v = -1;
+    constexpr std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t i = 0; i < alphabet.size(); ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+    return table;
+}
+
+constexpr std::array<int, 256> kDecode = MakeDecodeTable();
+
+}  // namespace
+
+std::string GeneralUtils::DecodeBase64(std::string_view text) {
+    if (text.size() % 4 != 0) throw std::invalid_argument("Base64 text length is not a multiple of 4");
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        int v[4];
+        int pad = 0;
+        for (int j = 0; j < 4; ++j) {
+            const char c = text[i + static_cast<std::size_t>(j)];
+            if (c == '=' && last && j >= 2) {
+                ++pad;
+                v[j] = 0;
+                continue;
+            }
+            // A character after padding, padding too early, or a letter outside the alphabet.
+            if (pad > 0) throw std::invalid_argument("Base64 text has data after its padding");
+            v[j] = kDecode[static_cast<unsigned char>(c)];
+            if (v[j] < 0) throw std::invalid_argument("Base64 text holds a character outside the alphabet");
+        }
+        const unsigned triple = (unsigned(v[0]) << 18) | (unsigned(v[1]) << 12) | (unsigned(v[2]) << 6) | unsigned(v[3]);
+        out += static_cast<char>((triple >> 16) & 0xFF);
+        if (pad < 2) out += static_cast<char>((triple >> 8) & 0xFF);
+        if (pad < 1) out += static_cast<char>(triple & 0xFF);
+    }
+    return out;
+}
+
+std::string GeneralUtils::FileToString(const std::filesystem::path& filePath) {
+    return platform::Crypto::Base64Encode(ReadAll(filePath));
+}
+
+void GeneralUtils::Base64ToFile(std::string_view base64String, const std::filesystem::path& filePath) {
+    const std::string bytes = DecodeBase64(base64String);
+    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot open the file " + filePath.string());
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write the file " + filePath.string());
+}
+
+std::string GeneralUtils::StringToBase64(std::string_view plainText) {
+    return platform::Crypto::Base64Encode(plainText);
+}
+
+std::string GeneralUtils::Base64ToString(std::string_view base64String) { return DecodeBase64(base64String); }
+
+bool GeneralUtils::AreFilesEqual(const std::filesystem::path& filePath1, const std::filesystem::path& filePath2) {
+    return ReadAll(filePath1) == ReadAll(filePath2);
+}
+
+float GeneralUtils::LinearInterpolation(float x, float x1, float y1, float x2, float y2) {
+    float t = std::clamp((x - x1) / (x2 - x1), 0.0f, 1.0f);
+    if (t != t) t = 0.0f;  // x == x1 == x2: 0/0
+    return y1 + (y2 - y1) * t;
+}
+
+}  // namespace solvane

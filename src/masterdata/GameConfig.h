@@ -1,0 +1,25 @@
+#pragma once
+// The settings asset of a build (data/config/GameConfig.json), reached as Mgr::Config().
+#include <string>
+#include <string_view>
+
+#include "masterdata/MasterTable.h"
+
+namespace solvane {
+
+class GameConfig : public MasterAsset {
+public:
+    static constexpr std::string_view AssetKey = "config/GameConfig";
+
+    bool development = false;
+    std::string ReleaseBackendTitleId;
+    std::string DebugBackendTitleId;
+    std::string attributionApiKey;
+
+    // The backend title id this build logs in with: follows `development` alone.
+    const std::string& PlayTitleId() const { return development ? DebugBackendTitleId : ReleaseBackendTitleId; }
+
+    void Read(FieldReader& doc) override;
+};
+
+}  // namespace solvane
