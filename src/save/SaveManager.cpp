@@ -110,7 +110,7 @@ SaveManager::SaveManager() { RegisterRecordClasses(); }
 // records
 
 SavableBase& SaveManager::Record(SaveRecordSlot slot) const {
-    auto* record = Slot(slot);
+    auto* record = SlotRecord(slot);
     if (!record) throw std::logic_error("the save records are not made yet (OnGameStart)");
     return *record;
 }
@@ -137,19 +137,19 @@ void SaveManager::SetupAndInitialize() {
 
 void SaveManager::SetDictionary() {
     type2data_.clear();
-    for (const auto& [type, slot] : kDictionary) type2data_.emplace_back(type, Slot(slot));
+    for (const auto& [type, slot] : kDictionary) type2data_.emplace_back(type, SlotRecord(slot));
 }
 
 bool SaveManager::UnExistsAllFile() const {
     return std::none_of(kCountedSlots.begin(), kCountedSlots.end(), [&](Slot s) {
-        auto* record = Slot(s);
+        auto* record = SlotRecord(s);
         return record && record->ExistsFile();
     });
 }
 
 bool SaveManager::IsAllLoaded() const {
     return std::all_of(kCountedSlots.begin(), kCountedSlots.end(), [&](Slot s) {
-        auto* record = Slot(s);
+        auto* record = SlotRecord(s);
         return record && record->isSetup();
     });
 }

@@ -143,7 +143,7 @@ public:
 
 private:
     void RegisterRecordClasses();  // SaveRecords.cpp
-    SavableBase* Slot(SaveRecordSlot slot) const { return records_[static_cast<std::size_t>(slot)].get(); }
+    SavableBase* SlotRecord(SaveRecordSlot slot) const { return records_[static_cast<std::size_t>(slot)].get(); }
     void LoadAndThrowExceptionIfFailed(SaveDataType type);
     bool LoadAndLogErrorIfFailed(SaveDataType type);
     void Commit(const std::vector<std::pair<SavableData*, bool>>& queue);

@@ -295,8 +295,12 @@ TEST_F(SaveManagerTest, FailedCommitRollsBackAtOnce) {
     const auto before = Snapshot();
 
     manager().user().userName = "changed";
-    SaveFile::SetTestHook([](SaveFileStage stage, const std::string& name) {
-        if (stage == SaveFileStage::BeforeRename && name == "user.es3") throw platform::SaveFileError("disk full");
+    bool failed = false;  // one failure: the roll-back itself gets through
+    SaveFile::SetTestHook([&failed](SaveFileStage stage, const std::string& name) {
+        if (stage == SaveFileStage::BeforeRename && name == "user.es3" && !failed) {
+            failed = true;
+            throw platform::SaveFileError("disk full");
+        }
     });
     {
         auto t = manager().Transaction();
@@ -306,6 +310,7 @@ TEST_F(SaveManagerTest, FailedCommitRollsBackAtOnce) {
         EXPECT_THROW(t.Commit(), platform::SaveFileError);
     }
     SaveFile::SetTestHook(nullptr);
+    EXPECT_TRUE(failed);
     EXPECT_EQ(manager().transactionDepth(), 0);
     const auto after = Snapshot();
     EXPECT_FALSE(after.contains("in-transaction.es3"));
