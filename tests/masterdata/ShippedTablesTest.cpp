@@ -9,8 +9,10 @@
 #include "masterdata/DailyMissionTable.h"
 #include "masterdata/LeaderboardTable.h"
 #include "masterdata/LoginBonusTable.h"
+#include "masterdata/MonsterParamTable.h"
 #include "masterdata/NormalMissionTable.h"
 #include "masterdata/RecordTotalRankTable.h"
+#include "masterdata/StageTable.h"
 #include "masterdata/TimeAttackRewardTable.h"
 
 namespace solvane {
@@ -36,6 +38,36 @@ TEST(ShippedTables, MissionAndRankingTablesLoadWithoutErrors) {
     auto bar = LoadTable<BarLevelTable>();
     const auto& exps = bar.sortedBarLevelMasterIndex2Exp();
     EXPECT_TRUE(std::is_sorted(exps.begin(), exps.end()));
+}
+
+TEST(ShippedTables, StagesFollowEachOtherAndNameKnownMonsters) {
+    const auto monsters = LoadTable<MonsterParamTable>();
+    for (auto key : {StageTable::AssetKey, StageTable::HardAssetKey}) {
+        SCOPED_TRACE(key);
+        const auto stages = LoadTable<StageTable>(key);
+        ASSERT_GT(stages.Count(), 0);
+        for (int i = 0; i < stages.Count(); ++i) {
+            const StageMaster& s = stages[i];
+            EXPECT_EQ(s.index, i);
+            EXPECT_LT(s.first, s.end);
+            if (i > 0) {
+                EXPECT_EQ(s.first, stages[i - 1].end);
+            }
+            EXPECT_EQ(s.chestWeightsR.size(), s.chestTypesR.size());
+            EXPECT_EQ(s.chestWeights.size(), s.chestTypes.size());
+            EXPECT_TRUE(s.HasBoss());
+            EXPECT_TRUE(monsters.Contains(s.rareMonsterKey)) << s.rareMonsterKey;
+            for (const auto& m : s.monsters) {
+                EXPECT_TRUE(monsters.Contains(m.monsterKey)) << m.monsterKey;
+                EXPECT_EQ(m.variationProbs.size(), 3u);
+            }
+            for (const auto& b : s.bosses) {
+                EXPECT_TRUE(monsters.Contains(b.bossKey)) << b.bossKey;
+                EXPECT_EQ(b.bossChestWeights.size(), b.bossChestTypes.size());
+                for (const auto& k : b.monsterKeys) EXPECT_TRUE(monsters.Contains(k)) << k;
+            }
+        }
+    }
 }
 
 }  // namespace
