@@ -9,7 +9,9 @@
 // fails and is dropped without being awaited reports the same way. An exception ends its own
 // task only; a task ending with OperationCanceledException counts as cancelled.
 //
-// Tasks are shared handles: copies refer to the same task.
+// Tasks are shared handles: copies refer to the same task. The parameters of a task function
+// live in its frame; the captures of a coroutine lambda do not (they die with the lambda
+// object), so a lambda task takes what it needs after its first suspension as parameters.
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -10,12 +10,16 @@
 #include "foundation/CryptoInt.h"
 #include "foundation/CryptoLong.h"
 #include "foundation/FloatToInt.h"
+#include "foundation/JsonNumbers.h"
 
 namespace nlohmann {
 
 template <class P>
 void adl_serializer<solvane::Masked<P>>::to_json(json& j, const solvane::Masked<P>& v) {
-    j = v.value();
+    if constexpr (std::is_floating_point_v<P>)
+        solvane::FloatingToJson(j, static_cast<double>(v.value()));
+    else
+        j = v.value();
 }
 
 template <class P>
@@ -33,8 +37,7 @@ void adl_serializer<solvane::Masked<P>>::from_json(const json& j, solvane::Maske
         if (!j.is_number()) throw json::type_error::create(302, "type must be number, but is " + std::string(j.type_name()), &j);
         v = solvane::Masked<P>(j.get<P>());
     } else {
-        if (!j.is_number()) throw json::type_error::create(302, "type must be number, but is " + std::string(j.type_name()), &j);
-        v = solvane::Masked<P>(j.get<P>());
+        v = solvane::Masked<P>(static_cast<P>(solvane::FloatingFromJson(j)));
     }
 }
 

@@ -31,15 +31,8 @@ CurrencyType RewardLogic::ToCurrencyType(RewardType rewardType) {
 }
 
 bool RewardLogic::IsShopReward(RewardType rewardType) {
-    switch (Kind(rewardType)) {
-        case 400:  // QuestAuto
-        case 500:  // SkillRecovery
-        case 700:  // MagicKey
-        case 701:  // Roulette
-            return true;
-        default:
-            return false;
-    }
+    return rewardType == RewardType::QuestAuto || rewardType == RewardType::SkillRecovery ||
+           rewardType == RewardType::MagicKey || rewardType == RewardType::Roulette;
 }
 
 std::int32_t RewardLogic::SkillRecoveryPriceFromLeftMsecs(std::int64_t totalLeftMsecs) {

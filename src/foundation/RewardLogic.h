@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "masterdata/CurrencyType.h"
+#include "masterdata/RewardType.h"
 
 namespace solvane {
-
-enum class RewardType : std::int32_t;
 
 class RewardLogic {
 public:

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/DateTime.h"
+#include "foundation/TimeSpan.h"
 #include "masterdata/EnumInfo.h"
 #include "masterdata/GameModeType.h"
 
@@ -73,6 +75,31 @@ public:
     // Hours, minutes and seconds of a time in milliseconds, rounded up to the second; three
     // digits of hours from 100 hours on.
     static std::string GetLeftTimeStrFromMsecs(int msecs);
+
+    // --- time, date and level texts (localized parts from Mgr::Local) -----------------------
+    // Hours within the day, minutes and seconds, two digits each ("05:04:03").
+    static std::string GetLeftTimeStr(TimeSpan span);
+    static std::string GetLeftTimeStr(int msecs);
+    // Minutes within the hour and seconds ("04:03").
+    static std::string GetSkillLeftTimeStr(TimeSpan span);
+    // Minutes, seconds and milliseconds ("04:03.021").
+    static std::string GetTimeAttackLeftTimeStr(TimeSpan span);
+    // Seconds within the minute and milliseconds ("03.021").
+    static std::string GetLeftSecsStr(TimeSpan span);
+    // "3 days 04:05:06", "1 day 04:05:06", "04:05:06"; "00:00:00" for zero or less.
+    static std::string ToColonSeparatedText(TimeSpan span);
+    // The time left of a limited pack: hours and minutes under a day, else days.
+    static std::string GetLimitedTimeLeft(TimeSpan span);
+    // The count of the largest unit that is not zero (days, hours, minutes, seconds).
+    static int GetItemLeftTime(TimeSpan span);
+    static std::string GetItemLeftTimeText(TimeSpan span);
+    // Midnight of the Sunday that begins the week of `now`, and of the next Sunday.
+    static DateTime GetThisWeekFirstDay(DateTime now);
+    static DateTime GetNextWeekFirstDay(DateTime now);
+    static bool DateTimeInRange(DateTime start, DateTime end, DateTime value);
+    // "Lv.3/10"-style texts; a maximum of 100,000 or more shows as "*".
+    static std::string GetEquipLevelText(int currentLv, int maxLevel);
+    static std::string GetSimpleLevelText(int currentLv);
 
     // --- texts, files, audio, ids -------------------------------------------------------------
     // A name shorter than 4 characters loses its "*" marks; a longer one is shown as it is.

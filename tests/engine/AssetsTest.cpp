@@ -232,6 +232,7 @@ TEST_F(AssetsTest, AnUncachedAsyncLoadCompletesInTheNextFrame) {
 TEST_F(AssetsTest, DamagedFilesAndManifestsAreReportedAndSkipped) {
     Write("data/ok.json", "{}");
     Write("data/broken.json", "{\"rows\": [1, ");
+    Write("data/overflow.json", R"({"v": 1e999})");  // no syntax error, still not loadable
     Write("data/bad.manifest.json", "{not json");
     WriteManifest("data/mixed.manifest.json",
                   Json::array({
@@ -255,7 +256,8 @@ TEST_F(AssetsTest, DamagedFilesAndManifestsAreReportedAndSkipped) {
     capture.Clear();
     EXPECT_EQ(Assets::LoadData("broken"), nullptr);
     EXPECT_EQ(Assets::Load("fine"), nullptr);
-    EXPECT_EQ(capture.Errors(), 2);
+    EXPECT_EQ(Assets::LoadData("overflow"), nullptr);
+    EXPECT_EQ(capture.Errors(), 3);
     EXPECT_NE(Assets::LoadData("ok"), nullptr);
 }
 

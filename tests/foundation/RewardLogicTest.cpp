@@ -13,16 +13,16 @@ RewardType Kind(int v) { return static_cast<RewardType>(v); }
 }  // namespace
 
 TEST(RewardLogic, IdsAndKinds) {
-    EXPECT_EQ(RewardLogic::ToBaseRewardId(Kind(301)), 301'000'000);
-    EXPECT_EQ(RewardLogic::GetRewardType(301'000'005), Kind(301));
+    EXPECT_EQ(RewardLogic::ToBaseRewardId(RewardType::Artifact), 301'000'000);
+    EXPECT_EQ(RewardLogic::GetRewardType(301'000'005), RewardType::Artifact);
     EXPECT_EQ(RewardLogic::GetRewardType(999), Kind(0));
     EXPECT_EQ(RewardLogic::GetRewardType(2'100'000'000), Kind(2100));  // not a kind; not checked
 
     for (int kind : {100, 150, 199}) EXPECT_TRUE(RewardLogic::IsCurrency(Kind(kind))) << kind;
     for (int kind : {0, 99, 200, 301}) EXPECT_FALSE(RewardLogic::IsCurrency(Kind(kind))) << kind;
-    EXPECT_EQ(RewardLogic::ToCurrencyType(Kind(100)), CurrencyType::Coin);
-    EXPECT_EQ(RewardLogic::ToCurrencyType(Kind(102)), CurrencyType::Dia);
-    EXPECT_EQ(RewardLogic::ToCurrencyType(Kind(115)), CurrencyType::ImmortalPotion);
+    EXPECT_EQ(RewardLogic::ToCurrencyType(RewardType::Coin), CurrencyType::Coin);
+    EXPECT_EQ(RewardLogic::ToCurrencyType(RewardType::Diamond), CurrencyType::Dia);
+    EXPECT_EQ(RewardLogic::ToCurrencyType(RewardType::ImmortalPotion), CurrencyType::ImmortalPotion);
 
     for (int kind : {400, 500, 700, 701}) EXPECT_TRUE(RewardLogic::IsShopReward(Kind(kind))) << kind;
     for (int kind : {100, 401, 501, 702, 301}) EXPECT_FALSE(RewardLogic::IsShopReward(Kind(kind))) << kind;

@@ -1,10 +1,11 @@
 #pragma once
-// A text source for tests: a map of keys to texts; Format writes "key(arg1|arg2)" so a test sees
-// both the key chosen and the arguments passed.
+// A text source for tests: a map of keys to texts; Format writes "key(arg1|arg2)" (numbers in
+// their general text) so a test sees both the key chosen and the arguments passed.
 #include <map>
 #include <string>
 #include <variant>
 
+#include "foundation/Format.h"
 #include "masterdata/MasterText.h"
 
 namespace solvane::testing {
@@ -33,7 +34,7 @@ public:
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
                     if constexpr (std::is_same_v<T, std::string>) out += v;
-                    else out += std::to_string(v);
+                    else out += ToText(v);
                 },
                 args[i]);
         }
