@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/ArgumentOutOfRangeException.h"
 #include "masterdata/EnumFlags.h"
 #include "masterdata/MasterText.h"
 
@@ -72,7 +73,7 @@ float ParamMasterBase::GetBasicStatus(BattleStatusType statusType) const {
         case BattleStatusType::GrowSpeed: return -1.0f;
         default: break;
     }
-    throw std::out_of_range("statusType: " + EnumName(statusType) + " is not a status of a fighter row");
+    throw ArgumentOutOfRangeException("statusType", "not a status of a fighter row", EnumName(statusType));
 }
 
 std::string ParamMasterBase::iconKey() const { return Prefix() + "-icon"; }

@@ -114,9 +114,9 @@ bool StageMaster::TryParseStageAbilityIndex(int32_t targetIndex, GameModeType& g
     return false;
 }
 
-std::pair<std::vector<int32_t>, ReturnGems> StageTable::CalculateReturnChestNumbers(const IGameMode*,
-                                                                                     int32_t depth) const {
-    ReturnGems gems = 0;
+std::pair<std::vector<int32_t>, BigInteger> StageTable::CalculateReturnChestNumbers(const IGameMode*,
+                                                                                    int32_t depth) const {
+    BigInteger gems = 0;
     std::vector<int32_t> counts(static_cast<std::size_t>(SolvaneConst::ChestTypeNumber), 0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const StageMaster& stage = rows[i];

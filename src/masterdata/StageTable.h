@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/MonsterCreator.h"
+#include "foundation/BigInteger.h"
 #include "masterdata/ChestSampleType.h"
 #include "masterdata/GameModeType.h"
 #include "masterdata/MasterTable.h"
@@ -121,8 +122,6 @@ struct StageMaster {
     static bool TryParseStageAbilityIndex(int32_t targetIndex, GameModeType& gameModeType, int32_t& stageIndex);
 };
 
-// Gem count of a return. Held as a 64-bit integer: the designer data keeps it far below that.
-using ReturnGems = int64_t;
 
 class StageTable : public MasterTable<StageMaster> {
 public:
@@ -134,8 +133,8 @@ public:
 
     // Chest counts per chest kind and gems for a run that returns from `depth`. The mode is
     // accepted for the callers' sake and not used.
-    std::pair<std::vector<int32_t>, ReturnGems> CalculateReturnChestNumbers(const IGameMode* currentGameMode,
-                                                                             int32_t depth) const;
+    std::pair<std::vector<int32_t>, BigInteger> CalculateReturnChestNumbers(const IGameMode* currentGameMode,
+                                                                            int32_t depth) const;
 };
 
 }  // namespace solvane

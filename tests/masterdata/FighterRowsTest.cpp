@@ -2,6 +2,7 @@
 
 #include "FakeMasterText.h"
 #include "TableFromJson.h"
+#include "foundation/ArgumentOutOfRangeException.h"
 #include "masterdata/MonsterParamTable.h"
 
 namespace solvane {
@@ -82,8 +83,8 @@ TEST(ParamMasterBase, BasicStatusByType) {
     EXPECT_THROW(m.GetBasicStatus(static_cast<BattleStatusType>(11)), std::out_of_range);
     try {
         m.GetBasicStatus(BattleStatusType::None);
-    } catch (const std::out_of_range& e) {
-        EXPECT_NE(std::string(e.what()).find("statusType"), std::string::npos);
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.ParamName(), "statusType");
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(StageTableTest, ReturnGemsAndChestsByDepth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth);
         auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, c.depth);
-        EXPECT_EQ(gems, c.gems);
+        EXPECT_EQ(gems.Value(), static_cast<double>(c.gems));
         EXPECT_EQ(counts.size(), 80u);
         EXPECT_EQ(Count(counts, ChestSampleType::Normal), c.normal);
         EXPECT_EQ(Count(counts, ChestSampleType::Uncommon), c.uncommon);
@@ -84,7 +84,7 @@ TEST_F(StageTableTest, ReturnGemsAndChestsByDepth) {
 
     StageTable empty;
     auto [counts, gems] = empty.CalculateReturnChestNumbers(nullptr, 100);
-    EXPECT_EQ(gems, 0);
+    EXPECT_EQ(gems.Value(), 0.0);
     EXPECT_EQ(counts, std::vector<int32_t>(80, 0));
 }
 
