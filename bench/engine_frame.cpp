@@ -1,6 +1,7 @@
-// One frame of 2,000 behaviours that each do a little work per frame: the engine's own cost of
-// running a frame (ordering, lifecycle checks, routine checks), against a baseline of the same
-// work called directly from a plain loop.
+// One frame of 2,000 behaviours that each do a little work per frame, with 200 pending task
+// delays and 200 waiting routines: the engine's own cost of running a frame (ordering, lifecycle
+// checks, task and routine checks), against a baseline of the same work called directly from a
+// plain loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,11 +10,13 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Tasks.h"
 
 namespace {
 
 constexpr int kBehaviours = 2000;
 constexpr int kRoutines = 200;
+constexpr int kDelays = 200;
 
 struct Spinner : engine::Behaviour {
     float angle = 0;
@@ -29,6 +32,8 @@ void BM_EngineFrame(benchmark::State& state) {
     std::vector<Spinner*> spinners;
     for (int i = 0; i < kBehaviours; ++i) spinners.push_back(engine::GameObject::Create("s")->AddComponent<Spinner>());
     for (int i = 0; i < kRoutines; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(LongWait());
+    std::vector<engine::Task<>> delays;
+    for (int i = 0; i < kDelays; ++i) delays.push_back(engine::Tasks::Delay(1'000'000'000));
     engine::Runtime::Step(1.0f / 60.0f);  // the start steps
     for (auto _ : state) {
         auto report = engine::Runtime::Step(1.0f / 60.0f);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Cancellation.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
+    // The token of the object, cancelled when the object is destroyed.
+    CancellationToken GetCancellationTokenOnDestroy() const;
 
     template <class T>
     T* GetComponent() const;

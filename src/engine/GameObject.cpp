@@ -54,6 +54,18 @@ void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(con
     }
 }
 
+CancellationToken GameObject::GetCancellationTokenOnDestroy() {
+    if (!destroyCancel_) {
+        destroyCancel_ = std::make_unique<CancellationTokenSource>();
+        if (IsDestroyed()) destroyCancel_->Cancel();
+    }
+    return destroyCancel_->Token();
+}
+
+CancellationToken Component::GetCancellationTokenOnDestroy() const {
+    return gameObject_->GetCancellationTokenOnDestroy();
+}
+
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }

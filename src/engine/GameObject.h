@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Cancellation.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -96,8 +97,12 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Raised once when the object is destroyed, before its behaviours get their destroy step.
+    // Raised once when the object is destroyed, before its behaviours get their disable and
+    // destroy steps.
     Event<>& destroying() { return destroying_; }
+    // A token cancelled when the object is destroyed (at once for a destroyed object), so tasks
+    // started by the object end with it.
+    CancellationToken GetCancellationTokenOnDestroy();
 
 private:
     friend class detail::World;
@@ -126,6 +131,7 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     Event<> destroying_;
+    std::unique_ptr<CancellationTokenSource> destroyCancel_;
 };
 
 template <class T>

@@ -1,8 +1,9 @@
 #pragma once
 // The frame loop, headless: whoever drives the game (the executable, a test, a simulator)
 // steps frames itself. One frame:
-//   time advance → before-update hooks → Start of new behaviours → Update (execution order) →
-//   routines → after-update hooks → LateUpdate → end of frame: destructions, then scene loads.
+//   time advance → tasks of the before-update point → Start of new behaviours → Update
+//   (execution order) → routines → tasks of the after-update point → LateUpdate → tasks of the
+//   after-late-update point → end of frame: destructions, then scene loads.
 #include <cstdint>
 
 #include "engine/Event.h"
@@ -38,7 +39,8 @@ public:
     static void Quit();
 
     // For test fixtures: destroys every object, unloads every scene, stops every routine and
-    // resets time. Registered scenes, templates and the execution-order table stay.
+    // waiting task, and resets time. Registered scenes, templates and the execution-order table
+    // stay.
     static void Reset();
 
     // Hooks for the task scheduler: called each frame before the Update calls (after the time

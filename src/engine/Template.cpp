@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/Assets.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +15,7 @@ std::map<std::string, Template, std::less<>>& registry() {
 
 Template Templates::Register(std::string key, Template::Builder builder) {
     Template t(key, std::move(builder));
+    Assets::RegisterTemplate(key, t);
     registry()[std::move(key)] = t;
     return t;
 }
@@ -30,6 +33,9 @@ std::vector<std::string> Templates::Keys() {
     return out;
 }
 
-void Templates::Clear() { registry().clear(); }
+void Templates::Clear() {
+    for (const auto& [k, _] : registry()) Assets::UnregisterTemplate(k);
+    registry().clear();
+}
 
 }  // namespace engine

@@ -33,6 +33,8 @@ private:
     std::shared_ptr<Builder> builder_;
 };
 
+// The registry of templates. Every template is also an entry of the asset store (kind
+// "template"; Assets::TemplateBuilder<Template>(key) gives it back).
 class Templates {
 public:
     // Registers (or replaces) the builder of a key.

@@ -13,7 +13,7 @@ public:
     static float timeScale();
     // 0 stops scaled time; negative values are refused (kept at the old value, error logged).
     static void SetTimeScale(float scale);
-    // Scaled and unscaled seconds since the first frame, at the start of the current frame.
+    // Scaled and unscaled seconds since start-up, the current frame's time included.
     static float time();
     static float unscaledTime();
     static double timeAsDouble();

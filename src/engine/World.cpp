@@ -6,6 +6,7 @@
 
 #include "engine/ExecutionOrder.h"
 #include "engine/Log.h"
+#include "engine/TaskScheduler.h"
 #include "engine/Time.h"
 
 namespace engine::detail {
@@ -232,7 +233,10 @@ void World::DestroyNow(GameObject* go) {
     if (go->IsDestroyed()) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
-    for (GameObject* o : subtree) o->destroying_.Invoke();
+    for (GameObject* o : subtree) {
+        if (o->destroyCancel_) o->destroyCancel_->Cancel();
+        o->destroying_.Invoke();
+    }
     std::vector<Behaviour*> list;
     for (GameObject* o : subtree)
         for (const auto& c : o->components_)
@@ -542,9 +546,11 @@ FrameReport World::Step(float dt) {
     FrameReport report;
     inFrame_ = true;
     Time::BeginFrame(dt);
+    TaskScheduler::AdvanceTime(Time::deltaTime(), Time::unscaledDeltaTime());
     report.frame = Time::frameCount();
     SortBehaviours();
 
+    TaskScheduler::RunPhase(FramePhase::BeforeUpdate);
     beforeUpdate.Invoke();
     RunStarts(report);
 
@@ -556,6 +562,7 @@ FrameReport World::Step(float dt) {
         }
     }
     RunRoutines(report);
+    TaskScheduler::RunPhase(FramePhase::AfterUpdate);
     afterUpdate.Invoke();
 
     frameList_ = behaviours_;
@@ -565,6 +572,7 @@ FrameReport World::Step(float dt) {
             Guard("LateUpdate", b, [b] { b->LateUpdate(); });
         }
     }
+    TaskScheduler::RunPhase(FramePhase::AfterLateUpdate);
 
     ProcessDestroyQueue();
     ProcessSceneOps(report);
@@ -625,6 +633,7 @@ void World::Reset() {
     focus_ = true;
     paused_ = false;
     Time::Reset();
+    TaskScheduler::Reset();
 }
 
 }  // namespace engine::detail

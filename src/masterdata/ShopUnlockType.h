@@ -10,4 +10,11 @@ namespace solvane {
     X(HasEventShopArtifact, 8)
 SOLVANE_ENUM(ShopUnlockType, SOLVANE_SHOP_UNLOCK_TYPE)
 
+class UnlockTypeExtensions {
+public:
+    // Whether the unlock rule holds for the player. For the two event rules the value is the
+    // event position * 1,000,000 + a depth or item index.
+    static bool Meets(ShopUnlockType type, int32_t value);
+};
+
 }  // namespace solvane

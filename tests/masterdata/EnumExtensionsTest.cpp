@@ -152,8 +152,11 @@ TEST(EnumExtensions, HitSounds) {
                           {static_cast<DamageType>(99), nullptr}};
     for (const auto& c : cases) {
         const auto key = DamageTypeExtensions::GetAudioClipKey(c.type);
-        if (c.key) EXPECT_EQ(key, std::optional<std::string>(c.key)) << EnumName(c.type);
-        else EXPECT_FALSE(key.has_value()) << EnumName(c.type);
+        if (c.key) {
+            EXPECT_EQ(key, std::optional<std::string>(c.key)) << EnumName(c.type);
+        } else {
+            EXPECT_FALSE(key.has_value()) << EnumName(c.type);
+        }
     }
 }
 
