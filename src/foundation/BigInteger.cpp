@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Mgr.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/UnitUtils.h"
 
 namespace solvane {
@@ -104,7 +106,9 @@ std::int32_t BigInteger::ToInt() const { return TruncateToInt(Value()); }
 void BigInteger::SetJapaneseQuery(JapaneseQuery query) { g_japaneseQuery = query; }
 
 std::string BigInteger::ToReadableString() const {
-    return ToReadableString(g_japaneseQuery != nullptr && g_japaneseQuery());
+    if (g_japaneseQuery) return ToReadableString(g_japaneseQuery());
+    const LocalizationManager* local = Mgr::LocalOrNull();
+    return ToReadableString(local != nullptr && local->usingLangCode() == "ja");
 }
 
 std::string BigInteger::ToReadableString(bool japanese) const {
