@@ -1,11 +1,45 @@
-// The game's executable. For now it runs a fixed number of headless frames.
+// The game's executable. It starts the first scene, which loads the scene "Main", and runs
+// frames at a fixed step: headless (no window) for a given number of frames, or until the
+// application quits.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Behaviour.h"
+#include "engine/ExecutionOrder.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+namespace {
+
+// The only object of the first scene: hands over to the main scene as soon as it starts.
+class FirstSceneLoader : public engine::Behaviour {
+protected:
+    void Start() override { engine::SceneManager::LoadScene("Main"); }
+};
+
+void RegisterScenes() {
+    engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
+    engine::SceneManager::RegisterScene("Logo", [] {
+        engine::GameObject::Create("LogoScene")->AddComponent<FirstSceneLoader>();
+    });
+    // The main scene's content comes with the game's start-up; for now it is empty.
+    engine::SceneManager::RegisterScene("Main", [] {});
+}
+
+bool ParseCount(const char* text, long& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!text[0] || *end != '\0' || v < 0) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     long frames = -1;
@@ -14,7 +48,10 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "--headless") {
         } else if (a == "--frames") {
-            frames = std::strtol(next(), nullptr, 10);
+            if (!ParseCount(next(), frames)) {
+                std::fprintf(stderr, "--frames needs a count of 0 or more\n");
+                return 2;
+            }
         } else if (a == "--data-dir") {
             engine::Application::SetPersistentDataPath(next());
         } else if (a == "--seed") {
@@ -24,7 +61,18 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (frames < 0) frames = 0;
-    std::printf("ran %ld frames\n", frames);
+
+    engine::ExecutionOrder::LoadDefault();
+    RegisterScenes();
+    engine::SceneManager::LoadScene("Logo");
+
+    constexpr float kStep = 1.0f / 60.0f;
+    long ran = 0;
+    while ((frames < 0 || ran < frames) && !engine::Application::quitRequested()) {
+        engine::Runtime::Step(kStep);
+        ++ran;
+    }
+    engine::Runtime::Quit();
+    std::printf("ran %ld frames\n", ran);
     return 0;
 }

@@ -1,27 +1,40 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Tasks.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct ManifestEntry {
-    std::filesystem::path file;
-    std::string kind;
+    std::string key;
+    fs::path file;
+    AssetKind kind = AssetKind::Data;
     std::vector<std::string> labels;
 };
 
+struct CacheEntry {
+    AssetHandle asset;
+    int handles = 0;      // loads by handle not given back yet
+    bool pinned = false;  // loaded as a plain data document: kept until the cache is cleared
+};
+
 struct AssetState {
-    std::optional<std::vector<std::filesystem::path>> roots;
+    std::optional<std::vector<fs::path>> roots;
     bool manifestsRead = false;
-    std::unordered_map<std::string, ManifestEntry> manifest;
-    std::unordered_map<std::string, JsonPtr> cache;
+    std::vector<ManifestEntry> manifest;  // in manifest order
+    std::unordered_map<std::string, std::size_t> manifestIndex;
+    std::unordered_map<std::string, CacheEntry> cache;
     std::unordered_map<std::string, JsonPtr> memory;
+    std::unordered_map<std::string, std::any> templates;
     int parseCount = 0;
 };
 
@@ -30,116 +43,363 @@ AssetState& State() {
     return s;
 }
 
+bool SafeKey(std::string_view key) {
+    // Keys are relative asset names; they never leave the asset roots.
+    if (key.empty() || key.front() == '/' || key.front() == '\\') return false;
+    if (key.find("..") != std::string_view::npos) return false;
+    if (key.find('\0') != std::string_view::npos) return false;
+    if (key.find(':') != std::string_view::npos) return false;
+    return true;
+}
+
+// A manifest's file names stay inside the manifest's folder tree.
+bool SafeRelativeFile(const std::string& file) {
+    if (file.empty() || file.find('\0') != std::string::npos) return false;
+    fs::path p(file);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+void ReadManifest(const fs::path& p) {
+    auto& s = State();
+    std::ifstream in(p, std::ios::binary);
+    Json doc = Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
+        Log::ErrorF("asset manifest {} is not valid", p.string());
+        return;
+    }
+    for (const auto& e : doc["assets"]) {
+        if (!e.is_object() || !e.contains("key") || !e["key"].is_string()) {
+            Log::ErrorF("asset manifest {}: an entry without key", p.string());
+            continue;
+        }
+        ManifestEntry entry;
+        entry.key = e["key"].get<std::string>();
+        if (!SafeKey(entry.key)) {
+            Log::ErrorF("asset manifest {}: the key \"{}\" is not a valid asset key", p.string(), entry.key);
+            continue;
+        }
+        const auto kindIt = e.find("kind");
+        if (kindIt != e.end()) {
+            auto kind = kindIt->is_string() ? ParseAssetKind(kindIt->get<std::string>()) : std::nullopt;
+            if (!kind) {
+                Log::ErrorF("asset manifest {}: \"{}\" has an unknown kind", p.string(), entry.key);
+                continue;
+            }
+            entry.kind = *kind;
+        }
+        const auto fileIt = e.find("file");
+        if (fileIt != e.end() || entry.kind != AssetKind::Template) {
+            if (fileIt == e.end() || !fileIt->is_string() || !SafeRelativeFile(fileIt->get<std::string>())) {
+                Log::ErrorF("asset manifest {}: \"{}\" has no valid file", p.string(), entry.key);
+                continue;
+            }
+            entry.file = p.parent_path() / fileIt->get<std::string>();
+        }
+        if (const auto labels = e.find("labels"); labels != e.end() && labels->is_array())
+            for (const auto& l : *labels)
+                if (l.is_string()) entry.labels.push_back(l.get<std::string>());
+
+        if (auto it = s.manifestIndex.find(entry.key); it != s.manifestIndex.end()) {
+            Log::WarningF("asset manifest {}: the key \"{}\" is defined again; the later entry wins", p.string(),
+                          entry.key);
+            s.manifest[it->second] = std::move(entry);
+        } else {
+            s.manifestIndex.emplace(entry.key, s.manifest.size());
+            s.manifest.push_back(std::move(entry));
+        }
+    }
+}
+
 void ReadManifests() {
     auto& s = State();
     if (s.manifestsRead) return;
     s.manifestsRead = true;
     for (const auto& root : Assets::Roots()) {
         std::error_code ec;
-        if (!std::filesystem::is_directory(root, ec)) continue;
-        for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            const auto& p = it->path();
-            const std::string name = p.filename().string();
-            if (name.size() < 14 || name.substr(name.size() - 14) != ".manifest.json") continue;
-            std::ifstream in(p, std::ios::binary);
-            Json doc = Json::parse(in, nullptr, false);
-            if (doc.is_discarded() || !doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
-                Log::ErrorF("asset manifest {} is not valid", p.string());
-                continue;
-            }
-            for (const auto& e : doc["assets"]) {
-                if (!e.is_object() || !e.contains("key") || !e["key"].is_string() || !e.contains("file") ||
-                    !e["file"].is_string()) {
-                    Log::ErrorF("asset manifest {}: an entry without key or file", p.string());
-                    continue;
-                }
-                ManifestEntry entry;
-                entry.file = p.parent_path() / e["file"].get<std::string>();
-                entry.kind = e.value("kind", std::string("data"));
-                if (e.contains("labels") && e["labels"].is_array())
-                    for (const auto& l : e["labels"])
-                        if (l.is_string()) entry.labels.push_back(l.get<std::string>());
-                s.manifest[e["key"].get<std::string>()] = std::move(entry);
-            }
+        if (!fs::is_directory(root, ec)) continue;
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (EndsWith(it->path().filename().string(), ".manifest.json")) files.push_back(it->path());
         }
+        // Directory order differs between machines; label order must not.
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) ReadManifest(f);
     }
 }
 
-bool SafeKey(std::string_view key) {
-    // Keys are relative asset names; they never leave the asset roots.
-    if (key.empty() || key.front() == '/') return false;
-    if (key.find("..") != std::string_view::npos) return false;
-    if (key.find('\0') != std::string_view::npos) return false;
-    return true;
-}
-
-JsonPtr Load(std::string_view key, bool logMissing) {
-    auto& s = State();
-    std::string k(key);
-    if (auto it = s.memory.find(k); it != s.memory.end()) return it->second;
-    if (auto it = s.cache.find(k); it != s.cache.end()) return it->second;
-    auto file = Assets::Resolve(key);
-    if (!file) {
-        if (logMissing) Log::ErrorF("asset not found: \"{}\"", k);
-        return nullptr;
-    }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::ErrorF("asset {} cannot be read: {}", k, file->string());
-        return nullptr;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    ++s.parseCount;
-    try {
-        auto doc = std::make_shared<const Json>(Json::parse(buffer.str()));
-        s.cache[k] = doc;
-        return doc;
-    } catch (const Json::parse_error& e) {
-        Log::ErrorF("asset {} ({}) is not valid JSON: {}", k, file->string(), e.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
-
-JsonPtr Assets::LoadData(std::string_view key) { return Load(key, true); }
-JsonPtr Assets::TryLoadData(std::string_view key) { return Load(key, false); }
-
-bool Assets::Exists(std::string_view key) {
-    auto& s = State();
-    if (s.memory.count(std::string(key))) return true;
-    return Resolve(key).has_value();
-}
-
-std::optional<std::filesystem::path> Assets::Resolve(std::string_view key) {
-    if (!SafeKey(key)) return std::nullopt;
+const ManifestEntry* FindManifest(const std::string& key) {
     ReadManifests();
     auto& s = State();
-    if (auto it = s.manifest.find(std::string(key)); it != s.manifest.end()) return it->second.file;
-    for (const auto& root : Roots()) {
-        auto p = root / (std::string(key) + ".json");
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
+    auto it = s.manifestIndex.find(key);
+    return it == s.manifestIndex.end() ? nullptr : &s.manifest[it->second];
+}
+
+std::optional<fs::path> FindFile(const std::string& key, std::initializer_list<std::string_view> extensions) {
+    for (const auto& root : Assets::Roots()) {
+        for (auto ext : extensions) {
+            auto p = root / (key + std::string(ext));
+            std::error_code ec;
+            if (fs::is_regular_file(p, ec)) return p;
+        }
     }
     return std::nullopt;
 }
 
-void Assets::SetRoots(std::vector<std::filesystem::path> roots) {
+// Where a key lives: memory, manifest, template registry, then the files named after it.
+std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetKind> wanted) {
+    auto& s = State();
+    if (s.memory.count(key)) return AssetLocation{key, AssetKind::Data, {}};
+    if (const auto* e = FindManifest(key)) return AssetLocation{key, e->kind, e->file};
+    const AssetKind kind = wanted.value_or(AssetKind::Data);
+    std::optional<fs::path> file;
+    switch (kind) {
+        case AssetKind::Data:
+            file = FindFile(key, {".json"});
+            break;
+        case AssetKind::Sprite:
+            file = FindFile(key, {".png"});
+            break;
+        case AssetKind::Audio:
+            file = FindFile(key, {".ogg", ".wav"});
+            break;
+        case AssetKind::Template:
+            if (s.templates.count(key)) return AssetLocation{key, AssetKind::Template, {}};
+            return std::nullopt;
+    }
+    if (!file) return std::nullopt;
+    return AssetLocation{key, kind, *file};
+}
+
+JsonPtr ParseFile(const std::string& key, const fs::path& file) {
+    std::error_code ec;
+    std::ifstream in(file, std::ios::binary);
+    if (!fs::is_regular_file(file, ec) || !in) {
+        Log::ErrorF("asset {} cannot be read: {}", key, file.string());
+        return nullptr;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    ++State().parseCount;
+    try {
+        return std::make_shared<const Json>(Json::parse(buffer.str()));
+    } catch (const Json::exception& e) {
+        Log::ErrorF("asset {} ({}) is not valid JSON: {}", key, file.string(), e.what());
+        return nullptr;
+    }
+}
+
+AssetHandle Build(const AssetLocation& loc) {
+    auto& s = State();
+    auto asset = std::make_shared<Asset>();
+    asset->key = loc.key;
+    asset->kind = loc.kind;
+    asset->file = loc.file;
+    switch (loc.kind) {
+        case AssetKind::Data:
+            if (auto it = s.memory.find(loc.key); it != s.memory.end()) {
+                asset->data = it->second;
+            } else {
+                asset->data = ParseFile(loc.key, loc.file);
+                if (!asset->data) return nullptr;
+            }
+            break;
+        case AssetKind::Sprite:
+        case AssetKind::Audio: {
+            std::error_code ec;
+            if (!fs::is_regular_file(loc.file, ec)) {
+                Log::ErrorF("asset {} cannot be read: {}", loc.key, loc.file.string());
+                return nullptr;
+            }
+            break;
+        }
+        case AssetKind::Template: {
+            auto it = s.templates.find(loc.key);
+            if (it == s.templates.end()) {
+                Log::ErrorF("asset not found: \"{}\" (no template builder is registered)", loc.key);
+                return nullptr;
+            }
+            asset->builder = it->second;
+            break;
+        }
+    }
+    return asset;
+}
+
+enum class Use { Handle, Document, Probe };
+
+AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted, Use use) {
+    auto& s = State();
+    const bool logMissing = use != Use::Probe;
+    std::string key(keyView);
+    auto cached = s.cache.find(key);
+    if (cached == s.cache.end()) {
+        std::optional<AssetLocation> loc;
+        if (SafeKey(key)) loc = Locate(key, wanted);
+        if (!loc) {
+            if (logMissing) Log::ErrorF("asset not found: \"{}\"", key);
+            return nullptr;
+        }
+        if (wanted && loc->kind != *wanted) {
+            Log::ErrorF("asset \"{}\" is a {} asset, not {}", key, AssetKindName(loc->kind), AssetKindName(*wanted));
+            return nullptr;
+        }
+        auto asset = Build(*loc);
+        if (!asset) return nullptr;
+        cached = s.cache.emplace(key, CacheEntry{asset}).first;
+    } else if (wanted && cached->second.asset->kind != *wanted) {
+        Log::ErrorF("asset \"{}\" is a {} asset, not {}", key, AssetKindName(cached->second.asset->kind),
+                    AssetKindName(*wanted));
+        return nullptr;
+    }
+    if (use == Use::Handle)
+        ++cached->second.handles;
+    else
+        cached->second.pinned = true;
+    return cached->second.asset;
+}
+
+}  // namespace
+
+std::string_view AssetKindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Data: return "data";
+        case AssetKind::Sprite: return "sprite";
+        case AssetKind::Audio: return "audio";
+        case AssetKind::Template: return "template";
+    }
+    return "data";
+}
+
+std::optional<AssetKind> ParseAssetKind(std::string_view name) {
+    for (auto k : {AssetKind::Data, AssetKind::Sprite, AssetKind::Audio, AssetKind::Template})
+        if (AssetKindName(k) == name) return k;
+    return std::nullopt;
+}
+
+JsonPtr Assets::LoadData(std::string_view key) {
+    auto a = LoadAsset(key, AssetKind::Data, Use::Document);
+    return a ? a->data : nullptr;
+}
+
+JsonPtr Assets::TryLoadData(std::string_view key) {
+    auto a = LoadAsset(key, AssetKind::Data, Use::Probe);
+    return a ? a->data : nullptr;
+}
+
+bool Assets::Exists(std::string_view key) {
+    auto& s = State();
+    std::string k(key);
+    if (s.memory.count(k) || s.templates.count(k)) return true;
+    if (!SafeKey(k)) return false;
+    return FindManifest(k) != nullptr || Resolve(key).has_value();
+}
+
+std::optional<fs::path> Assets::Resolve(std::string_view key) {
+    if (!SafeKey(key)) return std::nullopt;
+    std::string k(key);
+    if (const auto* e = FindManifest(k)) {
+        if (e->file.empty()) return std::nullopt;
+        return e->file;
+    }
+    return FindFile(k, {".json"});
+}
+
+AssetHandle Assets::Load(std::string_view key) { return LoadAsset(key, std::nullopt, Use::Handle); }
+
+AssetHandle Assets::Load(std::string_view key, AssetKind kind) { return LoadAsset(key, kind, Use::Handle); }
+
+Task<AssetHandle> Assets::LoadAsync(std::string key, std::optional<AssetKind> kind) {
+    if (!State().cache.count(key)) co_await Tasks::Yield(FramePhase::BeforeUpdate);
+    co_return LoadAsset(key, kind, Use::Handle);
+}
+
+void Assets::Release(const AssetHandle& handle) {
+    if (!handle) return;
+    auto& s = State();
+    auto it = s.cache.find(handle->key);
+    if (it == s.cache.end() || it->second.asset != handle || it->second.handles <= 0) {
+        Log::WarningF("asset \"{}\" was released more often than it was loaded", handle->key);
+        return;
+    }
+    if (--it->second.handles == 0 && !it->second.pinned) s.cache.erase(it);
+}
+
+int Assets::HandleCount(std::string_view key) {
+    auto& s = State();
+    auto it = s.cache.find(std::string(key));
+    return it == s.cache.end() ? 0 : it->second.handles;
+}
+
+std::vector<AssetLocation> Assets::LocationsOfLabel(std::string_view label, std::optional<AssetKind> kind) {
+    ReadManifests();
+    std::vector<AssetLocation> result;
+    for (const auto& e : State().manifest) {
+        if (kind && e.kind != *kind) continue;
+        if (std::find(e.labels.begin(), e.labels.end(), label) == e.labels.end()) continue;
+        result.push_back(AssetLocation{e.key, e.kind, e.file});
+    }
+    return result;
+}
+
+Task<std::vector<AssetLocation>> Assets::LocationsOfLabelAsync(std::string label, std::optional<AssetKind> kind) {
+    co_return LocationsOfLabel(label, kind);
+}
+
+Task<std::vector<AssetHandle>> Assets::LoadLabelAsync(std::string label, std::function<void(int, int)> onAssetLoaded,
+                                                      std::optional<AssetKind> kind) {
+    const auto locations = LocationsOfLabel(label, kind);
+    const int total = static_cast<int>(locations.size());
+    std::vector<AssetHandle> loaded;
+    for (int i = 0; i < total; ++i) {
+        if (auto h = Load(locations[static_cast<std::size_t>(i)])) loaded.push_back(std::move(h));
+        if (onAssetLoaded) onAssetLoaded(i + 1, total);
+        if ((i + 1) % 10 == 0 && i + 1 < total) co_await Tasks::Yield(FramePhase::BeforeUpdate);
+    }
+    co_return loaded;
+}
+
+void Assets::RegisterTemplate(std::string key, std::any builder) {
+    auto& s = State();
+    s.cache.erase(key);  // a cached template would keep the old builder
+    s.templates[std::move(key)] = std::move(builder);
+}
+
+void Assets::UnregisterTemplate(std::string_view key) {
+    auto& s = State();
+    s.templates.erase(std::string(key));
+    s.cache.erase(std::string(key));
+}
+
+const std::any* Assets::FindTemplate(std::string_view key) {
+    auto& s = State();
+    auto it = s.templates.find(std::string(key));
+    return it == s.templates.end() ? nullptr : &it->second;
+}
+
+void Assets::SetRoots(std::vector<fs::path> roots) {
     State().roots = std::move(roots);
     ClearCache();
 }
 
-const std::vector<std::filesystem::path>& Assets::Roots() {
+const std::vector<fs::path>& Assets::Roots() {
     auto& s = State();
-    if (!s.roots) s.roots = std::vector<std::filesystem::path>{Application::contentRoot() / "data",
-                                                               Application::contentRoot() / "assets"};
+    if (!s.roots)
+        s.roots = std::vector<fs::path>{Application::contentRoot() / "data", Application::contentRoot() / "assets"};
     return *s.roots;
 }
 
 void Assets::Put(std::string key, Json document) {
-    State().memory[std::move(key)] = std::make_shared<const Json>(std::move(document));
+    auto& s = State();
+    s.cache.erase(key);
+    s.memory[std::move(key)] = std::make_shared<const Json>(std::move(document));
 }
 
 void Assets::Remove(std::string_view key) {
@@ -152,6 +412,7 @@ void Assets::ClearCache() {
     auto& s = State();
     s.cache.clear();
     s.manifest.clear();
+    s.manifestIndex.clear();
     s.manifestsRead = false;
 }
 

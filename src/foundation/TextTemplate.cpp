@@ -1,8 +1,7 @@
 #include "foundation/TextTemplate.h"
 
 #include <charconv>
-
-#include <fmt/format.h>
+#include <cstdlib>
 
 #include "engine/Log.h"
 
@@ -22,33 +21,38 @@ const TemplateArg* FindArg(std::string_view selector, const TemplateArgs& args) 
     return nullptr;
 }
 
-std::string ZeroPadded(std::int64_t v, std::size_t digits) {
-    if (v < 0) return "-" + fmt::format("{:0{}}", -v, digits);
-    return fmt::format("{:0{}}", v, digits);
+// "-5" or "12" after the comma of an item; false for anything else.
+bool ParseAlignment(std::string_view text, int& alignment) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), alignment);
+    return ec == std::errc() && end == text.data() + text.size() && alignment > -1000 && alignment < 1000;
 }
 
-// A format after the colon: runs of '0' pad whole numbers ("{hours:00}"); any other format
-// leaves the value's plain text.
-std::string ApplySpec(const TemplateArg& arg, std::string_view spec) {
-    if (!spec.empty() && spec.find_first_not_of('0') == std::string_view::npos) {
-        if (const auto* i = std::get_if<std::int64_t>(&arg.value())) return ZeroPadded(*i, spec.size());
-    }
-    return arg.ToText();
+// Code points of a UTF-8 text: the width alignment pads to.
+int Length(std::string_view text) {
+    int n = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
 }
 
 }  // namespace
 
-std::string TemplateArg::ToText() const {
+std::string TemplateArg::ToText(std::string_view format) const {
     struct Visitor {
-        bool single;
-        std::string operator()(std::int64_t v) const { return fmt::format("{}", v); }
-        std::string operator()(double v) const {
-            return single ? fmt::format("{}", static_cast<float>(v)) : fmt::format("{}", v);
-        }
+        std::string_view format;
+        std::string operator()(std::int32_t v) const { return FormatNumber(v, format); }
+        std::string operator()(std::int64_t v) const { return FormatNumber(v, format); }
+        std::string operator()(float v) const { return FormatNumber(v, format); }
+        std::string operator()(double v) const { return FormatNumber(v, format); }
+        std::string operator()(bool v) const { return solvane::ToText(v); }
         std::string operator()(const std::string& v) const { return v; }
-        std::string operator()(bool v) const { return v ? "True" : "False"; }
+        std::string operator()(DateTime v) const { return format.empty() ? v.ToString() : v.ToString(format); }
+        std::string operator()(TimeSpan v) const { return format.empty() ? v.ToString() : v.ToString(format); }
     };
-    return std::visit(Visitor{single_}, value_);
+    return std::visit(Visitor{format}, value_);
 }
 
 std::string TextTemplate::Format(std::string_view text, const TemplateArgs& args) {
@@ -79,19 +83,37 @@ std::string TextTemplate::Format(std::string_view text, const TemplateArgs& args
             out.append(text.substr(i));
             break;
         }
+        const std::string_view item = text.substr(i, close - i + 1);
         const std::string_view inner = text.substr(i + 1, close - i - 1);
         const std::size_t colon = inner.find(':');
-        const std::string_view selector = inner.substr(0, colon);
-        const std::string_view spec =
+        const std::string_view head = inner.substr(0, colon);
+        const std::string_view format =
             colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
-        if (const TemplateArg* arg = FindArg(selector, args)) {
-            out += ApplySpec(*arg, spec);
-        } else {
-            engine::Log::WarningF("TextTemplate: no value for the placeholder {{{}}} in \"{}\"", inner,
-                                  text);
-            out.append(text.substr(i, close - i + 1));
-        }
+        const std::size_t comma = head.find(',');
+        const std::string_view selector = head.substr(0, comma);
+        int alignment = 0;
+        const bool alignmentOk =
+            comma == std::string_view::npos || ParseAlignment(head.substr(comma + 1), alignment);
+        const TemplateArg* arg = alignmentOk ? FindArg(selector, args) : nullptr;
         i = close + 1;
+        if (!arg) {
+            engine::Log::WarningF("TextTemplate: no value for the placeholder {} in \"{}\"", item, text);
+            out.append(item);
+            continue;
+        }
+        std::string value;
+        try {
+            value = arg->ToText(format);
+        } catch (const std::exception& e) {
+            engine::Log::WarningF("TextTemplate: the placeholder {} in \"{}\" cannot be formatted: {}", item, text,
+                                  e.what());
+            out.append(item);
+            continue;
+        }
+        const int pad = std::abs(alignment) - Length(value);
+        if (pad > 0 && alignment > 0) out.append(static_cast<std::size_t>(pad), ' ');
+        out += value;
+        if (pad > 0 && alignment < 0) out.append(static_cast<std::size_t>(pad), ' ');
     }
     return out;
 }

@@ -12,7 +12,9 @@
 
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/tween/Tween.h"
 #include "foundation/FloatToInt.h"
+#include "foundation/Format.h"
 #include "foundation/SolvaneConst.h"
 
 namespace solvane {
@@ -22,12 +24,6 @@ namespace {
 // undefined.
 std::int32_t WrappingMultiply(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
-
-// A whole number in at least `digits` digits, the sign in front ("{0:00}" of -5 is "-05").
-std::string Digits(std::int64_t value, int digits) {
-    if (value < 0) return "-" + fmt::format("{:0{}}", -value, digits);
-    return fmt::format("{:0{}}", value, digits);
 }
 
 std::string SaveFilePath(std::string_view fileName) {
@@ -162,7 +158,7 @@ std::string Utils::GetLeftTimeStrFromMsecs(int msecs) {
     const int hours = s / 3600;
     const int minutes = s / 60 - hours * 60;
     const int secs = s % 60;
-    return Digits(hours, s > 359'999 ? 3 : 2) + ":" + Digits(minutes, 2) + ":" + Digits(secs, 2);
+    return Format(s > 359'999 ? "{0:000}:{1:00}:{2:00}" : "{0:00}:{1:00}:{2:00}", hours, minutes, secs);
 }
 
 // --- texts, files, audio, ids -------------------------------------------------------------------
@@ -225,5 +221,7 @@ float Utils::CalcMixerdB(float volume) {
 }
 
 void Utils::OpenStoreUrl() { engine::Application::OpenURL(SolvaneConst::AndroidStoreURL()); }
+
+bool Utils::IsTweenAlive(const engine::Tween& tween) { return tween.IsActive() && tween.IsPlaying(); }
 
 }  // namespace solvane

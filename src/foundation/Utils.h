@@ -3,6 +3,7 @@
 // reward and shop id packing; two-way random choices; percentage bonuses and reductions; time
 // texts; text files in the app's data folder; mixer levels; random ids; and the generic array
 // helpers with which save records repair themselves after loading. None of them saves anything.
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,10 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/DateTime.h"
+#include "foundation/TimeSpan.h"
+#include "masterdata/EnumInfo.h"
 #include "masterdata/GameModeType.h"
 
 namespace engine {
 class RandomGenerator;
+class Tween;
 }
 
 namespace solvane {
@@ -71,6 +76,31 @@ public:
     // digits of hours from 100 hours on.
     static std::string GetLeftTimeStrFromMsecs(int msecs);
 
+    // --- time, date and level texts (localized parts from Mgr::Local) -----------------------
+    // Hours within the day, minutes and seconds, two digits each ("05:04:03").
+    static std::string GetLeftTimeStr(TimeSpan span);
+    static std::string GetLeftTimeStr(int msecs);
+    // Minutes within the hour and seconds ("04:03").
+    static std::string GetSkillLeftTimeStr(TimeSpan span);
+    // Minutes, seconds and milliseconds ("04:03.021").
+    static std::string GetTimeAttackLeftTimeStr(TimeSpan span);
+    // Seconds within the minute and milliseconds ("03.021").
+    static std::string GetLeftSecsStr(TimeSpan span);
+    // "3 days 04:05:06", "1 day 04:05:06", "04:05:06"; "00:00:00" for zero or less.
+    static std::string ToColonSeparatedText(TimeSpan span);
+    // The time left of a limited pack: hours and minutes under a day, else days.
+    static std::string GetLimitedTimeLeft(TimeSpan span);
+    // The count of the largest unit that is not zero (days, hours, minutes, seconds).
+    static int GetItemLeftTime(TimeSpan span);
+    static std::string GetItemLeftTimeText(TimeSpan span);
+    // Midnight of the Sunday that begins the week of `now`, and of the next Sunday.
+    static DateTime GetThisWeekFirstDay(DateTime now);
+    static DateTime GetNextWeekFirstDay(DateTime now);
+    static bool DateTimeInRange(DateTime start, DateTime end, DateTime value);
+    // "Lv.3/10"-style texts; a maximum of 100,000 or more shows as "*".
+    static std::string GetEquipLevelText(int currentLv, int maxLevel);
+    static std::string GetSimpleLevelText(int currentLv);
+
     // --- texts, files, audio, ids -------------------------------------------------------------
     // A name shorter than 4 characters loses its "*" marks; a longer one is shown as it is.
     static std::string ToDisplayedUserName(std::string_view userName);
@@ -84,6 +114,8 @@ public:
     static float CalcMixerdB(float volume);
     // Opens the game's Android store page (through the engine's https-only opener).
     static void OpenStoreUrl();
+    // The tween exists, is active and is playing (a stale or empty handle is not alive).
+    static bool IsTweenAlive(const engine::Tween& tween);
 
     // --- generic array helpers for record repair ----------------------------------------------
     // Grows the list to `count` default elements; never shrinks it.
@@ -153,6 +185,34 @@ public:
     static bool TryGetValue(const std::vector<std::unique_ptr<T>>& array, int index, T*& value) {
         value = ExistValueAtIndex(array, index) ? array[index].get() : nullptr;
         return value != nullptr;
+    }
+
+    // A copy with every field copied as it is; pointers and shared references in it still
+    // point at the same objects.
+    template <class T>
+    static T DeepCopy(const T& source) {
+        return source;
+    }
+
+    // The member named by the text (exact case), or the member numbered by a decimal text, or
+    // `defaultValue`. A number is taken even when no member has it, as the stored values of
+    // newer builds must survive a round trip.
+    template <class E>
+    static E ParseEnum(std::string_view text, E defaultValue) {
+        if constexpr (EnumInfo<E>::known) {
+            for (const auto& m : EnumInfo<E>::members)
+                if (m.name == text) return static_cast<E>(m.value);
+        }
+        std::string_view digits = text;
+        if (!digits.empty() && digits.front() == '+') {
+            digits.remove_prefix(1);
+            if (!digits.empty() && digits.front() == '-') return defaultValue;
+        }
+        std::int32_t number = 0;
+        const char* end = digits.data() + digits.size();
+        auto [ptr, ec] = std::from_chars(digits.data(), end, number);
+        if (!digits.empty() && ec == std::errc() && ptr == end) return static_cast<E>(number);
+        return defaultValue;
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/Format.h"
 
 namespace solvane {
 
@@ -99,10 +100,10 @@ std::string WAM::ToString() const {
     std::string list = "[";
     for (std::size_t i = 0; i < weights.size(); ++i) {
         if (i > 0) list += ", ";
-        list += fmt::format("{}", weights[i]);
+        list += solvane::ToText(weights[i]);
     }
     list += "]";
-    return fmt::format("{}: {}, total weights: {}", "weights", list, wsm);
+    return Format("{0}: {1}, total weights: {2}", "weights", list, wsm);
 }
 
 float MyRandom::NextGaussian(float mu, float sigma) {

@@ -1,19 +1,22 @@
 #pragma once
-// Conditions that make a soldier ability found or lift its hidden state.
+// How the player finds a soldier ability.
+#include <string>
+
 #include "masterdata/EnumInfo.h"
 
 namespace solvane {
 
 #define SOLVANE_ABILITY_FOUND_COND_TYPE(X) \
-    X(None, 0) \
-    X(Lv, 1) \
-    X(TotalDefeatMonster, 2) \
-    X(TotalDeath, 3) \
-    X(TotalWalk, 4) \
-    X(SoloReachBoss, 5) \
-    X(AbilityIdxAndLv, 6) \
-    X(OnlyDefeatBoss, 7) \
-    X(HasArtifact, 8)
+    X(None, 0) X(Lv, 1) X(TotalDefeatMonster, 2) X(TotalDeath, 3) X(TotalWalk, 4)                  \
+    X(SoloReachBoss, 5) X(AbilityIdxAndLv, 6) X(OnlyDefeatBoss, 7) X(HasArtifact, 8)
 SOLVANE_ENUM(AbilityFoundCondType, SOLVANE_ABILITY_FOUND_COND_TYPE)
+
+class AbilityFoundCondTypeExtensions {
+public:
+    static std::string GetDescKey(AbilityFoundCondType type);
+    static std::string GetDescKeyWithYou(AbilityFoundCondType type);
+    // The localized format of GetDescKey(type) with the one argument text.
+    static std::string ToDesc(AbilityFoundCondType type, const std::string& text);
+};
 
 }  // namespace solvane

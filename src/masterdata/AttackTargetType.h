@@ -1,12 +1,18 @@
 #pragma once
-// Whether an attack hits one target or every target in range.
+#include <string>
+
 #include "masterdata/EnumInfo.h"
 
 namespace solvane {
 
 #define SOLVANE_ATTACK_TARGET_TYPE(X) \
-    X(Single, 1) \
-    X(Multiple, 2)
+    X(Single, 1) X(Multiple, 2)
 SOLVANE_ENUM(AttackTargetType, SOLVANE_ATTACK_TARGET_TYPE)
+
+class AttackTargetTypeExtensions {
+public:
+    static std::string LocalizeKey(AttackTargetType type);
+    static std::string LocalizedName(AttackTargetType type);
+};
 
 }  // namespace solvane

@@ -16,8 +16,10 @@
 //   EnumNameLower(v)  the same in lower case ("legend")
 //   IsDefined(v)      whether a member has that value (flags: whether it is a combination of
 //                     members' bits)
-// Table loading uses IsDefined to reject unknown numbers. Enumerations without a table (open
-// vocabularies such as the ability types, or types owned elsewhere) load any 32-bit number.
+// Table loading uses IsDefined to reject unknown numbers. Enumerations without a table (types
+// owned by a higher subsystem, only forward-declared here) load any 32-bit number, and so do open
+// vocabularies declared with SOLVANE_OPEN_ENUM: their listed members give names, yet any number
+// is a valid value (the list grows with the features that use it).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,6 +38,7 @@ template <class E>
 struct EnumInfo {
     static constexpr bool known = false;
     static constexpr bool flags = false;
+    static constexpr bool open = true;
 };
 
 namespace enum_detail {
@@ -52,7 +55,7 @@ constexpr int32_t ToInt(E v) {
 template <class E>
 bool IsDefined(int64_t value) {
     using Info = EnumInfo<E>;
-    if constexpr (!Info::known) {
+    if constexpr (!Info::known || Info::open) {
         return value >= INT32_MIN && value <= INT32_MAX;
     } else if constexpr (Info::flags) {
         if (value < INT32_MIN || value > INT32_MAX) return false;
@@ -101,6 +104,17 @@ std::string EnumNameLower(E v) {
     struct EnumInfo<Type> {                                                    \
         static constexpr bool known = true;                                    \
         static constexpr bool flags = false;                                   \
+        static constexpr bool open = false;                                    \
+        static constexpr EnumMember members[] = {LIST(SOLVANE_ENUM_MEMBER_)}; \
+    };
+
+#define SOLVANE_OPEN_ENUM(Type, LIST)                                          \
+    enum class Type : int32_t { LIST(SOLVANE_ENUM_VALUE_) };                  \
+    template <>                                                                \
+    struct EnumInfo<Type> {                                                    \
+        static constexpr bool known = true;                                    \
+        static constexpr bool flags = false;                                   \
+        static constexpr bool open = true;                                     \
         static constexpr EnumMember members[] = {LIST(SOLVANE_ENUM_MEMBER_)}; \
     };
 
@@ -110,5 +124,6 @@ std::string EnumNameLower(E v) {
     struct EnumInfo<Type> {                                                    \
         static constexpr bool known = true;                                    \
         static constexpr bool flags = true;                                    \
+        static constexpr bool open = false;                                    \
         static constexpr EnumMember members[] = {LIST(SOLVANE_ENUM_MEMBER_)}; \
     };

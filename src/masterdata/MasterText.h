@@ -14,8 +14,9 @@
 
 namespace solvane {
 
-// One argument of a formatted text.
-using TextArg = std::variant<int64_t, double, std::string>;
+// One argument of a formatted text (a float keeps its own shortest text, unlike the same value as a
+// double).
+using TextArg = std::variant<int64_t, double, std::string, float>;
 
 class IMasterTextSource {
 public:

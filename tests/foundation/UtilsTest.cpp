@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/tween/Tween.h"
 #include "foundation/Utils.h"
 
 using solvane::Utils;
@@ -201,4 +202,44 @@ TEST(Utils, IndexedAccessChecksBoundsAndPresence) {
     EXPECT_FALSE(Utils::ExistValueAtIndex(records, 0));
     EXPECT_FALSE(Utils::TryGetValue(records, 0, r));
     EXPECT_EQ(r, nullptr);
+}
+
+TEST(Utils, ParseEnumByNameOrNumber) {
+    using solvane::GameModeType;
+    const struct {
+        const char* text;
+        GameModeType expected;
+    } cases[] = {
+        {"Hard", GameModeType::Hard},
+        {"LabyrinthBoss", GameModeType::LabyrinthBoss},
+        {"None", GameModeType::None},
+        {"2", GameModeType::Hard},
+        {"-1", GameModeType::None},
+        {"+3", GameModeType::Labyrinth},
+        {"42", static_cast<GameModeType>(42)},  // kept, not a member
+        {"hard", GameModeType::Defender},       // names are case-sensitive
+        {"", GameModeType::Defender},
+        {"2x", GameModeType::Defender},
+        {"99999999999", GameModeType::Defender},
+        {"+", GameModeType::Defender},
+        {"+-1", GameModeType::Defender},
+        {" 2", GameModeType::Defender},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::ParseEnum(c.text, GameModeType::Defender), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Utils, TweenAliveOnlyWhilePlaying) {
+    engine::Tweens::Reset();
+    float value = 0;
+    engine::Tween tween = engine::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    EXPECT_TRUE(Utils::IsTweenAlive(tween));
+    tween.Pause();
+    EXPECT_FALSE(Utils::IsTweenAlive(tween));
+    tween.Play();
+    EXPECT_TRUE(Utils::IsTweenAlive(tween));
+    engine::Tweens::Update(2.0f, 2.0f);  // completes and is killed
+    EXPECT_FALSE(Utils::IsTweenAlive(tween));
+    EXPECT_FALSE(Utils::IsTweenAlive(engine::Tween()));
+    engine::Tweens::Reset();
 }

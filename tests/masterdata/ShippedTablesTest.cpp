@@ -4,13 +4,23 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "masterdata/AbilityTypeMasterTable.h"
 #include "masterdata/AchievementTable.h"
+#include "masterdata/AttributionMatrix.h"
+#include "masterdata/SampleTables.h"
 #include "masterdata/BarLevelTable.h"
 #include "masterdata/DailyMissionTable.h"
 #include "masterdata/LeaderboardTable.h"
 #include "masterdata/LoginBonusTable.h"
+#include "masterdata/MonsterParamTable.h"
 #include "masterdata/NormalMissionTable.h"
+#include "masterdata/PlayerParamTable.h"
+#include "masterdata/PowerUpTable.h"
+#include "masterdata/QuestTable.h"
+#include "masterdata/SkillTable.h"
+#include "foundation/SolvaneConst.h"
 #include "masterdata/RecordTotalRankTable.h"
+#include "masterdata/StageTable.h"
 #include "masterdata/TimeAttackRewardTable.h"
 
 namespace solvane {
@@ -36,6 +46,63 @@ TEST(ShippedTables, MissionAndRankingTablesLoadWithoutErrors) {
     auto bar = LoadTable<BarLevelTable>();
     const auto& exps = bar.sortedBarLevelMasterIndex2Exp();
     EXPECT_TRUE(std::is_sorted(exps.begin(), exps.end()));
+}
+
+TEST(ShippedTables, StagesFollowEachOtherAndNameKnownMonsters) {
+    const auto monsters = LoadTable<MonsterParamTable>();
+    for (auto key : {StageTable::AssetKey, StageTable::HardAssetKey}) {
+        SCOPED_TRACE(key);
+        const auto stages = LoadTable<StageTable>(key);
+        ASSERT_GT(stages.Count(), 0);
+        for (int i = 0; i < stages.Count(); ++i) {
+            const StageMaster& s = stages[i];
+            EXPECT_EQ(s.index, i);
+            EXPECT_LT(s.first, s.end);
+            if (i > 0) {
+                EXPECT_EQ(s.first, stages[i - 1].end);
+            }
+            EXPECT_EQ(s.chestWeightsR.size(), s.chestTypesR.size());
+            EXPECT_EQ(s.chestWeights.size(), s.chestTypes.size());
+            EXPECT_TRUE(s.HasBoss());
+            EXPECT_TRUE(monsters.Contains(s.rareMonsterKey)) << s.rareMonsterKey;
+            for (const auto& m : s.monsters) {
+                EXPECT_TRUE(monsters.Contains(m.monsterKey)) << m.monsterKey;
+                EXPECT_EQ(m.variationProbs.size(), 3u);
+            }
+            for (const auto& b : s.bosses) {
+                EXPECT_TRUE(monsters.Contains(b.bossKey)) << b.bossKey;
+                EXPECT_EQ(b.bossChestWeights.size(), b.bossChestTypes.size());
+                for (const auto& k : b.monsterKeys) EXPECT_TRUE(monsters.Contains(k)) << k;
+            }
+        }
+    }
+}
+
+TEST(ShippedTables, PlayerSkillQuestAndPowerUpTablesLoad) {
+    const auto players = LoadTable<PlayerParamTable>();
+    for (int i = 0; i < players.Count(); ++i) EXPECT_EQ(players[i].index, i);
+    const auto skills = LoadTable<SkillTable>();
+    ASSERT_EQ(skills.Count(), SolvaneConst::SkillLength);
+    for (int i = 0; i < skills.Count(); ++i) EXPECT_EQ(skills[i].index, i);
+    EXPECT_GT(LoadTable<QuestTable>().Count(), 0);
+    EXPECT_EQ(LoadTable<PowerUpTable>().TapMaster().type, PowerUpType::Tap);
+}
+
+TEST(ShippedTables, AbilityAndSampleTablesLoad) {
+    engine::LogCapture log;
+    EXPECT_GT(LoadTable<AbilityTypeMasterTable>().Count(), 0);
+    EXPECT_GT(LoadTable<AttributionMatrix>().Count(), 0);
+    EXPECT_GT(LoadTable<EpicSampleTable>().Count(), 0);
+    EXPECT_GT(LoadTable<RedrawGachaSampleTable>().Count(), 0);
+    EXPECT_GT(LoadTable<RouletteSampleTable>().Count(), 0);
+    EXPECT_GT(LoadTable<RouletteRaritySampleTable>().Count(), 0);
+    EXPECT_GT(LoadTable<LimitedPackSampleTable>().Count(), 0);
+    for (const auto& row : LoadTable<AdsTreasureTable>()) {
+        EXPECT_EQ(row.values.size(), row.volumeWeights.size());
+        EXPECT_EQ(row.adsRate.size(), row.adsRateWeights.size());
+    }
+    EXPECT_FALSE(LoadTable<DrawGachaRarityTable>().weights.empty());
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+// The engine's scene state and frame loop internals, shared by the scene object types, the
+// scene manager and the runtime. Not for game code.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+namespace engine::detail {
+
+struct SceneRecord {
+    std::int32_t handle = 0;
+    std::string name;
+    std::string path;
+    std::int32_t buildIndex = -1;
+};
+
+struct RoutineEntry {
+    Behaviour* owner = nullptr;
+    std::uint64_t id = 0;
+    Routine routine;
+    bool stopped = false;
+    bool running = false;
+};
+
+struct PendingSceneOp {
+    enum class Kind { Load, Unload } kind = Kind::Load;
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    std::shared_ptr<AsyncOperation> op;
+};
+
+class World {
+public:
+    static World& Get();
+
+    // --- objects ---
+    GameObject* Adopt(std::unique_ptr<GameObject> go, Transform* parent);
+    void OnAttach(Component* c);
+    void OnParentChanged(GameObject* go, std::int32_t oldSceneHandle);
+    void SetActive(GameObject* go, bool value);
+    void SetEnabled(Behaviour* b, bool value);
+    void Destroy(Object* obj);
+    void DestroyImmediate(Object* obj);
+    void DontDestroyOnLoad(Object* obj);
+    const std::vector<GameObject*>& objects() const { return objects_; }
+
+    // Creation steps of behaviours added while a batch is open wait until the outermost batch
+    // closes, then run in execution order.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // --- routines ---
+    RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
+    void StopRoutine(Behaviour* owner, RoutineHandle handle);
+    void StopRoutines(Behaviour* owner);
+    int RoutineCount(const Behaviour* owner) const;
+
+    // --- scenes ---
+    void RegisterScene(std::string name, SceneManager::Builder builder);
+    bool IsRegistered(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+    void ClearRegistrations() { sceneBuilders_.clear(); }
+    std::vector<std::string> buildScenes;
+    std::int32_t BuildIndexOf(const std::string& name) const;
+    void RequestSceneOp(PendingSceneOp op);
+    const std::vector<SceneRecord>& scenes() const { return scenes_; }
+    std::int32_t activeScene() const { return activeScene_; }
+    bool SetActiveScene(std::int32_t handle);
+    Scene SceneOf(std::int32_t handle) const;
+    std::int32_t SceneHandleOf(const GameObject* go) const;
+
+    // --- frame ---
+    FrameReport Step(float dt);
+    bool inFrame() const { return inFrame_; }
+    void SetFocus(bool v);
+    void SetPause(bool v);
+    bool hasFocus() const { return focus_; }
+    bool isPaused() const { return paused_; }
+    void Quit();
+    void Reset();
+    Event<> beforeUpdate, afterUpdate, endOfFrame;
+
+private:
+    World() = default;
+    void RefreshHierarchy(GameObject* root);
+    void Activate(Behaviour* b);
+    void Deactivate(Behaviour* b, bool stopRoutines);
+    void QueueStart(Behaviour* b);
+    void RunStarts(FrameReport& report);
+    void RunRoutines(FrameReport& report);
+    void DestroyNow(GameObject* go);
+    void DestroyNow(Component* c);
+    void ProcessDestroyQueue();
+    void ProcessSceneOps(FrameReport& report);
+    void PerformLoad(const std::string& name, LoadSceneMode mode);
+    void PerformUnload(const std::string& name);
+    void DestroyAllExcept(std::int32_t keepHandle);
+    void Sweep(FrameReport* report);
+    void SortBehaviours();
+    std::int32_t SceneForNewObject();
+    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
+    void MarkDead(Object* obj);
+
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> objects_;
+    std::vector<Behaviour*> behaviours_;  // sorted by (execution order, sequence) when not dirty
+    std::vector<Behaviour*> frameList_;
+    bool behavioursDirty_ = false;
+    std::uint64_t orderVersion_ = 0;
+    std::uint64_t nextSequence_ = 0;
+    std::vector<Behaviour*> pendingAwake_;
+    std::vector<Behaviour*> pendingStart_;
+    int batchDepth_ = 0;
+    std::vector<GameObject*> destroyQueueObjects_;
+    std::vector<Component*> destroyQueueComponents_;
+    std::vector<GameObject*> withDeadComponents_;
+    bool anyDead_ = false;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::uint64_t nextRoutineId_ = 0;
+
+    std::unordered_map<std::string, SceneManager::Builder> sceneBuilders_;
+    std::vector<SceneRecord> scenes_;
+    std::int32_t activeScene_ = 0;
+    std::int32_t buildingScene_ = 0;
+    std::int32_t surviveScene_ = 0;
+    std::int32_t nextSceneHandle_ = 0;
+    std::vector<PendingSceneOp> sceneOps_;
+
+    bool inFrame_ = false;
+    bool focus_ = true;
+    bool paused_ = false;
+};
+
+}  // namespace engine::detail

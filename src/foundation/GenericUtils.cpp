@@ -1,0 +1,53 @@
+#include "foundation/GenericUtils.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "engine/Random.h"
+#include "foundation/FloatToInt.h"
+
+namespace solvane {
+
+engine::Vector3 GenericUtils::RandomVector3(float min, float max) {
+    const float x = engine::Random::Range(min, max);
+    const float y = engine::Random::Range(min, max);
+    const float z = engine::Random::Range(min, max);
+    return engine::Vector3(x, y, z);
+}
+
+engine::Vector2 GenericUtils::RandomVector2(float min, float max) {
+    const float x = engine::Random::Range(min, max);
+    const float y = engine::Random::Range(min, max);
+    return engine::Vector2(x, y);
+}
+
+std::int32_t GenericUtils::MidRound(float fVal) {
+    // std::round rounds halves away from zero, as wanted here.
+    return TruncateToInt(std::round(static_cast<double>(fVal)));
+}
+
+std::string GenericUtils::ToSnakeCase(std::string_view str) {
+    std::string out;
+    out.reserve(str.size() + str.size() / 2);
+    for (std::size_t i = 0; i < str.size(); ++i) {
+        const char c = str[i];
+        if (c >= 'a' && c <= 'z' && i + 1 < str.size() && str[i + 1] >= 'A' && str[i + 1] <= 'Z') {
+            out += c;
+            out += '_';
+            out += str[i + 1];
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+float GenericUtils::fmod(float a, float b) {
+    const float r = a - static_cast<float>(TruncateToInt(a / b)) * b;
+    return r < 0 ? r + b : r;
+}
+
+}  // namespace solvane

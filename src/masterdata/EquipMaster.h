@@ -1,0 +1,50 @@
+#pragma once
+// Rows of items that grant an ability (equipment, artifacts, soldier abilities), whose
+// descriptions are built from the ability and its value at a level.
+#include <string>
+#include <string_view>
+
+#include "masterdata/AbilityType.h"
+#include "masterdata/FighterType.h"
+#include "masterdata/RewardBase.h"
+#include "masterdata/RewardTables.h"
+
+namespace solvane {
+
+class EquipMaster : public RewardBase {
+public:
+    AbilityType abilityType = AbilityType::None;
+    FighterType target = FighterType::None;
+    int32_t targetIndex = 0;
+    int32_t oppositeIndex = -1;
+    int32_t initialValue = 0;
+    int32_t diffValue = 0;
+    bool isMultDisplay = false;
+    bool isPerMille = false;
+
+    void Read(FieldReader& r) override;
+
+    std::string baseIconKey() const override { return "items/equips/icon-" + key; }
+    // The event whose name the description carries; -1 for none.
+    virtual int32_t EventId() const { return -1; }
+
+    // The ability value at a level: 0 below level 1.
+    int64_t ValueAt(int32_t level) const;
+
+    std::string GetDesc(int32_t newLevel) const override;
+    // The ability description with `val` as the value text.
+    std::string GetDesc(int32_t newLevel, const std::string& val) const;
+    virtual std::string GetLevelUpDesc(int32_t oldLevel, int32_t newLevel) const;
+    std::string GetLevelUpDesc(int32_t newLevel, float oldVal, float newVal) const;
+
+private:
+    float DisplayValue(int64_t value) const;
+};
+
+class EquipTable : public RewardTable<EquipMaster> {
+public:
+    static constexpr std::string_view AssetKey = "master/EquipTable";
+    const EquipMaster* Find(std::string_view key) const { return FindKey(key); }
+};
+
+}  // namespace solvane

@@ -1,0 +1,26 @@
+#include "masterdata/RewardBase.h"
+
+#include "masterdata/MasterText.h"
+
+namespace solvane {
+
+void RewardBase::Read(FieldReader& r) {
+    r.Read("key", key);
+    r.Read("rewardId", rewardId);
+    r.Read("rarityType", rarityType);
+    r.Read("rewardType", rewardType);
+    r.Read("excludeGeneral", excludeGeneral);
+    r.Read("overrideMasterIconKey", overrideMasterIconKey);
+}
+
+std::string RewardBase::name() const { return overrideName ? *overrideName : MasterText::Get(nameKey()); }
+std::string RewardBase::desc() const { return overrideDesc ? *overrideDesc : MasterText::Get(descKey()); }
+std::string RewardBase::GetDesc(int32_t) const { return MasterText::Get(descKey()); }
+
+std::string RewardBase::iconKey() const {
+    if (overrideIconKey) return *overrideIconKey;
+    if (!overrideMasterIconKey.empty()) return overrideMasterIconKey;
+    return baseIconKey();
+}
+
+}  // namespace solvane

@@ -1,0 +1,65 @@
+#pragma once
+// The base of every saved record: one record, one file (Key() + ".es3") in the save folder,
+// written whole under the entry "data" and encrypted with the current password. A record reads
+// itself (falling back to the old password of earlier releases), writes itself or hands the
+// write to the open save transaction, and keeps its ".bac" and ".transaction.bac" copies.
+//
+// A record class gives its Key, its Validate and its saved fields (WriteFields / ReadFields);
+// the save settings themselves are never written.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/SaveFile.h"
+#include "save/SavableData.h"
+#include "save/SaveFields.h"
+
+namespace solvane {
+
+class SavableBase : public SavableData {
+public:
+    static constexpr const char* kSetupMissingMessage = "先に Setup を呼び出しておく必要があります.";
+
+    SavableBase() = default;
+    SavableBase(const SavableBase&) = default;
+    SavableBase& operator=(const SavableBase&) = default;
+    ~SavableBase() override = default;
+
+    std::string FilePath() const override;
+    bool isSetup() const override { return current_.has_value(); }
+    bool ExistsFile() const override;
+    bool ExistsBackupFile() const override;
+    SaveMethodType Load(bool checkHash) override;
+    void Save(bool createBackup) override;
+    void SaveImpl(bool createBackup) override { WriteNow(createBackup); }
+    void CreateBackup() override;
+    void RemoveSaveFile() override;
+    bool RestoreBackup() override;
+    void CreateTransactionBackup() override;
+
+    std::filesystem::path FullFilePath() const;
+    // Builds the save settings from Key(): a key that depends on a field needs that field first.
+    void Setup();
+
+    // The record's saved fields as the JSON object of its "data" entry, and back (in place:
+    // fields missing from `data` keep their values).
+    Json ToJson() const;
+    void FromJson(const Json& data);
+
+protected:
+    virtual void WriteFields(Json& data) const = 0;
+    virtual void ReadFields(const Json& data) = 0;
+    virtual void OnBeforeSave() {}
+    virtual void OnAfterLoad() {}
+
+    // The class's own immediate write.
+    void WriteNow(bool createBackup);
+
+    std::optional<platform::SaveSettings> current_;
+    std::optional<platform::SaveSettings> previous_;
+
+private:
+    void ReadWith(const platform::SaveSettings& settings);
+};
+
+}  // namespace solvane

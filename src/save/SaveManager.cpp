@@ -1,0 +1,435 @@
+#include "save/SaveManager.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "save/OpaqueRecord.h"
+#include "save/SaveServices.h"
+#include "save/UserData.h"
+#include "save/VersionData.h"
+
+namespace solvane {
+
+using platform::SaveFile;
+using Slot = SaveRecordSlot;
+using Type = SaveDataType;
+
+namespace {
+
+struct SlotInfo {
+    Slot slot;
+    const char* key;  // the file key of the record class (used by the stand-in)
+};
+
+// In creation order.
+constexpr std::array<SlotInfo, kSaveRecordSlotCount> kSlots{{
+    {Slot::play, "play"},
+    {Slot::cache, "cached"},
+    {Slot::user, "user"},
+    {Slot::last, "last"},
+    {Slot::config, "config"},
+    {Slot::version, "version"},
+    {Slot::analytics, "analytics"},
+    {Slot::book, "book"},
+    {Slot::consume, "consume"},
+    {Slot::payment, "payment"},
+    {Slot::limited, "limited"},
+    {Slot::limitedBoss, "limited_boss"},
+    {Slot::uniqueSoldierIndex, "unique_soldier_index"},
+    {Slot::uniqueSoldierRecruiting, "unique_soldier_recruiting"},
+    {Slot::bar, "bar"},
+    {Slot::seasonalShopData, "seasonal_shop"},
+    {Slot::seasonalMission, "seasonMission"},
+    {Slot::debug, "debug"},
+}};
+
+// The map of SetDictionary, in its order.
+constexpr std::array<std::pair<Type, Slot>, 17> kDictionary{{
+    {Type::User, Slot::user},
+    {Type::Play, Slot::play},
+    {Type::LastFocus, Slot::last},
+    {Type::Cached, Slot::cache},
+    {Type::Config, Slot::config},
+    {Type::Version, Slot::version},
+    {Type::Analytics, Slot::analytics},
+    {Type::Book, Slot::book},
+    {Type::Consume, Slot::consume},
+    {Type::Payment, Slot::payment},
+    {Type::LimitedEvent, Slot::limited},
+    {Type::LimitedBoss, Slot::limitedBoss},
+    {Type::UniqueIndex, Slot::uniqueSoldierIndex},
+    {Type::UniqueTransaction, Slot::uniqueSoldierRecruiting},
+    {Type::Bar, Slot::bar},
+    {Type::SeasonalShop, Slot::seasonalShopData},
+    {Type::SeasonalMission, Slot::seasonalMission},
+}};
+
+// Every slot but debug: the records whose files tell a first launch and that must all be set up.
+constexpr std::array<Slot, 17> kCountedSlots{
+    Slot::play, Slot::cache, Slot::user, Slot::last, Slot::config, Slot::version,
+    Slot::analytics, Slot::book, Slot::consume, Slot::payment, Slot::limited, Slot::limitedBoss,
+    Slot::uniqueSoldierIndex, Slot::uniqueSoldierRecruiting, Slot::bar, Slot::seasonalShopData,
+    Slot::seasonalMission};
+
+constexpr std::array<Type, 15> kNonVitalLoadOrder{
+    Type::Cached, Type::LastFocus, Type::Config, Type::Version, Type::Book, Type::Analytics,
+    Type::Consume, Type::Payment, Type::LimitedEvent, Type::LimitedBoss, Type::UniqueIndex,
+    Type::UniqueTransaction, Type::Bar, Type::SeasonalShop, Type::SeasonalMission};
+
+constexpr std::array<Slot, 14> kSaveAllBeforeSoldiers{
+    Slot::play, Slot::user, Slot::cache, Slot::config, Slot::version, Slot::analytics, Slot::book,
+    Slot::consume, Slot::payment, Slot::limited, Slot::limitedBoss, Slot::uniqueSoldierIndex,
+    Slot::uniqueSoldierRecruiting};
+constexpr std::array<Slot, 3> kSaveAllAfterSoldiers{Slot::bar, Slot::seasonalShopData, Slot::seasonalMission};
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+const platform::SaveSettings& MarkerSettings() {
+    static const platform::SaveSettings settings{SaveManager::kMarkerFile, platform::EncryptionType::None, ""};
+    return settings;
+}
+
+}  // namespace
+
+std::string ToString(SaveDataType type) {
+    static constexpr const char* kNames[] = {
+        "User", "Play", "One", "LastFocus", "Cached", "Config", "Version", "Analytics", "Book", "Consume",
+        "Payment", "LimitedEvent", "LimitedBoss", "UniqueIndex", "UniqueTransaction", "Bar", "SeasonalShop",
+        "SeasonalMission"};
+    const auto i = static_cast<std::int32_t>(type);
+    if (i < 0 || i >= static_cast<std::int32_t>(std::size(kNames))) return std::to_string(i);
+    return kNames[i];
+}
+
+SaveManager::SaveManager() { RegisterRecordClasses(); }
+
+// ---------------------------------------------------------------------------------------------
+// records
+
+SavableBase& SaveManager::Record(SaveRecordSlot slot) const {
+    auto* record = SlotRecord(slot);
+    if (!record) throw std::logic_error("the save records are not made yet (OnGameStart)");
+    return *record;
+}
+
+SavableData* SaveManager::Find(SaveDataType type) const {
+    for (const auto& [t, record] : type2data_)
+        if (t == type) return record;
+    return nullptr;
+}
+
+UserData& SaveManager::user() const { return Get<UserData>(Slot::user); }
+VersionData& SaveManager::version() const { return Get<VersionData>(Slot::version); }
+
+void SaveManager::SetupAndInitialize() {
+    for (const auto& info : kSlots) {
+        const auto i = static_cast<std::size_t>(info.slot);
+        std::unique_ptr<SavableBase> record = factories_[i] ? factories_[i]() : std::make_unique<OpaqueRecord>(info.key);
+        record->Setup();
+        record->Validate();
+        records_[i] = std::move(record);
+    }
+    SetDictionary();
+}
+
+void SaveManager::SetDictionary() {
+    type2data_.clear();
+    for (const auto& [type, slot] : kDictionary) type2data_.emplace_back(type, SlotRecord(slot));
+}
+
+bool SaveManager::UnExistsAllFile() const {
+    return std::none_of(kCountedSlots.begin(), kCountedSlots.end(), [&](Slot s) {
+        auto* record = SlotRecord(s);
+        return record && record->ExistsFile();
+    });
+}
+
+bool SaveManager::IsAllLoaded() const {
+    return std::all_of(kCountedSlots.begin(), kCountedSlots.end(), [&](Slot s) {
+        auto* record = SlotRecord(s);
+        return record && record->isSetup();
+    });
+}
+
+void SaveManager::RegisterOnePlayData(SavableBase* one) {
+    one_ = one;
+    for (auto& [type, record] : type2data_) {
+        if (type == Type::One) {
+            record = one;
+            return;
+        }
+    }
+    type2data_.emplace_back(Type::One, one);
+}
+
+void SaveManager::UnRegisterOnePlayData() {
+    one_ = nullptr;
+    std::erase_if(type2data_, [](const auto& entry) { return entry.first == Type::One; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// start-up and loading
+
+bool SaveManager::OnGameStart() {
+    SetupAndInitialize();
+    bool firstLaunch = false;
+    if (UnExistsAllFile()) {
+        engine::Log::Info("First App Open: Initialize And Save All Data");
+        SaveAll(true);
+        firstLaunch = true;
+    } else {
+        if (LoadAll() == SaveMethodType::Old) SaveAll(false);
+        firstLaunch = false;
+    }
+    version().value = engine::Application::version();
+    version().Save(true);
+    onSaveDataLoaded.Invoke(*this, firstLaunch);
+    return firstLaunch;
+}
+
+SaveMethodType SaveManager::LoadAll() {
+    RestoreTransactionIfNeed();
+    methodResult_ = SaveMethodType::New;
+    LoadAndThrowExceptionIfFailed(Type::User);
+    LoadAndThrowExceptionIfFailed(Type::Play);
+    for (Type type : kNonVitalLoadOrder) LoadAndLogErrorIfFailed(type);
+    return methodResult_;
+}
+
+void SaveManager::LoadAndThrowExceptionIfFailed(SaveDataType type) {
+    SavableData* record = Find(type);
+    if (!record) {
+        fatalErrorOnLoad_ = true;
+        methodResult_ = SaveMethodType::None;
+        throw SaveLoadFatalError("致命的なセーブデータ " + ToString(type) +
+                                 " のロードが失敗しました: type2data に対象のデータが登録されていません.");
+    }
+    std::string message;
+    SaveMethodType method = SaveMethodType::None;
+    if (TryLoadAndRestoreIfFailed(*record, message, method)) {
+        if (!message.empty()) engine::Log::Info(message);
+        if (method == SaveMethodType::Old) methodResult_ = SaveMethodType::Old;
+        return;
+    }
+    fatalErrorOnLoad_ = true;
+    methodResult_ = SaveMethodType::None;
+    throw SaveLoadFatalError("致命的なセーブデータ " + ToString(type) + " のロードが失敗しました\n" + message);
+}
+
+bool SaveManager::LoadAndLogErrorIfFailed(SaveDataType type) {
+    SavableData* record = Find(type);
+    if (!record) return false;
+    std::string message;
+    SaveMethodType method = SaveMethodType::None;
+    if (TryLoadAndRestoreIfFailed(*record, message, method)) {
+        if (!message.empty()) engine::Log::Info(message);
+        if (method == SaveMethodType::Old) methodResult_ = SaveMethodType::Old;
+        return true;
+    }
+    if (type == Type::LastFocus) return false;
+    engine::Log::Error(message);
+    engine::Log::Error(ToString(type) + " のロードが失敗しましたが致命的なデータではないため新規ファイルとしてゲームを正常起動します.");
+    return false;
+}
+
+// C++ exceptions carry no stack trace; the line is kept so the message reads the same.
+bool SaveManager::TryLoadAndRestoreIfFailed(SavableData& record, std::string& errorMessage, SaveMethodType& methodType) {
+    methodType = SaveMethodType::None;
+    errorMessage.clear();
+    bool ok = false;
+    if (record.ExistsFile()) {
+        try {
+            methodType = record.Load(false);
+            ok = true;
+        } catch (const std::exception& e) {
+            errorMessage += record.FilePath() + " のロードに失敗しました:\n" + "ErrorMessage:" + e.what() + "\n" + "StackTrace:";
+        }
+    } else {
+        errorMessage += record.FilePath() + " は存在しません.";
+    }
+    if (!ok) {
+        errorMessage += "\n復元を試みます...\n";
+        bool restored = false;
+        try {
+            restored = record.RestoreBackup();
+        } catch (const std::exception& e) {
+            errorMessage += std::string("復元に失敗しました:") + e.what();
+        }
+        if (restored) {
+            try {
+                methodType = record.Load(false);
+                errorMessage += ".es3 ファイルのロードに失敗したため .es3.bac ファイルから復元しました.";
+                ok = true;
+            } catch (const std::exception& e) {
+                errorMessage += std::string("復元に失敗に失敗しました:\n") + "ErrorMessage:" + e.what() + "\n" + "StackTrace:";
+            }
+        } else if (errorMessage.find("復元に失敗しました:") == std::string::npos) {
+            errorMessage += "復元に失敗しました:復元ファイルが存在しません.";
+        }
+        if (!ok) methodType = SaveMethodType::None;
+    }
+    record.Validate();
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// saving
+
+bool SaveManager::RefusesToWrite(const SavableData& record) const {
+    if (!fatalErrorOnLoad_) return false;
+    const std::string key = record.Key();
+    if (key != "user" && key != "play") return false;
+    engine::Log::Warning("the " + key + " record is not saved: it failed to load at start-up and its file is kept");
+    return true;
+}
+
+void SaveManager::SaveAll(bool createBackup) {
+    if (fatalErrorOnLoad_) {
+        engine::Log::Info(kFatalSkipMessage);
+        return;
+    }
+    SaveServices::CrashReportLog("Tarvo: SaveAll Start");
+    if (HasOneData() && one_->isSetup()) one_->Save(createBackup);
+    for (Slot s : kSaveAllBeforeSoldiers) Record(s).Save(createBackup);
+    if (auto* soldiers = dynamic_cast<UniqueSoldierSaver*>(&Record(Slot::uniqueSoldierIndex)))
+        soldiers->SaveAllSoldier(createBackup);
+    for (Slot s : kSaveAllAfterSoldiers) Record(s).Save(createBackup);
+    SaveServices::CrashReportLog("Tarvo: SaveAll End");
+}
+
+void SaveManager::SavePlayAndCacheData(bool createBackup) {
+    if (fatalErrorOnLoad_) {
+        engine::Log::Info(kFatalSkipMessage);
+        return;
+    }
+    Record(Slot::play).Save(createBackup);
+    Record(Slot::cache).Save(createBackup);
+}
+
+bool SaveManager::SaveIfCan(SaveDataType type, bool createBackup) {
+    SavableData* record = Find(type);
+    if (!record || !record->isSetup()) return false;
+    if (RefusesToWrite(*record)) return false;
+    record->Save(createBackup);
+    return true;
+}
+
+void SaveManager::SaveAllIfCan(bool createBackup) {
+    const auto entries = type2data_;  // a record's hooks may register or unregister the run record
+    for (const auto& [type, record] : entries)
+        if (record && record->isSetup() && !RefusesToWrite(*record)) record->Save(createBackup);
+}
+
+void SaveManager::ValidateAll() {
+    for (const auto& [type, record] : type2data_)
+        if (record) record->Validate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// the transaction
+
+SaveManager::TransactionDisposable::TransactionDisposable(SaveManager& manager) : saveManager(&manager) {
+    saveManager->TransactionStart();
+}
+
+void SaveManager::TransactionDisposable::Commit() {
+    std::lock_guard lock(lockObject);
+    if (isDisposed) return;
+    isDisposed = true;
+    saveManager->TransactionEnd(true);
+}
+
+void SaveManager::TransactionDisposable::Dispose() {
+    std::lock_guard lock(lockObject);
+    if (isDisposed) return;
+    isDisposed = true;
+    try {
+        saveManager->TransactionEnd(false);
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());  // a discarding end writes nothing; never throw from a destructor
+    }
+}
+
+void SaveManager::TransactionStart() {
+    std::lock_guard lock(transactionLock);
+    RemoveTransactionBackup();
+    transactionCount_ += 1;
+}
+
+bool SaveManager::AddRequestSaveIfInTransaction(SavableData* record, bool backup) {
+    std::lock_guard lock(transactionLock);
+    if (transactionCount_ < 1) return false;
+    auto it = std::find_if(transactionSaveQueue.begin(), transactionSaveQueue.end(),
+                           [&](const auto& entry) { return entry.first == record; });
+    if (it == transactionSaveQueue.end()) {
+        transactionSaveQueue.emplace_back(record, backup);
+    } else if (backup && !it->second) {
+        transactionSaveQueue.erase(it);
+        transactionSaveQueue.emplace_back(record, true);
+    }
+    return true;
+}
+
+void SaveManager::TransactionEnd(bool isSave) {
+    std::lock_guard lock(transactionLock);
+    transactionCount_ -= 1;
+    if (transactionCount_ < 0) {
+        engine::Log::Error("TransactionStartなしでTransactionEndが呼ばれています。");
+        transactionCount_ = 0;
+    }
+    if (transactionCount_ > 0) return;
+    // The queue is emptied before the writes: a record's hooks that save other records during the
+    // commit see a closed transaction and write at once.
+    auto queue = std::move(transactionSaveQueue);
+    transactionSaveQueue.clear();
+    if (isSave && !queue.empty()) Commit(queue);
+}
+
+// A commit that fails half-way is rolled back at once from the ".transaction.bac" copies, so no
+// marker is left behind for a later transaction to delete the copies under.
+void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue) {
+    bool markerWritten = false;
+    try {
+        for (const auto& [record, backup] : queue) record->CreateTransactionBackup();
+        SaveFile::Save("data", true, MarkerSettings());
+        markerWritten = true;
+        for (const auto& [record, backup] : queue) record->SaveImpl(false);
+        SaveFile::DeleteFile(MarkerSettings());
+        markerWritten = false;
+        for (const auto& [record, backup] : queue)
+            if (backup) record->CreateBackup();
+    } catch (...) {
+        if (markerWritten) {
+            try {
+                RestoreTransactionIfNeed();
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("the interrupted save could not be rolled back now; the next start retries: ") +
+                                   e.what());
+            }
+        }
+        throw;
+    }
+}
+
+void SaveManager::RestoreTransactionIfNeed() {
+    std::lock_guard lock(transactionLock);
+    if (!SaveFile::FileExists(MarkerSettings())) return;
+    const std::string suffix = TransactionSuffix;
+    for (const std::string& name : SaveFile::GetFiles()) {
+        if (!EndsWith(name, suffix) || name.size() <= suffix.size()) continue;
+        SaveFile::CopyFile(name, name.substr(0, name.size() - static_cast<std::size_t>(TransactionSuffixLength)));
+    }
+    SaveFile::DeleteFile(MarkerSettings());
+    RemoveTransactionBackup();
+}
+
+void SaveManager::RemoveTransactionBackup() {
+    std::lock_guard lock(transactionLock);
+    for (const std::string& name : SaveFile::GetFiles())
+        if (EndsWith(name, TransactionSuffix)) SaveFile::DeleteFile(name);
+}
+
+}  // namespace solvane

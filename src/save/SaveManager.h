@@ -1,0 +1,164 @@
+#pragma once
+// The owner of every saved record of the process: creates them, tells a first launch from a
+// later one, loads every file (restoring a damaged one from its ".bac" copy; the user and play
+// records are vital), writes them in a fixed order, and runs the save transaction that writes a
+// group of records all or nothing, also across a crash.
+//
+// Record classes are registered in SaveRecords.cpp, one line each. A slot whose class is not
+// registered holds a stand-in that keeps the file's "data" entry as it is.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Event.h"
+#include "save/SavableBase.h"
+#include "save/SaveDataType.h"
+
+namespace solvane {
+
+class UserData;
+class VersionData;
+
+// The record fields of the manager, in the order they are created.
+enum class SaveRecordSlot : std::int32_t {
+    play, cache, user, last, config, version, analytics, book, consume, payment, limited, limitedBoss,
+    uniqueSoldierIndex, uniqueSoldierRecruiting, bar, seasonalShopData, seasonalMission, debug,
+};
+inline constexpr std::size_t kSaveRecordSlotCount = 18;
+
+// What the manager asks of the unique-soldier index record when all records are saved: it
+// writes every loaded soldier record (in a transaction of its own).
+class UniqueSoldierSaver {
+public:
+    virtual ~UniqueSoldierSaver() = default;
+    virtual void SaveAllSoldier(bool createBackup) = 0;
+};
+
+// A vital record could not be loaded: start-up cannot go on.
+class SaveLoadFatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SaveManager {
+public:
+    static constexpr const char* TransactionSuffix = ".transaction.bac";
+    static inline std::int32_t TransactionSuffixLength = 16;
+    static constexpr const char* kMarkerFile = "in-transaction.es3";
+    static constexpr const char* kFatalSkipMessage =
+        "致命的なエラーでロードに失敗している状態なので SaveAll 処理をスキップします.";
+
+    using Factory = std::function<std::unique_ptr<SavableBase>()>;
+
+    SaveManager();
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    template <class T>
+    void RegisterRecordClass(SaveRecordSlot slot) {
+        factories_[static_cast<std::size_t>(slot)] = [] { return std::make_unique<T>(); };
+    }
+
+    // --- start-up ---
+    bool OnGameStart();
+    void SetupAndInitialize();
+    template <class T>
+    static std::unique_ptr<T> InstantiateEmptySaveData() {
+        auto record = std::make_unique<T>();
+        record->Setup();
+        record->Validate();
+        return record;
+    }
+    void SetDictionary();
+    bool UnExistsAllFile() const;
+    bool IsAllLoaded() const;
+    SaveMethodType LoadAll();
+    static bool TryLoadAndRestoreIfFailed(SavableData& record, std::string& errorMessage, SaveMethodType& methodType);
+
+    // --- saving ---
+    void SaveAll(bool createBackup);
+    void SavePlayAndCacheData(bool createBackup);
+    bool SaveIfCan(SaveDataType type, bool createBackup);
+    void SaveAllIfCan(bool createBackup);
+    void ValidateAll();
+    // True (with a log line) for a write of the user or play file while a vital load has failed:
+    // a fresh record must never overwrite the damaged file the player could still recover.
+    bool RefusesToWrite(const SavableData& record) const;
+
+    // --- the run record of the current game mode (owned by the mode) ---
+    void RegisterOnePlayData(SavableBase* one);
+    void UnRegisterOnePlayData();
+    bool HasOneData() const { return one_ != nullptr; }
+    SavableBase* one() const { return one_; }
+
+    bool fatalErrorOnLoad() const { return fatalErrorOnLoad_; }
+
+    // --- records ---
+    SavableBase& Record(SaveRecordSlot slot) const;
+    template <class T>
+    T& Get(SaveRecordSlot slot) const {
+        auto* record = dynamic_cast<T*>(&Record(slot));
+        if (!record) throw std::logic_error("the save record slot holds another class");
+        return *record;
+    }
+    // The record of the map under this type, or null.
+    SavableData* Find(SaveDataType type) const;
+    const std::vector<std::pair<SaveDataType, SavableData*>>& type2data() const { return type2data_; }
+    UserData& user() const;
+    VersionData& version() const;
+
+    // --- the save transaction ---
+    class TransactionDisposable {
+    public:
+        explicit TransactionDisposable(SaveManager& manager);
+        ~TransactionDisposable() { Dispose(); }
+        TransactionDisposable(const TransactionDisposable&) = delete;
+        TransactionDisposable& operator=(const TransactionDisposable&) = delete;
+        // Ends the transaction writing the queue (outermost level) ...
+        void Commit();
+        // ... or without writing; a second end of either kind does nothing.
+        void Dispose();
+
+    private:
+        std::mutex lockObject;
+        bool isDisposed = false;
+        SaveManager* saveManager;
+    };
+    TransactionDisposable Transaction() { return TransactionDisposable(*this); }
+
+    bool AddRequestSaveIfInTransaction(SavableData* record, bool backup);
+    void TransactionStart();
+    void TransactionEnd(bool isSave);
+    void RestoreTransactionIfNeed();
+    void RemoveTransactionBackup();
+    int transactionDepth() const { return transactionCount_; }
+
+    engine::Event<SaveManager&, bool> onSaveDataLoaded;
+
+private:
+    void RegisterRecordClasses();  // SaveRecords.cpp
+    SavableBase* SlotRecord(SaveRecordSlot slot) const { return records_[static_cast<std::size_t>(slot)].get(); }
+    void LoadAndThrowExceptionIfFailed(SaveDataType type);
+    bool LoadAndLogErrorIfFailed(SaveDataType type);
+    void Commit(const std::vector<std::pair<SavableData*, bool>>& queue);
+
+    std::array<Factory, kSaveRecordSlotCount> factories_;
+    std::array<std::unique_ptr<SavableBase>, kSaveRecordSlotCount> records_;
+    SavableBase* one_ = nullptr;
+    // Insertion-ordered: SaveAllIfCan walks it in this order.
+    std::vector<std::pair<SaveDataType, SavableData*>> type2data_;
+    bool fatalErrorOnLoad_ = false;
+    SaveMethodType methodResult_ = SaveMethodType::New;
+
+    std::recursive_mutex transactionLock;
+    int transactionCount_ = 0;
+    std::vector<std::pair<SavableData*, bool>> transactionSaveQueue;
+};
+
+}  // namespace solvane

@@ -1,0 +1,14 @@
+// The record classes of the save manager, one line each. A slot without a line keeps its file
+// through a stand-in until its class is registered here.
+#include "save/SaveManager.h"
+#include "save/UserData.h"
+#include "save/VersionData.h"
+
+namespace solvane {
+
+void SaveManager::RegisterRecordClasses() {
+    RegisterRecordClass<UserData>(SaveRecordSlot::user);
+    RegisterRecordClass<VersionData>(SaveRecordSlot::version);
+}
+
+}  // namespace solvane

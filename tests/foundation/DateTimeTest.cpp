@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Clock.h"
+#include "foundation/ArgumentOutOfRangeException.h"
+#include "foundation/DateTime.h"
+#include "foundation/FormatException.h"
+
+namespace solvane {
+
+void PrintTo(const DateTime& d, std::ostream* os) { *os << d.ToString("o"); }
+
+namespace {
+
+class DateTimeTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::Clock::UseSystem(); }
+};
+
+TEST_F(DateTimeTest, TicksAndCalendarFieldsRoundTrip) {
+    EXPECT_EQ(DateTime::UnixEpoch.Ticks(), engine::Clock::UnixEpochTicks);
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), engine::Clock::UnixEpochTicks);
+    const DateTime cases[] = {DateTime::MinValue, DateTime(2000, 2, 29, 23, 59, 59, 999), DateTime(2024, 12, 31),
+                              DateTime(2100, 3, 1), DateTime::MaxValue};
+    for (const DateTime& d : cases) {
+        const DateTime back(d.Ticks());
+        EXPECT_EQ(back, d);
+        const DateTime rebuilt(d.Year(), d.Month(), d.Day(), d.Hour(), d.Minute(), d.Second(), d.Millisecond());
+        EXPECT_EQ(rebuilt.Ticks(), d.Ticks() - d.Ticks() % TimeSpan::TicksPerMillisecond) << d.ToString("o");
+    }
+    EXPECT_EQ(DateTime::MaxValue.ToString("yyyy-MM-dd HH:mm:ss.fffffff"), "9999-12-31 23:59:59.9999999");
+    EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
+}
+
+TEST_F(DateTimeTest, DayOfWeekCountsFromSunday) {
+    EXPECT_EQ(DateTime(2024, 1, 1).GetDayOfWeek(), DayOfWeek::Monday);
+    EXPECT_EQ(DateTime(2024, 1, 7, 23, 0, 0).GetDayOfWeek(), DayOfWeek::Sunday);
+    EXPECT_EQ(static_cast<int>(DayOfWeek::Sunday), 0);
+    EXPECT_EQ(DateTime::MinValue.GetDayOfWeek(), DayOfWeek::Monday);
+}
+
+TEST_F(DateTimeTest, InvalidDatesAndOverflowThrow) {
+    EXPECT_THROW(DateTime(2023, 2, 29), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime(2024, 13, 1), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime(-1), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime::MaxValue.AddTicks(1), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime::MinValue - TimeSpan(1), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime::MinValue.AddDays(1e300), ArgumentOutOfRangeException);
+}
+
+TEST_F(DateTimeTest, ArithmeticKeepsKindAndClipsMonths) {
+    const DateTime d(2024, 1, 31, 10, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(d.AddMonths(1), DateTime(2024, 2, 29, 10, 0, 0));
+    EXPECT_EQ(d.AddMonths(-2), DateTime(2023, 11, 30, 10, 0, 0));
+    EXPECT_EQ(d.AddYears(1).AddMonths(1), DateTime(2025, 2, 28, 10, 0, 0));
+    EXPECT_EQ(d.AddDays(1.5).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(d.AddDays(1.5), DateTime(2024, 2, 1, 22, 0, 0));
+    EXPECT_EQ(d.Date(), DateTime(2024, 1, 31));
+    EXPECT_EQ(d.Date().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ((DateTime(2024, 1, 2) - DateTime(2024, 1, 1)).TotalHours(), 24.0);
+    EXPECT_EQ(d.TimeOfDay(), TimeSpan(10, 0, 0));
+}
+
+TEST_F(DateTimeTest, LocalAndUtcAcrossAFixedOffset) {
+    engine::Clock::SetFixedOffsetMinutes(9 * 60, "JST");
+    const DateTime utc(2024, 1, 1, 20, 30, 0, DateTimeKind::Utc);
+    const DateTime local = utc.ToLocalTime();
+    EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(local, DateTime(2024, 1, 2, 5, 30, 0));
+    EXPECT_EQ(local.ToLocalTime(), local);  // already local: unchanged
+    EXPECT_EQ(local.ToUniversalTime(), utc);
+    EXPECT_EQ(local.ToUniversalTime().Kind(), DateTimeKind::Utc);
+    // Unspecified counts as the other side of each conversion.
+    EXPECT_EQ(DateTime(2024, 1, 2, 5, 30, 0).ToUniversalTime(), utc);
+    EXPECT_EQ(DateTime(2024, 1, 1, 20, 30, 0).ToLocalTime(), local);
+    EXPECT_EQ(local.ToString("zzz"), "+09:00");
+
+    engine::Clock::SetFixedOffsetMinutes(-5 * 60);
+    engine::Clock::SetFixedUtcTicks(utc.Ticks());
+    EXPECT_EQ(DateTime::UtcNow(), utc);
+    EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 1, 15, 30, 0));
+    EXPECT_EQ(DateTime::Today(), DateTime(2024, 1, 1));
+    EXPECT_EQ(DateTime::MinValue.ToLocalTime(), DateTime::MinValue);  // clamps at the ends
+    EXPECT_EQ(DateTime::MaxValue.ToUniversalTime(), DateTime::MaxValue);
+}
+
+TEST_F(DateTimeTest, Texts) {
+    const DateTime d(2024, 3, 5, 14, 7, 9, 45);
+    const struct {
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {"d", "03/05/2024"},
+        {"G", "03/05/2024 14:07:09"},
+        {"s", "2024-03-05T14:07:09"},
+        {"T", "14:07:09"},
+        {" yyyy/MM/dd HH:mm:ss", " 2024/03/05 14:07:09"},
+        {"dddd, MMM d", "Tuesday, Mar 5"},
+        {"h:mm tt", "2:07 PM"},
+        {"HH:mm:ss.fff", "14:07:09.045"},
+        {"ss.FFFF", "09.045"},
+        {"yy'年'M'月'", "24年3月"},
+        {"\\d\\a\\y d", "day 5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(d.ToString(c.format), c.text) << c.format;
+    EXPECT_EQ(d.ToString(), "03/05/2024 14:07:09");
+    EXPECT_THROW(d.ToString("Q"), FormatException);
+    EXPECT_THROW(d.ToString("'open"), FormatException);
+}
+
+TEST_F(DateTimeTest, ParsesTheInvariantDateTexts) {
+    engine::Clock::SetFixedOffsetMinutes(9 * 60);
+    const struct {
+        const char* text;
+        DateTime expected;
+        DateTimeKind kind;
+    } cases[] = {
+        {"2024-01-15", DateTime(2024, 1, 15), DateTimeKind::Unspecified},
+        {"2024/01/15 10:30", DateTime(2024, 1, 15, 10, 30, 0), DateTimeKind::Unspecified},
+        {" 2024/1/5 7:05:09 ", DateTime(2024, 1, 5, 7, 5, 9), DateTimeKind::Unspecified},
+        {"01/15/2024 10:30:15", DateTime(2024, 1, 15, 10, 30, 15), DateTimeKind::Unspecified},
+        {"2024-01-15T10:30:15.5", DateTime(2024, 1, 15, 10, 30, 15, 500), DateTimeKind::Unspecified},
+        {"2024-01-15T01:00:00Z", DateTime(2024, 1, 15, 10, 0, 0), DateTimeKind::Local},
+        {"2024-01-15T10:00:00+09:00", DateTime(2024, 1, 15, 10, 0, 0), DateTimeKind::Local},
+    };
+    for (const auto& c : cases) {
+        const auto r = DateTime::TryParse(c.text);
+        ASSERT_TRUE(r.has_value()) << c.text;
+        EXPECT_EQ(*r, c.expected) << c.text;
+        EXPECT_EQ(r->Kind(), c.kind) << c.text;
+    }
+    for (const char* bad : {"", "tomorrow", "2024-02-30", "2024-01-15 25:00", "15/01/2024", "2024-01-15x", "2024-01"})
+        EXPECT_FALSE(DateTime::TryParse(bad).has_value()) << bad;
+    EXPECT_THROW(DateTime::Parse("2024-13-01"), FormatException);
+}
+
+TEST_F(DateTimeTest, JsonKeepsTicksAndKind) {
+    const DateTime d(2024, 5, 6, 7, 8, 9, DateTimeKind::Local);
+    const nlohmann::json j = d;
+    const auto back = j.get<DateTime>();
+    EXPECT_EQ(back, d);
+    EXPECT_EQ(back.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(nlohmann::json(d.Ticks()).get<DateTime>(), d);
+    EXPECT_THROW(nlohmann::json({{"ticks", -5}}).get<DateTime>(), ArgumentOutOfRangeException);
+    EXPECT_THROW(nlohmann::json({{"ticks", 5}, {"kind", 9}}).get<DateTime>(), ArgumentOutOfRangeException);
+}
+
+TEST(TimeSpanTest, PartsTotalsAndTexts) {
+    const TimeSpan t(1, 2, 3, 4, 567);
+    EXPECT_EQ(t.Days(), 1);
+    EXPECT_EQ(t.Hours(), 2);
+    EXPECT_EQ(t.Minutes(), 3);
+    EXPECT_EQ(t.Seconds(), 4);
+    EXPECT_EQ(t.Milliseconds(), 567);
+    EXPECT_EQ((-t).Hours(), -2);
+    EXPECT_DOUBLE_EQ(TimeSpan::FromMinutes(90).TotalHours(), 1.5);
+    EXPECT_EQ(TimeSpan::FromSeconds(1.23456789).Ticks(), 12'345'679);
+
+    const struct {
+        TimeSpan span;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {t, "c", "1.02:03:04.5670000"},
+        {-t, "c", "-1.02:03:04.5670000"},
+        {TimeSpan(0, 5, 7), "", "00:05:07"},
+        {t, "g", "1:2:03:04.567"},
+        {t, "dd\\.hh\\:mm\\:ss", "01.02:03:04"},
+        {TimeSpan(0, 5, 7), "mm\\:ss", "05:07"},
+        {TimeSpan(0, 0, 5, 7, 89), "mm':'ss'.'fff", "05:07.089"},
+        {TimeSpan(100, 0, 0, 0), "dd", "100"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.span.ToString(c.format), c.text) << c.format;
+    EXPECT_EQ(TimeSpan::MinValue.ToString(), "-10675199.02:48:05.4775808");
+    EXPECT_THROW(t.ToString("mm:ss"), FormatException);  // span literals must be escaped
+    EXPECT_THROW(TimeSpan::MaxValue + TimeSpan(1), std::overflow_error);
+    EXPECT_THROW(TimeSpan::FromDays(1e20), std::overflow_error);
+    EXPECT_THROW(-TimeSpan::MinValue, std::overflow_error);
+}
+
+}  // namespace
+}  // namespace solvane
