@@ -68,7 +68,7 @@ bool LocalizationLookUpTable::TryGetValue(std::string_view key, std::string& str
 std::string LocalizationLookUpTable::Format(std::string_view key, const TemplateArgs& args) const {
     const Cached* entry = Find(key);
     if (!entry) return {};
-    return TextTemplate::Format(*entry->text, args);
+    return entry->smart ? TextTemplate::Format(*entry->text, args) : TextTemplate::FormatPositional(*entry->text, args);
 }
 
 }  // namespace solvane

@@ -9,13 +9,14 @@ namespace solvane {
 namespace {
 
 // The argument a selector names: all digits is a position, anything else a name.
-const TemplateArg* FindArg(std::string_view selector, const TemplateArgs& args) {
+const TemplateArg* FindArg(std::string_view selector, const TemplateArgs& args, bool byName) {
     if (selector.empty()) return nullptr;
     std::size_t index = 0;
     const char* first = selector.data();
     const char* last = first + selector.size();
     auto [end, ec] = std::from_chars(first, last, index);
     if (ec == std::errc() && end == last) return index < args.size() ? &args[index] : nullptr;
+    if (!byName) return nullptr;
     for (const TemplateArg& arg : args)
         if (!arg.name().empty() && arg.name() == selector) return &arg;
     return nullptr;
@@ -55,7 +56,13 @@ std::string TemplateArg::ToText(std::string_view format) const {
     return std::visit(Visitor{format}, value_);
 }
 
-std::string TextTemplate::Format(std::string_view text, const TemplateArgs& args) {
+std::string TextTemplate::Format(std::string_view text, const TemplateArgs& args) { return Fill(text, args, true); }
+
+std::string TextTemplate::FormatPositional(std::string_view text, const TemplateArgs& args) {
+    return Fill(text, args, false);
+}
+
+std::string TextTemplate::Fill(std::string_view text, const TemplateArgs& args, bool byName) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -94,7 +101,7 @@ std::string TextTemplate::Format(std::string_view text, const TemplateArgs& args
         int alignment = 0;
         const bool alignmentOk =
             comma == std::string_view::npos || ParseAlignment(head.substr(comma + 1), alignment);
-        const TemplateArg* arg = alignmentOk ? FindArg(selector, args) : nullptr;
+        const TemplateArg* arg = alignmentOk ? FindArg(selector, args, byName) : nullptr;
         i = close + 1;
         if (!arg) {
             engine::Log::WarningF("TextTemplate: no value for the placeholder {} in \"{}\"", item, text);

@@ -75,6 +75,12 @@ public:
     // argument fills, one with a malformed format, and an unclosed brace are kept as written,
     // with one warning each.
     static std::string Format(std::string_view text, const TemplateArgs& args);
+    // The same with positions only ("{0}", "{1:00}"): the composite formatting of plain rows,
+    // where "{name}" is not a placeholder of any argument.
+    static std::string FormatPositional(std::string_view text, const TemplateArgs& args);
+
+private:
+    static std::string Fill(std::string_view text, const TemplateArgs& args, bool byName);
 };
 
 }  // namespace solvane

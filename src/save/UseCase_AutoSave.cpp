@@ -1,6 +1,7 @@
 #include "save/UseCase_AutoSave.h"
 
 #include "app/Mgr.h"
+#include "engine/Time.h"
 #include "save/SaveManager.h"
 
 namespace solvane {
@@ -24,6 +25,8 @@ void UseCase_AutoSave::ReserveSave(float delaySecs, SaveDataType type, bool crea
     currentSaveTicket_.type = type;
     currentSaveTicket_.createBackup = createBackup;
 }
+
+void UseCase_AutoSave::OnUpdate() { OnUpdate(engine::Time::deltaTime()); }
 
 void UseCase_AutoSave::OnUpdate(float deltaTime) {
     if (currentSaveTicket_.isValid) {

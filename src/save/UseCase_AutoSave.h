@@ -36,7 +36,8 @@ public:
     // `isOverlayShown` tells whether the overlay stack holds a screen (none: never).
     void Setup(Main* main, std::function<bool()> isOverlayShown = {});
     void ReserveSave(float delaySecs, SaveDataType type, bool createBackup);
-    // The frame step, with the frame's scaled time.
+    // The frame step, with the engine's scaled frame time (or the given one).
+    void OnUpdate();
     void OnUpdate(float deltaTime);
     // A pending delayed save is written when the app loses focus: the app may not come back.
     void OnApplicationFocus(bool hasFocus);

@@ -129,6 +129,11 @@ TEST(LocalizationLookUpTable, FormatFillsPlaceholders) {
     EXPECT_EQ(t.Format("level", {3, "*"}), "Lv.3/*");
     t.SetLanguage("ja");
     EXPECT_EQ(t.Format("bonus", {TemplateArg::Named("gem", 500)}), "初回: 500個");
+    // A plain row is formatted by position only: a name in it stays as written, with a warning.
+    t.AddLocalizationTable(Table({Row("plain", "{0} of {gem}", "{0} / {gem}")}));
+    engine::LogCapture log;
+    EXPECT_EQ(t.Format("plain", {TemplateArg::Named("gem", 5)}), "5 / {gem}");
+    EXPECT_EQ(log.Warnings(), 1);
 }
 
 TEST(LocalizationTable, DamagedRowsAreLeftOutWhole) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "foundation/SolvaneConst.h"
+#include "foundation/Utils.h"
 
 using solvane::GraphicsQualityMode;
 using solvane::SolvaneConst;
@@ -53,4 +56,24 @@ TEST(SolvaneConst, CountsFollowTheirEnumerations) {
     EXPECT_EQ(SolvaneConst::ChestTypeNumber, 80);
     EXPECT_EQ(SolvaneConst::RarityNumber, 6);
     EXPECT_EQ(SolvaneConst::SkillLength, 4);
+}
+
+TEST(SolvaneConst, StorePageOpensOnlyAsHttps) {
+    ::setenv("SOLVANE_TEST", "1", 1);  // never hand a page to a real browser from a test
+    const struct {
+        const char* url;
+        bool opened;
+    } cases[] = {{"https://store.example/app", true}, {"http://store.example/app", false}, {"file:///etc/passwd", false}};
+    for (const auto& c : cases) {
+        engine::Assets::Put(std::string(SolvaneConst::LinksAssetKey),
+                            engine::Json{{"AndroidStoreURL", c.url}, {"iOSStoreURL", ""}, {"DiscordURL", ""},
+                                         {"TwitterURL", ""}, {"TwitterURL_en", ""}});
+        SolvaneConst::ReloadLinks();
+        engine::LogCapture log;
+        solvane::Utils::OpenStoreUrl();
+        EXPECT_EQ(log.Contains(std::string("OpenURL: ") + c.url), c.opened) << c.url;
+        EXPECT_EQ(log.Warnings(), c.opened ? 0 : 1) << c.url;
+    }
+    engine::Assets::Remove(SolvaneConst::LinksAssetKey);
+    SolvaneConst::ReloadLinks();
 }

@@ -123,7 +123,11 @@ TEST_F(SaveFolderTest, PlainDocumentsThatAreNotObjectsAreRejected) {
 
 TEST_F(SaveFolderTest, KeyIsDerivedOncePerPasswordAndSalt) {
     std::vector<SaveSettings> files;
-    for (int i = 0; i < 22; ++i) files.push_back(Aes("f" + std::to_string(i) + ".es3"));
+    for (int i = 0; i < 22; ++i) {
+        std::string name = std::to_string(i);
+        name += ".es3";
+        files.push_back(Aes(std::move(name)));
+    }
     SaveFile::ClearKeyCache();
     int before = SaveFile::KeyDerivationCount();
     for (const auto& s : files) SaveFile::Save("data", kRecord, s);

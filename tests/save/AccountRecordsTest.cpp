@@ -4,6 +4,7 @@
 
 #include "SaveTestFixture.h"
 #include "save/CryptoIntEnumerableExtensions.h"
+#include "save/SaveDump.h"
 #include "save/SaveFileUtils.h"
 #include "save/UserData.h"
 #include "save/VersionData.h"
@@ -91,4 +92,24 @@ TEST(CryptoIntSum, AddsWithOverflowChecks) {
     EXPECT_EQ(static_cast<std::int32_t>(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MAX - 1, 1})), INT_MAX);
     EXPECT_THROW(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MAX, 1}), std::overflow_error);
     EXPECT_THROW(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MIN, -1}), std::overflow_error);
+}
+
+TEST_F(AccountRecordsTest, DumpShowsTheDocumentOfAnyReadableFile) {
+    manager().OnGameStart();
+    manager().user().userName = "dumped";
+    manager().user().Save(true);
+    platform::SaveFile::Save("data", true, {"in-transaction.es3", platform::EncryptionType::None, ""});
+
+    for (const char* key : {"user", "user.es3", "user.es3.bac"}) {
+        SCOPED_TRACE(key);
+        const Json shown = Json::parse(SaveDump::Dump(folder(), key));
+        EXPECT_EQ(shown.at("data").at("userName"), "dumped");
+    }
+    EXPECT_EQ(Json::parse(SaveDump::Dump(folder(), "in-transaction")), Json({{"data", true}}));
+    Write("broken.es3", "\x01\x02 not a save file");
+    EXPECT_THROW(SaveDump::Dump(folder(), "broken"), platform::SaveFileError);
+    EXPECT_THROW(SaveDump::Dump(folder(), "absent"), platform::SaveFileError);
+    EXPECT_THROW(SaveDump::Dump(folder(), "../user"), platform::SaveFileError);
+    EXPECT_THROW(SaveDump::Dump(folder() / "no-such-folder", "user"), platform::SaveFileError);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "no-such-folder"));
 }
