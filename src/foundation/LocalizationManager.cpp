@@ -1,11 +1,17 @@
 #include "foundation/LocalizationManager.h"
 
+#include "foundation/BigInteger.h"
+
 namespace solvane {
 
 void LocalizationManager::Awake() {
     SceneSingleton<LocalizationManager>::Awake();
     // A duplicate is on its way out; it sets nothing up.
     if (!IsSingletonInstance()) return;
+    // Large numbers read in myriad units while the language in use is Japanese.
+    BigInteger::SetJapaneseQuery([] {
+        return LocalizationManager::Exists() && LocalizationManager::Instance()->usingLangCode() == "ja";
+    });
     if (setupOnCreate) Setup();
     if (setDefaultLanguageOnCreate) SetLanguage(defaultLanguage);
 }

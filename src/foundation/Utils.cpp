@@ -148,6 +148,16 @@ float Utils::MultInv100P(float value, std::int64_t up) {
     return value * 100.0f / static_cast<float>(up + 100);
 }
 
+BigInteger Utils::Mult100P(const BigInteger& value, float up) { return value * (up + 100.0f) / 100; }
+
+BigInteger Utils::Mult100Minus(const BigInteger& value, float down, float min) {
+    return value * std::max(100.0f - down, min) / 100;
+}
+
+BigInteger Utils::MultInv100Minus(const BigInteger& value, float down, float min) {
+    return value / (std::max(100.0f - down, min) / 100.0f);
+}
+
 // --- time texts ---------------------------------------------------------------------------------
 
 std::string Utils::GetLeftTimeStrFromMsecs(int msecs) {

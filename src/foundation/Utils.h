@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
 #include "masterdata/EnumInfo.h"
@@ -70,6 +71,11 @@ public:
     static int Mult100Minus(int value, int down);
     static float MultInv100P(float value, int up);
     static float MultInv100P(float value, std::int64_t up);
+    // Large numbers: value * (up + 100) / 100; value * max(100 - down, min) / 100; and the
+    // inverse of the latter, value / (max(100 - down, min) / 100).
+    static BigInteger Mult100P(const BigInteger& value, float up);
+    static BigInteger Mult100Minus(const BigInteger& value, float down, float min);
+    static BigInteger MultInv100Minus(const BigInteger& value, float down, float min);
 
     // --- time texts -------------------------------------------------------------------------
     // Hours, minutes and seconds of a time in milliseconds, rounded up to the second; three

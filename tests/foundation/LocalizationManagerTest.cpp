@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "foundation/BigInteger.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/SceneSingleton.h"
 
@@ -41,6 +42,7 @@ protected:
         engine::Runtime::Reset();
         SceneManager::ClearRegistrations();
         solvane::Mgr::ResetAll();
+        solvane::BigInteger::SetJapaneseQuery(nullptr);
     }
     // Loads a scene holding one manager made by `configure` (fields set before it is created).
     static void LoadSceneWithManager(const std::string& scene, const std::string& objectName,
@@ -72,6 +74,15 @@ TEST_F(LocalizationManagerTest, SetsUpItsTablesWhenCreated) {
     EXPECT_EQ(m->Get("bye"), "Bye");
     EXPECT_EQ(m->Format("bye", {1}), "Bye");
     EXPECT_EQ(m->Get("missing", "fallback"), "fallback");
+
+    // Large numbers follow the language: myriad units in Japanese, Latin ones otherwise.
+    m->SetLanguage("ja");
+    EXPECT_EQ(m->Format("bye", {}), "さようなら");
+    const std::string japanese = solvane::BigInteger(12'345'678.0).ToString();
+    m->SetLanguage("en");
+    EXPECT_NE(japanese, solvane::BigInteger(12'345'678.0).ToString());
+    EXPECT_EQ(japanese, solvane::BigInteger(12'345'678.0).ToReadableString(true));
+    EXPECT_EQ(solvane::TextTemplate::Format("{0}", {solvane::BigInteger(1234.0)}), solvane::BigInteger(1234.0).ToString());
 
     // Through the registry, as game code reads it.
     solvane::Mgr::SetLocal(m);

@@ -89,6 +89,14 @@ TEST(Utils, Percentages) {
     EXPECT_EQ(Utils::Mult100Minus(9, 101), 0);
     EXPECT_FLOAT_EQ(Utils::MultInv100P(150.0f, 50), 100.0f);
     EXPECT_FLOAT_EQ(Utils::MultInv100P(150.0f, std::int64_t{50}), 100.0f);
+
+    using solvane::BigInteger;
+    EXPECT_DOUBLE_EQ(Utils::Mult100P(BigInteger(1e20), 50.0f).Value(), 1.5e20);
+    EXPECT_DOUBLE_EQ(Utils::Mult100Minus(BigInteger(1000.0), 30.0f, 10.0f).Value(), 700.0);
+    EXPECT_DOUBLE_EQ(Utils::Mult100Minus(BigInteger(1000.0), 95.0f, 10.0f).Value(), 100.0);  // floor of 10 %
+    // The factor is a float (0.7f, 0.1f), so the inverse is close, not exact.
+    EXPECT_NEAR(Utils::MultInv100Minus(BigInteger(700.0), 30.0f, 10.0f).Value(), 1000.0, 1e-3);
+    EXPECT_NEAR(Utils::MultInv100Minus(BigInteger(100.0), 95.0f, 10.0f).Value(), 1000.0, 1e-3);
 }
 
 TEST(Utils, BinaryChoicesAtTheirEnds) {

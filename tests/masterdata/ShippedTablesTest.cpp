@@ -9,6 +9,9 @@
 #include "masterdata/AttributionMatrix.h"
 #include "masterdata/SampleTables.h"
 #include "masterdata/BarLevelTable.h"
+#include "masterdata/ChestSampleTable.h"
+#include "masterdata/CookingTable.h"
+#include "masterdata/NewCharacterTable.h"
 #include "masterdata/DailyMissionTable.h"
 #include "masterdata/LeaderboardTable.h"
 #include "masterdata/LoginBonusTable.h"
@@ -103,6 +106,15 @@ TEST(ShippedTables, AbilityAndSampleTablesLoad) {
     }
     EXPECT_FALSE(LoadTable<DrawGachaRarityTable>().weights.empty());
     EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST(ShippedTables, ChestKindsCookingAndNewCharactersLoad) {
+    const auto chests = LoadTable<ChestSampleTable>();
+    // One row per chest kind: the kind arrays and the table share their indexes.
+    EXPECT_EQ(chests.Count(), SolvaneConst::ChestTypeNumber);
+    for (const auto& c : chests) EXPECT_EQ(c.otherIds.size(), c.otherW.size()) << c.key;
+    EXPECT_GT(LoadTable<CookingTable>().Count(), 0);
+    for (const auto& n : LoadTable<NewCharacterTable>()) EXPECT_EQ(n.rewardType, RewardType::NewCharacter) << n.key;
 }
 
 }  // namespace
