@@ -2,6 +2,8 @@
 // The ability vocabulary. The numbers are fixed; members are added here as features name them, and any number is a valid value (the category of each type comes from the ability-type table).
 #include <string>
 
+#include "masterdata/AbilityCategoryType.h"
+#include "masterdata/AbilityFilterType.h"
 #include "masterdata/EnumInfo.h"
 
 namespace solvane {
@@ -16,6 +18,15 @@ class AbilityExtensions {
 public:
     static std::string ToDescLocalKey(AbilityType type);
     static std::string ToNameLocalKey(AbilityType type);
+    // From the type's ability-type row; a type without a row logs an error and gives Normal
+    // (category) or the zero filter.
+    static AbilityFilterType ConvertToFilterType(AbilityType type);
+    static AbilityCategoryType CheckCategory(AbilityType type);
+    // Stores the type's category on first use; later calls answer from the store.
+    static void Check(AbilityType type);
+    static bool IsPlayerAbility(AbilityType type);
+    // Forgets the stored categories (test fixtures; the game never clears them).
+    static void ResetForTests();
 };
 
 }  // namespace solvane

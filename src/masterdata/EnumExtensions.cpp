@@ -1,5 +1,6 @@
 // The key builders, localized texts and conversions of the shared enumerations.
 #include <string>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "masterdata/AbilityBufType.h"
@@ -16,7 +17,15 @@
 #include "masterdata/FighterType.h"
 #include "masterdata/InheritanceType.h"
 #include "masterdata/ItemEffectType.h"
+#include "masterdata/AbilityTypeMasterTable.h"
+#include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
+#include "masterdata/MonsterParamTable.h"
+#include "masterdata/PlayerParamTable.h"
+#include "masterdata/PowerUpTable.h"
+#include "masterdata/PowerUpType.h"
+#include "masterdata/RewardBase.h"
+#include "masterdata/StageTable.h"
 #include "masterdata/OnePlayStatsCategory.h"
 #include "masterdata/ParameterType.h"
 #include "masterdata/PlayStatsCategory.h"
@@ -48,8 +57,105 @@ std::string AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType type, co
     return MasterText::Format(GetDescKey(type), {text});
 }
 
+namespace {
+// The localized name of the default boss of a normal-mode stage; empty for a stage that is not
+// there or has no boss.
+std::string StageBossName(int64_t value) {
+    const IMasterLookup* lookup = MasterLookup::Get();
+    const StageMaster* stage = lookup ? lookup->NormalStageAt(static_cast<int32_t>(value)) : nullptr;
+    if (!stage || !stage->HasBoss()) {
+        engine::Log::Error("ability condition names no stage with a boss: " + std::to_string(static_cast<int32_t>(value)));
+        return {};
+    }
+    return MonsterParamMaster::GetName(stage->GetDefaultBossKey());
+}
+}  // namespace
+
+std::string AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType type, const PlayerParamMaster& row, int64_t value) {
+    const std::string key = row.attackType == AttackType::Damage ? GetDescKey(type) : GetDescKeyWithYou(type);
+    switch (type) {
+        case AbilityFoundCondType::Lv:
+            return ToDesc(type, std::to_string(value));
+        case AbilityFoundCondType::SoloReachBoss:
+            return MasterText::Format(key, {StageBossName(value)});
+        case AbilityFoundCondType::OnlyDefeatBoss:
+            return MasterText::Format(key, {row.name(), StageBossName(value)});
+        case AbilityFoundCondType::AbilityIdxAndLv: {
+            const int64_t i = value / 10000;
+            const int64_t level = value - i * 10000;
+            // The general ability of index i: SoldierAbilityMaster.ToGeneralRewardId.
+            const auto rewardId = static_cast<int32_t>(i + 302999000);
+            const IMasterLookup* lookup = MasterLookup::Get();
+            const RewardBase* ability = lookup ? lookup->FindGeneralSoldierAbility(rewardId) : nullptr;
+            if (!ability) return {};
+            return MasterText::Format(GetDescKey(type), {ability->name(), level});
+        }
+        case AbilityFoundCondType::HasArtifact: {
+            const IMasterLookup* lookup = MasterLookup::Get();
+            const RewardBase* reward = lookup ? lookup->FindRewardById(static_cast<int32_t>(value)) : nullptr;
+            if (!reward) {
+                engine::Log::Error("ability condition names no reward: " + std::to_string(value));
+                return {};
+            }
+            return MasterText::Format(GetDescKey(type), {reward->name()});
+        }
+        default:
+            return {};
+    }
+}
+
 std::string AbilityExtensions::ToDescLocalKey(AbilityType type) { return "ability-desc-" + EnumName(type); }
 std::string AbilityExtensions::ToNameLocalKey(AbilityType type) { return "ability-name-" + EnumName(type); }
+
+namespace {
+// Categories asked so far, by ability type; filled one type at a time, never cleared by the game.
+std::unordered_map<int32_t, AbilityCategoryType>& type2category() {
+    static std::unordered_map<int32_t, AbilityCategoryType> map;
+    return map;
+}
+
+const AbilityTypeMaster* AbilityTypeRow(AbilityType type) {
+    const IMasterLookup* lookup = MasterLookup::Get();
+    const AbilityTypeMaster* row = lookup ? lookup->FindAbilityType(type) : nullptr;
+    if (!row) engine::Log::Error("ability type without a row: " + EnumName(type));
+    return row;
+}
+}  // namespace
+
+AbilityFilterType AbilityExtensions::ConvertToFilterType(AbilityType type) {
+    const AbilityTypeMaster* row = AbilityTypeRow(type);
+    return row ? row->filterType : AbilityFilterType{};
+}
+
+AbilityCategoryType AbilityExtensions::CheckCategory(AbilityType type) {
+    const AbilityTypeMaster* row = AbilityTypeRow(type);
+    return row ? row->categoryType : AbilityCategoryType::Normal;
+}
+
+void AbilityExtensions::Check(AbilityType type) {
+    auto& map = type2category();
+    if (map.find(ToInt(type)) == map.end()) map.emplace(ToInt(type), CheckCategory(type));
+}
+
+bool AbilityExtensions::IsPlayerAbility(AbilityType type) {
+    Check(type);
+    return type2category().at(ToInt(type)) == AbilityCategoryType::PlayerTarget;
+}
+
+void AbilityExtensions::ResetForTests() { type2category().clear(); }
+
+const PowerUpMaster* PowerUpTypeExtensions::ToMaster(PowerUpType type, int32_t skillIndex) {
+    int32_t position = 0;
+    switch (type) {
+        case PowerUpType::Tap: position = 0; break;
+        case PowerUpType::Portal: position = 1; break;
+        case PowerUpType::Return: position = 6; break;
+        case PowerUpType::Skill: position = skillIndex + 2; break;
+        default: position = 0; break;
+    }
+    const IMasterLookup* lookup = MasterLookup::Get();
+    return lookup ? lookup->PowerUpAt(position) : nullptr;
+}
 
 std::string RecommendBadgeTypeExtensions::ToLocalKey(RecommendBadgeType type) { return "recommend-badge-" + EnumName(type); }
 

@@ -7,6 +7,7 @@
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/RarityType.h"
+#include "masterdata/StageTable.h"
 
 namespace solvane {
 
@@ -69,7 +70,7 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
         return MasterText::Format(k, {event ? event->Name() : std::string("Unknown"), val});
     }
     if (oppositeIndex == -1) {
-        const AbilityCategoryType category = lookup ? lookup->CheckCategory(abilityType) : AbilityCategoryType::Normal;
+        const AbilityCategoryType category = AbilityExtensions::CheckCategory(abilityType);
         std::string argument;
         switch (category) {
             case AbilityCategoryType::Rarity:
@@ -88,7 +89,7 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
             case AbilityCategoryType::StageTarget: {
                 GameModeType mode = GameModeType::None;
                 int32_t stage = 0;
-                if (lookup && lookup->TryParseStageAbilityIndex(targetIndex, mode, stage)) {
+                if (StageMaster::TryParseStageAbilityIndex(targetIndex, mode, stage)) {
                     argument = (mode == GameModeType::Hard ? MasterText::Get("hard_mode_conjunction") : std::string()) +
                                std::to_string(int64_t{stage} * 30 + 30);
                 } else {
@@ -97,8 +98,8 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
                 break;
             }
             case AbilityCategoryType::SoldierAbility: {
-                const auto nameKey = lookup ? lookup->GeneralSoldierAbilityNameKey(targetIndex) : std::nullopt;
-                argument = nameKey ? MasterText::Get(*nameKey) : std::string("---");
+                const RewardBase* ability = lookup ? lookup->FindGeneralSoldierAbility(targetIndex) : nullptr;
+                argument = ability ? MasterText::Get(ability->nameKey()) : std::string("---");
                 break;
             }
             default:

@@ -4,10 +4,8 @@
 // tests that register nothing) every look-up finds nothing, and the rows fall back as they do for
 // a missing row. Each operation is named after the look-up it stands for.
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "masterdata/AbilityCategoryType.h"
 #include "masterdata/AbilityType.h"
 #include "masterdata/CurrencyType.h"
 #include "masterdata/GameModeType.h"
@@ -18,6 +16,9 @@ class RewardBase;
 class CurrencyMaster;
 class GameEventMaster;
 class ShopArtifactMaster;
+struct AbilityTypeMaster;
+struct StageMaster;
+struct PowerUpMaster;
 
 class IMasterLookup {
 public:
@@ -32,16 +33,18 @@ public:
     virtual const GameEventMaster* GameEventAt(int32_t position) const = 0;
     // shopArtifactTable.FindByRewardId.
     virtual const ShopArtifactMaster* FindShopArtifactByRewardId(int32_t rewardId) const = 0;
-    // AbilityExtensions.CheckCategory: the category of the type's ability-type row.
-    virtual AbilityCategoryType CheckCategory(AbilityType type) const = 0;
+    // abilityTypeTable.Get: the row of an ability type, or none.
+    virtual const AbilityTypeMaster* FindAbilityType(AbilityType type) const = 0;
     // The localized name of skillTable.Find(skillIndex); the empty text when there is none.
     virtual std::string SkillName(int32_t skillIndex) const = 0;
     // The `name` of playerTable at that position; the empty text when there is none.
     virtual std::string PlayerName(int32_t position) const = 0;
-    // The `nameKey` of soldierAbilityTable.FindGeneral(rewardId), or none.
-    virtual std::optional<std::string> GeneralSoldierAbilityNameKey(int32_t rewardId) const = 0;
-    // StageMaster.TryParseStageAbilityIndex.
-    virtual bool TryParseStageAbilityIndex(int32_t index, GameModeType& mode, int32_t& stage) const = 0;
+    // soldierAbilityTable.FindGeneral: the general soldier ability row with that id, or none.
+    virtual const RewardBase* FindGeneralSoldierAbility(int32_t rewardId) const = 0;
+    // stageTable[position] (the normal-mode stages), none outside the rows.
+    virtual const StageMaster* NormalStageAt(int32_t position) const = 0;
+    // powerUpTable[position], none outside the rows.
+    virtual const PowerUpMaster* PowerUpAt(int32_t position) const = 0;
 };
 
 class MasterLookup {

@@ -3,9 +3,9 @@
 // the empty text for a missing key; Format(key, args) formats the key's text positionally
 // ("{0}", "{1:F2}") or gives the empty text for a missing key.
 //
-// The rows reach the game's localization through this one seam. A text source is registered by
-// whoever owns the localization (the game at start-up, a test with a fake); with none registered
-// every key is missing.
+// The rows reach the game's localization through this one seam: the localization manager
+// registered as Mgr::Local(), or a text source set here in its place (tests). With neither, every
+// key is missing.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "masterdata/AbilityTypeMasterTable.h"
 #include "masterdata/MasterLookup.h"
 
 namespace solvane::testing {
@@ -19,9 +20,19 @@ public:
     std::map<int32_t, const GameEventMaster*> eventsById;
     std::map<int32_t, const GameEventMaster*> eventsByPosition;
     std::map<int32_t, const ShopArtifactMaster*> shopArtifacts;
-    std::map<int32_t, AbilityCategoryType> categories;  // by ability type
-    std::map<int32_t, std::string> skills, players, generalAbilityNameKeys;
-    std::map<int32_t, std::pair<GameModeType, int32_t>> stageIndexes;
+    std::map<int32_t, AbilityTypeMaster> abilityTypes;  // by ability type
+    std::map<int32_t, std::string> skills, players;
+    std::map<int32_t, const RewardBase*> generalAbilities;
+    std::map<int32_t, const StageMaster*> stages;
+    std::map<int32_t, const PowerUpMaster*> powerUps;
+    mutable int abilityTypeLookUps = 0;
+
+    void SetCategory(int32_t type, AbilityCategoryType category) {
+        AbilityTypeMaster row;
+        row.key = static_cast<AbilityType>(type);
+        row.categoryType = category;
+        abilityTypes[type] = row;
+    }
 
     template <class M, class K>
     static auto Get(const M& m, K k) -> typename M::mapped_type {
@@ -34,21 +45,16 @@ public:
     const GameEventMaster* FindGameEvent(int32_t id) const override { return Get(eventsById, id); }
     const GameEventMaster* GameEventAt(int32_t position) const override { return Get(eventsByPosition, position); }
     const ShopArtifactMaster* FindShopArtifactByRewardId(int32_t id) const override { return Get(shopArtifacts, id); }
-    AbilityCategoryType CheckCategory(AbilityType type) const override { return Get(categories, ToInt(type)); }
+    const AbilityTypeMaster* FindAbilityType(AbilityType type) const override {
+        ++abilityTypeLookUps;
+        auto it = abilityTypes.find(ToInt(type));
+        return it == abilityTypes.end() ? nullptr : &it->second;
+    }
     std::string SkillName(int32_t i) const override { return Get(skills, i); }
     std::string PlayerName(int32_t i) const override { return Get(players, i); }
-    std::optional<std::string> GeneralSoldierAbilityNameKey(int32_t id) const override {
-        auto it = generalAbilityNameKeys.find(id);
-        if (it == generalAbilityNameKeys.end()) return std::nullopt;
-        return it->second;
-    }
-    bool TryParseStageAbilityIndex(int32_t index, GameModeType& mode, int32_t& stage) const override {
-        auto it = stageIndexes.find(index);
-        if (it == stageIndexes.end()) return false;
-        mode = it->second.first;
-        stage = it->second.second;
-        return true;
-    }
+    const RewardBase* FindGeneralSoldierAbility(int32_t id) const override { return Get(generalAbilities, id); }
+    const StageMaster* NormalStageAt(int32_t position) const override { return Get(stages, position); }
+    const PowerUpMaster* PowerUpAt(int32_t position) const override { return Get(powerUps, position); }
 };
 
 inline const CurrencyMaster* FakeLookup::FindCurrencyById(CurrencyType type, int32_t eventId) const {

@@ -175,19 +175,23 @@ TEST_F(EquipDesc, DescriptionRules) {
     text.texts["rarity-legend"] = "Legend";
     text.texts["quest-name-7"] = "Quest 7";
     text.texts["hard_mode_conjunction"] = "Hard ";
-    text.texts["ab-name-3"] = "Fury";
-    text.texts["attr-Fire"] = "Fire";
+        text.texts["attr-Fire"] = "Fire";
     text.texts["attack-attr-Ice"] = "Ice attack";
     text.texts["attack-attr-Fire"] = "Fire attack";
     text.texts["attr-Ice"] = "Ice";
-    lookup.categories = {{101, AbilityCategoryType::Rarity}, {102, AbilityCategoryType::NewQuest},
-                         {103, AbilityCategoryType::SkillFxTime}, {104, AbilityCategoryType::StageTarget},
-                         {105, AbilityCategoryType::SoldierAbility}, {106, AbilityCategoryType::PlayerTarget}};
+    lookup.SetCategory(1, AbilityCategoryType::Normal);
+    lookup.SetCategory(101, AbilityCategoryType::Rarity);
+    lookup.SetCategory(102, AbilityCategoryType::NewQuest);
+    lookup.SetCategory(103, AbilityCategoryType::SkillFxTime);
+    lookup.SetCategory(104, AbilityCategoryType::StageTarget);
+    lookup.SetCategory(105, AbilityCategoryType::SoldierAbility);
+    lookup.SetCategory(106, AbilityCategoryType::PlayerTarget);
     lookup.skills[2] = "Meteor";
     lookup.players = {{0, "Hero"}, {9999, "nobody"}};
-    lookup.stageIndexes[902003] = {GameModeType::Hard, 3};
-    lookup.stageIndexes[900001] = {GameModeType::Normal, 1};
-    lookup.generalAbilityNameKeys[302000003] = "ab-name-3";
+    OtherRewardMaster fury;
+    fury.key = "fury";
+    lookup.generalAbilities[302000003] = &fury;
+    text.texts["r-name-fury"] = "Fury";
 
     struct Case {
         int ability;
@@ -202,8 +206,8 @@ TEST_F(EquipDesc, DescriptionRules) {
         {101, FighterType::None, 3, -1, "ability-desc-101(Legend|20)"},
         {102, FighterType::None, 7, -1, "ability-desc-102(Quest 7|20)"},
         {103, FighterType::None, 2, -1, "ability-desc-103(Meteor|20)"},
-        {104, FighterType::None, 902003, -1, "ability-desc-104(Hard 120|20)"},
-        {104, FighterType::None, 900001, -1, "ability-desc-104(60|20)"},
+        {104, FighterType::None, 2000003, -1, "ability-desc-104(Hard 120|20)"},
+        {104, FighterType::None, 1, -1, "ability-desc-104(60|20)"},
         {105, FighterType::None, 302000003, -1, "ability-desc-105(Fury|20)"},
         {105, FighterType::None, 302000004, -1, "ability-desc-105(---|20)"},
         {106, FighterType::None, 0, -1, "ability-desc-106(Hero|20)"},
@@ -225,10 +229,10 @@ TEST_F(EquipDesc, DescriptionRules) {
     engine::LogCapture log;
     equip.abilityType = static_cast<AbilityType>(104);
     equip.target = FighterType::None;
-    equip.targetIndex = 12345;
+    equip.targetIndex = 9000007;
     equip.oppositeIndex = -1;
     EXPECT_EQ(equip.GetDesc(1), "ability-desc-104(|20)");
-    EXPECT_TRUE(log.Contains("不正な targetIndex: 12345"));
+    EXPECT_TRUE(log.Contains("不正な targetIndex: 9000007"));
 }
 
 TEST_F(EquipDesc, EventShopArtifactNamesItsEvent) {
