@@ -1,5 +1,6 @@
 #include "masterdata/GameEventTable.h"
 
+#include "engine/Log.h"
 #include "foundation/Format.h"
 #include "masterdata/MasterText.h"
 
@@ -110,6 +111,15 @@ const EventShopArtifactMaster* GameEventMaster::FindByRewardId(int32_t rewardId)
     for (const auto& a : shopArtifacts)
         if (a.rewardId == rewardId) return &a;
     return nullptr;
+}
+
+void GameEventTable::OnLoaded() {
+    for (int i = 0; i < Count(); ++i) {
+        if (rows[static_cast<std::size_t>(i)].eventId != i)
+            engine::Log::Error(Format("GameEventTable: row {0} holds the event {1}; rules that take an event by position will "
+                                      "read the wrong event",
+                                      i, rows[static_cast<std::size_t>(i)].eventId));
+    }
 }
 
 const GameEventMaster* GameEventTable::Find(int32_t index) const {

@@ -118,6 +118,10 @@ public:
     const RankingReward* FindRankingReward(int32_t eventRewardId) const;
     // The first event shop artifact with that reward id, over the events in table order.
     const EventShopArtifactMaster* FindByRewardId(int32_t rewardId) const;
+
+    // Some rules take an event row by position where they mean an event id; a row that is not at
+    // the position of its id is reported when the table loads.
+    void OnLoaded() override;
 };
 
 }  // namespace solvane

@@ -2,6 +2,7 @@
 
 #include "FakeText.h"
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "masterdata/GameEventTable.h"
 
 namespace solvane {
@@ -118,8 +119,11 @@ TEST(GameEvent, TableLookUps) {
         {"eventId": 3, "shopArtifacts": [{"key": "b", "rewardId": 301203000, "eventId": 3},
                                           {"key": "c", "rewardId": 301212000, "eventId": 3}]}
     ]})"));
+    engine::LogCapture log;
     const auto t = LoadTable<GameEventTable>("master/TestEvents");
     engine::Assets::Remove("master/TestEvents");
+    EXPECT_EQ(log.Errors(), 2) << "both rows sit away from the position of their id";
+    EXPECT_TRUE(log.Contains("row 1 holds the event 3"));
     EXPECT_EQ(t.Find(3), &t[1]) << "Find searches by event id, not position";
     EXPECT_EQ(t.Find(1), nullptr);
     const GameEventMaster* found = nullptr;
@@ -144,7 +148,9 @@ TEST(GameEvent, TableLookUps) {
 }
 
 TEST(GameEvent, ShippedTableKeepsEventsAtTheirIdPositions) {
+    engine::LogCapture log;
     const auto t = LoadTable<GameEventTable>();
+    EXPECT_EQ(log.Errors(), 0);
     ASSERT_GT(t.Count(), 1);
     for (int i = 0; i < t.Count(); ++i) {
         EXPECT_EQ(t[i].eventId, i) << "rules that take an event by position rely on this";
