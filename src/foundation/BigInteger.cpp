@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Mgr.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/UnitUtils.h"
 
 namespace solvane {
@@ -104,7 +106,9 @@ std::int32_t BigInteger::ToInt() const { return TruncateToInt(Value()); }
 void BigInteger::SetJapaneseQuery(JapaneseQuery query) { g_japaneseQuery = query; }
 
 std::string BigInteger::ToReadableString() const {
-    return ToReadableString(g_japaneseQuery != nullptr && g_japaneseQuery());
+    if (g_japaneseQuery) return ToReadableString(g_japaneseQuery());
+    const LocalizationManager* local = Mgr::LocalOrNull();
+    return ToReadableString(local != nullptr && local->usingLangCode() == "ja");
 }
 
 std::string BigInteger::ToReadableString(bool japanese) const {
@@ -117,11 +121,12 @@ std::string BigInteger::ToReadableString(bool japanese) const {
         if (v < 1000) return IntegerText(v);
         const std::string s = FormatNumber(v, "0.000E000");
         const int e = ExponentAt(s, 6);
-        sb += s[0];
-        sb += s[2];
-        sb += s[3];
-        sb += s[4];
-        sb.insert(static_cast<std::size_t>(e % 3 + 1), 1, '.');
+        // The four digits with the point after the first e mod 3 + 1 of them.
+        const char digits[4] = {s[0], s[2], s[3], s[4]};
+        const int lead = e % 3 + 1;
+        sb.append(digits, static_cast<std::size_t>(lead));
+        sb += '.';
+        sb.append(digits + lead, static_cast<std::size_t>(4 - lead));
         sb += UnitUtils::unitNames()[static_cast<std::size_t>(e / 3 - 1)];
         return sb;
     }
@@ -131,8 +136,10 @@ std::string BigInteger::ToReadableString(bool japanese) const {
     const int r = e % 4, q = e / 4;
     sb += s[0];
     if (r <= 1) {
-        sb.append(s, 2, static_cast<std::size_t>(r + 1));
-        sb.insert(static_cast<std::size_t>(r + 1), 1, '.');
+        // r + 1 digits, the point, one digit.
+        sb.append(s, 2, static_cast<std::size_t>(r));
+        sb += '.';
+        sb += s[static_cast<std::size_t>(2 + r)];
     } else {
         sb.append(s, 2, static_cast<std::size_t>(r));
     }
@@ -150,9 +157,12 @@ std::string BigInteger::ToLongReadableString() const {
     const std::string s = FormatNumber(v, "0.000000E000");
     const int e = ExponentAt(s, 9);
     const auto& units = UnitUtils::unitNames();
+    // The leading e mod 3 + 1 digits, their unit, the next three digits and the smaller unit.
+    const int lead = e % 3 + 1;
     sb += s[0];
-    sb.append(s, 2, static_cast<std::size_t>(e % 3 + 3));
-    sb.insert(static_cast<std::size_t>(e % 3 + 1), units[static_cast<std::size_t>(e / 3 - 1)]);
+    sb.append(s, 2, static_cast<std::size_t>(lead - 1));
+    sb += units[static_cast<std::size_t>(e / 3 - 1)];
+    sb.append(s, static_cast<std::size_t>(2 + lead - 1), 3);
     sb += units[static_cast<std::size_t>(e / 3 - 2)];
     return sb;
 }

@@ -70,7 +70,7 @@ public:
     operator CryptoInt() const { return CryptoInt(ToInt()); }  // NOLINT
     std::int32_t ToInt() const;
 
-    // The short readable text in the language in use (see SetJapaneseQuery), or as asked.
+    // The short readable text in the language in use ("ja": Japanese units), or as asked.
     std::string ToString() const { return ToReadableString(); }
     std::string ToReadableString() const;
     std::string ToReadableString(bool japanese) const;
@@ -92,8 +92,8 @@ public:
     int CompareTo(double other) const { return value_.CompareTo(other); }
     int CompareTo(std::int32_t other) const { return value_.CompareTo(static_cast<double>(other)); }
 
-    // Tells the texts whether the language in use is Japanese; the localization manager installs
-    // it. Without one the Latin units are used.
+    // The language in use is the localization manager's (Mgr::Local()); Latin units while there is
+    // none. A query set here takes its place (tools and tests); null goes back to the manager.
     using JapaneseQuery = bool (*)();
     static void SetJapaneseQuery(JapaneseQuery query);
 

@@ -1,5 +1,6 @@
 #pragma once
 // Key source and key step of the masked number types, and the bounded draws they use.
+#include <bit>
 #include <cstdint>
 
 #include "engine/Random.h"
@@ -8,6 +9,21 @@ namespace solvane {
 
 class EncryptionUtils {
 public:
+    // A double and a 64-bit integer over the same 8 bytes; built from either.
+    struct DoubleLongUnion {
+        double doubleValue = 0;
+        std::int64_t longValue = 0;
+        explicit DoubleLongUnion(double v) : doubleValue(v), longValue(std::bit_cast<std::int64_t>(v)) {}
+        explicit DoubleLongUnion(std::int64_t v) : doubleValue(std::bit_cast<double>(v)), longValue(v) {}
+    };
+    // A float and a 32-bit integer over the same 4 bytes; built from either.
+    struct FloatIntUnion {
+        float floatValue = 0;
+        std::int32_t intValue = 0;
+        explicit FloatIntUnion(float v) : floatValue(v), intValue(std::bit_cast<std::int32_t>(v)) {}
+        explicit FloatIntUnion(std::int32_t v) : floatValue(std::bit_cast<float>(v)), intValue(v) {}
+    };
+
     // The family's random source: one generator for the process, seeded by the device.
     static engine::RandomGenerator& Random();
 

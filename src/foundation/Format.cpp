@@ -51,13 +51,15 @@ Decimal FromDouble(double v, int precision) {
     Decimal n;
     if (v == 0) return n;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v));
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
     // d.ddddde±XX
-    std::string_view s(buf);
+    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const std::size_t e = s.find('e');
     n.digits += s[0];
     if (e > 2) n.digits.append(s.substr(2, e - 2));
-    n.scale = std::atoi(buf + e + 1) + 1;
+    int exponent = 0;
+    std::from_chars(buf + e + (s[e + 1] == '+' ? 2 : 1), r.ptr, exponent);
+    n.scale = exponent + 1;
     n.negative = v < 0;
     Normalize(n);
     return n;
@@ -74,7 +76,9 @@ Decimal FromShortest(double v, bool isFloat) {
     const std::size_t e = s.find('e');
     n.digits += s[0];
     if (e > 2) n.digits.append(s.substr(2, e - 2));
-    n.scale = std::atoi(std::string(s.substr(e + 1)).c_str()) + 1;
+    int exponent = 0;
+    std::from_chars(buf + e + (s[e + 1] == '+' ? 2 : 1), r.ptr, exponent);
+    n.scale = exponent + 1;
     n.negative = v < 0;
     Normalize(n);
     return n;
@@ -92,7 +96,7 @@ void RoundAt(Decimal& n, int pos) {
     if (up) {
         while (!n.digits.empty() && n.digits.back() == '9') n.digits.pop_back();
         if (n.digits.empty()) {
-            n.digits = "1";
+            n.digits.push_back('1');  // empty here
             n.scale += 1;
         } else {
             n.digits.back() = static_cast<char>(n.digits.back() + 1);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Mgr.h"
 #include "foundation/BigInteger.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/Format.h"
 #include "foundation/UnitUtils.h"
 
@@ -88,7 +90,22 @@ TEST(BigIntegerTest, UnitTables) {
     EXPECT_EQ(ja[35], "極" + Stars(2));
 }
 
-TEST(BigIntegerTest, LanguageInUseComesFromTheQuery) {
+TEST(BigIntegerTest, LanguageInUseIsTheLocalizationManagers) {
+    const BigInteger b = 12345;
+    BigInteger::SetJapaneseQuery(nullptr);
+    Mgr::SetLocal(nullptr);
+    EXPECT_EQ(b.ToReadableString(), "12.35A");  // no manager yet: Latin units
+    LocalizationManager local;
+    Mgr::SetLocal(&local);
+    local.SetLanguage("ja");
+    EXPECT_EQ(b.ToReadableString(), "1.2万");
+    EXPECT_EQ(b.ToString(), "1.2万");
+    local.SetLanguage("en");
+    EXPECT_EQ(b.ToString(), "12.35A");
+    Mgr::SetLocal(nullptr);
+}
+
+TEST(BigIntegerTest, LanguageQueryOverridesTheManager) {
     const BigInteger b = 12345;
     BigInteger::SetJapaneseQuery(nullptr);
     EXPECT_EQ(b.ToReadableString(), "12.35A");

@@ -167,6 +167,16 @@ TEST(EncryptionUtilsTest, KeyStepIsTheArithmeticXorshift) {
     EXPECT_NE(s, -2);
 }
 
+TEST(EncryptionUtilsTest, UnionsShareTheBitPattern) {
+    EXPECT_EQ(EncryptionUtils::DoubleLongUnion(1.0).longValue, 0x3FF0000000000000);
+    EXPECT_EQ(EncryptionUtils::DoubleLongUnion(std::int64_t{0x4000000000000000}).doubleValue, 2.0);
+    EXPECT_EQ(EncryptionUtils::FloatIntUnion(-0.0f).intValue, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(EncryptionUtils::FloatIntUnion(std::int32_t{0x3F800000}).floatValue, 1.0f);
+    // The masked float's word is its bit pattern under the key.
+    const CryptoFloat f = 1.5f;
+    EXPECT_EQ(f.HiddenValue() ^ f.Key(), EncryptionUtils::FloatIntUnion(1.5f).intValue);
+}
+
 TEST(EncryptionUtilsTest, BoundedDraws) {
     engine::RandomGenerator random(1234);
     EXPECT_EQ(EncryptionUtils::NextUInt(random, 5, 5), 5u);
