@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -31,6 +33,7 @@ struct Registry {
     int liveTweeners = 0;
     int liveSequences = 0;
     int updating = 0;
+    bool hooked = false;
 };
 
 Registry& R() {
@@ -51,9 +54,10 @@ void Call(const std::function<void()>& callback) {
     }
 }
 
-bool LinkAlive(TweenCore& c) {
+bool Alive(const std::function<bool()>& check) {
+    if (!check) return true;
     try {
-        return c.link();
+        return check();
     } catch (...) {
         return false;
     }
@@ -296,6 +300,11 @@ TweenCore* Acquire(Kind kind) {
         CheckCapacity(++r.liveTweeners, r.tweenerCapacity, "tweens");
     }
     r.roots.push_back(c);
+    if (!r.hooked) {
+        // Tweens run with the frame loop, after the per-frame updates.
+        r.hooked = true;
+        Runtime::afterUpdate().Subscribe([] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    }
     return c;
 }
 
@@ -371,6 +380,10 @@ Tween& Tween::SetUnscaledTime(bool unscaled) {
 }
 Tween& Tween::SetLink(std::function<bool()> isAlive) {
     if (auto* c = Live()) c->link = std::move(isAlive);
+    return *this;
+}
+Tween& Tween::SetTargetLife(std::function<bool()> isAlive) {
+    if (auto* c = Live()) c->targetLife = std::move(isAlive);
     return *this;
 }
 Tween& Tween::SetId(TweenId id) {
@@ -562,7 +575,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < n; ++i) {
         TweenCore* c = r.roots[i];
         if (!c->alive || c->parent) continue;
-        if (c->link && !LinkAlive(*c)) {
+        if (!Alive(c->link) || !Alive(c->targetLife)) {
             KillCore(*c, false);
             continue;
         }
@@ -659,6 +672,7 @@ void Tweens::Reset() {
     r.liveSequences = 0;
     r.tweenerCapacity = kDefaultTweeners;
     r.sequenceCapacity = kDefaultSequences;
+    r.updating = 0;
 }
 
 }  // namespace engine

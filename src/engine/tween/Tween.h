@@ -66,6 +66,8 @@ public:
     Tween& SetUnscaledTime(bool unscaled = true);
     // The tween is killed, without completing, at the first update at which isAlive() is false.
     Tween& SetLink(std::function<bool()> isAlive);
+    // Like a link, for the target a shortcut writes to: the tween dies quietly once it is gone.
+    Tween& SetTargetLife(std::function<bool()> isAlive);
     Tween& SetId(TweenId id);
     Tween& SetTarget(const void* target);
     Tween& SetAutoKill(bool autoKill);

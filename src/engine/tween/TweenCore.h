@@ -35,6 +35,7 @@ struct TweenCore {
     bool unscaled = false;
     bool autoKill = true;
     std::function<bool()> link;
+    std::function<bool()> targetLife;
     TweenId id;
     const void* target = nullptr;
 

@@ -1,0 +1,139 @@
+#include "engine/ui/Graphic.h"
+
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+
+namespace engine {
+
+void VertexHelper::AddTriangle(int a, int b, int c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+}
+
+void VertexHelper::AddUIVertexQuad(const UIVertex quad[4]) {
+    const int start = currentVertCount();
+    for (int i = 0; i < 4; ++i) AddVert(quad[i]);
+    AddTriangle(start, start + 1, start + 2);
+    AddTriangle(start + 2, start + 3, start);
+}
+
+void VertexHelper::PopulateUIVertex(UIVertex& v, int index) const {
+    if (index >= 0 && index < currentVertCount()) v = vertices_[static_cast<std::size_t>(index)];
+}
+
+void VertexHelper::SetUIVertex(const UIVertex& v, int index) {
+    if (index >= 0 && index < currentVertCount()) vertices_[static_cast<std::size_t>(index)] = v;
+}
+
+void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
+    stream.clear();
+    stream.reserve(indices_.size());
+    for (int i : indices_)
+        if (i >= 0 && i < currentVertCount()) stream.push_back(vertices_[static_cast<std::size_t>(i)]);
+}
+
+void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
+    Clear();
+    for (std::size_t i = 0; i + 3 <= stream.size(); i += 3) {
+        const int start = currentVertCount();
+        AddVert(stream[i]);
+        AddVert(stream[i + 1]);
+        AddVert(stream[i + 2]);
+        AddTriangle(start, start + 1, start + 2);
+    }
+}
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+void Graphic::SetTintColor(Color c) {
+    tint_ = c;
+}
+
+Color Graphic::EffectiveColor() const {
+    Color c = color_ * tint_;
+    c.a *= CanvasGroup::EffectiveAlpha(gameObject());
+    return c;
+}
+
+Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
+
+void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
+void Graphic::SetLayoutDirty() { Canvas::MarkLayoutDirty(); }
+
+void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnDisable() { Canvas::MarkLayoutDirty(); }
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return;
+    const Rect r = rt->rect();
+    const Color32 c = Color32::FromColor(color_);
+    const UIVertex quad[4] = {
+        {Vector3(r.xMin(), r.yMin(), 0), c, Vector2(0, 0)},
+        {Vector3(r.xMin(), r.yMax(), 0), c, Vector2(0, 1)},
+        {Vector3(r.xMax(), r.yMax(), 0), c, Vector2(1, 1)},
+        {Vector3(r.xMax(), r.yMin(), 0), c, Vector2(1, 0)},
+    };
+    vh.AddUIVertexQuad(quad);
+}
+
+void Graphic::Rebuild() {
+    verticesDirty_ = false;
+    ++rebuildCount_;
+    mesh_.Clear();
+    OnPopulateMesh(mesh_);
+    for (const auto& comp : gameObject()->components()) {
+        auto* modifier = dynamic_cast<IMeshModifier*>(comp.get());
+        if (!modifier || comp->IsDestroyed()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->enabled()) continue;
+        try {
+            modifier->ModifyMesh(mesh_);
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Exception in a mesh modifier: ") + e.what());
+        }
+    }
+}
+
+void Graphic::RebuildIfDirty() {
+    if (verticesDirty_) Rebuild();
+}
+
+const VertexHelper& Graphic::mesh() {
+    RebuildIfDirty();
+    return mesh_;
+}
+
+namespace {
+// Masks and canvas groups above the graphic that keep the point from it.
+bool PassesAncestors(const Graphic& g, Vector2 screenPoint, const Camera* cam) {
+    if (!CanvasGroup::EffectiveBlocksRaycasts(g.gameObject())) return false;
+    for (const Transform* t = g.transform(); t; t = t->parent()) {
+        for (Mask* m : t->gameObject()->GetComponents<Mask>())
+            if (m->enabled() && !m->IsRaycastLocationValid(screenPoint, cam)) return false;
+        if (t->gameObject()->GetComponent<Canvas>() && t->gameObject()->GetComponent<Canvas>()->isRootCanvas()) break;
+    }
+    return true;
+}
+}  // namespace
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+    if (!isActiveAndEnabled() || !raycastTarget_) return false;
+    const RectTransform* rt = rectTransform();
+    if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera)) return false;
+    return PassesAncestors(*this, screenPoint, eventCamera);
+}
+
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
+    const RectTransform* rt = rectTransform();
+    return !rt || RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
+}
+
+}  // namespace engine

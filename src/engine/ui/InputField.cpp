@@ -1,0 +1,159 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Font.h"
+
+namespace engine {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+}  // namespace
+
+std::string InputField::Validate(const std::string& text) const {
+    std::u32string kept;
+    const std::u32string in = DecodeUtf8(text);
+    for (char32_t c : in) {
+        if (characterLimit_ > 0 && static_cast<int>(kept.size()) >= characterLimit_) break;
+        if (c == U'\n' || c == U'\r' || c == U'\t' || c < 0x20) continue;  // one line, no control characters
+        const std::size_t pos = kept.size();
+        bool ok = true;
+        switch (contentType_) {
+        case ContentType::IntegerNumber:
+        case ContentType::Pin:
+            ok = IsDigit(c) || (c == U'-' && pos == 0 && contentType_ == ContentType::IntegerNumber);
+            break;
+        case ContentType::DecimalNumber:
+            ok = IsDigit(c) || (c == U'-' && pos == 0) || (c == U'.' && kept.find(U'.') == std::u32string::npos);
+            break;
+        case ContentType::Alphanumeric: ok = IsDigit(c) || IsAsciiLetter(c); break;
+        case ContentType::Name: ok = !IsDigit(c) && (c == U' ' ? pos > 0 && kept.back() != U' ' : true); break;
+        case ContentType::EmailAddress:
+            ok = IsDigit(c) || IsAsciiLetter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos ||
+                 (c == U'@' && kept.find(U'@') == std::u32string::npos);
+            break;
+        default: break;
+        }
+        if (ok) kept.push_back(c);
+    }
+    std::string out;
+    for (char32_t c : kept) AppendUtf8(out, c);
+    return out;
+}
+
+void InputField::Set(const std::string& text, bool notify) {
+    std::string v = Validate(text);
+    if (v == text_) return;
+    text_ = std::move(v);
+    Show();
+    if (notify) onValueChanged_.Invoke(text_);
+}
+
+void InputField::SetCharacterLimit(int n) {
+    characterLimit_ = std::max(0, n);
+    Set(text_, true);
+}
+
+void InputField::SetContentType(ContentType t) {
+    contentType_ = t;
+    Set(text_, true);
+    Show();
+}
+
+void InputField::SetTextComponent(Text* t) {
+    textComponent_ = t;
+    Show();
+}
+
+void InputField::SetPlaceholder(Graphic* g) {
+    placeholder_ = g;
+    Show();
+}
+
+void InputField::Show() {
+    if (Text* t = textComponent_.get()) {
+        if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin)
+            t->SetText(std::string(DecodeUtf8(text_).size(), '*'));
+        else
+            t->SetText(text_);
+    }
+    if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty());
+}
+
+void InputField::ActivateInputField() {
+    if (!IsActive() || !IsInteractable()) return;
+    focused_ = true;
+    Select();
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_) return;
+    focused_ = false;
+    onEndEdit_.Invoke(text_);
+}
+
+void InputField::OnPointerClick(PointerEventData& e) {
+    if (e.button == PointerButton::Left) ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& e) {
+    DeactivateInputField();
+    Selectable::OnDeselect(e);
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    const std::string& typed = Input::inputString();
+    if (typed.empty()) return;
+    std::u32string current = DecodeUtf8(text_);
+    bool ended = false;
+    std::string added;
+    for (char32_t c : DecodeUtf8(typed)) {
+        if (c == U'\b') {
+            if (!added.empty()) {
+                std::u32string a = DecodeUtf8(added);
+                a.pop_back();
+                added.clear();
+                for (char32_t k : a) AppendUtf8(added, k);
+            } else if (!current.empty()) {
+                current.pop_back();
+            }
+        } else if (c == U'\n' || c == U'\r') {
+            ended = true;
+            break;
+        } else {
+            AppendUtf8(added, c);
+        }
+    }
+    std::string next;
+    for (char32_t k : current) AppendUtf8(next, k);
+    next += added;
+    SetText(next);
+    if (ended) DeactivateInputField();
+}
+
+}  // namespace engine
