@@ -55,6 +55,9 @@ TEST(MaskedValueTest, IntegerArithmeticWrapsAndTruncates) {
     EXPECT_EQ(CryptoInt(-7) / CryptoInt(2), -3);
     EXPECT_EQ((-7 / CryptoInt(2)).value(), -3);
     EXPECT_EQ((CryptoInt(std::numeric_limits<std::int32_t>::min()) / -1).value(), std::numeric_limits<std::int32_t>::min());
+    // Dividing by zero is the caller's fault; it throws instead of being undefined.
+    EXPECT_THROW(CryptoInt(5) / 0, std::domain_error);
+    EXPECT_THROW(CryptoLong(5) / CryptoLong(0), std::domain_error);
 }
 
 TEST(MaskedValueTest, PlainOperandOnTheLeftIsTheLeftOperand) {
