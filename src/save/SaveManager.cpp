@@ -375,9 +375,16 @@ void SaveManager::TransactionDisposable::Dispose() {
     }
 }
 
+// A marker still on disk here is a commit whose roll-back failed earlier in this run: roll it
+// back before the copies it needs are deleted.
 void SaveManager::TransactionStart() {
     std::lock_guard lock(transactionLock);
-    RemoveTransactionBackup();
+    try {
+        RestoreTransactionIfNeed();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("an interrupted save could not be rolled back: ") + e.what());
+    }
+    if (!SaveFile::FileExists(MarkerSettings())) RemoveTransactionBackup();
     transactionCount_ += 1;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "growth/AbilityManager.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
@@ -245,6 +246,13 @@ TEST(StageBossMaster, BossFightSpawners) {
 
     boss.monsterKeys = {"ghost"};
     EXPECT_TRUE(boss.CreateMonsterCreator(monsters).empty());
+
+    // Without arguments the boss reads the loaded monster table.
+    boss.monsterKeys = {"bat"};
+    EXPECT_TRUE(boss.CreateMonsterCreator().empty());
+    MasterTables::SetMonsterTable(&monsters);
+    EXPECT_EQ(boss.CreateMonsterCreator().size(), 1u);
+    MasterTables::Reset();
     GameTime::Reset();
 }
 

@@ -77,6 +77,7 @@ TEST_F(SaveManagerTest, FilesThatDoNotCountStillMeanAFirstLaunch) {
     SaveFile::Save("data", Json::object(), Current("last.es3"));
     SaveFile::Save("data", Json{{"userId", "X"}}, Current("user.es3"));
     SaveFile::Save("data", Json::object(), Current("play.es3"));
+    engine::LogCapture log;  // the other records are missing: logged, started fresh
     EXPECT_FALSE(Restart().OnGameStart());
 }
 
@@ -405,4 +406,20 @@ TEST_F(SaveManagerTest, BackupRecordsReplaceAllButTheLocalOnes) {
     EXPECT_EQ(Restart().OnGameStart(), false);
     EXPECT_EQ(manager().user().userName, "from backup");
     EXPECT_EQ(manager().Get<OpaqueRecord>(SaveRecordSlot::bar).data(), Json({{"visits", 3}}));
+}
+
+// A marker left behind in this run (its roll-back failed) is rolled back by the next begin
+// before the copies it needs are deleted.
+TEST_F(SaveManagerTest, BeginRollsBackALeftOverMarkerFirst) {
+    manager().OnGameStart();
+    const std::string before = Read("config.es3");
+    SaveFile::CopyFile("config.es3", "config.es3.transaction.bac");
+    manager().Record(SaveRecordSlot::config).SaveImpl(false);
+    SaveFile::Save("data", true, {"in-transaction.es3", platform::EncryptionType::None, ""});
+    ASSERT_NE(Read("config.es3"), before);
+
+    { auto t = manager().Transaction(); }
+    EXPECT_EQ(Read("config.es3"), before);
+    EXPECT_FALSE(Exists("in-transaction.es3"));
+    EXPECT_FALSE(Exists("config.es3.transaction.bac"));
 }
