@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "masterdata/AbilityServiceTables.h"
 #include "masterdata/AbilityTypeMasterTable.h"
 #include "masterdata/AchievementTable.h"
 #include "masterdata/AttributionMatrix.h"
 #include "masterdata/SampleTables.h"
+#include "masterdata/SoldierAbilityTable.h"
+#include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/BarLevelTable.h"
 #include "masterdata/ChestSampleTable.h"
 #include "masterdata/CookingTable.h"
@@ -115,6 +118,27 @@ TEST(ShippedTables, ChestKindsCookingAndNewCharactersLoad) {
     for (const auto& c : chests) EXPECT_EQ(c.otherIds.size(), c.otherW.size()) << c.key;
     EXPECT_GT(LoadTable<CookingTable>().Count(), 0);
     for (const auto& n : LoadTable<NewCharacterTable>()) EXPECT_EQ(n.rewardType, RewardType::NewCharacter) << n.key;
+}
+
+TEST(ShippedTables, SoldierAbilityTablesCoverEveryKind) {
+    const auto kinds = LoadTable<PlayerParamTable>();
+    const auto abilities = LoadTable<SoldierAbilityTable>();
+    const auto breaks = LoadTable<SoldierLvLimitBreakTable>();
+    const auto types = LoadTable<AbilityTypeMasterTable>();
+    for (const auto& kind : kinds) {
+        EXPECT_NE(abilities.GetEachTable(kind.index), nullptr) << kind.key;
+        EXPECT_NE(breaks.GetEachTable(kind.index), nullptr) << kind.key;
+    }
+    // Every ability type asked for has its row.
+    auto check = [&](const SoldierAbilityMaster& a) { EXPECT_TRUE(types.ContainsKey(a.abilityType)) << a.key; };
+    abilities.ForEach(check);
+    for (const auto& each : abilities.playerIndex2abilities) {
+        for (const auto& a : each.rows) check(a);
+        for (const auto& a : each.randomRows) check(a);
+    }
+    const auto resets = LoadTable<ResetAbilityTable>();
+    EXPECT_NE(resets.Find(ResetAbilityMaster::AnyKindIndex), nullptr);
+    EXPECT_GT(LoadTable<RandomAbilityTable>().Count(), 0);
 }
 
 }  // namespace
