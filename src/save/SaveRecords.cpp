@@ -1,5 +1,6 @@
 // The record classes of the save manager, one line each. A slot without a line keeps its file
 // through a stand-in until its class is registered here.
+#include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/UserData.h"
 #include "save/VersionData.h"
@@ -7,6 +8,7 @@
 namespace solvane {
 
 void SaveManager::RegisterRecordClasses() {
+    RegisterRecordClass<PlayData>(SaveRecordSlot::play);
     RegisterRecordClass<UserData>(SaveRecordSlot::user);
     RegisterRecordClass<VersionData>(SaveRecordSlot::version);
 }
