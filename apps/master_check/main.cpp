@@ -10,6 +10,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "masterdata/MasterDataCheck.h"
 #include "masterdata/MasterManager.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         manager.LoadTables();
         try {
             manager.Load();
+            for (const auto& fault : solvane::MasterDataCheck::CheckReferences(manager)) engine::Log::Error(fault);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("the master manager could not load: ") + e.what());
         }
