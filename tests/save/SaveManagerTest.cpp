@@ -171,7 +171,8 @@ TEST_F(SaveManagerTest, FilesOfTheOldPasswordAreAllRewritten) {
     for (const auto& name : Files())
         if (name.ends_with(".bac")) std::filesystem::remove(PathOf(name));
     const std::string oldPassword = *SavePasswords::Old();
-    SaveFile::Save("data", Json{{"kept", true}}, {"book.es3", platform::EncryptionType::AES, oldPassword});
+    const Json book = Json::parse(R"({"monsterIndex2page": [[5, {"defeatSize": 2, "found": true}]]})");
+    SaveFile::Save("data", book, {"book.es3", platform::EncryptionType::AES, oldPassword});
     const auto before = Snapshot();
 
     Restart().OnGameStart();
@@ -181,7 +182,7 @@ TEST_F(SaveManagerTest, FilesOfTheOldPasswordAreAllRewritten) {
         EXPECT_NO_THROW(SaveFile::Load("data", Current(name)));
         EXPECT_EQ(Exists(name + ".bac"), name == "version.es3");  // only the stamp asks for a copy
     }
-    EXPECT_EQ(SaveFile::Load("data", Current("book.es3")), Json({{"kept", true}}));
+    EXPECT_EQ(SaveFile::Load("data", Current("book.es3")), book);
 }
 
 TEST_F(SaveManagerTest, RunRecordRegistration) {
