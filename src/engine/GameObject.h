@@ -13,12 +13,14 @@
 #include "engine/Cancellation.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Template.h"
 
 namespace engine {
 
 struct Scene;
 
 class GameObject final : public Object {
+    friend class Object;
 public:
     // A new active object at the root of the active scene (or of the scene being built), or
     // under a parent.
@@ -97,6 +99,9 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The template this object was built from by Object::Instantiate (empty otherwise).
+    const Template& sourceTemplate() const { return sourceTemplate_; }
+
     // Raised once when the object is destroyed, before its behaviours get their disable and
     // destroy steps.
     Event<>& destroying() { return destroying_; }
@@ -132,6 +137,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Event<> destroying_;
     std::unique_ptr<CancellationTokenSource> destroyCancel_;
+    Template sourceTemplate_;
 };
 
 template <class T>
@@ -164,6 +170,16 @@ template <class T>
 T* Object::Instantiate(const Template& original, Transform* parent) {
     GameObject* go = Instantiate(original, parent);
     return go ? go->GetComponent<T>() : nullptr;
+}
+
+template <class T, class>
+T* Object::Instantiate(const T* original, Transform* parent) {
+    if (!original) {
+        Instantiate(static_cast<const GameObject*>(nullptr), parent);  // logs the error
+        return nullptr;
+    }
+    GameObject* go = Instantiate(original->gameObject(), parent);
+    return go ? go->template GetComponent<T>() : nullptr;
 }
 
 template <class T>

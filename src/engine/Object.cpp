@@ -1,5 +1,6 @@
 #include "engine/Object.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -32,9 +33,32 @@ GameObject* Object::Instantiate(const Template& original, Transform* parent) {
         world.EndBatch();
         throw;
     }
-    if (root && parent) root->transform()->SetParent(parent, false);
+    if (root) {
+        root->sourceTemplate_ = original;
+        if (parent) root->transform()->SetParent(parent, false);
+    }
     world.EndBatch();
     return root;
+}
+
+GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
+    if (!original || !original->sourceTemplate().valid()) {
+        Log::ErrorF("Cannot copy '{}': only objects built from a template can be copied.",
+                    original ? original->name() : std::string("(none)"));
+        return nullptr;
+    }
+    auto& world = detail::World::Get();
+    world.BeginBatch();
+    GameObject* copy = nullptr;
+    try {
+        copy = Instantiate(original->sourceTemplate(), parent);
+        if (copy) copy->SetActive(original->activeSelf());
+    } catch (...) {
+        world.EndBatch();
+        throw;
+    }
+    world.EndBatch();
+    return copy;
 }
 
 namespace detail {

@@ -48,6 +48,13 @@ public:
     // The same, giving a component of the new root object (none when it has none of that type).
     template <class T>
     static T* Instantiate(const Template& original, Transform* parent = nullptr);
+    // A copy of an object built from a template (Instantiate gives such objects): the template
+    // is built again and the copy takes the original's own active state. None with an error log
+    // for an object made otherwise.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+    // The same from one of the original's components, giving the copy's component of that type.
+    template <class T, class = std::enable_if_t<!std::is_same_v<T, GameObject>>>
+    static T* Instantiate(const T* original, Transform* parent = nullptr);
 
     // The first component of the type on an active object of the loaded scenes (creation
     // order), or none.

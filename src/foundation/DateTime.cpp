@@ -359,21 +359,20 @@ DateTime DateTime::Subtract(TimeSpan value) const {
 }
 
 namespace {
-// Adds value × scale ticks, rounded to whole milliseconds as the date arithmetic has always done.
-std::int64_t ScaledMillis(double value, double millisPerUnit) {
-    const double ms = value * millisPerUnit + (value >= 0 ? 0.5 : -0.5);
-    constexpr double limit = static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond) + 1;
-    if (!(ms > -limit && ms < limit))
-        throw ArgumentOutOfRangeException("value", "Value to add was out of range.");
-    return static_cast<std::int64_t>(ms) * TimeSpan::TicksPerMillisecond;
+// value × ticksPerUnit rounded to the nearest tick (halves to even), like TimeSpan's From forms.
+std::int64_t ScaledTicks(double value, std::int64_t ticksPerUnit) {
+    const double ticks = std::nearbyint(value * static_cast<double>(ticksPerUnit));
+    constexpr double limit = static_cast<double>(DateTime::MaxTicks) + 1;
+    if (!(ticks > -limit && ticks < limit)) throw ArgumentOutOfRangeException("value", "Value to add was out of range.");
+    return static_cast<std::int64_t>(ticks);
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddTicks(ScaledMillis(value, 1)); }
-DateTime DateTime::AddSeconds(double value) const { return AddTicks(ScaledMillis(value, 1000)); }
-DateTime DateTime::AddMinutes(double value) const { return AddTicks(ScaledMillis(value, 60'000)); }
-DateTime DateTime::AddHours(double value) const { return AddTicks(ScaledMillis(value, 3'600'000)); }
-DateTime DateTime::AddDays(double value) const { return AddTicks(ScaledMillis(value, 86'400'000)); }
+DateTime DateTime::AddMilliseconds(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMillisecond)); }
+DateTime DateTime::AddSeconds(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerSecond)); }
+DateTime DateTime::AddMinutes(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMinute)); }
+DateTime DateTime::AddHours(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerHour)); }
+DateTime DateTime::AddDays(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerDay)); }
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000) ThrowOutOfRange("months", "Months value must be between +/-120000.");

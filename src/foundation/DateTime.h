@@ -67,7 +67,8 @@ public:
     DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, Raw{}); }
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
-    // Each add keeps the kind; a result outside the range throws ArgumentOutOfRangeException.
+    // Each add keeps the kind; fractional amounts round to the nearest tick; a result outside the
+    // range throws ArgumentOutOfRangeException.
     DateTime Add(TimeSpan value) const { return AddTicks(value.Ticks()); }
     DateTime AddTicks(std::int64_t value) const;
     DateTime AddMilliseconds(double value) const;

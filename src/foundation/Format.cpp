@@ -46,10 +46,13 @@ Decimal FromSigned(std::int64_t v) {
     return FromUnsigned(mag, v < 0);
 }
 
-// The value correctly rounded to `precision` significant digits.
+// The value correctly rounded to `precision` significant digits (at most 17: a double has no
+// more meaningful ones).
 Decimal FromDouble(double v, int precision) {
     Decimal n;
     if (v == 0) return n;
+    if (precision > 17) precision = 17;
+    if (precision < 1) precision = 1;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
     // d.ddddde±XX

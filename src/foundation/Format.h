@@ -74,6 +74,8 @@ public:
     FormatArg(float v) : type_(Type::Float), f_(v) {}
     FormatArg(double v) : type_(Type::Double), d_(v) {}
     FormatArg(bool v) : type_(Type::Bool), b_(v) {}
+    // A character is text, not its code.
+    FormatArg(char v) : type_(Type::Text), owned_(1, v) { text_ = owned_; }
     FormatArg(const char* v) : type_(v ? Type::Text : Type::Null), text_(v ? v : "") {}
     FormatArg(std::string_view v) : type_(Type::Text), text_(v) {}
     FormatArg(const std::string& v) : type_(Type::Text), text_(v) {}

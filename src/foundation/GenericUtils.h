@@ -13,6 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Math.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
 #include "foundation/DateTime.h"
 
 namespace solvane {
@@ -61,6 +66,12 @@ public:
 
     // UTC plus 9 hours.
     static DateTime ToJstTime(DateTime utc) { return utc.AddHours(9); }
+
+    // The world point relative to the canvas centre, in canvas units: its viewport position from
+    // the camera times the canvas rectangle's size, minus half that size. A canvas without a
+    // rectangle counts as size 0 (the centre).
+    static engine::Vector2 ToCanvasPosition(engine::Vector3 worldPos, const engine::Camera& camera,
+                                            const engine::Canvas& canvas);
 
     // Remainders with the sign of m; a zero divisor is the caller's fault.
     static std::int32_t mod(std::int32_t x, std::int32_t m) { return ((x % m) + m) % m; }

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "foundation/Format.h"
 #include "masterdata/MasterText.h"
+#include "server/CampaignTitleData.h"
+#include "server/ServerTime.h"
 
 namespace solvane {
 
@@ -120,6 +122,18 @@ void GameEventTable::OnLoaded() {
                                       "read the wrong event",
                                       i, rows[static_cast<std::size_t>(i)].eventId));
     }
+}
+
+CampaignType GameEventMaster::GetCurrentCampaignType(const CampaignTitleData* campaignTitleData,
+                                                     const IServerTime& server) const {
+    if (!campaignTitleData) return CampaignType::None;
+    const OneCampaignTitleData* campaign = campaignTitleData->FindCampaignData(eventId);
+    if (!campaign) return CampaignType::None;
+    DayOfWeek today = DayOfWeek::Sunday;
+    if (!server.TryGetServerTimeDayOfWeek(today)) return CampaignType::None;
+    for (DayOfWeek day : campaign->repeatDays)
+        if (day == today) return campaign->type;
+    return CampaignType::None;
 }
 
 const GameEventMaster* GameEventTable::Find(int32_t index) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "masterdata/ArtifactTable.h"
+#include "masterdata/CampaignType.h"
 #include "masterdata/EventScoreType.h"
 #include "masterdata/FlagType.h"
 #include "masterdata/GameModeType.h"
@@ -16,6 +17,8 @@
 namespace solvane {
 
 class ShopMaster;
+struct CampaignTitleData;
+class IServerTime;
 
 struct RankingReward {
     int32_t eventId = 0;
@@ -104,6 +107,9 @@ public:
     std::string GetDetailedScoreText(int32_t score) const;
     bool IsOverClearCount(int32_t clearCount) const { return maxClearCount != -1 && clearCount >= maxClearCount; }
     const EventShopArtifactMaster* FindByRewardId(int32_t rewardId) const;
+    // The campaign running for this event on the server's current weekday, None when there is
+    // no campaign data, no campaign for the event, or no server time yet.
+    CampaignType GetCurrentCampaignType(const CampaignTitleData* campaignTitleData, const IServerTime& server) const;
 
 private:
     std::string WithIdAndKey(std::string_view pattern) const;

@@ -8,6 +8,7 @@
 #include "foundation/SolvaneConst.h"
 #include "foundation/WAM.h"
 #include "growth/AbilityManager.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/MonsterParamTable.h"
 
 namespace solvane {
@@ -64,6 +65,11 @@ std::vector<MonsterCreator> StageBossMaster::CreateMonsterCreator(const MonsterP
     }
     for (auto& creator : creators) creator.nextCreationTime = GameTime::time + UnitOpen();
     return creators;
+}
+
+std::vector<MonsterCreator> StageBossMaster::CreateMonsterCreator() const {
+    const MonsterParamTable* monsters = MasterTables::monsterTable();
+    return monsters ? CreateMonsterCreator(*monsters) : std::vector<MonsterCreator>{};
 }
 
 void StageMaster::Read(FieldReader& r) {

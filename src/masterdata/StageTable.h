@@ -65,6 +65,8 @@ public:
     // The spawners of the boss fight, one per monster key that names a row of `monsters`; each
     // first spawns within a second of the battle clock's present time.
     std::vector<MonsterCreator> CreateMonsterCreator(const MonsterParamTable& monsters) const;
+    // The same over the loaded monster table (none loaded: no spawners).
+    std::vector<MonsterCreator> CreateMonsterCreator() const;
 };
 
 // A limited boss (limited-time events).

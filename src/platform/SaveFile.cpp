@@ -263,6 +263,29 @@ void WriteAtomically(const std::string& name, std::string_view bytes) {
     CallHook(SaveFileStage::AfterRename, name);
 }
 
+// Save files are small; anything far larger is not one of ours and is not read into memory.
+constexpr std::size_t kMaxFileSize = 64u << 20;
+// Deeper documents are refused before parsing: writing one back would recurse that deep.
+constexpr int kMaxDepth = 256;
+
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') --depth;
+    }
+    return false;
+}
+
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
@@ -278,12 +301,9 @@ std::filesystem::path SaveFile::FullPath(std::string_view name) {
 }
 
 std::string SaveFile::Encode(const Json& document, const SaveSettings& settings) {
-    std::string text;
-    try {
-        text = document.dump();
-    } catch (const Json::exception& e) {
-        throw SaveFileError(std::string("the record cannot be written as JSON: ") + e.what());
-    }
+    // A text that is not valid UTF-8 (a name typed on a broken keyboard) is written with U+FFFD
+    // in place of the bad bytes rather than losing the whole record.
+    const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (settings.encryptionType == EncryptionType::None) return text;
     return Encrypt(text, settings.encryptionPassword);
 }
@@ -295,6 +315,7 @@ Json SaveFile::Decode(std::string_view bytes, const SaveSettings& settings) {
         plain = Decrypt(bytes, settings.encryptionPassword);
         text = plain;
     }
+    if (NestsTooDeep(text)) throw SaveFileError(settings.path + " nests deeper than a save document does");
     Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) throw SaveFileError(settings.path + " is not a save document");
     if (!document.is_object()) throw SaveFileError(settings.path + " is not a save document (no entries)");
@@ -360,6 +381,8 @@ std::string SaveFile::LoadRawBytes(std::string_view name) {
     if (fd.get() < 0) throw SaveFileError(ErrnoText("cannot open", path));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw SaveFileError(ErrnoText("cannot read", path));
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize)
+        throw SaveFileError(path.filename().string() + " is too large to be a save file");
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
@@ -371,6 +394,7 @@ std::string SaveFile::LoadRawBytes(std::string_view name) {
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxFileSize) throw SaveFileError(path.filename().string() + " is too large to be a save file");
     }
     return bytes;
 }

@@ -124,13 +124,35 @@ SavableData* SaveManager::Find(SaveDataType type) const {
 UserData& SaveManager::user() const { return Get<UserData>(Slot::user); }
 VersionData& SaveManager::version() const { return Get<VersionData>(Slot::version); }
 
+std::unique_ptr<SavableBase> SaveManager::MakeRecord(SaveRecordSlot slot) const {
+    const auto i = static_cast<std::size_t>(slot);
+    std::unique_ptr<SavableBase> record = factories_[i] ? factories_[i]() : std::make_unique<OpaqueRecord>(kSlots[i].key);
+    record->Setup();
+    record->Validate();
+    return record;
+}
+
 void SaveManager::SetupAndInitialize() {
-    for (const auto& info : kSlots) {
-        const auto i = static_cast<std::size_t>(info.slot);
-        std::unique_ptr<SavableBase> record = factories_[i] ? factories_[i]() : std::make_unique<OpaqueRecord>(info.key);
-        record->Setup();
-        record->Validate();
-        records_[i] = std::move(record);
+    for (const auto& info : kSlots) records_[static_cast<std::size_t>(info.slot)] = MakeRecord(info.slot);
+    SetDictionary();
+}
+
+// A record of a backup arrives without its save settings (they are never written), so it is set
+// up here; a record the backup lacks becomes a fresh one, never an empty slot.
+void SaveManager::OverrideByBackupData(BackupRecords backup) {
+    static constexpr std::array<Slot, 16> kTaken{
+        Slot::play, Slot::cache, Slot::user, Slot::config, Slot::version, Slot::analytics, Slot::book,
+        Slot::consume, Slot::payment, Slot::limited, Slot::limitedBoss, Slot::uniqueSoldierIndex,
+        Slot::uniqueSoldierRecruiting, Slot::bar, Slot::seasonalShopData, Slot::seasonalMission};
+    for (Slot slot : kTaken) {
+        auto& from = backup[slot];
+        auto& target = records_[static_cast<std::size_t>(slot)];
+        if (from) {
+            if (!from->isSetup()) from->Setup();
+            target = std::move(from);
+        } else {
+            target = MakeRecord(slot);
+        }
     }
     SetDictionary();
 }
@@ -353,9 +375,16 @@ void SaveManager::TransactionDisposable::Dispose() {
     }
 }
 
+// A marker still on disk here is a commit whose roll-back failed earlier in this run: roll it
+// back before the copies it needs are deleted.
 void SaveManager::TransactionStart() {
     std::lock_guard lock(transactionLock);
-    RemoveTransactionBackup();
+    try {
+        RestoreTransactionIfNeed();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("an interrupted save could not be rolled back: ") + e.what());
+    }
+    if (!SaveFile::FileExists(MarkerSettings())) RemoveTransactionBackup();
     transactionCount_ += 1;
 }
 

@@ -46,6 +46,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The records of a cloud backup by slot; an empty slot is a record the backup lacks.
+struct BackupRecords {
+    std::array<std::unique_ptr<SavableBase>, kSaveRecordSlotCount> records;
+    std::unique_ptr<SavableBase>& operator[](SaveRecordSlot slot) { return records[static_cast<std::size_t>(slot)]; }
+};
+
 class SaveManager {
 public:
     static constexpr const char* TransactionSuffix = ".transaction.bac";
@@ -90,6 +96,18 @@ public:
     // True (with a log line) for a write of the user or play file while a vital load has failed:
     // a fresh record must never overwrite the damaged file the player could still recover.
     bool RefusesToWrite(const SavableData& record) const;
+
+    // Takes over the records of a cloud backup (the run, focus and debug records stay). The
+    // soldier list of the index record is the index's own business.
+    void OverrideByBackupData(BackupRecords backup);
+    // `target` = `from` when there is one, else a fresh record of T.
+    template <class T>
+    static void CopyOrInstantiate(std::unique_ptr<SavableBase> from, std::unique_ptr<SavableBase>& target) {
+        if (from)
+            target = std::move(from);
+        else
+            target = InstantiateEmptySaveData<T>();
+    }
 
     // --- the run record of the current game mode (owned by the mode) ---
     void RegisterOnePlayData(SavableBase* one);
@@ -147,6 +165,7 @@ private:
     void LoadAndThrowExceptionIfFailed(SaveDataType type);
     bool LoadAndLogErrorIfFailed(SaveDataType type);
     void Commit(const std::vector<std::pair<SavableData*, bool>>& queue);
+    std::unique_ptr<SavableBase> MakeRecord(SaveRecordSlot slot) const;
 
     std::array<Factory, kSaveRecordSlotCount> factories_;
     std::array<std::unique_ptr<SavableBase>, kSaveRecordSlotCount> records_;

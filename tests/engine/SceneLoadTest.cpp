@@ -168,3 +168,31 @@ TEST_F(Scenes, TemplatesBuildUnderAParentWithCreationAfterWiring) {
     EXPECT_EQ(Object::Instantiate(Templates::Find("missing")), nullptr);
     EXPECT_EQ(log.Errors(), 1);
 }
+
+TEST_F(Scenes, CopiesOfTemplateObjectsRebuildTheTemplateWithTheOriginalsActiveState) {
+    Templates::Register("bullet", [] {
+        auto* go = GameObject::Create("Bullet");
+        go->AddComponent<Recorder>();
+        return go;
+    });
+    auto* original = Object::Instantiate<Recorder>(Templates::Find("bullet"));
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->gameObject()->sourceTemplate().key(), "bullet");
+    original->gameObject()->SetActive(false);
+    auto* pool = GameObject::Create("pool");
+    Take();
+
+    Recorder* copy = Object::Instantiate(original, pool->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->transform()->parent(), pool->transform());
+    EXPECT_FALSE(copy->gameObject()->activeSelf());
+    EXPECT_TRUE(Take().empty());  // inactive: its creation step waits
+    copy->gameObject()->SetActive(true);
+    EXPECT_EQ(Take(), (Strings{"Bullet.Awake", "Bullet.OnEnable"}));
+
+    LogCapture log;
+    EXPECT_EQ(Object::Instantiate(pool), nullptr);
+    EXPECT_EQ(Object::Instantiate(static_cast<const Recorder*>(nullptr)), nullptr);
+    EXPECT_EQ(log.Errors(), 2);
+}

@@ -118,6 +118,10 @@ TEST(FormatTest, CompositeItems) {
     EXPECT_EQ(Format("[{0,3}]", "ア"), "[  ア]");  // width counts characters, not bytes
     EXPECT_EQ(Format("{0}", std::string("text")), "text");
     EXPECT_EQ(Format("{0}", nullptr), "");
+    EXPECT_EQ(Format("{0}{1}", 'x', static_cast<const char*>(nullptr)), "x");
+    // Precisions beyond what a double holds stay within its digits.
+    EXPECT_EQ(FormatNumber(0.1, "G99"), "0.10000000000000001");
+    EXPECT_EQ(FormatNumber(2.0 / 3, "F20"), "0.66666666666666700000");
 }
 
 TEST(FormatTest, MaskedAndDateArguments) {

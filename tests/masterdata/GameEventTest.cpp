@@ -4,6 +4,8 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "masterdata/GameEventTable.h"
+#include "server/CampaignTitleData.h"
+#include "server/ServerTime.h"
 
 namespace solvane {
 namespace {
@@ -158,6 +160,53 @@ TEST(GameEvent, ShippedTableKeepsEventsAtTheirIdPositions) {
         for (const auto& a : t[i].shopArtifacts)
             EXPECT_EQ(a.rewardId, EventShopArtifactMaster::ToRewardId(RewardTypeExtensions::ToIndex(a.rewardId) % 1000, i));
     }
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+class FakeServerTime : public IServerTime {
+public:
+    std::optional<DayOfWeek> day;
+    bool TryGetServerTimeDayOfWeek(DayOfWeek& out) const override {
+        out = day.value_or(DayOfWeek::Sunday);
+        return day.has_value();
+    }
+};
+
+TEST(GameEvent, CurrentCampaign) {
+    GameEventMaster e;
+    e.eventId = 2;
+    CampaignTitleData data;
+    data.events = {{1, CampaignType::Exp2Times, {DayOfWeek::Monday}},
+                   {2, CampaignType::Exp2Times, {DayOfWeek::Saturday, DayOfWeek::Sunday}},
+                   {2, CampaignType::None, {DayOfWeek::Monday}}};
+    CampaignTitleData noDays;
+    noDays.events = {{2, CampaignType::Exp2Times, {}}};
+    FakeServerTime server;
+    struct Case {
+        const CampaignTitleData* data;
+        std::optional<DayOfWeek> day;
+        CampaignType expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&data, DayOfWeek::Sunday, CampaignType::Exp2Times, "a repeat day of the event's campaign"},
+        {&data, DayOfWeek::Monday, CampaignType::None, "only the event's first campaign counts"},
+        {&data, std::nullopt, CampaignType::None, "no server time yet"},
+        {nullptr, DayOfWeek::Sunday, CampaignType::None, "no campaign data"},
+        {&noDays, DayOfWeek::Sunday, CampaignType::None, "a campaign without repeat days"},
+    };
+    for (const auto& c : cases) {
+        server.day = c.day;
+        EXPECT_EQ(e.GetCurrentCampaignType(c.data, server), c.expected) << c.why;
+    }
+    e.eventId = 5;
+    server.day = DayOfWeek::Monday;
+    EXPECT_EQ(e.GetCurrentCampaignType(&data, server), CampaignType::None) << "no campaign for this event";
 }
 
 }  // namespace

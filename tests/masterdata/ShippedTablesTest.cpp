@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "masterdata/AbilityServiceTables.h"
 #include "masterdata/AbilityTypeMasterTable.h"
 #include "masterdata/AchievementTable.h"
 #include "masterdata/AttributionMatrix.h"
 #include "masterdata/SampleTables.h"
+#include "masterdata/SoldierAbilityTable.h"
+#include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/BarLevelTable.h"
 #include "masterdata/ChestSampleTable.h"
 #include "masterdata/CookingTable.h"
@@ -15,6 +18,7 @@
 #include "masterdata/DailyMissionTable.h"
 #include "masterdata/LeaderboardTable.h"
 #include "masterdata/LoginBonusTable.h"
+#include "masterdata/MainGoalTable.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/NormalMissionTable.h"
 #include "masterdata/PlayerParamTable.h"
@@ -37,6 +41,7 @@ TEST(ShippedTables, MissionAndRankingTablesLoadWithoutErrors) {
     achievements.CreateCache();
     EXPECT_GT(LoadTable<DailyMissionTable>().Count(), 0);
     EXPECT_GT(LoadTable<LeaderboardTable>().Count(), 0);
+    EXPECT_GT(LoadTable<MainGoalTable>().Count(), 0);
     EXPECT_GT(LoadTable<LoginBonusTable>().Count(), 0);
     EXPECT_GT(LoadTable<TimeAttackRewardTable>().Count(), 0);
     EXPECT_GT(LoadTable<TimeAttackRewardTable>(TimeAttackRewardTable::HardAssetKey).Count(), 0);
@@ -115,6 +120,27 @@ TEST(ShippedTables, ChestKindsCookingAndNewCharactersLoad) {
     for (const auto& c : chests) EXPECT_EQ(c.otherIds.size(), c.otherW.size()) << c.key;
     EXPECT_GT(LoadTable<CookingTable>().Count(), 0);
     for (const auto& n : LoadTable<NewCharacterTable>()) EXPECT_EQ(n.rewardType, RewardType::NewCharacter) << n.key;
+}
+
+TEST(ShippedTables, SoldierAbilityTablesCoverEveryKind) {
+    const auto kinds = LoadTable<PlayerParamTable>();
+    const auto abilities = LoadTable<SoldierAbilityTable>();
+    const auto breaks = LoadTable<SoldierLvLimitBreakTable>();
+    const auto types = LoadTable<AbilityTypeMasterTable>();
+    for (const auto& kind : kinds) {
+        EXPECT_NE(abilities.GetEachTable(kind.index), nullptr) << kind.key;
+        EXPECT_NE(breaks.GetEachTable(kind.index), nullptr) << kind.key;
+    }
+    // Every ability type asked for has its row.
+    auto check = [&](const SoldierAbilityMaster& a) { EXPECT_TRUE(types.ContainsKey(a.abilityType)) << a.key; };
+    abilities.ForEach(check);
+    for (const auto& each : abilities.playerIndex2abilities) {
+        for (const auto& a : each.rows) check(a);
+        for (const auto& a : each.randomRows) check(a);
+    }
+    const auto resets = LoadTable<ResetAbilityTable>();
+    EXPECT_NE(resets.Find(ResetAbilityMaster::AnyKindIndex), nullptr);
+    EXPECT_GT(LoadTable<RandomAbilityTable>().Count(), 0);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "battle/GameTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/WAM.h"
 #include "growth/AbilityManager.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
@@ -117,6 +119,25 @@ TEST_F(StageTableTest, RareChestAbilityRaisesOnlyTheRareWeights) {
         EXPECT_EQ(Count(counts, ChestSampleType::AFRare) + Count(counts, ChestSampleType::AFNormal), 20000);
     }
     EXPECT_EQ(table.rows[0].chestWeightsR, (std::vector<float>{2, 3}));
+}
+
+TEST_F(StageTableTest, RareChestDrawsMatchAChooserOverTheRaisedWeights) {
+    // With the ability at 50 the rare weight 2 becomes 3: the return draws exactly what a chooser
+    // over {3, 3, 1} draws from the same random sequence.
+    StageTable table;
+    table.rows = {Stage(0, 0, 10, 0, 0, 64, {2, 3, 1},
+                        {ChestSampleType::AFRare, ChestSampleType::AFNormal, ChestSampleType::AFUncommon})};
+    abilities.values[AbilityType::ReturnAF_RareUp] = 50;
+    engine::Random::InitState(99);
+    auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, 10);
+
+    engine::Random::InitState(99);
+    const WAM expected({3.0f, 3.0f, 1.0f});
+    int drawn[3] = {0, 0, 0};
+    for (int i = 0; i < 64; ++i) drawn[expected.SelectOne()] += 1;
+    EXPECT_EQ(Count(counts, ChestSampleType::AFRare), drawn[0]);
+    EXPECT_EQ(Count(counts, ChestSampleType::AFNormal), drawn[1]);
+    EXPECT_EQ(Count(counts, ChestSampleType::AFUncommon), drawn[2]);
 }
 
 TEST_F(StageTableTest, WithoutAbilityManagerTheReturnIsAClearError) {
@@ -245,6 +266,13 @@ TEST(StageBossMaster, BossFightSpawners) {
 
     boss.monsterKeys = {"ghost"};
     EXPECT_TRUE(boss.CreateMonsterCreator(monsters).empty());
+
+    // Without arguments the boss reads the loaded monster table.
+    boss.monsterKeys = {"bat"};
+    EXPECT_TRUE(boss.CreateMonsterCreator().empty());
+    MasterTables::SetMonsterTable(&monsters);
+    EXPECT_EQ(boss.CreateMonsterCreator().size(), 1u);
+    MasterTables::Reset();
     GameTime::Reset();
 }
 

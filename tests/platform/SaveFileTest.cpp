@@ -114,11 +114,17 @@ TEST_F(SaveFolderTest, DamagedFilesFailCleanly) {
 }
 
 TEST_F(SaveFolderTest, PlainDocumentsThatAreNotObjectsAreRejected) {
-    for (const char* text : {"", "[1,2]", "42", "{\"data\": ", "\xff\xfe{}", "{\"data\": \"\xc3\x28\"}"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = "{\"data\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string(""), std::string("[1,2]"), std::string("42"), std::string("{\"data\": "),
+                                    std::string("\xff\xfe{}"), std::string("{\"data\": \"\xc3\x28\"}"), deep}) {
+        SCOPED_TRACE(text.substr(0, 20));
         WriteFile(folder() / "p.es3", text);
         EXPECT_THROW(SaveFile::Load("data", Plain("p.es3")), SaveFileError);
     }
+    // Brackets inside texts are no nesting.
+    const Json bracketText = {{"data", std::string(1000, '[') + "\"\\" + std::string(1000, '{')}};
+    WriteFile(folder() / "p.es3", bracketText.dump());
+    EXPECT_EQ(SaveFile::LoadDocument(Plain("p.es3")), bracketText);
 }
 
 TEST_F(SaveFolderTest, KeyIsDerivedOncePerPasswordAndSalt) {
@@ -223,4 +229,12 @@ TEST_F(SaveFolderTest, WritesWithoutSyncStillLandWhole) {
     SaveFile::Save("data", kRecord, Aes("nosync.es3"));
     SaveFile::SetSyncOptions({});
     EXPECT_EQ(SaveFile::Load("data", Aes("nosync.es3")), kRecord);
+}
+
+TEST_F(SaveFolderTest, InvalidUtf8InATextIsReplacedNotFatal) {
+    const auto s = Aes("utf.es3");
+    SaveFile::Save("data", Json{{"userName", std::string("ab\xff\xfe") + "c"}, {"ok", "名前"}}, s);
+    const Json back = SaveFile::Load("data", s);
+    EXPECT_EQ(back.at("userName"), "ab\xEF\xBF\xBD\xEF\xBF\xBD" "c");
+    EXPECT_EQ(back.at("ok"), "名前");
 }

@@ -77,6 +77,7 @@ TEST_F(SaveManagerTest, FilesThatDoNotCountStillMeanAFirstLaunch) {
     SaveFile::Save("data", Json::object(), Current("last.es3"));
     SaveFile::Save("data", Json{{"userId", "X"}}, Current("user.es3"));
     SaveFile::Save("data", Json::object(), Current("play.es3"));
+    engine::LogCapture log;  // the other records are missing: logged, started fresh
     EXPECT_FALSE(Restart().OnGameStart());
 }
 
@@ -371,4 +372,55 @@ TEST_F(SaveManagerTest, RollBackIgnoresABareSuffixName) {
     EXPECT_NO_THROW(manager().OnGameStart());
     EXPECT_FALSE(Exists("in-transaction.es3"));
     EXPECT_FALSE(Exists(".transaction.bac"));
+}
+
+TEST_F(SaveManagerTest, BackupRecordsReplaceAllButTheLocalOnes) {
+    manager().OnGameStart();
+    manager().user().userName = "local";
+    SavableBase* last = &manager().Record(SaveRecordSlot::last);
+    SavableBase* debug = &manager().Record(SaveRecordSlot::debug);
+    OpaqueRecord one("one");
+    one.Setup();
+    manager().RegisterOnePlayData(&one);
+
+    BackupRecords backup;
+    auto user = std::make_unique<UserData>();  // as read from a backup: not set up
+    user->userName = "from backup";
+    backup[SaveRecordSlot::user] = std::move(user);
+    auto bar = std::make_unique<OpaqueRecord>("bar");
+    bar->FromJson(Json{{"visits", 3}});
+    SavableBase* barRecord = bar.get();
+    backup[SaveRecordSlot::bar] = std::move(bar);
+    manager().OverrideByBackupData(std::move(backup));
+
+    EXPECT_EQ(manager().user().userName, "from backup");
+    EXPECT_TRUE(manager().user().isSetup());
+    EXPECT_EQ(&manager().Record(SaveRecordSlot::bar), barRecord);
+    EXPECT_EQ(manager().Get<OpaqueRecord>(SaveRecordSlot::book).data(), Json::object());  // missing: fresh
+    EXPECT_EQ(&manager().Record(SaveRecordSlot::last), last);
+    EXPECT_EQ(&manager().Record(SaveRecordSlot::debug), debug);
+    EXPECT_EQ(manager().Find(SaveDataType::One), nullptr);
+    EXPECT_EQ(manager().Find(SaveDataType::Bar), barRecord);
+    EXPECT_TRUE(manager().IsAllLoaded());
+
+    manager().SaveAll(true);
+    EXPECT_EQ(Restart().OnGameStart(), false);
+    EXPECT_EQ(manager().user().userName, "from backup");
+    EXPECT_EQ(manager().Get<OpaqueRecord>(SaveRecordSlot::bar).data(), Json({{"visits", 3}}));
+}
+
+// A marker left behind in this run (its roll-back failed) is rolled back by the next begin
+// before the copies it needs are deleted.
+TEST_F(SaveManagerTest, BeginRollsBackALeftOverMarkerFirst) {
+    manager().OnGameStart();
+    const std::string before = Read("config.es3");
+    SaveFile::CopyFile("config.es3", "config.es3.transaction.bac");
+    manager().Record(SaveRecordSlot::config).SaveImpl(false);
+    SaveFile::Save("data", true, {"in-transaction.es3", platform::EncryptionType::None, ""});
+    ASSERT_NE(Read("config.es3"), before);
+
+    { auto t = manager().Transaction(); }
+    EXPECT_EQ(Read("config.es3"), before);
+    EXPECT_FALSE(Exists("in-transaction.es3"));
+    EXPECT_FALSE(Exists("config.es3.transaction.bac"));
 }
