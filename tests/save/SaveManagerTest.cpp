@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "SaveTestFixture.h"
+#include "save/BookData.h"
 #include "save/OpaqueRecord.h"
 #include "save/SavePasswords.h"
 #include "save/UserData.h"
@@ -396,7 +397,7 @@ TEST_F(SaveManagerTest, BackupRecordsReplaceAllButTheLocalOnes) {
     EXPECT_EQ(manager().user().userName, "from backup");
     EXPECT_TRUE(manager().user().isSetup());
     EXPECT_EQ(&manager().Record(SaveRecordSlot::bar), barRecord);
-    EXPECT_EQ(manager().Get<OpaqueRecord>(SaveRecordSlot::book).data(), Json::object());  // missing: fresh
+    EXPECT_TRUE(manager().Get<BookData>(SaveRecordSlot::book).Pages().empty());  // missing: fresh
     EXPECT_EQ(&manager().Record(SaveRecordSlot::last), last);
     EXPECT_EQ(&manager().Record(SaveRecordSlot::debug), debug);
     EXPECT_EQ(manager().Find(SaveDataType::One), nullptr);
