@@ -6,6 +6,7 @@
 #include "save/LastUnforcusData.h"
 #include "save/LimitedEventData.h"
 #include "save/PaymentData.h"
+#include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SeasonalMissionData.h"
 #include "save/SeasonalShopData.h"
@@ -15,6 +16,7 @@
 namespace solvane {
 
 void SaveManager::RegisterRecordClasses() {
+    RegisterRecordClass<PlayData>(SaveRecordSlot::play);
     RegisterRecordClass<UserData>(SaveRecordSlot::user);
     RegisterRecordClass<VersionData>(SaveRecordSlot::version);
     RegisterRecordClass<AnalyticsData>(SaveRecordSlot::analytics);
