@@ -2,8 +2,12 @@
 // through a stand-in until its class is registered here.
 #include "save/AnalyticsData.h"
 #include "save/BookData.h"
+#include "save/CachedData.h"
+#include "save/ConfigData.h"
+#include "save/ConsumeData.h"
 #include "save/DebugData.h"
 #include "save/LastUnforcusData.h"
+#include "save/LimitedBossData.h"
 #include "save/LimitedEventData.h"
 #include "save/PaymentData.h"
 #include "save/PlayData.h"
@@ -27,6 +31,10 @@ void SaveManager::RegisterRecordClasses() {
     RegisterRecordClass<PaymentData>(SaveRecordSlot::payment);
     RegisterRecordClass<SeasonalMissionData>(SaveRecordSlot::seasonalMission);
     RegisterRecordClass<SeasonalShopData>(SaveRecordSlot::seasonalShopData);
+    RegisterRecordClass<CachedData>(SaveRecordSlot::cache);
+    RegisterRecordClass<ConfigData>(SaveRecordSlot::config);
+    RegisterRecordClass<ConsumeData>(SaveRecordSlot::consume);
+    RegisterRecordClass<LimitedBossData>(SaveRecordSlot::limitedBoss);
 }
 
 }  // namespace solvane
