@@ -25,6 +25,7 @@
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/PowerUpType.h"
 #include "masterdata/RewardBase.h"
+#include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/StageTable.h"
 #include "masterdata/OnePlayStatsCategory.h"
 #include "masterdata/ParameterType.h"
@@ -83,8 +84,7 @@ std::string AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType type, co
         case AbilityFoundCondType::AbilityIdxAndLv: {
             const int64_t i = value / 10000;
             const int64_t level = value - i * 10000;
-            // The general ability of index i: SoldierAbilityMaster.ToGeneralRewardId.
-            const auto rewardId = static_cast<int32_t>(i + 302999000);
+            const int32_t rewardId = SoldierAbilityMaster::ToGeneralRewardId(static_cast<int32_t>(i));
             const IMasterLookup* lookup = MasterLookup::Get();
             const RewardBase* ability = lookup ? lookup->FindGeneralSoldierAbility(rewardId) : nullptr;
             if (!ability) return {};

@@ -7,6 +7,7 @@
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/RarityType.h"
+#include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/StageTable.h"
 
 namespace solvane {

@@ -2,12 +2,14 @@
 // Everything a soldier can find and learn (abilities, level-limit breaks): how it is found, how
 // its hidden state lifts, and when it is at its highest level.
 #include <cstdint>
+#include <string>
 
 #include "masterdata/AbilityFoundCondType.h"
 
 namespace solvane {
 
 class ISoldierData;
+class PlayerParamMaster;
 
 class ISoldierAbility {
 public:
@@ -20,6 +22,9 @@ public:
     virtual int64_t HiddenCondValue() const = 0;
     virtual AbilityFoundCondType FoundCondType() const = 0;
     virtual int64_t FoundCondValue() const = 0;
+
+    // The text that tells the player how to find it, for the kind `row`.
+    std::string GetNotFoundDesc(const PlayerParamMaster& row) const;
 };
 
 }  // namespace solvane

@@ -19,6 +19,7 @@ class ShopArtifactMaster;
 struct AbilityTypeMaster;
 struct StageMaster;
 struct PowerUpMaster;
+class SoldierAbilityMaster;
 
 class IMasterLookup {
 public:
@@ -40,7 +41,7 @@ public:
     // The `name` of playerTable at that position; the empty text when there is none.
     virtual std::string PlayerName(int32_t position) const = 0;
     // soldierAbilityTable.FindGeneral: the general soldier ability row with that id, or none.
-    virtual const RewardBase* FindGeneralSoldierAbility(int32_t rewardId) const = 0;
+    virtual const SoldierAbilityMaster* FindGeneralSoldierAbility(int32_t rewardId) const = 0;
     // stageTable[position] (the normal-mode stages), none outside the rows.
     virtual const StageMaster* NormalStageAt(int32_t position) const = 0;
     // powerUpTable[position], none outside the rows.

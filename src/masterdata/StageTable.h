@@ -65,6 +65,8 @@ public:
     // The spawners of the boss fight, one per monster key that names a row of `monsters`; each
     // first spawns within a second of the battle clock's present time.
     std::vector<MonsterCreator> CreateMonsterCreator(const MonsterParamTable& monsters) const;
+    // The same over the loaded monster table (none loaded: no spawners).
+    std::vector<MonsterCreator> CreateMonsterCreator() const;
 };
 
 // A limited boss (limited-time events).
@@ -127,6 +129,10 @@ class StageTable : public MasterTable<StageMaster> {
 public:
     static constexpr std::string_view AssetKey = "master/StageTable";
     static constexpr std::string_view HardAssetKey = "master/StageTable_hard";
+
+    // Each stage sits at the position of its number, in depth order; a table that breaks this is
+    // reported with the position.
+    void OnLoaded() override;
 
     // The row at that position, or none outside the rows.
     const StageMaster* Get(int32_t index) const { return At(index); }

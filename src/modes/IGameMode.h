@@ -10,6 +10,7 @@ namespace solvane {
 
 struct QuestMaster;
 struct PowerUpMaster;
+class MainGoalTable;
 
 // The price of buying `levels` levels: so much of one currency.
 struct LevelCost {
@@ -25,6 +26,8 @@ public:
     virtual LevelCost CalcQuestCost(const QuestMaster& quest, int32_t level, int32_t levelUpNum) const = 0;
     // Buying `levelUpNum` levels of the power-up from `level`.
     virtual LevelCost CalcPowerUpCost(const PowerUpMaster& powerUp, int32_t level, int32_t levelUpNum) const = 0;
+    // The mode's main goals; a mode without goals has an empty table.
+    virtual const MainGoalTable& mainGoalTable() const;
 };
 
 }  // namespace solvane

@@ -301,12 +301,9 @@ std::filesystem::path SaveFile::FullPath(std::string_view name) {
 }
 
 std::string SaveFile::Encode(const Json& document, const SaveSettings& settings) {
-    std::string text;
-    try {
-        text = document.dump();
-    } catch (const Json::exception& e) {
-        throw SaveFileError(std::string("the record cannot be written as JSON: ") + e.what());
-    }
+    // A text that is not valid UTF-8 (a name typed on a broken keyboard) is written with U+FFFD
+    // in place of the bad bytes rather than losing the whole record.
+    const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (settings.encryptionType == EncryptionType::None) return text;
     return Encrypt(text, settings.encryptionPassword);
 }

@@ -18,7 +18,7 @@
 namespace uitest {
 
 class UiTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {

@@ -22,6 +22,9 @@ std::string Stars(int n) {
     return s + "</color></sup>";
 }
 
+// One masked double, copied by value.
+static_assert(sizeof(BigInteger) == 16 && std::is_trivially_copyable_v<BigInteger>);
+
 // The designers' worked table: Latin short, Japanese short and long texts.
 TEST(BigIntegerTest, ReadableTextsOfTheWorkedTable) {
     const double inf = std::numeric_limits<double>::infinity();

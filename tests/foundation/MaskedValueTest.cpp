@@ -23,6 +23,12 @@ M Rekeyed(const M& v, typename M::Word otherKey) {
     return M::FromWords(otherKey, M::Encrypt(v.value(), otherKey));
 }
 
+// Two plain words, copied by value: nothing to allocate or free in hot formulas.
+static_assert(sizeof(CryptoInt) == 8 && sizeof(CryptoFloat) == 8 && sizeof(CryptoBool) == 8);
+static_assert(sizeof(CryptoLong) == 16 && sizeof(CryptoDouble) == 16);
+static_assert(std::is_trivially_copyable_v<CryptoInt> && std::is_trivially_copyable_v<CryptoDouble> &&
+              std::is_trivially_copyable_v<CryptoBool>);
+
 TEST(MaskedValueTest, UnassignedValuesReadAsZero) {
     EXPECT_EQ(CryptoInt().value(), 0);
     EXPECT_EQ(CryptoLong().value(), 0);
@@ -182,7 +188,9 @@ TEST(EncryptionUtilsTest, UnionsShareTheBitPattern) {
 
 TEST(EncryptionUtilsTest, BoundedDraws) {
     engine::RandomGenerator random(1234);
+    const auto before = random.GetState();
     EXPECT_EQ(EncryptionUtils::NextUInt(random, 5, 5), 5u);
+    EXPECT_EQ(random.GetState(), before);  // equal bounds draw nothing
     try {
         EncryptionUtils::NextUInt(random, 6, 5);
         FAIL() << "reversed bounds must throw";

@@ -69,8 +69,8 @@ TEST_F(AbilityLookUps, FoundConditionTexts) {
     boss.bossKey = "golem";
     stage.bosses = {boss};
     lookup.stages[4] = &stage;
-    OtherRewardMaster fury;
-    fury.key = "fury";
+    SoldierAbilityMaster fury;
+    fury.baseKey = "fury";
     lookup.generalAbilities[302999012] = &fury;
     OtherRewardMaster lamp;
     lamp.key = "lamp";
@@ -90,7 +90,7 @@ TEST_F(AbilityLookUps, FoundConditionTexts) {
         {AbilityFoundCondType::SoloReachBoss, &hero, (int64_t{7} << 32) | 4, "ability-cond-SoloReachBoss(Golem)"},
         {AbilityFoundCondType::OnlyDefeatBoss, &hero, 4, "ability-cond-OnlyDefeatBoss(Hero|Golem)"},
         {AbilityFoundCondType::OnlyDefeatBoss, &healer, 4, "ability-cond-OnlyDefeatBossWithYou(Hero|Golem)"},
-        {AbilityFoundCondType::AbilityIdxAndLv, &healer, 120005, "ability-cond-AbilityIdxAndLv(Fury|5)"},
+        {AbilityFoundCondType::AbilityIdxAndLv, &healer, 120005, "ability-cond-AbilityIdxAndLv(☆Fury|5)"},
         {AbilityFoundCondType::AbilityIdxAndLv, &hero, 130005, ""},
         {AbilityFoundCondType::HasArtifact, &hero, 301000004, "ability-cond-HasArtifact(Lamp)"},
         {AbilityFoundCondType::TotalDeath, &hero, 5, ""},

@@ -5,6 +5,7 @@
 
 #include "masterdata/AbilityTypeMasterTable.h"
 #include "masterdata/MasterLookup.h"
+#include "masterdata/SoldierAbilityTable.h"
 
 namespace solvane::testing {
 
@@ -22,7 +23,7 @@ public:
     std::map<int32_t, const ShopArtifactMaster*> shopArtifacts;
     std::map<int32_t, AbilityTypeMaster> abilityTypes;  // by ability type
     std::map<int32_t, std::string> skills, players;
-    std::map<int32_t, const RewardBase*> generalAbilities;
+    std::map<int32_t, const SoldierAbilityMaster*> generalAbilities;
     std::map<int32_t, const StageMaster*> stages;
     std::map<int32_t, const PowerUpMaster*> powerUps;
     mutable int abilityTypeLookUps = 0;
@@ -52,7 +53,7 @@ public:
     }
     std::string SkillName(int32_t i) const override { return Get(skills, i); }
     std::string PlayerName(int32_t i) const override { return Get(players, i); }
-    const RewardBase* FindGeneralSoldierAbility(int32_t id) const override { return Get(generalAbilities, id); }
+    const SoldierAbilityMaster* FindGeneralSoldierAbility(int32_t id) const override { return Get(generalAbilities, id); }
     const StageMaster* NormalStageAt(int32_t position) const override { return Get(stages, position); }
     const PowerUpMaster* PowerUpAt(int32_t position) const override { return Get(powerUps, position); }
 };

@@ -6,6 +6,7 @@
 #include "masterdata/DailyMissionTable.h"
 #include "masterdata/LeaderboardTable.h"
 #include "masterdata/LoginBonusTable.h"
+#include "masterdata/MainGoalTable.h"
 #include "masterdata/NormalMissionTable.h"
 #include "masterdata/RecordTotalRankTable.h"
 #include "masterdata/TimeAttackRewardTable.h"
@@ -247,6 +248,15 @@ TEST(BarLevelTable, FindByLevelAndEmptyTable) {
     BarLevelTable empty;
     EXPECT_EQ(empty.FindFromExp(5), nullptr);
     EXPECT_EQ(empty.Find(0), nullptr);
+}
+
+TEST(MainGoalTable, GoalAreaIsTheAreaOfItsBoss) {
+    auto table = TableFromJson<MainGoalTable>(
+        R"({"rows":[{"mainGoalIndex":0,"bossIndex":0,"routeType":1},{"mainGoalIndex":1,"bossIndex":4,"routeType":2}]})");
+    // A boss stands in every tenth area.
+    EXPECT_EQ(table[0].areaIndex(), 9);
+    EXPECT_EQ(table[1].areaIndex(), 49);
+    EXPECT_EQ(table[1].routeType, AcquisitionRouteType::Hard);
 }
 
 }  // namespace

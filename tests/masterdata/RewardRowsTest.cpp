@@ -188,8 +188,8 @@ TEST_F(EquipDesc, DescriptionRules) {
     lookup.SetCategory(106, AbilityCategoryType::PlayerTarget);
     lookup.skills[2] = "Meteor";
     lookup.players = {{0, "Hero"}, {9999, "nobody"}};
-    OtherRewardMaster fury;
-    fury.key = "fury";
+    SoldierAbilityMaster fury;
+    fury.baseKey = "fury";
     lookup.generalAbilities[302000003] = &fury;
     text.texts["r-name-fury"] = "Fury";
 

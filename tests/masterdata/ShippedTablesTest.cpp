@@ -18,6 +18,7 @@
 #include "masterdata/DailyMissionTable.h"
 #include "masterdata/LeaderboardTable.h"
 #include "masterdata/LoginBonusTable.h"
+#include "masterdata/MainGoalTable.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/NormalMissionTable.h"
 #include "masterdata/PlayerParamTable.h"
@@ -40,6 +41,7 @@ TEST(ShippedTables, MissionAndRankingTablesLoadWithoutErrors) {
     achievements.CreateCache();
     EXPECT_GT(LoadTable<DailyMissionTable>().Count(), 0);
     EXPECT_GT(LoadTable<LeaderboardTable>().Count(), 0);
+    EXPECT_GT(LoadTable<MainGoalTable>().Count(), 0);
     EXPECT_GT(LoadTable<LoginBonusTable>().Count(), 0);
     EXPECT_GT(LoadTable<TimeAttackRewardTable>().Count(), 0);
     EXPECT_GT(LoadTable<TimeAttackRewardTable>(TimeAttackRewardTable::HardAssetKey).Count(), 0);

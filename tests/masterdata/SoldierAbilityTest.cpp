@@ -151,6 +151,18 @@ TEST(SoldierAbilityMaster, DescriptionNamesTheBuffTarget) {
     MasterTables::Reset();
 }
 
+TEST(SoldierAbilityRows, NotFoundTextFollowsTheFoundCondition) {
+    FakeText text;
+    const PlayerParamMaster kind = Kind(1, FighterCategory::None, FighterType::Soldier);
+    SoldierAbilityMaster a = Ability(302001002);
+    a.foundCondType = AbilityFoundCondType::Lv;
+    a.foundCondValue = 50;
+    EXPECT_EQ(a.GetNotFoundDesc(kind), "ability-cond-Lv(50)");
+    SoldierLvLimitBreakMaster brk(kind, 2);
+    brk.foundCondType = AbilityFoundCondType::TotalDeath;
+    EXPECT_EQ(brk.GetNotFoundDesc(kind), "");
+}
+
 TEST(EachSoldierAbilityTable, PointRowsBeforeRandomRows) {
     EachSoldierAbilityTable each;
     SoldierAbilityMaster point = Ability(302002001);

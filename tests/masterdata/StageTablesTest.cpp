@@ -6,7 +6,9 @@
 #include "battle/GameTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/WAM.h"
 #include "growth/AbilityManager.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
@@ -117,6 +119,25 @@ TEST_F(StageTableTest, RareChestAbilityRaisesOnlyTheRareWeights) {
         EXPECT_EQ(Count(counts, ChestSampleType::AFRare) + Count(counts, ChestSampleType::AFNormal), 20000);
     }
     EXPECT_EQ(table.rows[0].chestWeightsR, (std::vector<float>{2, 3}));
+}
+
+TEST_F(StageTableTest, RareChestDrawsMatchAChooserOverTheRaisedWeights) {
+    // With the ability at 50 the rare weight 2 becomes 3: the return draws exactly what a chooser
+    // over {3, 3, 1} draws from the same random sequence.
+    StageTable table;
+    table.rows = {Stage(0, 0, 10, 0, 0, 64, {2, 3, 1},
+                        {ChestSampleType::AFRare, ChestSampleType::AFNormal, ChestSampleType::AFUncommon})};
+    abilities.values[AbilityType::ReturnAF_RareUp] = 50;
+    engine::Random::InitState(99);
+    auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, 10);
+
+    engine::Random::InitState(99);
+    const WAM expected({3.0f, 3.0f, 1.0f});
+    int drawn[3] = {0, 0, 0};
+    for (int i = 0; i < 64; ++i) drawn[expected.SelectOne()] += 1;
+    EXPECT_EQ(Count(counts, ChestSampleType::AFRare), drawn[0]);
+    EXPECT_EQ(Count(counts, ChestSampleType::AFNormal), drawn[1]);
+    EXPECT_EQ(Count(counts, ChestSampleType::AFUncommon), drawn[2]);
 }
 
 TEST_F(StageTableTest, WithoutAbilityManagerTheReturnIsAClearError) {
@@ -245,6 +266,13 @@ TEST(StageBossMaster, BossFightSpawners) {
 
     boss.monsterKeys = {"ghost"};
     EXPECT_TRUE(boss.CreateMonsterCreator(monsters).empty());
+
+    // Without arguments the boss reads the loaded monster table.
+    boss.monsterKeys = {"bat"};
+    EXPECT_TRUE(boss.CreateMonsterCreator().empty());
+    MasterTables::SetMonsterTable(&monsters);
+    EXPECT_EQ(boss.CreateMonsterCreator().size(), 1u);
+    MasterTables::Reset();
     GameTime::Reset();
 }
 
@@ -255,6 +283,32 @@ TEST(StageTable, GetOutsideTheRowsIsNone) {
     EXPECT_EQ(table.Get(2), nullptr);
     EXPECT_EQ(table.Get(-1), nullptr);
     EXPECT_THROW(table[2], std::out_of_range);
+}
+
+TEST(StageTable, StagesOutOfPlaceAreReportedAtLoad) {
+    struct Case {
+        std::string rows;
+        std::string where;
+    };
+    const Case bad[] = {
+        {R"({"index":1,"first":0,"end":10})", "row 0"},
+        {R"({"index":0,"first":0,"end":10},{"index":2,"first":10,"end":20})", "row 1"},
+        {R"({"index":0,"first":10,"end":10})", "row 0"},
+        {R"({"index":0,"first":0,"end":10},{"index":1,"first":5,"end":20})", "row 1"},
+    };
+    for (const Case& c : bad) {
+        try {
+            TableFromJson<StageTable>(R"({"rows":[)" + c.rows + "]}");
+            ADD_FAILURE() << c.rows;
+        } catch (const MasterDataError& e) {
+            EXPECT_NE(std::string(e.what()).find("StageTable"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
+        }
+    }
+    // Gaps between stages are the designers' choice.
+    EXPECT_EQ(TableFromJson<StageTable>(R"({"rows":[{"index":0,"first":0,"end":10},{"index":1,"first":12,"end":20}]})")
+                  .Count(),
+              2);
 }
 
 TEST(StageTable, LoadsNestedMonstersAndBosses) {

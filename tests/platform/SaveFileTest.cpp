@@ -230,3 +230,11 @@ TEST_F(SaveFolderTest, WritesWithoutSyncStillLandWhole) {
     SaveFile::SetSyncOptions({});
     EXPECT_EQ(SaveFile::Load("data", Aes("nosync.es3")), kRecord);
 }
+
+TEST_F(SaveFolderTest, InvalidUtf8InATextIsReplacedNotFatal) {
+    const auto s = Aes("utf.es3");
+    SaveFile::Save("data", Json{{"userName", std::string("ab\xff\xfe") + "c"}, {"ok", "名前"}}, s);
+    const Json back = SaveFile::Load("data", s);
+    EXPECT_EQ(back.at("userName"), "ab\xEF\xBF\xBD\xEF\xBF\xBD" "c");
+    EXPECT_EQ(back.at("ok"), "名前");
+}

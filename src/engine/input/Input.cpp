@@ -84,6 +84,10 @@ bool Apply(const Pending& e, std::set<std::int64_t>& changed) {
         return true;
     }
     case Pending::Kind::MousePosition:
+        // A move after a press or release this frame belongs to the next frame.
+        for (int b = 0; b < kButtons; ++b)
+            if (changed.count((static_cast<std::int64_t>(Pending::Kind::MouseButton) << 32) | static_cast<std::uint32_t>(b)))
+                return false;
         s.mouse = e.position;
         return true;
     case Pending::Kind::MouseButton: {

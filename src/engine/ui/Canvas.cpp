@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <exception>
 #include <tuple>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/input/Screen.h"
@@ -26,6 +28,7 @@ struct Registry {
     bool inLayout = false;
     bool hooked = false;
     std::int64_t updatedFrame = -1;
+    std::uint64_t updates = 0;
 };
 
 Registry& R() {
@@ -36,9 +39,9 @@ Registry& R() {
 // One object of a canvas tree, in pre-order.
 struct Node {
     RectTransform* rect;
-    std::vector<ILayoutElement*> elements;
-    std::vector<ILayoutController*> selfControllers;
-    std::vector<ILayoutController*> controllers;
+    int parent;  // index of the parent node; -1 for the root
+    const ui_detail::Parts* parts;
+    std::vector<Graphic*>* target;  // the list its graphics go to; none: not drawn
 };
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
@@ -62,6 +65,7 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     std::erase(R().enabled, this);
     graphics_.clear();
+    R().layoutDirty = true;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -92,6 +96,13 @@ Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::UpdateRootRect() {
+    // Only when something it depends on changed: the screen, the UI parts, its place.
+    std::uint64_t stamp = Mix(ui_detail::Generation(), static_cast<std::uint64_t>(Screen::width()));
+    stamp = Mix(stamp, static_cast<std::uint64_t>(Screen::height()));
+    stamp = Mix(stamp, static_cast<std::uint64_t>(Screen::dpi() * 1000));
+    stamp = Mix(stamp, reinterpret_cast<std::uintptr_t>(transform()->parent()));
+    if (stamp == rootStamp_) return;
+    rootStamp_ = stamp;
     if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
@@ -132,11 +143,15 @@ void Canvas::MarkLayoutDirty() {
 void Canvas::ForceUpdateCanvases() {
     auto& r = R();
     const std::vector<Canvas*> canvases = r.enabled;
+    ++r.updates;
     for (Canvas* c : canvases)
         if (!c->IsDestroyed() && c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateTree();
     r.layoutDirty = false;
     r.updatedFrame = Time::frameCount();
 }
+
+std::uint64_t Canvas::updateCount() { return R().updates; }
+bool Canvas::layoutDirty() { return R().layoutDirty; }
 
 void Canvas::UpdateCanvasesIfStale() {
     auto& r = R();
@@ -152,68 +167,87 @@ void Canvas::UpdateTree() {
     std::vector<Graphic*> drawn;
     std::deque<std::pair<Canvas*, std::vector<Graphic*>>> nested;  // stable while growing
     std::uint64_t structure = 0;
-    Transform* const root = transform();
-    auto walk = [&](auto&& self, Transform* t, std::vector<Graphic*>* target) -> void {
-        GameObject* go = t->gameObject();
+    RectTransform* const rootRect = GetComponent<RectTransform>();
+    if (!rootRect) return;
+    auto walk = [&](auto&& self, RectTransform* rt, int parent, std::vector<Graphic*>* target) -> void {
+        GameObject* go = rt->gameObject();
         if (!go->activeInHierarchy() || go->IsDestroyed()) return;
-        if (t != root) {
-            if (Canvas* sub = go->GetComponent<Canvas>()) {
-                if (!sub->enabled()) {
-                    target = nullptr;  // not drawn, not hit
-                } else if (sub->overrideSorting_) {
-                    nested.emplace_back(sub, std::vector<Graphic*>{});
-                    target = &nested.back().second;
-                }
+        const ui_detail::Parts& parts = rt->parts();
+        if (rt != rootRect && parts.canvas) {
+            if (!parts.canvas->enabled()) {
+                target = nullptr;  // not drawn, not hit
+            } else if (parts.canvas->overrideSorting_) {
+                nested.emplace_back(parts.canvas, std::vector<Graphic*>{});
+                target = &nested.back().second;
             }
         }
-        if (auto* rt = go->GetComponent<RectTransform>()) {
-            Node node{rt, {}, {}, {}};
-            for (const auto& c : go->components()) {
-                Component* comp = c.get();
-                if (comp->IsDestroyed()) continue;
-                if (auto* e = dynamic_cast<ILayoutElement*>(comp)) node.elements.push_back(e);
-                if (auto* l = dynamic_cast<ILayoutController*>(comp))
-                    (l->isSelfController() ? node.selfControllers : node.controllers).push_back(l);
-                if (auto* g = dynamic_cast<Graphic*>(comp); g && target && g->IsActive()) target->push_back(g);
-            }
-            structure = Mix(structure, reinterpret_cast<std::uintptr_t>(rt));
-            nodes.push_back(std::move(node));
-        }
-        for (Transform* child : t->children()) self(self, child, target);
+        const int index = static_cast<int>(nodes.size());
+        nodes.push_back(Node{rt, parent, &parts, target});
+        structure = Mix(structure, reinterpret_cast<std::uintptr_t>(rt));
+        for (const auto& link : rt->childLinks())
+            if (link.rect) self(self, link.rect, index, target);
     };
-    walk(walk, root, &drawn);
+    walk(walk, rootRect, -1, &drawn);
 
     if (reg.layoutDirty || structure != structure_) {
         structure_ = structure;
         reg.inLayout = true;
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            for (ILayoutElement* e : it->elements)
+            for (ILayoutElement* e : it->parts->elements)
                 if (e->layoutEnabled()) e->CalculateLayoutInputHorizontal();
         for (auto& n : nodes) {
-            for (ILayoutController* l : n.selfControllers)
+            for (ILayoutController* l : n.parts->selfControllers)
                 if (l->layoutEnabled()) l->SetLayoutHorizontal();
-            for (ILayoutController* l : n.controllers)
+            for (ILayoutController* l : n.parts->controllers)
                 if (l->layoutEnabled()) l->SetLayoutHorizontal();
         }
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            for (ILayoutElement* e : it->elements)
+            for (ILayoutElement* e : it->parts->elements)
                 if (e->layoutEnabled()) e->CalculateLayoutInputVertical();
         for (auto& n : nodes) {
-            for (ILayoutController* l : n.selfControllers)
+            for (ILayoutController* l : n.parts->selfControllers)
                 if (l->layoutEnabled()) l->SetLayoutVertical();
-            for (ILayoutController* l : n.controllers)
+            for (ILayoutController* l : n.parts->controllers)
                 if (l->layoutEnabled()) l->SetLayoutVertical();
         }
         reg.inLayout = false;
     }
 
-    // Positions into the Transforms, size changes to the components that care.
-    for (auto& n : nodes) {
-        if (!n.rect->Sync()) continue;
-        for (const auto& c : n.rect->gameObject()->components())
-            if (auto* ui = dynamic_cast<UIBehaviour*>(c.get()); ui && !ui->IsDestroyed()) {
-                ui->OnRectTransformDimensionsChange();
+    // Positions into the Transforms, size changes to the components that care; world matrices
+    // top down, for the graphics' corners.
+    const bool worldSpace = renderMode_ == RenderMode::WorldSpace;
+    std::vector<Matrix4x4> world(nodes.size());
+    std::vector<Rect> rects(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        Node& n = nodes[i];
+        const Rect* parentRect = n.parent < 0 ? nullptr : &rects[static_cast<std::size_t>(n.parent)];
+        if (n.rect->Sync(parentRect, rects[i])) {
+            for (UIBehaviour* ui : n.parts->behaviours) {
+                if (ui->IsDestroyed()) continue;
+                try {
+                    ui->OnRectTransformDimensionsChange();
+                } catch (const std::exception& e) {
+                    Log::Exception(std::string("Exception in OnRectTransformDimensionsChange: ") + e.what());
+                }
             }
+        }
+        const Transform* t = n.rect->transform();
+        world[i] = n.parent < 0 ? t->localToWorldMatrix()
+                                : world[static_cast<std::size_t>(n.parent)] *
+                                      Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        if (!n.target || n.parts->graphics.empty()) continue;
+        const Rect r = rects[i];
+        const Vector3 corners[4] = {world[i].MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0)),
+                                    world[i].MultiplyPoint(Vector3(r.xMin(), r.yMax(), 0)),
+                                    world[i].MultiplyPoint(Vector3(r.xMax(), r.yMax(), 0)),
+                                    world[i].MultiplyPoint(Vector3(r.xMax(), r.yMin(), 0))};
+        for (Graphic* g : n.parts->graphics) {
+            if (g->IsDestroyed() || !g->IsActive()) continue;
+            for (int k = 0; k < 4; ++k) g->corners_[k] = corners[k];
+            g->cornersStamp_ = reg.updates;
+            g->worldSpace_ = worldSpace;
+            n.target->push_back(g);
+        }
     }
 
     auto finish = [](Canvas* canvas, std::vector<Graphic*>& list) {

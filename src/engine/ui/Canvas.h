@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 
 namespace engine {
@@ -23,14 +24,23 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
 public:
+    Canvas() { ui_detail::Bump(); }
+    ~Canvas() override { ui_detail::Bump(); }
+
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode m) { renderMode_ = m; }
+    void SetRenderMode(RenderMode m) {
+        renderMode_ = m;
+        ui_detail::Bump();
+    }
     Camera* worldCamera() const { return worldCamera_.get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     std::int32_t sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(std::int32_t order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    void SetOverrideSorting(bool v) {
+        overrideSorting_ = v;
+        MarkLayoutDirty();  // which canvas draws which graphics changes
+    }
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     float planeDistance() const { return planeDistance_; }
@@ -43,7 +53,7 @@ public:
     bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting_; }
     // The factor from canvas units to screen pixels (the canvas scaler's, else the one set).
     float scaleFactor() const;
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; }
+    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; ui_detail::Bump(); }
     // The camera that hit tests use: none for overlay canvases.
     Camera* eventCamera() const;
 
@@ -64,6 +74,9 @@ public:
     // above the others, then by camera depth, sorting layer and sorting order (higher first);
     // equal ones in reverse creation order (the later drawn over the earlier).
     static std::vector<Canvas*> SortedForRaycast();
+    // Counts canvas updates; graphics keep their corners from the update with this number.
+    static std::uint64_t updateCount();
+    static bool layoutDirty();
 
 protected:
     void OnEnable() override;
@@ -81,6 +94,7 @@ private:
     float scaleFactor_ = 1.0f;
     std::vector<Graphic*> graphics_;
     std::uint64_t structure_ = 0;
+    std::uint64_t rootStamp_ = 0;
     std::uint64_t enabledOrder_ = 0;
 };
 
@@ -90,21 +104,28 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 // Sets the scale factor of the canvas on its object from the screen size.
 class CanvasScaler : public Behaviour {
 public:
+    CanvasScaler() { ui_detail::Bump(); }
+    ~CanvasScaler() override { ui_detail::Bump(); }
+
     ScaleMode uiScaleMode() const { return mode_; }
-    void SetUiScaleMode(ScaleMode m) { mode_ = m; }
+    void SetUiScaleMode(ScaleMode m) { mode_ = m; ui_detail::Bump(); }
     float scaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; }
+    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; ui_detail::Bump(); }
     Vector2 referenceResolution() const { return reference_; }
-    void SetReferenceResolution(Vector2 r) { reference_ = r; }
+    void SetReferenceResolution(Vector2 r) { reference_ = r; ui_detail::Bump(); }
     ScreenMatchMode screenMatchMode() const { return match_; }
-    void SetScreenMatchMode(ScreenMatchMode m) { match_ = m; }
+    void SetScreenMatchMode(ScreenMatchMode m) { match_ = m; ui_detail::Bump(); }
     // 0: match the width, 1: the height, between: a logarithmic blend.
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void SetMatchWidthOrHeight(float m) { matchWidthOrHeight_ = Mathf::Clamp01(m); }
+    void SetMatchWidthOrHeight(float m) { matchWidthOrHeight_ = Mathf::Clamp01(m); ui_detail::Bump(); }
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
 
     float ComputeScaleFactor(Vector2 screenSize, float dpi) const;
+
+protected:
+    void OnEnable() override { ui_detail::Bump(); }
+    void OnDisable() override { ui_detail::Bump(); }
 
 private:
     ScaleMode mode_ = ScaleMode::ConstantPixelSize;
@@ -119,6 +140,9 @@ private:
 // multiply their alphas and combine their flags, up to a group that ignores its parents.
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup() { ui_detail::Bump(); }
+    ~CanvasGroup() override { ui_detail::Bump(); }
+
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
     bool interactable() const { return interactable_; }

@@ -124,10 +124,40 @@ bool PassesAncestors(const Graphic& g, Vector2 screenPoint, const Camera* cam) {
 }
 }  // namespace
 
+namespace {
+// Inside the quad (corners in order around it) or on its edge.
+bool InQuad(const Vector3 c[4], Vector2 p) {
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3& a = c[i];
+        const Vector3& b = c[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (s == 0) continue;
+        if (sign == 0) sign = s;
+        else if (s != sign) return false;
+    }
+    return sign != 0;  // a quad of no area holds nothing
+}
+}  // namespace
+
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled() || !raycastTarget_) return false;
     const RectTransform* rt = rectTransform();
-    if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera)) return false;
+    if (!rt) return false;
+    if (cornersStamp_ == Canvas::updateCount() && !Canvas::layoutDirty() && cornersStamp_ != 0) {
+        // The corners of the last canvas update: a plain point-in-quad test.
+        Vector2 p = screenPoint;
+        if (worldSpace_) {
+            if (!eventCamera) return false;
+            const float depth = corners_[0].z - eventCamera->transform()->position().z;
+            const Vector3 w = eventCamera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, depth));
+            p = Vector2(w.x, w.y);
+        }
+        if (!InQuad(corners_, p)) return false;
+    } else if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera)) {
+        return false;
+    }
     return PassesAncestors(*this, screenPoint, eventCamera);
 }
 

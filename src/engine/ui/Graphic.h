@@ -106,6 +106,10 @@ private:
     int depth_ = -1;
     int rebuildCount_ = 0;
     VertexHelper mesh_;
+    // World corners as of the last canvas update (screen pixels on screen-space canvases).
+    Vector3 corners_[4];
+    std::uint64_t cornersStamp_ = 0;
+    bool worldSpace_ = false;
 };
 
 // Mesh modifiers derive from this: a change of their settings calls SetVerticesDirty.

@@ -24,9 +24,8 @@ float Get(const ILayoutElement& e, Prop p, int axis) {
 float LayoutProperty(const RectTransform& rect, Prop p, int axis, float fallback) {
     float best = fallback;
     int bestPriority = INT32_MIN;
-    for (const auto& c : rect.gameObject()->components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e || c->IsDestroyed() || !e->layoutEnabled()) continue;
+    for (ILayoutElement* e : rect.parts().elements) {
+        if (!e->layoutEnabled()) continue;
         const float v = Get(*e, p, axis);
         if (v < 0) continue;
         const int priority = e->layoutPriority();
@@ -40,9 +39,9 @@ float LayoutProperty(const RectTransform& rect, Prop p, int axis, float fallback
     return best;
 }
 
-bool IgnoresLayout(const GameObject* go) {
-    for (LayoutElement* e : go->GetComponents<LayoutElement>())
-        if (e->enabled() && e->ignoreLayout()) return true;
+bool IgnoresLayout(const RectTransform& rect) {
+    for (LayoutElement* e : rect.parts().layoutElements)
+        if (!e->IsDestroyed() && e->enabled() && e->ignoreLayout()) return true;
     return false;
 }
 
@@ -76,10 +75,12 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
-    for (Transform* t : transform()->children()) {
-        GameObject* go = t->gameObject();
-        if (!go->activeInHierarchy() || go->IsDestroyed() || IgnoresLayout(go)) continue;
-        if (auto* rt = go->GetComponent<RectTransform>()) rectChildren_.push_back(rt);
+    const RectTransform* self = rectTransform();
+    if (!self) return;
+    for (const auto& link : self->childLinks()) {
+        GameObject* go = link.transform->gameObject();
+        if (!link.rect || !go->activeInHierarchy() || go->IsDestroyed() || IgnoresLayout(*link.rect)) continue;
+        rectChildren_.push_back(link.rect);
     }
 }
 

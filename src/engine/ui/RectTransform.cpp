@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/world/Camera.h"
 
 namespace engine {
@@ -13,11 +15,54 @@ float LerpU(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Transform* p = transform()->parent();
+    if (p != parentKey_ || parentStamp_ != ui_detail::Generation()) {
+        parentKey_ = p;
+        parentStamp_ = ui_detail::Generation();
+        parentRect_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    }
+    return parentRect_;
 }
 
 Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
+
+const ui_detail::Parts& RectTransform::parts() const {
+    const auto& comps = gameObject()->components();
+    if (parts_.stamp == ui_detail::Generation() && parts_.componentCount == comps.size()) return parts_;
+    ui_detail::Parts& p = parts_;
+    p.stamp = ui_detail::Generation();
+    p.componentCount = comps.size();
+    p.canvas = nullptr;
+    p.elements.clear();
+    p.layoutElements.clear();
+    p.selfControllers.clear();
+    p.controllers.clear();
+    p.graphics.clear();
+    p.behaviours.clear();
+    for (const auto& c : comps) {
+        Component* comp = c.get();
+        if (comp->IsDestroyed()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(comp); canvas && !p.canvas) p.canvas = canvas;
+        if (auto* e = dynamic_cast<ILayoutElement*>(comp)) p.elements.push_back(e);
+        if (auto* le = dynamic_cast<LayoutElement*>(comp)) p.layoutElements.push_back(le);
+        if (auto* l = dynamic_cast<ILayoutController*>(comp))
+            (l->isSelfController() ? p.selfControllers : p.controllers).push_back(l);
+        if (auto* g = dynamic_cast<Graphic*>(comp)) p.graphics.push_back(g);
+        if (auto* b = dynamic_cast<UIBehaviour*>(comp)) p.behaviours.push_back(b);
+    }
+    return p;
+}
+
+const std::vector<RectTransform::ChildLink>& RectTransform::childLinks() const {
+    const auto& kids = transform()->children();
+    bool same = childrenStamp_ == ui_detail::Generation() && children_.size() == kids.size();
+    for (std::size_t i = 0; same && i < kids.size(); ++i) same = children_[i].transform == kids[i];
+    if (same) return children_;
+    childrenStamp_ = ui_detail::Generation();
+    children_.clear();
+    for (Transform* t : kids) children_.push_back(ChildLink{t, t->gameObject()->GetComponent<RectTransform>()});
+    return children_;
+}
 
 void RectTransform::AdoptExternalMove() const {
     if (!synced_) return;
@@ -91,34 +136,52 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     Changed();
 }
 
+Rect RectTransform::RectIn(Vector2 parentSize) const {
+    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::PivotIn(const Rect& pr) const {
+    const Vector2 anchor(pr.x + pr.width * LerpU(anchorMin_.x, anchorMax_.x, pivot_.x),
+                         pr.y + pr.height * LerpU(anchorMin_.y, anchorMax_.y, pivot_.y));
+    return anchor + anchoredPosition_;
+}
+
 Rect RectTransform::rect() const {
     const RectTransform* parent = parentRect();
     // A screen-space canvas's root is sized by the screen: bring it up to date before use.
     if (!parent)
-        if (Canvas* c = GetComponent<Canvas>()) c->UpdateRootRect();
-    const Vector2 parentSize = parent ? parent->rect().size() : Vector2();
-    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+        if (Canvas* c = parts().canvas) c->UpdateRootRect();
+    return RectIn(parent ? parent->rect().size() : Vector2());
 }
 
 Vector2 RectTransform::LocalPivotPosition() const {
     AdoptExternalMove();
     const RectTransform* parent = parentRect();
     if (!parent) return anchoredPosition_;
-    const Rect pr = parent->rect();
-    const Vector2 anchor(pr.x + pr.width * LerpU(anchorMin_.x, anchorMax_.x, pivot_.x),
-                         pr.y + pr.height * LerpU(anchorMin_.y, anchorMax_.y, pivot_.y));
-    return anchor + anchoredPosition_;
+    return PivotIn(parent->rect());
 }
 
 bool RectTransform::Sync() {
+    Rect unused;
+    return Sync(nullptr, unused);
+}
+
+bool RectTransform::Sync(const Rect* parentRectNow, Rect& resolved) {
     AdoptExternalMove();
-    const Vector2 lp = LocalPivotPosition();
+    Vector2 lp;
+    if (parentRectNow) {
+        lp = PivotIn(*parentRectNow);
+        resolved = RectIn(parentRectNow->size());
+    } else {
+        lp = LocalPivotPosition();
+        resolved = rect();
+    }
     const Vector3 cur = transform()->localPosition();
     if (cur.x != lp.x || cur.y != lp.y) transform()->SetLocalPosition(Vector3(lp.x, lp.y, cur.z));
     lastLocal_ = lp;
     synced_ = true;
-    const Vector2 size = rect().size();
+    const Vector2 size = resolved.size();
     if (Same(size, lastSize_)) return false;
     lastSize_ = size;
     sizeChanged_.Invoke();
@@ -130,7 +193,7 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     // since the last canvas update).
     std::vector<RectTransform*> chain;
     for (RectTransform* r = const_cast<RectTransform*>(this); r; r = r->parentRect()) chain.push_back(r);
-    if (Canvas* c = chain.back()->GetComponent<Canvas>()) c->UpdateRootRect();
+    if (Canvas* c = chain.back()->parts().canvas) c->UpdateRootRect();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         RectTransform* r = *it;
         const Vector2 lp = r->LocalPivotPosition();

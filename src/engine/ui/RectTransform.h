@@ -5,6 +5,9 @@
 // the result: its local position is kept equal to the pivot's place in the parent, so world
 // positions, scales and moves of UI objects work as for any object; a move made through the
 // Transform is taken over as a change of the anchored position.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -13,9 +16,40 @@ namespace engine {
 
 class Canvas;
 class Camera;
+class Graphic;
+class ILayoutElement;
+class ILayoutController;
+class LayoutElement;
+class UIBehaviour;
+
+namespace ui_detail {
+// Bumped whenever a UI component (rect transform, canvas, UI behaviour) is made or freed: the
+// caches of which object has which UI parts stay valid while it stands still.
+inline std::uint64_t& Generation() {
+    static std::uint64_t generation = 1;
+    return generation;
+}
+inline void Bump() { ++Generation(); }
+
+// The UI parts of one object, found once and kept while the generation stands.
+struct Parts {
+    std::uint64_t stamp = 0;
+    std::size_t componentCount = 0;
+    Canvas* canvas = nullptr;
+    std::vector<ILayoutElement*> elements;
+    std::vector<LayoutElement*> layoutElements;
+    std::vector<ILayoutController*> selfControllers;
+    std::vector<ILayoutController*> controllers;
+    std::vector<Graphic*> graphics;
+    std::vector<UIBehaviour*> behaviours;
+};
+}  // namespace ui_detail
 
 class RectTransform : public Component {
 public:
+    RectTransform() { ui_detail::Bump(); }
+    ~RectTransform() override { ui_detail::Bump(); }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -62,11 +96,24 @@ public:
     // For the canvas update: takes over moves made through the Transform, writes the Transform's
     // local position and reports a size change. Returns true when the size changed.
     bool Sync();
+    // The same with the parent's rectangle already known (the canvas update walks top down);
+    // `resolved` gets this element's rectangle.
+    bool Sync(const Rect* parentRect, Rect& resolved);
+    // The UI components on this object (cached).
+    const ui_detail::Parts& parts() const;
+    // The rect transforms of the child objects, in sibling order (none for a child without one).
+    struct ChildLink {
+        Transform* transform;
+        RectTransform* rect;
+    };
+    const std::vector<ChildLink>& childLinks() const;
     // Sets a vector component by axis.
     static void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 private:
     void AdoptExternalMove() const;
+    Rect RectIn(Vector2 parentSize) const;
+    Vector2 PivotIn(const Rect& parentRect) const;
     void Changed();
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -78,6 +125,13 @@ private:
     mutable bool synced_ = false;
     Vector2 lastSize_{-1, -1};
     Event<> sizeChanged_;
+    // Caches, valid while the UI generation and the hierarchy stand still.
+    mutable const Transform* parentKey_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable std::uint64_t parentStamp_ = 0;
+    mutable ui_detail::Parts parts_;
+    mutable std::vector<ChildLink> children_;
+    mutable std::uint64_t childrenStamp_ = 0;
 };
 
 // Conversions between screen points and rectangles (screen-space canvases work in pixels; a

@@ -7,6 +7,7 @@ namespace engine {
 
 void Text::Changed() {
     layoutStale_ = true;
+    preferredStale_ = true;
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -162,13 +163,23 @@ std::string Text::LinkIdAt(Vector2 screenPoint, const Camera* camera) const {
 }
 
 float Text::preferredWidth() const {
-    return LayoutText(runs(), Settings(fontSize_, Rect(0, 0, 0, 0), false)).width;
+    if (preferredStale_) {
+        preferredStale_ = false;
+        preferredHeightFor_ = -1;
+        preferredWidth_ = LayoutText(runs(), Settings(fontSize_, Rect(0, 0, 0, 0), false)).width;
+    }
+    return preferredWidth_;
 }
 
 float Text::preferredHeight() const {
     const RectTransform* rt = rectTransform();
     const Rect rect = rt ? rt->rect() : Rect();
-    return LayoutText(runs(), Settings(fontSize_, rect, wrap_)).height;
+    preferredWidth();  // brings the cache up to date
+    if (preferredHeightFor_ != rect.width) {
+        preferredHeightFor_ = rect.width;
+        preferredHeight_ = LayoutText(runs(), Settings(fontSize_, rect, wrap_)).height;
+    }
+    return preferredHeight_;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {

@@ -97,6 +97,10 @@ private:
     mutable Rect layoutRect_;
     mutable float usedSize_ = 14;
     mutable TextLayoutResult layout_;
+    mutable bool preferredStale_ = true;
+    mutable float preferredWidth_ = 0;
+    mutable float preferredHeight_ = 0;
+    mutable float preferredHeightFor_ = -1;  // the width preferredHeight_ was measured at
 };
 
 }  // namespace engine

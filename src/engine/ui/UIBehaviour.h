@@ -8,12 +8,25 @@ namespace engine {
 
 class UIBehaviour : public Behaviour {
 public:
+    UIBehaviour() { ui_detail::Bump(); }
+    ~UIBehaviour() override { ui_detail::Bump(); }
+
     // The object's rect transform, or none.
-    RectTransform* rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+    RectTransform* rectTransform() const {
+        if (!rect_ || rectStamp_ != ui_detail::Generation()) {
+            rect_ = gameObject()->GetComponent<RectTransform>();
+            rectStamp_ = ui_detail::Generation();
+        }
+        return rect_;
+    }
     bool IsActive() const { return isActiveAndEnabled(); }
 
     // Called by the canvas update when the object's rectangle changed size.
     virtual void OnRectTransformDimensionsChange() {}
+
+private:
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectStamp_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// The registry's holder of the launch state; it lives for the whole process.
+#include "save/SessionData.h"
+
+namespace solvane {
+
+class SessionManager {
+public:
+    SessionData data;
+};
+
+}  // namespace solvane

@@ -1,0 +1,9 @@
+#include "masterdata/ISoldierAbility.h"
+
+namespace solvane {
+
+std::string ISoldierAbility::GetNotFoundDesc(const PlayerParamMaster& row) const {
+    return AbilityFoundCondTypeExtensions::ToDesc(FoundCondType(), row, FoundCondValue());
+}
+
+}  // namespace solvane

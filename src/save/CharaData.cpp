@@ -1,0 +1,160 @@
+#include "save/CharaData.h"
+
+#include "app/Mgr.h"
+#include "foundation/SolvaneConst.h"
+#include "foundation/Utils.h"
+#include "masterdata/MasterManager.h"
+#include "save/RecordFields.h"
+
+namespace solvane {
+namespace {
+
+const std::vector<PlayerParamMaster>& PlayerRows() { return MasterManager::Current().playerTable.rows; }
+
+bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+}  // namespace
+
+CharaData::CharaData() {
+    const auto& rows = PlayerRows();
+    const std::size_t n = rows.size();
+    playerLevels.assign(n, CryptoInt(0));
+    sizeOfplayers.assign(n, CryptoInt(0));
+    charaKills.assign(n, CryptoInt(0));
+    charaDamages.assign(n, BigInteger(0));
+    charaAttacked.assign(n, CryptoInt(0));
+    const auto slots = static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum);
+    uniquePlayers.resize(slots);
+    uniqueCharaKills.assign(slots, CryptoInt(0));
+    uniqueCharaDamages.assign(slots, BigInteger(0));
+    uniqueCharaAttacked.assign(slots, CryptoInt(0));
+    for (std::size_t i = 0; i < n; ++i) playerLevels[i] = rows[i].unique ? 1 : 0;
+}
+
+int CharaData::GetPlayerSize(int playerIndex) const {
+    return InRange(playerIndex, sizeOfplayers.size()) ? static_cast<int32_t>(sizeOfplayers[playerIndex]) : 0;
+}
+
+void CharaData::GetSizeOfPlayer(int& lowRankTotalSize, int& kindTotalSize) const {
+    const auto& rows = PlayerRows();
+    lowRankTotalSize = 0;
+    kindTotalSize = 0;
+    for (std::size_t i = 0; i < sizeOfplayers.size(); ++i) {
+        const int32_t size = sizeOfplayers[i];
+        if (i < rows.size() && (rows[i].rarity == RarityType::Useful || rows[i].rarity == RarityType::Rare))
+            lowRankTotalSize += size;
+        if (size > 0) ++kindTotalSize;
+    }
+}
+
+int CharaData::GetTotalTypes() {
+    if (cachedTotalTypes == -1) {
+        int count = 0;
+        for (const auto& size : sizeOfplayers)
+            if (size > 0) ++count;
+        for (std::size_t i = 0; i < uniquePlayers.size() && i < static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum); ++i)
+            if (uniquePlayers[i] && uniquePlayers[i]->isExist()) ++count;
+        cachedTotalTypes = count;
+    }
+    return cachedTotalTypes;
+}
+
+bool CharaData::IsUnlocked(int index) const {
+    return InRange(index, playerLevels.size()) && playerLevels[index] > 0;
+}
+
+int CharaData::AddPlayer(const PlayerParamMaster& master) {
+    const int index = master.index;
+    if (!InRange(index, sizeOfplayers.size())) return 0;
+    if (cachedTotalTypes != -1 && sizeOfplayers[index] == 0) cachedTotalTypes = static_cast<int32_t>(cachedTotalTypes) + 1;
+    sizeOfplayers[index] = static_cast<int32_t>(sizeOfplayers[index]) + 1;
+    totalNumber = static_cast<int32_t>(totalNumber) + 1;
+    return sizeOfplayers[index];
+}
+
+void CharaData::SetPlayerSize(int index, int size) {
+    if (!InRange(index, sizeOfplayers.size())) return;
+    totalNumber = static_cast<int32_t>(totalNumber) + (size - static_cast<int32_t>(sizeOfplayers[index]));
+    sizeOfplayers[index] = size;
+    cachedTotalTypes = -1;
+}
+
+int CharaData::FirstIndex() const {
+    for (std::size_t i = 0; i < sizeOfplayers.size(); ++i)
+        if (sizeOfplayers[i] > 0) return static_cast<int>(i);
+    return -1;
+}
+
+int CharaData::GetIndexFromUniqueId(int uniqueId) const {
+    for (std::size_t i = 0; i < uniquePlayers.size(); ++i)
+        if (uniquePlayers[i] && uniquePlayers[i]->uniqueId == uniqueId) return static_cast<int>(i);
+    return -1;
+}
+
+bool CharaData::Validate() {
+    const auto& rows = PlayerRows();
+    const int n = static_cast<int>(rows.size());
+    Utils::CheckArrValidation(n, playerLevels, CryptoInt(0));
+    Utils::CheckArrValidation(n, sizeOfplayers, CryptoInt(0));
+    Utils::CheckArrValidation(n, charaKills, CryptoInt(0));
+    Utils::CheckArrValidation(n, charaDamages, BigInteger(0));
+    Utils::CheckArrValidation(n, charaAttacked, CryptoInt(0));
+    const int slots = SolvaneConst::MaxFormingSoldierNum;
+    if (static_cast<int>(uniquePlayers.size()) < slots) uniquePlayers.resize(static_cast<std::size_t>(slots));
+    for (auto& slot : uniquePlayers)
+        if (!slot) slot.emplace();
+    Utils::CheckArrValidation(slots, uniqueCharaKills, CryptoInt(0));
+    Utils::CheckArrValidation(slots, uniqueCharaDamages, BigInteger(0));
+    Utils::CheckArrValidation(slots, uniqueCharaAttacked, CryptoInt(0));
+    for (auto& slot : uniquePlayers) slot->Validate();
+    for (std::size_t i = 0; i < rows.size() && i < sizeOfplayers.size(); ++i)
+        if (!rows[i].canDraw) sizeOfplayers[i] = 0;
+    cachedTotalTypes = -1;
+    return true;
+}
+
+void CharaData::WriteFields(Json& data) const {
+    WriteField(data, "playerLevels", playerLevels);
+    WriteField(data, "sizeOfplayers", sizeOfplayers);
+    WriteField(data, "totalNumber", totalNumber);
+    WriteField(data, "charaKills", charaKills);
+    WriteField(data, "charaDamages", charaDamages);
+    WriteField(data, "charaAttacked", charaAttacked);
+    WriteField(data, "isYouBossAttack", isYouBossAttack);
+    Json slots = Json::array();
+    for (const auto& slot : uniquePlayers) {
+        if (!slot) {
+            slots.push_back(nullptr);
+            continue;
+        }
+        Json o = Json::object();
+        slot->WriteFields(o);
+        slots.push_back(std::move(o));
+    }
+    data["uniquePlayers"] = std::move(slots);
+    WriteField(data, "uniqueCharaKills", uniqueCharaKills);
+    WriteField(data, "uniqueCharaDamages", uniqueCharaDamages);
+    WriteField(data, "uniqueCharaAttacked", uniqueCharaAttacked);
+}
+
+void CharaData::ReadFields(const Json& data) {
+    ReadList(data, "playerLevels", playerLevels);
+    ReadList(data, "sizeOfplayers", sizeOfplayers);
+    ReadField(data, "totalNumber", totalNumber);
+    ReadList(data, "charaKills", charaKills);
+    ReadList(data, "charaDamages", charaDamages);
+    ReadList(data, "charaAttacked", charaAttacked);
+    ReadField(data, "isYouBossAttack", isYouBossAttack);
+    std::vector<OnePlayUniqueSoldierData> slots;
+    ReadRecordList(data, "uniquePlayers", slots);
+    if (data.contains("uniquePlayers")) {
+        uniquePlayers.clear();
+        for (auto& s : slots) uniquePlayers.emplace_back(std::move(s));
+    }
+    ReadList(data, "uniqueCharaKills", uniqueCharaKills);
+    ReadList(data, "uniqueCharaDamages", uniqueCharaDamages);
+    ReadList(data, "uniqueCharaAttacked", uniqueCharaAttacked);
+    cachedTotalTypes = -1;
+}
+
+}  // namespace solvane

@@ -1,0 +1,174 @@
+#include "save/RunParts.h"
+
+#include "app/Mgr.h"
+#include "foundation/FloatToInt.h"
+#include "foundation/SolvaneConst.h"
+#include "foundation/Utils.h"
+#include "masterdata/MasterManager.h"
+#include "save/RecordFields.h"
+
+namespace solvane {
+namespace {
+
+int QuestRowCount() { return static_cast<int>(MasterManager::Current().questTable.rows.size()); }
+int CookingRowCount() { return static_cast<int>(MasterManager::Current().cookingTable.rows.size()); }
+
+// The running entries with a negative elapsed time are stopped; false when any was.
+bool RepairRunning(std::vector<bool>& running, std::vector<CryptoInt>& elapsed) {
+    bool ok = true;
+    for (std::size_t i = 0; i < running.size() && i < elapsed.size(); ++i) {
+        if (running[i] && elapsed[i] < 0) {
+            running[i] = false;
+            elapsed[i] = 0;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+// --- ItemData ---------------------------------------------------------------------------------
+
+int ItemData::AddItem(int rId, int addedSize) {
+    if (addedSize == 0) return 0;
+    auto it = items.find(CryptoInt(rId));
+    const int64_t amount = it == items.end() ? addedSize : static_cast<int64_t>(static_cast<int32_t>(it->second)) + addedSize;
+    const auto stored = static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
+    items.insert_or_assign(CryptoInt(rId), CryptoInt(stored));
+    return stored;
+}
+
+int ItemData::GetSize(int rId) const {
+    auto it = items.find(CryptoInt(rId));
+    return it == items.end() ? 0 : static_cast<int32_t>(it->second);
+}
+
+bool ItemData::Validate() {
+    if (!chestType2Number) chestType2Number.emplace();
+    Utils::CheckArrValidation(SolvaneConst::ChestTypeNumber, *chestType2Number, CryptoInt(0));
+    for (int i = 0; i < SolvaneConst::ChestTypeNumber; ++i)
+        if ((*chestType2Number)[i] < 0) (*chestType2Number)[i] = 0;
+    return true;
+}
+
+void ItemData::WriteFields(Json& data) const {
+    WriteMap(data, "items", items);
+    if (chestType2Number)
+        WriteField(data, "chestType2Number", *chestType2Number);
+    else
+        data["chestType2Number"] = nullptr;
+}
+
+void ItemData::ReadFields(const Json& data) {
+    ReadMap(data, "items", items);
+    if (auto it = data.find("chestType2Number"); it != data.end()) {
+        if (it->is_null()) {
+            chestType2Number.reset();
+        } else {
+            std::vector<CryptoInt> list;
+            ReadList(data, "chestType2Number", list);
+            chestType2Number = std::move(list);
+        }
+    }
+}
+
+// --- QuestData --------------------------------------------------------------------------------
+
+QuestData::QuestData() {
+    const auto n = static_cast<std::size_t>(QuestRowCount());
+    level.assign(n, CryptoInt(0));
+    if (!level.empty()) level[0] = 1;
+    questIndex2running.assign(n, false);
+    questIndex2endTime.assign(n, CryptoInt(0));
+}
+
+bool QuestData::Validate() {
+    const int n = QuestRowCount();
+    Utils::CheckArrValidation(n, level, CryptoInt(0));
+    Utils::CheckArrValidation(n, questIndex2running, false);
+    Utils::CheckArrValidation(n, questIndex2endTime, CryptoInt(0));
+    return RepairRunning(questIndex2running, questIndex2endTime);
+}
+
+void QuestData::WriteFields(Json& data) const {
+    WriteField(data, "level", level);
+    WriteField(data, "questIndex2running", questIndex2running);
+    WriteField(data, "questIndex2endTime", questIndex2endTime);
+}
+
+void QuestData::ReadFields(const Json& data) {
+    ReadList(data, "level", level);
+    ReadList(data, "questIndex2running", questIndex2running);
+    ReadList(data, "questIndex2endTime", questIndex2endTime);
+}
+
+// --- CookingData ------------------------------------------------------------------------------
+
+CookingData::CookingData() {
+    const auto n = static_cast<std::size_t>(CookingRowCount());
+    cookingIndex2running.assign(n, false);
+    cookingIndex2total.assign(n, CryptoInt(0));
+    cookingIndex2endTime.assign(n, CryptoInt(0));
+}
+
+bool CookingData::Validate() {
+    const int n = CookingRowCount();
+    Utils::CheckArrValidation(n, cookingIndex2running, false);
+    Utils::CheckArrValidation(n, cookingIndex2total, CryptoInt(0));
+    Utils::CheckArrValidation(n, cookingIndex2endTime, CryptoInt(0));
+    return RepairRunning(cookingIndex2running, cookingIndex2endTime);
+}
+
+void CookingData::WriteFields(Json& data) const {
+    WriteField(data, "cookingIndex2running", cookingIndex2running);
+    WriteField(data, "cookingIndex2total", cookingIndex2total);
+    WriteField(data, "cookingIndex2endTime", cookingIndex2endTime);
+}
+
+void CookingData::ReadFields(const Json& data) {
+    ReadList(data, "cookingIndex2running", cookingIndex2running);
+    ReadList(data, "cookingIndex2total", cookingIndex2total);
+    ReadList(data, "cookingIndex2endTime", cookingIndex2endTime);
+}
+
+// --- OnePlayStatsData -------------------------------------------------------------------------
+
+CryptoDouble& OnePlayStatsData::Value(OnePlayStatsCategory category) {
+    return values[CryptoInt(static_cast<int32_t>(category))];
+}
+
+void OnePlayStatsData::IncreaseValue(OnePlayStatsCategory category, double added) {
+    CryptoDouble& v = Value(category);
+    v = v.value() + added;
+}
+
+void OnePlayStatsData::UpdateMaxValue(OnePlayStatsCategory category, double newValue) {
+    CryptoDouble& v = Value(category);
+    if (newValue > v.value()) v = newValue;
+}
+
+void OnePlayStatsData::UpdateValue(OnePlayStatsCategory category, double newValue) {
+    if (category == OnePlayStatsCategory::OnePlayTime) {
+        playMilisec = static_cast<int64_t>(TruncateToInt(newValue));
+        return;
+    }
+    Value(category) = newValue;
+}
+
+double OnePlayStatsData::GetValue(OnePlayStatsCategory category) {
+    if (category == OnePlayStatsCategory::OnePlayTime) return static_cast<double>(playMilisec.value());
+    return Value(category).value();
+}
+
+void OnePlayStatsData::WriteFields(Json& data) const {
+    WriteMap(data, "values", values);
+    WriteField(data, "playMilisec", playMilisec);
+}
+
+void OnePlayStatsData::ReadFields(const Json& data) {
+    ReadMap(data, "values", values);
+    ReadField(data, "playMilisec", playMilisec);
+}
+
+}  // namespace solvane

@@ -1,0 +1,44 @@
+#include "save/SessionData.h"
+
+#include "app/Mgr.h"
+#include "app/SessionManager.h"
+
+namespace solvane {
+
+void SessionData::Initialize() {
+    backendPlayerId.clear();
+    prevModeType = GameModeType::None;
+    currentModeType = GameModeType::None;
+    nextModeType = GameModeType::None;
+    currentEventIndex = -1;
+    currentEventCampaign = CampaignType::None;
+    lastBackUpTimeOnBossDefeat = -2147483648.0f;
+    isSocialLogin = false;
+    lastLoginErrorCode = kServerCodeNone;
+    lastAdsErrorCode = -1;
+    lastAdsErrorResponseId.clear();
+    debugStopRanking = false;
+}
+
+void SessionData::SetNewMode(GameModeType next) {
+    prevModeType = currentModeType;
+    currentModeType = next;
+}
+
+void SessionData::ChangeCurrentEvent(int eventId, CampaignType campaign) {
+    currentEventIndex = CryptoInt(eventId);
+    currentEventCampaign = campaign;
+}
+
+void SessionData::FinishCurrentEvent() {
+    currentEventIndex = -1;
+    currentEventCampaign = CampaignType::None;
+}
+
+SessionData& SessionData::Current() {
+    if (auto* session = Mgr::SessionOrNull()) return session->data;
+    static SessionData standalone;
+    return standalone;
+}
+
+}  // namespace solvane

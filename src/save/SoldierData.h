@@ -1,0 +1,75 @@
+#pragma once
+// The lasting growth of one soldier type: experience, level, ability points and the state of
+// each ability. Saved inside its owner (the player record, or a unique soldier's record).
+//
+// Ability states, under the ability's reward id (a missing id reads 0):
+//   0 hidden, -2 revealed but not found, -1 found at level 0, n > 0 found at level n.
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/CryptoInt.h"
+#include "foundation/OrderedMap.h"
+#include "growth/ISoldierData.h"
+
+namespace solvane {
+
+class SoldierAbilityMaster;
+
+// Implements the growth interface the ability rows call; the rest of its operations are its own.
+class SoldierData : public ISoldierData {
+public:
+    using Json = nlohmann::json;
+
+    SoldierData() { Initialize(); }
+
+    CryptoInt Level() const { return level; }
+    CryptoInt Ap() const { return ap; }
+    void SetAp(CryptoInt value) { ap = value; }
+    CryptoInt SoloReachBossIndex() const { return soloReachBossIndex; }
+    CryptoInt OnlyDefeatBossIndex() const { return onlyDefeatBossIndex; }
+    int32_t LevelLimitIndex() const override { return levelLimitIndex; }
+    void SetLevelLimitIndex(int32_t value) { levelLimitIndex = value; }
+    CryptoInt MaxLevel() const;
+    bool IsRandomAbilityAllMax();
+    int GetAbilityLevel(int rewardId);
+    void SetFound(int32_t rewardId) override;
+    void SetHidden(int32_t rewardId, bool isHidden) override;
+    int GetAbilityLevelInt(int rewardId);
+    bool IsAbilityFound(int rewardId);
+    int AddAbility(int rewardId, int addedSize, int maxLevel);
+    int DecreaseAbility(int rewardId, int size);
+    void ResetAbility(const std::vector<const SoldierAbilityMaster*>& candidates);
+    void ResetAp(int inheritanceAp);
+    bool CheckAbilityAp(int newAbilityAp);
+    bool CheckIfApIsEnough(int cost) const;
+    bool Consume(int cost);
+    bool IsMaxLevel() const;
+    bool IsAbilityMaxLevel(const SoldierAbilityMaster& master);
+    void CheckIsRandomAbilityAllMax();
+
+    void Initialize();
+    void Reset() { Initialize(); }
+    bool Validate();
+
+    void WriteFields(Json& data) const;
+    void ReadFields(const Json& data);
+
+    CryptoInt exp = 0;
+    CryptoInt level = 0;
+    CryptoInt ap = 0;
+    CryptoInt abilityAp = 0;
+    CryptoInt soloReachBossIndex = -1;
+    CryptoInt onlyDefeatBossIndex = -1;
+    CryptoInt levelLimitIndex = 0;
+    bool isCached = false;
+
+private:
+    // Reading a missing id inserts it with 0, as the saved record has always done.
+    CryptoInt& State(int rewardId);
+
+    OrderedMap<CryptoInt, CryptoInt> abilities;
+    bool _randomAbilityAllMax = false;
+};
+
+}  // namespace solvane
