@@ -31,13 +31,9 @@
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
-<<<<<<< HEAD
 #include "masterdata/RecordTotalRankTable.h"
 #include "masterdata/RewardTables.h"
 #include "masterdata/SampleTables.h"
-=======
-#include "masterdata/RewardTables.h"
->>>>>>> main
 #include "masterdata/ShopTable.h"
 #include "masterdata/SkillTable.h"
 #include "masterdata/SoldierAbilityTable.h"
@@ -104,7 +100,6 @@ public:
     LeaderboardTable leaderboardTable;
     PotionTable potionTable;
     GameEventTable gameEventTable;
-<<<<<<< HEAD
     RecordTotalRankTable uniqueRecordTotalRankTable;
     BarLevelTable barLevelTable;
 
@@ -126,9 +121,6 @@ public:
     MasterManager(const MasterManager&) = delete;
     MasterManager& operator=(const MasterManager&) = delete;
     ~MasterManager() override;
-=======
-    PotionTable potionTable;
->>>>>>> main
 
     // The registered master manager; with none registered (tools and tests that run without
     // master data), an empty one, so that table-sized lists are simply empty.
