@@ -2,11 +2,16 @@
 // through a stand-in until its class is registered here.
 #include "save/AnalyticsData.h"
 #include "save/BookData.h"
+#include "save/CachedData.h"
+#include "save/ConfigData.h"
+#include "save/ConsumeData.h"
 #include "save/DebugData.h"
 #include "save/LastUnforcusData.h"
+#include "save/LimitedBossData.h"
 #include "save/LimitedEventData.h"
 #include "save/PaymentData.h"
 #include "save/PlayData.h"
+#include "save/RecordHelpers.h"
 #include "save/SaveManager.h"
 #include "save/SeasonalMissionData.h"
 #include "save/SeasonalShopData.h"
@@ -27,6 +32,11 @@ void SaveManager::RegisterRecordClasses() {
     RegisterRecordClass<PaymentData>(SaveRecordSlot::payment);
     RegisterRecordClass<SeasonalMissionData>(SaveRecordSlot::seasonalMission);
     RegisterRecordClass<SeasonalShopData>(SaveRecordSlot::seasonalShopData);
+    RegisterRecordClass<CachedData>(SaveRecordSlot::cache);
+    RegisterRecordClass<ConfigData>(SaveRecordSlot::config);
+    RegisterRecordClass<ConsumeData>(SaveRecordSlot::consume);
+    RegisterRecordClass<LimitedBossData>(SaveRecordSlot::limitedBoss);
+    RecordHelpers::Register();
 }
 
 }  // namespace solvane
