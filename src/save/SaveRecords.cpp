@@ -11,6 +11,7 @@
 #include "save/LimitedEventData.h"
 #include "save/PaymentData.h"
 #include "save/PlayData.h"
+#include "save/RecordHelpers.h"
 #include "save/SaveManager.h"
 #include "save/SeasonalMissionData.h"
 #include "save/SeasonalShopData.h"
@@ -35,6 +36,7 @@ void SaveManager::RegisterRecordClasses() {
     RegisterRecordClass<ConfigData>(SaveRecordSlot::config);
     RegisterRecordClass<ConsumeData>(SaveRecordSlot::consume);
     RegisterRecordClass<LimitedBossData>(SaveRecordSlot::limitedBoss);
+    RecordHelpers::Register();
 }
 
 }  // namespace solvane
