@@ -14,15 +14,24 @@
 #include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
+#include "masterdata/CurrencyType.h"
 #include "masterdata/EnumInfo.h"
 #include "masterdata/GameModeType.h"
 
 namespace engine {
+class Camera;
 class RandomGenerator;
+class Text;
 class Tween;
 }
 
 namespace solvane {
+
+class IGameMode;
+class ShopMaster;
+class StatsData;
+class RewardBase;
+class ItemData;
 
 class Utils {
 public:
@@ -38,6 +47,8 @@ public:
     static int ToBossIndex(float x);
     static int ToBossIndexFromAreaIndex(int areaIndex);
     static int ToXFromBossIndex(int bossIndex);
+    // The squared lane distance between the camera and a position; a null camera counts as at 0.
+    static float Distance2(const engine::Camera* camera, float x);
 
     // --- dungeon, stage, reward and shop ids ----------------------------------------------
     // The event id, or 900 + the mode for the standard modes (eventId -1).
@@ -96,6 +107,10 @@ public:
     static std::string ToColonSeparatedText(TimeSpan span);
     // The time left of a limited pack: hours and minutes under a day, else days.
     static std::string GetLimitedTimeLeft(TimeSpan span);
+    // Writes the time left of a limited pack into a rich text only when its shown value (hours
+    // * 100 + minutes under a day, days * 10,000 from then on) differs from `prevValue`; gives
+    // the value to pass next time. A null text is not written.
+    static int SetLimitedTimeLeft(engine::Text* textUI, TimeSpan span, int prevValue);
     // The count of the largest unit that is not zero (days, hours, minutes, seconds).
     static int GetItemLeftTime(TimeSpan span);
     static std::string GetItemLeftTimeText(TimeSpan span);
@@ -122,6 +137,24 @@ public:
     static void OpenStoreUrl();
     // The tween exists, is active and is playing (a stale or empty handle is not alive).
     static bool IsTweenAlive(const engine::Tween& tween);
+
+    // --- balances, payments and holdings in the player's records (implemented with the
+    // records, in save/RecordHelpers.cpp) ----------------------------------------------------
+    // Whether the balance is at least the cost (compared as doubles). Only Coin, Medal and Food
+    // (the run of `currentMode`) and Gem and Dia are known; any other currency is never enough.
+    static bool CheckIfIsEnough(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost);
+    // Takes the cost from the run's Coin, Medal or Food; other currencies are left alone.
+    static void Consume(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost);
+    // Pays a shop price in the row's currency. Neither payment checks the balance.
+    static void ConsumeCurrency(const ShopMaster& shopMaster, const BigInteger& value, const IGameMode* currentMode);
+    static void ConsumeCurrency(CurrencyType priceType, const BigInteger& value, StatsData* stats, int eventId);
+    // The amount held of a reward row's kind; 0 for kinds nobody holds as a count.
+    static std::int64_t GetItemSize(const RewardBase& rewardBase);
+    // The level of an equipment (in the run's items), a soldier ability or an artifact; -1 for
+    // other kinds and for an ability of a soldier without a record.
+    static int GetEquipLevel(int rewardId, const ItemData* item);
+    // Every "{You}" becomes the player's displayed name, or "You" while there is none.
+    static void ReplaceYouText(std::string& message);
 
     // --- generic array helpers for record repair ----------------------------------------------
     // Grows the list to `count` default elements; never shrinks it.

@@ -12,6 +12,7 @@
 #include "save/LimitedEventData.h"
 #include "save/PaymentData.h"
 #include "save/PlayData.h"
+#include "save/RecordHelpers.h"
 #include "save/SaveManager.h"
 #include "save/SeasonalMissionData.h"
 #include "save/SeasonalShopData.h"
@@ -39,6 +40,7 @@ void SaveManager::RegisterRecordClasses() {
     RegisterRecordClass<LimitedBossData>(SaveRecordSlot::limitedBoss);
     RegisterRecordClass<UniqueSoldierRecruitingData>(SaveRecordSlot::uniqueSoldierRecruiting);
     RegisterRecordClass<BarData>(SaveRecordSlot::bar);
+    RecordHelpers::Register();
 }
 
 }  // namespace solvane
