@@ -1,3 +1,16 @@
 # Whole-program checks.
 add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120)
 set_tests_properties(solvane_headless_frames PROPERTIES PASS_REGULAR_EXPRESSION "ran 120 frames")
+
+# The executable in a window on SDL's offscreen driver writes its last frame as a PNG of the
+# window's size.
+if(TARGET solvane_engine_sdl)
+  add_test(NAME solvane_screenshot
+    COMMAND solvane --screenshot ${CMAKE_CURRENT_BINARY_DIR}/solvane-screenshot.png --frames 5)
+  set_tests_properties(solvane_screenshot PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "screenshot .*solvane-screenshot.png: 720x1280")
+  add_test(NAME solvane_screenshot_refuses_headless
+    COMMAND solvane --headless --screenshot ${CMAKE_CURRENT_BINARY_DIR}/never.png)
+  set_tests_properties(solvane_screenshot_refuses_headless PROPERTIES WILL_FAIL TRUE)
+endif()

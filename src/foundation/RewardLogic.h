@@ -2,11 +2,16 @@
 // Reward ids and kinds, and the prices that depend on the player's state. A reward id is its
 // kind times TypeDigits plus an index.
 #include <cstdint>
+#include <utility>
 
 #include "masterdata/CurrencyType.h"
 #include "masterdata/RewardType.h"
 
 namespace solvane {
+
+class BigInteger;
+class ShopMaster;
+class StatsData;
 
 class RewardLogic {
 public:
@@ -34,6 +39,15 @@ public:
     // (costCoefficient / 100)^bought * costBase in doubles: the seasonal multiply price.
     static double MultiplyGrowthPrice(std::int32_t costBase, std::int32_t costCoefficient,
                                       std::int32_t bought);
+
+    // The prices read from the player's records (implemented with the records, in
+    // save/RecordHelpers.cpp). The skill recovery: (price, whether any skill cools down).
+    static std::pair<std::int32_t, bool> CalcCurrentSkillRecoveryPrice(const StatsData& stats);
+    // By the number of the row's reward held.
+    static BigInteger CalcShopArtifactPrice(const ShopMaster& shopMaster);
+    // By the number of times the seasonal entry was bought since its shop's last reset.
+    static BigInteger CalcShopSeasonalAddPrice(const ShopMaster& shopMaster);
+    static BigInteger CalcShopSeasonalMultiplyPrice(const ShopMaster& shopMaster);
 };
 
 }  // namespace solvane

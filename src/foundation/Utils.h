@@ -14,6 +14,7 @@
 #include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
+#include "masterdata/CurrencyType.h"
 #include "masterdata/EnumInfo.h"
 #include "masterdata/GameModeType.h"
 
@@ -23,6 +24,12 @@ class Tween;
 }
 
 namespace solvane {
+
+class IGameMode;
+class ShopMaster;
+class StatsData;
+class RewardBase;
+class ItemData;
 
 class Utils {
 public:
@@ -122,6 +129,24 @@ public:
     static void OpenStoreUrl();
     // The tween exists, is active and is playing (a stale or empty handle is not alive).
     static bool IsTweenAlive(const engine::Tween& tween);
+
+    // --- balances, payments and holdings in the player's records (implemented with the
+    // records, in save/RecordHelpers.cpp) ----------------------------------------------------
+    // Whether the balance is at least the cost (compared as doubles). Only Coin, Medal and Food
+    // (the run of `currentMode`) and Gem and Dia are known; any other currency is never enough.
+    static bool CheckIfIsEnough(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost);
+    // Takes the cost from the run's Coin, Medal or Food; other currencies are left alone.
+    static void Consume(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost);
+    // Pays a shop price in the row's currency. Neither payment checks the balance.
+    static void ConsumeCurrency(const ShopMaster& shopMaster, const BigInteger& value, const IGameMode* currentMode);
+    static void ConsumeCurrency(CurrencyType priceType, const BigInteger& value, StatsData* stats, int eventId);
+    // The amount held of a reward row's kind; 0 for kinds nobody holds as a count.
+    static std::int64_t GetItemSize(const RewardBase& rewardBase);
+    // The level of an equipment (in the run's items), a soldier ability or an artifact; -1 for
+    // other kinds and for an ability of a soldier without a record.
+    static int GetEquipLevel(int rewardId, const ItemData* item);
+    // Every "{You}" becomes the player's displayed name, or "You" while there is none.
+    static void ReplaceYouText(std::string& message);
 
     // --- generic array helpers for record repair ----------------------------------------------
     // Grows the list to `count` default elements; never shrinks it.

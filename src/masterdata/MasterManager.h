@@ -13,6 +13,7 @@
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
+#include "masterdata/RewardTables.h"
 #include "masterdata/ShopTable.h"
 #include "masterdata/SkillTable.h"
 #include "masterdata/SoldierAbilityTable.h"
@@ -32,6 +33,7 @@ public:
     LoginBonusTable loginBonus;
     SoldierAbilityTable soldierAbilityTable;
     GameEventTable gameEventTable;
+    PotionTable potionTable;
 
     // The registered master manager; with none registered (tools and tests that run without
     // master data), an empty one, so that table-sized lists are simply empty.

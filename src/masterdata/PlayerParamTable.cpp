@@ -46,6 +46,14 @@ PlayerParamTable& PlayerParamTable::operator=(const PlayerParamTable& other) {
     return *this;
 }
 
+void PlayerParamTable::OnLoaded() {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].index != static_cast<int32_t>(i))
+            throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i) + " (key \"" + rows[i].key + "\")",
+                                  "kind " + std::to_string(i) + " belongs here, found kind " + std::to_string(rows[i].index));
+    }
+}
+
 void PlayerParamTable::CreateCache() const {
     rarity2masters_.clear();
     for (const auto& row : rows) rarity2masters_[static_cast<int32_t>(row.rarity)].push_back(&row);

@@ -70,6 +70,10 @@ public:
     PlayerParamTable(PlayerParamTable&&) = default;
     PlayerParamTable& operator=(PlayerParamTable&&) = default;
 
+    // Kind i sits at position i (abilities reach their kind by position); a table that breaks this
+    // is reported with the position.
+    void OnLoaded() override;
+
     // Groups the rows by rarity, in table order.
     void CreateCache() const;
     bool cached() const { return cached_; }

@@ -29,6 +29,16 @@ class SkillTable : public MasterTable<SkillMaster> {
 public:
     static constexpr std::string_view AssetKey = "master/SkillTable";
 
+    // Skill i sits at position i; a table that breaks this is reported with the position.
+    void OnLoaded() override {
+        for (int i = 0; i < Count(); ++i) {
+            if (rows[static_cast<std::size_t>(i)].index != i)
+                throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i),
+                                      "skill " + std::to_string(i) + " belongs here, found skill " +
+                                          std::to_string(rows[static_cast<std::size_t>(i)].index));
+        }
+    }
+
     const SkillMaster* Find(int32_t index) const {
         return FirstWhere([&](const SkillMaster& m) { return m.index == index; });
     }

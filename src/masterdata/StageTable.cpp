@@ -120,6 +120,25 @@ bool StageMaster::TryParseStageAbilityIndex(int32_t targetIndex, GameModeType& g
     return false;
 }
 
+void StageTable::OnLoaded() {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StageMaster& s = rows[i];
+        const std::string where = "row " + std::to_string(i);
+        if (s.index != static_cast<int32_t>(i))
+            throw MasterDataError(std::string(AssetKey), where,
+                                  "stage " + std::to_string(i) + " belongs here, found stage " + std::to_string(s.index));
+        if (s.end <= s.first)
+            throw MasterDataError(std::string(AssetKey), where,
+                                  "the stage ends at " + std::to_string(s.end) + ", not after its first depth " +
+                                      std::to_string(s.first));
+        if (i > 0 && s.first < rows[i - 1].end)
+            throw MasterDataError(std::string(AssetKey), where,
+                                  "the stage starts at " + std::to_string(s.first) +
+                                      ", inside the stage before it (which ends at " + std::to_string(rows[i - 1].end) +
+                                      ")");
+    }
+}
+
 std::pair<std::vector<int32_t>, BigInteger> StageTable::CalculateReturnChestNumbers(const IGameMode*,
                                                                                     int32_t depth) const {
     BigInteger gems = 0;

@@ -130,6 +130,10 @@ public:
     static constexpr std::string_view AssetKey = "master/StageTable";
     static constexpr std::string_view HardAssetKey = "master/StageTable_hard";
 
+    // Each stage sits at the position of its number, in depth order; a table that breaks this is
+    // reported with the position.
+    void OnLoaded() override;
+
     // The row at that position, or none outside the rows.
     const StageMaster* Get(int32_t index) const { return At(index); }
 

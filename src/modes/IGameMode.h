@@ -11,6 +11,7 @@ namespace solvane {
 struct QuestMaster;
 struct PowerUpMaster;
 class MainGoalTable;
+class OnePlayData;
 
 // The price of buying `levels` levels: so much of one currency.
 struct LevelCost {
@@ -28,6 +29,8 @@ public:
     virtual LevelCost CalcPowerUpCost(const PowerUpMaster& powerUp, int32_t level, int32_t levelUpNum) const = 0;
     // The mode's main goals; a mode without goals has an empty table.
     virtual const MainGoalTable& mainGoalTable() const;
+    // The current run's record; none while the mode has no run loaded.
+    virtual OnePlayData* one() const { return nullptr; }
 };
 
 }  // namespace solvane

@@ -85,6 +85,30 @@ TEST_F(UiTest, NestedCanvasWithOverrideSortingIsHitTestedOnItsOwn) {
     EXPECT_EQ(engine::EventSystem::RaycastTop({10, 10}).canvas, nested);
 }
 
+TEST_F(UiTest, OverlayCanvasesAreAboveCameraCanvasesWhichSortByCameraDepth) {
+    auto* nearCam = engine::GameObject::Create("near")->AddComponent<engine::Camera>();
+    auto* farCam = engine::GameObject::Create("far")->AddComponent<engine::Camera>();
+    nearCam->SetDepth(2);
+    farCam->SetDepth(1);
+    auto camCanvas = [](const char* name, engine::Camera* cam, int order) {
+        auto* c = MakeCanvas(name, order);
+        c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        c->SetWorldCamera(cam);
+        return c;
+    };
+    auto* onFar = camCanvas("on far camera", farCam, 50);
+    auto* onNear = camCanvas("on near camera", nearCam, 0);
+    engine::Image* farImage = FullScreenImage(onFar);
+    engine::Image* nearImage = FullScreenImage(onNear);
+    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, nearImage);  // depth beats sorting order
+    auto* overlay = MakeCanvas("overlay", -10);
+    engine::Image* overlayImage = FullScreenImage(overlay);
+    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, overlayImage);
+    overlay->SetEnabled(false);
+    nearCam->SetDepth(0);
+    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, farImage);
+}
+
 engine::Button* MakeButton(engine::Canvas* canvas, Vector2 size, Vector2 position) {
     engine::Image* image = uitest::UiTest::MakeImage("button", canvas, size, {0, 0}, position);
     return image->gameObject()->AddComponent<engine::Button>();

@@ -305,6 +305,17 @@ TEST_F(TweenTest, CallbackMayKillEverythingAndStartNewTweens) {
     EXPECT_FLOAT_EQ(w, 1);
 }
 
+TEST_F(TweenTest, ResetFromInsideACallbackLeavesAWorkingLibrary) {
+    float a = 0, b = 0, c = 0;
+    FloatTo(a, 1, 0.25f).OnComplete([] { Tweens::Reset(); });
+    FloatTo(b, 1, 1);
+    Run(2, 0.25f);
+    EXPECT_EQ(Tweens::ActiveTweeners(), 0);
+    FloatTo(c, 1, 0.5f).SetEase(Ease::Linear);
+    Run(1, 0.25f);
+    EXPECT_FLOAT_EQ(c, 0.5f);
+}
+
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenCarriesOn) {
     engine::LogCapture log;
     float v = 0;

@@ -99,6 +99,18 @@ TEST(PlayerParamTable, LoadsRequiredFlagAsItsNumber) {
     EXPECT_EQ(table[1].eventId, -1);
 }
 
+TEST(PlayerTables, KindsAndSkillsSitAtTheirNumber) {
+    EXPECT_THROW(TableFromJson<PlayerParamTable>(R"({"rows":[{"key":"a","index":0},{"key":"b","index":2}]})"),
+                 MasterDataError);
+    EXPECT_THROW(TableFromJson<SkillTable>(R"({"rows":[{"index":1}]})"), MasterDataError);
+    try {
+        TableFromJson<PlayerParamTable>(R"({"rows":[{"key":"a","index":0},{"key":"b","index":2}]})");
+    } catch (const MasterDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("row 1 (key \"b\")"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(TableFromJson<SkillTable>(R"({"rows":[{"index":0},{"index":1}]})").Count(), 2);
+}
+
 TEST(SkillTable, KeysAndMissingTexts) {
     FakeMasterText text;
     text.texts["skill-name-2"] = "Meteor";

@@ -285,6 +285,32 @@ TEST(StageTable, GetOutsideTheRowsIsNone) {
     EXPECT_THROW(table[2], std::out_of_range);
 }
 
+TEST(StageTable, StagesOutOfPlaceAreReportedAtLoad) {
+    struct Case {
+        std::string rows;
+        std::string where;
+    };
+    const Case bad[] = {
+        {R"({"index":1,"first":0,"end":10})", "row 0"},
+        {R"({"index":0,"first":0,"end":10},{"index":2,"first":10,"end":20})", "row 1"},
+        {R"({"index":0,"first":10,"end":10})", "row 0"},
+        {R"({"index":0,"first":0,"end":10},{"index":1,"first":5,"end":20})", "row 1"},
+    };
+    for (const Case& c : bad) {
+        try {
+            TableFromJson<StageTable>(R"({"rows":[)" + c.rows + "]}");
+            ADD_FAILURE() << c.rows;
+        } catch (const MasterDataError& e) {
+            EXPECT_NE(std::string(e.what()).find("StageTable"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
+        }
+    }
+    // Gaps between stages are the designers' choice.
+    EXPECT_EQ(TableFromJson<StageTable>(R"({"rows":[{"index":0,"first":0,"end":10},{"index":1,"first":12,"end":20}]})")
+                  .Count(),
+              2);
+}
+
 TEST(StageTable, LoadsNestedMonstersAndBosses) {
     auto table = TableFromJson<StageTable>(R"({"rows":[{
         "index":0,"bossIndex":0,"first":0,"end":30,"chestTypesR":[-1,4],"chestWeightsR":[1,2],

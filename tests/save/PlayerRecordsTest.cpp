@@ -2,6 +2,7 @@
 
 #include "RecordTablesFixture.h"
 #include "engine/Log.h"
+#include "save/ElapsedTime.h"
 #include "save/FlagData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
@@ -337,6 +338,24 @@ TEST_F(RunRecordTest, DungeonPosition) {
     items.AddItem(5, 3);
     EXPECT_EQ(items.AddItem(5, 0), 0);
     EXPECT_EQ(items.GetSize(5), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunRecordTest, TwentyFiveDaysAwaySaturateInsteadOfStoppingTheQuest) {
+    OnePlayData one;
+    one.Validate();
+    one.quest.questIndex2running[1] = true;
+    one.quest.questIndex2endTime[1] = 1000;
+    const int64_t away = 25LL * 24 * 60 * 60 * 1000;  // past 2^31 ms
+    AddClampedMillisecs(one.quest.questIndex2endTime[1], away);
+    EXPECT_EQ(one.quest.questIndex2endTime[1], INT32_MAX);
+    EXPECT_TRUE(one.quest.Validate()) << "the quest keeps running";
+    EXPECT_TRUE(one.quest.questIndex2running[1]);
+    AddClampedMillisecs(one.statistics.playMilisec, away);
+    EXPECT_EQ(one.statistics.playMilisec, away);
 }
 
 }  // namespace

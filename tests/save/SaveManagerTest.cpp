@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "SaveTestFixture.h"
+#include "save/BookData.h"
 #include "save/OpaqueRecord.h"
 #include "save/SavePasswords.h"
 #include "save/UserData.h"
@@ -172,7 +173,8 @@ TEST_F(SaveManagerTest, FilesOfTheOldPasswordAreAllRewritten) {
     for (const auto& name : Files())
         if (name.ends_with(".bac")) std::filesystem::remove(PathOf(name));
     const std::string oldPassword = *SavePasswords::Old();
-    SaveFile::Save("data", Json{{"kept", true}}, {"book.es3", platform::EncryptionType::AES, oldPassword});
+    const Json book = Json::parse(R"({"monsterIndex2page": [[5, {"defeatSize": 2, "found": true}]]})");
+    SaveFile::Save("data", book, {"book.es3", platform::EncryptionType::AES, oldPassword});
     const auto before = Snapshot();
 
     Restart().OnGameStart();
@@ -182,7 +184,7 @@ TEST_F(SaveManagerTest, FilesOfTheOldPasswordAreAllRewritten) {
         EXPECT_NO_THROW(SaveFile::Load("data", Current(name)));
         EXPECT_EQ(Exists(name + ".bac"), name == "version.es3");  // only the stamp asks for a copy
     }
-    EXPECT_EQ(SaveFile::Load("data", Current("book.es3")), Json({{"kept", true}}));
+    EXPECT_EQ(SaveFile::Load("data", Current("book.es3")), book);
 }
 
 TEST_F(SaveManagerTest, RunRecordRegistration) {
@@ -395,7 +397,7 @@ TEST_F(SaveManagerTest, BackupRecordsReplaceAllButTheLocalOnes) {
     EXPECT_EQ(manager().user().userName, "from backup");
     EXPECT_TRUE(manager().user().isSetup());
     EXPECT_EQ(&manager().Record(SaveRecordSlot::bar), barRecord);
-    EXPECT_EQ(manager().Get<OpaqueRecord>(SaveRecordSlot::book).data(), Json::object());  // missing: fresh
+    EXPECT_TRUE(manager().Get<BookData>(SaveRecordSlot::book).Pages().empty());  // missing: fresh
     EXPECT_EQ(&manager().Record(SaveRecordSlot::last), last);
     EXPECT_EQ(&manager().Record(SaveRecordSlot::debug), debug);
     EXPECT_EQ(manager().Find(SaveDataType::One), nullptr);

@@ -319,7 +319,7 @@ int ForEachRoot(F&& matches, void (*action)(TweenCore&)) {
     auto& r = R();
     int count = 0;
     const std::size_t n = r.roots.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < r.roots.size(); ++i) {
         TweenCore* c = r.roots[i];
         if (!c->alive || c->parent || !matches(*c)) continue;
         action(*c);
@@ -572,7 +572,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     auto& r = R();
     ++r.updating;
     const std::size_t n = r.roots.size();  // tweens made during this update start with the next one
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < r.roots.size(); ++i) {  // a callback may reset everything
         TweenCore* c = r.roots[i];
         if (!c->alive || c->parent) continue;
         if (!Alive(c->link) || !Alive(c->targetLife)) {
@@ -672,7 +672,6 @@ void Tweens::Reset() {
     r.liveSequences = 0;
     r.tweenerCapacity = kDefaultTweeners;
     r.sequenceCapacity = kDefaultSequences;
-    r.updating = 0;
 }
 
 }  // namespace engine

@@ -217,9 +217,11 @@ void Canvas::UpdateTree() {
     // top down, for the graphics' corners.
     const bool worldSpace = renderMode_ == RenderMode::WorldSpace;
     std::vector<Matrix4x4> world(nodes.size());
+    std::vector<Rect> rects(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         Node& n = nodes[i];
-        if (n.rect->Sync()) {
+        const Rect* parentRect = n.parent < 0 ? nullptr : &rects[static_cast<std::size_t>(n.parent)];
+        if (n.rect->Sync(parentRect, rects[i])) {
             for (UIBehaviour* ui : n.parts->behaviours) {
                 if (ui->IsDestroyed()) continue;
                 try {
@@ -234,7 +236,7 @@ void Canvas::UpdateTree() {
                                 : world[static_cast<std::size_t>(n.parent)] *
                                       Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
         if (!n.target || n.parts->graphics.empty()) continue;
-        const Rect r = n.rect->rect();
+        const Rect r = rects[i];
         const Vector3 corners[4] = {world[i].MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0)),
                                     world[i].MultiplyPoint(Vector3(r.xMin(), r.yMax(), 0)),
                                     world[i].MultiplyPoint(Vector3(r.xMax(), r.yMax(), 0)),

@@ -136,34 +136,52 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     Changed();
 }
 
+Rect RectTransform::RectIn(Vector2 parentSize) const {
+    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::PivotIn(const Rect& pr) const {
+    const Vector2 anchor(pr.x + pr.width * LerpU(anchorMin_.x, anchorMax_.x, pivot_.x),
+                         pr.y + pr.height * LerpU(anchorMin_.y, anchorMax_.y, pivot_.y));
+    return anchor + anchoredPosition_;
+}
+
 Rect RectTransform::rect() const {
     const RectTransform* parent = parentRect();
     // A screen-space canvas's root is sized by the screen: bring it up to date before use.
     if (!parent)
         if (Canvas* c = parts().canvas) c->UpdateRootRect();
-    const Vector2 parentSize = parent ? parent->rect().size() : Vector2();
-    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    return RectIn(parent ? parent->rect().size() : Vector2());
 }
 
 Vector2 RectTransform::LocalPivotPosition() const {
     AdoptExternalMove();
     const RectTransform* parent = parentRect();
     if (!parent) return anchoredPosition_;
-    const Rect pr = parent->rect();
-    const Vector2 anchor(pr.x + pr.width * LerpU(anchorMin_.x, anchorMax_.x, pivot_.x),
-                         pr.y + pr.height * LerpU(anchorMin_.y, anchorMax_.y, pivot_.y));
-    return anchor + anchoredPosition_;
+    return PivotIn(parent->rect());
 }
 
 bool RectTransform::Sync() {
+    Rect unused;
+    return Sync(nullptr, unused);
+}
+
+bool RectTransform::Sync(const Rect* parentRectNow, Rect& resolved) {
     AdoptExternalMove();
-    const Vector2 lp = LocalPivotPosition();
+    Vector2 lp;
+    if (parentRectNow) {
+        lp = PivotIn(*parentRectNow);
+        resolved = RectIn(parentRectNow->size());
+    } else {
+        lp = LocalPivotPosition();
+        resolved = rect();
+    }
     const Vector3 cur = transform()->localPosition();
     if (cur.x != lp.x || cur.y != lp.y) transform()->SetLocalPosition(Vector3(lp.x, lp.y, cur.z));
     lastLocal_ = lp;
     synced_ = true;
-    const Vector2 size = rect().size();
+    const Vector2 size = resolved.size();
     if (Same(size, lastSize_)) return false;
     lastSize_ = size;
     sizeChanged_.Invoke();

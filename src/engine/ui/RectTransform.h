@@ -96,6 +96,9 @@ public:
     // For the canvas update: takes over moves made through the Transform, writes the Transform's
     // local position and reports a size change. Returns true when the size changed.
     bool Sync();
+    // The same with the parent's rectangle already known (the canvas update walks top down);
+    // `resolved` gets this element's rectangle.
+    bool Sync(const Rect* parentRect, Rect& resolved);
     // The UI components on this object (cached).
     const ui_detail::Parts& parts() const;
     // The rect transforms of the child objects, in sibling order (none for a child without one).
@@ -109,6 +112,8 @@ public:
 
 private:
     void AdoptExternalMove() const;
+    Rect RectIn(Vector2 parentSize) const;
+    Vector2 PivotIn(const Rect& parentRect) const;
     void Changed();
 
     Vector2 anchorMin_{0.5f, 0.5f};

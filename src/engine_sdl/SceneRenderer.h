@@ -1,0 +1,75 @@
+#pragma once
+// Draws a frame of the scene: the world camera by camera (by depth; each camera's sprites that
+// its culling mask sees, by sorting layer and order), then the UI canvases by sorting order
+// (each canvas's graphics back to front: images with their fills and colours, texts glyph by
+// glyph, masks as clip rectangles, canvas-group alpha and the vertex colours left by mesh
+// modifiers). A sprite whose picture is missing is drawn as a tinted rectangle with its key.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Graphic;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class TextureCache;
+class TextRenderer;
+
+struct DrawStats {
+    int sprites = 0;
+    int graphics = 0;
+    int placeholders = 0;
+    int glyphs = 0;
+    int drawCalls = 0;
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text);
+
+    // Draws everything into the renderer's logical area (Screen::width x Screen::height).
+    void Draw();
+    const DrawStats& lastFrame() const { return stats_; }
+
+private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    void DrawCamera(const Camera& camera);
+    void DrawSprite(const SpriteRenderer& sr, const Camera& camera);
+    void DrawCanvas(Canvas& canvas);
+    void DrawGraphic(Graphic& graphic, Canvas& canvas);
+    void DrawText(Text& text, const std::vector<SDL_FPoint>& screen, SDL_Color factor);
+    void DrawLabel(const std::string& key, const SDL_FPoint* corners, int count);
+
+    // Adds a quad (four corners in order around it) to the batch of its texture.
+    void AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]);
+    void Flush();
+    void SetClip(const SDL_Rect* clip);
+
+    // Screen pixels (origin bottom left) to the renderer's logical coordinates (origin top left).
+    SDL_FPoint ToRenderer(Vector3 screen) const;
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextRenderer& text_;
+    Batch batch_;
+    bool clipSet_ = false;
+    SDL_Rect clip_{};
+    DrawStats stats_;
+    float screenHeight_ = 0;
+};
+
+}  // namespace engine::sdl

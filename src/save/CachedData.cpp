@@ -1,0 +1,94 @@
+#include "save/CachedData.h"
+
+#include "foundation/Utils.h"
+#include "masterdata/MasterManager.h"
+#include "save/RecordFields.h"
+
+namespace solvane {
+namespace {
+
+// A secret-boss definition's reward id carries its dungeon-and-stage index.
+int IndexOfReward(int rewardId) { return rewardId % 1000000; }
+
+template <class E>
+void ReadEnum(const Json& data, const char* name, E& value) {
+    std::int32_t v = static_cast<std::int32_t>(value);
+    ReadField(data, name, v);
+    value = static_cast<E>(v);
+}
+
+}  // namespace
+
+bool CachedData::Validate() {
+    const bool result = dailyMission.Validate();
+    dailyData.Validate();
+    if (currentMode == GameModeType::None) currentMode = GameModeType::Normal;
+    // A mode no build knows (a damaged file) is played as the normal mode; a next mode no build
+    // knows means none.
+    if (!IsDefined(currentMode)) currentMode = GameModeType::Normal;
+    if (!IsDefined(nextModeAfterRebirth)) nextModeAfterRebirth = GameModeType::None;
+    if (static_cast<std::int32_t>(openingChest.type) >= MasterManager::Current().chestSampleTable.Count())
+        openingChest.type = -1;
+    return result;
+}
+
+int CachedData::GetAchievementLevel(AchievementCategory category) {
+    return achievementCatId2level[CryptoInt(static_cast<std::int32_t>(category))];
+}
+
+void CachedData::SetAchievementLevel(AchievementCategory category, int level) {
+    achievementCatId2level[CryptoInt(static_cast<std::int32_t>(category))] = level;
+}
+
+int CachedData::GetSecretBossDefSize(GameModeType mode, int stageIndex, int eventId) {
+    return stage2secretBossDefs[CryptoInt(Utils::ToDungeonAndStageIndex(mode, stageIndex, eventId))];
+}
+
+int CachedData::GetSecretBossDefSize(int rewardId) { return stage2secretBossDefs[CryptoInt(IndexOfReward(rewardId))]; }
+
+void CachedData::AddSecretBossDef(int rewardId, int added) {
+    CryptoInt& size = stage2secretBossDefs[CryptoInt(IndexOfReward(rewardId))];
+    size = size + added;
+}
+
+void CachedData::DecreaseSecretBossDef(GameModeType mode, int stageIndex, int eventId) {
+    CryptoInt& size = stage2secretBossDefs[CryptoInt(Utils::ToDungeonAndStageIndex(mode, stageIndex, eventId))];
+    const std::int32_t n = size;
+    size = n > 0 ? n - 1 : 0;
+}
+
+void CachedData::WriteFields(Json& data) const {
+    WriteRecord(data, "dailyMission", dailyMission);
+    WriteRecord(data, "dailyData", dailyData);
+    WriteField(data, "unlockedCharacterGachaList", unlockedCharacterGachaList);
+    WriteField(data, "playingStoryKey", playingStoryKey);
+    WriteField(data, "currentMode", static_cast<std::int32_t>(currentMode));
+    WriteField(data, "nextModeAfterRebirth", static_cast<std::int32_t>(nextModeAfterRebirth));
+    WriteSet(data, "readNewsSet", readNewsSet);
+    WriteField(data, "currentEventId", currentEventId);
+    WriteSet(data, "clickLinkSet", clickLinkSet);
+    WriteSet(data, "receivedLinkRewardSet", receivedLinkRewardSet);
+    WriteMap(data, "achievementCatId2level", achievementCatId2level);
+    WriteMap(data, "stage2secretBossDefs", stage2secretBossDefs);
+    WriteRecord(data, "openingChest", openingChest);
+    WriteField(data, "isAfterDead", isAfterDead);
+}
+
+void CachedData::ReadFields(const Json& data) {
+    ReadRecord(data, "dailyMission", dailyMission);
+    ReadRecord(data, "dailyData", dailyData);
+    ReadList(data, "unlockedCharacterGachaList", unlockedCharacterGachaList);
+    ReadField(data, "playingStoryKey", playingStoryKey);
+    ReadEnum(data, "currentMode", currentMode);
+    ReadEnum(data, "nextModeAfterRebirth", nextModeAfterRebirth);
+    ReadSet(data, "readNewsSet", readNewsSet);
+    ReadField(data, "currentEventId", currentEventId);
+    ReadSet(data, "clickLinkSet", clickLinkSet);
+    ReadSet(data, "receivedLinkRewardSet", receivedLinkRewardSet);
+    ReadMap(data, "achievementCatId2level", achievementCatId2level);
+    ReadMap(data, "stage2secretBossDefs", stage2secretBossDefs);
+    ReadRecord(data, "openingChest", openingChest);
+    ReadField(data, "isAfterDead", isAfterDead);
+}
+
+}  // namespace solvane

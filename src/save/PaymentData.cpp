@@ -1,0 +1,68 @@
+#include "save/PaymentData.h"
+
+#include <utility>
+
+#include "save/RecordFields.h"
+
+namespace solvane {
+
+IAPLogData::IAPLogData(int shopId_, std::string purchaseItemId_, DateTime purchaseDate_, PurchaseLogState state_)
+    : shopId(shopId_), purchaseItemId(std::move(purchaseItemId_)), purchaseDate(purchaseDate_), state(state_) {}
+
+void IAPLogData::WriteFields(Json& data) const {
+    WriteField(data, "shopId", shopId);
+    WriteField(data, "purchaseItemId", purchaseItemId);
+    WriteField(data, "purchaseDate", purchaseDate);
+    WriteField(data, "state", static_cast<std::int32_t>(state));
+    WriteField(data, "resultCode", resultCode);
+}
+
+void IAPLogData::ReadFields(const Json& data) {
+    ReadField(data, "shopId", shopId);
+    ReadField(data, "purchaseItemId", purchaseItemId);
+    ReadField(data, "purchaseDate", purchaseDate);
+    std::int32_t s = static_cast<std::int32_t>(state);
+    ReadField(data, "state", s);
+    state = static_cast<PurchaseLogState>(s);
+    ReadField(data, "resultCode", resultCode);
+}
+
+void PaymentData::AddPurchaseLog(int shopId, const std::string& purchaseId, DateTime purchaseDate) {
+    histories.emplace_back(shopId, purchaseId, purchaseDate, PurchaseLogState::BeforePurchase);
+}
+
+std::ptrdiff_t PaymentData::FindOpen(const std::string& purchaseItemId) const {
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(histories.size()) - 1; i >= 0; --i) {
+        const IAPLogData& log = histories[static_cast<std::size_t>(i)];
+        if (log.purchaseItemId == purchaseItemId && !log.IsClosed()) return i;
+    }
+    return -1;
+}
+
+bool PaymentData::TryGetNotClosedIAPLog(const std::string& purchaseItemId, IAPLogData*& found) {
+    const std::ptrdiff_t i = FindOpen(purchaseItemId);
+    found = i < 0 ? nullptr : &histories[static_cast<std::size_t>(i)];
+    return found != nullptr;
+}
+
+bool PaymentData::TryChangePurchaseState(const std::string& purchaseItemId, PurchaseLogState state,
+                                         std::optional<std::int32_t> resultCode) {
+    IAPLogData* log = nullptr;
+    if (!TryGetNotClosedIAPLog(purchaseItemId, log)) return false;
+    log->state = state;
+    if (resultCode) log->resultCode = *resultCode;
+    return true;
+}
+
+bool PaymentData::TryRemovePurchaseState(const std::string& purchaseItemId) {
+    const std::ptrdiff_t i = FindOpen(purchaseItemId);
+    if (i < 0) return false;
+    histories.erase(histories.begin() + i);
+    return true;
+}
+
+void PaymentData::WriteFields(Json& data) const { WriteRecordList(data, "histories", histories); }
+
+void PaymentData::ReadFields(const Json& data) { ReadRecordList(data, "histories", histories); }
+
+}  // namespace solvane
