@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Application.h"
@@ -17,6 +18,8 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #if SOLVANE_HAS_SDL
+#include "engine/audio/AudioDevice.h"
+#include "engine_sdl/SdlAudio.h"
 #include "engine_sdl/Window.h"
 #endif
 
@@ -120,6 +123,17 @@ int main(int argc, char** argv) {
     }
 #endif
 
+#if SOLVANE_HAS_SDL
+    // Sound comes with the window; headless, and without an audio device, it stays silent.
+    std::shared_ptr<engine::sdl::SdlAudioDevice> audio;
+    if (window.isOpen() && screenshot.empty()) {
+        std::string error;
+        audio = engine::sdl::SdlAudioDevice::Open(&error);
+        if (audio) engine::Audio::SetDevice(audio);
+        else std::fprintf(stderr, "no audio device (%s): the game is silent\n", error.c_str());
+    }
+#endif
+
     engine::SceneManager::LoadScene("Logo");
 #if SOLVANE_HAS_SDL
     if (window.isOpen()) {
@@ -147,6 +161,8 @@ int main(int argc, char** argv) {
             if (screenshot.empty()) window.WaitForFrameTarget();
         }
         engine::Runtime::Quit();
+        engine::Audio::SetDevice(nullptr);
+        audio.reset();
         window.Close();
         std::printf("ran %ld frames\n", ran);
         return status;

@@ -6,10 +6,18 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/Tasks.h"
+#include "engine/Time.h"
+#include "foundation/PlatformUtils.h"
 #include "platform/Crypto.h"
 
 namespace solvane {
 namespace {
+
+bool FirstTouchEnded() { return TouchUtils::touchCount() > 0 && TouchUtils::GetTouch(0).phase == engine::TouchPhase::Ended; }
+
+// The input of a frame is applied after the tasks of BeforeUpdate, so taps are checked later.
+constexpr engine::FramePhase TapCheck = engine::FramePhase::AfterUpdate;
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -88,6 +96,20 @@ float GeneralUtils::LinearInterpolation(float x, float x1, float y1, float x2, f
     float t = std::clamp((x - x1) / (x2 - x1), 0.0f, 1.0f);
     if (t != t) t = 0.0f;  // x == x1 == x2: 0/0
     return y1 + (y2 - y1) * t;
+}
+
+engine::Task<> GeneralUtils::WaitForTap(engine::CancellationToken token) {
+    co_await engine::Tasks::DelayFrame(1, TapCheck, token);
+    while (!FirstTouchEnded()) co_await engine::Tasks::DelayFrame(1, TapCheck, token);
+}
+
+engine::Task<> GeneralUtils::WaitForTapOrSeconds(float seconds, engine::CancellationToken token) {
+    co_await engine::Tasks::DelayFrame(1, TapCheck, token);
+    while (!FirstTouchEnded()) {
+        seconds -= engine::Time::deltaTime();
+        if (seconds < 0) co_return;
+        co_await engine::Tasks::DelayFrame(1, TapCheck, token);
+    }
 }
 
 }  // namespace solvane

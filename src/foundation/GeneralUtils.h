@@ -1,8 +1,11 @@
 #pragma once
-// Base64 and whole-file helpers and a clamped interpolation.
+// Base64 and whole-file helpers, a clamped interpolation and waits for a tap.
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "engine/Cancellation.h"
+#include "engine/Task.h"
 
 namespace solvane {
 
@@ -24,6 +27,13 @@ public:
     // y1 + (y2 - y1) * t with t = (x - x1) / (x2 - x1) clamped to [0, 1]; the one undefined
     // ratio, x == x1 == x2, is taken as 0 (y1).
     static float LinearInterpolation(float x, float x1, float y1, float x2, float y2);
+
+    // Completes in the first frame, from the next one on, whose first touch has ended; a touch
+    // that ends in the frame the wait starts in is not seen. Checked after the frame's input
+    // is applied.
+    static engine::Task<> WaitForTap(engine::CancellationToken token = {});
+    // The same, or once the frames' scaled time has used up `seconds` (left time below 0).
+    static engine::Task<> WaitForTapOrSeconds(float seconds, engine::CancellationToken token = {});
 
     // Standard Base64 decoding (RFC 4648, padding required, no white space).
     static std::string DecodeBase64(std::string_view base64String);

@@ -1,6 +1,7 @@
 #include "foundation/LocalizationLookUpTable.h"
 
 #include "engine/Log.h"
+#include "foundation/SpriteLoader.h"
 
 namespace solvane {
 
@@ -69,6 +70,22 @@ std::string LocalizationLookUpTable::Format(std::string_view key, const Template
     const Cached* entry = Find(key);
     if (!entry) return {};
     return entry->smart ? TextTemplate::Format(*entry->text, args) : TextTemplate::FormatPositional(*entry->text, args);
+}
+
+engine::SpritePtr LocalizationLookUpTable::GetSprite(std::string_view key) const {
+    const Cached* entry = Find(key);
+    if (!entry || entry->text->empty()) return nullptr;
+    return LoadSprite(*entry->text);
+}
+
+engine::SpritePtr LocalizationLookUpTable::GetSprite(std::string_view key, engine::SpritePtr defaultSprite) const {
+    engine::SpritePtr sprite = GetSprite(key);
+    return sprite ? sprite : defaultSprite;
+}
+
+engine::SpritePtr LocalizationLookUpTable::LoadSprite(std::string_view path) {
+    if (path.empty()) return nullptr;
+    return SpriteLoader::Load(path);
 }
 
 }  // namespace solvane

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/world/Sprite.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/TextTemplate.h"
 
@@ -30,6 +31,14 @@ public:
     // The text with its placeholders filled: a template row by name or position, any other
     // row positionally ("{0}", "{1}"). A missing key gives "".
     std::string Format(std::string_view key, const TemplateArgs& args) const;
+
+    // The picture whose asset key is the key's text: none for a missing key or an empty text,
+    // and none (after the asset store's error) when no sprite is found there.
+    engine::SpritePtr GetSprite(std::string_view key) const;
+    // The same, or `defaultSprite` when that gives none.
+    engine::SpritePtr GetSprite(std::string_view key, engine::SpritePtr defaultSprite) const;
+    // None for an empty path, else the asset store's sprite of that key.
+    static engine::SpritePtr LoadSprite(std::string_view path);
 
     const std::string& usingLangCode() const { return _usingLanguage; }
     const std::vector<std::shared_ptr<const LocalizationTable>>& Tables() const { return tables; }

@@ -60,4 +60,12 @@ std::string LocalizationManager::Format(std::string_view key, const TemplateArgs
     return _lookUpTable ? _lookUpTable->Format(key, args) : std::string();
 }
 
+engine::SpritePtr LocalizationManager::GetSprite(std::string_view key) const {
+    return _lookUpTable ? _lookUpTable->GetSprite(key) : nullptr;
+}
+
+engine::SpritePtr LocalizationManager::GetSprite(std::string_view key, engine::SpritePtr defaultSprite) const {
+    return _lookUpTable ? _lookUpTable->GetSprite(key, std::move(defaultSprite)) : defaultSprite;
+}
+
 }  // namespace solvane

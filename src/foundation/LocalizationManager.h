@@ -37,6 +37,8 @@ public:
     std::string Get(std::string_view key, std::string_view defaultVal) const;
     bool TryGetValue(std::string_view key, std::string& value) const;
     std::string Format(std::string_view key, const TemplateArgs& args) const;
+    engine::SpritePtr GetSprite(std::string_view key) const;
+    engine::SpritePtr GetSprite(std::string_view key, engine::SpritePtr defaultSprite) const;
 
 protected:
     void Awake() override;

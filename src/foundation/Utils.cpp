@@ -12,6 +12,8 @@
 
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/world/Camera.h"
 #include "engine/tween/Tween.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
@@ -67,6 +69,11 @@ int Utils::ToBossIndexFromAreaIndex(int areaIndex) {
     return areaIndex * SolvaneConst::AreaWidthInt / SolvaneConst::BossWidthInt;
 }
 int Utils::ToXFromBossIndex(int bossIndex) { return (bossIndex + 1) * SolvaneConst::BossWidthInt; }
+
+float Utils::Distance2(const engine::Camera* camera, float x) {
+    const float d = (camera ? camera->transform()->position().x : 0.0f) - x;
+    return d * d;
+}
 
 // --- ids ----------------------------------------------------------------------------------------
 

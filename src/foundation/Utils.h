@@ -19,7 +19,9 @@
 #include "masterdata/GameModeType.h"
 
 namespace engine {
+class Camera;
 class RandomGenerator;
+class Text;
 class Tween;
 }
 
@@ -45,6 +47,8 @@ public:
     static int ToBossIndex(float x);
     static int ToBossIndexFromAreaIndex(int areaIndex);
     static int ToXFromBossIndex(int bossIndex);
+    // The squared lane distance between the camera and a position; a null camera counts as at 0.
+    static float Distance2(const engine::Camera* camera, float x);
 
     // --- dungeon, stage, reward and shop ids ----------------------------------------------
     // The event id, or 900 + the mode for the standard modes (eventId -1).
@@ -103,6 +107,10 @@ public:
     static std::string ToColonSeparatedText(TimeSpan span);
     // The time left of a limited pack: hours and minutes under a day, else days.
     static std::string GetLimitedTimeLeft(TimeSpan span);
+    // Writes the time left of a limited pack into a rich text only when its shown value (hours
+    // * 100 + minutes under a day, days * 10,000 from then on) differs from `prevValue`; gives
+    // the value to pass next time. A null text is not written.
+    static int SetLimitedTimeLeft(engine::Text* textUI, TimeSpan span, int prevValue);
     // The count of the largest unit that is not zero (days, hours, minutes, seconds).
     static int GetItemLeftTime(TimeSpan span);
     static std::string GetItemLeftTimeText(TimeSpan span);

@@ -1,8 +1,13 @@
 // The time, date and level texts of Utils. Localized parts come from the localization manager.
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/Mgr.h"
+#include "engine/ui/Text.h"
 #include "foundation/DateTime.h"
 #include "foundation/Format.h"
 #include "foundation/LocalizationManager.h"
@@ -11,6 +16,38 @@
 
 namespace solvane {
 namespace {
+
+// The rich-text renderer's numeric placeholders: "{n}" is the value n as a whole number and
+// "{n:d}" with d decimals (d one digit). Anything else between braces is kept as written.
+std::string FillNumbers(const std::string& text, std::initializer_list<double> values) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '{' && i + 2 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(text[i + 1] - '0');
+            int decimals = -1;
+            std::size_t end = std::string::npos;
+            if (text[i + 2] == '}') {
+                decimals = 0;
+                end = i + 2;
+            } else if (text[i + 2] == ':' && i + 4 < text.size() && text[i + 3] >= '0' && text[i + 3] <= '9' &&
+                       text[i + 4] == '}') {
+                decimals = text[i + 3] - '0';
+                end = i + 4;
+            }
+            if (decimals >= 0 && index < values.size()) {
+                out += fmt::format("{:.{}f}", *(values.begin() + index), decimals);
+                i = end + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
 
 std::string Two(int v) { return FormatNumber(v, "00"); }
 std::string Three(int v) { return FormatNumber(v, "000"); }
@@ -45,6 +82,26 @@ std::string Utils::ToColonSeparatedText(TimeSpan span) {
 std::string Utils::GetLimitedTimeLeft(TimeSpan span) {
     if (span.Days() < 1) return Mgr::Local().Format("limited-pack-time", {span.Hours(), span.Minutes()});
     return Mgr::Local().Format("limited-pack-days", {span.Days()});
+}
+
+int Utils::SetLimitedTimeLeft(engine::Text* textUI, TimeSpan span, int prevValue) {
+    if (span.Days() < 1) {
+        const int hours = span.Hours();
+        const int minutes = span.Minutes();
+        const int value = hours * 100 + minutes;
+        if (value == prevValue) return value;
+        const std::string key = std::string("limited-pack-") + (hours == 1 ? "hour" : "hours") + "-" +
+                                (minutes == 1 ? "minute" : "minutes");
+        if (textUI) textUI->SetText(FillNumbers(Mgr::Local().Get(key), {double(hours), double(minutes)}));
+        return value;
+    }
+    const int days = span.Days();
+    // Saturated: a span of more than about 214,000 days would not fit.
+    const int value = static_cast<int>(std::min<std::int64_t>(std::int64_t{days} * 10'000, INT32_MAX));
+    if (value == prevValue) return value;
+    const char* key = days == 1 ? "limited-pack-day" : "limited-pack-days";
+    if (textUI) textUI->SetText(FillNumbers(Mgr::Local().Get(key), {double(days)}));
+    return value;
 }
 
 int Utils::GetItemLeftTime(TimeSpan span) {

@@ -6,9 +6,11 @@
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
+#include "masterdata/PlayerRecords.h"
 #include "masterdata/RarityType.h"
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/StageTable.h"
+#include "save/RunParts.h"
 
 namespace solvane {
 
@@ -124,6 +126,24 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
         b = AttrTypeExtensions::LocalizedName(opposite);
     }
     return MasterText::Format(k, {a, b, val});
+}
+
+int32_t EquipMaster::GetLevel(const ItemData* item) const {
+    switch (RewardTypeExtensions::ToRewardType(rewardId)) {
+        case RewardType::Equipment: return item ? item->GetSize(rewardId) : 0;
+        case RewardType::Artifact: {
+            const IPlayerRecords* records = PlayerRecords::Get();
+            if (!records) return 0;
+            // Owned counts are levels here, far below the 32-bit range.
+            const int64_t owned = records->GetSize(rewardId);
+            return owned > INT32_MAX ? INT32_MAX : static_cast<int32_t>(owned);
+        }
+        case RewardType::SoldierAbility: {
+            const IPlayerRecords* records = PlayerRecords::Get();
+            return records ? records->SoldierAbilityLevel(rewardId) : -1;
+        }
+        default: return -1;
+    }
 }
 
 }  // namespace solvane

@@ -11,6 +11,8 @@
 
 namespace solvane {
 
+class ItemData;
+
 class EquipMaster : public RewardBase {
 public:
     AbilityType abilityType = AbilityType::None;
@@ -27,6 +29,11 @@ public:
     std::string baseIconKey() const override { return "items/equips/icon-" + key; }
     // The event whose name the description carries; -1 for none.
     virtual int32_t EventId() const { return -1; }
+
+    // The level owned: equipment from the run's item record (0 without one), artifacts from the
+    // player record, soldier abilities from their soldier's record (-1 without one); -1 for
+    // any other kind of reward id.
+    int32_t GetLevel(const ItemData* item) const;
 
     // The ability value at a level: 0 below level 1.
     int64_t ValueAt(int32_t level) const;

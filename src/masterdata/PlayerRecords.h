@@ -32,6 +32,12 @@ public:
     virtual bool IsDefinedFlag(int32_t value) const = 0;
     // The `maxDepth` of the player's event record at that position; none when there is none.
     virtual std::optional<int32_t> EventMaxDepth(int32_t position) const = 0;
+    // The level of a soldier ability (by its reward id) in the record of the soldier kind the id
+    // names; -1 when that soldier has no record.
+    virtual int32_t SoldierAbilityLevel(int32_t rewardId) const {
+        (void)rewardId;
+        return -1;
+    }
 };
 
 class PlayerRecords {

@@ -1,5 +1,7 @@
 #include "masterdata/RewardBase.h"
 
+#include "engine/Log.h"
+#include "foundation/SpriteLoader.h"
 #include "masterdata/MasterText.h"
 
 namespace solvane {
@@ -21,6 +23,15 @@ std::string RewardBase::iconKey() const {
     if (overrideIconKey) return *overrideIconKey;
     if (!overrideMasterIconKey.empty()) return overrideMasterIconKey;
     return baseIconKey();
+}
+
+engine::SpritePtr RewardBase::iconSprite() const {
+    const std::string icon = iconKey();
+    if (icon.empty()) {
+        engine::Log::ErrorF("reward {} ({}) has an empty icon key", key, rewardId);
+        return nullptr;
+    }
+    return SpriteLoader::Load(icon);
 }
 
 }  // namespace solvane

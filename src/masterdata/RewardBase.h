@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/world/Sprite.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/RarityType.h"
 #include "masterdata/RewardMetaType.h"
@@ -48,6 +49,9 @@ public:
     // An icon override set by code wins even when empty; the designer override only when it is
     // not empty.
     std::string iconKey() const;
+    // The sprite of iconKey, loaded by key from the asset store; none, after an error log, when
+    // the key has no sprite.
+    engine::SpritePtr iconSprite() const;
 
 protected:
     RewardBase() = default;

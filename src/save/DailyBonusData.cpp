@@ -1,9 +1,14 @@
 #include "save/DailyBonusData.h"
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "masterdata/LoginBonusTable.h"
 #include "masterdata/MasterManager.h"
+#include "save/DebugData.h"
 #include "save/RecordFields.h"
+#include "save/SaveManager.h"
+#include "server/ServerManager.h"
 
 namespace solvane {
 
@@ -16,6 +21,25 @@ const LoginBonusMaster* DailyBonusData::GetNextBonusMaster() const {
 
 int DailyBonusData::GenerateStoryConditionalValue() const {
     return static_cast<int32_t>(currentRank) * 1000 + static_cast<int32_t>(currentIndex);
+}
+
+bool DailyBonusData::IsReceivable() const {
+    const ServerManager* server = Mgr::ServerOrNull();
+    if (!server || !server->hasServerTimeFetched()) return false;
+    const SaveManager* save = Mgr::SaveOrNull();
+    if (save && save->Get<DebugData>(SaveRecordSlot::debug).IsForceDailyBonus()) return true;
+    return lastReceiveDate.Date() < server->serverTimeNow().Date();
+}
+
+void DailyBonusData::ApplyReceived(DateTime today) {
+    lastReceiveDate = today;
+    const auto count = static_cast<int64_t>(MasterManager::Current().loginBonus.Find(currentRank).size());
+    // A negative position (a damaged file) starts the track over; a track without rows wraps at
+    // once instead of dividing by zero.
+    const int64_t current = std::max<int64_t>(0, static_cast<int32_t>(currentIndex));
+    const auto next = count == 0 ? 0 : static_cast<int32_t>((current + 1) % count);
+    currentIndex = next;
+    if (next == 0 && currentRank == LoginBonusRankType::First) currentRank = LoginBonusRankType::General;
 }
 
 void DailyBonusData::WriteFields(Json& data) const {

@@ -20,6 +20,14 @@ public:
     void ResetLastReceiveDate() { lastReceiveDate = DateTime::MinValue; }
     bool CheckValidation() { return true; }
 
+    // The bonus is offered once the server time is known and the last one was received on an
+    // earlier day, or on every check while the development switch forceDailyBonus is on.
+    bool IsReceivable() const;
+    // Receiving the bonus: today's date is stored and the calendar moves on, wrapping at the end
+    // of the track; the first wrap of the First track moves the player to General for good. A
+    // track without rows wraps at once.
+    void ApplyReceived(DateTime today);
+
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

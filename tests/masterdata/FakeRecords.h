@@ -19,6 +19,7 @@ public:
     std::map<PlayStatsCategory, double> stats;
     std::set<int32_t> definedFlags, onFlags;
     std::map<int32_t, int32_t> eventDepths;
+    std::map<int32_t, int32_t> soldierAbilityLevels;  // by reward id; absent: no soldier record
 
     int64_t GetSize(int32_t id) const override { return sizes.count(id) ? sizes.at(id) : 0; }
     int32_t NextLevel(int32_t id) const override { return nextLevels.count(id) ? nextLevels.at(id) : 1; }
@@ -29,6 +30,9 @@ public:
     std::optional<int32_t> EventMaxDepth(int32_t position) const override {
         if (!eventDepths.count(position)) return std::nullopt;
         return eventDepths.at(position);
+    }
+    int32_t SoldierAbilityLevel(int32_t rewardId) const override {
+        return soldierAbilityLevels.count(rewardId) ? soldierAbilityLevels.at(rewardId) : -1;
     }
 };
 

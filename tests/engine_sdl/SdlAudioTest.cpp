@@ -1,0 +1,93 @@
+// The SDL_mixer device on SDL's dummy audio driver: clips from WAV files, voices that end or
+// loop, channel reuse, and damaged files.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/Log.h"
+#include "engine_sdl/SdlAudio.h"
+
+namespace {
+
+using engine::AudioClip;
+
+// A mono 16-bit WAV of silence.
+void WriteWav(const std::filesystem::path& file, int milliseconds) {
+    const std::uint32_t rate = 22050, samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000, bytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(rate), u32(rate * 2),
+        u16(2), u16(16), out.write("data", 4), u32(bytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("solvane-sdl-audio-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::string error;
+        device = engine::sdl::SdlAudioDevice::Open(&error);
+        ASSERT_TRUE(device) << error;
+    }
+    void TearDown() override {
+        device.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::shared_ptr<engine::sdl::SdlAudioDevice> device;
+};
+
+TEST_F(SdlAudioTest, ShortClipEndsLoopingClipPlaysOn) {
+    WriteWav(dir / "blip.wav", 50);
+    const auto clip = AudioClip::FromFile("se/blip", dir / "blip.wav");
+    const engine::VoiceId once = device->Play(*clip, false, 1, 1);
+    const engine::VoiceId looping = device->Play(*clip, true, 0.5f, 1);
+    ASSERT_NE(once, 0u);
+    ASSERT_NE(looping, 0u);
+    EXPECT_NE(once, looping);
+    EXPECT_EQ(device->decodedClips(), 1);  // decoded once for both
+    for (int i = 0; i < 100 && device->IsPlaying(once); ++i) SDL_Delay(10);
+    EXPECT_FALSE(device->IsPlaying(once));
+    EXPECT_TRUE(device->IsPlaying(looping));
+    device->Stop(looping);
+    EXPECT_FALSE(device->IsPlaying(looping));
+}
+
+TEST_F(SdlAudioTest, StoppedVoiceDoesNotAnswerForTheNextSoundOnItsChannel) {
+    WriteWav(dir / "long.wav", 2000);
+    const auto clip = AudioClip::FromFile("bgm/long", dir / "long.wav");
+    const engine::VoiceId first = device->Play(*clip, false, 1, 1);
+    device->Stop(first);
+    const engine::VoiceId second = device->Play(*clip, false, 1, 1);  // most likely the same channel
+    EXPECT_TRUE(device->IsPlaying(second));
+    EXPECT_FALSE(device->IsPlaying(first));
+    device->Stop(first);  // an old voice must not stop the new sound
+    EXPECT_TRUE(device->IsPlaying(second));
+}
+
+TEST_F(SdlAudioTest, DamagedOrMissingFileIsSilentAndLoggedOnce) {
+    std::ofstream(dir / "broken.ogg") << "OggS but nothing else";
+    engine::LogCapture log;
+    struct Case {
+        const char* key;
+        std::filesystem::path file;
+    };
+    for (const Case& c : {Case{"se/broken", dir / "broken.ogg"}, Case{"se/gone", dir / "gone.wav"}}) {
+        const auto clip = AudioClip::FromFile(c.key, c.file);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(device->Play(*clip, false, 1, 1), 0u) << c.key;
+        int lines = 0;
+        for (const auto& l : log.Lines())
+            if (l.text.find(c.key) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1) << c.key;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "FakeServer.h"
+#include "RecordTablesFixture.h"
+#include "masterdata/GameConfig.h"
+#include "masterdata/LoginBonusTable.h"
+#include "save/DailyBonusData.h"
+#include "save/DebugData.h"
+
+using namespace solvane;
+
+class LoginBonusTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        manager().OnGameStart();
+        Mgr::SetConfig(&config);
+    }
+    void TearDown() override {
+        Mgr::SetConfig(nullptr);
+        RecordTest::TearDown();
+    }
+    void AddRows(LoginBonusRankType rank, int count) {
+        for (int i = 0; i < count; ++i) {
+            LoginBonusMaster row;
+            row.bonusRank = rank;
+            row.index = i;
+            master().loginBonus.rows.push_back(row);
+        }
+    }
+
+    GameConfig config;
+    FakeServer server;
+};
+
+TEST_F(LoginBonusTest, OfferedOncePerServerDayAndForcedOnlyInDevelopmentBuilds) {
+    DailyBonusData bonus;
+    server.now = DateTime(2026, 5, 2, 0, 0, 1, DateTimeKind::Local);
+    EXPECT_FALSE(bonus.IsReceivable());  // the server time is not known yet
+    server.fetched = true;
+    EXPECT_TRUE(bonus.IsReceivable());
+
+    bonus.lastReceiveDate = DateTime(2026, 5, 1, 23, 59, 59, DateTimeKind::Local);
+    EXPECT_TRUE(bonus.IsReceivable());  // yesterday, however late
+    bonus.lastReceiveDate = DateTime(2026, 5, 2, 0, 0, 0, DateTimeKind::Local);
+    EXPECT_FALSE(bonus.IsReceivable());
+
+    auto& debug = manager().Get<DebugData>(SaveRecordSlot::debug);
+    debug.forceDailyBonus = true;
+    config.development = false;
+    EXPECT_FALSE(bonus.IsReceivable());  // a release build ignores the switch
+    config.development = true;
+    EXPECT_TRUE(bonus.IsReceivable());
+}
+
+TEST_F(LoginBonusTest, ReceivingMovesAlongTheTrackAndLeavesFirstForGood) {
+    AddRows(LoginBonusRankType::First, 3);
+    AddRows(LoginBonusRankType::General, 2);
+    DailyBonusData bonus;
+    const DateTime day(2026, 5, 2);
+    struct Step {
+        LoginBonusRankType rank;
+        int index;
+    };
+    const Step expected[] = {{LoginBonusRankType::First, 1}, {LoginBonusRankType::First, 2},
+                             {LoginBonusRankType::General, 0}, {LoginBonusRankType::General, 1},
+                             {LoginBonusRankType::General, 0}};
+    for (const Step& s : expected) {
+        bonus.ApplyReceived(day);
+        EXPECT_EQ(bonus.currentRank, s.rank);
+        EXPECT_EQ(static_cast<std::int32_t>(bonus.currentIndex), s.index);
+        ASSERT_NE(bonus.GetNextBonusMaster(), nullptr);
+    }
+    EXPECT_EQ(bonus.lastReceiveDate, day);
+
+    bonus.currentIndex = -4;  // damaged: starts over
+    bonus.ApplyReceived(day);
+    EXPECT_EQ(static_cast<std::int32_t>(bonus.currentIndex), 1);
+}
+
+TEST_F(LoginBonusTest, AnEmptyTrackWrapsAtOnce) {
+    AddRows(LoginBonusRankType::General, 2);  // no First rows at all
+    DailyBonusData bonus;
+    bonus.currentIndex = 5;
+    bonus.ApplyReceived(DateTime(2026, 5, 2));
+    EXPECT_EQ(static_cast<std::int32_t>(bonus.currentIndex), 0);
+    EXPECT_EQ(bonus.currentRank, LoginBonusRankType::General);  // the player reaches the rows there
+    EXPECT_EQ(bonus.lastReceiveDate, DateTime(2026, 5, 2));
+    EXPECT_NE(bonus.GetNextBonusMaster(), nullptr);
+
+    master().loginBonus.rows.clear();  // no rows at all
+    bonus.currentIndex = 1;
+    bonus.ApplyReceived(DateTime(2026, 5, 3));
+    EXPECT_EQ(static_cast<std::int32_t>(bonus.currentIndex), 0);
+    EXPECT_EQ(bonus.currentRank, LoginBonusRankType::General);
+    EXPECT_EQ(bonus.GetNextBonusMaster(), nullptr);
+}
