@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ protected:
     void SetUp() override {
         oldRoots = engine::Assets::Roots();
         root = fs::temp_directory_path() /
-               ("solvane-sprites-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("solvane-sprites-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(std::random_device{}()));
         fs::remove_all(root);
         Write("ui/flag-en.png", PngHead(64, 32));
         Write("ui/flag-ja.png", PngHead(48, 48));

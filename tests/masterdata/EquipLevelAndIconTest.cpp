@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,9 @@ class RewardIcons : public ::testing::Test {
 protected:
     void SetUp() override {
         oldRoots = engine::Assets::Roots();
-        root = fs::temp_directory_path() / "solvane-reward-icons";
+        // Tests of this fixture run side by side: each needs a folder of its own.
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("solvane-reward-icons-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         fs::remove_all(root);
         fs::create_directories(root / "items/materials");
         // Signature and header chunk of a 32 x 16 PNG picture.
