@@ -40,6 +40,14 @@
 #include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/StageTable.h"
 #include "masterdata/TimeAttackRewardTable.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueRecordRankMasterTable.h"
+#include "masterdata/UniqueRecruitVfxTables.h"
+#include "masterdata/UniqueSoldierAbilityTable.h"
+#include "masterdata/UniqueSoldierConversationTable.h"
+#include "masterdata/UniqueSoldierInheritanceTables.h"
+#include "masterdata/UniqueSoldierTemplateTable.h"
+#include "masterdata/UnlockFormingTable.h"
 #include "server/SeasonalShopTitleData.h"
 
 namespace solvane {
@@ -60,6 +68,7 @@ class MasterManager : public IMasterLookup {
 public:
     // --- the tables (designer data; the code never changes them after loading) ---
     PlayerParamTable playerTable;
+    UniquePlayerParamTable uniquePlayerTable;
     MonsterParamTable monsterTable;
     AttributionMatrix attributionMatrix;
     StageTable stageTable;
@@ -100,7 +109,17 @@ public:
     LeaderboardTable leaderboardTable;
     PotionTable potionTable;
     GameEventTable gameEventTable;
+    UniqueSoldierAbilityTable uniqueSoldierAbilityTable;
+    UniqueRecordRankMasterTable uniqueRecordRankMasterTable;
     RecordTotalRankTable uniqueRecordTotalRankTable;
+    UniqueSoldierInheritanceStatusTable uniqueSoldierInheritanceStatus;
+    UniqueSoldierInheritanceAbilityTable uniqueSoldierInheritanceAbility;
+    UniqueSoldierTemplateTable uniqueSoldierTemplateTable;
+    UniqueRecruitVfxTable uniqueSoldierRecruitVfxTable;
+    UniqueRecruitVfxSelectTable uniqueSoldierRecruitVfxSelectTable;
+    UniqueRecruitSoulSelectTable uniqueSoldierRecruitSoulSelectTable;
+    UniqueSoldierConversationTable uniqueSoldierConversationTable;
+    UnlockFormingTable unlockFormingTable;
     BarLevelTable barLevelTable;
 
     // --- derived state (rebuilt by every Load; never saved) ---
