@@ -1,6 +1,7 @@
 // The record classes of the save manager, one line each. A slot without a line keeps its file
 // through a stand-in until its class is registered here.
 #include "save/AnalyticsData.h"
+#include "save/BarData.h"
 #include "save/BookData.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
@@ -15,6 +16,7 @@
 #include "save/SaveManager.h"
 #include "save/SeasonalMissionData.h"
 #include "save/SeasonalShopData.h"
+#include "save/UniqueSoldierRecruitingData.h"
 #include "save/UserData.h"
 #include "save/VersionData.h"
 
@@ -36,6 +38,8 @@ void SaveManager::RegisterRecordClasses() {
     RegisterRecordClass<ConfigData>(SaveRecordSlot::config);
     RegisterRecordClass<ConsumeData>(SaveRecordSlot::consume);
     RegisterRecordClass<LimitedBossData>(SaveRecordSlot::limitedBoss);
+    RegisterRecordClass<UniqueSoldierRecruitingData>(SaveRecordSlot::uniqueSoldierRecruiting);
+    RegisterRecordClass<BarData>(SaveRecordSlot::bar);
     RecordHelpers::Register();
 }
 

@@ -282,3 +282,16 @@ TEST_F(TarvoTweenTest, TheUpdaterDrivesTweensAndStaysSingle) {
     EXPECT_EQ(box.reads, 1);
     EXPECT_EQ(secondObject.get(), nullptr);
 }
+
+TEST_F(TarvoTweenTest, KillingAFinishedTweenNotYetReusedCallsItsCallbackAgain) {
+    Box box;
+    std::vector<std::string> journal;
+    ITarvoTween* tween = TweenBox(box, 1, 0.25f)->WithCallback(Recording(journal));
+    const TarvoTweenKiller killer = tween->GetKiller();  // taken before it finished
+    UpdateAt(engine::Time::time() + 0.5f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"remove", "complete"}));
+    killer.Kill(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"remove", "complete", "remove"}));
+    killer.Kill(true);  // the kill cleared the callback
+    EXPECT_EQ(journal.size(), 3u);
+}

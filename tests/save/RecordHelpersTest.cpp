@@ -5,6 +5,7 @@
 #include "foundation/RewardLogic.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
+#include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
 #include "masterdata/RewardBase.h"
 #include "masterdata/ShopTable.h"
@@ -282,4 +283,11 @@ TEST_F(RecordHelpersTest, QuestCostCheckUsesTheLevelUpOptionAndTheBalance) {
     EXPECT_EQ(mode.askedCount, 7);  // the count is that of the current level: up to level 10
     run.stats.coin = BigInteger(99);
     EXPECT_FALSE(quest.IsSatisfiedCost(mode, 3));
+
+    // The fake prices power-ups at 50 gems: the player's balance decides.
+    PowerUpMaster powerUp;
+    play().gem = BigInteger(50);
+    EXPECT_TRUE(powerUp.IsSatisfiedCost(mode, 3));
+    play().gem = BigInteger(49);
+    EXPECT_FALSE(powerUp.IsSatisfiedCost(mode, 3));
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "SaveTestFixture.h"
+#include "save/BarData.h"
 #include "save/BookData.h"
 #include "save/OpaqueRecord.h"
 #include "save/SavePasswords.h"
@@ -163,7 +164,7 @@ TEST_F(SaveManagerTest, NonVitalFilesStartFreshLoudOrSilent) {
     EXPECT_TRUE(log.Contains("Bar のロードが失敗しましたが致命的なデータではないため新規ファイルとしてゲームを正常起動します."));
     EXPECT_FALSE(log.Contains("last.es3"));
     EXPECT_FALSE(log.Contains("LastFocus"));
-    EXPECT_EQ(manager().Get<OpaqueRecord>(SaveRecordSlot::bar).data(), Json::object());
+    EXPECT_EQ(manager().Get<BarData>(SaveRecordSlot::bar).ToJson(), BarData().ToJson());  // fresh
     EXPECT_FALSE(manager().fatalErrorOnLoad());
 }
 
@@ -388,8 +389,8 @@ TEST_F(SaveManagerTest, BackupRecordsReplaceAllButTheLocalOnes) {
     auto user = std::make_unique<UserData>();  // as read from a backup: not set up
     user->userName = "from backup";
     backup[SaveRecordSlot::user] = std::move(user);
-    auto bar = std::make_unique<OpaqueRecord>("bar");
-    bar->FromJson(Json{{"visits", 3}});
+    auto bar = std::make_unique<BarData>();
+    bar->visitCount = 3;
     SavableBase* barRecord = bar.get();
     backup[SaveRecordSlot::bar] = std::move(bar);
     manager().OverrideByBackupData(std::move(backup));
@@ -407,7 +408,7 @@ TEST_F(SaveManagerTest, BackupRecordsReplaceAllButTheLocalOnes) {
     manager().SaveAll(true);
     EXPECT_EQ(Restart().OnGameStart(), false);
     EXPECT_EQ(manager().user().userName, "from backup");
-    EXPECT_EQ(manager().Get<OpaqueRecord>(SaveRecordSlot::bar).data(), Json({{"visits", 3}}));
+    EXPECT_EQ(static_cast<std::int32_t>(manager().Get<BarData>(SaveRecordSlot::bar).visitCount), 3);
 }
 
 // A marker left behind in this run (its roll-back failed) is rolled back by the next begin

@@ -1,0 +1,105 @@
+#include "save/BarData.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "foundation/SolvaneConst.h"
+#include "masterdata/MasterManager.h"
+#include "save/RecordFields.h"
+#include "soldiers/BarLogic.h"
+
+namespace solvane {
+namespace {
+
+std::vector<UnlockFormingSlot> UnlockRowsOfMaster() { return {}; }
+
+void NotBelowZero(CryptoInt& value) {
+    if (value < 0) value = 0;
+}
+
+}  // namespace
+
+BarData::BarData() : isUnlockForming(static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum), false) {}
+
+bool BarData::Validate() { return ValidateWith(UnlockRowsOfMaster()); }
+
+bool BarData::ValidateWith(const std::vector<UnlockFormingSlot>& unlockRows) {
+    NotBelowZero(currentRecruitCeiling);
+    NotBelowZero(currentRecruitSophie);
+    NotBelowZero(sizeOfRecruit);
+    NotBelowZero(defaultSophiaLoopCount);
+    NotBelowZero(sophieClearCount);
+
+    if (adsRecruitCoolMsecs > BarLogic::MaxAdsRecruitCoolMsecs) adsRecruitCoolMsecs = BarLogic::MaxAdsRecruitCoolMsecs;
+    if (adsRecruitCoolMsecs < -1) adsRecruitCoolMsecs = -1;
+
+    if (isUnlockForming.size() < unlockRows.size()) isUnlockForming.resize(unlockRows.size(), false);
+    for (const auto& row : unlockRows) {
+        if (!row.unlockedFromStart) continue;
+        // A slot number outside the array is a fault of the table, not of the player's file.
+        if (row.index < 0 || static_cast<std::size_t>(row.index) >= isUnlockForming.size()) {
+            engine::Log::ErrorF("party-slot unlock row {} lies outside the {} slots", row.index, isUnlockForming.size());
+            continue;
+        }
+        isUnlockForming[static_cast<std::size_t>(row.index)] = true;
+    }
+
+    if (lodgingMax < defaultLodgingMax) lodgingMax = defaultLodgingMax;
+    return true;
+}
+
+std::int32_t BarData::UnlockFormingCount() const {
+    return static_cast<std::int32_t>(std::count(isUnlockForming.begin(), isUnlockForming.end(), true));
+}
+
+bool BarData::EnableAdsRecruitIfNeeded() {
+    if (adsRecruitCoolMsecs >= 0) return false;
+    adsRecruitCoolMsecs = 0;
+    return true;
+}
+
+void BarData::IncrementAdsRecruitCoolMsecs(std::int32_t msecs) {
+    const std::int64_t sum = static_cast<std::int64_t>(static_cast<std::int32_t>(adsRecruitCoolMsecs)) + msecs;
+    adsRecruitCoolMsecs = static_cast<std::int32_t>(std::min<std::int64_t>(sum, BarLogic::MaxAdsRecruitCoolMsecs));
+}
+
+std::int32_t BarData::GetAdsLeftCoolMsecs() const {
+    if (adsRecruitCoolMsecs < 0) return -1;
+    return std::max<std::int32_t>(0, BarLogic::GoalAdsRecruitCoolMsecs - static_cast<std::int32_t>(adsRecruitCoolMsecs));
+}
+
+void BarData::WriteFields(Json& data) const {
+    WriteField(data, "sizeOfAdsRecruit", sizeOfAdsRecruit);
+    WriteField(data, "sizeOfRecruit", sizeOfRecruit);
+    WriteField(data, "currentRecruitSophie", currentRecruitSophie);
+    WriteField(data, "currentRecruitCeiling", currentRecruitCeiling);
+    WriteField(data, "defaultSophiaLoopCount", defaultSophiaLoopCount);
+    WriteField(data, "sophieClearCount", sophieClearCount);
+    WriteField(data, "visitCount", visitCount);
+    WriteField(data, "isUnlockForming", isUnlockForming);
+    WriteField(data, "lodgingMax", lodgingMax);
+    WriteField(data, "expandLodgingDiaCount", expandLodgingDiaCount);
+    WriteField(data, "barLevel", barLevel);
+    WriteField(data, "barExp", barExp);
+    WriteField(data, "nextFreeRecruitDateTimeTicks", nextFreeRecruitDateTimeTicks);
+    WriteField(data, "adsRecruitCoolMsecs", adsRecruitCoolMsecs);
+}
+
+void BarData::ReadFields(const Json& data) {
+    ReadField(data, "sizeOfAdsRecruit", sizeOfAdsRecruit);
+    ReadField(data, "sizeOfRecruit", sizeOfRecruit);
+    ReadField(data, "currentRecruitSophie", currentRecruitSophie);
+    ReadField(data, "currentRecruitCeiling", currentRecruitCeiling);
+    ReadField(data, "defaultSophiaLoopCount", defaultSophiaLoopCount);
+    ReadField(data, "sophieClearCount", sophieClearCount);
+    ReadField(data, "visitCount", visitCount);
+    ReadList(data, "isUnlockForming", isUnlockForming);
+    ReadField(data, "lodgingMax", lodgingMax);
+    ReadField(data, "expandLodgingDiaCount", expandLodgingDiaCount);
+    ReadField(data, "barLevel", barLevel);
+    ReadField(data, "barExp", barExp);
+    ReadField(data, "nextFreeRecruitDateTimeTicks", nextFreeRecruitDateTimeTicks);
+    ReadField(data, "adsRecruitCoolMsecs", adsRecruitCoolMsecs);
+}
+
+}  // namespace solvane
