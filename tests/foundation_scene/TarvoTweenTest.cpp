@@ -200,6 +200,7 @@ TEST_F(TarvoTweenTest, ADestroyedTargetIsDroppedWithAWarningAndNoCallback) {
     EXPECT_EQ(log.Warnings(), 1);
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines()[0].text.rfind("[TarvoTween] Execute Error:\n", 0), 0u);
+    EXPECT_TRUE(log.Contains("Image"));  // names the destroyed target's type
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ((TarvoTweenCore<engine::Image, float>::RunningCount()), 0);
 }
