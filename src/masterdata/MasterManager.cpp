@@ -210,6 +210,7 @@ std::vector<std::string> MasterManager::LoadTables() {
     LoadOne(normalMissions, NormalMissionTable::AssetKey, errors);
     LoadOne(loginBonus, LoginBonusTable::AssetKey, errors);
     LoadOne(limitedPackSampleTable, LimitedPackSampleTable::AssetKey, errors);
+    LoadOne(storyCharaTable, StoryCharaTable::AssetKey, errors);
     LoadOne(randomAbilityTable, RandomAbilityTable::AssetKey, errors);
     LoadOne(soldierLvLimitBreakTable, SoldierLvLimitBreakTable::AssetKey, errors);
     LoadOne(resetAbilityTable, ResetAbilityTable::AssetKey, errors);
@@ -225,6 +226,7 @@ std::vector<std::string> MasterManager::LoadTables() {
     LoadOne(uniqueSoldierInheritanceStatus, UniqueSoldierInheritanceStatusTable::AssetKey, errors);
     LoadOne(uniqueSoldierInheritanceAbility, UniqueSoldierInheritanceAbilityTable::AssetKey, errors);
     LoadOne(uniqueSoldierTemplateTable, UniqueSoldierTemplateTable::AssetKey, errors);
+    LoadOne(uniqueNameTable, UniqueNameTable::AssetKey, errors);
     LoadOne(uniqueSoldierRecruitVfxTable, UniqueRecruitVfxTable::AssetKey, errors);
     LoadOne(uniqueSoldierRecruitVfxSelectTable, UniqueRecruitVfxSelectTable::AssetKey, errors);
     LoadOne(uniqueSoldierRecruitSoulSelectTable, UniqueRecruitSoulSelectTable::AssetKey, errors);
@@ -274,6 +276,7 @@ std::vector<std::pair<std::string, int>> MasterManager::TableRowCounts() const {
     add(NormalMissionTable::AssetKey, normalMissions.Count());
     add(LoginBonusTable::AssetKey, loginBonus.Count());
     add(LimitedPackSampleTable::AssetKey, limitedPackSampleTable.Count());
+    add(StoryCharaTable::AssetKey, storyCharaTable.Count());
     add(RandomAbilityTable::AssetKey, randomAbilityTable.Count());
     int breaks = soldierLvLimitBreakTable.Count();
     for (const auto& each : soldierLvLimitBreakTable.playerIndex2eachTable) breaks += each.Count();
@@ -294,6 +297,7 @@ std::vector<std::pair<std::string, int>> MasterManager::TableRowCounts() const {
         static_cast<int>(uniqueSoldierTemplateTable.masterId2templates.size() +
                          uniqueSoldierTemplateTable.sophieTemplates.size() +
                          uniqueSoldierTemplateTable.initialSoldiers.size()));
+    add(UniqueNameTable::AssetKey, uniqueNameTable.Count());
     add(UniqueRecruitVfxTable::AssetKey, uniqueSoldierRecruitVfxTable.Count());
     add(UniqueRecruitVfxSelectTable::AssetKey, uniqueSoldierRecruitVfxSelectTable.Count());
     add(UniqueRecruitSoulSelectTable::AssetKey, uniqueSoldierRecruitSoulSelectTable.Count());

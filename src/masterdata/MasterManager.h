@@ -39,6 +39,7 @@
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/StageTable.h"
+#include "masterdata/StoryTables.h"
 #include "masterdata/TimeAttackRewardTable.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueRecordRankMasterTable.h"
@@ -100,6 +101,7 @@ public:
     NormalMissionTable normalMissions;
     LoginBonusTable loginBonus;
     LimitedPackSampleTable limitedPackSampleTable;
+    StoryCharaTable storyCharaTable;
     RandomAbilityTable randomAbilityTable;
     SoldierLvLimitBreakTable soldierLvLimitBreakTable;
     ResetAbilityTable resetAbilityTable;
@@ -115,6 +117,7 @@ public:
     UniqueSoldierInheritanceStatusTable uniqueSoldierInheritanceStatus;
     UniqueSoldierInheritanceAbilityTable uniqueSoldierInheritanceAbility;
     UniqueSoldierTemplateTable uniqueSoldierTemplateTable;
+    UniqueNameTable uniqueNameTable;
     UniqueRecruitVfxTable uniqueSoldierRecruitVfxTable;
     UniqueRecruitVfxSelectTable uniqueSoldierRecruitVfxSelectTable;
     UniqueRecruitSoulSelectTable uniqueSoldierRecruitSoulSelectTable;
