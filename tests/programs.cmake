@@ -14,3 +14,12 @@ if(TARGET solvane_engine_sdl)
     COMMAND solvane --headless --screenshot ${CMAKE_CURRENT_BINARY_DIR}/never.png)
   set_tests_properties(solvane_screenshot_refuses_headless PROPERTIES WILL_FAIL TRUE)
 endif()
+
+# The shipped master data loads without one error; a copy with a duplicated designer shop id
+# is caught.
+add_test(NAME master_check_data COMMAND master_check ${CMAKE_SOURCE_DIR}/data)
+set_tests_properties(master_check_data PROPERTIES PASS_REGULAR_EXPRESSION "\n0 errors")
+add_test(NAME master_check_duplicate_shop_id
+         COMMAND ${CMAKE_COMMAND} -DMASTER_CHECK=$<TARGET_FILE:master_check> -DDATA=${CMAKE_SOURCE_DIR}/data
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_duplicate_shop
+                 -P ${CMAKE_SOURCE_DIR}/tests/fixtures/master_check_duplicate_shop.cmake)

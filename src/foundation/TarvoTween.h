@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "foundation/SceneSingleton.h"
 #include "foundation/TarvoEaseUtil.h"
 #include "foundation/TarvoLinkedList.h"
 
@@ -238,7 +239,7 @@ private:
         if constexpr (std::is_base_of_v<engine::Object, TTarget>) return _targetLife && _targetLife->alive;
         else return _target != nullptr;
     }
-    static std::string TargetTypeName() { return typeid(TTarget).name(); }
+    static std::string TargetTypeName() { return scene_singleton_detail::TypeName(typeid(TTarget)); }
 
     std::int32_t _index = 0;
     bool _isWaitRemove = false;

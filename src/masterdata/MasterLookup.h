@@ -20,6 +20,7 @@ struct AbilityTypeMaster;
 struct StageMaster;
 struct PowerUpMaster;
 class SoldierAbilityMaster;
+class UniqueSoldierAbilityMaster;
 
 class IMasterLookup {
 public:
@@ -46,6 +47,9 @@ public:
     virtual const StageMaster* NormalStageAt(int32_t position) const = 0;
     // powerUpTable[position], none outside the rows.
     virtual const PowerUpMaster* PowerUpAt(int32_t position) const = 0;
+    // uniqueSoldierAbilityTable.Find: the unique ability with that id, or none. By default the
+    // reward row of that id when it is a unique ability.
+    virtual const UniqueSoldierAbilityMaster* FindUniqueSoldierAbility(int32_t rewardId) const;
 };
 
 class MasterLookup {

@@ -1,5 +1,6 @@
 #include "save/SeasonalShopData.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "save/RecordFields.h"
@@ -7,14 +8,19 @@
 namespace solvane {
 
 bool SeasonalShopData::ResetBuyCount(DateTime now) {
-    std::vector<CryptoInt> shopIds;
+    // The shops whose moment has come, then their entries' counts in one pass (so a large file
+    // costs the sum of its sizes, not their product).
     std::vector<CryptoInt> indexes;
+    std::unordered_set<std::int32_t> due;
     for (const auto& [index, ticks] : seasonalShopIndex2NextUpdateTicks) {
         if (now.Ticks() < static_cast<std::int64_t>(ticks)) continue;
-        for (const auto& [shopId, count] : seasonalShopId2BuyCount)
-            if (ShopIndexOf(shopId) == static_cast<std::int32_t>(index)) shopIds.push_back(shopId);
         indexes.push_back(index);
+        due.insert(index);
     }
+    std::vector<CryptoInt> shopIds;
+    if (!due.empty())
+        for (const auto& [shopId, count] : seasonalShopId2BuyCount)
+            if (due.contains(ShopIndexOf(shopId))) shopIds.push_back(shopId);
     for (const CryptoInt& id : shopIds) seasonalShopId2BuyCount.erase(id);
     for (const CryptoInt& index : indexes) seasonalShopIndex2NextUpdateTicks.erase(index);
     return !shopIds.empty();

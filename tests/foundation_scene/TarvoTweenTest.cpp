@@ -200,6 +200,7 @@ TEST_F(TarvoTweenTest, ADestroyedTargetIsDroppedWithAWarningAndNoCallback) {
     EXPECT_EQ(log.Warnings(), 1);
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines()[0].text.rfind("[TarvoTween] Execute Error:\n", 0), 0u);
+    EXPECT_TRUE(log.Contains("Image"));  // names the destroyed target's type
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ((TarvoTweenCore<engine::Image, float>::RunningCount()), 0);
 }
@@ -281,4 +282,17 @@ TEST_F(TarvoTweenTest, TheUpdaterDrivesTweensAndStaysSingle) {
     EXPECT_FLOAT_EQ(box.value, 1);
     EXPECT_EQ(box.reads, 1);
     EXPECT_EQ(secondObject.get(), nullptr);
+}
+
+TEST_F(TarvoTweenTest, KillingAFinishedTweenNotYetReusedCallsItsCallbackAgain) {
+    Box box;
+    std::vector<std::string> journal;
+    ITarvoTween* tween = TweenBox(box, 1, 0.25f)->WithCallback(Recording(journal));
+    const TarvoTweenKiller killer = tween->GetKiller();  // taken before it finished
+    UpdateAt(engine::Time::time() + 0.5f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"remove", "complete"}));
+    killer.Kill(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"remove", "complete", "remove"}));
+    killer.Kill(true);  // the kill cleared the callback
+    EXPECT_EQ(journal.size(), 3u);
 }

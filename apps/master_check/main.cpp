@@ -1,0 +1,48 @@
+// master_check: loads every master table of a data folder through the game's own loader, builds
+// the master manager's indexes from them, and reports what it found.
+//   master_check [DATA_FOLDER]      (default: data)
+// Prints each table with its row count, every error, then "N errors"; exits 1 when N > 0.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "masterdata/MasterDataCheck.h"
+#include "masterdata/MasterManager.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: master_check [DATA_FOLDER]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argc == 2 ? argv[1] : "data";
+    if (!std::filesystem::is_directory(folder)) {
+        std::fprintf(stderr, "master_check: %s is not a folder\n", folder.string().c_str());
+        return 2;
+    }
+    engine::Assets::SetRoots({folder});
+
+    std::vector<std::string> errors;
+    {
+        // Every error the tables and the manager log counts, not only the ones they throw.
+        engine::LogCapture log;
+        solvane::MasterManager manager;
+        manager.LoadTables();
+        try {
+            manager.Load();
+            for (const auto& fault : solvane::MasterDataCheck::CheckReferences(manager)) engine::Log::Error(fault);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("the master manager could not load: ") + e.what());
+        }
+        for (const auto& [key, count] : manager.TableRowCounts()) std::printf("%-40s %6d rows\n", key.c_str(), count);
+        for (const auto& line : log.Lines())
+            if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception)
+                errors.push_back(line.text);
+    }
+    for (const auto& e : errors) std::printf("error: %s\n", e.c_str());
+    std::printf("%zu errors\n", errors.size());
+    return errors.empty() ? 0 : 1;
+}

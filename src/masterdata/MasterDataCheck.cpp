@@ -1,0 +1,72 @@
+#include "masterdata/MasterDataCheck.h"
+
+#include <set>
+
+#include "foundation/RewardLogic.h"
+#include "masterdata/MasterManager.h"
+
+namespace solvane {
+namespace {
+
+class Checker {
+public:
+    explicit Checker(const MasterManager& m) : m_(m) {}
+
+    void Reward(std::string_view table, std::size_t row, int32_t rewardId) {
+        if (rewardId == 0 || m_.FindRewardById(rewardId)) return;
+        // The shop-only kinds (automatic quests aside) are granted by code, not by a row.
+        const RewardType type = RewardLogic::GetRewardType(rewardId);
+        if (RewardLogic::IsShopReward(type) && type != RewardType::QuestAuto) return;
+        faults.push_back(std::string(table) + ": row " + std::to_string(row) + " gives reward " +
+                         std::to_string(rewardId) + ", which no reward row has");
+    }
+
+    void Ability(const EquipMaster& row) {
+        if (m_.abilityTypeMasterTable.Get(row.abilityType)) return;
+        if (!reported_.insert(ToInt(row.abilityType)).second) return;
+        faults.push_back("ability type " + std::to_string(ToInt(row.abilityType)) + " (used by \"" + row.key +
+                         "\") has no row in the ability-type table");
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    const MasterManager& m_;
+    std::set<int32_t> reported_;
+};
+
+template <class Table, class F>
+void EachRow(const Table& table, F&& f) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) f(i, table.rows[i]);
+}
+
+}  // namespace
+
+std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m) {
+    Checker c(m);
+    EachRow(m.shopTable, [&](std::size_t i, const ShopMaster& s) {
+        if (!s.isPack) c.Reward("ShopTable", i, s.rewardId);
+        for (const auto& content : s.packContents) c.Reward("ShopTable", i, content.rewardId);
+    });
+    EachRow(m.loginBonus, [&](std::size_t i, const auto& r) { c.Reward("LoginBonusTable", i, r.rewardId); });
+    EachRow(m.dailyMissions, [&](std::size_t i, const auto& r) { c.Reward("DailyMissionTable", i, r.rewardId); });
+    EachRow(m.normalMissions, [&](std::size_t i, const auto& r) { c.Reward("NormalMissionTable", i, r.rewardId); });
+    EachRow(m.timeAttackRewardTable, [&](std::size_t i, const auto& r) { c.Reward("TimeAttackRewardTable", i, r.rewardId); });
+    EachRow(m.timeAttackRewardTable_hard,
+            [&](std::size_t i, const auto& r) { c.Reward("TimeAttackRewardTable_hard", i, r.rewardId); });
+    EachRow(m.epicSampleTable, [&](std::size_t i, const auto& r) { c.Reward("EpicSampleTable", i, r.rewardId); });
+    EachRow(m.adsTreasureTable, [&](std::size_t i, const auto& r) { c.Reward("AdsTreasureTable", i, r.rewardId); });
+    EachRow(m.rouletteSampleTable, [&](std::size_t i, const auto& r) { c.Reward("RouletteSampleTable", i, r.rewardId); });
+    EachRow(m.barLevelTable, [&](std::size_t i, const auto& r) {
+        for (int32_t id : r.rewardId) c.Reward("BarLevelTable", i, id);
+    });
+    EachRow(m.cookingTable, [&](std::size_t i, const auto& r) {
+        c.Reward("CookingTable", i, r.rewardId);
+        for (int32_t id : r.costIds)
+            if (id >= 0) c.Reward("CookingTable", i, id);  // -1: an empty slot
+    });
+    for (const EquipMaster* e : m.allEquipments) c.Ability(*e);
+    return std::move(c.faults);
+}
+
+}  // namespace solvane

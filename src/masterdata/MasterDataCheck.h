@@ -1,0 +1,19 @@
+#pragma once
+// Consistency of a loaded master data set beyond what each table checks by itself: every reward
+// a row hands out names a reward row, and every ability type a row uses has its ability-type row.
+// The master_check tool reports these; the game itself tolerates them (a missing reward is
+// skipped where it is granted).
+#include <string>
+#include <vector>
+
+namespace solvane {
+
+class MasterManager;
+
+class MasterDataCheck {
+public:
+    // One text per fault, naming the table, the row and the id. Needs a loaded manager.
+    static std::vector<std::string> CheckReferences(const MasterManager& master);
+};
+
+}  // namespace solvane
