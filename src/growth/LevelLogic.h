@@ -16,6 +16,8 @@ public:
         const int32_t q = newLevel / 100;
         return q < 1 ? 1 : q == 1 ? 2 : 3;
     }
+    // Status points a unique soldier gains on reaching `newLevel`: the same steps.
+    static int32_t CalcStatusPointOnLevelUp(int32_t newLevel) { return CalcAPOnLevelUp(newLevel); }
 };
 
 }  // namespace solvane

@@ -13,6 +13,8 @@
 namespace solvane {
 
 class RewardBase;
+class StatsData;
+class CookingData;
 
 class CookingMaster {
 public:
@@ -50,6 +52,9 @@ public:
     // Whether the run's coins pay the next cooking of this dish, which has been cooked
     // `timesCooked` times in this run. The price is always in coins.
     bool IsSatisfiedCurrency(const BigInteger& coin, int32_t timesCooked) const;
+    // The same read from the run's records: its coins and this dish's cookings so far
+    // (implemented with the records, in save/RecordHelpers.cpp).
+    bool IsSatisfiedCurrency(const StatsData& stats, const CookingData& cooking) const;
     // The coin price of the next cooking after `timesCooked`.
     BigInteger Price(int32_t timesCooked) const;
 

@@ -55,6 +55,11 @@ std::string UniquePlayerParamMaster::GetStoryCharaViewKey(int32_t style) const {
     return "Story/unique/" + key + "/" + key + (style == 0 ? "_0" : "_1");
 }
 
+IStoryCharaView* UniquePlayerParamMaster::LoadStoryCharaView(int32_t style) const {
+    IStoryCharaViewLoader* loader = StoryCharaViews::Loader();
+    return loader ? loader->LoadView(GetStoryCharaViewKey(style), StoryCharaViewKind::StoryCharaView) : nullptr;
+}
+
 void UniquePlayerParamTable::OnLoaded() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];

@@ -8,6 +8,7 @@
 
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/SexType.h"
+#include "masterdata/StoryViews.h"
 
 namespace solvane {
 
@@ -56,6 +57,8 @@ public:
     // The story picture of the art style: "Story/unique/<key>/<key>_0", or "_1" for any style
     // but 0.
     std::string GetStoryCharaViewKey(int32_t style) const;
+    // The story character view of that picture's template; none when it cannot be loaded.
+    IStoryCharaView* LoadStoryCharaView(int32_t style) const;
 
 private:
     mutable std::string _prefix;

@@ -31,6 +31,7 @@ struct SoldierResultInfo {
     int LeftExp = 0;
     int NewLevel = 0;
     int GainAP = 0;
+    int GainStatusPoint = 0;  // unique soldiers only
 };
 
 // Lifetime statistics by category; a category never written reads 0.

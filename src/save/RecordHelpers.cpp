@@ -7,6 +7,7 @@
 #include "foundation/FloatToInt.h"
 #include "foundation/RewardLogic.h"
 #include "foundation/Utils.h"
+#include "masterdata/CookingTable.h"
 #include "masterdata/LevelPurchase.h"
 #include "masterdata/RewardBase.h"
 #include "masterdata/ShopTable.h"
@@ -179,6 +180,17 @@ BigInteger RewardLogic::CalcShopSeasonalAddPrice(const ShopMaster& shopMaster) {
 
 BigInteger RewardLogic::CalcShopSeasonalMultiplyPrice(const ShopMaster& shopMaster) {
     return BigInteger(MultiplyGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient, BoughtSeasonal(shopMaster)));
+}
+
+// --- rows ------------------------------------------------------------------------------------
+
+bool CookingMaster::IsSatisfiedCurrency(const StatsData& stats, const CookingData& cooking) const {
+    // A dish beyond the run's list (an older run record) has not been cooked in this run.
+    const auto& totals = cooking.cookingIndex2total;
+    const int32_t cooked = index >= 0 && static_cast<std::size_t>(index) < totals.size()
+                               ? static_cast<int32_t>(totals[static_cast<std::size_t>(index)])
+                               : 0;
+    return IsSatisfiedCurrency(stats.coin, cooked);
 }
 
 // --- the seams ----------------------------------------------------------------------------------

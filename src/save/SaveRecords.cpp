@@ -16,6 +16,7 @@
 #include "save/SaveManager.h"
 #include "save/SeasonalMissionData.h"
 #include "save/SeasonalShopData.h"
+#include "save/UniqueSoldierIndexData.h"
 #include "save/UniqueSoldierRecruitingData.h"
 #include "save/UserData.h"
 #include "save/VersionData.h"
@@ -38,6 +39,7 @@ void SaveManager::RegisterRecordClasses() {
     RegisterRecordClass<ConfigData>(SaveRecordSlot::config);
     RegisterRecordClass<ConsumeData>(SaveRecordSlot::consume);
     RegisterRecordClass<LimitedBossData>(SaveRecordSlot::limitedBoss);
+    RegisterRecordClass<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
     RegisterRecordClass<UniqueSoldierRecruitingData>(SaveRecordSlot::uniqueSoldierRecruiting);
     RegisterRecordClass<BarData>(SaveRecordSlot::bar);
     RecordHelpers::Register();

@@ -48,6 +48,9 @@ public:
     bool IsAbilityMaxLevel(const SoldierAbilityMaster& master);
     void CheckIsRandomAbilityAllMax();
 
+    // Ability state by reward id (a unique soldier's record hands it out as its own).
+    OrderedMap<CryptoInt, CryptoInt>& AbilityId2Level() { return abilities; }
+
     void Initialize();
     void Reset() { Initialize(); }
     bool Validate();

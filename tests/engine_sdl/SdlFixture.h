@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -122,6 +124,29 @@ protected:
         e.window.event = event;
         e.window.windowID = SDL_GetWindowID(window.sdlWindow());
         Push(e);
+    }
+
+    // An overlay canvas of the whole screen and images on it (size and centre in pixels).
+    static engine::Canvas* MakeCanvas(int sortingOrder = 0) {
+        auto* go = engine::GameObject::Create("canvas");
+        go->AddComponent<engine::RectTransform>();
+        auto* c = go->AddComponent<engine::Canvas>();
+        c->SetSortingOrder(sortingOrder);
+        return c;
+    }
+    // `parentOrigin`: the screen point of the parent's lower left corner (0, 0 for a canvas).
+    static engine::Image* MakeImage(engine::Component* parent, engine::Vector2 size, engine::Vector2 centre,
+                                    engine::Color color, engine::Vector2 parentOrigin = {}) {
+        auto* go = engine::GameObject::Create("image", parent->transform());
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        // Anchored at the parent's lower left so positions are screen pixels on a full canvas.
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(centre - parentOrigin);
+        auto* img = go->AddComponent<engine::Image>();
+        img->SetColor(color);
+        return img;
     }
 
     engine::sdl::Window window;

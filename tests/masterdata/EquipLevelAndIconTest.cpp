@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -66,9 +66,10 @@ class RewardIcons : public ::testing::Test {
 protected:
     void SetUp() override {
         oldRoots = engine::Assets::Roots();
-        // Tests of this fixture run side by side: each needs a folder of its own.
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("solvane-reward-icons-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        // One folder per process and test: ctest runs the tests of this fixture side by side.
+        root = fs::temp_directory_path() /
+               ("solvane-reward-icons-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "items/materials");
         // Signature and header chunk of a 32 x 16 PNG picture.

@@ -5,6 +5,7 @@
 #include "foundation/RewardLogic.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
+#include "masterdata/CookingTable.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
 #include "masterdata/RewardBase.h"
@@ -290,4 +291,28 @@ TEST_F(RecordHelpersTest, QuestCostCheckUsesTheLevelUpOptionAndTheBalance) {
     EXPECT_TRUE(powerUp.IsSatisfiedCost(mode, 3));
     play().gem = BigInteger(49);
     EXPECT_FALSE(powerUp.IsSatisfiedCost(mode, 3));
+}
+
+TEST_F(RecordHelpersTest, CookingChecksReadTheRunsItemsCoinsAndCookings) {
+    CookingMaster dish;
+    dish.index = 1;
+    dish.cost = 100;  // 100, then a hair above 120 once cooked (the factor is the float 1.2)
+    dish.costIds = {RewardLogic::ToBaseRewardId(RewardType::Material) + 4, -1};
+    dish.costValues = {3, 0};
+    run.item.AddItem(dish.costIds[0], 2);
+    EXPECT_FALSE(dish.IsSatisfiedCost(run.item));
+    run.item.AddItem(dish.costIds[0], 1);
+    EXPECT_TRUE(dish.IsSatisfiedCost(run.item));
+
+    run.stats.coin = BigInteger(100);
+    run.cooking.cookingIndex2total.assign(2, CryptoInt(0));
+    EXPECT_TRUE(dish.IsSatisfiedCurrency(run.stats, run.cooking));
+    run.cooking.cookingIndex2total[1] = 1;
+    EXPECT_FALSE(dish.IsSatisfiedCurrency(run.stats, run.cooking));
+    run.stats.coin = BigInteger(121);
+    EXPECT_TRUE(dish.IsSatisfiedCurrency(run.stats, run.cooking));
+    // A dish the run's list does not reach yet counts as never cooked.
+    run.cooking.cookingIndex2total.clear();
+    run.stats.coin = BigInteger(100);
+    EXPECT_TRUE(dish.IsSatisfiedCurrency(run.stats, run.cooking));
 }

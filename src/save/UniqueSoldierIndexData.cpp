@@ -1,0 +1,375 @@
+#include "save/UniqueSoldierIndexData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_set>
+
+#include "app/Mgr.h"
+#include "engine/Log.h"
+#include "platform/SaveFile.h"
+#include "save/RecordFields.h"
+#include "save/SaveDataException.h"
+
+namespace solvane {
+namespace {
+
+constexpr std::size_t kPrefixLength = 15;  // "unique_soldier_"
+
+// The soldier id in a file name of the folder ("unique_soldier_12.es3.bac" gives 12); false for
+// the index and recruiting files and anything else that is no number.
+bool ParseSoldierId(const std::string& name, std::int32_t& id) {
+    if (name.size() <= kPrefixLength) return false;
+    const std::size_t dot = name.find('.', kPrefixLength);
+    const std::string_view digits = std::string_view(name).substr(kPrefixLength, dot == std::string::npos ? std::string::npos : dot - kPrefixLength);
+    if (digits.empty()) return false;
+    const char* first = digits.data();
+    const char* last = digits.data() + digits.size();
+    if (*first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, last, id);
+    return ec == std::errc() && end == last;
+}
+
+SaveManager* Manager() { return Mgr::SaveOrNull(); }
+
+// The save transaction of the manager, when there is one: writes queue up and go out together
+// at Commit, and end without a write otherwise.
+class OptionalTransaction {
+public:
+    OptionalTransaction() {
+        if (SaveManager* m = Manager()) transaction_.emplace(*m);
+    }
+    void Commit() {
+        if (transaction_) transaction_->Commit();
+    }
+
+private:
+    std::optional<SaveManager::TransactionDisposable> transaction_;
+};
+
+}  // namespace
+
+bool UniqueSoldierIndexData::Validate() {
+    for (auto& [eventId, party] : eventId2formingData) party.Validate();
+    mainFormingData.Validate();
+    // Ids are never handed out twice: a damaged counter must not point at a living soldier.
+    for (const auto& [id, entry] : uniqueId2Index) {
+        if (id >= nextUniqueId && id < INT32_MAX) {
+            engine::Log::WarningF("unique-soldier index: next id {} is not above soldier {}; raised", static_cast<std::int32_t>(nextUniqueId),
+                                  static_cast<std::int32_t>(id));
+            nextUniqueId = static_cast<std::int32_t>(id) + 1;
+        }
+    }
+    return true;
+}
+
+UniqueSoldierFormingData& UniqueSoldierIndexData::GetEventFormingData(std::int32_t eventId) { return eventId2formingData[eventId]; }
+
+std::vector<UniqueSoldierIndexData::Entry> UniqueSoldierIndexData::GetIndexes() const {
+    std::vector<Entry> list;
+    list.reserve(uniqueId2Index.size());
+    for (const auto& [id, entry] : uniqueId2Index) list.push_back(entry);
+    return list;
+}
+
+bool UniqueSoldierIndexData::TryGetUniqueSoldierIndexDataIndex(std::int32_t id, Entry& entry) const {
+    auto it = uniqueId2Index.find(CryptoInt(id));
+    if (it == uniqueId2Index.end()) {
+        entry.reset();
+        return false;
+    }
+    entry = it->second;
+    return true;
+}
+
+bool UniqueSoldierIndexData::ExistsUniqueData(std::int32_t id) const {
+    return platform::SaveFile::FileExists(SavableUniqueSoldierData::GetPath(id));
+}
+
+UniqueSoldierData& UniqueSoldierIndexData::GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(std::int32_t id) {
+    if (!uniqueId2Index.contains(CryptoInt(id))) throw UniqueSoldierNotfoundException(id);
+    if (auto it = uniqueSoldierDataCache.find(CryptoInt(id)); it != uniqueSoldierDataCache.end()) return *it->second->data;
+
+    auto record = std::make_unique<SavableUniqueSoldierData>(id);
+    record->Setup();
+    record->Validate();
+    std::string message;
+    SaveMethodType method = SaveMethodType::None;
+    if (!SaveManager::TryLoadAndRestoreIfFailed(*record, message, method)) {
+        engine::Log::Error(message);
+        throw UniqueSoldierNotfoundException(id);
+    }
+    // Files of the old password are never taken over, nor a file that holds another soldier.
+    if (method == SaveMethodType::Old || record->CheckIfCorruption()) throw UniqueSoldierInvalidException(id);
+    record->Validate();
+    UniqueSoldierData& data = *record->data;
+    SetIndex(data);
+    uniqueSoldierDataCache.insert_or_assign(CryptoInt(id), std::move(record));
+    return data;
+}
+
+bool UniqueSoldierIndexData::TryLoadSoldierData(std::int32_t id, UniqueSoldierData*& data) {
+    try {
+        data = &GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(id);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::WarningF("unique soldier {} cannot be loaded and leaves the roster: {}", id, e.what());
+        RemoveSoldiersFromAllFormingData(id);
+        DropSoldier(id);
+        data = nullptr;
+        return false;
+    }
+}
+
+UniqueSoldierData& UniqueSoldierIndexData::AddUniqueSoldierAndSave(const UniqueSoldierData& soldier) {
+    OptionalTransaction transaction;
+    std::int32_t id = nextUniqueId;
+    // A file already under the id belongs to a soldier this index lost (a damaged index kept
+    // fresh): it must not be written over.
+    while (uniqueId2Index.contains(CryptoInt(id)) || ExistsUniqueData(id)) {
+        engine::Log::WarningF("unique soldier id {} is taken by a file the index does not know; skipped", id);
+        ++id;
+    }
+    nextUniqueId = id + 1;
+
+    auto record = std::make_unique<SavableUniqueSoldierData>(id);
+    record->Setup();
+    UniqueSoldierData& data = *record->data;
+    data.CopyFrom(soldier);
+    data.SetUniqueId(id);
+    data.Validate();
+
+    auto entry = std::make_shared<UniqueSoldierIndexDataIndex>(id);
+    entry->CopyFrom(data);
+    uniqueId2Index.insert_or_assign(CryptoInt(id), entry);
+    SavableUniqueSoldierData& saved = *record;
+    uniqueSoldierDataCache.insert_or_assign(CryptoInt(id), std::move(record));
+    data.SetIndex(entry);
+
+    saved.Save(false);
+    Save(false);
+    transaction.Commit();
+    return data;
+}
+
+void UniqueSoldierIndexData::SaveSoldier(std::int32_t id, bool createBackup) {
+    OptionalTransaction transaction;
+    auto entryIt = uniqueId2Index.find(CryptoInt(id));
+    auto cacheIt = uniqueSoldierDataCache.find(CryptoInt(id));
+    if (entryIt == uniqueId2Index.end() || cacheIt == uniqueSoldierDataCache.end()) return;
+    SavableUniqueSoldierData& record = *cacheIt->second;
+    record.Validate();
+    if (entryIt->second->IsDirty()) Save(false);
+    record.Save(createBackup);
+    transaction.Commit();
+}
+
+void UniqueSoldierIndexData::SaveSoldiers(const std::vector<std::int32_t>& ids, bool createBackup) {
+    for (std::int32_t id : ids) SaveSoldier(id, createBackup);
+}
+
+void UniqueSoldierIndexData::SaveAllSoldier(bool createBackup) {
+    OptionalTransaction transaction;
+    for (auto& [id, record] : uniqueSoldierDataCache) {
+        auto entryIt = uniqueId2Index.find(id);
+        if (entryIt == uniqueId2Index.end()) continue;
+        if (entryIt->second->IsDirty()) Save(false);
+        record->Save(createBackup);
+    }
+    transaction.Commit();
+}
+
+void UniqueSoldierIndexData::LoadAllSoldiers() {
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, entry] : uniqueId2Index) ids.push_back(id);
+    for (std::int32_t id : ids) GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(id);
+}
+
+void UniqueSoldierIndexData::DropSoldier(std::int32_t id) {
+    uniqueId2Index.erase(CryptoInt(id));
+    auto it = uniqueSoldierDataCache.find(CryptoInt(id));
+    if (it == uniqueSoldierDataCache.end()) return;
+    it->second->Retire();
+    retired_.push_back(std::move(it->second));
+    uniqueSoldierDataCache.erase(CryptoInt(id));
+}
+
+void UniqueSoldierIndexData::DeleteSoldierFiles(std::int32_t id, const char* reason) {
+    engine::Log::InfoF("deleting the files of unique soldier {} ({})", id, reason);
+    SavableUniqueSoldierData record(id);
+    record.Setup();
+    record.RemoveSaveFile();
+}
+
+void UniqueSoldierIndexData::RemoveUniqueSoldierAndSave(std::int32_t id) {
+    DropSoldier(id);
+    Save(false);
+    DeleteSoldierFiles(id, "removed from the store");
+}
+
+void UniqueSoldierIndexData::RemoveSoldiersFromAllFormingData(std::int32_t id) {
+    for (auto& [eventId, party] : eventId2formingData) party.RemoveFormingSoldiers(id);
+    mainFormingData.RemoveFormingSoldiers(id);
+}
+
+void UniqueSoldierIndexData::AddDeadUniqueSoldier(std::int32_t id) {
+    if (!uniqueId2Dead.contains(CryptoInt(id))) uniqueId2Dead.insert_or_assign(CryptoInt(id), true);
+}
+
+bool UniqueSoldierIndexData::IsDeadUniqueSoldier(std::int32_t id) const {
+    auto it = uniqueId2Dead.find(CryptoInt(id));
+    return it != uniqueId2Dead.end() && it->second;
+}
+
+void UniqueSoldierIndexData::RemoveSophie() {
+    if (!HasSophie()) return;
+    RemoveSoldiersFromAllFormingData(sophieUniqueId);
+    RemoveUniqueSoldierAndSave(sophieUniqueId);
+    sophieUniqueId = -1;
+}
+
+bool UniqueSoldierIndexData::RemoveInconsistentData() {
+    std::vector<std::string> names;
+    for (auto& name : platform::SaveFile::GetFiles())
+        if (name.rfind(SavableUniqueSoldierData::KeyPrefix, 0) == 0) names.push_back(std::move(name));
+    const std::unordered_set<std::string> present(names.begin(), names.end());
+
+    std::vector<std::int32_t> missing;
+    for (const auto& [id, entry] : uniqueId2Index)
+        if (!present.contains(SavableUniqueSoldierData::GetPath(id))) missing.push_back(id);
+    for (std::int32_t id : missing) {
+        engine::Log::WarningF("unique soldier {} has no file and leaves the index", id);
+        RemoveSoldiersFromAllFormingData(id);
+        uniqueId2Index.erase(CryptoInt(id));
+    }
+
+    if (!readFromOwnFile_) {
+        // A fresh index kept after a failed load knows no soldier: every soldier file would look
+        // orphaned, and they are the player's most valuable data.
+        std::size_t soldierFiles = 0;
+        for (const auto& name : names) {
+            std::int32_t id = 0;
+            if (ParseSoldierId(name, id)) ++soldierFiles;
+        }
+        if (soldierFiles > 0)
+            engine::Log::WarningF(
+                "the unique-soldier index was not read from its file in this launch; {} soldier files are kept, none deleted as orphans",
+                soldierFiles);
+        return !missing.empty();
+    }
+    for (const auto& name : names) {
+        std::int32_t id = 0;
+        if (!ParseSoldierId(name, id) || uniqueId2Index.contains(CryptoInt(id))) continue;
+        engine::Log::InfoF("deleting {}: unique soldier {} is not in the index", name, id);
+        platform::SaveFile::DeleteFile(name);
+    }
+    return !missing.empty();
+}
+
+std::vector<UniqueSoldierData*> UniqueSoldierIndexData::GetUniqueSoldierDataForBackup() {
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, entry] : uniqueId2Index) ids.push_back(id);
+    std::vector<UniqueSoldierData*> list;
+    for (std::int32_t id : ids) {
+        UniqueSoldierData* data = nullptr;
+        if (TryLoadSoldierData(id, data)) list.push_back(data);
+    }
+    return list;
+}
+
+void UniqueSoldierIndexData::SetUniqueSoldierDataFromBackup(std::vector<std::unique_ptr<UniqueSoldierData>> list) {
+    OrderedMap<CryptoInt, std::unique_ptr<SavableUniqueSoldierData>> cache;
+    for (auto& soldier : list) {
+        if (!soldier) continue;
+        const std::int32_t id = soldier->UniqueId();
+        auto record = std::make_unique<SavableUniqueSoldierData>(id);
+        record->Setup();
+        record->data = std::move(soldier);
+        record->Validate();
+        if (!SetIndex(*record->data)) continue;
+        record->data->SetDirty();
+        cache.insert_or_assign(CryptoInt(id), std::move(record));
+    }
+    for (auto& [id, record] : uniqueSoldierDataCache) {
+        record->Retire();
+        retired_.push_back(std::move(record));
+    }
+    uniqueSoldierDataCache = std::move(cache);
+}
+
+bool UniqueSoldierIndexData::SetIndex(UniqueSoldierData& data) const {
+    auto it = uniqueId2Index.find(CryptoInt(data.UniqueId()));
+    if (it == uniqueId2Index.end()) {
+        data.SetIndex(nullptr);
+        return false;
+    }
+    data.SetIndex(it->second);
+    return true;
+}
+
+void UniqueSoldierIndexData::WriteFields(Json& data) const {
+    WriteField(data, "nextUniqueId", nextUniqueId);
+    Json entries = Json::array();
+    for (const auto& [id, entry] : uniqueId2Index) {
+        Json o = Json::object();
+        entry->WriteFields(o);
+        entries.push_back(Json::array({Json(id), std::move(o)}));
+    }
+    data["uniqueId2Index"] = std::move(entries);
+    Json parties = Json::array();
+    for (const auto& [eventId, party] : eventId2formingData) {
+        Json o = Json::object();
+        party.WriteFields(o);
+        parties.push_back(Json::array({Json(eventId), std::move(o)}));
+    }
+    data["eventId2formingData"] = std::move(parties);
+    WriteRecord(data, "mainFormingData", mainFormingData);
+    WriteField(data, "sophieUniqueId", sophieUniqueId);
+}
+
+namespace {
+
+// A saved dictionary of nested records: [[key, {fields}], ...], bounded like every list.
+template <class K, class Make>
+void ReadRecordPairs(const Json& data, const char* name, Make&& make) {
+    auto it = data.find(name);
+    if (it == data.end() || it->is_null()) return;
+    if (!it->is_array()) throw SavedFieldError(std::string("field ") + name + " is not a list");
+    if (it->size() > kMaxSavedEntries)
+        engine::Log::WarningF("saved field \"{}\" has {} entries; only the first {} are kept", name, it->size(), kMaxSavedEntries);
+    const std::size_t n = std::min(it->size(), kMaxSavedEntries);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Json& pair = (*it)[i];
+        if (!pair.is_array() || pair.size() != 2) throw SavedFieldError(std::string("field ") + name + " holds an entry that is not a pair");
+        const Json& value = pair[1];
+        if (!value.is_null() && !value.is_object()) throw SavedFieldError(std::string("field ") + name + " holds an entry that is not an object");
+        make(pair[0].template get<K>(), value);
+    }
+}
+
+}  // namespace
+
+void UniqueSoldierIndexData::ReadFields(const Json& data) {
+    ReadField(data, "nextUniqueId", nextUniqueId);
+    if (data.contains("uniqueId2Index")) {
+        OrderedMap<CryptoInt, Entry> entries;
+        ReadRecordPairs<CryptoInt>(data, "uniqueId2Index", [&](CryptoInt id, const Json& value) {
+            auto entry = std::make_shared<UniqueSoldierIndexDataIndex>();
+            if (value.is_null()) return;  // no summary: the soldier does not exist
+            entry->ReadFields(value);
+            entries.insert_or_assign(id, std::move(entry));
+        });
+        uniqueId2Index = std::move(entries);
+    }
+    if (data.contains("eventId2formingData")) {
+        DefaultDictionary<std::int32_t, UniqueSoldierFormingData> parties;
+        ReadRecordPairs<std::int32_t>(data, "eventId2formingData", [&](std::int32_t eventId, const Json& value) {
+            UniqueSoldierFormingData& party = parties[eventId];
+            if (!value.is_null()) party.ReadFields(value);
+        });
+        eventId2formingData = std::move(parties);
+    }
+    ReadRecord(data, "mainFormingData", mainFormingData);
+    ReadField(data, "sophieUniqueId", sophieUniqueId);
+}
+
+}  // namespace solvane

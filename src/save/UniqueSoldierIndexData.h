@@ -1,0 +1,92 @@
+#pragma once
+// The unique-soldier store. One index record ("unique_soldier_index") holds a summary entry per
+// existing soldier, the main party and one party per event, the story soldier's id and the next
+// free id; every soldier's full record has a file of its own, read on first request and kept in
+// a cache for the rest of the launch.
+//
+// Soldier files are the player's most valuable data: every deletion of one is logged, and files
+// the index does not know are deleted as orphans only when the index was read from its own file
+// in this launch (a fresh index kept after a failed load knows no soldier at all).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CryptoInt.h"
+#include "foundation/DefaultDictionary.h"
+#include "foundation/OrderedMap.h"
+#include "save/SavableBase.h"
+#include "save/SavableUniqueSoldierData.h"
+#include "save/SaveManager.h"
+#include "save/UniqueSoldierFormingData.h"
+#include "save/UniqueSoldierIndexDataIndex.h"
+
+namespace solvane {
+
+class UniqueSoldierIndexData : public SavableBase, public UniqueSoldierSaver {
+public:
+    using Entry = std::shared_ptr<UniqueSoldierIndexDataIndex>;
+
+    std::string Key() const override { return "unique_soldier_index"; }
+    bool Validate() override;
+
+    bool HasSophie() const { return sophieUniqueId != -1; }
+    std::int32_t CountOfSoldiers() const { return static_cast<std::int32_t>(uniqueId2Index.size()); }
+    std::int32_t NextUniqueId() const { return nextUniqueId; }
+
+    UniqueSoldierFormingData& GetEventFormingData(std::int32_t eventId);
+    UniqueSoldierFormingData& GetMainFormingData() { return mainFormingData; }
+
+    std::vector<Entry> GetIndexes() const;
+    bool TryGetUniqueSoldierIndexDataIndex(std::int32_t id, Entry& entry) const;
+    bool ExistsUniqueData(std::int32_t id) const;
+    // The soldier's record (the cached object itself), loaded on first request. A soldier that
+    // cannot be loaded leaves every party and the index (in memory) and gives false.
+    bool TryLoadSoldierData(std::int32_t id, UniqueSoldierData*& data);
+    // UniqueSoldierNotfoundException / UniqueSoldierInvalidException when it cannot be loaded.
+    UniqueSoldierData& GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(std::int32_t id);
+    // Adds a copy of a recruited candidate under a new id and saves it with the index.
+    UniqueSoldierData& AddUniqueSoldierAndSave(const UniqueSoldierData& soldier);
+    void SaveSoldier(std::int32_t id, bool createBackup);
+    void SaveSoldiers(const std::vector<std::int32_t>& ids, bool createBackup);
+    void SaveAllSoldier(bool createBackup) override;
+    void LoadAllSoldiers();
+    void RemoveUniqueSoldierAndSave(std::int32_t id);
+    void RemoveSoldiersFromAllFormingData(std::int32_t id);
+    void AddDeadUniqueSoldier(std::int32_t id);
+    bool IsDeadUniqueSoldier(std::int32_t id) const;
+    void RemoveSophie();
+    // Drops entries whose file is gone and deletes soldier files the index does not know; true
+    // when entries were dropped (the index then needs saving).
+    bool RemoveInconsistentData();
+    std::vector<UniqueSoldierData*> GetUniqueSoldierDataForBackup();
+    void SetUniqueSoldierDataFromBackup(std::vector<std::unique_ptr<UniqueSoldierData>> list);
+    bool SetIndex(UniqueSoldierData& data) const;
+
+    // Whether this record's content was read from its own file (or its ".bac" copy) this launch.
+    bool readFromOwnFile() const { return readFromOwnFile_; }
+
+    CryptoInt nextUniqueId = 1;
+    std::int32_t sophieUniqueId = -1;
+
+protected:
+    void WriteFields(Json& data) const override;
+    void ReadFields(const Json& data) override;
+    void OnAfterLoad() override { readFromOwnFile_ = true; }
+
+private:
+    void DropSoldier(std::int32_t id);
+    void DeleteSoldierFiles(std::int32_t id, const char* reason);
+
+    OrderedMap<CryptoInt, Entry> uniqueId2Index;
+    OrderedMap<CryptoInt, std::unique_ptr<SavableUniqueSoldierData>> uniqueSoldierDataCache;
+    DefaultDictionary<std::int32_t, UniqueSoldierFormingData> eventId2formingData;
+    UniqueSoldierFormingData mainFormingData;
+    OrderedMap<CryptoInt, bool> uniqueId2Dead;
+    // Records taken out of the cache stay alive here: an open save transaction may still hold
+    // them in its queue.
+    std::vector<std::unique_ptr<SavableUniqueSoldierData>> retired_;
+    bool readFromOwnFile_ = false;
+};
+
+}  // namespace solvane

@@ -1,0 +1,45 @@
+#pragma once
+// What a screen, a battle or a story command reads of a unique soldier, whether it holds the
+// full record or only the summary entry of the index: the summary properties, and the name text,
+// master row and sex derived from them.
+#include <cstdint>
+#include <string>
+
+#include "foundation/BigInteger.h"
+#include "masterdata/RecruitHumanType.h"
+
+namespace solvane {
+
+class UniquePlayerParamMaster;
+
+class UniqueSoldierVisualData {
+public:
+    virtual ~UniqueSoldierVisualData() = default;
+
+    virtual bool IsDirty() const = 0;
+    virtual void SetDirty() = 0;
+    virtual std::int32_t UniqueId() const = 0;
+    virtual std::int32_t NameIndex() const = 0;
+    virtual void SetNameIndex(std::int32_t value) = 0;
+    virtual std::string Nickname() const = 0;
+    virtual void SetNickname(const std::string& value) = 0;
+    virtual bool Alive() const = 0;
+    virtual void SetAlive(bool value) = 0;
+    virtual bool IsImmortal() const = 0;
+    virtual void SetIsImmortal(bool value) = 0;
+    virtual BigInteger Age() const = 0;
+    virtual void SetAge(const BigInteger& value) = 0;
+    virtual std::int32_t Level() const = 0;
+    virtual void SetLevel(std::int32_t value) = 0;
+    virtual RecruitHumanType HumanType() const = 0;
+    virtual void SetHumanType(RecruitHumanType value) = 0;
+    virtual bool IsFavorite() const = 0;
+    virtual void SetIsFavorite(bool value) = 0;
+    virtual std::int32_t MasterIndex() const = 0;
+
+protected:
+    // The row last found for MasterIndex; not saved.
+    mutable const UniquePlayerParamMaster* _cachedMaster = nullptr;
+};
+
+}  // namespace solvane

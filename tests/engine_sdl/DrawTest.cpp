@@ -1,0 +1,209 @@
+// What the scene renderer puts on screen: UI masks, canvas-group alpha, fills, mesh-modified
+// colours, canvas and sprite sorting, culling masks and the letterbox.
+#include "SdlFixture.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine_sdl/TextureCache.h"
+
+namespace sdltest {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+const Color kBackground{0, 0, 0, 1};
+
+class DrawTest : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        auto* cam = engine::GameObject::Create("cam");
+        cam->SetTag("MainCamera");
+        camera = cam->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(6.4f);
+        camera->SetBackgroundColor(kBackground);
+    }
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(DrawTest, MasksClipWhatIsBelowThem) {
+    auto* canvas = MakeCanvas();
+    // A 100 x 100 mask at (200, 200) holding a red 300 x 300 image; a rectangle-only mask at
+    // (500, 200) holding a green one; a mask that hides its own picture at (360, 800).
+    auto* mask = MakeImage(canvas, {100, 100}, {200, 200}, Color::blue());
+    mask->gameObject()->AddComponent<engine::Mask>();
+    MakeImage(mask, {300, 300}, {200, 200}, Color::red(), {150, 150});
+
+    auto* rectMaskGo = MakeImage(canvas, {100, 100}, {500, 200}, Color::white())->gameObject();
+    engine::Object::DestroyImmediate(rectMaskGo->GetComponent<engine::Image>());
+    rectMaskGo->AddComponent<engine::RectMask2D>();
+    MakeImage(rectMaskGo->GetComponent<engine::RectTransform>(), {300, 300}, {500, 200}, Color::green(), {450, 150});
+
+    auto* hidden = MakeImage(canvas, {100, 100}, {360, 800}, Color::white());
+    hidden->gameObject()->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+    Frame();
+    const auto px = Pixels();
+
+    struct Probe {
+        int x, y;
+        Color expected;
+        const char* why;
+    };
+    const Probe probes[] = {
+        {200, 200, Color::red(), "inside the mask"},
+        {300, 200, kBackground, "outside the mask, inside the image"},
+        {200, 120, kBackground, "below the mask"},
+        {500, 200, Color::green(), "inside the rectangle mask"},
+        {500, 290, kBackground, "above the rectangle mask"},
+        {360, 800, kBackground, "a mask hiding its own picture"},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(At(px, p.x, p.y).Near(p.expected)) << p.why;
+}
+
+TEST_F(DrawTest, CanvasGroupAlphaFadesEverythingBelowIt) {
+    auto* canvas = MakeCanvas();
+    struct Case {
+        float outer, inner;
+        int grey;
+    };
+    const Case cases[] = {{1, 1, 255}, {0.5f, 1, 128}, {0.5f, 0.5f, 64}, {0, 1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        auto* outer = MakeImage(canvas, {80, 80}, {100.0f + 150 * static_cast<float>(i), 300}, Color(1, 1, 1, 0));
+        outer->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(cases[i].outer);
+        const Vector2 origin{60.0f + 150 * static_cast<float>(i), 260};
+        auto* inner = MakeImage(outer, {80, 80}, origin + Vector2{40, 40}, Color::white(), origin);
+        inner->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(cases[i].inner);
+    }
+    Frame();
+    const auto px = Pixels();
+    for (int i = 0; i < 4; ++i) {
+        const Rgba p = At(px, 100 + 150 * i, 300);
+        EXPECT_NEAR(p.r, cases[i].grey, 3) << "alpha " << cases[i].outer << " x " << cases[i].inner;
+    }
+}
+
+TEST_F(DrawTest, FilledImagesDrawOnlyTheirFilledPart) {
+    auto* canvas = MakeCanvas();
+    struct Case {
+        engine::Image::FillMethod method;
+        int origin;
+        Vector2 filled, empty;  // offsets from the centre of a 200 x 200 image
+    };
+    const Case cases[] = {
+        {engine::Image::FillMethod::Horizontal, 0, {-50, 0}, {50, 0}},
+        {engine::Image::FillMethod::Horizontal, 1, {50, 0}, {-50, 0}},
+        {engine::Image::FillMethod::Vertical, 0, {0, -50}, {0, 50}},
+        {engine::Image::FillMethod::Radial360, 0, {-50, 0}, {50, 0}},  // clockwise from the bottom: the left half
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 centre{180.0f + 360 * static_cast<float>(i % 2), 300.0f + 400 * static_cast<float>(i / 2)};
+        auto* img = MakeImage(canvas, {200, 200}, centre, Color::yellow());
+        img->SetType(engine::Image::Type::Filled);
+        img->SetFillMethod(cases[i].method);
+        img->SetFillOrigin(cases[i].origin);
+        img->SetFillAmount(0.5f);
+    }
+    Frame();
+    const auto px = Pixels();
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 centre{180.0f + 360 * static_cast<float>(i % 2), 300.0f + 400 * static_cast<float>(i / 2)};
+        const Vector2 f = centre + cases[i].filled, e = centre + cases[i].empty;
+        EXPECT_TRUE(At(px, static_cast<int>(f.x), static_cast<int>(f.y)).Near(Color::yellow())) << "case " << i;
+        EXPECT_TRUE(At(px, static_cast<int>(e.x), static_cast<int>(e.y)).Near(kBackground)) << "case " << i;
+    }
+}
+
+// Recolours the lower half of the vertices, as a gradient effect does.
+class BottomGreen : public engine::BaseMeshEffect {
+public:
+    void ModifyMesh(engine::VertexHelper& vh) override {
+        for (int i = 0; i < vh.currentVertCount(); ++i) {
+            engine::UIVertex v;
+            vh.PopulateUIVertex(v, i);
+            if (v.position.y < 0) v.color = engine::Color32(0, 255, 0, 255);
+            vh.SetUIVertex(v, i);
+        }
+    }
+};
+
+TEST_F(DrawTest, VertexColoursOfMeshModifiersAreDrawn) {
+    auto* canvas = MakeCanvas();
+    auto* img = MakeImage(canvas, {200, 200}, {360, 640}, Color::red());
+    img->gameObject()->AddComponent<BottomGreen>();
+    Frame();
+    const auto px = Pixels();
+    EXPECT_TRUE(At(px, 360, 545).Near(Color::green(), 12));
+    EXPECT_TRUE(At(px, 360, 735).Near(Color::red(), 12));
+    const Rgba middle = At(px, 360, 640);  // blended between the two
+    EXPECT_GT(middle.r, 80);
+    EXPECT_GT(middle.g, 80);
+}
+
+TEST_F(DrawTest, CanvasesDrawBySortingOrderOverTheWorld) {
+    // A world sprite under everything, then canvases created top first.
+    auto* sr = engine::GameObject::Create("world")->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite(engine::Sprite::Create("nowhere/ground", engine::Rect(0, 0, 720, 1280)));
+    auto* top = MakeCanvas(5);
+    MakeImage(top, {100, 100}, {360, 640}, Color::red());
+    auto* bottom = MakeCanvas(0);
+    MakeImage(bottom, {300, 300}, {360, 640}, Color::blue());
+    Frame();
+    const auto px = Pixels();
+    EXPECT_TRUE(At(px, 360, 640).Near(Color::red()));
+    EXPECT_TRUE(At(px, 360, 750).Near(Color::blue()));
+    EXPECT_FALSE(At(px, 360, 1000).Near(kBackground));  // the placeholder of the ground
+}
+
+TEST_F(DrawTest, SpritesSortByLayerAndOrderAndCamerasCullByLayer) {
+    engine::LogCapture quiet;
+    auto sprite = [&](const char* key, float x, const char* layer, int order, int objectLayer) {
+        auto* sr = engine::GameObject::Create(key)->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create(key, engine::Rect(0, 0, 200, 200)));
+        sr->transform()->SetPosition(Vector3(x, 0, 0));
+        sr->SetSortingLayerName(layer);
+        sr->SetSortingOrder(order);
+        sr->gameObject()->SetLayer(objectLayer);
+        return sr;
+    };
+    engine::Renderer::SortingLayerRank("Default");
+    engine::Renderer::SortingLayerRank("Front");
+    // At x = 0: a higher order in the same layer wins, made first or not.
+    sprite("nowhere/high", 0, "Default", 3, 0);
+    sprite("nowhere/low", 0, "Default", 1, 0);
+    // At x = 2: a later layer wins over any order.
+    sprite("nowhere/front", 2, "Front", -10, 0);
+    sprite("nowhere/back", 2, "Default", 100, 0);
+    // At x = -2: on a layer the camera does not see.
+    sprite("nowhere/hidden", -2, "Front", 0, 5);
+    camera->SetCullingMask(~(1 << 5));
+    Frame();
+    const auto px = Pixels();
+    auto tint = [](const char* key) {
+        const SDL_Color c = engine::sdl::PlaceholderColor(key);
+        return Rgba{c.r, c.g, c.b, 255};
+    };
+    EXPECT_EQ(At(px, 360, 580), tint("nowhere/high"));
+    EXPECT_EQ(At(px, 560, 580), tint("nowhere/front"));
+    EXPECT_EQ(At(px, 160, 580), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(DrawTest, WiderWindowLetterboxesTheLogicalArea) {
+    auto* canvas = MakeCanvas();
+    MakeImage(canvas, {720, 1280}, {360, 640}, Color::white());
+    SDL_SetWindowSize(window.sdlWindow(), 1280, 1280);
+    Frame();
+    const auto px = Pixels();
+    ASSERT_EQ(width_, 1280);
+    ASSERT_EQ(height_, 1280);
+    // The 720 pixel wide area is centred, black bars at its sides.
+    EXPECT_TRUE(At(px, 100, 640).Near(Color::black()));
+    EXPECT_TRUE(At(px, 640, 640).Near(Color::white()));
+    EXPECT_TRUE(At(px, 1180, 640).Near(Color::black()));
+}
+
+}  // namespace
+}  // namespace sdltest

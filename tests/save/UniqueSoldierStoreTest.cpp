@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RecordTablesFixture.h"
+#include "engine/Log.h"
+#include "save/SaveDataException.h"
+#include "save/UniqueSoldierIndexData.h"
+
+using namespace solvane;
+
+namespace {
+
+UniqueSoldierData Candidate(const std::string& nickname, std::int32_t level = 3) {
+    UniqueSoldierData candidate(-1);
+    candidate.SetNickname(nickname);
+    candidate.SetLevel(level);
+    candidate.lifeSpan = 60;
+    candidate.uniqueStatus.SetLevel(BattleStatusType::Atk, 12.5f);
+    return candidate;
+}
+
+}  // namespace
+
+class UniqueSoldierStoreTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        manager().OnGameStart();
+    }
+    UniqueSoldierIndexData& store() { return manager().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex); }
+    UniqueSoldierIndexData& RestartStore() {
+        Restart().OnGameStart();
+        return store();
+    }
+    // Writes a soldier file (and its ".bac" copy) that no index entry knows.
+    void WriteOrphan(std::int32_t id) {
+        SavableUniqueSoldierData record(id);
+        record.Setup();
+        record.Save(true);
+    }
+};
+
+TEST_F(UniqueSoldierStoreTest, IdsStartAtOneAndAreNeverHandedOutAgain) {
+    auto& first = store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    auto& second = store().AddUniqueSoldierAndSave(Candidate("Bo"));
+    EXPECT_EQ(first.UniqueId(), 1);
+    EXPECT_EQ(second.UniqueId(), 2);
+    EXPECT_EQ(second.Nickname(), "Bo");
+    EXPECT_TRUE(Exists("unique_soldier_1.es3"));
+    EXPECT_TRUE(Exists("unique_soldier_2.es3"));
+
+    {
+        engine::LogCapture log;
+        store().RemoveUniqueSoldierAndSave(1);
+        EXPECT_TRUE(log.Contains("deleting the files of unique soldier 1"));
+    }
+    EXPECT_FALSE(Exists("unique_soldier_1.es3"));
+    EXPECT_EQ(store().AddUniqueSoldierAndSave(Candidate("Cy")).UniqueId(), 3);
+
+    auto& again = RestartStore();
+    EXPECT_EQ(again.CountOfSoldiers(), 2);
+    EXPECT_EQ(again.AddUniqueSoldierAndSave(Candidate("Di")).UniqueId(), 4);
+    UniqueSoldierIndexData::Entry entry;
+    EXPECT_FALSE(again.TryGetUniqueSoldierIndexDataIndex(1, entry));
+    ASSERT_TRUE(again.TryGetUniqueSoldierIndexDataIndex(2, entry));
+    EXPECT_EQ(entry->Nickname(), "Bo");
+}
+
+TEST_F(UniqueSoldierStoreTest, ASoldierLoadsOnceAndReadsItsSummaryFromTheIndex) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya", 7));
+    auto& again = RestartStore();
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(1, data));
+    EXPECT_EQ(data->Nickname(), "Aya");
+    EXPECT_EQ(data->Level(), 7);
+    EXPECT_EQ(data->lifeSpan, 60);
+    EXPECT_FLOAT_EQ(data->uniqueStatus.GetCurrentLevel(BattleStatusType::Atk), 12.5f);
+    // The cached object itself comes back; a change goes through the entry.
+    UniqueSoldierData* twice = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(1, twice));
+    EXPECT_EQ(twice, data);
+    data->SetNickname("Ayana");
+    UniqueSoldierIndexData::Entry entry;
+    ASSERT_TRUE(again.TryGetUniqueSoldierIndexDataIndex(1, entry));
+    EXPECT_EQ(entry->Nickname(), "Ayana");
+    EXPECT_TRUE(entry->IsDirty());
+}
+
+TEST_F(UniqueSoldierStoreTest, AMissingSoldierFileTakesTheSoldierOutOfEveryPartyAndTheIndex) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    store().AddUniqueSoldierAndSave(Candidate("Bo"));
+    store().GetMainFormingData().AddFormingSoldiers(1);
+    store().GetMainFormingData().AddFormingSoldiers(2);
+    store().GetEventFormingData(5).AddFormingSoldiers(1);
+    store().Save(false);
+
+    auto& again = RestartStore();
+    std::filesystem::remove(PathOf("unique_soldier_1.es3"));
+    EXPECT_FALSE(again.ExistsUniqueData(1));
+    UniqueSoldierData* data = reinterpret_cast<UniqueSoldierData*>(&again);
+    EXPECT_FALSE(again.TryLoadSoldierData(1, data));
+    EXPECT_EQ(data, nullptr);
+    EXPECT_FALSE(again.GetMainFormingData().IsForming(1));
+    EXPECT_TRUE(again.GetMainFormingData().IsForming(2));
+    EXPECT_FALSE(again.GetEventFormingData(5).IsForming(1));
+    EXPECT_EQ(again.CountOfSoldiers(), 1);
+
+    // The removal reaches the file with the next save of the index.
+    again.Save(false);
+    auto& third = RestartStore();
+    UniqueSoldierIndexData::Entry entry;
+    EXPECT_FALSE(third.TryGetUniqueSoldierIndexDataIndex(1, entry));
+    EXPECT_TRUE(third.TryGetUniqueSoldierIndexDataIndex(2, entry));
+}
+
+TEST_F(UniqueSoldierStoreTest, AFileHoldingAnotherSoldierIsRejected) {
+    store().nextUniqueId = 7;
+    store().AddUniqueSoldierAndSave(Candidate("Seven"));
+    store().AddUniqueSoldierAndSave(Candidate("Eight"));
+    auto& again = RestartStore();
+    Write("unique_soldier_8.es3", Read("unique_soldier_7.es3"));
+
+    try {
+        again.GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(8);
+        FAIL() << "soldier 7's record was taken for soldier 8";
+    } catch (const UniqueSoldierInvalidException& e) {
+        EXPECT_EQ(e.code(), 2);
+        EXPECT_STREQ(e.what(), "Invalid data for unique soldier ID 8");
+    }
+    UniqueSoldierData* data = nullptr;
+    EXPECT_FALSE(again.TryLoadSoldierData(8, data));
+    EXPECT_TRUE(again.TryLoadSoldierData(7, data));
+
+    try {
+        again.GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(99);
+        FAIL() << "a soldier without an entry was found";
+    } catch (const UniqueSoldierNotfoundException& e) {
+        EXPECT_EQ(e.code(), 1);
+        EXPECT_STREQ(e.what(), "Unique soldier ID 99 not found");
+    }
+}
+
+TEST_F(UniqueSoldierStoreTest, ADamagedSoldierFileIsRestoredFromItsCopy) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    store().SaveSoldier(1, true);  // with a ".bac" copy
+    auto& again = RestartStore();
+    Write("unique_soldier_1.es3", "not a save file");
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(1, data));
+    EXPECT_EQ(data->lifeSpan, 60);
+}
+
+TEST_F(UniqueSoldierStoreTest, RepairDropsEntriesWithoutFilesAndDeletesOrphanedFiles) {
+    store().nextUniqueId = 5;
+    store().AddUniqueSoldierAndSave(Candidate("Five"));
+    store().GetMainFormingData().AddFormingSoldiers(5);
+    store().Save(false);
+    WriteOrphan(3);
+    std::filesystem::remove(PathOf("unique_soldier_5.es3"));
+    ASSERT_TRUE(Exists("unique_soldier_3.es3") && Exists("unique_soldier_3.es3.bac"));
+
+    auto& again = RestartStore();
+    EXPECT_TRUE(again.RemoveInconsistentData());
+    EXPECT_EQ(again.CountOfSoldiers(), 0);
+    EXPECT_FALSE(again.GetMainFormingData().IsForming(5));
+    EXPECT_FALSE(Exists("unique_soldier_3.es3"));
+    EXPECT_FALSE(Exists("unique_soldier_3.es3.bac"));
+    EXPECT_TRUE(Exists("unique_soldier_index.es3"));
+    EXPECT_TRUE(Exists("unique_soldier_recruiting.es3"));
+
+    // Orphans alone: deleted, yet nothing in the index changed.
+    WriteOrphan(9);
+    engine::LogCapture log;
+    EXPECT_FALSE(again.RemoveInconsistentData());
+    EXPECT_FALSE(Exists("unique_soldier_9.es3"));
+    EXPECT_TRUE(log.Contains("unique_soldier_9.es3"));
+}
+
+TEST_F(UniqueSoldierStoreTest, AnIndexThatFailedToLoadDeletesNoSoldierFile) {
+    for (int i = 0; i < 10; ++i) store().AddUniqueSoldierAndSave(Candidate("S" + std::to_string(i)));
+    Write("unique_soldier_index.es3", "damaged");
+    std::filesystem::remove(PathOf("unique_soldier_index.es3.bac"));
+    const auto before = Files();
+
+    auto& fresh = RestartStore();
+    EXPECT_FALSE(fresh.readFromOwnFile());
+    engine::LogCapture log;
+    EXPECT_FALSE(fresh.RemoveInconsistentData());
+    for (int id = 1; id <= 10; ++id) EXPECT_TRUE(Exists(SavableUniqueSoldierData::GetPath(id))) << id;
+    EXPECT_TRUE(log.Contains("was not read from its file in this launch; 10 soldier files are kept"));
+
+    // A recruit in this state must not write over a soldier the index lost.
+    const std::string bytes = Read("unique_soldier_1.es3");
+    EXPECT_EQ(fresh.AddUniqueSoldierAndSave(Candidate("New")).UniqueId(), 11);
+    EXPECT_EQ(Read("unique_soldier_1.es3"), bytes);
+}
+
+TEST_F(UniqueSoldierStoreTest, AnIndexRestoredFromItsCopyCountsAsRead) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    store().CreateBackup();
+    WriteOrphan(4);
+    Write("unique_soldier_index.es3", "damaged");
+    auto& again = RestartStore();
+    EXPECT_TRUE(again.readFromOwnFile());
+    EXPECT_FALSE(again.RemoveInconsistentData());
+    EXPECT_FALSE(Exists("unique_soldier_4.es3"));
+    EXPECT_TRUE(Exists("unique_soldier_1.es3"));
+}
+
+TEST_F(UniqueSoldierStoreTest, SavingASoldierRewritesTheIndexOnlyOnceItsSummaryChanged) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    auto& again = RestartStore();
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(1, data));
+
+    auto& writes = CountWrites();
+    data->lifeSpan = 61;  // not a summary field
+    again.SaveSoldier(1, false);
+    EXPECT_EQ(writes["unique_soldier_1.es3"], 1);
+    EXPECT_EQ(writes["unique_soldier_index.es3"], 0);
+
+    data->SetNickname("Ayana");
+    again.SaveSoldier(1, false);
+    again.SaveSoldier(1, false);
+    EXPECT_EQ(writes["unique_soldier_1.es3"], 3);
+    EXPECT_EQ(writes["unique_soldier_index.es3"], 2);
+
+    // A soldier never loaded in this launch writes nothing.
+    again.AddUniqueSoldierAndSave(Candidate("Bo"));
+    auto& third = RestartStore();
+    auto& counted = CountWrites();
+    third.SaveSoldier(2, true);
+    third.SaveSoldier(42, true);
+    EXPECT_TRUE(counted.empty());
+}
+
+TEST_F(UniqueSoldierStoreTest, SaveAllWritesEveryLoadedSoldier) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    store().AddUniqueSoldierAndSave(Candidate("Bo"));
+    auto& again = RestartStore();
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(2, data));
+    data->lifeSpan = 99;
+    auto& writes = CountWrites();
+    manager().SaveAll(false);
+    EXPECT_EQ(writes["unique_soldier_2.es3"], 1);
+    EXPECT_EQ(writes.count("unique_soldier_1.es3"), 0u);  // never loaded: its file stays as it is
+
+    auto& third = RestartStore();
+    third.LoadAllSoldiers();
+    ASSERT_TRUE(third.TryLoadSoldierData(2, data));
+    EXPECT_EQ(data->lifeSpan, 99);
+}
+
+TEST_F(UniqueSoldierStoreTest, DeadSetStoryAndRemovalWhileASaveIsQueued) {
+    store().AddUniqueSoldierAndSave(Candidate("Sophie"));
+    store().sophieUniqueId = 1;
+    store().GetEventFormingData(2).AddFormingSoldiers(1);
+    EXPECT_TRUE(store().HasSophie());
+
+    store().AddDeadUniqueSoldier(1);
+    store().AddDeadUniqueSoldier(1);
+    EXPECT_TRUE(store().IsDeadUniqueSoldier(1));
+    EXPECT_FALSE(store().IsDeadUniqueSoldier(2));
+
+    {
+        // The removal happens inside a caller's transaction that already queued the soldier's
+        // save: the deleted file must not come back at the commit.
+        auto transaction = manager().Transaction();
+        store().SaveSoldier(1, false);
+        store().RemoveSophie();
+        transaction.Commit();
+    }
+    EXPECT_FALSE(store().HasSophie());
+    EXPECT_FALSE(store().GetEventFormingData(2).IsForming(1));
+    EXPECT_FALSE(Exists("unique_soldier_1.es3"));
+    EXPECT_EQ(store().CountOfSoldiers(), 0);
+    EXPECT_FALSE(RestartStore().IsDeadUniqueSoldier(1));  // the dead set is not saved
+}
+
+TEST_F(UniqueSoldierStoreTest, BackupOutAndIn) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    store().AddUniqueSoldierAndSave(Candidate("Bo"));
+    auto& again = RestartStore();
+    std::filesystem::remove(PathOf("unique_soldier_1.es3"));
+    const auto out = again.GetUniqueSoldierDataForBackup();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->Nickname(), "Bo");
+    EXPECT_EQ(again.CountOfSoldiers(), 1);
+
+    std::vector<std::unique_ptr<UniqueSoldierData>> restored;
+    restored.push_back(std::make_unique<UniqueSoldierData>(2));
+    restored.back()->lifeSpan = 77;
+    restored.push_back(std::make_unique<UniqueSoldierData>(5));  // no entry in the index: dropped
+    again.SetUniqueSoldierDataFromBackup(std::move(restored));
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(2, data));
+    EXPECT_EQ(data->lifeSpan, 77);
+    EXPECT_EQ(data->Nickname(), "Bo");  // linked to the index entry
+    EXPECT_TRUE(data->IsDirty());
+    EXPECT_FALSE(again.TryLoadSoldierData(5, data));
+}
+
+TEST_F(UniqueSoldierStoreTest, HostileIndexFilesFailCleanlyOrAreRepaired) {
+    UniqueSoldierIndexData index;
+    for (const Json& bad : {Json{{"uniqueId2Index", 5}}, Json{{"uniqueId2Index", {{1}}}}, Json{{"uniqueId2Index", {{1, 2}}}},
+                            Json{{"eventId2formingData", {{"x", Json::object()}}}}}) {
+        SCOPED_TRACE(bad.dump());
+        EXPECT_THROW(index.FromJson(bad), platform::SaveFileError);
+        EXPECT_EQ(index.CountOfSoldiers(), 0);
+    }
+    // A next id that would hand out a living soldier's id again is raised above it.
+    UniqueSoldierIndexDataIndex entry(9);
+    Json saved = Json::object();
+    entry.WriteFields(saved);
+    index.FromJson(Json{{"nextUniqueId", 3}, {"uniqueId2Index", {{9, saved}}}, {"mainFormingData", nullptr}});
+    index.Validate();
+    EXPECT_EQ(index.NextUniqueId(), 10);
+    EXPECT_EQ(index.GetMainFormingData().Count(), 12);
+}
