@@ -45,6 +45,15 @@
 #include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/StageTable.h"
 #include "masterdata/TimeAttackRewardTable.h"
+#include "masterdata/StoryTables.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueRecordRankMasterTable.h"
+#include "masterdata/UniqueRecruitVfxTables.h"
+#include "masterdata/UniqueSoldierAbilityTable.h"
+#include "masterdata/UniqueSoldierConversationTable.h"
+#include "masterdata/UniqueSoldierInheritanceTables.h"
+#include "masterdata/UniqueSoldierTemplateTable.h"
+#include "masterdata/UnlockFormingTable.h"
 
 namespace solvane {
 namespace {
@@ -119,6 +128,19 @@ std::vector<TableCase> AllTables() {
         Table<TimeAttackRewardTable>(),
         Table<TimeAttackRewardTable>(TimeAttackRewardTable::HardAssetKey),
         Table<GameConfig>(),
+        Table<StoryCharaTable>(),
+        Table<UniqueNameTable>(),
+        Table<UniquePlayerParamTable>(),
+        Table<UniqueRecordRankMasterTable>(),
+        Table<UniqueRecruitSoulSelectTable>(),
+        Table<UniqueRecruitVfxSelectTable>(),
+        Table<UniqueRecruitVfxTable>(),
+        Table<UniqueSoldierAbilityTable>(),
+        Table<UniqueSoldierConversationTable>(),
+        Table<UniqueSoldierInheritanceAbilityTable>(),
+        Table<UniqueSoldierInheritanceStatusTable>(),
+        Table<UniqueSoldierTemplateTable>(),
+        Table<UnlockFormingTable>(),
     };
 }
 

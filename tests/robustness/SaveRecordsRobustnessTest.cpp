@@ -16,6 +16,7 @@
 #include "platform/SaveFile.h"
 #include "save/OnePlayData.h"
 #include "save/OpaqueRecord.h"
+#include "save/SavableUniqueSoldierData.h"
 #include "save/SavePasswords.h"
 #include "save/SaveTestFixture.h"
 
@@ -57,7 +58,7 @@ protected:
     }
 
     // Every record class the manager registers, as the manager makes them, plus the run
-    // records the game modes own.
+    // records the game modes own and a unique soldier's own record.
     std::vector<std::pair<std::string, SavableBase*>> Records() {
         manager().SetupAndInitialize();
         std::vector<std::pair<std::string, SavableBase*>> out;
@@ -70,6 +71,7 @@ protected:
         runs_.push_back(std::make_unique<OnePlayData>());
         runs_.push_back(std::make_unique<OneDefendPlayData>());
         runs_.push_back(std::make_unique<OnePlayDataEvent>(2));
+        runs_.push_back(std::make_unique<SavableUniqueSoldierData>(1));
         for (auto& run : runs_) {
             run->Setup();
             run->Validate();
