@@ -246,8 +246,9 @@ def template_table():
     }
 
 
-# Names: the first ones belong to the characters (nameIndex = master index), the general names
-# start at 100. (nameIndex, sex, rarity, special, en, ja)
+# Names: the first rows belong to the characters (nameIndex = master index), the general names
+# follow. The recruit rules pick a name by row position, so every nameIndex equals its position
+# and GeneralNameStartIndex is the position of the first general name. (sex, en, ja)
 GENERAL_NAMES = [
     (1, "Brann", "ブラン"), (1, "Cedric", "セドリック"), (1, "Doran", "ドラン"), (1, "Edmund", "エドマンド"),
     (1, "Garrick", "ギャリック"), (1, "Hollis", "ホリス"), (1, "Ivo", "イーヴォ"), (1, "Jory", "ジョリー"),
@@ -262,10 +263,11 @@ def name_table():
     for i, c in enumerate(CHARACTERS):
         rows.append({"key": "unique-name-" + c[0], "smart": False, "en": c[13][0], "ja": c[13][1], "ko": "", "zh_cn": "",
                      "zh_tw": "", "nameIndex": i, "sexType": c[4], "rarityType": c[1], "isSpecial": True})
+    start = len(rows)
     for j, (sex, en, ja) in enumerate(GENERAL_NAMES):
-        rows.append({"key": "unique-name-%d" % (100 + j), "smart": False, "en": en, "ja": ja, "ko": "", "zh_cn": "",
-                     "zh_tw": "", "nameIndex": 100 + j, "sexType": sex, "rarityType": 0, "isSpecial": False})
-    return {"GeneralNameStartIndex": 100, "rows": rows}
+        rows.append({"key": "unique-name-%d" % (start + j), "smart": False, "en": en, "ja": ja, "ko": "", "zh_cn": "",
+                     "zh_tw": "", "nameIndex": start + j, "sexType": sex, "rarityType": 0, "isSpecial": False})
+    return {"GeneralNameStartIndex": start, "rows": rows}
 
 
 # Story characters, one per character type in type order (Elie 0 .. Sophie 9).
@@ -314,8 +316,6 @@ def texts():
                         ("TakenDamage", "Damage taken", "被ダメージ"), ("MoveDistance", "Distance walked", "移動距離"),
                         ("HighestStatus", "Highest status", "最高ステータス"), ("SoulPoint", "Soul points", "ソウルポイント")]:
         add("unique-record-title-" + key, en, ja)
-    for k, _t, _i, _p, _s in STORY_CHARAS:
-        pass
     return {"rows": rows}
 
 

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "foundation/LocalizationTable.h"
 #include "masterdata/MasterDataCheck.h"
 #include "masterdata/MasterManager.h"
 
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     engine::Assets::SetRoots({folder});
 
     std::vector<std::string> errors;
+    std::vector<std::string> missingTexts;
     {
         // Every error the tables and the manager log counts, not only the ones they throw.
         engine::LogCapture log;
@@ -37,11 +41,33 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("the master manager could not load: ") + e.what());
         }
+        // Texts: every key the tables show needs its English text (reported, not counted as an
+        // error: a missing text shows as empty, it breaks nothing).
+        std::unordered_map<std::string, const solvane::LocalizationData*> texts;
+        std::vector<std::shared_ptr<const solvane::LocalizationTable>> tables;
+        const auto localization = folder / "localization";
+        if (std::filesystem::is_directory(localization)) {
+            for (const auto& entry : std::filesystem::directory_iterator(localization)) {
+                if (entry.path().extension() != ".json") continue;
+                auto table = solvane::LocalizationTable::Load("localization/" + entry.path().stem().string());
+                if (!table) continue;
+                for (const auto& row : table->rows) texts.emplace(row.key, &row);
+                tables.push_back(std::move(table));
+            }
+        }
+        if (manager.tablesLoaded()) {
+            for (const auto& key : solvane::MasterDataCheck::TextKeys(manager)) {
+                auto it = texts.find(key);
+                if (it == texts.end() || it->second->en.empty()) missingTexts.push_back(key);
+            }
+        }
         for (const auto& [key, count] : manager.TableRowCounts()) std::printf("%-40s %6d rows\n", key.c_str(), count);
         for (const auto& line : log.Lines())
             if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception)
                 errors.push_back(line.text);
     }
+    for (const auto& key : missingTexts) std::printf("missing English text: %s\n", key.c_str());
+    if (!missingTexts.empty()) std::printf("%zu missing texts\n", missingTexts.size());
     for (const auto& e : errors) std::printf("error: %s\n", e.c_str());
     std::printf("%zu errors\n", errors.size());
     return errors.empty() ? 0 : 1;

@@ -62,6 +62,13 @@ DemoScene& BuildDemoScene() {
     scene.text->SetColor(Color::white());
     scene.text->SetText(kDemoText);
 
+    // Latin and Korean in a warm colour, apart from the white greeting.
+    auto* subtitle = Rect("Subtitle", scene.image, {520, 50}, {0, 30})->gameObject()->AddComponent<Text>();
+    subtitle->SetFontSize(30);
+    subtitle->SetAlignment(TextAnchor::MiddleCenter);
+    subtitle->SetColor(Color(1.0f, 0.85f, 0.45f, 1));
+    subtitle->SetText("Hello · 안녕하세요");
+
     auto* buttonRt = Rect("Button", scene.image, {280, 110}, {0, -90});
     auto* buttonImage = buttonRt->gameObject()->AddComponent<Image>();
     buttonImage->SetColor(kDemoButtonColor);

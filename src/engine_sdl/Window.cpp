@@ -7,7 +7,10 @@
 
 #include "engine/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Font.h"
 #include "engine_sdl/SdlInput.h"
 #include "engine_sdl/TextRenderer.h"
@@ -141,8 +144,21 @@ const DrawStats& Window::lastFrame() const {
 
 void Window::PumpEvents() {
     if (!window_) return;
+    // The system's text input (and its IME) runs while an input field has the focus.
+    const bool wantText = FocusedInputField() != nullptr;
+    if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wantText) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) input_->Handle(e, renderer_);
+}
+
+InputField* Window::FocusedInputField() {
+    EventSystem* es = EventSystem::current();
+    GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
+    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->isFocused() ? field : nullptr;
 }
 
 bool Window::RenderFrame(const std::filesystem::path* screenshot) {

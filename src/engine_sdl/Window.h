@@ -13,6 +13,10 @@
 #include "engine/Event.h"
 #include "engine_sdl/SceneRenderer.h"
 
+namespace engine {
+class InputField;
+}
+
 namespace engine::sdl {
 
 class SdlInput;
@@ -47,8 +51,11 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     const std::string& lastError() const { return error_; }
 
-    // Hands the pending SDL events to the engine's input, focus, pause and quit.
+    // Hands the pending SDL events to the engine's input, focus, pause and quit; SDL's text
+    // input runs while an input field has the focus.
     void PumpEvents();
+    // The input field of the current selection when it has the focus, or none.
+    static InputField* FocusedInputField();
     // Draws the scene and shows it. With a file, the frame is also written there as PNG (false
     // with lastError() when that fails; the frame is shown anyway).
     bool RenderFrame(const std::filesystem::path* screenshot = nullptr);

@@ -1,5 +1,7 @@
 #include "foundation/LocalizedComponents.h"
 
+#include "foundation/SpriteLoader.h"
+
 #include <utility>
 
 #include "engine/Assets.h"
@@ -38,8 +40,7 @@ void LocalizedSprites::SetLoader(Loader loader) { CurrentLoader() = std::move(lo
 engine::SpritePtr LocalizedSprites::LoadSprite(const std::string& path) {
     if (path.empty()) return nullptr;
     if (CurrentLoader()) return CurrentLoader()(path);
-    if (!engine::Assets::Resolve(path)) return nullptr;
-    return engine::Sprite::Create(path, engine::Rect{}, {0.5f, 0.5f}, 100.0f, path);
+    return SpriteLoader::Load(path);
 }
 
 engine::SpritePtr LocalizedSprites::GetSprite(const LocalizationManager& manager, const std::string& key) {

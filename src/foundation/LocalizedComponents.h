@@ -24,8 +24,8 @@ class LocalizedSprites {
 public:
     // None for a key that is missing or whose path is empty; otherwise the loader's sprite.
     static engine::SpritePtr GetSprite(const LocalizationManager& manager, const std::string& key);
-    // Turns a resource path into a sprite (none when nothing is there). By default a sprite of
-    // the asset store's picture at that key.
+    // Turns a resource path into a sprite (none when nothing is there). By default the whole
+    // picture of the asset store's PNG at that key (SpriteLoader).
     using Loader = std::function<engine::SpritePtr(const std::string& path)>;
     static void SetLoader(Loader loader);
     static engine::SpritePtr LoadSprite(const std::string& path);

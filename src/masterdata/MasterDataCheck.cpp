@@ -1,6 +1,7 @@
 #include "masterdata/MasterDataCheck.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "foundation/RewardLogic.h"
 #include "masterdata/MasterManager.h"
@@ -67,6 +68,35 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
     });
     for (const EquipMaster* e : m.allEquipments) c.Ability(*e);
     return std::move(c.faults);
+}
+
+std::vector<std::string> MasterDataCheck::TextKeys(const MasterManager& m) {
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> seen;
+    auto add = [&](std::string key) {
+        if (!key.empty() && seen.insert(key).second) keys.push_back(std::move(key));
+    };
+    for (const RewardBase* r : m.Debug_GetAllRewards()) {
+        if (r->overrideName) continue;  // generated rows carry their texts
+        add(r->nameKey());
+        add(r->descKey());
+    }
+    for (const auto& p : m.playerTable.rows) add(p.nameKey());
+    for (const auto& p : m.uniquePlayerTable.rows) add(p.nameKey());
+    for (const auto& s : m.skillTable.rows) {
+        add(s.nameKey());
+        add(s.descKey());
+    }
+    for (const auto& q : m.questTable.rows) {
+        add(q.nameKey());
+        add(q.descKey());
+    }
+    for (const auto& e : m.gameEventTable.rows) add(e.nameKey());
+    for (const char* key : {"shop-name-charaunlock", "shop-desc-charaunlock", "shop-name-charalock",
+                            "shop-desc-charalock", "shop-name-questauto", "shop-desc-questauto",
+                            "shop-name-SecretBossDefinition", "shop-desc-SecretBossDefinition"})
+        add(key);
+    return keys;
 }
 
 }  // namespace solvane

@@ -14,6 +14,9 @@ class MasterDataCheck {
 public:
     // One text per fault, naming the table, the row and the id. Needs a loaded manager.
     static std::vector<std::string> CheckReferences(const MasterManager& master);
+    // The text keys the rows and the generated entries show (names, descriptions, the formats of
+    // the generated shop entries), each once, in the order first met. Needs a loaded manager.
+    static std::vector<std::string> TextKeys(const MasterManager& master);
 };
 
 }  // namespace solvane

@@ -178,6 +178,7 @@ std::vector<std::string> MasterManager::LoadTables() {
     std::vector<std::string> errors;
     if (tablesLoaded_) return errors;
     LoadOne(playerTable, PlayerParamTable::AssetKey, errors);
+    LoadOne(uniquePlayerTable, UniquePlayerParamTable::AssetKey, errors);
     LoadOne(monsterTable, MonsterParamTable::AssetKey, errors);
     LoadOne(attributionMatrix, AttributionMatrix::AssetKey, errors);
     LoadOne(stageTable, StageTable::AssetKey, errors);
@@ -209,6 +210,7 @@ std::vector<std::string> MasterManager::LoadTables() {
     LoadOne(normalMissions, NormalMissionTable::AssetKey, errors);
     LoadOne(loginBonus, LoginBonusTable::AssetKey, errors);
     LoadOne(limitedPackSampleTable, LimitedPackSampleTable::AssetKey, errors);
+    LoadOne(storyCharaTable, StoryCharaTable::AssetKey, errors);
     LoadOne(randomAbilityTable, RandomAbilityTable::AssetKey, errors);
     LoadOne(soldierLvLimitBreakTable, SoldierLvLimitBreakTable::AssetKey, errors);
     LoadOne(resetAbilityTable, ResetAbilityTable::AssetKey, errors);
@@ -218,7 +220,18 @@ std::vector<std::string> MasterManager::LoadTables() {
     LoadOne(leaderboardTable, LeaderboardTable::AssetKey, errors);
     LoadOne(potionTable, PotionTable::AssetKey, errors);
     LoadOne(gameEventTable, GameEventTable::AssetKey, errors);
+    LoadOne(uniqueSoldierAbilityTable, UniqueSoldierAbilityTable::AssetKey, errors);
+    LoadOne(uniqueRecordRankMasterTable, UniqueRecordRankMasterTable::AssetKey, errors);
     LoadOne(uniqueRecordTotalRankTable, RecordTotalRankTable::AssetKey, errors);
+    LoadOne(uniqueSoldierInheritanceStatus, UniqueSoldierInheritanceStatusTable::AssetKey, errors);
+    LoadOne(uniqueSoldierInheritanceAbility, UniqueSoldierInheritanceAbilityTable::AssetKey, errors);
+    LoadOne(uniqueSoldierTemplateTable, UniqueSoldierTemplateTable::AssetKey, errors);
+    LoadOne(uniqueNameTable, UniqueNameTable::AssetKey, errors);
+    LoadOne(uniqueSoldierRecruitVfxTable, UniqueRecruitVfxTable::AssetKey, errors);
+    LoadOne(uniqueSoldierRecruitVfxSelectTable, UniqueRecruitVfxSelectTable::AssetKey, errors);
+    LoadOne(uniqueSoldierRecruitSoulSelectTable, UniqueRecruitSoulSelectTable::AssetKey, errors);
+    LoadOne(uniqueSoldierConversationTable, UniqueSoldierConversationTable::AssetKey, errors);
+    LoadOne(unlockFormingTable, UnlockFormingTable::AssetKey, errors);
     LoadOne(barLevelTable, BarLevelTable::AssetKey, errors);
     tablesLoaded_ = true;
     return errors;
@@ -228,6 +241,7 @@ std::vector<std::pair<std::string, int>> MasterManager::TableRowCounts() const {
     std::vector<std::pair<std::string, int>> out;
     auto add = [&](std::string_view key, int count) { out.emplace_back(std::string(key), count); };
     add(PlayerParamTable::AssetKey, playerTable.Count());
+    add(UniquePlayerParamTable::AssetKey, uniquePlayerTable.Count());
     add(MonsterParamTable::AssetKey, monsterTable.Count());
     add(AttributionMatrix::AssetKey, attributionMatrix.Count());
     add(StageTable::AssetKey, stageTable.Count());
@@ -262,6 +276,7 @@ std::vector<std::pair<std::string, int>> MasterManager::TableRowCounts() const {
     add(NormalMissionTable::AssetKey, normalMissions.Count());
     add(LoginBonusTable::AssetKey, loginBonus.Count());
     add(LimitedPackSampleTable::AssetKey, limitedPackSampleTable.Count());
+    add(StoryCharaTable::AssetKey, storyCharaTable.Count());
     add(RandomAbilityTable::AssetKey, randomAbilityTable.Count());
     int breaks = soldierLvLimitBreakTable.Count();
     for (const auto& each : soldierLvLimitBreakTable.playerIndex2eachTable) breaks += each.Count();
@@ -273,7 +288,21 @@ std::vector<std::pair<std::string, int>> MasterManager::TableRowCounts() const {
     add(LeaderboardTable::AssetKey, leaderboardTable.Count());
     add(PotionTable::AssetKey, potionTable.Count());
     add(GameEventTable::AssetKey, gameEventTable.Count());
+    add(UniqueSoldierAbilityTable::AssetKey, uniqueSoldierAbilityTable.Count());
+    add(UniqueRecordRankMasterTable::AssetKey, uniqueRecordRankMasterTable.Count());
     add(RecordTotalRankTable::AssetKey, uniqueRecordTotalRankTable.Count());
+    add(UniqueSoldierInheritanceStatusTable::AssetKey, uniqueSoldierInheritanceStatus.Count());
+    add(UniqueSoldierInheritanceAbilityTable::AssetKey, uniqueSoldierInheritanceAbility.Count());
+    add(UniqueSoldierTemplateTable::AssetKey,
+        static_cast<int>(uniqueSoldierTemplateTable.masterId2templates.size() +
+                         uniqueSoldierTemplateTable.sophieTemplates.size() +
+                         uniqueSoldierTemplateTable.initialSoldiers.size()));
+    add(UniqueNameTable::AssetKey, uniqueNameTable.Count());
+    add(UniqueRecruitVfxTable::AssetKey, uniqueSoldierRecruitVfxTable.Count());
+    add(UniqueRecruitVfxSelectTable::AssetKey, uniqueSoldierRecruitVfxSelectTable.Count());
+    add(UniqueRecruitSoulSelectTable::AssetKey, uniqueSoldierRecruitSoulSelectTable.Count());
+    add(UniqueSoldierConversationTable::AssetKey, uniqueSoldierConversationTable.Count());
+    add(UnlockFormingTable::AssetKey, unlockFormingTable.Count());
     add(BarLevelTable::AssetKey, barLevelTable.Count());
     return out;
 }
@@ -328,12 +357,16 @@ void MasterManager::Load() {
     AppendRows(allRewards_, resetAbilityTable);
     AppendRows(allRewards_, newCharacterTable);
     AppendRows(allRewards_, potionTable);
+    AppendRows(allRewards_, uniqueSoldierInheritanceStatus);
+    AppendRows(allRewards_, uniqueSoldierInheritanceAbility);
+    AppendRows(allRewards_, unlockFormingTable);
     for (const auto& each : soldierAbilityTable.playerIndex2abilities) {
         for (const auto& row : each.rows) allRewards_.push_back(&row);
         for (const auto& row : each.randomRows) allRewards_.push_back(&row);
     }
     for (const auto& each : soldierLvLimitBreakTable.playerIndex2eachTable)
         for (const auto& row : each.rows) allRewards_.push_back(&row);
+    AppendRows(allRewards_, uniqueSoldierAbilityTable);
 
     allArtifacts.clear();
     for (const auto& row : artifactTable.rows) allArtifacts.push_back(&row);
@@ -621,6 +654,7 @@ void MasterManager::Load() {
     allEquipments.assign(allArtifacts.begin(), allArtifacts.end());
     for (const auto& row : equipTable.rows) allEquipments.push_back(&row);
     for (const auto& row : soldierAbilityTable.rows) allEquipments.push_back(&row);
+    for (const auto& row : uniqueSoldierAbilityTable.rows) allEquipments.push_back(&row);
 
     for (const RewardBase* reward : allRewards_) {
         if (rewardId2reward_.emplace(reward->rewardId, reward).second) continue;

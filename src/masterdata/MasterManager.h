@@ -39,7 +39,16 @@
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/StageTable.h"
+#include "masterdata/StoryTables.h"
 #include "masterdata/TimeAttackRewardTable.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueRecordRankMasterTable.h"
+#include "masterdata/UniqueRecruitVfxTables.h"
+#include "masterdata/UniqueSoldierAbilityTable.h"
+#include "masterdata/UniqueSoldierConversationTable.h"
+#include "masterdata/UniqueSoldierInheritanceTables.h"
+#include "masterdata/UniqueSoldierTemplateTable.h"
+#include "masterdata/UnlockFormingTable.h"
 #include "server/SeasonalShopTitleData.h"
 
 namespace solvane {
@@ -60,6 +69,7 @@ class MasterManager : public IMasterLookup {
 public:
     // --- the tables (designer data; the code never changes them after loading) ---
     PlayerParamTable playerTable;
+    UniquePlayerParamTable uniquePlayerTable;
     MonsterParamTable monsterTable;
     AttributionMatrix attributionMatrix;
     StageTable stageTable;
@@ -91,6 +101,7 @@ public:
     NormalMissionTable normalMissions;
     LoginBonusTable loginBonus;
     LimitedPackSampleTable limitedPackSampleTable;
+    StoryCharaTable storyCharaTable;
     RandomAbilityTable randomAbilityTable;
     SoldierLvLimitBreakTable soldierLvLimitBreakTable;
     ResetAbilityTable resetAbilityTable;
@@ -100,7 +111,18 @@ public:
     LeaderboardTable leaderboardTable;
     PotionTable potionTable;
     GameEventTable gameEventTable;
+    UniqueSoldierAbilityTable uniqueSoldierAbilityTable;
+    UniqueRecordRankMasterTable uniqueRecordRankMasterTable;
     RecordTotalRankTable uniqueRecordTotalRankTable;
+    UniqueSoldierInheritanceStatusTable uniqueSoldierInheritanceStatus;
+    UniqueSoldierInheritanceAbilityTable uniqueSoldierInheritanceAbility;
+    UniqueSoldierTemplateTable uniqueSoldierTemplateTable;
+    UniqueNameTable uniqueNameTable;
+    UniqueRecruitVfxTable uniqueSoldierRecruitVfxTable;
+    UniqueRecruitVfxSelectTable uniqueSoldierRecruitVfxSelectTable;
+    UniqueRecruitSoulSelectTable uniqueSoldierRecruitSoulSelectTable;
+    UniqueSoldierConversationTable uniqueSoldierConversationTable;
+    UnlockFormingTable unlockFormingTable;
     BarLevelTable barLevelTable;
 
     // --- derived state (rebuilt by every Load; never saved) ---

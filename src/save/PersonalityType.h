@@ -1,19 +1,4 @@
 #pragma once
-// A unique soldier's personality.
-#include <vector>
-
-#include "masterdata/EnumInfo.h"
-
-namespace solvane {
-
-#define SOLVANE_PERSONALITY_TYPE(X) \
-    X(None, 0) X(Kind, 1) X(Irritable, 2) X(Dark, 3) X(Energetic, 4) X(Carefree, 5) X(Confident, 6) X(Shy, 7)
-SOLVANE_ENUM(PersonalityType, SOLVANE_PERSONALITY_TYPE)
-
-class PersonalityTypeExtensions {
-public:
-    // Every personality but None, in value order; built once.
-    static const std::vector<PersonalityType>& All();
-};
-
-}  // namespace solvane
+// A unique soldier's personality: the master rows (the lines a soldier speaks) use it too, so it
+// lives with them.
+#include "masterdata/PersonalityType.h"

@@ -1,7 +1,9 @@
 // Texts drawn with the real fonts (Japanese, Korean and Latin; rich-text colours; the glyph
 // cache), and SDL touches, typed text and IME composition reaching the engine's input.
 #include "SdlFixture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine_sdl/SdlInput.h"
 #include "engine_sdl/TextRenderer.h"
@@ -139,38 +141,69 @@ TEST_F(InputTest, TouchesGetSmallFingerIdsAndScreenPositions) {
     EXPECT_EQ(window.input().activeFingers(), 2);
 }
 
-TEST_F(InputTest, TypedTextEditingKeysAndCompositionReachTheEngine) {
-    SDL_StartTextInput();
+TEST_F(InputTest, FocusedFieldGetsTypedTextEditingKeysAndComposition) {
+    engine::GameObject::Create("events")->AddComponent<engine::EventSystem>();
+    auto* canvas = MakeCanvas();
+    auto* field = MakeImage(canvas, {300, 60}, {360, 640}, Color::white())->gameObject()->AddComponent<engine::InputField>();
+    Frame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    field->ActivateInputField();
+    Frame();
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
     SDL_Event e{};
     e.type = SDL_TEXTEDITING;
     SDL_strlcpy(e.edit.text, "にほ", sizeof(e.edit.text));
     Push(e);
     Frame();
     EXPECT_EQ(window.input().compositionText(), "にほ");
-    EXPECT_EQ(engine::Input::inputString(), "");
+    EXPECT_EQ(field->text(), "");
 
     e = SDL_Event{};
     e.type = SDL_TEXTINPUT;
     SDL_strlcpy(e.text.text, "日本", sizeof(e.text.text));
     Push(e);
+    Frame();
+    EXPECT_EQ(window.input().compositionText(), "");
+    EXPECT_EQ(field->text(), "日本");
     PushKey(SDLK_BACKSPACE, true);
     PushKey(SDLK_BACKSPACE, false);
     Frame();
-    EXPECT_EQ(window.input().compositionText(), "");
-    EXPECT_EQ(engine::Input::inputString(), "日本\b");
+    EXPECT_EQ(field->text(), "日");
 
-    PushKey(SDLK_RETURN, true);
-    PushKey(SDLK_RETURN, false);
+    // Without a focused field the system's text input stops and Backspace is only a key.
+    field->DeactivateInputField();
     Frame();
-    EXPECT_EQ(engine::Input::inputString(), "\n");
-    Frame();
-    EXPECT_EQ(engine::Input::inputString(), "");  // typed text lasts one frame
-    SDL_StopTextInput();
-    // Without a field taking text, Backspace is only a key.
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    for (int i = 0; i < 2; ++i) Frame();
     PushKey(SDLK_BACKSPACE, true);
     Frame();
     EXPECT_EQ(engine::Input::inputString(), "");
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Backspace));
+    EXPECT_EQ(field->text(), "日");
+}
+
+TEST_F(InputTest, EditingKeysTypeOnlyWhileTextInputRuns) {
+    // Return and Backspace arrive as keys; they become "\n" and "\b" only for a focused field.
+    struct Case {
+        SDL_Keycode key;
+        const char* typed;
+    };
+    for (const Case c : {Case{SDLK_RETURN, "\n"}, Case{SDLK_BACKSPACE, "\b"}}) {
+        SDL_StartTextInput();
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = c.key;
+        window.input().Handle(down, window.sdlRenderer());
+        engine::Input::BeginFrame();
+        EXPECT_EQ(engine::Input::inputString(), c.typed);
+        SDL_StopTextInput();
+        window.input().Handle(down, window.sdlRenderer());
+        engine::Input::BeginFrame();
+        EXPECT_EQ(engine::Input::inputString(), "");
+        engine::Input::Reset();
+    }
 }
 
 }  // namespace

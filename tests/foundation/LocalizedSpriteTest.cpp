@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -38,7 +39,8 @@ protected:
     void SetUp() override {
         oldRoots = engine::Assets::Roots();
         root = fs::temp_directory_path() /
-               ("solvane-sprites-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("solvane-sprites-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         Write("ui/flag-en.png", PngHead(64, 32));
         Write("ui/flag-ja.png", PngHead(48, 48));

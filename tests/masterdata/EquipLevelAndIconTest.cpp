@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -65,7 +66,10 @@ class RewardIcons : public ::testing::Test {
 protected:
     void SetUp() override {
         oldRoots = engine::Assets::Roots();
-        root = fs::temp_directory_path() / "solvane-reward-icons";
+        // One folder per process and test: ctest runs the tests of this fixture side by side.
+        root = fs::temp_directory_path() /
+               ("solvane-reward-icons-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "items/materials");
         // Signature and header chunk of a 32 x 16 PNG picture.

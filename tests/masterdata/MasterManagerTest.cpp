@@ -482,6 +482,38 @@ TEST_F(MasterManagerTest, VisibleChestArtifactCountIsRecomputedWhileZero) {
     EXPECT_EQ(m.VisibleTotalCountOfChestArtifacts(), 1) << "a count once found is kept";
 }
 
+// The unique-soldier rows are rewards like any other: the inheritance items and party slots
+// after the potions, the unique abilities after the level-limit breaks (and among the equipment).
+TEST_F(MasterManagerTest, UniqueSoldierRowsAreRewardsInTheirPlace) {
+    auto mp = Empty();
+    MasterManager& m = *mp;
+    PotionMaster potion;
+    potion.rewardId = 1;
+    m.potionTable.rows = {potion};
+    UniqueSoldierInheritanceStatusMaster status;
+    status.rewardId = 2;
+    m.uniqueSoldierInheritanceStatus.rows = {status};
+    UniqueSoldierInheritanceAbilityMaster inherit;
+    inherit.rewardId = 3;
+    m.uniqueSoldierInheritanceAbility.rows = {inherit};
+    UnlockFormingMaster slot;
+    slot.rewardId = 4;
+    m.unlockFormingTable.rows = {slot};
+    UniqueSoldierAbilityMaster ability;
+    ability.rewardId = 5;
+    m.uniqueSoldierAbilityTable.rows = {ability};
+    m.Load();
+
+    std::vector<int32_t> ids;
+    for (const RewardBase* r : m.Debug_GetAllRewards())
+        if (r->rewardId >= 1 && r->rewardId <= 5) ids.push_back(r->rewardId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    const UnlockFormingMaster* found = nullptr;
+    EXPECT_TRUE(m.TryGetReward(4, found));
+    ASSERT_FALSE(m.allEquipments.empty());
+    EXPECT_EQ(m.allEquipments.back(), &m.uniqueSoldierAbilityTable.rows[0]);
+}
+
 // What a load builds, as ids, to compare two loads.
 std::vector<int64_t> Snapshot(const MasterManager& m) {
     std::vector<int64_t> out;

@@ -58,14 +58,15 @@ TEST_F(ShippedUniqueTables, MastersNamesAndTemplatesAgree) {
     for (std::size_t i = 0; i < templates.masterId2templates.size(); ++i)
         ExpectTemplateRefersToRealRows(templates.masterId2templates[i], "masterId2templates[" + std::to_string(i) + "]");
 
-    // The general names start where the table says, and every sex can be given a name there.
-    std::set<int32_t> indexes;
+    // Names are drawn by row position from GeneralNameStartIndex on, and found by nameIndex: the two
+    // must agree, and every sex must find a general name.
     std::set<SexType> generalSexes;
-    for (const auto& n : names) {
-        EXPECT_TRUE(indexes.insert(n.nameIndex).second) << "name index " << n.nameIndex << " twice";
-        EXPECT_FALSE(n.en.empty()) << n.key;
-        if (n.nameIndex >= names.GeneralNameStartIndex) generalSexes.insert(n.sexType);
+    for (int i = 0; i < names.Count(); ++i) {
+        EXPECT_EQ(names[i].nameIndex, i) << names[i].key;
+        EXPECT_FALSE(names[i].en.empty()) << names[i].key;
+        if (i >= names.GeneralNameStartIndex) generalSexes.insert(names[i].sexType);
     }
+    EXPECT_GT(names.GeneralNameStartIndex, 0);
     EXPECT_TRUE(generalSexes.count(SexType::Male) && generalSexes.count(SexType::Female));
 }
 
