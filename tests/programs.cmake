@@ -13,6 +13,10 @@ if(TARGET solvane_engine_sdl)
   add_test(NAME solvane_screenshot_refuses_headless
     COMMAND solvane --headless --screenshot ${CMAKE_CURRENT_BINARY_DIR}/never.png)
   set_tests_properties(solvane_screenshot_refuses_headless PROPERTIES WILL_FAIL TRUE)
+  add_test(NAME solvane_screenshot_unwritable
+    COMMAND solvane --screenshot /nonexistent-solvane-folder/shot.png --frames 2)
+  set_tests_properties(solvane_screenshot_unwritable PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" WILL_FAIL TRUE)
 endif()
 
 # The shipped master data loads without one error; a copy with a duplicated designer shop id

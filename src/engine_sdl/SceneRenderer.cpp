@@ -228,14 +228,29 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, Canvas& canvas) {
         }
     }
     const auto& verts = mesh.vertices();
+    auto vertexColor = [&](std::size_t i) { return Multiply(Multiply(ToSdl(verts[i].color), factor), placeholder); };
+    auto vertexUv = [&](std::size_t i) {
+        return tex ? SpriteUv(sprite, *tex, verts[i].uv0.x, verts[i].uv0.y) : SDL_FPoint{0, 0};
+    };
+    if (verts.size() == 4 && mesh.indices().size() == 6) {
+        const SDL_FPoint pos[4] = {screen[0], screen[1], screen[2], screen[3]};
+        const SDL_Color cols[4] = {vertexColor(0), vertexColor(1), vertexColor(2), vertexColor(3)};
+        const SDL_FPoint uv[4] = {vertexUv(0), vertexUv(1), vertexUv(2), vertexUv(3)};
+        AddQuad(texture, pos, cols, uv);
+        if (missing) {
+            ++stats_.placeholders;
+            DrawLabel(sprite->textureKey(), screen.data(), 4);
+        }
+        return;
+    }
     if (texture != batch_.texture) Flush();
     batch_.texture = texture;
     const int base = static_cast<int>(batch_.vertices.size());
     for (std::size_t i = 0; i < verts.size(); ++i) {
         SDL_Vertex sv;
         sv.position = screen[i];
-        sv.color = Multiply(Multiply(ToSdl(verts[i].color), factor), placeholder);
-        sv.tex_coord = tex ? SpriteUv(sprite, *tex, verts[i].uv0.x, verts[i].uv0.y) : SDL_FPoint{0, 0};
+        sv.color = vertexColor(i);
+        sv.tex_coord = vertexUv(i);
         batch_.vertices.push_back(sv);
     }
     for (int index : mesh.indices()) batch_.indices.push_back(base + index);
@@ -300,11 +315,52 @@ void SceneRenderer::DrawLabel(const std::string& key, const SDL_FPoint* corners,
 // --- batching ---
 
 void SceneRenderer::AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]) {
+    if (DrawRect(texture, pos, col, uv)) return;
     if (texture != batch_.texture) Flush();
     batch_.texture = texture;
     const int base = static_cast<int>(batch_.vertices.size());
     for (int i = 0; i < 4; ++i) batch_.vertices.push_back(SDL_Vertex{pos[i], col[i], uv[i]});
     for (int i : {0, 1, 2, 2, 3, 0}) batch_.indices.push_back(base + i);
+}
+
+// An upright quad of one colour is a plain fill or a texture copy: in the software renderer
+// these are far cheaper than triangles.
+bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    // Bottom left, top left, top right, bottom right.
+    if (!same(pos[0].x, pos[1].x) || !same(pos[2].x, pos[3].x) || !same(pos[0].y, pos[3].y) || !same(pos[1].y, pos[2].y))
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (col[i].r != col[0].r || col[i].g != col[0].g || col[i].b != col[0].b || col[i].a != col[0].a) return false;
+    Flush();
+    const float x0 = std::min(pos[0].x, pos[3].x), x1 = std::max(pos[0].x, pos[3].x);
+    const float y0 = std::min(pos[0].y, pos[1].y), y1 = std::max(pos[0].y, pos[1].y);
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    ++stats_.drawCalls;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, col[0].r, col[0].g, col[0].b, col[0].a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float u0 = std::min(uv[0].x, uv[3].x), u1 = std::max(uv[0].x, uv[3].x);
+    const float v0 = std::min(uv[0].y, uv[1].y), v1 = std::max(uv[0].y, uv[1].y);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                       static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    int flip = SDL_FLIP_NONE;
+    if (uv[0].x > uv[3].x) flip |= SDL_FLIP_HORIZONTAL;
+    if (uv[0].y < uv[1].y) flip |= SDL_FLIP_VERTICAL;  // texture rows grow downwards
+    if (pos[0].x > pos[3].x) flip ^= SDL_FLIP_HORIZONTAL;
+    if (pos[0].y < pos[1].y) flip ^= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, col[0].r, col[0].g, col[0].b);
+    SDL_SetTextureAlphaMod(texture, col[0].a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SceneRenderer::Flush() {

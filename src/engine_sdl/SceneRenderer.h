@@ -56,6 +56,7 @@ private:
 
     // Adds a quad (four corners in order around it) to the batch of its texture.
     void AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]);
+    bool DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]);
     void Flush();
     void SetClip(const SDL_Rect* clip);
 

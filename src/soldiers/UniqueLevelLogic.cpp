@@ -25,8 +25,12 @@ EvalRankType UniqueLevelLogic::EvaluationStatusRank(float level) {
 }
 
 float UniqueLevelLogic::CalcBasicStatusValue(BattleStatusType type, float level) {
+    return level < 80.0f ? CalcBasicStatusValueBelow80(type, level) : CalcBasicStatusValueFrom80(type, level);
+}
+
+float UniqueLevelLogic::CalcBasicStatusValueBelow80(BattleStatusType type, float level) {
     const float L = level;
-    if (L < 80.0f) {
+    {
         switch (type) {
             case BattleStatusType::Hp: return Pow(1.115f, L) * 30.0f * Pow(2.08f, FloorTenth(L));
             case BattleStatusType::Atk: return Pow(1.112f, L) * 4.0f * Pow(2.0f, FloorTenth(L));
@@ -41,7 +45,13 @@ float UniqueLevelLogic::CalcBasicStatusValue(BattleStatusType type, float level)
             case BattleStatusType::GrowSpeed: return L * 10.01001f;
             default: break;
         }
-    } else {
+    }
+    throw ArgumentOutOfRangeException("type", "Specified argument was out of the range of valid values.");
+}
+
+float UniqueLevelLogic::CalcBasicStatusValueFrom80(BattleStatusType type, float level) {
+    const float L = level;
+    {
         const float d = L - 80.0f;
         switch (type) {
             case BattleStatusType::Hp: return Pow(1.065f, d) * 63623464.0f * Pow(1.7f, FloorTenth(d));

@@ -24,6 +24,9 @@ public:
     // The battle value of a status at `level` (0 to the cap), in single precision.
     // ArgumentOutOfRangeException ("type") for a value that is no status.
     static float CalcBasicStatusValue(BattleStatusType type, float level);
+    // The two halves of the curve, which meet at level 80 (the upper one takes d = level - 80).
+    static float CalcBasicStatusValueBelow80(BattleStatusType type, float level);
+    static float CalcBasicStatusValueFrom80(BattleStatusType type, float level);
     static float CalcBasicStatusLevelUpByInheritance(BattleStatusType status, float initialLevel, float inheritanceLevel);
 };
 

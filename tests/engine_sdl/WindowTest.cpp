@@ -233,3 +233,17 @@ TEST_F(AssetRoot, DamagedPngIsAPlaceholderNotACrash) {
 
 }  // namespace
 }  // namespace sdltest
+
+namespace sdltest {
+namespace {
+
+TEST_F(SdlTest, ScreenshotIntoAMissingFolderFailsClearlyAndTheFrameIsStillShown) {
+    const std::filesystem::path file = "/nonexistent-solvane-folder/shot.png";
+    EXPECT_FALSE(window.RenderFrame(&file));
+    EXPECT_NE(window.lastError().find("shot.png"), std::string::npos) << window.lastError();
+    // The window goes on drawing.
+    EXPECT_TRUE(window.RenderFrame());
+}
+
+}  // namespace
+}  // namespace sdltest

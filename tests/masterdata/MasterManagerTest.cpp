@@ -9,7 +9,9 @@
 #include "app/Mgr.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "foundation/RewardLogic.h"
 #include "foundation/SolvaneConst.h"
+#include "masterdata/MasterDataCheck.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTables.h"
@@ -512,6 +514,35 @@ TEST_F(MasterManagerTest, UniqueSoldierRowsAreRewardsInTheirPlace) {
     EXPECT_TRUE(m.TryGetReward(4, found));
     ASSERT_FALSE(m.allEquipments.empty());
     EXPECT_EQ(m.allEquipments.back(), &m.uniqueSoldierAbilityTable.rows[0]);
+}
+
+TEST_F(MasterManagerTest, ReferenceCheckNamesRewardsAndAbilityTypesWithoutRows) {
+    auto mp = Empty();
+    MasterManager& m = *mp;
+    MaterialMaster ore;
+    ore.key = "ore";
+    ore.rewardId = 200'000'000;
+    m.materialTable.rows = {ore};
+    LoginBonusMaster known, unknown, shopOnly;
+    known.rewardId = 200'000'000;
+    unknown.rewardId = 200'000'009;
+    shopOnly.rewardId = RewardLogic::ToBaseRewardId(RewardType::MagicKey);
+    m.loginBonus.rows = {known, unknown, shopOnly};
+    CookingMaster dish;
+    dish.rewardId = 200'000'000;
+    dish.costIds = {-1, 200'000'000};
+    m.cookingTable.rows = {dish};
+    EquipMaster sword;
+    sword.key = "sword";
+    sword.rewardId = 302'000'000;
+    sword.abilityType = static_cast<AbilityType>(4242);
+    m.equipTable.rows = {sword, sword};
+    m.Load();
+
+    const auto faults = MasterDataCheck::CheckReferences(m);
+    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("LoginBonusTable: row 1 gives reward 200000009"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("ability type 4242"), std::string::npos) << faults[1];
 }
 
 // What a load builds, as ids, to compare two loads.
