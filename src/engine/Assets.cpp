@@ -178,6 +178,28 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
     return AssetLocation{key, kind, *file};
 }
 
+// Data assets nest a few levels; a document nested far deeper is damaged or hostile, and is
+// refused before parsing: printing or copying it would recurse that deep and overflow the stack.
+constexpr int kMaxDataDepth = 256;
+
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > kMaxDataDepth) return true;
+        } else if (c == ']' || c == '}') --depth;
+    }
+    return false;
+}
+
 JsonPtr ParseFile(const std::string& key, const fs::path& file) {
     std::error_code ec;
     std::ifstream in(file, std::ios::binary);
@@ -188,8 +210,13 @@ JsonPtr ParseFile(const std::string& key, const fs::path& file) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     ++State().parseCount;
+    const std::string text = buffer.str();
+    if (NestsTooDeep(text)) {
+        Log::ErrorF("asset {} ({}) is not valid JSON: nested deeper than {} levels", key, file.string(), kMaxDataDepth);
+        return nullptr;
+    }
     try {
-        return std::make_shared<const Json>(Json::parse(buffer.str()));
+        return std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::exception& e) {
         Log::ErrorF("asset {} ({}) is not valid JSON: {}", key, file.string(), e.what());
         return nullptr;
