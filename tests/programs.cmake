@@ -1,6 +1,9 @@
-# Whole-program checks.
+# Whole-program checks. A check that passes on its output text ignores the exit code, so a
+# sanitizer report in the output fails it explicitly.
+set(SOLVANE_SANITIZER_REPORT "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
 add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120)
-set_tests_properties(solvane_headless_frames PROPERTIES PASS_REGULAR_EXPRESSION "ran 120 frames")
+set_tests_properties(solvane_headless_frames PROPERTIES PASS_REGULAR_EXPRESSION "ran 120 frames"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 
 # The executable in a window on SDL's offscreen driver writes its last frame as a PNG of the
 # window's size.
@@ -9,7 +12,8 @@ if(TARGET solvane_engine_sdl)
     COMMAND solvane --screenshot ${CMAKE_CURRENT_BINARY_DIR}/solvane-screenshot.png --frames 5)
   set_tests_properties(solvane_screenshot PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
-    PASS_REGULAR_EXPRESSION "screenshot .*solvane-screenshot.png: 720x1280")
+    PASS_REGULAR_EXPRESSION "screenshot .*solvane-screenshot.png: 720x1280"
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
   add_test(NAME solvane_screenshot_refuses_headless
     COMMAND solvane --headless --screenshot ${CMAKE_CURRENT_BINARY_DIR}/never.png)
   set_tests_properties(solvane_screenshot_refuses_headless PROPERTIES WILL_FAIL TRUE)
@@ -22,7 +26,8 @@ endif()
 # The shipped master data loads without one error; a copy with a duplicated designer shop id
 # is caught.
 add_test(NAME master_check_data COMMAND master_check ${CMAKE_SOURCE_DIR}/data)
-set_tests_properties(master_check_data PROPERTIES PASS_REGULAR_EXPRESSION "\n0 errors")
+set_tests_properties(master_check_data PROPERTIES PASS_REGULAR_EXPRESSION "\n0 errors"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 add_test(NAME master_check_duplicate_shop_id
          COMMAND ${CMAKE_COMMAND} -DMASTER_CHECK=$<TARGET_FILE:master_check> -DDATA=${CMAKE_SOURCE_DIR}/data
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_duplicate_shop

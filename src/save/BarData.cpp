@@ -5,13 +5,19 @@
 #include "engine/Log.h"
 #include "foundation/SolvaneConst.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/UnlockFormingTable.h"
 #include "save/RecordFields.h"
 #include "soldiers/BarLogic.h"
 
 namespace solvane {
 namespace {
 
-std::vector<UnlockFormingSlot> UnlockRowsOfMaster() { return {}; }
+std::vector<UnlockFormingSlot> UnlockRowsOfMaster() {
+    std::vector<UnlockFormingSlot> slots;
+    for (const auto& row : MasterManager::Current().unlockFormingTable.rows)
+        slots.push_back({row.Index(), row.unlockType == LockFormingType::Unlock});
+    return slots;
+}
 
 void NotBelowZero(CryptoInt& value) {
     if (value < 0) value = 0;

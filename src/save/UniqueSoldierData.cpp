@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "masterdata/MasterLookup.h"
+#include "masterdata/UniqueSoldierAbilityTable.h"
 #include "save/PlayData.h"
 #include "save/RecordFields.h"
 
@@ -59,6 +61,19 @@ void UniqueSoldierData::CopyFrom(const UniqueSoldierData& other) {
 
 void UniqueSoldierData::SetIndex(std::shared_ptr<UniqueSoldierIndexDataIndex> entry) {
     index = entry ? std::move(entry) : std::make_shared<UniqueSoldierIndexDataIndex>(-1);
+}
+
+const std::vector<const UniqueSoldierAbilityMaster*>& UniqueSoldierData::GetCapableAbilities() {
+    _abilityList.clear();
+    const IMasterLookup* lookup = MasterLookup::Get();
+    if (!lookup) return _abilityList;
+    for (const CryptoInt& id : acquiredAbilityIds)
+        if (const auto* row = dynamic_cast<const UniqueSoldierAbilityMaster*>(lookup->FindRewardById(id))) _abilityList.push_back(row);
+    return _abilityList;
+}
+
+void UniqueSoldierData::ResetAbility() {
+    for (const auto* row : GetCapableAbilities()) AbilityId2Level()[CryptoInt(row->rewardId)] = CryptoInt(row->initialLevel);
 }
 
 BigInteger UniqueSoldierData::GetAnalyticsValue(UniqueSoldierRecordType type) const {

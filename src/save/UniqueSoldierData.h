@@ -60,6 +60,7 @@ public:
     bool IsFavorite() const override { return index->IsFavorite(); }
     void SetIsFavorite(bool value) override { index->SetIsFavorite(value); }
     std::int32_t MasterIndex() const override { return index->MasterIndex(); }
+    void SetMaster(const UniquePlayerParamMaster& master) override { index->SetMaster(master); }
 
     // The summary entry the record reads and writes; never null.
     const std::shared_ptr<UniqueSoldierIndexDataIndex>& Index() const { return index; }
@@ -69,6 +70,11 @@ public:
 
     OrderedMap<CryptoInt, CryptoInt>& AbilityId2Level() { return soldierData.AbilityId2Level(); }
     int GetAbilityLevel(int rewardId) { return soldierData.GetAbilityLevel(rewardId); }
+    // The unique abilities of `acquiredAbilityIds`, in order; ids without a unique ability row
+    // are skipped.
+    const std::vector<const UniqueSoldierAbilityMaster*>& GetCapableAbilities();
+    // Every capable ability back to its initial level.
+    void ResetAbility();
 
     // Level: the summary level; Age: the summary age; the battle records; -1 for anything else.
     BigInteger GetAnalyticsValue(UniqueSoldierRecordType type) const;

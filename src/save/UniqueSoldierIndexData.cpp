@@ -250,10 +250,24 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
             std::int32_t id = 0;
             if (ParseSoldierId(name, id)) ++soldierFiles;
         }
-        if (soldierFiles > 0)
+        if (soldierFiles > 0) {
             engine::Log::WarningF(
                 "the unique-soldier index was not read from its file in this launch; {} soldier files are kept, none deleted as orphans",
                 soldierFiles);
+            keepUnindexedSoldierFiles = true;
+        }
+        return !missing.empty();
+    }
+    if (keepUnindexedSoldierFiles) {
+        std::size_t kept = 0;
+        for (const auto& name : names) {
+            std::int32_t id = 0;
+            if (ParseSoldierId(name, id) && !uniqueId2Index.contains(CryptoInt(id))) ++kept;
+        }
+        if (kept > 0)
+            engine::Log::WarningF(
+                "the unique-soldier index was rebuilt after a failed load; {} soldier files it does not know are kept",
+                kept);
         return !missing.empty();
     }
     for (const auto& name : names) {
@@ -324,6 +338,7 @@ void UniqueSoldierIndexData::WriteFields(Json& data) const {
     data["eventId2formingData"] = std::move(parties);
     WriteRecord(data, "mainFormingData", mainFormingData);
     WriteField(data, "sophieUniqueId", sophieUniqueId);
+    WriteField(data, "keepUnindexedSoldierFiles", keepUnindexedSoldierFiles);
 }
 
 namespace {
@@ -370,6 +385,7 @@ void UniqueSoldierIndexData::ReadFields(const Json& data) {
     }
     ReadRecord(data, "mainFormingData", mainFormingData);
     ReadField(data, "sophieUniqueId", sophieUniqueId);
+    ReadField(data, "keepUnindexedSoldierFiles", keepUnindexedSoldierFiles);
 }
 
 }  // namespace solvane

@@ -68,6 +68,10 @@ public:
 
     CryptoInt nextUniqueId = 1;
     std::int32_t sophieUniqueId = -1;
+    // Set (and saved) once a fresh index had to stand in for one that failed to load while soldier
+    // files existed: from then on no soldier file is deleted as an orphan, since those files may
+    // be exactly the soldiers the lost index knew.
+    bool keepUnindexedSoldierFiles = false;
 
 protected:
     void WriteFields(Json& data) const override;

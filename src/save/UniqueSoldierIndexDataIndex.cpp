@@ -1,11 +1,18 @@
 #include "save/UniqueSoldierIndexDataIndex.h"
 
+#include "masterdata/UniquePlayerParamTable.h"
 #include "save/RecordFields.h"
 #include "save/UniqueSoldierData.h"
 #include "soldiers/UniqueLevelLogic.h"
 #include "soldiers/UniqueRecruitLogic.h"
 
 namespace solvane {
+
+void UniqueSoldierIndexDataIndex::SetMaster(const UniquePlayerParamMaster& master) {
+    masterIndex = master.index;
+    _cachedMaster = &master;
+    isDirty = true;
+}
 
 void UniqueSoldierIndexDataIndex::CopyFrom(const UniqueSoldierVisualData& visualData) {
     uniqueId = visualData.UniqueId();

@@ -45,6 +45,7 @@ public:
     bool IsFavorite() const override { return isFavorite; }
     void SetIsFavorite(bool value) override { AssignAndSetDirty(isFavorite, value); }
     std::int32_t MasterIndex() const override { return masterIndex; }
+    void SetMaster(const UniquePlayerParamMaster& master) override;
 
     // Copies the summary of any soldier view; the status caches and the dirty mark stay.
     void CopyFrom(const UniqueSoldierVisualData& visualData);

@@ -7,6 +7,7 @@
 
 #include "foundation/BigInteger.h"
 #include "masterdata/RecruitHumanType.h"
+#include "masterdata/SexType.h"
 
 namespace solvane {
 
@@ -36,6 +37,15 @@ public:
     virtual bool IsFavorite() const = 0;
     virtual void SetIsFavorite(bool value) = 0;
     virtual std::int32_t MasterIndex() const = 0;
+    virtual void SetMaster(const UniquePlayerParamMaster& master) = 0;
+
+    // The cached row, else row MasterIndex of the unique-soldier table (none when it has no
+    // such row), then cached.
+    const UniquePlayerParamMaster* Master() const;
+    SexType Sex() const;
+    // The nickname when it is not blank, else the rarity mark and the generated name in the
+    // language in use.
+    std::string Name() const;
 
 protected:
     // The row last found for MasterIndex; not saved.

@@ -4,6 +4,7 @@
 
 #include "RecordTablesFixture.h"
 #include "foundation/ArgumentOutOfRangeException.h"
+#include "masterdata/UnlockFormingTable.h"
 #include "save/BarData.h"
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierFormingData.h"
@@ -249,4 +250,17 @@ TEST_F(BarAndFormingTest, RecruitingResetKeepsTheSeedAndSurvivesARestart) {
     fresh.FromJson(Json{{"masterIndex2HasCharacter", nullptr}});
     EXPECT_TRUE(fresh.Validate());
     EXPECT_TRUE(fresh.masterIndex2HasCharacter.empty());
+}
+
+TEST_F(BarAndFormingTest, TheSlotsOpenFromTheStartComeFromTheUnlockTable) {
+    for (int slot = 0; slot < 12; ++slot) {
+        UnlockFormingMaster row;
+        row.rewardId = 707000000 + slot;
+        row.unlockType = slot == 0 || slot == 1 ? LockFormingType::Unlock : LockFormingType::LockedByBarLevel;
+        master().unlockFormingTable.rows.push_back(row);
+    }
+    BarData bar;
+    bar.Validate();
+    EXPECT_EQ(bar.UnlockFormingCount(), 2);
+    EXPECT_TRUE(bar.isUnlockForming[0] && bar.isUnlockForming[1]);
 }

@@ -3,7 +3,13 @@
 #include <cmath>
 
 #include "RecordTablesFixture.h"
+#include "app/Mgr.h"
 #include "foundation/ArgumentOutOfRangeException.h"
+#include "foundation/LocalizationManager.h"
+#include "masterdata/MasterLookup.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueSoldierAbilityTable.h"
+#include "masterdata/UnlockFormingTable.h"
 #include "save/PlayData.h"
 #include "save/UniqueSoldierData.h"
 #include "soldiers/UniqueLevelLogic.h"
@@ -293,4 +299,100 @@ TEST_F(UniqueSoldierRecordTest, TheEntryCachesStatusLevelsWithoutBecomingDirty) 
     EXPECT_EQ(other.Nickname(), "Cy");
     EXPECT_FALSE(other.IsDirty());
     EXPECT_FALSE(other.InitializedStatusCache);
+}
+
+namespace {
+
+// Finds reward rows by id among the rows a test gives it.
+class RewardLookup : public IMasterLookup {
+public:
+    std::vector<const RewardBase*> rows;
+    const RewardBase* FindRewardById(int32_t rewardId) const override {
+        for (const auto* row : rows)
+            if (row->rewardId == rewardId) return row;
+        return nullptr;
+    }
+    const CurrencyMaster* FindCurrencyById(CurrencyType, int32_t) const override { return nullptr; }
+    const GameEventMaster* FindGameEvent(int32_t) const override { return nullptr; }
+    const GameEventMaster* GameEventAt(int32_t) const override { return nullptr; }
+    const ShopArtifactMaster* FindShopArtifactByRewardId(int32_t) const override { return nullptr; }
+    const AbilityTypeMaster* FindAbilityType(AbilityType) const override { return nullptr; }
+    std::string SkillName(int32_t) const override { return {}; }
+    std::string PlayerName(int32_t) const override { return {}; }
+    const SoldierAbilityMaster* FindGeneralSoldierAbility(int32_t) const override { return nullptr; }
+    const StageMaster* NormalStageAt(int32_t) const override { return nullptr; }
+    const PowerUpMaster* PowerUpAt(int32_t) const override { return nullptr; }
+};
+
+}  // namespace
+
+TEST_F(UniqueSoldierRecordTest, NameCarriesTheMarkOfRarityAndHumanType) {
+    LocalizationManager local;
+    local.SetLanguage("en");
+    Mgr::SetLocal(&local);
+    for (RarityType rarity : {RarityType::Legend, RarityType::Illusion, RarityType::God}) {
+        UniquePlayerParamMaster row;
+        row.index = static_cast<int32_t>(master().uniquePlayerTable.rows.size());
+        row.rarity = rarity;
+        row.sexType = SexType::Female;
+        master().uniquePlayerTable.rows.push_back(row);
+    }
+    UniqueNameMaster name;
+    name.nameIndex = 4;
+    name.en = "Mira";
+    master().uniqueNameTable.rows.push_back(name);
+
+    struct Case {
+        int masterIndex;
+        RecruitHumanType human;
+        const char* expected;
+    };
+    for (const Case& c : {Case{0, RecruitHumanType::Normal, "Mira"}, Case{0, RecruitHumanType::Genius, "☆Mira"},
+                          Case{1, RecruitHumanType::Rare, "☆Mira"}, Case{1, RecruitHumanType::Genius, "★Mira"},
+                          Case{2, RecruitHumanType::Normal, "★Mira"}, Case{2, RecruitHumanType::Genius, "★Mira"}}) {
+        UniqueSoldierData soldier(1);
+        soldier.SetMaster(master().uniquePlayerTable.rows[static_cast<std::size_t>(c.masterIndex)]);
+        soldier.SetNameIndex(4);
+        soldier.SetHumanType(c.human);
+        soldier.SetNickname("   ");  // blank: no nickname
+        EXPECT_EQ(soldier.Name(), c.expected) << c.masterIndex << " " << static_cast<int>(c.human);
+        EXPECT_EQ(soldier.MasterIndex(), c.masterIndex);
+        EXPECT_EQ(soldier.Sex(), SexType::Female);
+        soldier.SetNickname("Pip");
+        EXPECT_EQ(soldier.Name(), "Pip");
+    }
+
+    // A master index outside the table finds no row instead of reading past it.
+    UniqueSoldierIndexDataIndex lost(5);
+    lost.ReadFields(Json{{"masterIndex", 99}});
+    EXPECT_EQ(lost.Master(), nullptr);
+    EXPECT_EQ(lost.Sex(), SexType::None);
+    Mgr::SetLocal(nullptr);
+}
+
+TEST_F(UniqueSoldierRecordTest, CapableAbilitiesAreTheUniqueRowsOfTheAcquiredIds) {
+    UniqueSoldierAbilityMaster first, second;
+    first.rewardId = 708000001;
+    first.initialLevel = 2;
+    second.rewardId = 708000002;
+    second.initialLevel = 1;
+    UnlockFormingMaster other;  // a reward row that is no unique ability
+    other.rewardId = 707000001;
+    RewardLookup lookup;
+    lookup.rows = {&first, &second, &other};
+    const IMasterLookup* before = MasterLookup::Get();
+    MasterLookup::Set(&lookup);
+
+    UniqueSoldierData soldier(1);
+    for (int id : {708000002, 707000001, 999, 708000001}) soldier.acquiredAbilityIds.push_back(CryptoInt(id));
+    const auto& capable = soldier.GetCapableAbilities();
+    ASSERT_EQ(capable.size(), 2u);
+    EXPECT_EQ(capable[0], &second);
+    EXPECT_EQ(capable[1], &first);
+
+    soldier.AbilityId2Level()[CryptoInt(708000001)] = CryptoInt(7);
+    soldier.ResetAbility();
+    EXPECT_EQ(soldier.GetAbilityLevel(708000001), 2);
+    EXPECT_EQ(soldier.GetAbilityLevel(708000002), 1);
+    MasterLookup::Set(before);
 }

@@ -196,6 +196,22 @@ TEST_F(UniqueSoldierStoreTest, AnIndexThatFailedToLoadDeletesNoSoldierFile) {
     EXPECT_EQ(Read("unique_soldier_1.es3"), bytes);
 }
 
+TEST_F(UniqueSoldierStoreTest, TheLaunchAfterAFailedIndexLoadStillDeletesNoSoldierFile) {
+    for (int i = 0; i < 3; ++i) store().AddUniqueSoldierAndSave(Candidate("S" + std::to_string(i)));
+    Write("unique_soldier_index.es3", "damaged");
+    std::filesystem::remove(PathOf("unique_soldier_index.es3.bac"));
+    auto& fresh = RestartStore();
+    fresh.RemoveInconsistentData();
+    fresh.AddUniqueSoldierAndSave(Candidate("New"));  // writes the fresh index over the damaged one
+
+    auto& next = RestartStore();
+    ASSERT_TRUE(next.readFromOwnFile());
+    engine::LogCapture log;
+    next.RemoveInconsistentData();
+    for (int id = 1; id <= 4; ++id) EXPECT_TRUE(Exists(SavableUniqueSoldierData::GetPath(id))) << id;
+    EXPECT_TRUE(log.Contains("3 soldier files it does not know are kept"));
+}
+
 TEST_F(UniqueSoldierStoreTest, AnIndexRestoredFromItsCopyCountsAsRead) {
     store().AddUniqueSoldierAndSave(Candidate("Aya"));
     store().CreateBackup();

@@ -1,0 +1,45 @@
+#include "save/UniqueSoldierVisualData.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/Mgr.h"
+#include "foundation/LocalizationManager.h"
+#include "masterdata/MasterManager.h"
+
+namespace solvane {
+
+const UniquePlayerParamMaster* UniqueSoldierVisualData::Master() const {
+    if (_cachedMaster) return _cachedMaster;
+    const auto& rows = MasterManager::Current().uniquePlayerTable.rows;
+    const std::int32_t i = MasterIndex();
+    // A damaged master index finds no row rather than reading outside the table.
+    if (i < 0 || static_cast<std::size_t>(i) >= rows.size()) return nullptr;
+    _cachedMaster = &rows[static_cast<std::size_t>(i)];
+    return _cachedMaster;
+}
+
+SexType UniqueSoldierVisualData::Sex() const {
+    const UniquePlayerParamMaster* master = Master();
+    return master ? master->sexType : SexType::None;
+}
+
+std::string UniqueSoldierVisualData::Name() const {
+    const std::string nickname = Nickname();
+    if (!std::all_of(nickname.begin(), nickname.end(), [](unsigned char c) { return std::isspace(c) != 0; })) return nickname;
+
+    const UniquePlayerParamMaster* master = Master();
+    const RarityType rarity = master ? master->rarity : RarityType::Trash;
+    const bool genius = HumanType() == RecruitHumanType::Genius;
+    std::string mark;
+    if (rarity == RarityType::God || (rarity == RarityType::Illusion && genius))
+        mark = "★";
+    else if (genius || rarity == RarityType::Illusion)
+        mark = "☆";
+    std::string language;
+    if (const auto* local = Mgr::LocalOrNull()) language = local->usingLangCode();
+    const UniqueNameMaster* row = MasterManager::Current().uniqueNameTable.Find(NameIndex());
+    return mark + (row ? row->GetText(language) : std::string());
+}
+
+}  // namespace solvane
