@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 
@@ -182,23 +183,7 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
 // refused before parsing: printing or copying it would recurse that deep and overflow the stack.
 constexpr int kMaxDataDepth = 256;
 
-bool NestsTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > kMaxDataDepth) return true;
-        } else if (c == ']' || c == '}') --depth;
-    }
-    return false;
-}
+bool NestsTooDeep(std::string_view text) { return engine::JsonNestsDeeperThan(text, kMaxDataDepth); }
 
 JsonPtr ParseFile(const std::string& key, const fs::path& file) {
     std::error_code ec;

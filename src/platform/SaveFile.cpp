@@ -20,6 +20,7 @@
 #include <openssl/sha.h>
 
 #include "engine/Application.h"
+#include "engine/JsonDepth.h"
 
 namespace platform {
 namespace {
@@ -268,23 +269,7 @@ constexpr std::size_t kMaxFileSize = 64u << 20;
 // Deeper documents are refused before parsing: writing one back would recurse that deep.
 constexpr int kMaxDepth = 256;
 
-bool NestsTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == ']' || c == '}') --depth;
-    }
-    return false;
-}
+bool NestsTooDeep(std::string_view text) { return engine::JsonNestsDeeperThan(text, kMaxDepth); }
 
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
