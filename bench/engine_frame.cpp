@@ -30,8 +30,10 @@ engine::Routine LongWait() {
 void BM_EngineFrame(benchmark::State& state) {
     engine::Runtime::Reset();
     std::vector<Spinner*> spinners;
-    for (int i = 0; i < kBehaviours; ++i) spinners.push_back(engine::GameObject::Create("s")->AddComponent<Spinner>());
-    for (int i = 0; i < kRoutines; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(LongWait());
+    for (int i = 0; i < kBehaviours; ++i)
+        spinners.push_back(engine::GameObject::Create("s")->AddComponent<Spinner>());
+    for (int i = 0; i < kRoutines; ++i)
+        spinners[static_cast<std::size_t>(i)]->StartRoutine(LongWait());
     std::vector<engine::Task<>> delays;
     for (int i = 0; i < kDelays; ++i) delays.push_back(engine::Tasks::Delay(1'000'000'000));
     engine::Runtime::Step(1.0f / 60.0f);  // the start steps

@@ -7,10 +7,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -34,13 +34,15 @@ constexpr int kImages = 240;
 constexpr int kTexts = 60;
 
 std::filesystem::path WriteSpriteSheet() {
-    const auto dir = std::filesystem::temp_directory_path() / ("solvane-bench-sdl-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("solvane-bench-sdl-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "bench");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
-                0xff000000u | static_cast<std::uint32_t>(x * 4) | static_cast<std::uint32_t>(y * 4) << 8 | 0x80u << 16;
+                0xff000000u | static_cast<std::uint32_t>(x * 4) |
+                static_cast<std::uint32_t>(y * 4) << 8 | 0x80u << 16;
     IMG_SavePNG(s, (dir / "bench" / "sheet.png").string().c_str());
     SDL_FreeSurface(s);
     return dir;
@@ -53,8 +55,10 @@ void BuildScene() {
     for (int i = 0; i < kSprites; ++i) {
         auto* sr = engine::GameObject::Create("sprite")->AddComponent<engine::SpriteRenderer>();
         // Four sprites cut from one sheet, spread over the screen.
-        const float cx = static_cast<float>((i % 2) * 32), cy = static_cast<float>(((i / 2) % 2) * 32);
-        sr->SetSprite(engine::Sprite::Create("bench/sheet", engine::Rect(cx, cy, 32, 32), {0.5f, 0.5f}, 50));
+        const float cx = static_cast<float>((i % 2) * 32),
+                    cy = static_cast<float>(((i / 2) % 2) * 32);
+        sr->SetSprite(
+            engine::Sprite::Create("bench/sheet", engine::Rect(cx, cy, 32, 32), {0.5f, 0.5f}, 50));
         sr->transform()->SetPosition(engine::Vector3(static_cast<float>(i % 40) * 0.09f - 1.8f,
                                                      static_cast<float>(i / 40) * 0.25f - 6.2f, 0));
         sr->SetSortingOrder(i % 7);
@@ -68,18 +72,21 @@ void BuildScene() {
         rt->SetAnchorMin({0, 0});
         rt->SetAnchorMax({0, 0});
         rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition({40.0f + static_cast<float>(i % 6) * 120, 40.0f + static_cast<float>(i / 6) * 30});
+        rt->SetAnchoredPosition(
+            {40.0f + static_cast<float>(i % 6) * 120, 40.0f + static_cast<float>(i / 6) * 30});
         return go;
     };
     for (int i = 0; i < kImages; ++i) {
         auto* img = rect(i, {110, 26})->AddComponent<engine::Image>();
         img->SetColor(engine::Color(0.2f, 0.3f + static_cast<float>(i % 5) * 0.1f, 0.6f, 0.8f));
-        if (i % 3 == 0) img->SetSprite(engine::Sprite::Create("bench/sheet", engine::Rect(0, 0, 64, 64)));
+        if (i % 3 == 0)
+            img->SetSprite(engine::Sprite::Create("bench/sheet", engine::Rect(0, 0, 64, 64)));
     }
     for (int i = 0; i < kTexts; ++i) {
         auto* t = rect(i * 4, {110, 26})->AddComponent<engine::Text>();
         t->SetFontSize(16);
-        t->SetText(i % 2 ? "攻撃力 +" + std::to_string(i * 37) : "Lv." + std::to_string(i) + " 전사");
+        t->SetText(i % 2 ? "攻撃力 +" + std::to_string(i * 37)
+                         : "Lv." + std::to_string(i) + " 전사");
     }
 }
 
@@ -109,15 +116,19 @@ void BM_SoftwareFrame(benchmark::State& state) {
         engine::Runtime::Step(1.0f / 60.0f);
         window.RenderFrame();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["glyphs_after_first_frame"] = static_cast<double>(window.text().glyphsRendered() - warm);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["glyphs_after_first_frame"] =
+        static_cast<double>(window.text().glyphsRendered() - warm);
     state.counters["sprites_drawn"] = window.lastFrame().sprites;
     state.counters["ui_drawn"] = window.lastFrame().graphics;
     state.counters["draw_calls"] = window.lastFrame().drawCalls;
-    state.SetLabel(std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + ", " + window.rendererName());
+    state.SetLabel(std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") +
+                   ", " + window.rendererName());
     engine::Runtime::Reset();
     window.Close();
-    engine::Assets::SetRoots({engine::Application::contentRoot() / "data", engine::Application::contentRoot() / "assets"});
+    engine::Assets::SetRoots({engine::Application::contentRoot() / "data",
+                              engine::Application::contentRoot() / "assets"});
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

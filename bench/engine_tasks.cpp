@@ -27,7 +27,8 @@ BENCHMARK(BM_EmptyFrame);
 void BM_FrameWith200PendingDelays(benchmark::State& state) {
     engine::TaskScheduler::Reset();
     std::vector<engine::Task<>> delays;
-    for (int i = 0; i < 200; ++i) delays.push_back(engine::Tasks::Delay(1'000'000'000));  // never due here
+    for (int i = 0; i < 200; ++i)
+        delays.push_back(engine::Tasks::Delay(1'000'000'000));  // never due here
     for (auto _ : state) RunFrame();
     state.counters["pending"] = engine::TaskScheduler::PendingCount();
     delays.clear();

@@ -24,7 +24,8 @@ constexpr int kTweens = 1250;
 constexpr int kRows = 50;
 constexpr int kIconsPerRow = 9;
 
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
+engine::RectTransform* Rect(const std::string& name, engine::Transform* parent,
+                            engine::Vector2 size) {
     auto* go = engine::GameObject::Create(name, parent);
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetSizeDelta(size);
@@ -49,10 +50,12 @@ void BuildScreen() {
         row->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(22);
         auto* h = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
         h->SetSpacing(4);
-        auto* label = Rect("label", row->transform(), {200, 22})->gameObject()->AddComponent<engine::Text>();
+        auto* label =
+            Rect("label", row->transform(), {200, 22})->gameObject()->AddComponent<engine::Text>();
         label->SetFontSize(16);
         label->SetText("<color=#ffcc00>Row</color> " + std::to_string(r));
-        for (int i = 0; i < kIconsPerRow; ++i) Rect("icon", row->transform(), {22, 22})->gameObject()->AddComponent<engine::Image>();
+        for (int i = 0; i < kIconsPerRow; ++i)
+            Rect("icon", row->transform(), {22, 22})->gameObject()->AddComponent<engine::Image>();
     }
 }
 
@@ -63,7 +66,8 @@ void StartTweens() {
     engine::Tweens::SetCapacity(kTweens, 50);
     for (int i = 0; i < kTweens; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
-        engine::Tweens::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 100.0f, 1.0f + static_cast<float>(i % 7) * 0.1f)
+        engine::Tweens::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 100.0f,
+                                  1.0f + static_cast<float>(i % 7) * 0.1f)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetEase(static_cast<engine::Ease>(1 + i % 10));
     }
@@ -72,7 +76,8 @@ void StartTweens() {
 void UiFrame() {
     engine::Canvas::MarkLayoutDirty();  // lay out from scratch every frame
     engine::Canvas::ForceUpdateCanvases();
-    for (engine::Vector2 p : {engine::Vector2{100, 2000}, engine::Vector2{540, 1080}, engine::Vector2{1000, 100}})
+    for (engine::Vector2 p :
+         {engine::Vector2{100, 2000}, engine::Vector2{540, 1080}, engine::Vector2{1000, 100}})
         benchmark::DoNotOptimize(engine::EventSystem::RaycastTop(p));
 }
 
@@ -111,7 +116,9 @@ void BM_BaselinePlainLoop(benchmark::State& state) {
     float t = 0;
     for (auto _ : state) {
         t += 1.0f / 60.0f;
-        for (int i = 0; i < kTweens; ++i) values[static_cast<std::size_t>(i)] = 100.0f * (t - static_cast<float>(static_cast<int>(t)));
+        for (int i = 0; i < kTweens; ++i)
+            values[static_cast<std::size_t>(i)] =
+                100.0f * (t - static_cast<float>(static_cast<int>(t)));
         benchmark::DoNotOptimize(values.data());
     }
 }

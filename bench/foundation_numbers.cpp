@@ -39,7 +39,9 @@ void MaskedIntAdditions(benchmark::State& state) {
 BENCHMARK(MaskedIntAdditions)->Unit(benchmark::kMillisecond);
 
 // Values spread over the magnitudes a HUD shows, from hundreds to 1e30.
-double Amount(std::int64_t i) { return 123.456 * static_cast<double>(1 + (i % 97)) * static_cast<double>(1ll << (i % 60)); }
+double Amount(std::int64_t i) {
+    return 123.456 * static_cast<double>(1 + (i % 97)) * static_cast<double>(1ll << (i % 60));
+}
 
 void PlainDoubleTexts(benchmark::State& state) {
     char buf[64];

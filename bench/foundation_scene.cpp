@@ -74,12 +74,14 @@ void BM_PlainEasedLerps(benchmark::State& state) {
     // One progress and one ease evaluation per value, as each tween has its own.
     std::vector<Value> values(static_cast<std::size_t>(state.range(0)));
     std::vector<float> progress(values.size());
-    for (std::size_t i = 0; i < progress.size(); ++i) progress[i] = static_cast<float>(i % 100) / 100.0f;
+    for (std::size_t i = 0; i < progress.size(); ++i)
+        progress[i] = static_cast<float>(i % 100) / 100.0f;
     for (auto _ : state) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             float& p = progress[i];
             p = p >= 1 ? 0 : p + 0.01f;
-            const float t = solvane::TarvoEase::TarvoEaseUtil::Ease(p, solvane::TarvoEase::TarvoEaseType::OutQuart);
+            const float t = solvane::TarvoEase::TarvoEaseUtil::Ease(
+                p, solvane::TarvoEase::TarvoEaseType::OutQuart);
             values[i].v = values[i].v + (1 - values[i].v) * t;
         }
         benchmark::DoNotOptimize(values.data());
@@ -90,8 +92,9 @@ BENCHMARK(BM_PlainEasedLerps)->Arg(1000);
 void BM_TweenPass(benchmark::State& state) {
     using namespace solvane::TarvoTween;
     engine::Runtime::Reset();
-    static TarvoTweenExecutor<Value, float> executor([](Value* v) { return v->v; },
-                                                     [](Value* v, float s, float e, float t) { v->v = s + (e - s) * t; });
+    static TarvoTweenExecutor<Value, float> executor(
+        [](Value* v) { return v->v; },
+        [](Value* v, float s, float e, float t) { v->v = s + (e - s) * t; });
     std::vector<Value> values(static_cast<std::size_t>(state.range(0)));
     // Each tween is registered again when it finishes, so the pass always runs N tweens and the
     // registrations take their objects from the free list.
@@ -99,7 +102,8 @@ void BM_TweenPass(benchmark::State& state) {
         Value* value = nullptr;
         void OnRemove() override {}
         void OnComplete() override {
-            TarvoTweenCore<Value, float>::Register(value, &executor, 1 - value->v, 0.5f)->WithCallback(shared_from_this());
+            TarvoTweenCore<Value, float>::Register(value, &executor, 1 - value->v, 0.5f)
+                ->WithCallback(shared_from_this());
         }
     };
     std::vector<std::shared_ptr<Again>> callbacks;

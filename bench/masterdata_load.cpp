@@ -20,14 +20,16 @@ std::string ShopText() {
         text += R"({"shopId": )" + id + R"(, "shopType": 1, "isConsume": true, "rewardType": 102,
             "rewardId": 102000000, "value": 100, "addedValue": 10, "bonusDisp": 5, "priceType": 3,
             "price": 120, "isPack": false, "day": 0, "limitedPackType": 0, "resultType": 1,
-            "purchaseItemId": "solvane.item.)" + id + R"(", "isValueDesc": true, "useRewardName": false,
+            "purchaseItemId": "solvane.item.)" +
+                id + R"(", "isValueDesc": true, "useRewardName": false,
             "detailPopupTemplate": "", "detailedIconTemplate": "", "mainCardDesignTemplate": "",
             "hasConfirmation": false, "panelGradeType": 0, "showHeldNum": false, "afterDeadShopType": 0,
             "routeType": 3, "eventId": -1, "unlockFlag": -1, "lockFlag": -1, "lockShopId": -1,
             "addedDateStr": "2026/01/01 00:00:00", "recommendType": 6, "recommendUserType": 31,
             "recommendValue": 0, "notRecommendUserType": 0, "notRecommendValue": 0, "unlockType": 0,
             "unlockValue": 0, "serverOnly": false,
-            "packContents": [{"shopId": )" + id + R"(, "rewardId": 102000000, "value": 100, "addedValue": 0}]})";
+            "packContents": [{"shopId": )" +
+                id + R"(, "rewardId": 102000000, "value": 100, "addedValue": 0}]})";
     }
     return text + "]}";
 }

@@ -39,7 +39,8 @@ void BM_MonsterByKeyScanBaseline(benchmark::State& state) {
     const auto keys = Keys();
     for (auto _ : state) {
         for (const auto& k : keys) {
-            const MonsterParamMaster* found = table.FirstWhere([&](const MonsterParamMaster& m) { return m.key == k; });
+            const MonsterParamMaster* found =
+                table.FirstWhere([&](const MonsterParamMaster& m) { return m.key == k; });
             benchmark::DoNotOptimize(found);
         }
     }
@@ -81,7 +82,8 @@ BENCHMARK(BM_BarLevelFromExpScanBaseline);
 void BM_BarLevelFromExp(benchmark::State& state) {
     const auto table = BarLevels();
     for (auto _ : state) {
-        for (int exp = 0; exp < kRows * 100; exp += 997) benchmark::DoNotOptimize(table.FindFromExp(exp));
+        for (int exp = 0; exp < kRows * 100; exp += 997)
+            benchmark::DoNotOptimize(table.FindFromExp(exp));
     }
     state.SetItemsProcessed(state.iterations() * (kRows * 100 / 997 + 1));
 }

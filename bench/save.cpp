@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/SaveFile.h"
@@ -25,12 +25,18 @@ namespace {
 // soldiers, items and statistics; the others are small).
 std::size_t TypicalBytes(SaveRecordSlot slot) {
     switch (slot) {
-        case SaveRecordSlot::play: return 60000;
-        case SaveRecordSlot::book: return 20000;
-        case SaveRecordSlot::uniqueSoldierIndex: return 8000;
-        case SaveRecordSlot::cache: return 6000;
-        case SaveRecordSlot::analytics: return 4000;
-        default: return 1500;
+        case SaveRecordSlot::play:
+            return 60000;
+        case SaveRecordSlot::book:
+            return 20000;
+        case SaveRecordSlot::uniqueSoldierIndex:
+            return 8000;
+        case SaveRecordSlot::cache:
+            return 6000;
+        case SaveRecordSlot::analytics:
+            return 4000;
+        default:
+            return 1500;
     }
 }
 
@@ -38,9 +44,12 @@ Json Payload(std::size_t bytes, std::mt19937& rng) {
     Json list = Json::array();
     std::size_t size = 0;
     while (size < bytes) {
-        Json row = {{"id", static_cast<int>(rng() % 100000)}, {"level", static_cast<int>(rng() % 300)},
-                    {"exp", static_cast<std::int64_t>(rng())}, {"rate", (rng() % 1000) / 1000.0},
-                    {"name", "soldier_" + std::to_string(rng() % 1000)}, {"flag", (rng() & 1) != 0}};
+        Json row = {{"id", static_cast<int>(rng() % 100000)},
+                    {"level", static_cast<int>(rng() % 300)},
+                    {"exp", static_cast<std::int64_t>(rng())},
+                    {"rate", (rng() % 1000) / 1000.0},
+                    {"name", "soldier_" + std::to_string(rng() % 1000)},
+                    {"flag", (rng() & 1) != 0}};
         size += row.dump().size();
         list.push_back(std::move(row));
     }
@@ -65,7 +74,8 @@ struct Setup {
         std::mt19937 rng(7);
         for (std::size_t i = 0; i < kSaveRecordSlotCount; ++i) {
             const auto slot = static_cast<SaveRecordSlot>(i);
-            if (auto* opaque = dynamic_cast<OpaqueRecord*>(&manager->Record(slot))) opaque->FromJson(Payload(TypicalBytes(slot), rng));
+            if (auto* opaque = dynamic_cast<OpaqueRecord*>(&manager->Record(slot)))
+                opaque->FromJson(Payload(TypicalBytes(slot), rng));
         }
         manager->user().userId = "ABCDEFGH1234";
         manager->SaveAll(true);
@@ -88,7 +98,9 @@ void BM_SaveAll(benchmark::State& state) {
     platform::SaveFile::SetSyncOptions({fileSync, folderSync});
     for (auto _ : state) s.manager->SaveAll(true);
     platform::SaveFile::SetSyncOptions({});
-    state.SetLabel(folderSync ? "files and folder flushed" : fileSync ? "files flushed, no folder sync" : "nothing flushed");
+    state.SetLabel(folderSync ? "files and folder flushed"
+                   : fileSync ? "files flushed, no folder sync"
+                              : "nothing flushed");
 }
 BENCHMARK(BM_SaveAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/SaveFile.h"
@@ -45,8 +45,10 @@ struct Setup {
             candidate.SetNickname("soldier " + std::to_string(i));
             candidate.SetLevel(i % 300);
             for (int s = 0; s < UniqueStatusData::StatusLength; ++s)
-                candidate.uniqueStatus.SetLevel(static_cast<BattleStatusType>(s), static_cast<float>((i * 7 + s) % 99));
-            for (int a = 0; a < 6; ++a) candidate.acquiredAbilityIds.push_back(CryptoInt(708000000 + a));
+                candidate.uniqueStatus.SetLevel(static_cast<BattleStatusType>(s),
+                                                static_cast<float>((i * 7 + s) % 99));
+            for (int a = 0; a < 6; ++a)
+                candidate.acquiredAbilityIds.push_back(CryptoInt(708000000 + a));
             Store(*manager).AddUniqueSoldierAndSave(candidate);
         }
         platform::SaveFile::SetSyncOptions({});

@@ -11,6 +11,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SOLVANE_DATA_DIR=${SOLVANE_DATA_DIR:-$(mktemp -d)}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+echo "== format: clang-format --dry-run"
+find src tests apps bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
 for preset in dev asan; do
   echo "== build: $preset"
   cmake --preset "$preset" >/dev/null

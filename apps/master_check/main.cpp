@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         manager.LoadTables();
         try {
             manager.Load();
-            for (const auto& fault : solvane::MasterDataCheck::CheckReferences(manager)) engine::Log::Error(fault);
+            for (const auto& fault : solvane::MasterDataCheck::CheckReferences(manager))
+                engine::Log::Error(fault);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("the master manager could not load: ") + e.what());
         }
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         if (std::filesystem::is_directory(localization)) {
             for (const auto& entry : std::filesystem::directory_iterator(localization)) {
                 if (entry.path().extension() != ".json") continue;
-                auto table = solvane::LocalizationTable::Load("localization/" + entry.path().stem().string());
+                auto table = solvane::LocalizationTable::Load("localization/" +
+                                                              entry.path().stem().string());
                 if (!table) continue;
                 for (const auto& row : table->rows) texts.emplace(row.key, &row);
                 tables.push_back(std::move(table));
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
                 if (it == texts.end() || it->second->en.empty()) missingTexts.push_back(key);
             }
         }
-        for (const auto& [key, count] : manager.TableRowCounts()) std::printf("%-40s %6d rows\n", key.c_str(), count);
+        for (const auto& [key, count] : manager.TableRowCounts())
+            std::printf("%-40s %6d rows\n", key.c_str(), count);
         for (const auto& line : log.Lines())
             if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception)
                 errors.push_back(line.text);

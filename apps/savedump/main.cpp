@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
             positional.push_back(args[i]);
     }
     if (positional.size() != 2) {
-        std::fprintf(stderr, "usage: savedump [--config SETTINGS.json] FOLDER KEY\n"
-                             "  KEY is a record key (user) or a file name (user.es3.bac)\n");
+        std::fprintf(stderr,
+                     "usage: savedump [--config SETTINGS.json] FOLDER KEY\n"
+                     "  KEY is a record key (user) or a file name (user.es3.bac)\n");
         return 2;
     }
     engine::Log::SetConsole(false);

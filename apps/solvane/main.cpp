@@ -33,9 +33,8 @@ protected:
 
 void RegisterScenes() {
     engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
-    engine::SceneManager::RegisterScene("Logo", [] {
-        engine::GameObject::Create("LogoScene")->AddComponent<FirstSceneLoader>();
-    });
+    engine::SceneManager::RegisterScene(
+        "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<FirstSceneLoader>(); });
     // The main scene's content comes with the game's start-up; for now it is empty.
     engine::SceneManager::RegisterScene("Main", [] {});
 }
@@ -81,7 +80,8 @@ int main(int argc, char** argv) {
     }
 
     if (!screenshot.empty() && headless) {
-        std::fprintf(stderr, "--screenshot needs a window; it cannot be combined with --headless\n");
+        std::fprintf(stderr,
+                     "--screenshot needs a window; it cannot be combined with --headless\n");
         return 2;
     }
     // A screenshot is of a given frame: one unless a count is given.
@@ -129,8 +129,10 @@ int main(int argc, char** argv) {
     if (window.isOpen() && screenshot.empty()) {
         std::string error;
         audio = engine::sdl::SdlAudioDevice::Open(&error);
-        if (audio) engine::Audio::SetDevice(audio);
-        else std::fprintf(stderr, "no audio device (%s): the game is silent\n", error.c_str());
+        if (audio)
+            engine::Audio::SetDevice(audio);
+        else
+            std::fprintf(stderr, "no audio device (%s): the game is silent\n", error.c_str());
     }
 #endif
 
@@ -143,7 +145,8 @@ int main(int argc, char** argv) {
             window.PumpEvents();
             // A screenshot run steps fixed frames so its picture is the same on every machine.
             const auto now = std::chrono::steady_clock::now();
-            float dt = screenshot.empty() ? std::chrono::duration<float>(now - last).count() : kStep;
+            float dt =
+                screenshot.empty() ? std::chrono::duration<float>(now - last).count() : kStep;
             last = now;
             if (dt <= 0 || dt > 0.1f) dt = dt <= 0 ? kStep : 0.1f;
             engine::Runtime::Step(dt);
@@ -156,7 +159,8 @@ int main(int argc, char** argv) {
             } else if (shoot) {
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(window.sdlRenderer(), &w, &h);
-                std::printf("screenshot %s: %dx%d (%s renderer)\n", screenshot.c_str(), w, h, window.rendererName().c_str());
+                std::printf("screenshot %s: %dx%d (%s renderer)\n", screenshot.c_str(), w, h,
+                            window.rendererName().c_str());
             }
             if (screenshot.empty()) window.WaitForFrameTarget();
         }

@@ -7,7 +7,10 @@ namespace solvane {
 
 MonsterCreator::MonsterCreator(const MonsterParamMaster* master, float minTime, float maxTime,
                                const std::vector<float>& variationProb)
-    : paramMaster(master), minCreationTime(minTime), maxCreationTime(maxTime), variations_(variationProb) {}
+    : paramMaster(master),
+      minCreationTime(minTime),
+      maxCreationTime(maxTime),
+      variations_(variationProb) {}
 
 FighterVariationType MonsterCreator::ChooseVariation() const {
     const int at = variations_.SelectOne();

@@ -12,8 +12,8 @@ class MonsterParamMaster;
 
 class MonsterCreator {
 public:
-    MonsterCreator(const MonsterParamMaster* paramMaster, float minCreationTime, float maxCreationTime,
-                   const std::vector<float>& variationProb);
+    MonsterCreator(const MonsterParamMaster* paramMaster, float minCreationTime,
+                   float maxCreationTime, const std::vector<float>& variationProb);
 
     const MonsterParamMaster* paramMaster;
     float minCreationTime;

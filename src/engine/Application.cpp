@@ -1,10 +1,10 @@
 #include "engine/Application.h"
 
-#include <cstdlib>
-#include <optional>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/Log.h"
 
@@ -26,7 +26,8 @@ AppState& State() {
 
 std::filesystem::path DefaultDataPath() {
     if (const char* env = std::getenv("SOLVANE_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "solvane";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "solvane";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "solvane";
     return std::filesystem::current_path() / "savedata";
@@ -58,10 +59,16 @@ const std::filesystem::path& Application::contentRoot() {
     return *s.contentRoot;
 }
 
-void Application::SetContentRoot(const std::filesystem::path& path) { State().contentRoot = path; }
+void Application::SetContentRoot(const std::filesystem::path& path) {
+    State().contentRoot = path;
+}
 
-std::string Application::version() { return "1.0.0"; }
-std::string Application::platform() { return "Linux"; }
+std::string Application::version() {
+    return "1.0.0";
+}
+std::string Application::platform() {
+    return "Linux";
+}
 
 std::string Application::deviceModel() {
     utsname u{};
@@ -88,9 +95,15 @@ std::string Application::systemLanguage() {
     return "en";
 }
 
-void Application::Quit() { State().quit = true; }
-bool Application::quitRequested() { return State().quit; }
-void Application::ResetQuit() { State().quit = false; }
+void Application::Quit() {
+    State().quit = true;
+}
+bool Application::quitRequested() {
+    return State().quit;
+}
+void Application::ResetQuit() {
+    State().quit = false;
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (url.rfind("https://", 0) != 0) {
@@ -103,7 +116,8 @@ bool Application::OpenURL(const std::string& url) {
             return false;
         }
     }
-    if (std::getenv("SOLVANE_TEST") || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
+    if (std::getenv("SOLVANE_TEST") ||
+        (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
         Log::InfoF("OpenURL: {}", url);
         return true;
     }

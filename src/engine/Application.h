@@ -13,7 +13,8 @@ public:
     static const std::filesystem::path& persistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
-    // The folder holding data/ and assets/ (SOLVANE_ROOT, else the source tree the build came from).
+    // The folder holding data/ and assets/ (SOLVANE_ROOT, else the source tree the build came
+    // from).
     static const std::filesystem::path& contentRoot();
     static void SetContentRoot(const std::filesystem::path& path);
 

@@ -71,7 +71,8 @@ void ReadManifest(const fs::path& p) {
     auto& s = State();
     std::ifstream in(p, std::ios::binary);
     Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("assets") ||
+        !doc["assets"].is_array()) {
         Log::ErrorF("asset manifest {} is not valid", p.string());
         return;
     }
@@ -83,12 +84,14 @@ void ReadManifest(const fs::path& p) {
         ManifestEntry entry;
         entry.key = e["key"].get<std::string>();
         if (!SafeKey(entry.key)) {
-            Log::ErrorF("asset manifest {}: the key \"{}\" is not a valid asset key", p.string(), entry.key);
+            Log::ErrorF("asset manifest {}: the key \"{}\" is not a valid asset key", p.string(),
+                        entry.key);
             continue;
         }
         const auto kindIt = e.find("kind");
         if (kindIt != e.end()) {
-            auto kind = kindIt->is_string() ? ParseAssetKind(kindIt->get<std::string>()) : std::nullopt;
+            auto kind =
+                kindIt->is_string() ? ParseAssetKind(kindIt->get<std::string>()) : std::nullopt;
             if (!kind) {
                 Log::ErrorF("asset manifest {}: \"{}\" has an unknown kind", p.string(), entry.key);
                 continue;
@@ -97,7 +100,8 @@ void ReadManifest(const fs::path& p) {
         }
         const auto fileIt = e.find("file");
         if (fileIt != e.end() || entry.kind != AssetKind::Template) {
-            if (fileIt == e.end() || !fileIt->is_string() || !SafeRelativeFile(fileIt->get<std::string>())) {
+            if (fileIt == e.end() || !fileIt->is_string() ||
+                !SafeRelativeFile(fileIt->get<std::string>())) {
                 Log::ErrorF("asset manifest {}: \"{}\" has no valid file", p.string(), entry.key);
                 continue;
             }
@@ -108,8 +112,9 @@ void ReadManifest(const fs::path& p) {
                 if (l.is_string()) entry.labels.push_back(l.get<std::string>());
 
         if (auto it = s.manifestIndex.find(entry.key); it != s.manifestIndex.end()) {
-            Log::WarningF("asset manifest {}: the key \"{}\" is defined again; the later entry wins", p.string(),
-                          entry.key);
+            Log::WarningF(
+                "asset manifest {}: the key \"{}\" is defined again; the later entry wins",
+                p.string(), entry.key);
             s.manifest[it->second] = std::move(entry);
         } else {
             s.manifestIndex.emplace(entry.key, s.manifest.size());
@@ -126,9 +131,10 @@ void ReadManifests() {
         std::error_code ec;
         if (!fs::is_directory(root, ec)) continue;
         std::vector<fs::path> files;
-        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (EndsWith(it->path().filename().string(), ".manifest.json")) files.push_back(it->path());
+        for (auto it = fs::recursive_directory_iterator(root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (EndsWith(it->path().filename().string(), ".manifest.json"))
+                files.push_back(it->path());
         }
         // Directory order differs between machines; label order must not.
         std::sort(files.begin(), files.end());
@@ -143,7 +149,8 @@ const ManifestEntry* FindManifest(const std::string& key) {
     return it == s.manifestIndex.end() ? nullptr : &s.manifest[it->second];
 }
 
-std::optional<fs::path> FindFile(const std::string& key, std::initializer_list<std::string_view> extensions) {
+std::optional<fs::path> FindFile(const std::string& key,
+                                 std::initializer_list<std::string_view> extensions) {
     for (const auto& root : Assets::Roots()) {
         for (auto ext : extensions) {
             auto p = root / (key + std::string(ext));
@@ -183,7 +190,9 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
 // refused before parsing: printing or copying it would recurse that deep and overflow the stack.
 constexpr int kMaxDataDepth = 256;
 
-bool NestsTooDeep(std::string_view text) { return engine::JsonNestsDeeperThan(text, kMaxDataDepth); }
+bool NestsTooDeep(std::string_view text) {
+    return engine::JsonNestsDeeperThan(text, kMaxDataDepth);
+}
 
 JsonPtr ParseFile(const std::string& key, const fs::path& file) {
     std::error_code ec;
@@ -197,7 +206,8 @@ JsonPtr ParseFile(const std::string& key, const fs::path& file) {
     ++State().parseCount;
     const std::string text = buffer.str();
     if (NestsTooDeep(text)) {
-        Log::ErrorF("asset {} ({}) is not valid JSON: nested deeper than {} levels", key, file.string(), kMaxDataDepth);
+        Log::ErrorF("asset {} ({}) is not valid JSON: nested deeper than {} levels", key,
+                    file.string(), kMaxDataDepth);
         return nullptr;
     }
     try {
@@ -260,15 +270,16 @@ AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted,
             return nullptr;
         }
         if (wanted && loc->kind != *wanted) {
-            Log::ErrorF("asset \"{}\" is a {} asset, not {}", key, AssetKindName(loc->kind), AssetKindName(*wanted));
+            Log::ErrorF("asset \"{}\" is a {} asset, not {}", key, AssetKindName(loc->kind),
+                        AssetKindName(*wanted));
             return nullptr;
         }
         auto asset = Build(*loc);
         if (!asset) return nullptr;
         cached = s.cache.emplace(key, CacheEntry{asset}).first;
     } else if (wanted && cached->second.asset->kind != *wanted) {
-        Log::ErrorF("asset \"{}\" is a {} asset, not {}", key, AssetKindName(cached->second.asset->kind),
-                    AssetKindName(*wanted));
+        Log::ErrorF("asset \"{}\" is a {} asset, not {}", key,
+                    AssetKindName(cached->second.asset->kind), AssetKindName(*wanted));
         return nullptr;
     }
     if (use == Use::Handle)
@@ -282,10 +293,14 @@ AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted,
 
 std::string_view AssetKindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Data: return "data";
-        case AssetKind::Sprite: return "sprite";
-        case AssetKind::Audio: return "audio";
-        case AssetKind::Template: return "template";
+        case AssetKind::Data:
+            return "data";
+        case AssetKind::Sprite:
+            return "sprite";
+        case AssetKind::Audio:
+            return "audio";
+        case AssetKind::Template:
+            return "template";
     }
     return "data";
 }
@@ -324,9 +339,13 @@ std::optional<fs::path> Assets::Resolve(std::string_view key) {
     return FindFile(k, {".json"});
 }
 
-AssetHandle Assets::Load(std::string_view key) { return LoadAsset(key, std::nullopt, Use::Handle); }
+AssetHandle Assets::Load(std::string_view key) {
+    return LoadAsset(key, std::nullopt, Use::Handle);
+}
 
-AssetHandle Assets::Load(std::string_view key, AssetKind kind) { return LoadAsset(key, kind, Use::Handle); }
+AssetHandle Assets::Load(std::string_view key, AssetKind kind) {
+    return LoadAsset(key, kind, Use::Handle);
+}
 
 Task<AssetHandle> Assets::LoadAsync(std::string key, std::optional<AssetKind> kind) {
     if (!State().cache.count(key)) co_await Tasks::Yield(FramePhase::BeforeUpdate);
@@ -350,7 +369,8 @@ int Assets::HandleCount(std::string_view key) {
     return it == s.cache.end() ? 0 : it->second.handles;
 }
 
-std::vector<AssetLocation> Assets::LocationsOfLabel(std::string_view label, std::optional<AssetKind> kind) {
+std::vector<AssetLocation> Assets::LocationsOfLabel(std::string_view label,
+                                                    std::optional<AssetKind> kind) {
     ReadManifests();
     std::vector<AssetLocation> result;
     for (const auto& e : State().manifest) {
@@ -361,11 +381,13 @@ std::vector<AssetLocation> Assets::LocationsOfLabel(std::string_view label, std:
     return result;
 }
 
-Task<std::vector<AssetLocation>> Assets::LocationsOfLabelAsync(std::string label, std::optional<AssetKind> kind) {
+Task<std::vector<AssetLocation>> Assets::LocationsOfLabelAsync(std::string label,
+                                                               std::optional<AssetKind> kind) {
     co_return LocationsOfLabel(label, kind);
 }
 
-Task<std::vector<AssetHandle>> Assets::LoadLabelAsync(std::string label, std::function<void(int, int)> onAssetLoaded,
+Task<std::vector<AssetHandle>> Assets::LoadLabelAsync(std::string label,
+                                                      std::function<void(int, int)> onAssetLoaded,
                                                       std::optional<AssetKind> kind) {
     const auto locations = LocationsOfLabel(label, kind);
     const int total = static_cast<int>(locations.size());
@@ -404,7 +426,8 @@ void Assets::SetRoots(std::vector<fs::path> roots) {
 const std::vector<fs::path>& Assets::Roots() {
     auto& s = State();
     if (!s.roots)
-        s.roots = std::vector<fs::path>{Application::contentRoot() / "data", Application::contentRoot() / "assets"};
+        s.roots = std::vector<fs::path>{Application::contentRoot() / "data",
+                                        Application::contentRoot() / "assets"};
     return *s.roots;
 }
 
@@ -428,6 +451,8 @@ void Assets::ClearCache() {
     s.manifestsRead = false;
 }
 
-int Assets::ParseCount() { return State().parseCount; }
+int Assets::ParseCount() {
+    return State().parseCount;
+}
 
 }  // namespace engine

@@ -72,10 +72,13 @@ public:
     static AssetHandle Load(std::string_view key);
     // The asset of the key as that kind; another kind gives none with an error log.
     static AssetHandle Load(std::string_view key, AssetKind kind);
-    static AssetHandle Load(const AssetLocation& location) { return Load(location.key, location.kind); }
+    static AssetHandle Load(const AssetLocation& location) {
+        return Load(location.key, location.kind);
+    }
     // The same as a task: completes at once when the asset is loaded already, otherwise in the
     // next frame's update.
-    static Task<AssetHandle> LoadAsync(std::string key, std::optional<AssetKind> kind = std::nullopt);
+    static Task<AssetHandle> LoadAsync(std::string key,
+                                       std::optional<AssetKind> kind = std::nullopt);
     // Gives back one load of the asset. When every load of a key is given back the store
     // forgets it (a data asset is parsed again at its next load). Null handles are ignored.
     static void Release(const AssetHandle& handle);
@@ -85,17 +88,17 @@ public:
     // --- labels ---
     // The manifest entries carrying the label, in manifest order (manifests by path), of the
     // kind when one is given.
-    static std::vector<AssetLocation> LocationsOfLabel(std::string_view label,
-                                                       std::optional<AssetKind> kind = std::nullopt);
-    static Task<std::vector<AssetLocation>> LocationsOfLabelAsync(std::string label,
-                                                                 std::optional<AssetKind> kind = std::nullopt);
+    static std::vector<AssetLocation> LocationsOfLabel(
+        std::string_view label, std::optional<AssetKind> kind = std::nullopt);
+    static Task<std::vector<AssetLocation>> LocationsOfLabelAsync(
+        std::string label, std::optional<AssetKind> kind = std::nullopt);
     // Loads every asset of the label, one load each to release. After each asset it calls
     // onAssetLoaded(loaded, total) (1/total .. total/total, failures included) and waits one
     // frame after every tenth, so a large label never holds one frame long. An asset that
     // fails to load logs its error and is left out of the result.
-    static Task<std::vector<AssetHandle>> LoadLabelAsync(std::string label,
-                                                         std::function<void(int, int)> onAssetLoaded = {},
-                                                         std::optional<AssetKind> kind = std::nullopt);
+    static Task<std::vector<AssetHandle>> LoadLabelAsync(
+        std::string label, std::function<void(int, int)> onAssetLoaded = {},
+        std::optional<AssetKind> kind = std::nullopt);
 
     // --- templates ---
     // Registers the builder of a template key (the scene layer decides what a builder is);

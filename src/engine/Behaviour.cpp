@@ -22,8 +22,14 @@ bool Behaviour::isActiveAndEnabled() const {
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return detail::World::Get().StartRoutine(this, std::move(routine));
 }
-void Behaviour::StopRoutine(RoutineHandle handle) { detail::World::Get().StopRoutine(this, handle); }
-void Behaviour::StopAllRoutines() { detail::World::Get().StopRoutines(this); }
-int Behaviour::RunningRoutineCount() const { return detail::World::Get().RoutineCount(this); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    detail::World::Get().StopRoutine(this, handle);
+}
+void Behaviour::StopAllRoutines() {
+    detail::World::Get().StopRoutines(this);
+}
+int Behaviour::RunningRoutineCount() const {
+    return detail::World::Get().RoutineCount(this);
+}
 
 }  // namespace engine

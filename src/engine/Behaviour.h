@@ -72,7 +72,8 @@ private:
     bool awakeQueued_ = false;
     std::int32_t executionOrder_ = 0;
     std::uint64_t sequence_ = 0;
-    int routineCount_ = 0;  // entries in the frame loop's routine list  // registration order, the tie-break of the execution order
+    int routineCount_ = 0;  // entries in the frame loop's routine list  // registration order, the
+                            // tie-break of the execution order
 };
 
 }  // namespace engine

@@ -50,10 +50,12 @@ OperationCanceledException::OperationCanceledException()
 OperationCanceledException::OperationCanceledException(const std::string& message)
     : std::runtime_error(message) {}
 
-CancellationTokenRegistration::CancellationTokenRegistration(CancellationTokenRegistration&& o) noexcept
+CancellationTokenRegistration::CancellationTokenRegistration(
+    CancellationTokenRegistration&& o) noexcept
     : state_(std::move(o.state_)), id_(std::exchange(o.id_, 0)) {}
 
-CancellationTokenRegistration& CancellationTokenRegistration::operator=(CancellationTokenRegistration&& o) noexcept {
+CancellationTokenRegistration& CancellationTokenRegistration::operator=(
+    CancellationTokenRegistration&& o) noexcept {
     if (this != &o) {
         Dispose();
         state_ = std::move(o.state_);
@@ -62,7 +64,9 @@ CancellationTokenRegistration& CancellationTokenRegistration::operator=(Cancella
     return *this;
 }
 
-CancellationTokenRegistration::~CancellationTokenRegistration() { Dispose(); }
+CancellationTokenRegistration::~CancellationTokenRegistration() {
+    Dispose();
+}
 
 void CancellationTokenRegistration::Dispose() {
     if (auto s = state_.lock()) s->Remove(id_);
@@ -70,7 +74,9 @@ void CancellationTokenRegistration::Dispose() {
     id_ = 0;
 }
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->canceled; }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->canceled;
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException();
@@ -88,9 +94,11 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
     return CancellationTokenRegistration(state_, id);
 }
 
-CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancelState>()) {}
+CancellationTokenSource::CancellationTokenSource()
+    : state_(std::make_shared<detail::CancelState>()) {}
 CancellationTokenSource::CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
-CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&&) noexcept = default;
+CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&&) noexcept =
+    default;
 CancellationTokenSource::~CancellationTokenSource() = default;
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
@@ -98,7 +106,8 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
     return CreateLinkedTokenSource(std::vector<CancellationToken>(tokens));
 }
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    const std::vector<CancellationToken>& tokens) {
     CancellationTokenSource linked;
     std::weak_ptr<detail::CancelState> weak = linked.state_;
     for (const auto& t : tokens) {
@@ -118,7 +127,9 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
     return linked;
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return state_ && state_->canceled; }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return state_ && state_->canceled;
+}
 
 void CancellationTokenSource::Cancel() {
     if (!state_ || state_->canceled) return;

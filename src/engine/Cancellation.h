@@ -80,8 +80,10 @@ public:
     ~CancellationTokenSource();
 
     // A source cancelled as soon as any of the tokens is (at once when one already is).
-    static CancellationTokenSource CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
-    static CancellationTokenSource CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
+    static CancellationTokenSource CreateLinkedTokenSource(
+        std::initializer_list<CancellationToken> tokens);
+    static CancellationTokenSource CreateLinkedTokenSource(
+        const std::vector<CancellationToken>& tokens);
 
     CancellationToken Token() const { return CancellationToken(state_); }
     bool IsCancellationRequested() const;

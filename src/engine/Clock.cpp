@@ -44,7 +44,9 @@ std::string Clock::TimeZoneName() {
     return local.tm_zone;
 }
 
-void Clock::SetFixedUtcTicks(std::int64_t ticks) { State().fixedUtc = ticks; }
+void Clock::SetFixedUtcTicks(std::int64_t ticks) {
+    State().fixedUtc = ticks;
+}
 void Clock::Advance(std::int64_t ticks) {
     auto& s = State();
     s.fixedUtc = (s.fixedUtc ? *s.fixedUtc : UtcNowTicks()) + ticks;

@@ -30,7 +30,8 @@ void Changed() {
 
 std::string ExecutionOrder::TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -41,7 +42,8 @@ std::int32_t ExecutionOrder::Get(const std::string& typeName) {
     auto angle = typeName.find('<');
     auto colon = typeName.rfind("::", angle);
     if (colon != std::string::npos) {
-        if (auto it = t.byName.find(typeName.substr(colon + 2)); it != t.byName.end()) return it->second;
+        if (auto it = t.byName.find(typeName.substr(colon + 2)); it != t.byName.end())
+            return it->second;
     }
     return 0;
 }
@@ -69,8 +71,8 @@ void ExecutionOrder::Load(const nlohmann::json& document) {
         return;
     }
     for (const auto& row : *rows) {
-        if (!row.is_object() || !row.contains("type") || !row["type"].is_string() || !row.contains("order") ||
-            !row["order"].is_number_integer()) {
+        if (!row.is_object() || !row.contains("type") || !row["type"].is_string() ||
+            !row.contains("order") || !row["order"].is_number_integer()) {
             Log::ErrorF("ExecutionOrder: skipped a malformed row: {}", row.dump());
             continue;
         }
@@ -91,6 +93,8 @@ void ExecutionOrder::Clear() {
     Changed();
 }
 
-std::uint64_t ExecutionOrder::version() { return table().version; }
+std::uint64_t ExecutionOrder::version() {
+    return table().version;
+}
 
 }  // namespace engine

@@ -41,7 +41,8 @@ GameObject* GameObject::ParentObject() const {
     return p ? p->gameObject() : nullptr;
 }
 
-void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(const GameObject*)>& visit) const {
+void GameObject::VisitSubtree(bool includeInactive,
+                              const std::function<bool(const GameObject*)>& visit) const {
     // Iterative depth-first walk in sibling order; stops as soon as visit returns false.
     std::vector<const GameObject*> stack{this};
     while (!stack.empty()) {
@@ -50,7 +51,8 @@ void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(con
         if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy_)) continue;
         if (!visit(go)) return;
         const auto& children = go->transform_->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
 }
 
@@ -66,9 +68,17 @@ CancellationToken Component::GetCancellationTokenOnDestroy() const {
     return gameObject_->GetCancellationTokenOnDestroy();
 }
 
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
-Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return gameObject_->CompareTag(tag);
+}
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
 }  // namespace engine

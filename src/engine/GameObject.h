@@ -21,6 +21,7 @@ struct Scene;
 
 class GameObject final : public Object {
     friend class Object;
+
 public:
     // A new active object at the root of the active scene (or of the scene being built), or
     // under a parent.
@@ -124,7 +125,8 @@ private:
     void Attach(std::unique_ptr<Component> c);
     GameObject* ParentObject() const;
     // Calls visit(object) for this object and its descendants, depth first, while it returns true.
-    void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject*)>& visit) const;
+    void VisitSubtree(bool includeInactive,
+                      const std::function<bool(const GameObject*)>& visit) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -22,19 +22,27 @@ LogState& State() {
 
 LogLevel LevelOf(LogType type) {
     switch (type) {
-        case LogType::Log: return LogLevel::Info;
-        case LogType::Warning: return LogLevel::Warning;
-        default: return LogLevel::Error;
+        case LogType::Log:
+            return LogLevel::Info;
+        case LogType::Warning:
+            return LogLevel::Warning;
+        default:
+            return LogLevel::Error;
     }
 }
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Error: return "[error] ";
-        case LogType::Assert: return "[assert] ";
-        case LogType::Warning: return "[warning] ";
-        case LogType::Exception: return "[exception] ";
-        case LogType::Log: return "[info] ";
+        case LogType::Error:
+            return "[error] ";
+        case LogType::Assert:
+            return "[assert] ";
+        case LogType::Warning:
+            return "[warning] ";
+        case LogType::Exception:
+            return "[exception] ";
+        case LogType::Log:
+            return "[info] ";
     }
     return "";
 }
@@ -67,15 +75,31 @@ void Log::Write(LogType type, std::string_view message, std::string_view stack) 
     s.received.Invoke(text, stackText, type);
 }
 
-void Log::Info(std::string_view m) { Write(LogType::Log, m); }
-void Log::Warning(std::string_view m) { Write(LogType::Warning, m); }
-void Log::Error(std::string_view m) { Write(LogType::Error, m); }
-void Log::Assertion(std::string_view m) { Write(LogType::Assert, m); }
-void Log::Exception(std::string_view m, std::string_view stack) { Write(LogType::Exception, m, stack); }
+void Log::Info(std::string_view m) {
+    Write(LogType::Log, m);
+}
+void Log::Warning(std::string_view m) {
+    Write(LogType::Warning, m);
+}
+void Log::Error(std::string_view m) {
+    Write(LogType::Error, m);
+}
+void Log::Assertion(std::string_view m) {
+    Write(LogType::Assert, m);
+}
+void Log::Exception(std::string_view m, std::string_view stack) {
+    Write(LogType::Exception, m, stack);
+}
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
-void Log::SetConsole(bool enabled) { State().console = enabled; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
+void Log::SetConsole(bool enabled) {
+    State().console = enabled;
+}
 
 void Log::SetFile(const std::filesystem::path& path) {
     auto& s = State();
@@ -87,11 +111,16 @@ void Log::SetFile(const std::filesystem::path& path) {
     s.file.open(path, std::ios::out | std::ios::app | std::ios::binary);
 }
 
-Event<const std::string&, const std::string&, LogType>& Log::MessageReceived() { return State().received; }
+Event<const std::string&, const std::string&, LogType>& Log::MessageReceived() {
+    return State().received;
+}
 
-LogCapture::LogCapture(bool silenceConsole) : silenced_(silenceConsole), wasConsole_(State().console) {
+LogCapture::LogCapture(bool silenceConsole)
+    : silenced_(silenceConsole), wasConsole_(State().console) {
     token_ = Log::MessageReceived().Subscribe(
-        [this](const std::string& text, const std::string&, LogType type) { lines_.push_back({type, text}); });
+        [this](const std::string& text, const std::string&, LogType type) {
+            lines_.push_back({type, text});
+        });
     if (silenced_) Log::SetConsole(false);
 }
 

@@ -13,11 +13,19 @@ std::int32_t nextInstanceId = 0;
 
 Object::Object() : life_(std::make_shared<detail::Life>()), instanceId_(++nextInstanceId) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
-void Object::Destroy(Object* obj) { detail::World::Get().Destroy(obj); }
-void Object::DestroyImmediate(Object* obj) { detail::World::Get().DestroyImmediate(obj); }
-void Object::DontDestroyOnLoad(Object* obj) { detail::World::Get().DontDestroyOnLoad(obj); }
+void Object::Destroy(Object* obj) {
+    detail::World::Get().Destroy(obj);
+}
+void Object::DestroyImmediate(Object* obj) {
+    detail::World::Get().DestroyImmediate(obj);
+}
+void Object::DontDestroyOnLoad(Object* obj) {
+    detail::World::Get().DontDestroyOnLoad(obj);
+}
 
 GameObject* Object::Instantiate(const Template& original, Transform* parent) {
     if (!original.valid()) {
@@ -62,7 +70,9 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
 }
 
 namespace detail {
-const std::vector<GameObject*>& AllObjects() { return World::Get().objects(); }
+const std::vector<GameObject*>& AllObjects() {
+    return World::Get().objects();
+}
 }  // namespace detail
 
 }  // namespace engine

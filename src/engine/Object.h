@@ -102,6 +102,8 @@ private:
 };
 
 // True when the pointer is set and its target not destroyed (the engine's "is this none").
-inline bool IsAlive(const Object* obj) { return obj != nullptr && !obj->IsDestroyed(); }
+inline bool IsAlive(const Object* obj) {
+    return obj != nullptr && !obj->IsDestroyed();
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -24,14 +26,18 @@ std::uint64_t EntropySeed() {
     return seed;
 }
 
-RandomGenerator::RandomGenerator() { Seed(EntropySeed()); }
-RandomGenerator::RandomGenerator(std::uint64_t seed) { Seed(seed); }
+RandomGenerator::RandomGenerator() {
+    Seed(EntropySeed());
+}
+RandomGenerator::RandomGenerator(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void RandomGenerator::Seed(std::uint64_t seed) {
     std::uint64_t x = seed;
     std::uint64_t a = SplitMix(x), b = SplitMix(x);
-    s_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
-          static_cast<std::uint32_t>(b >> 32)};
+    s_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
+          static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32)};
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
 }
 
@@ -57,7 +63,9 @@ float RandomGenerator::Value() {
     return static_cast<float>(NextUInt32() >> 8) / 16777215.0f;
 }
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomGenerator::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 std::int32_t RandomGenerator::Range(std::int32_t min, std::int32_t max) {
     if (max <= min) return min;
@@ -68,18 +76,29 @@ std::int32_t RandomGenerator::Range(std::int32_t min, std::int32_t max) {
     do {
         r = NextUInt32();
     } while (r >= limit);
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r % span));
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(min) +
+                                     static_cast<std::int64_t>(r % span));
 }
 
-double RandomGenerator::NextDouble() { return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53; }
+double RandomGenerator::NextDouble() {
+    return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53;
+}
 
 RandomGenerator& Random::Shared() {
     static RandomGenerator shared;
     return shared;
 }
-void Random::InitState(std::uint64_t seed) { Shared().Seed(seed); }
-float Random::value() { return Shared().Value(); }
-float Random::Range(float min, float max) { return Shared().Range(min, max); }
-std::int32_t Random::Range(std::int32_t min, std::int32_t max) { return Shared().Range(min, max); }
+void Random::InitState(std::uint64_t seed) {
+    Shared().Seed(seed);
+}
+float Random::value() {
+    return Shared().Value();
+}
+float Random::Range(float min, float max) {
+    return Shared().Range(min, max);
+}
+std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
+    return Shared().Range(min, max);
+}
 
 }  // namespace engine

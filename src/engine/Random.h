@@ -10,7 +10,7 @@ namespace engine {
 
 class RandomGenerator {
 public:
-    RandomGenerator();                       // seeded from the device's entropy
+    RandomGenerator();  // seeded from the device's entropy
     explicit RandomGenerator(std::uint64_t seed);
 
     void Seed(std::uint64_t seed);

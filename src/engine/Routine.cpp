@@ -6,9 +6,15 @@ namespace engine {
 
 namespace detail {
 std::int64_t FramesBegun();
-std::int64_t RoutineFrame() { return FramesBegun(); }
-double RoutineScaledTime() { return Time::timeAsDouble(); }
-double RoutineRealTime() { return Time::realtimeSinceStartupAsDouble(); }
+std::int64_t RoutineFrame() {
+    return FramesBegun();
+}
+double RoutineScaledTime() {
+    return Time::timeAsDouble();
+}
+double RoutineRealTime() {
+    return Time::realtimeSinceStartupAsDouble();
+}
 }  // namespace detail
 
 namespace {
@@ -22,17 +28,17 @@ constexpr double kTimeTolerance = 1e-6;
 bool WaitOver(Promise& p) {
     if (detail::RoutineFrame() < p.frame) return false;
     switch (p.wait) {
-    case Wait::None:
-    case Wait::Frame:
-        return true;
-    case Wait::ScaledTime:
-        return detail::RoutineScaledTime() + kTimeTolerance >= p.until;
-    case Wait::RealTime:
-        return detail::RoutineRealTime() + kTimeTolerance >= p.until;
-    case Wait::Condition:
-        return !p.condition || p.condition() == p.conditionValue;
-    case Wait::Child:
-        return false;
+        case Wait::None:
+        case Wait::Frame:
+            return true;
+        case Wait::ScaledTime:
+            return detail::RoutineScaledTime() + kTimeTolerance >= p.until;
+        case Wait::RealTime:
+            return detail::RoutineRealTime() + kTimeTolerance >= p.until;
+        case Wait::Condition:
+            return !p.condition || p.condition() == p.conditionValue;
+        case Wait::Child:
+            return false;
     }
     return true;
 }

@@ -24,14 +24,16 @@ public:
     struct promise_type {
         enum class Wait { None, Frame, ScaledTime, RealTime, Condition, Child };
         Wait wait = Wait::None;
-        std::int64_t frame = 0;   // the wait is not over before this frame
-        double until = 0;         // end time of a time wait
+        std::int64_t frame = 0;  // the wait is not over before this frame
+        double until = 0;        // end time of a time wait
         std::function<bool()> condition;
         bool conditionValue = true;  // the value of the condition that ends the wait
         std::coroutine_handle<promise_type> child;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -78,7 +80,9 @@ struct RoutineAwaiter {
     bool await_suspend(Routine::Handle parent);
     void await_resume();
 };
-inline RoutineAwaiter operator co_await(Routine&& r) { return RoutineAwaiter{std::move(r)}; }
+inline RoutineAwaiter operator co_await(Routine&& r) {
+    return RoutineAwaiter{std::move(r)};
+}
 
 namespace detail {
 std::int64_t RoutineFrame();

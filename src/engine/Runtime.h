@@ -17,7 +17,7 @@ struct FrameReport {
     int updates = 0;
     int lateUpdates = 0;
     int routinesResumed = 0;
-    int destroyed = 0;     // objects and components freed at the end of the frame
+    int destroyed = 0;  // objects and components freed at the end of the frame
     int scenesLoaded = 0;
 };
 

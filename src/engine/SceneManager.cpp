@@ -10,10 +10,16 @@ using detail::World;
 void SceneManager::RegisterScene(std::string name, Builder builder) {
     World::Get().RegisterScene(std::move(name), std::move(builder));
 }
-bool SceneManager::IsRegistered(std::string_view name) { return World::Get().IsRegistered(std::string(name)); }
-void SceneManager::ClearRegistrations() { World::Get().ClearRegistrations(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return World::Get().IsRegistered(std::string(name));
+}
+void SceneManager::ClearRegistrations() {
+    World::Get().ClearRegistrations();
+}
 
-void SceneManager::SetBuildScenes(std::vector<std::string> paths) { World::Get().buildScenes = std::move(paths); }
+void SceneManager::SetBuildScenes(std::vector<std::string> paths) {
+    World::Get().buildScenes = std::move(paths);
+}
 std::int32_t SceneManager::sceneCountInBuildSettings() {
     return static_cast<std::int32_t>(World::Get().buildScenes.size());
 }
@@ -31,14 +37,16 @@ bool CheckRegistered(std::string_view name) {
 }
 std::string NameOfBuildIndex(std::int32_t index) {
     std::string path = SceneManager::GetScenePathByBuildIndex(index);
-    if (path.empty()) Log::ErrorF("Scene with build index {} couldn't be loaded: no such index.", index);
+    if (path.empty())
+        Log::ErrorF("Scene with build index {} couldn't be loaded: no such index.", index);
     return path.empty() ? std::string() : SceneManager::NameFromPath(path);
 }
 }  // namespace
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!CheckRegistered(name)) return;
-    World::Get().RequestSceneOp({detail::PendingSceneOp::Kind::Load, std::string(name), mode, nullptr});
+    World::Get().RequestSceneOp(
+        {detail::PendingSceneOp::Kind::Load, std::string(name), mode, nullptr});
 }
 
 void SceneManager::LoadScene(std::int32_t buildIndex, LoadSceneMode mode) {
@@ -46,14 +54,16 @@ void SceneManager::LoadScene(std::int32_t buildIndex, LoadSceneMode mode) {
     if (!name.empty()) LoadScene(name, mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
     if (!CheckRegistered(name)) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     World::Get().RequestSceneOp({detail::PendingSceneOp::Kind::Load, std::string(name), mode, op});
     return op;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::int32_t buildIndex, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::int32_t buildIndex,
+                                                             LoadSceneMode mode) {
     std::string name = NameOfBuildIndex(buildIndex);
     return name.empty() ? nullptr : LoadSceneAsync(name, mode);
 }
@@ -62,15 +72,22 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
     auto& world = World::Get();
     if (!GetSceneByName(name).IsValid() || world.scenes().size() < 2) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
-    world.RequestSceneOp({detail::PendingSceneOp::Kind::Unload, std::string(name), LoadSceneMode::Additive, op});
+    world.RequestSceneOp(
+        {detail::PendingSceneOp::Kind::Unload, std::string(name), LoadSceneMode::Additive, op});
     return op;
 }
 
-Scene SceneManager::GetActiveScene() { return World::Get().SceneOf(World::Get().activeScene()); }
+Scene SceneManager::GetActiveScene() {
+    return World::Get().SceneOf(World::Get().activeScene());
+}
 
-bool SceneManager::SetActiveScene(const Scene& scene) { return World::Get().SetActiveScene(scene.handle); }
+bool SceneManager::SetActiveScene(const Scene& scene) {
+    return World::Get().SetActiveScene(scene.handle);
+}
 
-std::int32_t SceneManager::sceneCount() { return static_cast<std::int32_t>(World::Get().scenes().size()); }
+std::int32_t SceneManager::sceneCount() {
+    return static_cast<std::int32_t>(World::Get().scenes().size());
+}
 
 Scene SceneManager::GetSceneAt(std::int32_t index) {
     const auto& scenes = World::Get().scenes();

@@ -61,10 +61,10 @@ public:
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(std::int32_t buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // None (with an error log) for unknown names.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::int32_t buildIndex,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        std::int32_t buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Destroys the objects of a loaded scene and removes it; none when it is not loaded or is
     // the only loaded scene.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);

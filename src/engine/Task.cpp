@@ -4,7 +4,9 @@
 
 namespace engine::detail {
 
-void ReportUnobserved(std::exception_ptr e) noexcept { TaskScheduler::ReportUnobservedException(std::move(e)); }
+void ReportUnobserved(std::exception_ptr e) noexcept {
+    TaskScheduler::ReportUnobservedException(std::move(e));
+}
 
 bool IsCancellation(const std::exception_ptr& e) noexcept {
     if (!e) return false;

@@ -51,7 +51,9 @@ public:
     // Resumes `h` when the task completes; until then the state owns the suspended frame.
     void AddContinuation(std::coroutine_handle<> h) { continuations_.push_back({h, {}}); }
     // Runs `callback` when the task completes (dropped, not run, when it is abandoned).
-    void AddCallback(std::function<void()> callback) { continuations_.push_back({{}, std::move(callback)}); }
+    void AddCallback(std::function<void()> callback) {
+        continuations_.push_back({{}, std::move(callback)});
+    }
 
     void SetException(std::exception_ptr e) noexcept { exception_ = std::move(e); }
     // Sets the final status from the stored exception and resumes the waiters in order. The
@@ -133,10 +135,8 @@ template <class T>
 struct TaskPromise : PromiseBase<T> {
     Task<T> get_return_object();
     template <class U>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& v) {
-        this->state->SetValue(std::forward<U>(v));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& v) { this->state->SetValue(std::forward<U>(v)); }
 };
 
 template <>
@@ -198,7 +198,9 @@ public:
         if (state_) state_->Forget();
     }
 
-    detail::TaskAwaiter<T> operator co_await() const noexcept { return detail::TaskAwaiter<T>(state_); }
+    detail::TaskAwaiter<T> operator co_await() const noexcept {
+        return detail::TaskAwaiter<T>(state_);
+    }
 
     // For combinators: the shared completion state.
     const std::shared_ptr<detail::TaskState<T>>& State() const { return state_; }
@@ -212,7 +214,9 @@ template <class T>
 Task<T> TaskPromise<T>::get_return_object() {
     return Task<T>(this->state);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->state); }
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(this->state);
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -102,7 +102,9 @@ void TaskScheduler::RunPhase(FramePhase phase) {
     std::erase_if(queue, [](const std::shared_ptr<detail::Waiter>& w) { return w->done; });
 }
 
-std::uint64_t TaskScheduler::FrameCount() { return State().frame; }
+std::uint64_t TaskScheduler::FrameCount() {
+    return State().frame;
+}
 
 int TaskScheduler::PendingCount() {
     int n = 0;
@@ -112,7 +114,9 @@ int TaskScheduler::PendingCount() {
     return n;
 }
 
-void TaskScheduler::SetUnobservedExceptionHandler(ExceptionHandler handler) { State().handler = std::move(handler); }
+void TaskScheduler::SetUnobservedExceptionHandler(ExceptionHandler handler) {
+    State().handler = std::move(handler);
+}
 
 void TaskScheduler::ReportUnobservedException(std::exception_ptr e) noexcept {
     if (!e) return;

@@ -3,9 +3,12 @@
 namespace engine {
 namespace {
 
-Task<> Wait(std::shared_ptr<detail::Waiter> waiter) { co_await detail::WaitAwaiter(std::move(waiter)); }
+Task<> Wait(std::shared_ptr<detail::Waiter> waiter) {
+    co_await detail::WaitAwaiter(std::move(waiter));
+}
 
-std::shared_ptr<detail::Waiter> MakeWaiter(detail::Waiter::Kind kind, FramePhase phase, CancellationToken token) {
+std::shared_ptr<detail::Waiter> MakeWaiter(detail::Waiter::Kind kind, FramePhase phase,
+                                           CancellationToken token) {
     auto w = std::make_shared<detail::Waiter>();
     w->kind = kind;
     w->phase = phase;
@@ -15,7 +18,9 @@ std::shared_ptr<detail::Waiter> MakeWaiter(detail::Waiter::Kind kind, FramePhase
 
 }  // namespace
 
-Task<> Tasks::CompletedTask() { co_return; }
+Task<> Tasks::CompletedTask() {
+    co_return;
+}
 
 Task<> Tasks::Yield(FramePhase phase, CancellationToken token) {
     return Wait(MakeWaiter(detail::Waiter::Kind::Yield, phase, std::move(token)));
@@ -34,14 +39,16 @@ Task<> Tasks::Delay(int milliseconds, DelayType type, FramePhase phase, Cancella
     return Wait(std::move(w));
 }
 
-Task<> Tasks::WaitUntil(std::function<bool()> condition, FramePhase phase, CancellationToken token) {
+Task<> Tasks::WaitUntil(std::function<bool()> condition, FramePhase phase,
+                        CancellationToken token) {
     if (!condition) throw std::invalid_argument("WaitUntil needs a condition");
     auto w = MakeWaiter(detail::Waiter::Kind::Until, phase, std::move(token));
     w->ready = std::move(condition);
     return Wait(std::move(w));
 }
 
-Task<> Tasks::WaitWhile(std::function<bool()> condition, FramePhase phase, CancellationToken token) {
+Task<> Tasks::WaitWhile(std::function<bool()> condition, FramePhase phase,
+                        CancellationToken token) {
     if (!condition) throw std::invalid_argument("WaitWhile needs a condition");
     return WaitUntil([c = std::move(condition)] { return !c(); }, phase, std::move(token));
 }

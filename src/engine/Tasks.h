@@ -21,7 +21,8 @@ namespace detail {
 // destroyed with the last one.
 class AnyAwaiter {
 public:
-    explicit AnyAwaiter(std::vector<std::shared_ptr<TaskStateBase>> states) : states_(std::move(states)) {}
+    explicit AnyAwaiter(std::vector<std::shared_ptr<TaskStateBase>> states)
+        : states_(std::move(states)) {}
     bool await_ready() noexcept;
     void await_suspend(std::coroutine_handle<> h);
     int await_resume() noexcept;
@@ -65,9 +66,11 @@ public:
     }
     // Tests the condition once per frame at the phase, from the phase's next run on, and
     // resumes when it holds. A condition that throws ends the wait with its exception.
-    static Task<> WaitUntil(std::function<bool()> condition, FramePhase phase = FramePhase::BeforeUpdate,
+    static Task<> WaitUntil(std::function<bool()> condition,
+                            FramePhase phase = FramePhase::BeforeUpdate,
                             CancellationToken token = {});
-    static Task<> WaitWhile(std::function<bool()> condition, FramePhase phase = FramePhase::BeforeUpdate,
+    static Task<> WaitWhile(std::function<bool()> condition,
+                            FramePhase phase = FramePhase::BeforeUpdate,
                             CancellationToken token = {});
 
     // Completes when every task has. Then a failure of any task is rethrown (the first in

@@ -25,7 +25,9 @@ Template Templates::Find(std::string_view key) {
     return it != registry().end() ? it->second : Template{};
 }
 
-bool Templates::Contains(std::string_view key) { return registry().find(key) != registry().end(); }
+bool Templates::Contains(std::string_view key) {
+    return registry().find(key) != registry().end();
+}
 
 std::vector<std::string> Templates::Keys() {
     std::vector<std::string> out;

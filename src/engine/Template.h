@@ -26,7 +26,9 @@ public:
     // Runs the builder (without the deferred creation step; use Object::Instantiate).
     GameObject* Build() const { return valid() ? (*builder_)() : nullptr; }
 
-    friend bool operator==(const Template& a, const Template& b) { return a.builder_ == b.builder_; }
+    friend bool operator==(const Template& a, const Template& b) {
+        return a.builder_ == b.builder_;
+    }
 
 private:
     std::string key_;

@@ -18,12 +18,20 @@ TimeState state;
 }  // namespace
 
 namespace detail {
-std::int64_t FramesBegun() { return state.framesBegun; }
+std::int64_t FramesBegun() {
+    return state.framesBegun;
+}
 }  // namespace detail
 
-float Time::deltaTime() { return static_cast<float>(state.delta); }
-float Time::unscaledDeltaTime() { return static_cast<float>(state.unscaledDelta); }
-float Time::timeScale() { return static_cast<float>(state.scale); }
+float Time::deltaTime() {
+    return static_cast<float>(state.delta);
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(state.unscaledDelta);
+}
+float Time::timeScale() {
+    return static_cast<float>(state.scale);
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
@@ -33,13 +41,27 @@ void Time::SetTimeScale(float scale) {
     state.scale = scale;
 }
 
-float Time::time() { return static_cast<float>(state.time); }
-float Time::unscaledTime() { return static_cast<float>(state.unscaledTime); }
-double Time::timeAsDouble() { return state.time; }
-double Time::unscaledTimeAsDouble() { return state.unscaledTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(state.realtime); }
-double Time::realtimeSinceStartupAsDouble() { return state.realtime; }
-std::int64_t Time::frameCount() { return state.framesBegun > 0 ? state.framesBegun - 1 : 0; }
+float Time::time() {
+    return static_cast<float>(state.time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(state.unscaledTime);
+}
+double Time::timeAsDouble() {
+    return state.time;
+}
+double Time::unscaledTimeAsDouble() {
+    return state.unscaledTime;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(state.realtime);
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return state.realtime;
+}
+std::int64_t Time::frameCount() {
+    return state.framesBegun > 0 ? state.framesBegun - 1 : 0;
+}
 
 void Time::BeginFrame(double dt) {
     if (!(dt >= 0)) dt = 0;
@@ -52,6 +74,8 @@ void Time::BeginFrame(double dt) {
     state.realtime += dt;
 }
 
-void Time::Reset() { state = TimeState{}; }
+void Time::Reset() {
+    state = TimeState{};
+}
 
 }  // namespace engine

@@ -20,8 +20,9 @@ void Guard(const char* what, const Behaviour* b, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Exception(fmt::format("{} of {} on '{}': {}", what, ExecutionOrder::TypeName(typeid(*b)),
-                                   b->gameObject()->name(), e.what()));
+        Log::Exception(fmt::format("{} of {} on '{}': {}", what,
+                                   ExecutionOrder::TypeName(typeid(*b)), b->gameObject()->name(),
+                                   e.what()));
     } catch (...) {
         Log::Exception(fmt::format("{} of {} on '{}': unknown exception", what,
                                    ExecutionOrder::TypeName(typeid(*b)), b->gameObject()->name()));
@@ -114,7 +115,8 @@ void World::RefreshHierarchy(GameObject* root) {
         // Copy: a callback may add components.
         std::vector<Behaviour*> list;
         for (const auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed()) list.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed())
+                list.push_back(b);
         for (Behaviour* b : list) {
             if (go->activeInHierarchy_)
                 Activate(b);
@@ -240,14 +242,16 @@ void World::DestroyNow(GameObject* go) {
     std::vector<Behaviour*> list;
     for (GameObject* o : subtree)
         for (const auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed()) list.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed())
+                list.push_back(b);
     for (Behaviour* b : list) Deactivate(b, true);
     for (Behaviour* b : list)
         if (b->awoken_ && !b->IsDestroyed()) Guard("OnDestroy", b, [b] { b->OnDestroy(); });
     // Detach the subtree's root from a parent that lives on.
     if (Transform* p = go->transform_->parent_; p && !p->IsDestroyed()) {
         auto& siblings = p->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_),
+                       siblings.end());
         go->transform_->parent_ = nullptr;
     }
     for (GameObject* o : subtree) {
@@ -282,24 +286,31 @@ void World::ProcessDestroyQueue() {
 void World::Sweep(FrameReport* report) {
     // Routines first: their frames may refer to the objects freed below.
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; }),
+                                   [](const std::unique_ptr<RoutineEntry>& e) {
+                                       return e->stopped && !e->running;
+                                   }),
                     routines_.end());
     if (!anyDead_) return;
     anyDead_ = false;
     auto dead = [](const Object* o) { return o->IsDestroyed(); };
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
-    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead), pendingAwake_.end());
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead),
+                      behaviours_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
+                        pendingStart_.end());
+    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead),
+                        pendingAwake_.end());
     int freed = 0;
     for (GameObject* go : withDeadComponents_) {
         if (go->IsDestroyed()) continue;
         auto& cs = go->components_;
-        auto it = std::stable_partition(cs.begin(), cs.end(), [](const auto& c) { return !c->IsDestroyed(); });
+        auto it = std::stable_partition(cs.begin(), cs.end(),
+                                        [](const auto& c) { return !c->IsDestroyed(); });
         freed += static_cast<int>(cs.end() - it);
         cs.erase(it, cs.end());
     }
     withDeadComponents_.clear();
-    auto it = std::stable_partition(owned_.begin(), owned_.end(), [](const auto& go) { return !go->IsDestroyed(); });
+    auto it = std::stable_partition(owned_.begin(), owned_.end(),
+                                    [](const auto& go) { return !go->IsDestroyed(); });
     freed += static_cast<int>(owned_.end() - it);
     owned_.erase(it, owned_.end());
     objects_.clear();
@@ -315,7 +326,8 @@ void World::SortBehaviours() {
     }
     if (!behavioursDirty_) return;
     std::sort(behaviours_.begin(), behaviours_.end(), [](const Behaviour* a, const Behaviour* b) {
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        if (a->executionOrder_ != b->executionOrder_)
+            return a->executionOrder_ < b->executionOrder_;
         return a->sequence_ < b->sequence_;
     });
     behavioursDirty_ = false;
@@ -325,7 +337,8 @@ void World::SortBehaviours() {
 
 RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
     if (owner->IsDestroyed() || !owner->gameObject_->activeInHierarchy_) {
-        Log::ErrorF("Routine couldn't be started because the game object '{}' is inactive!", owner->gameObject_->name());
+        Log::ErrorF("Routine couldn't be started because the game object '{}' is inactive!",
+                    owner->gameObject_->name());
         return {};
     }
     if (!routine.valid()) return {};
@@ -367,7 +380,9 @@ void World::StopRoutines(Behaviour* owner) {
     owner->routineCount_ = 0;
 }
 
-int World::RoutineCount(const Behaviour* owner) const { return owner->routineCount_; }
+int World::RoutineCount(const Behaviour* owner) const {
+    return owner->routineCount_;
+}
 
 void World::RunRoutines(FrameReport& report) {
     const std::size_t n = routines_.size();
@@ -385,7 +400,9 @@ void World::RunRoutines(FrameReport& report) {
         }
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; }),
+                                   [](const std::unique_ptr<RoutineEntry>& e) {
+                                       return e->stopped && !e->running;
+                                   }),
                     routines_.end());
 }
 
@@ -446,7 +463,8 @@ Scene World::SceneOf(std::int32_t handle) const {
 void World::DestroyAllExcept(std::int32_t keepHandle) {
     std::vector<GameObject*> roots;
     for (GameObject* go : objects_)
-        if (!go->IsDestroyed() && !go->transform_->parent_ && (keepHandle == 0 || go->sceneHandle_ != keepHandle))
+        if (!go->IsDestroyed() && !go->transform_->parent_ &&
+            (keepHandle == 0 || go->sceneHandle_ != keepHandle))
             roots.push_back(go);
     for (GameObject* go : roots) DestroyNow(go);
 }
@@ -492,9 +510,11 @@ void World::PerformUnload(const std::string& name) {
         std::int32_t handle = it->handle;
         std::vector<GameObject*> roots;
         for (GameObject* go : objects_)
-            if (!go->IsDestroyed() && !go->transform_->parent_ && go->sceneHandle_ == handle) roots.push_back(go);
+            if (!go->IsDestroyed() && !go->transform_->parent_ && go->sceneHandle_ == handle)
+                roots.push_back(go);
         for (GameObject* go : roots) DestroyNow(go);
-        scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneRecord& s) { return s.handle == handle; }));
+        scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(),
+                                   [&](const SceneRecord& s) { return s.handle == handle; }));
         if (activeScene_ == handle) activeScene_ = scenes_.empty() ? 0 : scenes_.front().handle;
         return;
     }
@@ -528,7 +548,8 @@ void World::RunStarts(FrameReport& report) {
     std::vector<Behaviour*> list;
     list.swap(pendingStart_);
     std::stable_sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) {
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        if (a->executionOrder_ != b->executionOrder_)
+            return a->executionOrder_ < b->executionOrder_;
         return a->sequence_ < b->sequence_;
     });
     for (Behaviour* b : list) {

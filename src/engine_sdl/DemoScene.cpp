@@ -52,7 +52,8 @@ DemoScene& BuildDemoScene() {
     scene.canvas = canvasGo->AddComponent<Canvas>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 
-    scene.image = Rect("Panel", scene.canvas, {560, 420}, {0, 40})->gameObject()->AddComponent<Image>();
+    scene.image =
+        Rect("Panel", scene.canvas, {560, 420}, {0, 40})->gameObject()->AddComponent<Image>();
     scene.image->SetColor(Color(0.20f, 0.45f, 0.75f, 0.9f));
 
     auto* textRt = Rect("Greeting", scene.image, {520, 90}, {0, 100});
@@ -63,7 +64,8 @@ DemoScene& BuildDemoScene() {
     scene.text->SetText(kDemoText);
 
     // Latin and Korean in a warm colour, apart from the white greeting.
-    auto* subtitle = Rect("Subtitle", scene.image, {520, 50}, {0, 30})->gameObject()->AddComponent<Text>();
+    auto* subtitle =
+        Rect("Subtitle", scene.image, {520, 50}, {0, 30})->gameObject()->AddComponent<Text>();
     subtitle->SetFontSize(30);
     subtitle->SetAlignment(TextAnchor::MiddleCenter);
     subtitle->SetColor(Color(1.0f, 0.85f, 0.45f, 1));

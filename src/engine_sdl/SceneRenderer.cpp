@@ -19,7 +19,9 @@
 namespace engine::sdl {
 namespace {
 
-SDL_Color ToSdl(Color32 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+SDL_Color ToSdl(Color32 c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
 
 SDL_Color Multiply(SDL_Color a, SDL_Color b) {
     auto m = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x * y + 127) / 255); };
@@ -31,12 +33,15 @@ SDL_Color Multiply(SDL_Color a, SDL_Color b) {
 SDL_FPoint SpriteUv(const Sprite* sprite, const CachedTexture& tex, float u, float v) {
     if (!sprite || tex.width <= 0 || tex.height <= 0) return SDL_FPoint{u, 1 - v};
     Rect r = sprite->rect();
-    if (r.width <= 0 || r.height <= 0) r = Rect(0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height));
+    if (r.width <= 0 || r.height <= 0)
+        r = Rect(0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height));
     const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
     return SDL_FPoint{(r.x + u * r.width) / tw, 1 - (r.y + v * r.height) / th};
 }
 
-float Length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float Length(SDL_FPoint a, SDL_FPoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 bool Intersect(SDL_Rect& into, const SDL_Rect& with) {
     SDL_Rect out;
@@ -53,7 +58,9 @@ bool Intersect(SDL_Rect& into, const SDL_Rect& with) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
     : renderer_(renderer), textures_(textures), text_(text) {}
 
-SDL_FPoint SceneRenderer::ToRenderer(Vector3 s) const { return SDL_FPoint{s.x, screenHeight_ - s.y}; }
+SDL_FPoint SceneRenderer::ToRenderer(Vector3 s) const {
+    return SDL_FPoint{s.x, screenHeight_ - s.y};
+}
 
 void SceneRenderer::Draw() {
     stats_ = DrawStats{};
@@ -88,8 +95,9 @@ void SceneRenderer::Draw() {
 
 void SceneRenderer::DrawCamera(const Camera& camera) {
     const Rect p = camera.pixelRect();
-    const SDL_Rect clip{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(screenHeight_ - p.yMax())),
-                        static_cast<int>(std::ceil(p.width)), static_cast<int>(std::ceil(p.height))};
+    const SDL_Rect clip{
+        static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(screenHeight_ - p.yMax())),
+        static_cast<int>(std::ceil(p.width)), static_cast<int>(std::ceil(p.height))};
     SetClip(&clip);
 
     std::vector<SpriteRenderer*> renderers = Object::FindObjectsOfType<SpriteRenderer>();
@@ -97,7 +105,9 @@ void SceneRenderer::DrawCamera(const Camera& camera) {
         return !r->enabled() || !r->sprite() || !camera.Sees(r->gameObject()->layer());
     });
     std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return Renderer::CompareSorting(*a, *b) < 0; });
+                     [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                         return Renderer::CompareSorting(*a, *b) < 0;
+                     });
     for (const SpriteRenderer* r : renderers) DrawSprite(*r, camera);
     Flush();
 }
@@ -112,7 +122,8 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera& camera) {
     // Bottom left, top left, top right, bottom right.
     const Vector3 local[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
     SDL_FPoint pos[4];
-    for (int i = 0; i < 4; ++i) pos[i] = ToRenderer(camera.WorldToScreenPoint(t->TransformPoint(local[i])));
+    for (int i = 0; i < 4; ++i)
+        pos[i] = ToRenderer(camera.WorldToScreenPoint(t->TransformPoint(local[i])));
 
     // Off-screen sprites cost nothing.
     float minX = pos[0].x, maxX = pos[0].x, minY = pos[0].y, maxY = pos[0].y;
@@ -120,14 +131,15 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera& camera) {
         minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
         minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
     }
-    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::width()) || minY > screenHeight_) return;
+    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::width()) || minY > screenHeight_)
+        return;
 
     const CachedTexture& tex = textures_.Get(sprite->textureKey());
     SDL_Color tint = ToSdl(Color32::FromColor(sr.color()));
     const float u0 = sr.flipX() ? 1.0f : 0.0f, u1 = 1 - u0;
     const float v0 = sr.flipY() ? 1.0f : 0.0f, v1 = 1 - v0;
-    const SDL_FPoint uv[4] = {SpriteUv(sprite, tex, u0, v0), SpriteUv(sprite, tex, u0, v1), SpriteUv(sprite, tex, u1, v1),
-                              SpriteUv(sprite, tex, u1, v0)};
+    const SDL_FPoint uv[4] = {SpriteUv(sprite, tex, u0, v0), SpriteUv(sprite, tex, u0, v1),
+                              SpriteUv(sprite, tex, u1, v1), SpriteUv(sprite, tex, u1, v0)};
     ++stats_.sprites;
     if (!tex.texture) {
         const SDL_Color c = Multiply(tint, PlaceholderColor(sprite->textureKey()));
@@ -155,14 +167,18 @@ void SceneRenderer::DrawCanvas(Canvas& canvas) {
 void SceneRenderer::DrawGraphic(Graphic& graphic, Canvas& canvas) {
     GameObject* go = graphic.gameObject();
     // A mask hides its own picture when asked to.
-    if (const Mask* m = go->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic()) return;
+    if (const Mask* m = go->GetComponent<Mask>();
+        m && m->isActiveAndEnabled() && !m->showMaskGraphic())
+        return;
 
     const Camera* camera = nullptr;
     if (canvas.renderMode() == RenderMode::WorldSpace) {
         camera = canvas.worldCamera() ? canvas.worldCamera() : Camera::main();
         if (!camera) return;
     }
-    auto toScreen = [&](Vector3 world) { return ToRenderer(camera ? camera->WorldToScreenPoint(world) : world); };
+    auto toScreen = [&](Vector3 world) {
+        return ToRenderer(camera ? camera->WorldToScreenPoint(world) : world);
+    };
     auto rectOnScreen = [&](const RectTransform& rt) {
         Vector3 c[4];
         rt.GetWorldCorners(c);
@@ -173,21 +189,25 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, Canvas& canvas) {
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
         return SDL_Rect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                        static_cast<int>(std::ceil(maxX) - std::floor(minX)), static_cast<int>(std::ceil(maxY) - std::floor(minY))};
+                        static_cast<int>(std::ceil(maxX) - std::floor(minX)),
+                        static_cast<int>(std::ceil(maxY) - std::floor(minY))};
     };
 
     // Masks above the graphic (up to its canvas) clip it to the overlap of their rectangles.
     bool clipped = false;
     SDL_Rect clip{};
-    const GameObject* stop = canvas.rootCanvas() ? canvas.rootCanvas()->gameObject() : canvas.gameObject();
+    const GameObject* stop =
+        canvas.rootCanvas() ? canvas.rootCanvas()->gameObject() : canvas.gameObject();
     for (Transform* t = go->transform()->parent(); t; t = t->parent()) {
         const GameObject* up = t->gameObject();
         const Mask* mask = up->GetComponent<Mask>();
         const RectTransform* rt = up->GetComponent<RectTransform>();
         if (mask && rt && mask->isActiveAndEnabled()) {
             const SDL_Rect r = rectOnScreen(*rt);
-            if (!clipped) clip = r, clipped = true;
-            else Intersect(clip, r);
+            if (!clipped)
+                clip = r, clipped = true;
+            else
+                Intersect(clip, r);
         }
         if (up == stop) break;
     }
@@ -199,7 +219,8 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, Canvas& canvas) {
     const Transform* t = go->transform();
     std::vector<SDL_FPoint> screen;
     screen.reserve(mesh.vertices().size());
-    for (const UIVertex& v : mesh.vertices()) screen.push_back(toScreen(t->TransformPoint(v.position)));
+    for (const UIVertex& v : mesh.vertices())
+        screen.push_back(toScreen(t->TransformPoint(v.position)));
 
     // The tint of selectables and the canvas groups' alpha on top of the vertex colours.
     Color f = graphic.tintColor();
@@ -228,7 +249,9 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, Canvas& canvas) {
         }
     }
     const auto& verts = mesh.vertices();
-    auto vertexColor = [&](std::size_t i) { return Multiply(Multiply(ToSdl(verts[i].color), factor), placeholder); };
+    auto vertexColor = [&](std::size_t i) {
+        return Multiply(Multiply(ToSdl(verts[i].color), factor), placeholder);
+    };
     auto vertexUv = [&](std::size_t i) {
         return tex ? SpriteUv(sprite, *tex, verts[i].uv0.x, verts[i].uv0.y) : SDL_FPoint{0, 0};
     };
@@ -268,30 +291,40 @@ void SceneRenderer::DrawText(Text& text, const std::vector<SDL_FPoint>& screen, 
     for (const LaidGlyph& g : text.layout().glyphs)
         if (g.character != U' ') glyphs.push_back(&g);
     if (glyphs.empty()) return;
-    const bool styleBold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
-    const bool styleItalic = text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic;
+    const bool styleBold =
+        text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
+    const bool styleItalic =
+        text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic;
 
     // One quad per glyph (bottom left, top left, top right, bottom right). A modifier that adds
     // copies of the quads (shadows, outlines) repeats the glyph order, hence the modulo.
     const std::size_t quads = verts.size() / 4;
     for (std::size_t q = 0; q < quads; ++q) {
         const LaidGlyph& g = *glyphs[q % glyphs.size()];
-        const TextRun* run = g.run >= 0 && static_cast<std::size_t>(g.run) < runs.size() ? &runs[static_cast<std::size_t>(g.run)] : nullptr;
+        const TextRun* run = g.run >= 0 && static_cast<std::size_t>(g.run) < runs.size()
+                                 ? &runs[static_cast<std::size_t>(g.run)]
+                                 : nullptr;
         const SDL_FPoint bl = screen[q * 4], tl = screen[q * 4 + 1], br = screen[q * 4 + 3];
         const float height = Length(bl, tl);
         if (height < 0.5f || g.box.height <= 0) continue;
         const int pixelSize = static_cast<int>(std::lround(g.size * height / g.box.height));
         const TextRenderer::Glyph& glyph =
-            text_.GetGlyph(g.character, pixelSize, styleBold || (run && run->bold), styleItalic || (run && run->italic));
+            text_.GetGlyph(g.character, pixelSize, styleBold || (run && run->bold),
+                           styleItalic || (run && run->italic));
         if (!glyph.texture || glyph.height <= 0) continue;
         // The glyph picture keeps its own aspect along the quad's direction.
         const float across = Length(bl, br);
-        SDL_FPoint right = across > 0 ? SDL_FPoint{(br.x - bl.x) / across, (br.y - bl.y) / across} : SDL_FPoint{1, 0};
-        const float width = static_cast<float>(glyph.width) * height / static_cast<float>(glyph.height);
-        const SDL_FPoint pos[4] = {bl, tl, {tl.x + right.x * width, tl.y + right.y * width},
+        SDL_FPoint right = across > 0 ? SDL_FPoint{(br.x - bl.x) / across, (br.y - bl.y) / across}
+                                      : SDL_FPoint{1, 0};
+        const float width =
+            static_cast<float>(glyph.width) * height / static_cast<float>(glyph.height);
+        const SDL_FPoint pos[4] = {bl,
+                                   tl,
+                                   {tl.x + right.x * width, tl.y + right.y * width},
                                    {bl.x + right.x * width, bl.y + right.y * width}};
         SDL_Color cols[4];
-        for (int i = 0; i < 4; ++i) cols[i] = Multiply(ToSdl(verts[q * 4 + static_cast<std::size_t>(i)].color), factor);
+        for (int i = 0; i < 4; ++i)
+            cols[i] = Multiply(ToSdl(verts[q * 4 + static_cast<std::size_t>(i)].color), factor);
         const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         AddQuad(glyph.texture, pos, cols, uv);
         ++stats_.glyphs;
@@ -314,7 +347,8 @@ void SceneRenderer::DrawLabel(const std::string& key, const SDL_FPoint* corners,
 
 // --- batching ---
 
-void SceneRenderer::AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]) {
+void SceneRenderer::AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
+                            const SDL_FPoint uv[4]) {
     if (DrawRect(texture, pos, col, uv)) return;
     if (texture != batch_.texture) Flush();
     batch_.texture = texture;
@@ -325,13 +359,17 @@ void SceneRenderer::AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const
 
 // An upright quad of one colour is a plain fill or a texture copy: in the software renderer
 // these are far cheaper than triangles.
-bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]) {
+bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
+                             const SDL_FPoint uv[4]) {
     auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
     // Bottom left, top left, top right, bottom right.
-    if (!same(pos[0].x, pos[1].x) || !same(pos[2].x, pos[3].x) || !same(pos[0].y, pos[3].y) || !same(pos[1].y, pos[2].y))
+    if (!same(pos[0].x, pos[1].x) || !same(pos[2].x, pos[3].x) || !same(pos[0].y, pos[3].y) ||
+        !same(pos[1].y, pos[2].y))
         return false;
     for (int i = 1; i < 4; ++i)
-        if (col[i].r != col[0].r || col[i].g != col[0].g || col[i].b != col[0].b || col[i].a != col[0].a) return false;
+        if (col[i].r != col[0].r || col[i].g != col[0].g || col[i].b != col[0].b ||
+            col[i].a != col[0].a)
+            return false;
     Flush();
     const float x0 = std::min(pos[0].x, pos[3].x), x1 = std::max(pos[0].x, pos[3].x);
     const float y0 = std::min(pos[0].y, pos[1].y), y1 = std::max(pos[0].y, pos[1].y);
@@ -346,7 +384,8 @@ bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], cons
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float u0 = std::min(uv[0].x, uv[3].x), u1 = std::max(uv[0].x, uv[3].x);
     const float v0 = std::min(uv[0].y, uv[1].y), v1 = std::max(uv[0].y, uv[1].y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(v0 * static_cast<float>(th))),
                        static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
                        static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
     if (src.w <= 0 || src.h <= 0) return true;
@@ -357,7 +396,8 @@ bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], cons
     if (pos[0].y < pos[1].y) flip ^= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, col[0].r, col[0].g, col[0].b);
     SDL_SetTextureAlphaMod(texture, col[0].a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
@@ -365,8 +405,9 @@ bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], cons
 
 void SceneRenderer::Flush() {
     if (!batch_.vertices.empty()) {
-        SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
-                           batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+        SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
+                           static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                           static_cast<int>(batch_.indices.size()));
         ++stats_.drawCalls;
     }
     batch_.vertices.clear();

@@ -55,8 +55,10 @@ private:
     void DrawLabel(const std::string& key, const SDL_FPoint* corners, int count);
 
     // Adds a quad (four corners in order around it) to the batch of its texture.
-    void AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]);
-    bool DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4], const SDL_FPoint uv[4]);
+    void AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
+                 const SDL_FPoint uv[4]);
+    bool DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
+                  const SDL_FPoint uv[4]);
     void Flush();
     void SetClip(const SDL_Rect* clip);
 

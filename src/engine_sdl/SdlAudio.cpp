@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kChannels = 32;
 
-int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int ToMixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -48,13 +50,15 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) Log::ErrorF("audio clip {} cannot be read ({}): {}", clip.key(), file, Mix_GetError());
+    if (!chunk)
+        Log::ErrorF("audio clip {} cannot be read ({}): {}", clip.key(), file, Mix_GetError());
     chunks_[file] = chunk;
     return chunk;
 }
 
 int SdlAudioDevice::decodedClips() const {
-    return static_cast<int>(std::count_if(chunks_.begin(), chunks_.end(), [](const auto& e) { return e.second != nullptr; }));
+    return static_cast<int>(std::count_if(chunks_.begin(), chunks_.end(),
+                                          [](const auto& e) { return e.second != nullptr; }));
 }
 
 // A voice is its channel and a serial: a channel reused by a later sound no longer answers for
@@ -63,7 +67,9 @@ int SdlAudioDevice::Channel(VoiceId voice) const {
     if (voice == 0) return -1;
     const int channel = static_cast<int>(voice & 0xff);
     const auto serial = static_cast<std::uint32_t>(voice >> 8);
-    if (channel < 0 || channel >= static_cast<int>(serial_.size()) || serial_[static_cast<std::size_t>(channel)] != serial) return -1;
+    if (channel < 0 || channel >= static_cast<int>(serial_.size()) ||
+        serial_[static_cast<std::size_t>(channel)] != serial)
+        return -1;
     return channel;
 }
 
@@ -88,8 +94,10 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 void SdlAudioDevice::SetPaused(VoiceId voice, bool paused) {
     const int c = Channel(voice);
     if (c < 0) return;
-    if (paused) Mix_Pause(c);
-    else Mix_Resume(c);
+    if (paused)
+        Mix_Pause(c);
+    else
+        Mix_Resume(c);
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {

@@ -35,7 +35,7 @@ private:
     Mix_Chunk* Chunk(const AudioClip& clip);
 
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: could not be read
-    std::vector<std::uint32_t> serial_;                    // per channel: its current voice's serial
+    std::vector<std::uint32_t> serial_;                   // per channel: its current voice's serial
     std::uint32_t nextSerial_ = 0;
 };
 

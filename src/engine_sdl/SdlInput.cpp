@@ -13,32 +13,45 @@ namespace {
 // Window pixels (origin top left) to screen pixels (origin bottom left) of the logical area.
 Vector2 ToScreen(SDL_Renderer* renderer, float x, float y) {
     float lx = x, ly = y;
-    if (renderer) SDL_RenderWindowToLogical(renderer, static_cast<int>(x), static_cast<int>(y), &lx, &ly);
+    if (renderer)
+        SDL_RenderWindowToLogical(renderer, static_cast<int>(x), static_cast<int>(y), &lx, &ly);
     return Vector2(lx, static_cast<float>(Screen::height()) - ly);
 }
 
 // Mouse event coordinates are already logical when the renderer has a logical size.
-Vector2 MouseToScreen(int x, int y) { return Vector2(static_cast<float>(x), static_cast<float>(Screen::height() - y)); }
+Vector2 MouseToScreen(int x, int y) {
+    return Vector2(static_cast<float>(x), static_cast<float>(Screen::height() - y));
+}
 
 int EngineButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
 KeyCode EngineKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -59,7 +72,9 @@ std::int32_t SdlInput::FingerId(SDL_FingerID id, bool allocate) {
 
 void SdlInput::Handle(const SDL_Event& e, SDL_Renderer* renderer) {
     switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a touch reports itself
             Input::InjectMousePosition(MouseToScreen(e.motion.x, e.motion.y));
@@ -74,14 +89,17 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Renderer* renderer) {
             break;
         }
         case SDL_MOUSEWHEEL:
-            Input::InjectScroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+            Input::InjectScroll(
+                Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             int w = Screen::width(), h = Screen::height();
-            if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(window, &w, &h);
-            const Vector2 pos = ToScreen(renderer, e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
+            if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID))
+                SDL_GetWindowSize(window, &w, &h);
+            const Vector2 pos = ToScreen(renderer, e.tfinger.x * static_cast<float>(w),
+                                         e.tfinger.y * static_cast<float>(h));
             const std::int32_t id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
@@ -108,21 +126,39 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Renderer* renderer) {
             composition_.clear();
             Input::InjectText(e.text.text);
             break;
-        case SDL_TEXTEDITING: composition_ = e.edit.text; break;
+        case SDL_TEXTEDITING:
+            composition_ = e.edit.text;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Runtime::SetFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Runtime::SetFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: Runtime::SetPause(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Runtime::SetFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Runtime::SetFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Runtime::SetPause(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: Runtime::SetPause(false); break;
-                case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    Runtime::SetPause(false);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: Runtime::SetPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: Runtime::SetPause(false); break;
-        default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Runtime::SetPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Runtime::SetPause(false);
+            break;
+        default:
+            break;
     }
 }
 

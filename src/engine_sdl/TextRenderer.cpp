@@ -34,7 +34,9 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         }
         const std::string file = entry["file"].get<std::string>();
         const std::string boldFile = entry.value("boldFile", std::string{});
-        const int index = entry.contains("index") && entry["index"].is_number_integer() ? entry["index"].get<int>() : 0;
+        const int index = entry.contains("index") && entry["index"].is_number_integer()
+                              ? entry["index"].get<int>()
+                              : 0;
         Face face;
         face.name = entry.value("name", file);
         face.metrics[0] = OpenFace(file, index, kReferenceSize);
@@ -79,7 +81,9 @@ float TextRenderer::Advance(const Font&, char32_t c, float size, bool bold) cons
         const Face& face = faces_[static_cast<std::size_t>(FaceFor(c))];
         TTF_Font* f = bold && face.metrics[1] ? face.metrics[1] : face.metrics[0];
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+        if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) !=
+            0)
+            advance = 0;
         it = advances_.emplace(key, static_cast<float>(advance) / kReferenceSize).first;
     }
     return it->second * size;
@@ -108,17 +112,20 @@ TTF_Font* TextRenderer::RenderFont(int faceIndex, bool bold, int pixelSize, bool
     return f;
 }
 
-const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, bool bold, bool italic) {
+const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, bool bold,
+                                                  bool italic) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const std::uint64_t key = (static_cast<std::uint64_t>(c) << 12) | (static_cast<std::uint64_t>(pixelSize) << 2) |
-                              (bold ? 2u : 0u) | (italic ? 1u : 0u);
+    const std::uint64_t key = (static_cast<std::uint64_t>(c) << 12) |
+                              (static_cast<std::uint64_t>(pixelSize) << 2) | (bold ? 2u : 0u) |
+                              (italic ? 1u : 0u);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
     Glyph& g = glyphs_[key];
     if (faces_.empty()) return g;
     ++rendered_;
     TTF_Font* f = RenderFont(FaceFor(c), bold, pixelSize, italic);
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
     if (!s) return g;
     g.texture = SDL_CreateTextureFromSurface(renderer_, s);
     g.width = s->w;
@@ -128,7 +135,8 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, boo
     return g;
 }
 
-void TextRenderer::DrawLine(const std::string& utf8, float x, float y, float maxWidth, int pixelSize, SDL_Color color) {
+void TextRenderer::DrawLine(const std::string& utf8, float x, float y, float maxWidth,
+                            int pixelSize, SDL_Color color) {
     const float right = x + maxWidth;
     for (char32_t c : DecodeUtf8(utf8)) {
         const Glyph& g = GetGlyph(c, pixelSize, false, false);

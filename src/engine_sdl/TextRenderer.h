@@ -46,7 +46,8 @@ public:
 
     // Draws a single line of plain text from the top-left corner, cut off at the right edge
     // (labels of placeholders).
-    void DrawLine(const std::string& utf8, float x, float y, float maxWidth, int pixelSize, SDL_Color color);
+    void DrawLine(const std::string& utf8, float x, float y, float maxWidth, int pixelSize,
+                  SDL_Color color);
 
 private:
     struct Face {

@@ -6,7 +6,9 @@
 
 namespace engine::sdl {
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 void TextureCache::Clear() {
     for (auto& [key, e] : entries_) {
@@ -26,7 +28,8 @@ const CachedTexture& TextureCache::Get(const std::string& key) {
     ++loads_;
     SDL_Surface* surface = IMG_Load(e.handle->file.string().c_str());
     if (!surface) {
-        Log::ErrorF("sprite {} cannot be read as an image ({}): {}", key, e.handle->file.string(), IMG_GetError());
+        Log::ErrorF("sprite {} cannot be read as an image ({}): {}", key, e.handle->file.string(),
+                    IMG_GetError());
         return e.texture;
     }
     e.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/input/Screen.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/InputField.h"
 #include "engine_sdl/SdlInput.h"
 #include "engine_sdl/TextRenderer.h"
 #include "engine_sdl/TextureCache.h"
@@ -19,7 +19,9 @@
 namespace engine::sdl {
 
 Window::Window() = default;
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 bool Window::VideoAvailable(std::string* reason, bool offscreenWillDo) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -30,8 +32,10 @@ bool Window::VideoAvailable(std::string* reason, bool offscreenWillDo) {
     if (!ok && reason) *reason = "no display";
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const bool headlessDriver = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    if (ok && headlessDriver && !offscreenWillDo && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    const bool headlessDriver =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (ok && headlessDriver && !offscreenWillDo &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
         ok = false;
         if (reason) *reason = std::string("only SDL's ") + driver + " video driver";
     }
@@ -47,8 +51,10 @@ bool Window::Open(const WindowOptions& options) {
         error_ = std::string("SDL video cannot start: ") + SDL_GetError();
         return false;
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::ErrorF("PNG images cannot be read: {}", IMG_GetError());
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::ErrorF("fonts cannot be read: {}", TTF_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Log::ErrorF("PNG images cannot be read: {}", IMG_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        Log::ErrorF("fonts cannot be read: {}", TTF_GetError());
     // Keep touches and the mouse apart: each reports itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -67,20 +73,25 @@ bool Window::Open(const WindowOptions& options) {
     // SDL's offscreen and dummy drivers have no GPU behind them: drawing in software there keeps
     // screenshots the same on every machine and loads no GL libraries.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool noDisplay = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    const bool noDisplay =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (noDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         error_ = std::string("the window cannot be opened: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     if (!options.softwareRenderer && !noDisplay) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-        if (!renderer_) Log::WarningF("no hardware renderer ({}); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(
+            window_, -1,
+            SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer_)
+            Log::WarningF("no hardware renderer ({}); drawing in software", SDL_GetError());
     }
     if (!renderer_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -147,8 +158,10 @@ void Window::PumpEvents() {
     // The system's text input (and its IME) runs while an input field has the focus.
     const bool wantText = FocusedInputField() != nullptr;
     if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (wantText) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (wantText)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) input_->Handle(e, renderer_);
@@ -186,7 +199,8 @@ bool Window::SaveScreenshot(const std::filesystem::path& file) {
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
-    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                          surface->pixels, surface->pitch);
     ApplyLogicalSize();
     bool ok = read == 0;
     if (!ok) {
@@ -211,4 +225,3 @@ void Window::WaitForFrameTarget() {
 }
 
 }  // namespace engine::sdl
-

@@ -27,8 +27,8 @@ struct WindowOptions {
     std::string title = "Solvane";
     bool softwareRenderer = false;  // skip the hardware renderer
     bool vsync = true;
-    int targetFrameRate = 60;       // frames per second at most; 0: no cap
-    bool hidden = false;            // no visible window (tests, benchmarks)
+    int targetFrameRate = 60;  // frames per second at most; 0: no cap
+    bool hidden = false;       // no visible window (tests, benchmarks)
     // The window exactly the logical size (screenshots); otherwise it is fitted to the display.
     bool logicalSizeWindow = false;
 };

@@ -23,7 +23,8 @@ public:
 private:
     static std::string Compose(const std::string& param, const std::string& message,
                                const std::optional<std::string>& actual) {
-        std::string s = message.empty() ? "Specified argument was out of the range of valid values." : message;
+        std::string s =
+            message.empty() ? "Specified argument was out of the range of valid values." : message;
         if (!param.empty()) s += " (Parameter '" + param + "')";
         if (actual) s += "\nActual value was " + *actual + ".";
         return s;

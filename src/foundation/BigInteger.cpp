@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
@@ -25,7 +25,9 @@ std::string& SharedBuilder() {
     return sb;
 }
 
-std::string IntegerText(double v) { return std::to_string(TruncateToInt(v)); }
+std::string IntegerText(double v) {
+    return std::to_string(TruncateToInt(v));
+}
 
 // The exponent written by "0.000E000" / "0.000000E000" at the given position (three digits; the
 // texts only read it for values of at least 1000, where it has no sign).
@@ -33,7 +35,9 @@ int ExponentAt(const std::string& s, std::size_t pos) {
     return (s[pos] - '0') * 100 + (s[pos + 1] - '0') * 10 + (s[pos + 2] - '0');
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 double ParseNumber(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -100,10 +104,16 @@ double ParseNumber(std::string_view text) {
 BigInteger::BigInteger(std::string_view text) : value_(ParseNumber(text)) {}
 BigInteger::BigInteger(const char* text) : value_(text ? ParseNumber(text) : 0.0) {}
 
-BigInteger::operator CryptoLong() const { return CryptoLong(TruncateToLong(Value())); }
-std::int32_t BigInteger::ToInt() const { return TruncateToInt(Value()); }
+BigInteger::operator CryptoLong() const {
+    return CryptoLong(TruncateToLong(Value()));
+}
+std::int32_t BigInteger::ToInt() const {
+    return TruncateToInt(Value());
+}
 
-void BigInteger::SetJapaneseQuery(JapaneseQuery query) { g_japaneseQuery = query; }
+void BigInteger::SetJapaneseQuery(JapaneseQuery query) {
+    g_japaneseQuery = query;
+}
 
 std::string BigInteger::ToReadableString() const {
     if (g_japaneseQuery) return ToReadableString(g_japaneseQuery());
@@ -178,8 +188,12 @@ int BigInteger::Digits(double number) {
     return count;
 }
 
-bool BigInteger::Equals(const BigInteger& other) const { return value_.Equals(other.value_); }
-bool BigInteger::Equals(double other) const { return value_.Equals(CryptoDouble(other)); }
+bool BigInteger::Equals(const BigInteger& other) const {
+    return value_.Equals(other.value_);
+}
+bool BigInteger::Equals(double other) const {
+    return value_.Equals(CryptoDouble(other));
+}
 
 void to_json(nlohmann::json& j, const BigInteger& v) {
     nlohmann::json value;
@@ -187,6 +201,8 @@ void to_json(nlohmann::json& j, const BigInteger& v) {
     j = nlohmann::json{{"value", std::move(value)}};
 }
 
-void from_json(const nlohmann::json& j, BigInteger& v) { v = BigInteger(FloatingFromJson(j.at("value"))); }
+void from_json(const nlohmann::json& j, BigInteger& v) {
+    v = BigInteger(FloatingFromJson(j.at("value")));
+}
 
 }  // namespace solvane

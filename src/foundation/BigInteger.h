@@ -29,9 +29,10 @@ class BigInteger;
 
 namespace detail {
 template <class T>
-concept BigOperand = std::same_as<T, double> || std::same_as<T, float> || std::same_as<T, std::int64_t> ||
-                     std::same_as<T, std::int32_t> || std::same_as<T, CryptoDouble> || std::same_as<T, CryptoFloat> ||
-                     std::same_as<T, CryptoLong> || std::same_as<T, CryptoInt>;
+concept BigOperand =
+    std::same_as<T, double> || std::same_as<T, float> || std::same_as<T, std::int64_t> ||
+    std::same_as<T, std::int32_t> || std::same_as<T, CryptoDouble> ||
+    std::same_as<T, CryptoFloat> || std::same_as<T, CryptoLong> || std::same_as<T, CryptoInt>;
 
 template <BigOperand T>
 constexpr double ToDouble(const T& v) {
@@ -46,11 +47,11 @@ class BigInteger {
 public:
     // Zero-initialised: 0.
     constexpr BigInteger() = default;
-    BigInteger(double v) : value_(v) {}                                      // NOLINT: implicit on purpose
-    BigInteger(float v) : value_(static_cast<double>(v)) {}                 // NOLINT
-    BigInteger(std::int64_t v) : value_(static_cast<double>(v)) {}          // NOLINT
-    BigInteger(std::int32_t v) : value_(static_cast<double>(v)) {}          // NOLINT
-    BigInteger(const CryptoDouble& v) : value_(v.value()) {}                // NOLINT
+    BigInteger(double v) : value_(v) {}                             // NOLINT: implicit on purpose
+    BigInteger(float v) : value_(static_cast<double>(v)) {}         // NOLINT
+    BigInteger(std::int64_t v) : value_(static_cast<double>(v)) {}  // NOLINT
+    BigInteger(std::int32_t v) : value_(static_cast<double>(v)) {}  // NOLINT
+    BigInteger(const CryptoDouble& v) : value_(v.value()) {}        // NOLINT
     BigInteger(const CryptoFloat& v) : value_(static_cast<double>(v.value())) {}  // NOLINT
     BigInteger(const CryptoLong& v) : value_(static_cast<double>(v.value())) {}   // NOLINT
     BigInteger(const CryptoInt& v) : value_(static_cast<double>(v.value())) {}    // NOLINT
@@ -62,11 +63,11 @@ public:
     explicit BigInteger(const std::string& text) : BigInteger(std::string_view(text)) {}
 
     double Value() const { return value_.value(); }
-    operator double() const { return Value(); }                           // NOLINT: implicit on purpose
-    operator CryptoDouble() const { return CryptoDouble(Value()); }       // NOLINT
+    operator double() const { return Value(); }                      // NOLINT: implicit on purpose
+    operator CryptoDouble() const { return CryptoDouble(Value()); }  // NOLINT
     operator CryptoFloat() const { return CryptoFloat(static_cast<float>(Value())); }  // NOLINT
     // Truncated toward zero and clamped to the integer range; NaN gives 0.
-    operator CryptoLong() const;  // NOLINT
+    operator CryptoLong() const;                               // NOLINT
     operator CryptoInt() const { return CryptoInt(ToInt()); }  // NOLINT
     std::int32_t ToInt() const;
 
@@ -79,7 +80,9 @@ public:
     std::string ToLongReadableString() const;
 
     // This value over denom, as a float (a bar's fill fraction).
-    float CalcProp(const BigInteger& denom) const { return static_cast<float>(Value() / denom.Value()); }
+    float CalcProp(const BigInteger& denom) const {
+        return static_cast<float>(Value() / denom.Value());
+    }
     // Decimal digits of the integer part: 0 below 1 and for NaN; an infinity has more digits than
     // any finite value (310).
     static int Digits(double number);
@@ -98,22 +101,24 @@ public:
     static void SetJapaneseQuery(JapaneseQuery query);
 
     // --- arithmetic: every result is a new BigInteger ---------------------------------------
-#define SOLVANE_BIG_OPERATOR(OP)                                                        \
-    friend BigInteger operator OP(const BigInteger& a, const BigInteger& b) {           \
-        return BigInteger(a.Value() OP b.Value());                                      \
-    }                                                                                   \
-    template <detail::BigOperand T>                                                     \
-    friend BigInteger operator OP(const BigInteger& a, const T& b) {                    \
-        return BigInteger(a.Value() OP detail::ToDouble(b));                            \
-    }                                                                                   \
-    template <detail::BigOperand T>                                                     \
-    friend BigInteger operator OP(const T& a, const BigInteger& b) {                    \
-        return BigInteger(detail::ToDouble(a) OP b.Value());                            \
-    }                                                                                   \
-    BigInteger& operator OP##=(const BigInteger& b) { return *this = *this OP b; }      \
-    template <detail::BigOperand T>                                                     \
-    BigInteger& operator OP##=(const T& b) {                                            \
-        return *this = *this OP b;                                                      \
+#define SOLVANE_BIG_OPERATOR(OP)                                              \
+    friend BigInteger operator OP(const BigInteger& a, const BigInteger& b) { \
+        return BigInteger(a.Value() OP b.Value());                            \
+    }                                                                         \
+    template <detail::BigOperand T>                                           \
+    friend BigInteger operator OP(const BigInteger& a, const T& b) {          \
+        return BigInteger(a.Value() OP detail::ToDouble(b));                  \
+    }                                                                         \
+    template <detail::BigOperand T>                                           \
+    friend BigInteger operator OP(const T& a, const BigInteger& b) {          \
+        return BigInteger(detail::ToDouble(a) OP b.Value());                  \
+    }                                                                         \
+    BigInteger& operator OP##=(const BigInteger& b) {                         \
+        return *this = *this OP b;                                            \
+    }                                                                         \
+    template <detail::BigOperand T>                                           \
+    BigInteger& operator OP##=(const T& b) {                                  \
+        return *this = *this OP b;                                            \
     }
 
     SOLVANE_BIG_OPERATOR(+)
@@ -122,13 +127,17 @@ public:
     SOLVANE_BIG_OPERATOR(/)
 #undef SOLVANE_BIG_OPERATOR
 
-    BigInteger& operator++() { return *this = BigInteger(Value() + 1); }
+    BigInteger& operator++() {
+        return *this = BigInteger(Value() + 1);
+    }
     BigInteger operator++(int) {
         BigInteger old = *this;
         ++*this;
         return old;
     }
-    BigInteger& operator--() { return *this = BigInteger(Value() - 1); }
+    BigInteger& operator--() {
+        return *this = BigInteger(Value() - 1);
+    }
     BigInteger operator--(int) {
         BigInteger old = *this;
         --*this;
@@ -136,10 +145,18 @@ public:
     }
 
     // Text joined with the short readable text.
-    friend std::string operator+(const std::string& s, const BigInteger& b) { return s + b.ToReadableString(); }
-    friend std::string operator+(const BigInteger& b, const std::string& s) { return b.ToReadableString() + s; }
-    friend std::string operator+(const char* s, const BigInteger& b) { return std::string(s) + b.ToReadableString(); }
-    friend std::string operator+(const BigInteger& b, const char* s) { return b.ToReadableString() + s; }
+    friend std::string operator+(const std::string& s, const BigInteger& b) {
+        return s + b.ToReadableString();
+    }
+    friend std::string operator+(const BigInteger& b, const std::string& s) {
+        return b.ToReadableString() + s;
+    }
+    friend std::string operator+(const char* s, const BigInteger& b) {
+        return std::string(s) + b.ToReadableString();
+    }
+    friend std::string operator+(const BigInteger& b, const char* s) {
+        return b.ToReadableString() + s;
+    }
 
 private:
     CryptoDouble value_;

@@ -20,7 +20,10 @@ template <class T>
 std::string ElementText(const T& v) {
     if constexpr (std::is_pointer_v<T>) {
         return v ? ElementText(*v) : std::string();
-    } else if constexpr (requires { v == nullptr; typename T::element_type; }) {  // smart pointers
+    } else if constexpr (requires {
+                             v == nullptr;
+                             typename T::element_type;
+                         }) {  // smart pointers
         return v ? ElementText(*v) : std::string();
     } else {
         return FormatArg(v).ToString({});

@@ -1,9 +1,9 @@
 #pragma once
 // A masked flag: the key XORed with one of two private codes. Any word other than the code for
 // true reads as false, so a damaged or never-assigned value is simply false.
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <concepts>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -52,8 +52,8 @@ public:
     int CompareTo(bool other) const { return value() == other ? 0 : (value() ? 1 : -1); }
 
     template <class A, class B>
-        requires(std::same_as<A, CryptoBool> && std::same_as<B, CryptoBool>)
-    friend bool operator==(const A& a, const B& b) {
+    requires(std::same_as<A, CryptoBool>&& std::same_as<B, CryptoBool>) friend bool operator==(
+        const A& a, const B& b) {
         return a.Equals(b);
     }
 

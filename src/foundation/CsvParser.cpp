@@ -6,7 +6,9 @@ namespace solvane {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -79,7 +81,8 @@ std::vector<std::string> CsvParser::SplitCells(std::string_view line) {
 }
 
 std::string CsvParser::UnquoteString(std::string_view str) {
-    if (str.size() >= 2 && str.front() == '"' && str.back() == '"') return std::string(str.substr(1, str.size() - 2));
+    if (str.size() >= 2 && str.front() == '"' && str.back() == '"')
+        return std::string(str.substr(1, str.size() - 2));
     return std::string(str);
 }
 

@@ -14,10 +14,13 @@
 namespace solvane {
 namespace {
 
-constexpr std::array<int, 13> kDaysToMonth365 = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr std::array<int, 13> kDaysToMonth366 = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<int, 13> kDaysToMonth365 = {0,   31,  59,  90,  120, 151, 181,
+                                                 212, 243, 273, 304, 334, 365};
+constexpr std::array<int, 13> kDaysToMonth366 = {0,   31,  60,  91,  121, 152, 182,
+                                                 213, 244, 274, 305, 335, 366};
+constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
@@ -27,7 +30,8 @@ constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday
 
 std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
     std::int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+    if (__builtin_add_overflow(a, b, &r))
+        throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
     return r;
 }
 
@@ -98,21 +102,40 @@ std::string FormatOffset(std::int64_t offsetTicks, int tokenLen) {
 
 std::string_view ExpandStandard(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'm': case 'M': return "MMMM dd";
-        case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-        case 'r': case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'y': case 'Y': return "yyyy MMMM";
-        default: return {};
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
+        case 'm':
+        case 'M':
+            return "MMMM dd";
+        case 'o':
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'r':
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'y':
+        case 'Y':
+            return "yyyy MMMM";
+        default:
+            return {};
     }
 }
 
@@ -121,27 +144,39 @@ std::string_view ExpandStandard(char c) {
 // ---------------------------------------------------------------------------------------------
 // TimeSpan
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : TimeSpan(0, hours, minutes, seconds, 0) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
     // Computed in milliseconds first, as 64-bit, so no component overflows on its own.
-    const std::int64_t ms = ((static_cast<std::int64_t>(days) * 3600 * 24 + static_cast<std::int64_t>(hours) * 3600 +
-                              static_cast<std::int64_t>(minutes) * 60 + seconds) *
-                             1000) +
-                            milliseconds;
+    const std::int64_t ms =
+        ((static_cast<std::int64_t>(days) * 3600 * 24 + static_cast<std::int64_t>(hours) * 3600 +
+          static_cast<std::int64_t>(minutes) * 60 + seconds) *
+         1000) +
+        milliseconds;
     if (ms > INT64_MAX / TicksPerMillisecond || ms < INT64_MIN / TicksPerMillisecond)
         ThrowOutOfRange("", "TimeSpan overflowed because the duration is too long.");
     ticks_ = ms * TicksPerMillisecond;
 }
 
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, static_cast<double>(TicksPerDay)); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, static_cast<double>(TicksPerHour)); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, static_cast<double>(TicksPerMinute)); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, static_cast<double>(TicksPerSecond)); }
-TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, static_cast<double>(TicksPerMillisecond)); }
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, static_cast<double>(TicksPerDay));
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, static_cast<double>(TicksPerHour));
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, static_cast<double>(TicksPerMinute));
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, static_cast<double>(TicksPerSecond));
+}
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return Interval(value, static_cast<double>(TicksPerMillisecond));
+}
 
-TimeSpan TimeSpan::Add(TimeSpan other) const { return TimeSpan(CheckedAdd(ticks_, other.ticks_)); }
+TimeSpan TimeSpan::Add(TimeSpan other) const {
+    return TimeSpan(CheckedAdd(ticks_, other.ticks_));
+}
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     std::int64_t r;
     if (__builtin_sub_overflow(ticks_, other.ticks_, &r))
@@ -149,21 +184,29 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     return TimeSpan(r);
 }
 TimeSpan TimeSpan::Negate() const {
-    if (ticks_ == INT64_MIN) throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
+    if (ticks_ == INT64_MIN)
+        throw std::overflow_error(
+            "Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-ticks_);
 }
 TimeSpan TimeSpan::Duration() const {
-    if (ticks_ == INT64_MIN) throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (ticks_ == INT64_MIN)
+        throw std::overflow_error(
+            "The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+            "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
 
-std::string TimeSpan::ToString() const { return ToString("c"); }
+std::string TimeSpan::ToString() const {
+    return ToString("c");
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     // Magnitude parts; the minimum value's magnitude does not fit a 64-bit signed, so unsigned.
     const bool negative = ticks_ < 0;
-    const std::uint64_t mag = negative ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(ticks_)
-                                       : static_cast<std::uint64_t>(ticks_);
+    const std::uint64_t mag =
+        negative ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(ticks_)
+                 : static_cast<std::uint64_t>(ticks_);
     const auto days = static_cast<std::int64_t>(mag / static_cast<std::uint64_t>(TicksPerDay));
     const auto hours = static_cast<std::int64_t>(mag / TicksPerHour % 24);
     const auto minutes = static_cast<std::int64_t>(mag / TicksPerMinute % 60);
@@ -194,7 +237,10 @@ std::string TimeSpan::ToString(std::string_view format) const {
             out += std::to_string(days);
             out += ':';
         }
-        if (format == "G") AppendPadded(out, hours, 2); else out += std::to_string(hours);
+        if (format == "G")
+            AppendPadded(out, hours, 2);
+        else
+            out += std::to_string(hours);
         out += ':';
         AppendPadded(out, minutes, 2);
         out += ':';
@@ -259,27 +305,34 @@ std::string TimeSpan::ToString(std::string_view format) const {
     return out;
 }
 
-void to_json(nlohmann::json& j, const TimeSpan& v) { j = v.Ticks(); }
-void from_json(const nlohmann::json& j, TimeSpan& v) { v = TimeSpan(j.get<std::int64_t>()); }
+void to_json(nlohmann::json& j, const TimeSpan& v) {
+    j = v.Ticks();
+}
+void from_json(const nlohmann::json& j, TimeSpan& v) {
+    v = TimeSpan(j.get<std::int64_t>());
+}
 
 // ---------------------------------------------------------------------------------------------
 // DateTime
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
     if (ticks < MinTicks || ticks > MaxTicks)
-        ThrowOutOfRange("ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        ThrowOutOfRange(
+            "ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
 }
 
 DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day)), kind_(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
+                   DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), kind_(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, kind) {
-    if (millisecond < 0 || millisecond >= 1000) ThrowOutOfRange("millisecond", "Valid values are between 0 and 999, inclusive.");
+    if (millisecond < 0 || millisecond >= 1000)
+        ThrowOutOfRange("millisecond", "Valid values are between 0 and 999, inclusive.");
     ticks_ += static_cast<std::int64_t>(millisecond) * TimeSpan::TicksPerMillisecond;
 }
 
@@ -296,10 +349,12 @@ int DateTime::DaysInMonth(int year, int month) {
 
 std::int64_t DateTime::DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12)
-        ThrowOutOfRange("", "Year, Month, and Day parameters describe an un-representable DateTime.");
+        ThrowOutOfRange("",
+                        "Year, Month, and Day parameters describe an un-representable DateTime.");
     const auto& days = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
     if (day < 1 || day > days[month] - days[month - 1])
-        ThrowOutOfRange("", "Year, Month, and Day parameters describe an un-representable DateTime.");
+        ThrowOutOfRange("",
+                        "Year, Month, and Day parameters describe an un-representable DateTime.");
     const std::int64_t y = year - 1;
     const std::int64_t n = y * 365 + y / 4 - y / 100 + y / 400 + days[month - 1] + day - 1;
     return n * TimeSpan::TicksPerDay;
@@ -307,8 +362,10 @@ std::int64_t DateTime::DateToTicks(int year, int month, int day) {
 
 std::int64_t DateTime::TimeToTicks(int hour, int minute, int second) {
     if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60)
-        ThrowOutOfRange("", "Hour, Minute, and Second parameters describe an un-representable DateTime.");
-    return (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * TimeSpan::TicksPerSecond;
+        ThrowOutOfRange(
+            "", "Hour, Minute, and Second parameters describe an un-representable DateTime.");
+    return (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) *
+           TimeSpan::TicksPerSecond;
 }
 
 void DateTime::GetDate(int& year, int& month, int& day) const {
@@ -333,28 +390,48 @@ void DateTime::GetDate(int& year, int& month, int& day) const {
     day = static_cast<int>(n - days[m - 1] + 1);
 }
 
-int DateTime::Year() const { int y, m, d; GetDate(y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; GetDate(y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; GetDate(y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    GetDate(y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    GetDate(y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    GetDate(y, m, d);
+    return d;
+}
 int DateTime::DayOfYear() const {
     return static_cast<int>((ticks_ - DateToTicks(Year(), 1, 1)) / TimeSpan::TicksPerDay) + 1;
 }
 
-DateTime DateTime::UtcNow() { return DateTime(engine::Clock::UtcNowTicks(), DateTimeKind::Utc); }
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::UtcNow() {
+    return DateTime(engine::Clock::UtcNowTicks(), DateTimeKind::Utc);
+}
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 DateTime DateTime::AddTicks(std::int64_t value) const {
     std::int64_t r;
     if (__builtin_add_overflow(ticks_, value, &r) || r < MinTicks || r > MaxTicks)
-        ThrowOutOfRange("value", "The added or subtracted value results in an un-representable DateTime.");
+        ThrowOutOfRange("value",
+                        "The added or subtracted value results in an un-representable DateTime.");
     return DateTime(r, kind_, Raw{});
 }
 
 DateTime DateTime::Subtract(TimeSpan value) const {
     std::int64_t r;
     if (__builtin_sub_overflow(ticks_, value.Ticks(), &r) || r < MinTicks || r > MaxTicks)
-        ThrowOutOfRange("value", "The added or subtracted value results in an un-representable DateTime.");
+        ThrowOutOfRange("value",
+                        "The added or subtracted value results in an un-representable DateTime.");
     return DateTime(r, kind_, Raw{});
 }
 
@@ -363,19 +440,31 @@ namespace {
 std::int64_t ScaledTicks(double value, std::int64_t ticksPerUnit) {
     const double ticks = std::nearbyint(value * static_cast<double>(ticksPerUnit));
     constexpr double limit = static_cast<double>(DateTime::MaxTicks) + 1;
-    if (!(ticks > -limit && ticks < limit)) throw ArgumentOutOfRangeException("value", "Value to add was out of range.");
+    if (!(ticks > -limit && ticks < limit))
+        throw ArgumentOutOfRangeException("value", "Value to add was out of range.");
     return static_cast<std::int64_t>(ticks);
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMillisecond)); }
-DateTime DateTime::AddSeconds(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerSecond)); }
-DateTime DateTime::AddMinutes(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMinute)); }
-DateTime DateTime::AddHours(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerHour)); }
-DateTime DateTime::AddDays(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerDay)); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMillisecond));
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddTicks(ScaledTicks(value, TimeSpan::TicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMinute));
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddTicks(ScaledTicks(value, TimeSpan::TicksPerHour));
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddTicks(ScaledTicks(value, TimeSpan::TicksPerDay));
+}
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120000 || months > 120000) ThrowOutOfRange("months", "Months value must be between +/-120000.");
+    if (months < -120000 || months > 120000)
+        ThrowOutOfRange("months", "Months value must be between +/-120000.");
     int y, m, d;
     GetDate(y, m, d);
     int i = m - 1 + months;
@@ -386,14 +475,17 @@ DateTime DateTime::AddMonths(int months) const {
         m = 12 + (i + 1) % 12;
         y += (i - 11) / 12;
     }
-    if (y < 1 || y > 9999) ThrowOutOfRange("months", "The added or subtracted value results in an un-representable DateTime.");
+    if (y < 1 || y > 9999)
+        ThrowOutOfRange("months",
+                        "The added or subtracted value results in an un-representable DateTime.");
     const int dim = DaysInMonth(y, m);
     if (d > dim) d = dim;
     return DateTime(DateToTicks(y, m, d) + ticks_ % TimeSpan::TicksPerDay, kind_, Raw{});
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000) ThrowOutOfRange("years", "Years value must be between +/-10000.");
+    if (years < -10000 || years > 10000)
+        ThrowOutOfRange("years", "Years value must be between +/-10000.");
     return AddMonths(years * 12);
 }
 
@@ -417,7 +509,9 @@ DateTime DateTime::ToUniversalTime() const {
     return DateTime(t, DateTimeKind::Utc, Raw{});
 }
 
-std::string DateTime::ToString() const { return ToString("G"); }
+std::string DateTime::ToString() const {
+    return ToString("G");
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     if (format.empty()) format = "G";
@@ -437,21 +531,31 @@ std::string DateTime::ToString(std::string_view format) const {
         const int n = RepeatCount(format, i);
         switch (c) {
             case 'y':
-                if (n == 2) AppendPadded(out, year % 100, 2);
-                else if (n == 1) out += std::to_string(year % 100);
-                else AppendPadded(out, year, n);
+                if (n == 2)
+                    AppendPadded(out, year % 100, 2);
+                else if (n == 1)
+                    out += std::to_string(year % 100);
+                else
+                    AppendPadded(out, year, n);
                 i += n;
                 break;
             case 'M':
-                if (n >= 4) out += kMonthNames[month - 1];
-                else if (n == 3) out += std::string_view(kMonthNames[month - 1]).substr(0, 3);
-                else AppendPadded(out, month, n);
+                if (n >= 4)
+                    out += kMonthNames[month - 1];
+                else if (n == 3)
+                    out += std::string_view(kMonthNames[month - 1]).substr(0, 3);
+                else
+                    AppendPadded(out, month, n);
                 i += n;
                 break;
             case 'd':
-                if (n >= 4) out += kDayNames[static_cast<int>(GetDayOfWeek())];
-                else if (n == 3) out += std::string_view(kDayNames[static_cast<int>(GetDayOfWeek())]).substr(0, 3);
-                else AppendPadded(out, day, n);
+                if (n >= 4)
+                    out += kDayNames[static_cast<int>(GetDayOfWeek())];
+                else if (n == 3)
+                    out +=
+                        std::string_view(kDayNames[static_cast<int>(GetDayOfWeek())]).substr(0, 3);
+                else
+                    AppendPadded(out, day, n);
                 i += n;
                 break;
             case 'H':
@@ -487,12 +591,18 @@ std::string DateTime::ToString(std::string_view format) const {
                 i += n;
                 break;
             case 'K':
-                if (kind_ == DateTimeKind::Utc) out += 'Z';
-                else if (kind_ == DateTimeKind::Local) out += FormatOffset(engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_), 3);
+                if (kind_ == DateTimeKind::Utc)
+                    out += 'Z';
+                else if (kind_ == DateTimeKind::Local)
+                    out +=
+                        FormatOffset(engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_), 3);
                 i += 1;
                 break;
             case 'z': {
-                const std::int64_t offset = kind_ == DateTimeKind::Utc ? 0 : engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_);
+                const std::int64_t offset =
+                    kind_ == DateTimeKind::Utc
+                        ? 0
+                        : engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_);
                 out += FormatOffset(offset, n > 3 ? 3 : n);
                 i += n;
                 break;
@@ -552,7 +662,9 @@ struct Cursor {
     }
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::optional<DateTime> ParseInvariant(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -583,7 +695,8 @@ std::optional<DateTime> ParseInvariant(std::string_view text) {
     } else {
         return std::nullopt;
     }
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month)) return std::nullopt;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
+        return std::nullopt;
 
     int hour = 0, minute = 0, second = 0;
     std::int64_t fraction = 0;
@@ -633,7 +746,8 @@ std::optional<DateTime> ParseInvariant(std::string_view text) {
             om = *m;
         }
         if (*oh > 14 || om > 59) return std::nullopt;
-        offset = (static_cast<std::int64_t>(*oh) * 60 + om) * TimeSpan::TicksPerMinute * (neg ? -1 : 1);
+        offset =
+            (static_cast<std::int64_t>(*oh) * 60 + om) * TimeSpan::TicksPerMinute * (neg ? -1 : 1);
     }
     if (!c.AtEnd()) return std::nullopt;
 
@@ -647,11 +761,15 @@ std::optional<DateTime> ParseInvariant(std::string_view text) {
 
 }  // namespace
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text) { return ParseInvariant(text); }
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    return ParseInvariant(text);
+}
 
 DateTime DateTime::Parse(std::string_view text) {
     auto r = ParseInvariant(text);
-    if (!r) throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
+    if (!r)
+        throw FormatException("String '" + std::string(text) +
+                              "' was not recognized as a valid DateTime.");
     return *r;
 }
 
@@ -665,7 +783,8 @@ void from_json(const nlohmann::json& j, DateTime& v) {
         return;
     }
     const int kind = j.value("kind", 0);
-    if (kind < 0 || kind > 2) throw ArgumentOutOfRangeException("kind", "Invalid DateTimeKind value.");
+    if (kind < 0 || kind > 2)
+        throw ArgumentOutOfRangeException("kind", "Invalid DateTimeKind value.");
     v = DateTime(j.at("ticks").get<std::int64_t>(), static_cast<DateTimeKind>(kind));
 }
 

@@ -21,12 +21,21 @@ namespace solvane {
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 // Sunday = 0 .. Saturday = 6.
-enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
+enum class DayOfWeek {
+    Sunday = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 3,
+    Thursday = 4,
+    Friday = 5,
+    Saturday = 6
+};
 
 class DateTime {
 public:
     static constexpr std::int64_t MinTicks = 0;
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks =
+        3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
     static const DateTime MinValue;
     static const DateTime MaxValue;
@@ -50,7 +59,9 @@ public:
 
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
-    static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.ticks_, kind, Raw{}); }
+    static DateTime SpecifyKind(DateTime value, DateTimeKind kind) {
+        return DateTime(value.ticks_, kind, Raw{});
+    }
 
     constexpr std::int64_t Ticks() const { return ticks_; }
     constexpr DateTimeKind Kind() const { return kind_; }
@@ -60,11 +71,17 @@ public:
     int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
     int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
     int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-    int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
-    DayOfWeek GetDayOfWeek() const { return static_cast<DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7); }
+    int Millisecond() const {
+        return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000);
+    }
+    DayOfWeek GetDayOfWeek() const {
+        return static_cast<DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+    }
     int DayOfYear() const;
     // Midnight of the same day, same kind.
-    DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, Raw{}); }
+    DateTime Date() const {
+        return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, Raw{});
+    }
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
     // Each add keeps the kind; fractional amounts round to the nearest tick; a result outside the
@@ -110,7 +127,9 @@ public:
     DateTime& operator+=(TimeSpan t) { return *this = Add(t); }
     DateTime& operator-=(TimeSpan t) { return *this = Subtract(t); }
 
-    static int Compare(DateTime a, DateTime b) { return a.ticks_ < b.ticks_ ? -1 : (a.ticks_ > b.ticks_ ? 1 : 0); }
+    static int Compare(DateTime a, DateTime b) {
+        return a.ticks_ < b.ticks_ ? -1 : (a.ticks_ > b.ticks_ ? 1 : 0);
+    }
     int CompareTo(DateTime o) const { return Compare(*this, o); }
     bool Equals(DateTime o) const { return ticks_ == o.ticks_; }
     std::size_t GetHashCode() const { return static_cast<std::size_t>(ticks_ ^ (ticks_ >> 32)); }
@@ -127,8 +146,10 @@ private:
 };
 
 inline constexpr DateTime DateTime::MinValue{0, DateTimeKind::Unspecified, DateTime::Raw{}};
-inline constexpr DateTime DateTime::MaxValue{DateTime::MaxTicks, DateTimeKind::Unspecified, DateTime::Raw{}};
-inline constexpr DateTime DateTime::UnixEpoch{621'355'968'000'000'000, DateTimeKind::Utc, DateTime::Raw{}};
+inline constexpr DateTime DateTime::MaxValue{DateTime::MaxTicks, DateTimeKind::Unspecified,
+                                             DateTime::Raw{}};
+inline constexpr DateTime DateTime::UnixEpoch{621'355'968'000'000'000, DateTimeKind::Utc,
+                                              DateTime::Raw{}};
 
 // In JSON a date is {"ticks": n, "kind": k}; a bare number reads as unspecified ticks.
 void to_json(nlohmann::json& j, const DateTime& v);

@@ -37,7 +37,8 @@ public:
 template <class BasicJsonType, class K, class V, class H, class E>
 void to_json(BasicJsonType& j, const OrderedMap<K, V, H, E>& map) {
     j = BasicJsonType::array();
-    for (const auto& [k, v] : map) j.push_back(BasicJsonType::array({BasicJsonType(k), BasicJsonType(v)}));
+    for (const auto& [k, v] : map)
+        j.push_back(BasicJsonType::array({BasicJsonType(k), BasicJsonType(v)}));
 }
 
 // A repeated key keeps the last value; anything but an array of pairs throws the JSON library's
@@ -47,7 +48,8 @@ void from_json(const BasicJsonType& j, OrderedMap<K, V, H, E>& map) {
     OrderedMap<K, V, H, E> result;
     for (const auto& pair : j.template get_ref<const typename BasicJsonType::array_t&>()) {
         if (!pair.is_array() || pair.size() != 2)
-            throw BasicJsonType::type_error::create(302, "dictionary entry must be a [key, value] pair", &pair);
+            throw BasicJsonType::type_error::create(
+                302, "dictionary entry must be a [key, value] pair", &pair);
         result.insert_or_assign(pair[0].template get<K>(), pair[1].template get<V>());
     }
     map = std::move(result);

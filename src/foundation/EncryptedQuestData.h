@@ -40,7 +40,9 @@ public:
     // An index outside the arrays throws std::out_of_range.
     bool IsLocked(std::int32_t questId) const { return GetLevel(questId) == 0; }
     std::int32_t GetLevel(std::int32_t questId) const { return level.at(Index(questId)).value(); }
-    void SetLevel(std::int32_t questId, std::int32_t newLevel) { level.at(Index(questId)) = CryptoInt(newLevel); }
+    void SetLevel(std::int32_t questId, std::int32_t newLevel) {
+        level.at(Index(questId)) = CryptoInt(newLevel);
+    }
 
     // A new array of the same length, each element with its masked words unchanged.
     template <class Source>
@@ -52,7 +54,8 @@ public:
     static std::vector<CryptoBool> CopyBoolTo(const Source& value) {
         std::vector<CryptoBool> out;
         out.reserve(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) out.emplace_back(static_cast<bool>(value[i]));
+        for (std::size_t i = 0; i < value.size(); ++i)
+            out.emplace_back(static_cast<bool>(value[i]));
         return out;
     }
     // Copies each element into the same index of the existing destination.

@@ -49,10 +49,12 @@ std::uint32_t EncryptionUtils::NextUInt(engine::RandomGenerator& random, std::ui
     return minValue + Below(random, maxValue - minValue);
 }
 
-std::int64_t EncryptionUtils::NextInt64(engine::RandomGenerator& random, std::int64_t minValue, std::int64_t maxValue) {
+std::int64_t EncryptionUtils::NextInt64(engine::RandomGenerator& random, std::int64_t minValue,
+                                        std::int64_t maxValue) {
     if (maxValue < minValue) ThrowMinAboveMax();
     if (maxValue == minValue) return maxValue;
-    const std::uint64_t span = static_cast<std::uint64_t>(maxValue) - static_cast<std::uint64_t>(minValue);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(maxValue) - static_cast<std::uint64_t>(minValue);
     const std::uint32_t spanHigh = static_cast<std::uint32_t>(span >> 32);
     const std::uint32_t spanLow = static_cast<std::uint32_t>(span);
     // High word first, then the low word within what the high word leaves.

@@ -13,8 +13,10 @@ public:
     struct DoubleLongUnion {
         double doubleValue = 0;
         std::int64_t longValue = 0;
-        explicit DoubleLongUnion(double v) : doubleValue(v), longValue(std::bit_cast<std::int64_t>(v)) {}
-        explicit DoubleLongUnion(std::int64_t v) : doubleValue(std::bit_cast<double>(v)), longValue(v) {}
+        explicit DoubleLongUnion(double v)
+            : doubleValue(v), longValue(std::bit_cast<std::int64_t>(v)) {}
+        explicit DoubleLongUnion(std::int64_t v)
+            : doubleValue(std::bit_cast<double>(v)), longValue(v) {}
     };
     // A float and a 32-bit integer over the same 4 bytes; built from either.
     struct FloatIntUnion {
@@ -44,9 +46,11 @@ public:
         key ^= static_cast<std::int32_t>(static_cast<std::uint32_t>(key) << 5);
     }
     static void GetNext(std::int16_t& key) {
-        key = static_cast<std::int16_t>(key ^ static_cast<std::int16_t>(static_cast<std::uint16_t>(key) << 7));
+        key = static_cast<std::int16_t>(
+            key ^ static_cast<std::int16_t>(static_cast<std::uint16_t>(key) << 7));
         key = static_cast<std::int16_t>(key ^ (key >> 9));
-        key = static_cast<std::int16_t>(key ^ static_cast<std::int16_t>(static_cast<std::uint16_t>(key) << 8));
+        key = static_cast<std::int16_t>(
+            key ^ static_cast<std::int16_t>(static_cast<std::uint16_t>(key) << 8));
     }
     static void GetNext(std::uint16_t& key) {
         key = static_cast<std::uint16_t>(key ^ (key << 7));
@@ -56,8 +60,10 @@ public:
 
     // Uniform in [minValue, maxValue); equal bounds give maxValue without a draw; reversed bounds
     // throw ArgumentOutOfRangeException for "minValue".
-    static std::uint32_t NextUInt(engine::RandomGenerator& random, std::uint32_t minValue, std::uint32_t maxValue);
-    static std::int64_t NextInt64(engine::RandomGenerator& random, std::int64_t minValue, std::int64_t maxValue);
+    static std::uint32_t NextUInt(engine::RandomGenerator& random, std::uint32_t minValue,
+                                  std::uint32_t maxValue);
+    static std::int64_t NextInt64(engine::RandomGenerator& random, std::int64_t minValue,
+                                  std::int64_t maxValue);
     // The same draws from the family's own source.
     static std::int64_t Next(std::int32_t minInclusive, std::int32_t maxExclusive);
     static std::int64_t NextInt64(std::int64_t minInclusive, std::int64_t maxExclusive);

@@ -8,7 +8,8 @@ namespace solvane {
 void EngineUtils::ChangeLayerRecursively(engine::GameObject* obj, std::int32_t newLayer) {
     if (!obj) return;
     obj->SetLayer(newLayer);
-    for (engine::Transform* child : obj->transform()->children()) ChangeLayerRecursively(child->gameObject(), newLayer);
+    for (engine::Transform* child : obj->transform()->children())
+        ChangeLayerRecursively(child->gameObject(), newLayer);
 }
 
 void EngineUtils::SetActiveIfChanged(engine::GameObject* obj, bool isActive) {

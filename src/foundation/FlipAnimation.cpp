@@ -32,7 +32,8 @@ void FlipAnimation::Update() {
 }
 
 void FlipAnimation::ShowCurrent() {
-    const bool inRange = _currentIndex >= 0 && static_cast<std::size_t>(_currentIndex) < sprites.size();
+    const bool inRange =
+        _currentIndex >= 0 && static_cast<std::size_t>(_currentIndex) < sprites.size();
     SetSprite(inRange ? sprites[static_cast<std::size_t>(_currentIndex)] : nullptr);
 }
 
@@ -57,7 +58,8 @@ void FlipAnimation::SetTriggers(std::vector<FlipAnimationEventTrigger> newTrigge
         for (std::size_t i = 1; i < triggers.size(); ++i) {
             FlipAnimationEventTrigger moving = std::move(triggers[i]);
             std::size_t j = i;
-            for (; j > 0 && moving.index < triggers[j - 1].index; --j) triggers[j] = std::move(triggers[j - 1]);
+            for (; j > 0 && moving.index < triggers[j - 1].index; --j)
+                triggers[j] = std::move(triggers[j - 1]);
             triggers[j] = std::move(moving);
         }
     }
@@ -101,8 +103,10 @@ void FlipAnimation::PlayOnce() {
 }
 
 void FlipAnimation::Toggle() {
-    if (_isPaused) Play();
-    else Pause();
+    if (_isPaused)
+        Play();
+    else
+        Pause();
 }
 
 void FlipAnimation::Kill(bool complete) {
@@ -121,8 +125,11 @@ std::int32_t FlipAnimation::CheckNextEventTrigger(std::int32_t startEventTrigger
 }
 
 void FlipAnimation::CheckTriggerFired() {
-    if (nextEventTriggerIndex < 0 || static_cast<std::size_t>(nextEventTriggerIndex) >= triggers.size()) return;
-    const FlipAnimationEventTrigger& trigger = triggers[static_cast<std::size_t>(nextEventTriggerIndex)];
+    if (nextEventTriggerIndex < 0 ||
+        static_cast<std::size_t>(nextEventTriggerIndex) >= triggers.size())
+        return;
+    const FlipAnimationEventTrigger& trigger =
+        triggers[static_cast<std::size_t>(nextEventTriggerIndex)];
     if (trigger.index != _currentIndex) return;
     const std::string name = trigger.name;  // the handler may replace the triggers
     const std::int32_t next = nextEventTriggerIndex;
@@ -183,16 +190,20 @@ void FlipAnimMaterial::CreateMaterial() {
     if (copiedMaterial) return;
     copiedMaterial = sourceMaterial ? std::make_shared<engine::Material>(*sourceMaterial)
                                     : std::make_shared<engine::Material>();
-    if (auto* renderer = GetComponent<engine::Renderer>()) renderer->SetSharedMaterial(copiedMaterial);
+    if (auto* renderer = GetComponent<engine::Renderer>())
+        renderer->SetSharedMaterial(copiedMaterial);
 }
 
 void FlipAnimMaterial::SetSprite(const engine::SpritePtr& sprite) {
-    if (copiedMaterial) copiedMaterial->SetTexture(texturePropertyName, sprite ? sprite->textureKey() : std::string());
+    if (copiedMaterial)
+        copiedMaterial->SetTexture(texturePropertyName,
+                                   sprite ? sprite->textureKey() : std::string());
 }
 
 void FlipAnimMaterial::OnDisable() {
     if (!copiedMaterial) return;
-    if (auto* renderer = GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial() == copiedMaterial)
+    if (auto* renderer = GetComponent<engine::Renderer>();
+        renderer && renderer->sharedMaterial() == copiedMaterial)
         renderer->SetSharedMaterial(nullptr);
     copiedMaterial.reset();
 }
@@ -220,8 +231,8 @@ void FlipAnimatorBase::Start() {
     if (playOnStart && HasDefault()) PlayLoop(defaultLoopAnimationIndex);
 }
 
-void FlipAnimatorBase::Play(std::int32_t animationIndex, bool loop, std::function<void()> onComplete,
-                            std::function<void()> onEnd) {
+void FlipAnimatorBase::Play(std::int32_t animationIndex, bool loop,
+                            std::function<void()> onComplete, std::function<void()> onEnd) {
     auto entry = std::make_shared<TrackEntry>();
     entry->animationIndex = animationIndex;
     entry->loop = loop;
@@ -256,8 +267,8 @@ void FlipAnimatorBase::PlayDefault(std::function<void()> onComplete, std::functi
     if (HasDefault()) PlayLoop(defaultLoopAnimationIndex, std::move(onComplete), std::move(onEnd));
 }
 
-void FlipAnimatorBase::AddAnimation(std::int32_t newIndex, bool loop, std::function<void()> onComplete,
-                                    std::function<void()> onEnd) {
+void FlipAnimatorBase::AddAnimation(std::int32_t newIndex, bool loop,
+                                    std::function<void()> onComplete, std::function<void()> onEnd) {
     auto entry = std::make_shared<TrackEntry>();
     entry->animationIndex = newIndex;
     entry->loop = false;
@@ -301,7 +312,8 @@ const FlipAnimInfo* IndexFlipAnimator::GetFlipAnimInfo(std::int32_t key) const {
 }
 
 bool IndexFlipAnimator::HasAnimation(std::int32_t index) const {
-    return controller && index >= 0 && static_cast<std::size_t>(index) < controller->animations.size();
+    return controller && index >= 0 &&
+           static_cast<std::size_t>(index) < controller->animations.size();
 }
 
 // --- sprite map -------------------------------------------------------------------------------

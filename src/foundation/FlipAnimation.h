@@ -165,13 +165,16 @@ public:
     std::int32_t currentAnimIndex() const { return _currentTrackEntry->animationIndex; }
     bool loop() const { return _currentTrackEntry->loop; }
 
-    void SetDefaultLoopAnimation(std::int32_t animationIndex) { defaultLoopAnimationIndex = animationIndex; }
+    void SetDefaultLoopAnimation(std::int32_t animationIndex) {
+        defaultLoopAnimationIndex = animationIndex;
+    }
     void Play(std::int32_t animationIndex, bool loop, std::function<void()> onComplete = nullptr,
               std::function<void()> onEnd = nullptr);
     void Play(std::shared_ptr<TrackEntry> entry);
     void PlayLoop(std::int32_t animationIndex, std::function<void()> onComplete = nullptr,
                   std::function<void()> onEnd = nullptr);
-    void PlayDefault(std::function<void()> onComplete = nullptr, std::function<void()> onEnd = nullptr);
+    void PlayDefault(std::function<void()> onComplete = nullptr,
+                     std::function<void()> onEnd = nullptr);
     // Queues a one-shot entry; with `loop` set the first queued entry starts at once.
     void AddAnimation(std::int32_t newIndex, bool loop, std::function<void()> onComplete = nullptr,
                       std::function<void()> onEnd = nullptr);

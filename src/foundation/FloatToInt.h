@@ -22,17 +22,33 @@ constexpr I SaturateTruncated(double t) {
 }  // namespace detail
 
 // Truncation toward zero, as a cast does for values in range.
-inline std::int32_t TruncateToInt(double v) { return detail::SaturateTruncated<std::int32_t>(std::trunc(v)); }
-inline std::int64_t TruncateToLong(double v) { return detail::SaturateTruncated<std::int64_t>(std::trunc(v)); }
+inline std::int32_t TruncateToInt(double v) {
+    return detail::SaturateTruncated<std::int32_t>(std::trunc(v));
+}
+inline std::int64_t TruncateToLong(double v) {
+    return detail::SaturateTruncated<std::int64_t>(std::trunc(v));
+}
 
 // Rounding to the nearest whole number with halves to even (2.5 -> 2, 3.5 -> 4).
-inline std::int32_t RoundToInt(double v) { return detail::SaturateTruncated<std::int32_t>(std::nearbyint(v)); }
-inline std::int64_t RoundToLong(double v) { return detail::SaturateTruncated<std::int64_t>(std::nearbyint(v)); }
+inline std::int32_t RoundToInt(double v) {
+    return detail::SaturateTruncated<std::int32_t>(std::nearbyint(v));
+}
+inline std::int64_t RoundToLong(double v) {
+    return detail::SaturateTruncated<std::int64_t>(std::nearbyint(v));
+}
 
 // Rounding up / down to a whole number.
-inline std::int32_t CeilToInt(double v) { return detail::SaturateTruncated<std::int32_t>(std::ceil(v)); }
-inline std::int64_t CeilToLong(double v) { return detail::SaturateTruncated<std::int64_t>(std::ceil(v)); }
-inline std::int32_t FloorToInt(double v) { return detail::SaturateTruncated<std::int32_t>(std::floor(v)); }
-inline std::int64_t FloorToLong(double v) { return detail::SaturateTruncated<std::int64_t>(std::floor(v)); }
+inline std::int32_t CeilToInt(double v) {
+    return detail::SaturateTruncated<std::int32_t>(std::ceil(v));
+}
+inline std::int64_t CeilToLong(double v) {
+    return detail::SaturateTruncated<std::int64_t>(std::ceil(v));
+}
+inline std::int32_t FloorToInt(double v) {
+    return detail::SaturateTruncated<std::int32_t>(std::floor(v));
+}
+inline std::int64_t FloorToLong(double v) {
+    return detail::SaturateTruncated<std::int64_t>(std::floor(v));
+}
 
 }  // namespace solvane

@@ -42,7 +42,8 @@ Decimal FromUnsigned(std::uint64_t mag, bool negative) {
 }
 
 Decimal FromSigned(std::int64_t v) {
-    const std::uint64_t mag = v < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const std::uint64_t mag = v < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(v)
+                                    : static_cast<std::uint64_t>(v);
     return FromUnsigned(mag, v < 0);
 }
 
@@ -54,7 +55,8 @@ Decimal FromDouble(double v, int precision) {
     if (precision > 17) precision = 17;
     if (precision < 1) precision = 1;
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                                 precision - 1);
     // d.ddddde±XX
     std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const std::size_t e = s.find('e');
@@ -73,8 +75,10 @@ Decimal FromShortest(double v, bool isFloat) {
     Decimal n;
     if (v == 0) return n;
     char buf[64];
-    auto r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)), std::chars_format::scientific)
-                     : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    auto r =
+        isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)),
+                                std::chars_format::scientific)
+                : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
     std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const std::size_t e = s.find('e');
     n.digits += s[0];
@@ -132,8 +136,10 @@ std::string Grouped(const std::string& digits) {
 
 void AppendExponent(std::string& out, int exponent, char letter, bool alwaysSign, int minDigits) {
     out += letter;
-    if (exponent < 0) out += '-';
-    else if (alwaysSign) out += '+';
+    if (exponent < 0)
+        out += '-';
+    else if (alwaysSign)
+        out += '+';
     std::string d = std::to_string(exponent < 0 ? -exponent : exponent);
     for (int i = static_cast<int>(d.size()); i < minDigits; ++i) out += '0';
     out += d;
@@ -168,7 +174,8 @@ std::string GeneralText(Decimal n, int precision, char expLetter) {
     out += n.scale > 0 ? IntegerDigits(n) : "0";
     if (static_cast<int>(n.digits.size()) > n.scale) {
         out += '.';
-        for (int i = n.scale < 0 ? n.scale : n.scale; i < static_cast<int>(n.digits.size()); ++i) out += DigitAt(n, i);
+        for (int i = n.scale < 0 ? n.scale : n.scale; i < static_cast<int>(n.digits.size()); ++i)
+            out += DigitAt(n, i);
     }
     return out;
 }
@@ -183,15 +190,24 @@ struct Value {
     int bits = 32;  // integer width, for hexadecimal texts
 
     bool IsInteger() const { return kind == Kind::Signed || kind == Kind::Unsigned; }
-    bool IsNegative() const { return kind == Kind::Signed ? i < 0 : (kind == Kind::Unsigned ? false : std::signbit(d) && d != 0); }
-    bool IsZero() const { return kind == Kind::Signed ? i == 0 : (kind == Kind::Unsigned ? u == 0 : d == 0); }
+    bool IsNegative() const {
+        return kind == Kind::Signed ? i < 0
+                                    : (kind == Kind::Unsigned ? false : std::signbit(d) && d != 0);
+    }
+    bool IsZero() const {
+        return kind == Kind::Signed ? i == 0 : (kind == Kind::Unsigned ? u == 0 : d == 0);
+    }
     int DefaultPrecision() const { return kind == Kind::Float ? 7 : 15; }
     Decimal ToDecimal() const {
         switch (kind) {
-            case Kind::Signed: return FromSigned(i);
-            case Kind::Unsigned: return FromUnsigned(u, false);
-            case Kind::Float: return FromDouble(d, 7);
-            case Kind::Double: return FromDouble(d, 15);
+            case Kind::Signed:
+                return FromSigned(i);
+            case Kind::Unsigned:
+                return FromUnsigned(u, false);
+            case Kind::Float:
+                return FromDouble(d, 7);
+            case Kind::Double:
+                return FromDouble(d, 15);
         }
         return {};
     }
@@ -269,7 +285,8 @@ std::string Standard(const Value& v, char letter, int precision) {
             RoundAt(n, n.scale + p);
             const bool neg = n.negative;
             n.negative = false;
-            const std::string body = "\xC2\xA4" + FixedText(n, p, true);  // the generic currency sign
+            const std::string body =
+                "\xC2\xA4" + FixedText(n, p, true);  // the generic currency sign
             return neg ? "(" + body + ")" : body;
         }
         case 'E': {
@@ -287,13 +304,16 @@ std::string Standard(const Value& v, char letter, int precision) {
         }
         case 'G': {
             const char e = letter == 'g' ? 'e' : 'E';
-            if (v.IsInteger()) return GeneralText(v.ToDecimal(), precision <= 0 ? 100 : precision, e);
+            if (v.IsInteger())
+                return GeneralText(v.ToDecimal(), precision <= 0 ? 100 : precision, e);
             const int p = precision <= 0 ? v.DefaultPrecision() : precision;
-            return GeneralText(FromDouble(v.d, p > v.DefaultPrecision() ? p : v.DefaultPrecision()), p, e);
+            return GeneralText(FromDouble(v.d, p > v.DefaultPrecision() ? p : v.DefaultPrecision()),
+                               p, e);
         }
         case 'R': {
             if (v.IsInteger()) return GeneralText(v.ToDecimal(), 100, 'E');
-            return GeneralText(FromShortest(v.d, v.kind == Kind::Float), v.kind == Kind::Float ? 9 : 17, 'E');
+            return GeneralText(FromShortest(v.d, v.kind == Kind::Float),
+                               v.kind == Kind::Float ? 9 : 17, 'E');
         }
         default:
             throw FormatException("Format specifier was invalid.");
@@ -384,7 +404,8 @@ SectionInfo Analyze(std::string_view f) {
                 break;
             default:
                 if (std::size_t len = ExponentMarker(f, i)) {
-                    if (!afterPoint && pendingCommas > 0 && s.intCount > 0) s.scaleShift -= 3 * pendingCommas;
+                    if (!afterPoint && pendingCommas > 0 && s.intCount > 0)
+                        s.scaleShift -= 3 * pendingCommas;
                     pendingCommas = 0;
                     s.scientific = true;
                     i += len;
@@ -412,16 +433,19 @@ std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, b
         for (int k = 0; k < s.fracCount; ++k) fracDigits += DigitAt(n, s.intCount + k);
         // Leading '#' of the integer part may drop zeros, but the mantissa keeps one digit.
         const int minInt = s.firstZero < 0 ? 1 : s.intCount - s.firstZero;
-        while (static_cast<int>(intDigits.size()) > minInt && intDigits[0] == '0') intDigits.erase(0, 1);
+        while (static_cast<int>(intDigits.size()) > minInt && intDigits[0] == '0')
+            intDigits.erase(0, 1);
     } else {
         if (!n.IsZero()) n.scale += s.scaleShift;
         RoundAt(n, n.scale + s.fracCount);
         if (n.scale > 0) intDigits = IntegerDigits(n);
         const int minInt = s.firstZero < 0 ? 0 : s.intCount - s.firstZero;
-        while (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(intDigits.begin(), '0');
+        while (static_cast<int>(intDigits.size()) < minInt)
+            intDigits.insert(intDigits.begin(), '0');
         for (int k = 0; k < s.fracCount; ++k) fracDigits += DigitAt(n, n.scale + k);
     }
-    while (static_cast<int>(fracDigits.size()) > s.lastZeroFrac + 1 && fracDigits.back() == '0') fracDigits.pop_back();
+    while (static_cast<int>(fracDigits.size()) > s.lastZeroFrac + 1 && fracDigits.back() == '0')
+        fracDigits.pop_back();
 
     std::string out;
     if (writeSign && n.negative) out += '-';
@@ -454,7 +478,8 @@ std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, b
                     ++intSeen;
                     if (intSeen == s.intCount) intDone = true;
                 } else {
-                    if (fracSeen < static_cast<int>(fracDigits.size())) out += fracDigits[static_cast<std::size_t>(fracSeen)];
+                    if (fracSeen < static_cast<int>(fracDigits.size()))
+                        out += fracDigits[static_cast<std::size_t>(fracSeen)];
                     ++fracSeen;
                 }
                 break;
@@ -507,20 +532,24 @@ std::string Custom(const Value& v, std::string_view format) {
     const auto sections = SplitSections(format);
     const Decimal n = v.ToDecimal();
     std::size_t pick = 0;
-    if (n.IsZero() && sections.size() >= 3 && !sections[2].empty()) pick = 2;
-    else if (v.IsNegative() && !n.IsZero() && sections.size() >= 2 && !sections[1].empty()) pick = 1;
+    if (n.IsZero() && sections.size() >= 3 && !sections[2].empty())
+        pick = 2;
+    else if (v.IsNegative() && !n.IsZero() && sections.size() >= 2 && !sections[1].empty())
+        pick = 1;
     const std::string_view f = sections[pick];
     const SectionInfo info = Analyze(f);
 
     // A value that rounds to zero takes the zero section when there is one.
     if (pick != 2 && sections.size() >= 3 && !sections[2].empty()) {
         Decimal probe = n;
-        if (info.scientific) RoundAt(probe, info.intCount + info.fracCount > 0 ? info.intCount + info.fracCount : 1);
+        if (info.scientific)
+            RoundAt(probe, info.intCount + info.fracCount > 0 ? info.intCount + info.fracCount : 1);
         else {
             if (!probe.IsZero()) probe.scale += info.scaleShift;
             RoundAt(probe, probe.scale + info.fracCount);
         }
-        if (probe.IsZero()) return RenderSection(sections[2], Analyze(sections[2]), Decimal{}, false);
+        if (probe.IsZero())
+            return RenderSection(sections[2], Analyze(sections[2]), Decimal{}, false);
     }
     return RenderSection(f, info, n, pick == 0);
 }
@@ -561,31 +590,68 @@ std::size_t CodePoints(std::string_view s) {
 
 }  // namespace
 
-std::string FormatNumber(std::int32_t value, std::string_view format) { return FormatValue(Signed(value, 32), format); }
-std::string FormatNumber(std::int64_t value, std::string_view format) { return FormatValue(Signed(value, 64), format); }
-std::string FormatNumber(std::uint32_t value, std::string_view format) { return FormatValue(Unsigned(value, 32), format); }
-std::string FormatNumber(std::uint64_t value, std::string_view format) { return FormatValue(Unsigned(value, 64), format); }
-std::string FormatNumber(float value, std::string_view format) { return FormatValue(Floating(value, true), format); }
-std::string FormatNumber(double value, std::string_view format) { return FormatValue(Floating(value, false), format); }
+std::string FormatNumber(std::int32_t value, std::string_view format) {
+    return FormatValue(Signed(value, 32), format);
+}
+std::string FormatNumber(std::int64_t value, std::string_view format) {
+    return FormatValue(Signed(value, 64), format);
+}
+std::string FormatNumber(std::uint32_t value, std::string_view format) {
+    return FormatValue(Unsigned(value, 32), format);
+}
+std::string FormatNumber(std::uint64_t value, std::string_view format) {
+    return FormatValue(Unsigned(value, 64), format);
+}
+std::string FormatNumber(float value, std::string_view format) {
+    return FormatValue(Floating(value, true), format);
+}
+std::string FormatNumber(double value, std::string_view format) {
+    return FormatValue(Floating(value, false), format);
+}
 
-std::string ToText(std::int32_t value) { return std::to_string(value); }
-std::string ToText(std::int64_t value) { return std::to_string(value); }
-std::string ToText(std::uint32_t value) { return std::to_string(value); }
-std::string ToText(std::uint64_t value) { return std::to_string(value); }
-std::string ToText(float value) { return FormatNumber(value, ""); }
-std::string ToText(double value) { return FormatNumber(value, ""); }
+std::string ToText(std::int32_t value) {
+    return std::to_string(value);
+}
+std::string ToText(std::int64_t value) {
+    return std::to_string(value);
+}
+std::string ToText(std::uint32_t value) {
+    return std::to_string(value);
+}
+std::string ToText(std::uint64_t value) {
+    return std::to_string(value);
+}
+std::string ToText(float value) {
+    return FormatNumber(value, "");
+}
+std::string ToText(double value) {
+    return FormatNumber(value, "");
+}
 
 FormatArg& FormatArg::operator=(const FormatArg& o) {
     if (this == &o) return *this;
     type_ = o.type_;
     u_ = 0;
     switch (o.type_) {
-        case Type::Int32: case Type::Int64: i_ = o.i_; break;
-        case Type::UInt32: case Type::UInt64: u_ = o.u_; break;
-        case Type::Float: f_ = o.f_; break;
-        case Type::Double: d_ = o.d_; break;
-        case Type::Bool: b_ = o.b_; break;
-        default: break;
+        case Type::Int32:
+        case Type::Int64:
+            i_ = o.i_;
+            break;
+        case Type::UInt32:
+        case Type::UInt64:
+            u_ = o.u_;
+            break;
+        case Type::Float:
+            f_ = o.f_;
+            break;
+        case Type::Double:
+            d_ = o.d_;
+            break;
+        case Type::Bool:
+            b_ = o.b_;
+            break;
+        default:
+            break;
     }
     owned_ = o.owned_;
     // A text that lived inside the other argument now lives in this one.
@@ -597,17 +663,28 @@ FormatArg& FormatArg::operator=(const FormatArg& o) {
 
 std::string FormatArg::ToString(std::string_view format) const {
     switch (type_) {
-        case Type::Int32: return FormatNumber(static_cast<std::int32_t>(i_), format);
-        case Type::Int64: return FormatNumber(i_, format);
-        case Type::UInt32: return FormatNumber(static_cast<std::uint32_t>(u_), format);
-        case Type::UInt64: return FormatNumber(u_, format);
-        case Type::Float: return FormatNumber(f_, format);
-        case Type::Double: return FormatNumber(d_, format);
-        case Type::Bool: return ToText(b_);
-        case Type::Text: return std::string(text_);
-        case Type::Date: return format.empty() ? date_.ToString() : date_.ToString(format);
-        case Type::Span: return format.empty() ? span_.ToString() : span_.ToString(format);
-        case Type::Null: return {};
+        case Type::Int32:
+            return FormatNumber(static_cast<std::int32_t>(i_), format);
+        case Type::Int64:
+            return FormatNumber(i_, format);
+        case Type::UInt32:
+            return FormatNumber(static_cast<std::uint32_t>(u_), format);
+        case Type::UInt64:
+            return FormatNumber(u_, format);
+        case Type::Float:
+            return FormatNumber(f_, format);
+        case Type::Double:
+            return FormatNumber(d_, format);
+        case Type::Bool:
+            return ToText(b_);
+        case Type::Text:
+            return std::string(text_);
+        case Type::Date:
+            return format.empty() ? date_.ToString() : date_.ToString(format);
+        case Type::Span:
+            return format.empty() ? span_.ToString() : span_.ToString(format);
+        case Type::Null:
+            return {};
     }
     return {};
 }
@@ -618,7 +695,9 @@ std::string FormatList(std::string_view f, std::initializer_list<FormatArg> args
     const auto* argv = args.begin();
     const std::size_t argc = args.size();
     std::size_t i = 0;
-    auto bad = []() -> FormatException { return FormatException("Input string was not in a correct format."); };
+    auto bad = []() -> FormatException {
+        return FormatException("Input string was not in a correct format.");
+    };
     while (i < f.size()) {
         const char c = f[i];
         if (c == '}') {
@@ -683,7 +762,9 @@ std::string FormatList(std::string_view f, std::initializer_list<FormatArg> args
         if (i >= f.size() || f[i] != '}') throw bad();
         ++i;
         if (index >= argc)
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw FormatException(
+                "Index (zero based) must be greater than or equal to zero and less than the size "
+                "of the argument list.");
         const std::string text = argv[index].ToString(itemFormat);
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         const std::size_t have = CodePoints(text);

@@ -43,7 +43,9 @@ std::string ToText(std::uint32_t value);
 std::string ToText(std::uint64_t value);
 std::string ToText(float value);
 std::string ToText(double value);
-inline std::string ToText(bool value) { return value ? "True" : "False"; }
+inline std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
 
 namespace detail {
 template <class T>
@@ -84,20 +86,20 @@ public:
     FormatArg(TimeSpan v) : type_(Type::Span), span_(v) {}
     // Enumerations show their number.
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E v) : FormatArg(static_cast<std::int64_t>(v)) {
-        if constexpr (sizeof(E) <= 4 && std::is_signed_v<std::underlying_type_t<E>>) type_ = Type::Int32;
+    requires std::is_enum_v<E> FormatArg(E v) : FormatArg(static_cast<std::int64_t>(v)) {
+        if constexpr (sizeof(E) <= 4 && std::is_signed_v<std::underlying_type_t<E>>)
+            type_ = Type::Int32;
     }
     // Masked values format as their plain value.
     template <class M>
-        requires detail::HasPlainValue<M>
-    FormatArg(const M& v) : FormatArg(static_cast<typename M::plain_type>(v.value())) {}
+    requires detail::HasPlainValue<M> FormatArg(const M& v)
+        : FormatArg(static_cast<typename M::plain_type>(v.value())) {}
     // Anything else with a ToString() (BigInteger shows its readable text) formats as that text;
     // the text is kept inside the argument.
     template <class T>
-        requires(detail::HasToString<T> && !detail::HasPlainValue<T> && !std::same_as<T, DateTime> &&
-                 !std::same_as<T, TimeSpan>)
-    FormatArg(const T& v) : type_(Type::Text), owned_(v.ToString()) {
+    requires(detail::HasToString<T> && !detail::HasPlainValue<T> && !std::same_as<T, DateTime> &&
+             !std::same_as<T, TimeSpan>) FormatArg(const T& v)
+        : type_(Type::Text), owned_(v.ToString()) {
         text_ = owned_;
     }
 

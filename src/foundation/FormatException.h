@@ -8,7 +8,8 @@ namespace solvane {
 
 class FormatException : public std::runtime_error {
 public:
-    explicit FormatException(const std::string& message = "Input string was not in a correct format.")
+    explicit FormatException(
+        const std::string& message = "Input string was not in a correct format.")
         : std::runtime_error(message) {}
 };
 

@@ -14,7 +14,10 @@
 namespace solvane {
 namespace {
 
-bool FirstTouchEnded() { return TouchUtils::touchCount() > 0 && TouchUtils::GetTouch(0).phase == engine::TouchPhase::Ended; }
+bool FirstTouchEnded() {
+    return TouchUtils::touchCount() > 0 &&
+           TouchUtils::GetTouch(0).phase == engine::TouchPhase::Ended;
+}
 
 // The input of a frame is applied after the tasks of BeforeUpdate, so taps are checked later.
 constexpr engine::FramePhase TapCheck = engine::FramePhase::AfterUpdate;
@@ -42,7 +45,8 @@ constexpr std::array<int, 256> kDecode = MakeDecodeTable();
 }  // namespace
 
 std::string GeneralUtils::DecodeBase64(std::string_view text) {
-    if (text.size() % 4 != 0) throw std::invalid_argument("Base64 text length is not a multiple of 4");
+    if (text.size() % 4 != 0)
+        throw std::invalid_argument("Base64 text length is not a multiple of 4");
     std::string out;
     out.reserve(text.size() / 4 * 3);
     for (std::size_t i = 0; i < text.size(); i += 4) {
@@ -59,9 +63,11 @@ std::string GeneralUtils::DecodeBase64(std::string_view text) {
             // A character after padding, padding too early, or a letter outside the alphabet.
             if (pad > 0) throw std::invalid_argument("Base64 text has data after its padding");
             v[j] = kDecode[static_cast<unsigned char>(c)];
-            if (v[j] < 0) throw std::invalid_argument("Base64 text holds a character outside the alphabet");
+            if (v[j] < 0)
+                throw std::invalid_argument("Base64 text holds a character outside the alphabet");
         }
-        const unsigned triple = (unsigned(v[0]) << 18) | (unsigned(v[1]) << 12) | (unsigned(v[2]) << 6) | unsigned(v[3]);
+        const unsigned triple = (unsigned(v[0]) << 18) | (unsigned(v[1]) << 12) |
+                                (unsigned(v[2]) << 6) | unsigned(v[3]);
         out += static_cast<char>((triple >> 16) & 0xFF);
         if (pad < 2) out += static_cast<char>((triple >> 8) & 0xFF);
         if (pad < 1) out += static_cast<char>(triple & 0xFF);
@@ -73,7 +79,8 @@ std::string GeneralUtils::FileToString(const std::filesystem::path& filePath) {
     return platform::Crypto::Base64Encode(ReadAll(filePath));
 }
 
-void GeneralUtils::Base64ToFile(std::string_view base64String, const std::filesystem::path& filePath) {
+void GeneralUtils::Base64ToFile(std::string_view base64String,
+                                const std::filesystem::path& filePath) {
     const std::string bytes = DecodeBase64(base64String);
     std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot open the file " + filePath.string());
@@ -86,9 +93,12 @@ std::string GeneralUtils::StringToBase64(std::string_view plainText) {
     return platform::Crypto::Base64Encode(plainText);
 }
 
-std::string GeneralUtils::Base64ToString(std::string_view base64String) { return DecodeBase64(base64String); }
+std::string GeneralUtils::Base64ToString(std::string_view base64String) {
+    return DecodeBase64(base64String);
+}
 
-bool GeneralUtils::AreFilesEqual(const std::filesystem::path& filePath1, const std::filesystem::path& filePath2) {
+bool GeneralUtils::AreFilesEqual(const std::filesystem::path& filePath1,
+                                 const std::filesystem::path& filePath2) {
     return ReadAll(filePath1) == ReadAll(filePath2);
 }
 

@@ -23,7 +23,8 @@ public:
     static std::string Base64ToString(std::string_view base64String);
     // Both files read whole: the same length and the same bytes (two empty files are equal).
     // A file that cannot be read throws std::runtime_error.
-    static bool AreFilesEqual(const std::filesystem::path& filePath1, const std::filesystem::path& filePath2);
+    static bool AreFilesEqual(const std::filesystem::path& filePath1,
+                              const std::filesystem::path& filePath2);
     // y1 + (y2 - y1) * t with t = (x - x1) / (x2 - x1) clamped to [0, 1]; the one undefined
     // ratio, x == x1 == x2, is taken as 0 (y1).
     static float LinearInterpolation(float x, float x1, float y1, float x2, float y2);

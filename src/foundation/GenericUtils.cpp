@@ -48,12 +48,14 @@ std::string GenericUtils::ToSnakeCase(std::string_view str) {
     return out;
 }
 
-engine::Vector2 GenericUtils::ToCanvasPosition(engine::Vector3 worldPos, const engine::Camera& camera,
+engine::Vector2 GenericUtils::ToCanvasPosition(engine::Vector3 worldPos,
+                                               const engine::Camera& camera,
                                                const engine::Canvas& canvas) {
     const engine::Vector3 viewport = camera.WorldToViewportPoint(worldPos);
     const auto* rect = canvas.GetComponent<engine::RectTransform>();
     const engine::Rect r = rect ? rect->rect() : engine::Rect();
-    return engine::Vector2(viewport.x * r.width - r.width * 0.5f, viewport.y * r.height - r.height * 0.5f);
+    return engine::Vector2(viewport.x * r.width - r.width * 0.5f,
+                           viewport.y * r.height - r.height * 0.5f);
 }
 
 float GenericUtils::fmod(float a, float b) {

@@ -1,8 +1,8 @@
 #pragma once
 // A grab-bag of generic helpers: random vectors, rounding, snake case, modulo with the sign of
 // the divisor, deep copies and a stable in-place insertion sort.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +29,10 @@ bool IsNone(const T& v) {
         return v == nullptr;
     else if constexpr (requires { v.has_value(); })
         return !v.has_value();
-    else if constexpr (requires { typename T::element_type; v == nullptr; })
+    else if constexpr (requires {
+                           typename T::element_type;
+                           v == nullptr;
+                       })
         return v == nullptr;
     else
         return false;
@@ -90,7 +93,8 @@ public:
     // end at the front.
     template <class List>
     static void InsertSort(List& a) {
-        InsertSortImpl(a, [](const auto& e) -> const auto& { return e; });
+        InsertSortImpl(
+            a, [](const auto& e) -> const auto& { return e; });
     }
     // The same, ordered by key(element).
     template <class List, class Key>

@@ -21,8 +21,8 @@ public:
     using ReadAction = std::function<void(std::int32_t index)>;
 
     // Either hook may be empty.
-    HookList(std::vector<T>& list, WriteAction writeAction = {}, ReadAction readAction = {})
-        : list_(&list), writeAction(std::move(writeAction)), readAction(std::move(readAction)) {}
+    HookList(std::vector<T>& list, WriteAction onWrite = {}, ReadAction onRead = {})
+        : list_(&list), writeAction(std::move(onWrite)), readAction(std::move(onRead)) {}
 
     // An index outside the list throws ArgumentOutOfRangeException ("index"), after the hook ran.
     const T& Get(std::int32_t index) const {
@@ -42,7 +42,9 @@ public:
             owner_->Set(index_, value);
             return *this;
         }
-        Reference& operator=(const Reference& other) { return *this = static_cast<const T&>(other); }
+        Reference& operator=(const Reference& other) {
+            return *this = static_cast<const T&>(other);
+        }
 
     private:
         friend class HookList;
@@ -53,7 +55,9 @@ public:
     Reference operator[](std::int32_t index) { return Reference(this, index); }
     const T& operator[](std::int32_t index) const { return Get(index); }
 
-    bool Contains(const T& value) const { return std::find(list_->begin(), list_->end(), value) != list_->end(); }
+    bool Contains(const T& value) const {
+        return std::find(list_->begin(), list_->end(), value) != list_->end();
+    }
     std::int32_t IndexOf(const T& value) const {
         const auto it = std::find(list_->begin(), list_->end(), value);
         return it == list_->end() ? -1 : static_cast<std::int32_t>(it - list_->begin());
@@ -67,8 +71,9 @@ public:
 private:
     std::size_t Checked(std::int32_t index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= list_->size())
-            throw ArgumentOutOfRangeException(
-                "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
+            throw ArgumentOutOfRangeException("index",
+                                              "Index was out of range. Must be non-negative and "
+                                              "less than the size of the collection.");
         return static_cast<std::size_t>(index);
     }
 

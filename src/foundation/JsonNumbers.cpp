@@ -26,7 +26,8 @@ double FloatingFromJson(const nlohmann::json& j) {
         if (s == "Infinity") return std::numeric_limits<double>::infinity();
         if (s == "-Infinity") return -std::numeric_limits<double>::infinity();
     }
-    throw nlohmann::json::type_error::create(302, "type must be number, but is " + std::string(j.type_name()), &j);
+    throw nlohmann::json::type_error::create(
+        302, "type must be number, but is " + std::string(j.type_name()), &j);
 }
 
 }  // namespace solvane

@@ -22,7 +22,8 @@ bool SaveUtils::ExistsSaveData(const std::filesystem::path& filePath) {
 
 namespace {
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path) {
-    throw std::filesystem::filesystem_error(what, path, std::error_code(errno ? errno : EIO, std::generic_category()));
+    throw std::filesystem::filesystem_error(
+        what, path, std::error_code(errno ? errno : EIO, std::generic_category()));
 }
 }  // namespace
 
@@ -32,7 +33,8 @@ bool SaveUtils::WriteAllBytes(const std::filesystem::path& filePath, const Bytes
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) Fail("cannot open the file for writing", temp);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             out.close();

@@ -47,7 +47,8 @@ public:
     static bool ReadAllBytes(const std::filesystem::path& filePath, Bytes& bytes);
 
     template <class T>
-    static T Load(const std::filesystem::path& filePath, const std::function<T(const Bytes&)>& deserializer) {
+    static T Load(const std::filesystem::path& filePath,
+                  const std::function<T(const Bytes&)>& deserializer) {
         Bytes bytes;
         ReadAllBytes(filePath, bytes);
         return deserializer(bytes);

@@ -5,7 +5,8 @@
 
 namespace solvane {
 
-void LocalizationLookUpTable::AddLocalizationTable(std::shared_ptr<const LocalizationTable> newTable) {
+void LocalizationLookUpTable::AddLocalizationTable(
+    std::shared_ptr<const LocalizationTable> newTable) {
     if (!newTable) return;
     tables.push_back(std::move(newTable));
     MakeCache(_usingLanguage, *tables.back());
@@ -28,7 +29,8 @@ const std::string& LocalizationLookUpTable::GetText(const LocalizationData& row,
     return empty;
 }
 
-void LocalizationLookUpTable::MakeCache(std::string_view languageCode, const LocalizationTable& table) {
+void LocalizationLookUpTable::MakeCache(std::string_view languageCode,
+                                        const LocalizationTable& table) {
     if (languageCode.empty()) return;
     for (const LocalizationData& row : table.rows) {
         const Cached entry{&GetText(row, languageCode), row.smart};
@@ -51,9 +53,13 @@ const LocalizationLookUpTable::Cached* LocalizationLookUpTable::Find(std::string
     return it == cachedData.end() ? nullptr : &it->second;
 }
 
-bool LocalizationLookUpTable::ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
+bool LocalizationLookUpTable::ContainsKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
-std::string LocalizationLookUpTable::Get(std::string_view key) const { return Get(key, {}); }
+std::string LocalizationLookUpTable::Get(std::string_view key) const {
+    return Get(key, {});
+}
 
 std::string LocalizationLookUpTable::Get(std::string_view key, std::string_view defaultVal) const {
     const Cached* entry = Find(key);
@@ -69,7 +75,8 @@ bool LocalizationLookUpTable::TryGetValue(std::string_view key, std::string& str
 std::string LocalizationLookUpTable::Format(std::string_view key, const TemplateArgs& args) const {
     const Cached* entry = Find(key);
     if (!entry) return {};
-    return entry->smart ? TextTemplate::Format(*entry->text, args) : TextTemplate::FormatPositional(*entry->text, args);
+    return entry->smart ? TextTemplate::Format(*entry->text, args)
+                        : TextTemplate::FormatPositional(*entry->text, args);
 }
 
 engine::SpritePtr LocalizationLookUpTable::GetSprite(std::string_view key) const {
@@ -78,7 +85,8 @@ engine::SpritePtr LocalizationLookUpTable::GetSprite(std::string_view key) const
     return LoadSprite(*entry->text);
 }
 
-engine::SpritePtr LocalizationLookUpTable::GetSprite(std::string_view key, engine::SpritePtr defaultSprite) const {
+engine::SpritePtr LocalizationLookUpTable::GetSprite(std::string_view key,
+                                                     engine::SpritePtr defaultSprite) const {
     engine::SpritePtr sprite = GetSprite(key);
     return sprite ? sprite : defaultSprite;
 }

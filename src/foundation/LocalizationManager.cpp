@@ -10,7 +10,8 @@ void LocalizationManager::Awake() {
     if (!IsSingletonInstance()) return;
     // Large numbers read in myriad units while the language in use is Japanese.
     BigInteger::SetJapaneseQuery([] {
-        return LocalizationManager::Exists() && LocalizationManager::Instance()->usingLangCode() == "ja";
+        return LocalizationManager::Exists() &&
+               LocalizationManager::Instance()->usingLangCode() == "ja";
     });
     if (setupOnCreate) Setup();
     if (setDefaultLanguageOnCreate) SetLanguage(defaultLanguage);
@@ -64,7 +65,8 @@ engine::SpritePtr LocalizationManager::GetSprite(std::string_view key) const {
     return _lookUpTable ? _lookUpTable->GetSprite(key) : nullptr;
 }
 
-engine::SpritePtr LocalizationManager::GetSprite(std::string_view key, engine::SpritePtr defaultSprite) const {
+engine::SpritePtr LocalizationManager::GetSprite(std::string_view key,
+                                                 engine::SpritePtr defaultSprite) const {
     return _lookUpTable ? _lookUpTable->GetSprite(key, std::move(defaultSprite)) : defaultSprite;
 }
 

@@ -13,8 +13,8 @@ bool ReadText(const engine::Json& row, const char* field, std::string& out, std:
     auto it = row.find(field);
     if (it == row.end() || it->is_null()) return true;
     if (!it->is_string()) {
-        engine::Log::ErrorF("{}: row {}: the field \"{}\" is not a text; the row is left out", source,
-                            index, field);
+        engine::Log::ErrorF("{}: row {}: the field \"{}\" is not a text; the row is left out",
+                            source, index, field);
         return false;
     }
     out = it->get<std::string>();
@@ -30,21 +30,24 @@ std::optional<LocalizationData> ReadRow(const engine::Json& row, std::string_vie
     LocalizationData data;
     auto key = row.find("key");
     if (key == row.end() || !key->is_string()) {
-        engine::Log::ErrorF("{}: row {}: the field \"key\" is missing or not a text; the row is left out",
-                            source, index);
+        engine::Log::ErrorF(
+            "{}: row {}: the field \"key\" is missing or not a text; the row is left out", source,
+            index);
         return std::nullopt;
     }
     data.key = key->get<std::string>();
     auto smart = row.find("smart");
     if (smart != row.end() && !smart->is_null()) {
         if (!smart->is_boolean()) {
-            engine::Log::ErrorF("{}: row {}: the field \"smart\" is not true or false; the row is left out",
-                                source, index);
+            engine::Log::ErrorF(
+                "{}: row {}: the field \"smart\" is not true or false; the row is left out", source,
+                index);
             return std::nullopt;
         }
         data.smart = smart->get<bool>();
     }
-    if (!ReadText(row, "en", data.en, source, index) || !ReadText(row, "ja", data.ja, source, index) ||
+    if (!ReadText(row, "en", data.en, source, index) ||
+        !ReadText(row, "ja", data.ja, source, index) ||
         !ReadText(row, "ko", data.ko, source, index) ||
         !ReadText(row, "zh_cn", data.zh_cn, source, index) ||
         !ReadText(row, "zh_tw", data.zh_tw, source, index))

@@ -30,12 +30,15 @@ void StartStep(engine::Behaviour& self, bool setOnStart, const std::string& key,
         refresh();
         return;
     }
-    engine::Log::Error("指定のキーは存在しない: " + key + ", GameObject: " + self.gameObject()->name());
+    engine::Log::Error("指定のキーは存在しない: " + key +
+                       ", GameObject: " + self.gameObject()->name());
 }
 
 }  // namespace
 
-void LocalizedSprites::SetLoader(Loader loader) { CurrentLoader() = std::move(loader); }
+void LocalizedSprites::SetLoader(Loader loader) {
+    CurrentLoader() = std::move(loader);
+}
 
 engine::SpritePtr LocalizedSprites::LoadSprite(const std::string& path) {
     if (path.empty()) return nullptr;
@@ -43,7 +46,8 @@ engine::SpritePtr LocalizedSprites::LoadSprite(const std::string& path) {
     return SpriteLoader::Load(path);
 }
 
-engine::SpritePtr LocalizedSprites::GetSprite(const LocalizationManager& manager, const std::string& key) {
+engine::SpritePtr LocalizedSprites::GetSprite(const LocalizationManager& manager,
+                                              const std::string& key) {
     std::string path;
     if (!manager.TryGetValue(key, path) || path.empty()) return nullptr;
     return LoadSprite(path);

@@ -7,6 +7,8 @@ Lock Lock::Create() {
     return Lock(currentId);
 }
 
-void Lock::ResetCounter(std::int32_t value) { currentId = value; }
+void Lock::ResetCounter(std::int32_t value) {
+    currentId = value;
+}
 
 }  // namespace solvane

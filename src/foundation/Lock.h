@@ -40,5 +40,7 @@ inline bool LockEquals(const Lock* a, const Lock* b) {
 
 template <>
 struct std::hash<solvane::Lock> {
-    std::size_t operator()(const solvane::Lock& lock) const noexcept { return static_cast<std::size_t>(lock.id()); }
+    std::size_t operator()(const solvane::Lock& lock) const noexcept {
+        return static_cast<std::size_t>(lock.id());
+    }
 };

@@ -48,7 +48,9 @@ void LogDebugger::Setup() {
 void LogDebugger::Enable() {
     if (token_) return;
     token_ = engine::Log::MessageReceived().Subscribe(
-        [this](const std::string& text, const std::string& stack, engine::LogType type) { OnLogMessage(text, stack, type); });
+        [this](const std::string& text, const std::string& stack, engine::LogType type) {
+            OnLogMessage(text, stack, type);
+        });
 }
 
 void LogDebugger::Denable() {
@@ -69,9 +71,12 @@ void LogDebugger::Clear() {
     if (engine::Text* t = m_textUI.get()) t->SetText("");
 }
 
-void LogDebugger::Log(const std::string& message) { OnLogMessage(message, "", engine::LogType::Log); }
+void LogDebugger::Log(const std::string& message) {
+    OnLogMessage(message, "", engine::LogType::Log);
+}
 
-void LogDebugger::OnLogMessage(const std::string& i_logText, const std::string& i_stackTrace, engine::LogType i_type) {
+void LogDebugger::OnLogMessage(const std::string& i_logText, const std::string& i_stackTrace,
+                               engine::LogType i_type) {
     if (i_logText.empty()) return;
     engine::Text* t = m_textUI.get();
     // A line logged while this one is written would only repeat it.
@@ -85,9 +90,14 @@ void LogDebugger::OnLogMessage(const std::string& i_logText, const std::string& 
     switch (i_type) {
         case engine::LogType::Error:
         case engine::LogType::Assert:
-        case engine::LogType::Exception: entry = "<color=red>" + entry + "</color>"; break;
-        case engine::LogType::Warning: entry = "<color=yellow>" + entry + "</color>"; break;
-        case engine::LogType::Log: break;
+        case engine::LogType::Exception:
+            entry = "<color=red>" + entry + "</color>";
+            break;
+        case engine::LogType::Warning:
+            entry = "<color=yellow>" + entry + "</color>";
+            break;
+        case engine::LogType::Log:
+            break;
     }
     const std::string& old = t->text();
     std::string next = entry + kNewLine;
@@ -96,8 +106,10 @@ void LogDebugger::OnLogMessage(const std::string& i_logText, const std::string& 
 }
 
 void LogDebugger::OnMMButtonClick() {
-    if (isMinimum()) Maximize();
-    else Minimize();
+    if (isMinimum())
+        Maximize();
+    else
+        Minimize();
 }
 
 void LogDebugger::Maximize() {

@@ -38,7 +38,8 @@ public:
     void Hide();
     void Clear();
     void Log(const std::string& message);
-    void OnLogMessage(const std::string& i_logText, const std::string& i_stackTrace, engine::LogType i_type);
+    void OnLogMessage(const std::string& i_logText, const std::string& i_stackTrace,
+                      engine::LogType i_type);
     void OnMMButtonClick();
     // Fills the parent.
     void Maximize();

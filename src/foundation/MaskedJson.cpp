@@ -34,7 +34,9 @@ void adl_serializer<solvane::Masked<P>>::from_json(const json& j, solvane::Maske
                 v = solvane::Masked<P>(solvane::TruncateToLong(d));
             return;
         }
-        if (!j.is_number()) throw json::type_error::create(302, "type must be number, but is " + std::string(j.type_name()), &j);
+        if (!j.is_number())
+            throw json::type_error::create(
+                302, "type must be number, but is " + std::string(j.type_name()), &j);
         v = solvane::Masked<P>(j.get<P>());
     } else {
         v = solvane::Masked<P>(static_cast<P>(solvane::FloatingFromJson(j)));
@@ -46,7 +48,11 @@ template struct adl_serializer<solvane::Masked<std::int64_t>>;
 template struct adl_serializer<solvane::Masked<float>>;
 template struct adl_serializer<solvane::Masked<double>>;
 
-void adl_serializer<solvane::CryptoBool>::to_json(json& j, const solvane::CryptoBool& v) { j = v.value(); }
-void adl_serializer<solvane::CryptoBool>::from_json(const json& j, solvane::CryptoBool& v) { v = solvane::CryptoBool(j.get<bool>()); }
+void adl_serializer<solvane::CryptoBool>::to_json(json& j, const solvane::CryptoBool& v) {
+    j = v.value();
+}
+void adl_serializer<solvane::CryptoBool>::from_json(const json& j, solvane::CryptoBool& v) {
+    v = solvane::CryptoBool(j.get<bool>());
+}
 
 }  // namespace nlohmann

@@ -62,21 +62,24 @@ namespace detail {
 template <class P>
 constexpr P WrapAdd(P a, P b) {
     if constexpr (std::is_integral_v<P>)
-        return static_cast<P>(static_cast<std::make_unsigned_t<P>>(a) + static_cast<std::make_unsigned_t<P>>(b));
+        return static_cast<P>(static_cast<std::make_unsigned_t<P>>(a) +
+                              static_cast<std::make_unsigned_t<P>>(b));
     else
         return a + b;
 }
 template <class P>
 constexpr P WrapSub(P a, P b) {
     if constexpr (std::is_integral_v<P>)
-        return static_cast<P>(static_cast<std::make_unsigned_t<P>>(a) - static_cast<std::make_unsigned_t<P>>(b));
+        return static_cast<P>(static_cast<std::make_unsigned_t<P>>(a) -
+                              static_cast<std::make_unsigned_t<P>>(b));
     else
         return a - b;
 }
 template <class P>
 constexpr P WrapMul(P a, P b) {
     if constexpr (std::is_integral_v<P>)
-        return static_cast<P>(static_cast<std::make_unsigned_t<P>>(a) * static_cast<std::make_unsigned_t<P>>(b));
+        return static_cast<P>(static_cast<std::make_unsigned_t<P>>(a) *
+                              static_cast<std::make_unsigned_t<P>>(b));
     else
         return a * b;
 }
@@ -166,36 +169,38 @@ public:
 
     bool Equals(const Masked& other) const { return detail::PlainEquals(value(), other.value()); }
     std::size_t GetHashCode() const { return detail::PlainHash(value()); }
-    int CompareTo(const Masked& other) const { return detail::PlainCompare(value(), other.value()); }
+    int CompareTo(const Masked& other) const {
+        return detail::PlainCompare(value(), other.value());
+    }
     int CompareTo(P other) const { return detail::PlainCompare(value(), other); }
 
     // --- operators -------------------------------------------------------------------------
     template <class A, class B>
-        requires(std::same_as<A, Masked> && std::same_as<B, Masked>)
-    friend bool operator==(const A& a, const B& b) {
+    requires(std::same_as<A, Masked>&& std::same_as<B, Masked>) friend bool operator==(const A& a,
+                                                                                       const B& b) {
         return a.Equals(b);
     }
 
-#define SOLVANE_MASKED_OPERATOR(OP, FN)                                                           \
-    template <class A, class B>                                                                   \
-        requires(std::same_as<A, Masked> && std::same_as<B, Masked>)                              \
-    friend P operator OP(const A& a, const B& b) {                                                \
-        return detail::FN<P>(a.value(), b.value());                                               \
-    }                                                                                             \
-    template <class A, class B>                                                                   \
-        requires(std::same_as<A, Masked> && MaskedTraits<P>::template Accepts<B>)                 \
-    friend Masked operator OP(const A& a, B b) {                                                  \
-        return a.Derive(detail::FN<P>(a.value(), static_cast<P>(b)));                             \
-    }                                                                                             \
-    template <class A, class B>                                                                   \
-        requires(MaskedTraits<P>::template Accepts<A> && std::same_as<B, Masked>)                 \
-    friend Masked operator OP(A a, const B& b) {                                                  \
-        return b.Derive(detail::FN<P>(static_cast<P>(a), b.value()));                             \
-    }                                                                                             \
-    template <class U>                                                                            \
-    Masked& operator OP##=(const U & v) {                                                         \
-        *this = *this OP v;                                                                       \
-        return *this;                                                                             \
+#define SOLVANE_MASKED_OPERATOR(OP, FN)                                                     \
+    template <class A, class B>                                                             \
+    requires(std::same_as<A, Masked> && std::same_as<B, Masked>) friend P operator OP(      \
+        const A& a, const B& b) {                                                           \
+        return detail::FN<P>(a.value(), b.value());                                         \
+    }                                                                                       \
+    template <class A, class B>                                                             \
+    requires(std::same_as<A, Masked> && MaskedTraits<P>::template Accepts<B>) friend Masked \
+    operator OP(const A& a, B b) {                                                          \
+        return a.Derive(detail::FN<P>(a.value(), static_cast<P>(b)));                       \
+    }                                                                                       \
+    template <class A, class B>                                                             \
+    requires(MaskedTraits<P>::template Accepts<A> && std::same_as<B, Masked>) friend Masked \
+    operator OP(A a, const B& b) {                                                          \
+        return b.Derive(detail::FN<P>(static_cast<P>(a), b.value()));                       \
+    }                                                                                       \
+    template <class U>                                                                      \
+    Masked& operator OP##=(const U& v) {                                                    \
+        *this = *this OP v;                                                                 \
+        return *this;                                                                       \
     }
 
     SOLVANE_MASKED_OPERATOR(+, WrapAdd)

@@ -42,8 +42,9 @@ void MergedRewardList::Add(const Row& row) {
 }
 
 bool MergedRewardList::Remove(std::int32_t rewardId) {
-    auto it = std::find_if(rows.begin(), rows.end(),
-                           [rewardId](const Row& row) { return row && row->reward && row->reward->rewardId == rewardId; });
+    auto it = std::find_if(rows.begin(), rows.end(), [rewardId](const Row& row) {
+        return row && row->reward && row->reward->rewardId == rewardId;
+    });
     if (it == rows.end()) return false;
     rows.erase(it);
     return true;
@@ -63,7 +64,8 @@ bool MergedRewardList::RemoveSizeZero() {
 
 void MergedRewardList::CheckIndex(int index, int limit) const {
     if (index < 0 || index >= limit)
-        throw std::out_of_range("MergedRewardList: index " + std::to_string(index) + " is out of range");
+        throw std::out_of_range("MergedRewardList: index " + std::to_string(index) +
+                                " is out of range");
 }
 
 const MergedRewardList::Row& MergedRewardList::operator[](int index) const {

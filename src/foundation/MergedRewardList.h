@@ -14,7 +14,7 @@ class RewardBase;
 // One row: a reward's master row and its amount.
 class RewardAndSize {
 public:
-    RewardAndSize(const RewardBase* reward, std::int32_t size) : reward(reward), size(size) {}
+    RewardAndSize(const RewardBase* row, std::int32_t amount) : reward(row), size(amount) {}
     const RewardBase* reward;
     std::int32_t size;
 };

@@ -18,12 +18,18 @@ engine::Color HueToColor(float h) {
     const float f = scaled - std::floor(scaled);
     const float q = 1.0f - f;
     switch (sector) {
-        case 0: return {1, f, 0, 1};
-        case 1: return {q, 1, 0, 1};
-        case 2: return {0, 1, f, 1};
-        case 3: return {0, q, 1, 1};
-        case 4: return {f, 0, 1, 1};
-        default: return {1, 0, q, 1};
+        case 0:
+            return {1, f, 0, 1};
+        case 1:
+            return {q, 1, 0, 1};
+        case 2:
+            return {0, 1, f, 1};
+        case 3:
+            return {0, q, 1, 1};
+        case 4:
+            return {f, 0, 1, 1};
+        default:
+            return {1, 0, q, 1};
     }
 }
 
@@ -33,9 +39,12 @@ float Hue(engine::Color c) {
     const float d = max - min;
     if (d <= 0) return 0;
     float h;
-    if (max == c.r) h = (c.g - c.b) / d;
-    else if (max == c.g) h = 2.0f + (c.b - c.r) / d;
-    else h = 4.0f + (c.r - c.g) / d;
+    if (max == c.r)
+        h = (c.g - c.b) / d;
+    else if (max == c.g)
+        h = 2.0f + (c.b - c.r) / d;
+    else
+        h = 4.0f + (c.r - c.g) / d;
     h /= 6.0f;
     if (h < 0) h += 1.0f;
     return h;
@@ -61,7 +70,9 @@ struct Extent {
     float max = std::numeric_limits<float>::lowest();
 };
 
-float Projection(const engine::UIVertex& v, float cosA, float sinA) { return v.position.x * cosA + v.position.y * sinA; }
+float Projection(const engine::UIVertex& v, float cosA, float sinA) {
+    return v.position.x * cosA + v.position.y * sinA;
+}
 
 Extent Measure(const std::vector<engine::UIVertex>& list, float cosA, float sinA) {
     Extent e;
@@ -99,7 +110,8 @@ void DirectionalGradation::ModifyMesh(engine::VertexHelper& vh) {
 }
 
 const std::vector<engine::Color>& RainbowUIEffect::colors() {
-    const bool fresh = _colors.size() == static_cast<std::size_t>(bands()) + 1 && mesh_colors::Hue(_colors[0]) == startHue;
+    const bool fresh = _colors.size() == static_cast<std::size_t>(bands()) + 1 &&
+                       mesh_colors::Hue(_colors[0]) == startHue;
     if (!fresh) createColor();
     return _colors;
 }
@@ -135,7 +147,8 @@ void RainbowUIEffect::ModifyMesh(engine::VertexHelper& vh) {
     const std::int32_t n = bands();
     std::vector<float> fx(static_cast<std::size_t>(n) + 1);
     for (std::int32_t i = 0; i <= n; ++i)
-        fx[static_cast<std::size_t>(i)] = (e.max - e.min) * static_cast<float>(i) / static_cast<float>(n);
+        fx[static_cast<std::size_t>(i)] =
+            (e.max - e.min) * static_cast<float>(i) / static_cast<float>(n);
     const std::vector<engine::Color>& c = colors();
     for (auto& v : list) {
         const float d = Projection(v, cosA, sinA) - e.min;
@@ -143,7 +156,8 @@ void RainbowUIEffect::ModifyMesh(engine::VertexHelper& vh) {
         const float span = fx[i + 1] - fx[i];
         float t = span != 0 ? (d - fx[i]) / span : 0.0f;
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
-        v.color = mesh_colors::Blend(engine::Color32::FromColor(c[i]), engine::Color32::FromColor(c[i + 1]), t);
+        v.color = mesh_colors::Blend(engine::Color32::FromColor(c[i]),
+                                     engine::Color32::FromColor(c[i + 1]), t);
     }
     vh.Clear();
     vh.AddUIVertexTriangleStream(list);

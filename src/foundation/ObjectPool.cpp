@@ -32,8 +32,9 @@ void ObjectPool::Setup() {
 
 PoolElement* ObjectPool::Instantiate(std::int32_t i) {
     PoolElement* original = sceneTemplate.get();
-    engine::GameObject* go = original ? engine::Object::Instantiate(original->gameObject(), transform())
-                                      : engine::Object::Instantiate(template_, transform());
+    engine::GameObject* go = original
+                                 ? engine::Object::Instantiate(original->gameObject(), transform())
+                                 : engine::Object::Instantiate(template_, transform());
     if (!go) return nullptr;
     if (original) go->SetName(original->gameObject()->name());
     auto* element = go->GetComponent<PoolElement>();

@@ -40,8 +40,11 @@ template <class... T>
 struct KeyHash<std::tuple<T...>> {
     std::size_t operator()(const std::tuple<T...>& v) const {
         std::size_t seed = 0;
-        std::apply([&](const auto&... e) { ((seed = detail::HashCombine(seed, KeyHash<std::decay_t<decltype(e)>>{}(e))), ...); },
-                   v);
+        std::apply(
+            [&](const auto&... e) {
+                ((seed = detail::HashCombine(seed, KeyHash<std::decay_t<decltype(e)>>{}(e))), ...);
+            },
+            v);
         return seed;
     }
 };
@@ -105,12 +108,14 @@ public:
     // Throws std::out_of_range when the key is missing.
     V& at(const K& key) {
         auto it = index_.find(key);
-        if (it == index_.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+        if (it == index_.end())
+            throw std::out_of_range("The given key was not present in the dictionary.");
         return it->second->second;
     }
     const V& at(const K& key) const {
         auto it = index_.find(key);
-        if (it == index_.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+        if (it == index_.end())
+            throw std::out_of_range("The given key was not present in the dictionary.");
         return it->second->second;
     }
 
@@ -148,7 +153,8 @@ public:
     template <class M>
     V& Add(const K& key, M&& value) {
         auto r = try_emplace(key, std::forward<M>(value));
-        if (!r.second) throw std::invalid_argument("An item with the same key has already been added.");
+        if (!r.second)
+            throw std::invalid_argument("An item with the same key has already been added.");
         return r.first->second;
     }
 

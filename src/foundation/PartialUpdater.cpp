@@ -9,11 +9,14 @@ namespace solvane {
 
 namespace {
 void CheckDelta(std::int32_t delta) {
-    if (delta < 1) throw std::invalid_argument("delta must be greater than 0. Actual: " + std::to_string(delta));
+    if (delta < 1)
+        throw std::invalid_argument("delta must be greater than 0. Actual: " +
+                                    std::to_string(delta));
 }
 }  // namespace
 
-PartialUpdater::PartialUpdater(std::int32_t total, std::int32_t delta) : total_(total), delta_(delta) {
+PartialUpdater::PartialUpdater(std::int32_t total, std::int32_t delta)
+    : total_(total), delta_(delta) {
     CheckDelta(delta);
 }
 
@@ -26,8 +29,8 @@ void PartialUpdater::OnUpdate() {
                                  : static_cast<std::int32_t>(std::min<std::int64_t>(end, total_));
 }
 
-ActionPartialUpdater::ActionPartialUpdater(std::function<void(std::int32_t)> onUpdate, std::int32_t total,
-                                           std::int32_t delta)
+ActionPartialUpdater::ActionPartialUpdater(std::function<void(std::int32_t)> onUpdate,
+                                           std::int32_t total, std::int32_t delta)
     : onUpdate_(std::move(onUpdate)), total_(total), delta_(delta) {
     CheckDelta(delta);
 }
@@ -36,7 +39,8 @@ void ActionPartialUpdater::OnUpdate() {
     if (total_ <= 0) return;
     const std::int32_t i = lastIndex_;
     firstIndex_ = i;
-    const std::int32_t last = static_cast<std::int32_t>((static_cast<std::int64_t>(i) + delta_) % total_);
+    const std::int32_t last =
+        static_cast<std::int32_t>((static_cast<std::int64_t>(i) + delta_) % total_);
     lastIndex_ = last;
     if (!onUpdate_) return;
     if (i < last) {

@@ -34,7 +34,8 @@ private:
 class ActionPartialUpdater {
 public:
     // Throws std::invalid_argument for a delta below 1.
-    ActionPartialUpdater(std::function<void(std::int32_t)> onUpdate, std::int32_t total, std::int32_t delta);
+    ActionPartialUpdater(std::function<void(std::int32_t)> onUpdate, std::int32_t total,
+                         std::int32_t delta);
 
     std::int32_t total() const { return total_; }
     std::int32_t delta() const { return delta_; }

@@ -15,6 +15,8 @@ void PoolElement::Return() {
     ReturnInner();
 }
 
-void PoolElement::Setup(std::function<void(PoolElement*)> onReturn) { onReturn_ = std::move(onReturn); }
+void PoolElement::Setup(std::function<void(PoolElement*)> onReturn) {
+    onReturn_ = std::move(onReturn);
+}
 
 }  // namespace solvane

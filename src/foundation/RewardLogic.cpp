@@ -6,7 +6,9 @@
 namespace solvane {
 namespace {
 
-std::int32_t Kind(RewardType type) { return static_cast<std::int32_t>(type); }
+std::int32_t Kind(RewardType type) {
+    return static_cast<std::int32_t>(type);
+}
 
 std::int32_t Wrap(std::int64_t v) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
@@ -42,7 +44,8 @@ std::int32_t RewardLogic::SkillRecoveryPriceFromLeftMsecs(std::int64_t totalLeft
 
 std::int32_t RewardLogic::LinearGrowthPrice(std::int32_t costBase, std::int32_t costCoefficient,
                                             std::int32_t count) {
-    return Wrap(static_cast<std::int64_t>(costBase) + static_cast<std::int64_t>(count) * costCoefficient);
+    return Wrap(static_cast<std::int64_t>(costBase) +
+                static_cast<std::int64_t>(count) * costCoefficient);
 }
 
 double RewardLogic::MultiplyGrowthPrice(std::int32_t costBase, std::int32_t costCoefficient,

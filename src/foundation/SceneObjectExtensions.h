@@ -32,7 +32,8 @@ public:
 class ComponentExtensions {
 public:
     // Runs `theDelegate` on `me` after `time` seconds of scaled game time.
-    static engine::RoutineHandle Invoke(engine::Behaviour* me, std::function<void()> theDelegate, float time);
+    static engine::RoutineHandle Invoke(engine::Behaviour* me, std::function<void()> theDelegate,
+                                        float time);
     static engine::Routine ExecuteAfterTime(std::function<void()> theDelegate, float delay);
 };
 

@@ -58,7 +58,8 @@ protected:
             engine::Log::WarningF(
                 "{} は既に他のGameObjectにアタッチされているため、コンポーネントを破棄しました. "
                 "アタッチされているGameObjectは {} です.",
-                scene_singleton_detail::TypeName(typeid(T)), current ? current->name() : std::string());
+                scene_singleton_detail::TypeName(typeid(T)),
+                current ? current->name() : std::string());
             return;
         }
         isInstance_ = true;

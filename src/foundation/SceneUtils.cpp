@@ -11,7 +11,8 @@ bool SceneUtils::IsSceneLoaded(std::string_view sceneName) {
 
 std::string SceneUtils::GetSceneName(std::string_view scenePath) {
     const auto slash = scenePath.rfind('/');
-    std::string_view name = slash == std::string_view::npos ? scenePath : scenePath.substr(slash + 1);
+    std::string_view name =
+        slash == std::string_view::npos ? scenePath : scenePath.substr(slash + 1);
     const auto dot = name.find('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);

@@ -28,22 +28,30 @@ public:
     // exists, otherwise after loading the scene additively (searching again each frame until one
     // turns up). The by-name form logs an error when the loaded scenes hold more than one.
     template <class T>
-    static engine::Routine WaitForSceneLoaded(std::string sceneName, std::function<void(T*)> onFound) {
+    static engine::Routine WaitForSceneLoaded(std::string sceneName,
+                                              std::function<void(T*)> onFound) {
         return WaitImpl<T>(
-            [sceneName] { return engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive); },
+            [sceneName] {
+                return engine::SceneManager::LoadSceneAsync(sceneName,
+                                                            engine::LoadSceneMode::Additive);
+            },
             true, std::move(onFound));
     }
     template <class T>
-    static engine::Routine WaitForSceneLoaded(std::int32_t buildIndex, std::function<void(T*)> onFound) {
+    static engine::Routine WaitForSceneLoaded(std::int32_t buildIndex,
+                                              std::function<void(T*)> onFound) {
         return WaitImpl<T>(
-            [buildIndex] { return engine::SceneManager::LoadSceneAsync(buildIndex, engine::LoadSceneMode::Additive); },
+            [buildIndex] {
+                return engine::SceneManager::LoadSceneAsync(buildIndex,
+                                                            engine::LoadSceneMode::Additive);
+            },
             false, std::move(onFound));
     }
 
 private:
     template <class T>
-    static engine::Routine WaitImpl(std::function<std::shared_ptr<engine::AsyncOperation>()> load, bool warnMany,
-                                    std::function<void(T*)> onFound) {
+    static engine::Routine WaitImpl(std::function<std::shared_ptr<engine::AsyncOperation>()> load,
+                                    bool warnMany, std::function<void(T*)> onFound) {
         std::vector<T*> found = engine::Object::FindObjectsOfType<T>();
         if (!found.empty()) {
             if (onFound) onFound(found.front());
@@ -52,7 +60,8 @@ private:
         const std::shared_ptr<engine::AsyncOperation> op = load();
         if (!op) co_return;  // unknown scene: the scene manager logged it
         while (!op->isDone()) co_await engine::NextFrame();
-        while ((found = engine::Object::FindObjectsOfType<T>()).empty()) co_await engine::NextFrame();
+        while ((found = engine::Object::FindObjectsOfType<T>()).empty())
+            co_await engine::NextFrame();
         if (warnMany && found.size() > 1)
             engine::Log::Error("WaitForSceneLoaded: 対象の型のオブジェクトが複数個見つかりました");
         if (onFound) onFound(found.front());

@@ -32,9 +32,11 @@ public:
     void OnAfterDeserialize() {
         this->clear();
         if (keys.size() != values.size())
-            throw std::runtime_error(Format(
-                "There are {0} keys and {1} values after deserialization. Make sure that both key and value types are serializable.",
-                static_cast<std::uint64_t>(keys.size()), static_cast<std::uint64_t>(values.size())));
+            throw std::runtime_error(
+                Format("There are {0} keys and {1} values after deserialization. Make sure that "
+                       "both key and value types are serializable.",
+                       static_cast<std::uint64_t>(keys.size()),
+                       static_cast<std::uint64_t>(values.size())));
         try {
             for (std::size_t i = 0; i < keys.size(); ++i) this->Add(keys[i], values[i]);
         } catch (...) {

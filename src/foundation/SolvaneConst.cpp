@@ -27,8 +27,8 @@ std::string ReadLink(const engine::Json& doc, const char* field) {
         return {};
     }
     if (!it->is_string()) {
-        engine::Log::ErrorF("{}: the page address \"{}\" is not a text", SolvaneConst::LinksAssetKey,
-                            field);
+        engine::Log::ErrorF("{}: the page address \"{}\" is not a text",
+                            SolvaneConst::LinksAssetKey, field);
         return {};
     }
     return it->get<std::string>();
@@ -60,19 +60,33 @@ const Links& GetLinks() {
 
 }  // namespace
 
-const std::string& SolvaneConst::AndroidStoreURL() { return GetLinks().androidStore; }
-const std::string& SolvaneConst::iOSStoreURL() { return GetLinks().iosStore; }
-const std::string& SolvaneConst::DiscordURL() { return GetLinks().discord; }
-const std::string& SolvaneConst::TwitterURL() { return GetLinks().twitter; }
-const std::string& SolvaneConst::TwitterURL_en() { return GetLinks().twitterEn; }
+const std::string& SolvaneConst::AndroidStoreURL() {
+    return GetLinks().androidStore;
+}
+const std::string& SolvaneConst::iOSStoreURL() {
+    return GetLinks().iosStore;
+}
+const std::string& SolvaneConst::DiscordURL() {
+    return GetLinks().discord;
+}
+const std::string& SolvaneConst::TwitterURL() {
+    return GetLinks().twitter;
+}
+const std::string& SolvaneConst::TwitterURL_en() {
+    return GetLinks().twitterEn;
+}
 
-void SolvaneConst::ReloadLinks() { LinksCache().reset(); }
+void SolvaneConst::ReloadLinks() {
+    LinksCache().reset();
+}
 
 // None (-1) has no per-kind entry.
-const int SolvaneConst::ChestTypeNumber = static_cast<int>(std::size(EnumInfo<ChestSampleType>::members)) - 1;
+const int SolvaneConst::ChestTypeNumber =
+    static_cast<int>(std::size(EnumInfo<ChestSampleType>::members)) - 1;
 const int SolvaneConst::RarityNumber = static_cast<int>(std::size(EnumInfo<RarityType>::members));
 
-const std::map<GraphicsQualityMode, std::pair<int, int>>& SolvaneConst::GraphicsQualitySettingDict() {
+const std::map<GraphicsQualityMode, std::pair<int, int>>&
+SolvaneConst::GraphicsQualitySettingDict() {
     static const std::map<GraphicsQualityMode, std::pair<int, int>> dict = {
         {GraphicsQualityMode::Low, {540, 960}},
         {GraphicsQualityMode::Middle, {720, 1280}},

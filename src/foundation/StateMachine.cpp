@@ -9,7 +9,9 @@
 namespace solvane {
 namespace {
 
-float Now() { return engine::Time::time(); }
+float Now() {
+    return engine::Time::time();
+}
 
 // The text of a transition's input for the verbose log; empty for none.
 std::string InputText(const std::any& input) {
@@ -26,8 +28,12 @@ std::string InputText(const std::any& input) {
 
 }  // namespace
 
-float State::elapsedTimeFromEnter() const { return Now() - enterTime; }
-float State::elapsedTimeFromExit() const { return Now() - previousExitTime; }
+float State::elapsedTimeFromEnter() const {
+    return Now() - enterTime;
+}
+float State::elapsedTimeFromExit() const {
+    return Now() - previousExitTime;
+}
 
 void State::OnEnterFirst(const std::any& input) {
     enterTime = Now();
@@ -71,11 +77,17 @@ std::int32_t StateMachine::RegisterState(std::int32_t id, std::shared_ptr<State>
     return id;
 }
 
-void StateMachine::RemoveState(std::int32_t id) { id2State_.erase(id); }
+void StateMachine::RemoveState(std::int32_t id) {
+    id2State_.erase(id);
+}
 
-void StateMachine::ClearState() { id2State_.clear(); }
+void StateMachine::ClearState() {
+    id2State_.clear();
+}
 
-const std::shared_ptr<State>& StateMachine::GetState(std::int32_t id) const { return id2State_.at(id); }
+const std::shared_ptr<State>& StateMachine::GetState(std::int32_t id) const {
+    return id2State_.at(id);
+}
 
 void StateMachine::Transition(std::int32_t newStateId) {
     const auto it = id2State_.find(newStateId);
@@ -99,7 +111,8 @@ void StateMachine::Transition(const std::shared_ptr<State>& nextRef, const std::
     // A copy: the caller may pass one of this machine's own slots, which the hooks change.
     const std::shared_ptr<State> next = nextRef;
     if (verbose)
-        engine::Log::Info(Format("Transition: {0}->{1} (input: {2})", currentState_->stateId, next->stateId, InputText(input)));
+        engine::Log::Info(Format("Transition: {0}->{1} (input: {2})", currentState_->stateId,
+                                 next->stateId, InputText(input)));
     if (duringTransition_) {
         innerTransition_ = true;
         Enter(next, input);
@@ -123,7 +136,9 @@ void StateMachine::Transition(const std::shared_ptr<State>& nextRef, const std::
     innerTransition_ = false;
 }
 
-void StateMachine::OnUpdate() { currentState_->OnUpdate(); }
+void StateMachine::OnUpdate() {
+    currentState_->OnUpdate();
+}
 
 void StateMachine::OnEnter(const std::any& input) {
     currentState_->enterTime = Now();

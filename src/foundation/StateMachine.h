@@ -80,8 +80,8 @@ public:
     const std::shared_ptr<State>& GetState(std::int32_t stateId) const;
     // The state when it is a T, else null.
     template <class T>
-    std::shared_ptr<T> GetState(std::int32_t stateId) const {
-        return std::dynamic_pointer_cast<T>(GetState(stateId));
+    std::shared_ptr<T> GetState(std::int32_t id) const {
+        return std::dynamic_pointer_cast<T>(GetState(id));
     }
 
     // To a registered id; an unknown id logs an error and changes nothing.

@@ -48,10 +48,14 @@ public:
     }
     // The node must belong to this list.
     void Remove(Node* node) {
-        if (node->Previous) node->Previous->Next = node->Next;
-        else _first = node->Next;
-        if (node->Next) node->Next->Previous = node->Previous;
-        else _last = node->Previous;
+        if (node->Previous)
+            node->Previous->Next = node->Next;
+        else
+            _first = node->Next;
+        if (node->Next)
+            node->Next->Previous = node->Previous;
+        else
+            _last = node->Previous;
         node->Previous = nullptr;
         node->Next = nullptr;
         --_count;

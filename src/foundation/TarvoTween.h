@@ -53,7 +53,9 @@ public:
                        std::function<void(TTarget*, TValue, TValue, float)> execute)
         : _getCurrentValue(std::move(getCurrentValue)), _execute(std::move(execute)) {}
     TValue GetCurrentValue(TTarget* target) override { return _getCurrentValue(target); }
-    void Execute(TTarget* target, TValue start, TValue end, float t) override { _execute(target, start, end, t); }
+    void Execute(TTarget* target, TValue start, TValue end, float t) override {
+        _execute(target, start, end, t);
+    }
 
 private:
     std::function<TValue(TTarget*)> _getCurrentValue;
@@ -69,7 +71,8 @@ public:
 
 class TarvoTweenCallback final : public ITarvoTweenCallback {
 public:
-    explicit TarvoTweenCallback(std::function<void()> onRemove = nullptr, std::function<void()> onComplete = nullptr)
+    explicit TarvoTweenCallback(std::function<void()> onRemove = nullptr,
+                                std::function<void()> onComplete = nullptr)
         : _onRemove(std::move(onRemove)), _onComplete(std::move(onComplete)) {}
     void OnRemove() override {
         if (_onRemove) _onRemove();
@@ -102,7 +105,8 @@ public:
 class TarvoTweenKiller {
 public:
     TarvoTweenKiller() = default;
-    explicit TarvoTweenKiller(ITarvoTween* tween) : _tween(tween), _index(tween ? tween->Index() : 0) {}
+    explicit TarvoTweenKiller(ITarvoTween* tween)
+        : _tween(tween), _index(tween ? tween->Index() : 0) {}
     void Kill(bool complete) const {
         if (_tween && _tween->Index() == _index) _tween->Kill(complete);
     }
@@ -148,8 +152,9 @@ private:
 template <class TTarget, class TValue>
 class TarvoTween final : public ITarvoTween {
 public:
-    void Initialize(std::int32_t index, TTarget* target, ITarvoTweenExecutor<TTarget, TValue>* tweenExecutor,
-                    TValue endValue, float duration) {
+    void Initialize(std::int32_t index, TTarget* target,
+                    ITarvoTweenExecutor<TTarget, TValue>* tweenExecutor, TValue endValue,
+                    float duration) {
         _index = index;
         _target = target;
         if constexpr (std::is_base_of_v<engine::Object, TTarget>) {
@@ -176,8 +181,10 @@ public:
             _isWaitRemove = true;
             return;
         }
-        if (!TargetAlive()) throw MissingReferenceException("The object of type " + TargetTypeName() +
-                                                            " has been destroyed but you are still trying to access it.");
+        if (!TargetAlive())
+            throw MissingReferenceException(
+                "The object of type " + TargetTypeName() +
+                " has been destroyed but you are still trying to access it.");
         if (!_isStartValueInitialized) {
             _startValue = _tween->GetCurrentValue(_target);
             _isStartValueInitialized = true;
@@ -185,7 +192,8 @@ public:
         // A zero duration completes at once instead of dividing zero by zero.
         float p = _duration > 0 ? (time - (_startTime + _delay)) / _duration : 1.0f;
         p = p < 0 ? 0 : (p > 1 ? 1 : p);
-        _tween->Execute(_target, _startValue, _endValue, TarvoEase::TarvoEaseUtil::Ease(p, _easeType));
+        _tween->Execute(_target, _startValue, _endValue,
+                        TarvoEase::TarvoEaseUtil::Ease(p, _easeType));
         if (p >= 1) {
             _isWaitRemove = true;
             _doOnComplete = true;
@@ -228,7 +236,8 @@ public:
         return this;
     }
     ITarvoTween* WithCallback(std::shared_ptr<ITarvoTweenCallback> callback) override {
-        if (_callback) engine::Log::Warning("すでにCallbackが登録されているため、上書きします(非推奨)");
+        if (_callback)
+            engine::Log::Warning("すでにCallbackが登録されているため、上書きします(非推奨)");
         _callback = std::move(callback);
         return this;
     }
@@ -236,10 +245,14 @@ public:
 
 private:
     bool TargetAlive() const {
-        if constexpr (std::is_base_of_v<engine::Object, TTarget>) return _targetLife && _targetLife->alive;
-        else return _target != nullptr;
+        if constexpr (std::is_base_of_v<engine::Object, TTarget>)
+            return _targetLife && _targetLife->alive;
+        else
+            return _target != nullptr;
     }
-    static std::string TargetTypeName() { return scene_singleton_detail::TypeName(typeid(TTarget)); }
+    static std::string TargetTypeName() {
+        return scene_singleton_detail::TypeName(typeid(TTarget));
+    }
 
     std::int32_t _index = 0;
     bool _isWaitRemove = false;
@@ -267,7 +280,8 @@ public:
     using Node = TarvoLinkedList::TarvoLinkedListNode<Tween>;
 
     // The executor must outlive the tween (the shortcuts use shared ones that live forever).
-    static ITarvoTween* Register(TTarget* target, ITarvoTweenExecutor<TTarget, TValue>* tweenExecutor, TValue end,
+    static ITarvoTween* Register(TTarget* target,
+                                 ITarvoTweenExecutor<TTarget, TValue>* tweenExecutor, TValue end,
                                  float duration) {
         if (!_instance) {
             _instance = new TarvoTweenCore();  // lives for the process, like the registry
@@ -280,7 +294,8 @@ public:
             _nodes.push_back(std::make_unique<Node>());
             node = _nodes.back().get();
         }
-        node->Value.Initialize(TarvoTweenCore<void, void>::GetNextIndex(), target, tweenExecutor, end, duration);
+        node->Value.Initialize(TarvoTweenCore<void, void>::GetNextIndex(), target, tweenExecutor,
+                               end, duration);
         _updateList.AddLast(node);
         return &node->Value;
     }

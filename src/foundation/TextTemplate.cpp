@@ -28,7 +28,8 @@ bool ParseAlignment(std::string_view text, int& alignment) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), alignment);
-    return ec == std::errc() && end == text.data() + text.size() && alignment > -1000 && alignment < 1000;
+    return ec == std::errc() && end == text.data() + text.size() && alignment > -1000 &&
+           alignment < 1000;
 }
 
 // Code points of a UTF-8 text: the width alignment pads to.
@@ -50,13 +51,19 @@ std::string TemplateArg::ToText(std::string_view format) const {
         std::string operator()(double v) const { return FormatNumber(v, format); }
         std::string operator()(bool v) const { return solvane::ToText(v); }
         std::string operator()(const std::string& v) const { return v; }
-        std::string operator()(DateTime v) const { return format.empty() ? v.ToString() : v.ToString(format); }
-        std::string operator()(TimeSpan v) const { return format.empty() ? v.ToString() : v.ToString(format); }
+        std::string operator()(DateTime v) const {
+            return format.empty() ? v.ToString() : v.ToString(format);
+        }
+        std::string operator()(TimeSpan v) const {
+            return format.empty() ? v.ToString() : v.ToString(format);
+        }
     };
     return std::visit(Visitor{format}, value_);
 }
 
-std::string TextTemplate::Format(std::string_view text, const TemplateArgs& args) { return Fill(text, args, true); }
+std::string TextTemplate::Format(std::string_view text, const TemplateArgs& args) {
+    return Fill(text, args, true);
+}
 
 std::string TextTemplate::FormatPositional(std::string_view text, const TemplateArgs& args) {
     return Fill(text, args, false);
@@ -104,7 +111,8 @@ std::string TextTemplate::Fill(std::string_view text, const TemplateArgs& args, 
         const TemplateArg* arg = alignmentOk ? FindArg(selector, args, byName) : nullptr;
         i = close + 1;
         if (!arg) {
-            engine::Log::WarningF("TextTemplate: no value for the placeholder {} in \"{}\"", item, text);
+            engine::Log::WarningF("TextTemplate: no value for the placeholder {} in \"{}\"", item,
+                                  text);
             out.append(item);
             continue;
         }
@@ -112,8 +120,9 @@ std::string TextTemplate::Fill(std::string_view text, const TemplateArgs& args, 
         try {
             value = arg->ToText(format);
         } catch (const std::exception& e) {
-            engine::Log::WarningF("TextTemplate: the placeholder {} in \"{}\" cannot be formatted: {}", item, text,
-                                  e.what());
+            engine::Log::WarningF(
+                "TextTemplate: the placeholder {} in \"{}\" cannot be formatted: {}", item, text,
+                e.what());
             out.append(item);
             continue;
         }

@@ -24,7 +24,8 @@ namespace solvane {
 // values as their plain value.
 class TemplateArg {
 public:
-    using Value = std::variant<std::int32_t, std::int64_t, float, double, bool, std::string, DateTime, TimeSpan>;
+    using Value = std::variant<std::int32_t, std::int64_t, float, double, bool, std::string,
+                               DateTime, TimeSpan>;
 
     TemplateArg(std::int32_t v) : value_(v) {}
     TemplateArg(std::int64_t v) : value_(v) {}
@@ -40,15 +41,14 @@ public:
     TemplateArg(DateTime v) : value_(v) {}
     TemplateArg(TimeSpan v) : value_(v) {}
     template <class E>
-        requires std::is_enum_v<E>
-    TemplateArg(E v) : value_(static_cast<std::int64_t>(v)) {}
+    requires std::is_enum_v<E> TemplateArg(E v) : value_(static_cast<std::int64_t>(v)) {}
     template <class M>
-        requires detail::HasPlainValue<M>
-    TemplateArg(const M& v) : TemplateArg(static_cast<typename M::plain_type>(v.value())) {}
+    requires detail::HasPlainValue<M> TemplateArg(const M& v)
+        : TemplateArg(static_cast<typename M::plain_type>(v.value())) {}
     template <class T>
-        requires(detail::HasToString<T> && !detail::HasPlainValue<T> && !std::same_as<T, DateTime> &&
-                 !std::same_as<T, TimeSpan>)
-    TemplateArg(const T& v) : value_(std::string(v.ToString())) {}
+    requires(detail::HasToString<T> && !detail::HasPlainValue<T> && !std::same_as<T, DateTime> &&
+             !std::same_as<T, TimeSpan>) TemplateArg(const T& v)
+        : value_(std::string(v.ToString())) {}
 
     // A value that "{name}" finds.
     static TemplateArg Named(std::string name, TemplateArg value) {

@@ -41,12 +41,16 @@ public:
     constexpr int Hours() const { return static_cast<int>(ticks_ / TicksPerHour % 24); }
     constexpr int Minutes() const { return static_cast<int>(ticks_ / TicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(ticks_ / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks_ / TicksPerMillisecond % 1000); }
+    constexpr int Milliseconds() const {
+        return static_cast<int>(ticks_ / TicksPerMillisecond % 1000);
+    }
     constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks_) / TicksPerMillisecond; }
+    constexpr double TotalMilliseconds() const {
+        return static_cast<double>(ticks_) / TicksPerMillisecond;
+    }
 
     TimeSpan Add(TimeSpan other) const;
     TimeSpan Subtract(TimeSpan other) const;
@@ -67,7 +71,9 @@ public:
     friend constexpr bool operator==(TimeSpan a, TimeSpan b) = default;
     friend constexpr auto operator<=>(TimeSpan a, TimeSpan b) = default;
 
-    static int Compare(TimeSpan a, TimeSpan b) { return a.ticks_ < b.ticks_ ? -1 : (a.ticks_ > b.ticks_ ? 1 : 0); }
+    static int Compare(TimeSpan a, TimeSpan b) {
+        return a.ticks_ < b.ticks_ ? -1 : (a.ticks_ > b.ticks_ ? 1 : 0);
+    }
     int CompareTo(TimeSpan o) const { return Compare(*this, o); }
     bool Equals(TimeSpan o) const { return ticks_ == o.ticks_; }
     std::size_t GetHashCode() const { return static_cast<std::size_t>(ticks_ ^ (ticks_ >> 32)); }

@@ -54,9 +54,15 @@ void TransformExtensions::SetWorldZ(engine::Transform* t, float value) {
     p.z = value;
     t->SetPosition(p);
 }
-void TransformExtensions::AddWorldX(engine::Transform* t, float value) { SetWorldX(t, t->position().x + value); }
-void TransformExtensions::AddWorldY(engine::Transform* t, float value) { SetWorldY(t, t->position().y + value); }
-void TransformExtensions::AddWorldZ(engine::Transform* t, float value) { SetWorldZ(t, t->position().z + value); }
+void TransformExtensions::AddWorldX(engine::Transform* t, float value) {
+    SetWorldX(t, t->position().x + value);
+}
+void TransformExtensions::AddWorldY(engine::Transform* t, float value) {
+    SetWorldY(t, t->position().y + value);
+}
+void TransformExtensions::AddWorldZ(engine::Transform* t, float value) {
+    SetWorldZ(t, t->position().z + value);
+}
 void TransformExtensions::SetLocalX(engine::Transform* t, float value) {
     engine::Vector3 p = t->localPosition();
     p.x = value;
@@ -87,14 +93,27 @@ void TransformExtensions::SetScaleZ(engine::Transform* t, float value) {
     s.z = value;
     t->SetLocalScale(s);
 }
-void TransformExtensions::SetLocalRotX(engine::Transform* t, float value) { SetLocalAngle(t, 0, value); }
-void TransformExtensions::SetLocalRotY(engine::Transform* t, float value) { SetLocalAngle(t, 1, value); }
-void TransformExtensions::SetLocalRotZ(engine::Transform* t, float value) { SetLocalAngle(t, 2, value); }
-void TransformExtensions::SetRotX(engine::Transform* t, float value) { SetWorldAngle(t, 0, value); }
-void TransformExtensions::SetRotY(engine::Transform* t, float value) { SetWorldAngle(t, 1, value); }
-void TransformExtensions::SetRotZ(engine::Transform* t, float value) { SetWorldAngle(t, 2, value); }
+void TransformExtensions::SetLocalRotX(engine::Transform* t, float value) {
+    SetLocalAngle(t, 0, value);
+}
+void TransformExtensions::SetLocalRotY(engine::Transform* t, float value) {
+    SetLocalAngle(t, 1, value);
+}
+void TransformExtensions::SetLocalRotZ(engine::Transform* t, float value) {
+    SetLocalAngle(t, 2, value);
+}
+void TransformExtensions::SetRotX(engine::Transform* t, float value) {
+    SetWorldAngle(t, 0, value);
+}
+void TransformExtensions::SetRotY(engine::Transform* t, float value) {
+    SetWorldAngle(t, 1, value);
+}
+void TransformExtensions::SetRotZ(engine::Transform* t, float value) {
+    SetWorldAngle(t, 2, value);
+}
 
-void TransformExtensions::CopyTransform(engine::Transform* t, const engine::Transform* transformToCopy) {
+void TransformExtensions::CopyTransform(engine::Transform* t,
+                                        const engine::Transform* transformToCopy) {
     t->SetPosition(transformToCopy->position());
     t->SetRotation(transformToCopy->rotation());
     t->SetLocalScale(transformToCopy->localScale());
@@ -104,7 +123,8 @@ void TransformExtensions::DestroyAllChildren(engine::Transform* t) {
     for (int i = 0; i < t->childCount(); ++i) engine::Object::Destroy(t->GetChild(i)->gameObject());
 }
 
-engine::Vector3 TransformExtensions::PositionBetween(const engine::Transform* t, const engine::Transform* t2,
+engine::Vector3 TransformExtensions::PositionBetween(const engine::Transform* t,
+                                                     const engine::Transform* t2,
                                                      float normalizedPosBetween) {
     const engine::Vector3 a = t->position();
     return a + (t2->position() - a) * normalizedPosBetween;

@@ -50,6 +50,8 @@ void UiRectExtensions::SetBottom(engine::RectTransform* t, float value) {
     t->SetOffsetMin(engine::Vector2(t->offsetMin().x, value));
 }
 
-void ToggleExtensions::SetOnWithoutEvent(engine::Toggle* toggle, bool isOn) { toggle->SetIsOnWithoutNotify(isOn); }
+void ToggleExtensions::SetOnWithoutEvent(engine::Toggle* toggle, bool isOn) {
+    toggle->SetIsOnWithoutNotify(isOn);
+}
 
 }  // namespace solvane

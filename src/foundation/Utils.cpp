@@ -13,8 +13,8 @@
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "engine/world/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/world/Camera.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/SolvaneConst.h"
@@ -55,20 +55,30 @@ int Utf16Length(std::string_view text) {
 
 // --- lane, area, boss and depth -------------------------------------------------------------
 
-int Utils::ToAreaIndex(float x) { return TruncateToInt(x / SolvaneConst::AreaWidth); }
-int Utils::ToAreaIndexInt(int x) { return x / SolvaneConst::AreaWidthInt; }
+int Utils::ToAreaIndex(float x) {
+    return TruncateToInt(x / SolvaneConst::AreaWidth);
+}
+int Utils::ToAreaIndexInt(int x) {
+    return x / SolvaneConst::AreaWidthInt;
+}
 int Utils::ToAreaIndexFromBossIndex(int bossIndex) {
     return (bossIndex + 1) * SolvaneConst::BossAreaIndex - 1;
 }
-int Utils::ToDepth(int areaIndex) { return (areaIndex + 1) * RoundToInt(SolvaneConst::AreaWidth); }
+int Utils::ToDepth(int areaIndex) {
+    return (areaIndex + 1) * RoundToInt(SolvaneConst::AreaWidth);
+}
 int Utils::ToBossDepthFromBossIndex(int bossIndex) {
     return (bossIndex + 1) * SolvaneConst::BossWidthInt;
 }
-int Utils::ToBossIndex(float x) { return TruncateToInt(x / SolvaneConst::BossWidth); }
+int Utils::ToBossIndex(float x) {
+    return TruncateToInt(x / SolvaneConst::BossWidth);
+}
 int Utils::ToBossIndexFromAreaIndex(int areaIndex) {
     return areaIndex * SolvaneConst::AreaWidthInt / SolvaneConst::BossWidthInt;
 }
-int Utils::ToXFromBossIndex(int bossIndex) { return (bossIndex + 1) * SolvaneConst::BossWidthInt; }
+int Utils::ToXFromBossIndex(int bossIndex) {
+    return (bossIndex + 1) * SolvaneConst::BossWidthInt;
+}
 
 float Utils::Distance2(const engine::Camera* camera, float x) {
     const float d = (camera ? camera->transform()->position().x : 0.0f) - x;
@@ -87,13 +97,21 @@ int Utils::ToDungeonAndStageIndex(int dungeonId, int stageIndex) {
 int Utils::ToDungeonAndStageIndex(GameModeType gameModeType, int stageIndex, int eventId) {
     return ToDungeonId(gameModeType, eventId) * 1000 + stageIndex;
 }
-int Utils::ToStageIndex(int dungeonAndStageIndex) { return dungeonAndStageIndex % 1000; }
-int Utils::ToIndexFromRewardId(int rewardId) { return rewardId % 1'000'000; }
-int Utils::ToIndexFromRewardIdForShopArtifact(int rewardId) { return rewardId % 100'000; }
+int Utils::ToStageIndex(int dungeonAndStageIndex) {
+    return dungeonAndStageIndex % 1000;
+}
+int Utils::ToIndexFromRewardId(int rewardId) {
+    return rewardId % 1'000'000;
+}
+int Utils::ToIndexFromRewardIdForShopArtifact(int rewardId) {
+    return rewardId % 100'000;
+}
 int Utils::ToSeasonalShopIndexFromOneServerSeasonalShopId(int shopId) {
     return shopId / 1000 - (shopId / 100'000) * 100;
 }
-int Utils::ToItemIndexFromOneServerSeasonalShopId(int shopId) { return shopId % 1000; }
+int Utils::ToItemIndexFromOneServerSeasonalShopId(int shopId) {
+    return shopId % 1000;
+}
 
 // --- random choices -----------------------------------------------------------------------------
 
@@ -128,7 +146,9 @@ bool Utils::BinaryChoose1A(float p) {
 
 // --- percentages --------------------------------------------------------------------------------
 
-float Utils::Mult100P(float value, float up) { return (up + 100.0f) * value / 100.0f; }
+float Utils::Mult100P(float value, float up) {
+    return (up + 100.0f) * value / 100.0f;
+}
 
 int Utils::Mult100P(int value, int up) {
     return TruncateToInt(WrappingMultiply(value, up + 100) / 100.0);
@@ -155,7 +175,9 @@ float Utils::MultInv100P(float value, std::int64_t up) {
     return value * 100.0f / static_cast<float>(up + 100);
 }
 
-BigInteger Utils::Mult100P(const BigInteger& value, float up) { return value * (up + 100.0f) / 100; }
+BigInteger Utils::Mult100P(const BigInteger& value, float up) {
+    return value * (up + 100.0f) / 100;
+}
 
 BigInteger Utils::Mult100Minus(const BigInteger& value, float down, float min) {
     return value * std::max(100.0f - down, min) / 100;
@@ -175,7 +197,8 @@ std::string Utils::GetLeftTimeStrFromMsecs(int msecs) {
     const int hours = s / 3600;
     const int minutes = s / 60 - hours * 60;
     const int secs = s % 60;
-    return Format(s > 359'999 ? "{0:000}:{1:00}:{2:00}" : "{0:00}:{1:00}:{2:00}", hours, minutes, secs);
+    return Format(s > 359'999 ? "{0:000}:{1:00}:{2:00}" : "{0:00}:{1:00}:{2:00}", hours, minutes,
+                  secs);
 }
 
 // --- texts, files, audio, ids -------------------------------------------------------------------
@@ -237,8 +260,12 @@ float Utils::CalcMixerdB(float volume) {
     return std::clamp(20.0f * std::log10(v), -80.0f, 0.0f);
 }
 
-void Utils::OpenStoreUrl() { engine::Application::OpenURL(SolvaneConst::AndroidStoreURL()); }
+void Utils::OpenStoreUrl() {
+    engine::Application::OpenURL(SolvaneConst::AndroidStoreURL());
+}
 
-bool Utils::IsTweenAlive(const engine::Tween& tween) { return tween.IsActive() && tween.IsPlaying(); }
+bool Utils::IsTweenAlive(const engine::Tween& tween) {
+    return tween.IsActive() && tween.IsPlaying();
+}
 
 }  // namespace solvane

@@ -23,7 +23,7 @@ class Camera;
 class RandomGenerator;
 class Text;
 class Tween;
-}
+}  // namespace engine
 
 namespace solvane {
 
@@ -142,12 +142,16 @@ public:
     // records, in save/RecordHelpers.cpp) ----------------------------------------------------
     // Whether the balance is at least the cost (compared as doubles). Only Coin, Medal and Food
     // (the run of `currentMode`) and Gem and Dia are known; any other currency is never enough.
-    static bool CheckIfIsEnough(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost);
+    static bool CheckIfIsEnough(const IGameMode* currentMode, CurrencyType currencyType,
+                                const BigInteger& cost);
     // Takes the cost from the run's Coin, Medal or Food; other currencies are left alone.
-    static void Consume(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost);
+    static void Consume(const IGameMode* currentMode, CurrencyType currencyType,
+                        const BigInteger& cost);
     // Pays a shop price in the row's currency. Neither payment checks the balance.
-    static void ConsumeCurrency(const ShopMaster& shopMaster, const BigInteger& value, const IGameMode* currentMode);
-    static void ConsumeCurrency(CurrencyType priceType, const BigInteger& value, StatsData* stats, int eventId);
+    static void ConsumeCurrency(const ShopMaster& shopMaster, const BigInteger& value,
+                                const IGameMode* currentMode);
+    static void ConsumeCurrency(CurrencyType priceType, const BigInteger& value, StatsData* stats,
+                                int eventId);
     // The amount held of a reward row's kind; 0 for kinds nobody holds as a count.
     static std::int64_t GetItemSize(const RewardBase& rewardBase);
     // The level of an equipment (in the run's items), a soldier ability or an artifact; -1 for
@@ -188,7 +192,8 @@ public:
     template <class T>
     static std::vector<T> ExtendArray(const std::vector<T>& array, int newSize) {
         std::vector<T> result(array);
-        if (newSize > static_cast<int>(result.size())) result.resize(static_cast<std::size_t>(newSize));
+        if (newSize > static_cast<int>(result.size()))
+            result.resize(static_cast<std::size_t>(newSize));
         return result;
     }
     // The same for owned objects, the appended elements being new instances.

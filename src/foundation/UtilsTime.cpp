@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/ui/Text.h"
 #include "foundation/DateTime.h"
 #include "foundation/Format.h"
@@ -32,8 +32,8 @@ std::string FillNumbers(const std::string& text, std::initializer_list<double> v
             if (text[i + 2] == '}') {
                 decimals = 0;
                 end = i + 2;
-            } else if (text[i + 2] == ':' && i + 4 < text.size() && text[i + 3] >= '0' && text[i + 3] <= '9' &&
-                       text[i + 4] == '}') {
+            } else if (text[i + 2] == ':' && i + 4 < text.size() && text[i + 3] >= '0' &&
+                       text[i + 3] <= '9' && text[i + 4] == '}') {
                 decimals = text[i + 3] - '0';
                 end = i + 4;
             }
@@ -49,8 +49,12 @@ std::string FillNumbers(const std::string& text, std::initializer_list<double> v
     return out;
 }
 
-std::string Two(int v) { return FormatNumber(v, "00"); }
-std::string Three(int v) { return FormatNumber(v, "000"); }
+std::string Two(int v) {
+    return FormatNumber(v, "00");
+}
+std::string Three(int v) {
+    return FormatNumber(v, "000");
+}
 
 }  // namespace
 
@@ -58,29 +62,36 @@ std::string Utils::GetLeftTimeStr(TimeSpan span) {
     return Two(span.Hours()) + ":" + Two(span.Minutes()) + ":" + Two(span.Seconds());
 }
 
-std::string Utils::GetLeftTimeStr(int msecs) { return GetLeftTimeStr(TimeSpan::FromMilliseconds(msecs)); }
+std::string Utils::GetLeftTimeStr(int msecs) {
+    return GetLeftTimeStr(TimeSpan::FromMilliseconds(msecs));
+}
 
-std::string Utils::GetSkillLeftTimeStr(TimeSpan span) { return Two(span.Minutes()) + ":" + Two(span.Seconds()); }
+std::string Utils::GetSkillLeftTimeStr(TimeSpan span) {
+    return Two(span.Minutes()) + ":" + Two(span.Seconds());
+}
 
 std::string Utils::GetTimeAttackLeftTimeStr(TimeSpan span) {
     return Two(span.Minutes()) + ":" + Two(span.Seconds()) + "." + Three(span.Milliseconds());
 }
 
-std::string Utils::GetLeftSecsStr(TimeSpan span) { return Two(span.Seconds()) + "." + Three(span.Milliseconds()); }
+std::string Utils::GetLeftSecsStr(TimeSpan span) {
+    return Two(span.Seconds()) + "." + Three(span.Milliseconds());
+}
 
 std::string Utils::ToColonSeparatedText(TimeSpan span) {
     if (span.Days() >= 2)
-        return Format("{0} {1} {2:00}:{3:00}:{4:00}", span.Days(), Mgr::Local().Get("days"), span.Hours(),
-                      span.Minutes(), span.Seconds());
+        return Format("{0} {1} {2:00}:{3:00}:{4:00}", span.Days(), Mgr::Local().Get("days"),
+                      span.Hours(), span.Minutes(), span.Seconds());
     if (span.Days() == 1)
-        return Format("1 {0} {1:00}:{2:00}:{3:00}", Mgr::Local().Get("day"), span.Hours(), span.Minutes(),
-                      span.Seconds());
+        return Format("1 {0} {1:00}:{2:00}:{3:00}", Mgr::Local().Get("day"), span.Hours(),
+                      span.Minutes(), span.Seconds());
     if (span.Ticks() <= 0) return "00:00:00";
     return Format("{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds());
 }
 
 std::string Utils::GetLimitedTimeLeft(TimeSpan span) {
-    if (span.Days() < 1) return Mgr::Local().Format("limited-pack-time", {span.Hours(), span.Minutes()});
+    if (span.Days() < 1)
+        return Mgr::Local().Format("limited-pack-time", {span.Hours(), span.Minutes()});
     return Mgr::Local().Format("limited-pack-days", {span.Days()});
 }
 
@@ -90,14 +101,16 @@ int Utils::SetLimitedTimeLeft(engine::Text* textUI, TimeSpan span, int prevValue
         const int minutes = span.Minutes();
         const int value = hours * 100 + minutes;
         if (value == prevValue) return value;
-        const std::string key = std::string("limited-pack-") + (hours == 1 ? "hour" : "hours") + "-" +
-                                (minutes == 1 ? "minute" : "minutes");
-        if (textUI) textUI->SetText(FillNumbers(Mgr::Local().Get(key), {double(hours), double(minutes)}));
+        const std::string key = std::string("limited-pack-") + (hours == 1 ? "hour" : "hours") +
+                                "-" + (minutes == 1 ? "minute" : "minutes");
+        if (textUI)
+            textUI->SetText(FillNumbers(Mgr::Local().Get(key), {double(hours), double(minutes)}));
         return value;
     }
     const int days = span.Days();
     // Saturated: a span of more than about 214,000 days would not fit.
-    const int value = static_cast<int>(std::min<std::int64_t>(std::int64_t{days} * 10'000, INT32_MAX));
+    const int value =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{days} * 10'000, INT32_MAX));
     if (value == prevValue) return value;
     const char* key = days == 1 ? "limited-pack-day" : "limited-pack-days";
     if (textUI) textUI->SetText(FillNumbers(Mgr::Local().Get(key), {double(days)}));
@@ -126,7 +139,9 @@ DateTime Utils::GetNextWeekFirstDay(DateTime now) {
     return now.AddDays(7.0 - static_cast<double>(static_cast<int>(now.GetDayOfWeek()))).Date();
 }
 
-bool Utils::DateTimeInRange(DateTime start, DateTime end, DateTime value) { return start <= value && value <= end; }
+bool Utils::DateTimeInRange(DateTime start, DateTime end, DateTime value) {
+    return start <= value && value <= end;
+}
 
 std::string Utils::GetEquipLevelText(int currentLv, int maxLevel) {
     const std::string maximum = maxLevel < 100'000 ? ToText(maxLevel) : std::string("*");
@@ -134,6 +149,8 @@ std::string Utils::GetEquipLevelText(int currentLv, int maxLevel) {
     return Mgr::Local().Format("max-level-unit-zero", {0, maximum});
 }
 
-std::string Utils::GetSimpleLevelText(int currentLv) { return Mgr::Local().Format("level-unit", {currentLv}); }
+std::string Utils::GetSimpleLevelText(int currentLv) {
+    return Mgr::Local().Format("level-unit", {currentLv});
+}
 
 }  // namespace solvane

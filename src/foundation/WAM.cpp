@@ -60,12 +60,14 @@ void WAM::Setup() {
 }
 
 float WAM::GetWeight(int index) const {
-    if (index < 0 || index >= Length()) throw std::out_of_range("WAM.GetWeight: index out of range");
+    if (index < 0 || index >= Length())
+        throw std::out_of_range("WAM.GetWeight: index out of range");
     return weights[index];
 }
 
 void WAM::SetWeight(int index, float weight, bool autoSetup) {
-    if (index < 0 || index >= Length()) throw std::out_of_range("WAM.SetWeight: index out of range");
+    if (index < 0 || index >= Length())
+        throw std::out_of_range("WAM.SetWeight: index out of range");
     weights[index] = weight;
     if (autoSetup) Setup();
 }

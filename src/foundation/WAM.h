@@ -18,7 +18,8 @@ class WAM {
 public:
     explicit WAM(std::span<const float> weightArray);
     WAM(std::initializer_list<float> weightArray);
-    explicit WAM(const std::vector<float>& weightArray) : WAM(std::span<const float>(weightArray)) {}
+    explicit WAM(const std::vector<float>& weightArray)
+        : WAM(std::span<const float>(weightArray)) {}
 
     // Rebuilds the total, the keep probabilities and the aliases from the weights.
     void Setup();

@@ -5,7 +5,7 @@
 namespace solvane {
 
 #define SOLVANE_ABILITY_ACQUIRE_TYPE(X) \
-    X(Ap, 0) \
+    X(Ap, 0)                            \
     X(Random, 1)
 SOLVANE_ENUM(AbilityAcquireType, SOLVANE_ABILITY_ACQUIRE_TYPE)
 

@@ -12,8 +12,12 @@ RandomAbilityMaster::RandomAbilityMaster(const PlayerParamMaster& kind) {
     rewardType = RewardType::RandomAbility;
 }
 
-ResetAbilityMaster::ResetAbilityMaster() { Init(AnyKindIndex); }
-ResetAbilityMaster::ResetAbilityMaster(const PlayerParamMaster& kind) { Init(kind.index); }
+ResetAbilityMaster::ResetAbilityMaster() {
+    Init(AnyKindIndex);
+}
+ResetAbilityMaster::ResetAbilityMaster(const PlayerParamMaster& kind) {
+    Init(kind.index);
+}
 
 void ResetAbilityMaster::Init(int32_t index) {
     price = 500;

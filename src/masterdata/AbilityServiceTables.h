@@ -72,7 +72,8 @@ public:
         return FirstWhere([&](const ResetAbilityMaster& m) { return m.key == key; });
     }
     const ResetAbilityMaster* Find(int32_t index) const {
-        return FirstWhere([&](const ResetAbilityMaster& m) { return m.rewardId % 1000000 == index; });
+        return FirstWhere(
+            [&](const ResetAbilityMaster& m) { return m.rewardId % 1000000 == index; });
     }
     // Table preparation only.
     void Add(const ResetAbilityMaster& row) { rows.push_back(row); }

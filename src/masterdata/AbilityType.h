@@ -1,5 +1,6 @@
 #pragma once
-// The ability vocabulary. The numbers are fixed; members are added here as features name them, and any number is a valid value (the category of each type comes from the ability-type table).
+// The ability vocabulary. The numbers are fixed; members are added here as features name them, and
+// any number is a valid value (the category of each type comes from the ability-type table).
 #include <string>
 
 #include "masterdata/AbilityCategoryType.h"
@@ -8,10 +9,11 @@
 
 namespace solvane {
 
-#define SOLVANE_ABILITY_TYPE(X) \
-    X(None, 0) X(AttrAtkUp, 35) X(AttrDefUp, 36) X(PlayerEliteUp, 39) X(AdditionalAF, 201)         \
-    X(ReturnAF_RareUp, 205) X(TimeAttack, 700) X(ShowLevelUpNum, 701) X(HardTimeAttack, 703)       \
-    X(PlayerAttrDefUp, 1101) X(SetFlagOn, 9000)
+#define SOLVANE_ABILITY_TYPE(X)                                                                  \
+    X(None, 0)                                                                                   \
+    X(AttrAtkUp, 35) X(AttrDefUp, 36) X(PlayerEliteUp, 39) X(AdditionalAF, 201)                  \
+        X(ReturnAF_RareUp, 205) X(TimeAttack, 700) X(ShowLevelUpNum, 701) X(HardTimeAttack, 703) \
+            X(PlayerAttrDefUp, 1101) X(SetFlagOn, 9000)
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
 
 class AbilityExtensions {

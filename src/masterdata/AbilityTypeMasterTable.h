@@ -28,7 +28,9 @@ public:
     static constexpr std::string_view AssetKey = "master/AbilityTypeMasterTable";
 
     AbilityTypeMasterTable() = default;
-    AbilityTypeMasterTable(const AbilityTypeMasterTable& other) : MasterTable(other) { CreateCache(); }
+    AbilityTypeMasterTable(const AbilityTypeMasterTable& other) : MasterTable(other) {
+        CreateCache();
+    }
     AbilityTypeMasterTable& operator=(const AbilityTypeMasterTable& other);
     AbilityTypeMasterTable(AbilityTypeMasterTable&&) = default;
     AbilityTypeMasterTable& operator=(AbilityTypeMasterTable&&) = default;

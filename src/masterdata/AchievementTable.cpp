@@ -47,7 +47,8 @@ bool AchievementTable::TryGetAchievement(AchievementCategory category, int32_t l
     return false;
 }
 
-bool AchievementTable::TryGetAchievementsByCategory(AchievementCategory category, const List*& list) const {
+bool AchievementTable::TryGetAchievementsByCategory(AchievementCategory category,
+                                                    const List*& list) const {
     if (!cached_) CreateCache();
     auto it = category2list_.find(static_cast<int32_t>(category));
     if (it == category2list_.end()) {

@@ -38,7 +38,8 @@ public:
     void CreateCache() const;
     bool cached() const { return cached_; }
 
-    bool TryGetAchievement(AchievementCategory category, int32_t level, const AchievementMaster*& row) const;
+    bool TryGetAchievement(AchievementCategory category, int32_t level,
+                           const AchievementMaster*& row) const;
     // The category's own cached list (not a copy), when the category has one.
     bool TryGetAchievementsByCategory(AchievementCategory category, const List*& list) const;
 

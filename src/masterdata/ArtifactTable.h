@@ -27,8 +27,8 @@ public:
     std::string baseIconKey() const override { return "items/artifacts/icon-" + key; }
     virtual int32_t MaxLevel() const { return maxLevel; }
 
-    // Artifact indexes 0..99,999 and 500,000..699,999 are chest artifacts (the sign of the id kept),
-    // 100,000..399,999 shop artifacts; other indexes are neither.
+    // Artifact indexes 0..99,999 and 500,000..699,999 are chest artifacts (the sign of the id
+    // kept), 100,000..399,999 shop artifacts; other indexes are neither.
     static bool IsChestArtifact(int32_t rewardId);
     static bool IsShopArtifact(int32_t rewardId);
 };
@@ -42,7 +42,9 @@ public:
     int32_t unlockValue = 0;
 
     void Read(FieldReader& r) override;
-    static int32_t ToRewardId(int32_t index) { return RewardTypeExtensions::ToRewardId(RewardType::Artifact, 100000 + index); }
+    static int32_t ToRewardId(int32_t index) {
+        return RewardTypeExtensions::ToRewardId(RewardType::Artifact, 100000 + index);
+    }
 };
 
 class EventArtifactMaster : public ArtifactMaster {
@@ -77,7 +79,9 @@ class ShopArtifactTable : public RewardTable<ShopArtifactMaster> {
 public:
     static constexpr std::string_view AssetKey = "master/ShopArtifactTable";
     const ShopArtifactMaster* Find(std::string_view key) const { return FindKey(key); }
-    const ShopArtifactMaster* FindByRewardId(int32_t rewardId) const { return FindRewardId(rewardId); }
+    const ShopArtifactMaster* FindByRewardId(int32_t rewardId) const {
+        return FindRewardId(rewardId);
+    }
 };
 
 class EventArtifactTable : public RewardTable<EventArtifactMaster> {

@@ -5,8 +5,7 @@
 
 namespace solvane {
 
-#define SOLVANE_ATTACK_TARGET_TYPE(X) \
-    X(Single, 1) X(Multiple, 2)
+#define SOLVANE_ATTACK_TARGET_TYPE(X) X(Single, 1) X(Multiple, 2)
 SOLVANE_ENUM(AttackTargetType, SOLVANE_ATTACK_TARGET_TYPE)
 
 class AttackTargetTypeExtensions {

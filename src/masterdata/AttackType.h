@@ -5,8 +5,8 @@
 namespace solvane {
 
 #define SOLVANE_ATTACK_TYPE(X) \
-    X(Damage, 0) \
-    X(Heal, 1) \
+    X(Damage, 0)               \
+    X(Heal, 1)                 \
     X(BuffAtkSpdUp, 2)
 SOLVANE_ENUM(AttackType, SOLVANE_ATTACK_TYPE)
 

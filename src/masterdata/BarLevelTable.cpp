@@ -19,8 +19,9 @@ void BarLevelTable::BuildSorted() const {
     if (built_) return;
     _sortedBarLevelMaster.clear();
     for (const auto& r : rows) _sortedBarLevelMaster.push_back(&r);
-    std::stable_sort(_sortedBarLevelMaster.begin(), _sortedBarLevelMaster.end(),
-                     [](const BarLevelMaster* a, const BarLevelMaster* b) { return a->level < b->level; });
+    std::stable_sort(
+        _sortedBarLevelMaster.begin(), _sortedBarLevelMaster.end(),
+        [](const BarLevelMaster* a, const BarLevelMaster* b) { return a->level < b->level; });
     _sortedBarLevelMasterIndex2Exp.clear();
     _sortedBarLevelMasterIndex2Level.clear();
     for (const auto* r : _sortedBarLevelMaster) {

@@ -5,8 +5,7 @@
 
 namespace solvane {
 
-#define SOLVANE_CAMPAIGN_TYPE(X) \
-    X(None, 0) X(Exp2Times, 1)
+#define SOLVANE_CAMPAIGN_TYPE(X) X(None, 0) X(Exp2Times, 1)
 SOLVANE_ENUM(CampaignType, SOLVANE_CAMPAIGN_TYPE)
 
 class CampaignTypeExtensions {

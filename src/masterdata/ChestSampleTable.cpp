@@ -34,8 +34,8 @@ ChestSampleType ChestSampleMaster::GetAlternativeType(RarityType rarity) const {
     return alternativeType;
 }
 
-bool ChestSampleMaster::ContainsOtherId(int32_t rewardId) const {
-    return std::find(otherIds.begin(), otherIds.end(), rewardId) != otherIds.end();
+bool ChestSampleMaster::ContainsOtherId(int32_t id) const {
+    return std::find(otherIds.begin(), otherIds.end(), id) != otherIds.end();
 }
 
 void ChestSampleTable::OnLoaded() {
@@ -44,12 +44,14 @@ void ChestSampleTable::OnLoaded() {
         const std::string where = "row " + std::to_string(i) + " (key \"" + row.key + "\")";
         if (static_cast<int32_t>(row.type) != static_cast<int32_t>(i))
             throw MasterDataError(std::string(AssetKey), where,
-                                  "the chest kind " + std::to_string(i) + " belongs here, found kind " +
+                                  "the chest kind " + std::to_string(i) +
+                                      " belongs here, found kind " +
                                       std::to_string(static_cast<int32_t>(row.type)));
         if (row.rewardId != ChestSampleTypeExtensions::ToRewardId(row.type))
-            throw MasterDataError(std::string(AssetKey), where,
-                                  "reward id " + std::to_string(row.rewardId) + " is not the chest kind's id " +
-                                      std::to_string(ChestSampleTypeExtensions::ToRewardId(row.type)));
+            throw MasterDataError(
+                std::string(AssetKey), where,
+                "reward id " + std::to_string(row.rewardId) + " is not the chest kind's id " +
+                    std::to_string(ChestSampleTypeExtensions::ToRewardId(row.type)));
     }
 }
 

@@ -63,7 +63,9 @@ public:
 
     // The row of a kind that has one (0 to Count() - 1); None and other kinds raise
     // std::out_of_range.
-    const ChestSampleMaster& Get(ChestSampleType type) const { return Item(static_cast<int>(type)); }
+    const ChestSampleMaster& Get(ChestSampleType type) const {
+        return Item(static_cast<int>(type));
+    }
     // A chest row's position is its kind, whether or not the row is in this table.
     int IndexOf(const ChestSampleMaster& row) const { return static_cast<int>(row.type); }
     int LastIndexOf(const ChestSampleMaster& row) const { return static_cast<int>(row.type); }

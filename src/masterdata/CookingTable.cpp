@@ -39,7 +39,9 @@ void CookingMaster::CreateCache() const {
     costsBuilt_ = true;
 }
 
-BigInteger CookingMaster::Price(int32_t timesCooked) const { return LevelLogic::CalcCostSimple(cost, timesCooked + 1); }
+BigInteger CookingMaster::Price(int32_t timesCooked) const {
+    return LevelLogic::CalcCostSimple(cost, timesCooked + 1);
+}
 
 bool CookingMaster::IsSatisfiedCurrency(const BigInteger& coin, int32_t timesCooked) const {
     return coin.Value() >= Price(timesCooked).Value();
@@ -49,9 +51,10 @@ void CookingTable::OnLoaded() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CookingMaster& row = rows[i];
         if (row.costIds.size() != 2 || row.costValues.size() != 2)
-            throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i),
-                                  "a dish needs exactly two ingredient slots in costIds and costValues (-1 for an "
-                                  "empty one)");
+            throw MasterDataError(
+                std::string(AssetKey), "row " + std::to_string(i),
+                "a dish needs exactly two ingredient slots in costIds and costValues (-1 for an "
+                "empty one)");
     }
 }
 

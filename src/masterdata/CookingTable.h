@@ -45,7 +45,8 @@ public:
         for (std::size_t slot = 0; slot < 2; ++slot) {
             const int32_t id = SlotId(slot);
             if (id == -1) continue;
-            if (static_cast<int64_t>(items.GetSize(id)) < static_cast<int64_t>(SlotValue(slot))) return false;
+            if (static_cast<int64_t>(items.GetSize(id)) < static_cast<int64_t>(SlotValue(slot)))
+                return false;
         }
         return true;
     }
@@ -61,7 +62,9 @@ public:
 private:
     // A missing slot reads as empty, so a short array never reads past its end.
     int32_t SlotId(std::size_t slot) const { return slot < costIds.size() ? costIds[slot] : -1; }
-    int32_t SlotValue(std::size_t slot) const { return slot < costValues.size() ? costValues[slot] : 0; }
+    int32_t SlotValue(std::size_t slot) const {
+        return slot < costValues.size() ? costValues[slot] : 0;
+    }
 
     mutable const RewardBase* reward_ = nullptr;
     mutable std::array<const RewardBase*, 2> costs_{nullptr, nullptr};

@@ -8,18 +8,21 @@
 
 namespace solvane {
 
-#define SOLVANE_CURRENCY_TYPE(X) \
-    X(None, -1) X(Coin, 0) X(Gem, 1) X(Dia, 2) X(Money, 3) X(Ads, 4) X(EventGem, 5)                \
-    X(EventTicket, 6) X(Emerald, 7) X(SoldierEXP, 8) X(SoldierAP, 9) X(Medal, 10) X(Food, 11)      \
-    X(SoldierExpTicket, 12) X(Free, 13) X(SecretBossTicket, 14) X(ImmortalPotion, 15)              \
-    X(StatusPoint, 16)
+#define SOLVANE_CURRENCY_TYPE(X)                                                              \
+    X(None, -1)                                                                               \
+    X(Coin, 0) X(Gem, 1) X(Dia, 2) X(Money, 3) X(Ads, 4) X(EventGem, 5) X(EventTicket, 6)     \
+        X(Emerald, 7) X(SoldierEXP, 8) X(SoldierAP, 9) X(Medal, 10) X(Food, 11)               \
+            X(SoldierExpTicket, 12) X(Free, 13) X(SecretBossTicket, 14) X(ImmortalPotion, 15) \
+                X(StatusPoint, 16)
 SOLVANE_ENUM(CurrencyType, SOLVANE_CURRENCY_TYPE)
 
 class CurrencyTypeExtensions {
 public:
     // A currency's reward kind is its value + 100 (Dia gives Diamond 102; None gives 99, no kind).
     static int32_t ToRewardTypeInt(CurrencyType type) { return ToInt(type) + 100; }
-    static RewardType ToRewardType(CurrencyType type) { return static_cast<RewardType>(ToRewardTypeInt(type)); }
+    static RewardType ToRewardType(CurrencyType type) {
+        return static_cast<RewardType>(ToRewardTypeInt(type));
+    }
     // The event id is added for every type; a currency of no event takes 0.
     static int32_t ToRewardId(CurrencyType type, int32_t eventId) {
         return RewardTypeExtensions::ToRewardId(ToRewardTypeInt(type), eventId);

@@ -5,7 +5,9 @@
 
 namespace solvane::enum_detail {
 
-std::string Decimal(int64_t v) { return std::to_string(v); }
+std::string Decimal(int64_t v) {
+    return std::to_string(v);
+}
 
 std::string Lower(std::string_view s) {
     std::string out(s);

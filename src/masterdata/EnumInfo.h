@@ -98,32 +98,32 @@ std::string EnumNameLower(E v) {
 #define SOLVANE_ENUM_MEMBER_(name, value) ::solvane::EnumMember{value, #name},
 
 // Declares the enumeration and its member table; use inside namespace solvane.
-#define SOLVANE_ENUM(Type, LIST)                                               \
+#define SOLVANE_ENUM(Type, LIST)                                              \
     enum class Type : int32_t { LIST(SOLVANE_ENUM_VALUE_) };                  \
-    template <>                                                                \
-    struct EnumInfo<Type> {                                                    \
-        static constexpr bool known = true;                                    \
-        static constexpr bool flags = false;                                   \
-        static constexpr bool open = false;                                    \
+    template <>                                                               \
+    struct EnumInfo<Type> {                                                   \
+        static constexpr bool known = true;                                   \
+        static constexpr bool flags = false;                                  \
+        static constexpr bool open = false;                                   \
         static constexpr EnumMember members[] = {LIST(SOLVANE_ENUM_MEMBER_)}; \
     };
 
-#define SOLVANE_OPEN_ENUM(Type, LIST)                                          \
+#define SOLVANE_OPEN_ENUM(Type, LIST)                                         \
     enum class Type : int32_t { LIST(SOLVANE_ENUM_VALUE_) };                  \
-    template <>                                                                \
-    struct EnumInfo<Type> {                                                    \
-        static constexpr bool known = true;                                    \
-        static constexpr bool flags = false;                                   \
-        static constexpr bool open = true;                                     \
+    template <>                                                               \
+    struct EnumInfo<Type> {                                                   \
+        static constexpr bool known = true;                                   \
+        static constexpr bool flags = false;                                  \
+        static constexpr bool open = true;                                    \
         static constexpr EnumMember members[] = {LIST(SOLVANE_ENUM_MEMBER_)}; \
     };
 
-#define SOLVANE_FLAGS_ENUM(Type, LIST)                                         \
+#define SOLVANE_FLAGS_ENUM(Type, LIST)                                        \
     enum class Type : int32_t { LIST(SOLVANE_ENUM_VALUE_) };                  \
-    template <>                                                                \
-    struct EnumInfo<Type> {                                                    \
-        static constexpr bool known = true;                                    \
-        static constexpr bool flags = true;                                    \
-        static constexpr bool open = false;                                    \
+    template <>                                                               \
+    struct EnumInfo<Type> {                                                   \
+        static constexpr bool known = true;                                   \
+        static constexpr bool flags = true;                                   \
+        static constexpr bool open = false;                                   \
         static constexpr EnumMember members[] = {LIST(SOLVANE_ENUM_MEMBER_)}; \
     };

@@ -57,16 +57,19 @@ std::string EquipMaster::GetLevelUpDesc(int32_t oldLevel, int32_t newLevel) cons
 }
 
 std::string EquipMaster::GetLevelUpDesc(int32_t newLevel, float oldVal, float newVal) const {
-    return GetDesc(newLevel, Format("<color=white>{0} <size=0.8em>➡</size></color> {1}", oldVal, newVal));
+    return GetDesc(newLevel,
+                   Format("<color=white>{0} <size=0.8em>➡</size></color> {1}", oldVal, newVal));
 }
 
 std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
     const std::string k = AbilityExtensions::ToDescLocalKey(abilityType);
     const IMasterLookup* lookup = MasterLookup::Get();
 
-    if (abilityType == AbilityType::SetFlagOn) return MasterText::Get(k + "-" + std::to_string(targetIndex));
+    if (abilityType == AbilityType::SetFlagOn)
+        return MasterText::Get(k + "-" + std::to_string(targetIndex));
     if (abilityType == AbilityType::None) return MasterText::Get(descKey());
-    if (target != FighterType::None) return MasterText::Format(k, {FighterExtensions::LocalizedName(target), val});
+    if (target != FighterType::None)
+        return MasterText::Format(k, {FighterExtensions::LocalizedName(target), val});
     if (targetIndex == -1) {
         if (EventId() == -1) return MasterText::Format(k, {val});
         const GameEventMaster* event = lookup ? lookup->FindGameEvent(EventId()) : nullptr;
@@ -77,7 +80,8 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
         std::string argument;
         switch (category) {
             case AbilityCategoryType::Rarity:
-                argument = MasterText::Get(RarityTypeExtensions::LocalizeKey(static_cast<RarityType>(targetIndex)));
+                argument = MasterText::Get(
+                    RarityTypeExtensions::LocalizeKey(static_cast<RarityType>(targetIndex)));
                 break;
             case AbilityCategoryType::Quest:
             case AbilityCategoryType::NewQuest:
@@ -93,36 +97,41 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
                 GameModeType mode = GameModeType::None;
                 int32_t stage = 0;
                 if (StageMaster::TryParseStageAbilityIndex(targetIndex, mode, stage)) {
-                    argument = (mode == GameModeType::Hard ? MasterText::Get("hard_mode_conjunction") : std::string()) +
-                               std::to_string(int64_t{stage} * 30 + 30);
+                    argument =
+                        (mode == GameModeType::Hard ? MasterText::Get("hard_mode_conjunction")
+                                                    : std::string()) +
+                        std::to_string(int64_t{stage} * 30 + 30);
                 } else {
                     engine::Log::Error("不正な targetIndex: " + std::to_string(targetIndex));
                 }
                 break;
             }
             case AbilityCategoryType::SoldierAbility: {
-                const RewardBase* ability = lookup ? lookup->FindGeneralSoldierAbility(targetIndex) : nullptr;
+                const RewardBase* ability =
+                    lookup ? lookup->FindGeneralSoldierAbility(targetIndex) : nullptr;
                 argument = ability ? MasterText::Get(ability->nameKey()) : std::string("---");
                 break;
             }
             default:
-                if (targetIndex == 9999) argument = MasterText::Get("self", "Self");
-                else argument = lookup ? lookup->PlayerName(targetIndex) : std::string();
+                if (targetIndex == 9999)
+                    argument = MasterText::Get("self", "Self");
+                else
+                    argument = lookup ? lookup->PlayerName(targetIndex) : std::string();
                 break;
         }
         return MasterText::Format(k, {argument, val});
     }
     std::string a, b;
-    const auto target = static_cast<AttrType>(targetIndex);
+    const auto targetAttr = static_cast<AttrType>(targetIndex);
     const auto opposite = static_cast<AttrType>(oppositeIndex);
     if (abilityType == AbilityType::PlayerAttrDefUp) {
         a = lookup ? lookup->PlayerName(targetIndex) : std::string();
         b = AttrTypeExtensions::LocalizedAttackName(opposite);
     } else if (abilityType == AbilityType::AttrDefUp) {
-        a = AttrTypeExtensions::LocalizedName(target);
+        a = AttrTypeExtensions::LocalizedName(targetAttr);
         b = AttrTypeExtensions::LocalizedAttackName(opposite);
     } else if (abilityType == AbilityType::AttrAtkUp) {
-        a = AttrTypeExtensions::LocalizedAttackName(target);
+        a = AttrTypeExtensions::LocalizedAttackName(targetAttr);
         b = AttrTypeExtensions::LocalizedName(opposite);
     }
     return MasterText::Format(k, {a, b, val});
@@ -130,7 +139,8 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
 
 int32_t EquipMaster::GetLevel(const ItemData* item) const {
     switch (RewardTypeExtensions::ToRewardType(rewardId)) {
-        case RewardType::Equipment: return item ? item->GetSize(rewardId) : 0;
+        case RewardType::Equipment:
+            return item ? item->GetSize(rewardId) : 0;
         case RewardType::Artifact: {
             const IPlayerRecords* records = PlayerRecords::Get();
             if (!records) return 0;
@@ -142,7 +152,8 @@ int32_t EquipMaster::GetLevel(const ItemData* item) const {
             const IPlayerRecords* records = PlayerRecords::Get();
             return records ? records->SoldierAbilityLevel(rewardId) : -1;
         }
-        default: return -1;
+        default:
+            return -1;
     }
 }
 

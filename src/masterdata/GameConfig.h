@@ -17,7 +17,9 @@ public:
     std::string attributionApiKey;
 
     // The backend title id this build logs in with: follows `development` alone.
-    const std::string& PlayTitleId() const { return development ? DebugBackendTitleId : ReleaseBackendTitleId; }
+    const std::string& PlayTitleId() const {
+        return development ? DebugBackendTitleId : ReleaseBackendTitleId;
+    }
 
     void Read(FieldReader& doc) override;
 };

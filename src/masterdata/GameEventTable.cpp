@@ -18,7 +18,9 @@ void RankingReward::Read(FieldReader& r) {
     r.Read("values", values);
 }
 
-std::string RankingReward::descKey() const { return Format("gift_disp_event-{0}-{1}", eventId, index); }
+std::string RankingReward::descKey() const {
+    return Format("gift_disp_event-{0}-{1}", eventId, index);
+}
 
 void GameEventMaster::Read(FieldReader& r) {
     r.Read("eventId", eventId);
@@ -58,25 +60,59 @@ void GameEventMaster::Read(FieldReader& r) {
     r.Read("shopArtifacts", shopArtifacts);
 }
 
-std::string GameEventMaster::WithIdAndKey(std::string_view pattern) const { return Format(pattern, eventId, key); }
+std::string GameEventMaster::WithIdAndKey(std::string_view pattern) const {
+    return Format(pattern, eventId, key);
+}
 
-std::string GameEventMaster::nameKey() const { return Format("event-name-{0}", eventId); }
-std::string GameEventMaster::descKey() const { return Format("event-desc-{0}", eventId); }
-std::string GameEventMaster::annotationKey() const { return Format("event-annotation-{0}", eventId); }
-std::string GameEventMaster::imageKey() const { return WithIdAndKey("event/{0}-{1}/event_banner"); }
-std::string GameEventMaster::bgKey() const { return WithIdAndKey("event/{0}-{1}/bg"); }
-std::string GameEventMaster::rankingUnitKey() const { return Format("event-ranking-unit-{0}", eventId); }
-std::string GameEventMaster::rankingDetailedUnitKey() const { return Format("event-ranking-detailed-unit-{0}", eventId); }
-std::string GameEventMaster::resultHeaderKey() const { return "event-result-header-" + std::to_string(eventId); }
-std::string GameEventMaster::resultUITemplateKey() const { return WithIdAndKey("event/{0}-{1}/EventResultUI"); }
-std::string GameEventMaster::rowUITemplateKey() const { return WithIdAndKey("event/{0}-{1}/EventRowUI"); }
-std::string GameEventMaster::specialUITemplateKey() const { return WithIdAndKey("event/{0}-{1}/EventSpecialUI"); }
-std::string GameEventMaster::stageTablePath() const { return Format("{0}-event-StageTable", eventId); }
-std::string GameEventMaster::mainGoalTablePath() const { return Format("{0}-event-MainGoalTable", eventId); }
-std::string GameEventMaster::monsterCreationTunerPath() const { return Format("{0}-event-MonsterCreationTuner", eventId); }
-std::string GameEventMaster::Name() const { return MasterText::Get(nameKey(), ""); }
+std::string GameEventMaster::nameKey() const {
+    return Format("event-name-{0}", eventId);
+}
+std::string GameEventMaster::descKey() const {
+    return Format("event-desc-{0}", eventId);
+}
+std::string GameEventMaster::annotationKey() const {
+    return Format("event-annotation-{0}", eventId);
+}
+std::string GameEventMaster::imageKey() const {
+    return WithIdAndKey("event/{0}-{1}/event_banner");
+}
+std::string GameEventMaster::bgKey() const {
+    return WithIdAndKey("event/{0}-{1}/bg");
+}
+std::string GameEventMaster::rankingUnitKey() const {
+    return Format("event-ranking-unit-{0}", eventId);
+}
+std::string GameEventMaster::rankingDetailedUnitKey() const {
+    return Format("event-ranking-detailed-unit-{0}", eventId);
+}
+std::string GameEventMaster::resultHeaderKey() const {
+    return "event-result-header-" + std::to_string(eventId);
+}
+std::string GameEventMaster::resultUITemplateKey() const {
+    return WithIdAndKey("event/{0}-{1}/EventResultUI");
+}
+std::string GameEventMaster::rowUITemplateKey() const {
+    return WithIdAndKey("event/{0}-{1}/EventRowUI");
+}
+std::string GameEventMaster::specialUITemplateKey() const {
+    return WithIdAndKey("event/{0}-{1}/EventSpecialUI");
+}
+std::string GameEventMaster::stageTablePath() const {
+    return Format("{0}-event-StageTable", eventId);
+}
+std::string GameEventMaster::mainGoalTablePath() const {
+    return Format("{0}-event-MainGoalTable", eventId);
+}
+std::string GameEventMaster::monsterCreationTunerPath() const {
+    return Format("{0}-event-MonsterCreationTuner", eventId);
+}
+std::string GameEventMaster::Name() const {
+    return MasterText::Get(nameKey(), "");
+}
 
-std::string GameEventMaster::GetVersionName() const { return Format("v{0}.{1}", version / 10, version % 10); }
+std::string GameEventMaster::GetVersionName() const {
+    return Format("v{0}.{1}", version / 10, version % 10);
+}
 
 const RankingReward* GameEventMaster::SearchReward(int32_t rank) const {
     for (const auto& r : rankingRewards)
@@ -89,8 +125,10 @@ const RankingReward* GameEventMaster::SearchReward(int32_t rank) const {
 std::string GameEventMaster::GetMainScoreText(int32_t score) const {
     if (!hasDetailedScore) return MasterText::Format(rankingUnitKey(), {int64_t{score}});
     int64_t main = 0;
-    if (scoreType == EventScoreType::Depth) main = score / 100000;
-    else if (scoreType == EventScoreType::MaxWave) main = score / 10000;
+    if (scoreType == EventScoreType::Depth)
+        main = score / 100000;
+    else if (scoreType == EventScoreType::MaxWave)
+        main = score / 10000;
     return MasterText::Format(rankingUnitKey(), {main});
 }
 
@@ -118,9 +156,11 @@ const EventShopArtifactMaster* GameEventMaster::FindByRewardId(int32_t rewardId)
 void GameEventTable::OnLoaded() {
     for (int i = 0; i < Count(); ++i) {
         if (rows[static_cast<std::size_t>(i)].eventId != i)
-            engine::Log::Error(Format("GameEventTable: row {0} holds the event {1}; rules that take an event by position will "
-                                      "read the wrong event",
-                                      i, rows[static_cast<std::size_t>(i)].eventId));
+            engine::Log::Error(
+                Format("GameEventTable: row {0} holds the event {1}; rules that take an event by "
+                       "position will "
+                       "read the wrong event",
+                       i, rows[static_cast<std::size_t>(i)].eventId));
     }
 }
 

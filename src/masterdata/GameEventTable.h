@@ -105,11 +105,14 @@ public:
     const RankingReward* SearchReward(int32_t rank) const;
     std::string GetMainScoreText(int32_t score) const;
     std::string GetDetailedScoreText(int32_t score) const;
-    bool IsOverClearCount(int32_t clearCount) const { return maxClearCount != -1 && clearCount >= maxClearCount; }
+    bool IsOverClearCount(int32_t clearCount) const {
+        return maxClearCount != -1 && clearCount >= maxClearCount;
+    }
     const EventShopArtifactMaster* FindByRewardId(int32_t rewardId) const;
     // The campaign running for this event on the server's current weekday, None when there is
     // no campaign data, no campaign for the event, or no server time yet.
-    CampaignType GetCurrentCampaignType(const CampaignTitleData* campaignTitleData, const IServerTime& server) const;
+    CampaignType GetCurrentCampaignType(const CampaignTitleData* campaignTitleData,
+                                        const IServerTime& server) const;
 
 private:
     std::string WithIdAndKey(std::string_view pattern) const;

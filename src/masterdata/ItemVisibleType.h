@@ -4,8 +4,7 @@
 
 namespace solvane {
 
-#define SOLVANE_ITEM_VISIBLE_TYPE(X) \
-    X(AlwaysVisible, 0) X(HiddenIfNotOwned, 1)
+#define SOLVANE_ITEM_VISIBLE_TYPE(X) X(AlwaysVisible, 0) X(HiddenIfNotOwned, 1)
 SOLVANE_ENUM(ItemVisibleType, SOLVANE_ITEM_VISIBLE_TYPE)
 
 }  // namespace solvane

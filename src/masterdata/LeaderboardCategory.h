@@ -5,9 +5,9 @@
 namespace solvane {
 
 #define SOLVANE_LEADERBOARD_CATEGORY(X) \
-    X(None, 0) \
-    X(NormalDepth, 1) \
-    X(HardDepth, 2) \
+    X(None, 0)                          \
+    X(NormalDepth, 1)                   \
+    X(HardDepth, 2)                     \
     X(ArtifactCount, 3)
 SOLVANE_ENUM(LeaderboardCategory, SOLVANE_LEADERBOARD_CATEGORY)
 

@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view AssetKey = "master/LeaderboardTable";
 
     const LeaderboardMaster* Find(int32_t leaderboardId) const {
-        return FirstWhere([&](const LeaderboardMaster& m) { return m.leaderboardId == leaderboardId; });
+        return FirstWhere(
+            [&](const LeaderboardMaster& m) { return m.leaderboardId == leaderboardId; });
     }
     const LeaderboardMaster* Find(LeaderboardCategory category) const {
         return FirstWhere([&](const LeaderboardMaster& m) { return m.category == category; });

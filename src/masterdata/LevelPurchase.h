@@ -16,10 +16,12 @@ class IGameMode;
 class LevelPurchase {
 public:
     using LevelUpNumRule = std::function<int32_t(int32_t level)>;
-    using EnoughRule = std::function<bool(const IGameMode& mode, CurrencyType currency, const BigInteger& amount)>;
+    using EnoughRule =
+        std::function<bool(const IGameMode& mode, CurrencyType currency, const BigInteger& amount)>;
 
     static int32_t CalcLevelUpNum(int32_t level);
-    static bool CheckIfIsEnough(const IGameMode& mode, CurrencyType currency, const BigInteger& amount);
+    static bool CheckIfIsEnough(const IGameMode& mode, CurrencyType currency,
+                                const BigInteger& amount);
 
     static void SetLevelUpNumRule(LevelUpNumRule rule);
     static void SetEnoughRule(EnoughRule rule);

@@ -4,8 +4,7 @@
 
 namespace solvane {
 
-#define SOLVANE_LIMITED_PACK_TYPE(X) \
-    X(None, 0) X(Small, 1) X(Large, 2)
+#define SOLVANE_LIMITED_PACK_TYPE(X) X(None, 0) X(Small, 1) X(Large, 2)
 SOLVANE_ENUM(LimitedPackType, SOLVANE_LIMITED_PACK_TYPE)
 
 }  // namespace solvane

@@ -4,6 +4,8 @@
 
 namespace solvane {
 
-int32_t MainGoalMaster::areaIndex() const { return Utils::ToAreaIndexFromBossIndex(bossIndex); }
+int32_t MainGoalMaster::areaIndex() const {
+    return Utils::ToAreaIndexFromBossIndex(bossIndex);
+}
 
 }  // namespace solvane

@@ -25,8 +25,8 @@ public:
     void Ability(const EquipMaster& row) {
         if (m_.abilityTypeMasterTable.Get(row.abilityType)) return;
         if (!reported_.insert(ToInt(row.abilityType)).second) return;
-        faults.push_back("ability type " + std::to_string(ToInt(row.abilityType)) + " (used by \"" + row.key +
-                         "\") has no row in the ability-type table");
+        faults.push_back("ability type " + std::to_string(ToInt(row.abilityType)) + " (used by \"" +
+                         row.key + "\") has no row in the ability-type table");
     }
 
     std::vector<std::string> faults;
@@ -49,15 +49,24 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
         if (!s.isPack) c.Reward("ShopTable", i, s.rewardId);
         for (const auto& content : s.packContents) c.Reward("ShopTable", i, content.rewardId);
     });
-    EachRow(m.loginBonus, [&](std::size_t i, const auto& r) { c.Reward("LoginBonusTable", i, r.rewardId); });
-    EachRow(m.dailyMissions, [&](std::size_t i, const auto& r) { c.Reward("DailyMissionTable", i, r.rewardId); });
-    EachRow(m.normalMissions, [&](std::size_t i, const auto& r) { c.Reward("NormalMissionTable", i, r.rewardId); });
-    EachRow(m.timeAttackRewardTable, [&](std::size_t i, const auto& r) { c.Reward("TimeAttackRewardTable", i, r.rewardId); });
-    EachRow(m.timeAttackRewardTable_hard,
-            [&](std::size_t i, const auto& r) { c.Reward("TimeAttackRewardTable_hard", i, r.rewardId); });
-    EachRow(m.epicSampleTable, [&](std::size_t i, const auto& r) { c.Reward("EpicSampleTable", i, r.rewardId); });
-    EachRow(m.adsTreasureTable, [&](std::size_t i, const auto& r) { c.Reward("AdsTreasureTable", i, r.rewardId); });
-    EachRow(m.rouletteSampleTable, [&](std::size_t i, const auto& r) { c.Reward("RouletteSampleTable", i, r.rewardId); });
+    EachRow(m.loginBonus,
+            [&](std::size_t i, const auto& r) { c.Reward("LoginBonusTable", i, r.rewardId); });
+    EachRow(m.dailyMissions,
+            [&](std::size_t i, const auto& r) { c.Reward("DailyMissionTable", i, r.rewardId); });
+    EachRow(m.normalMissions,
+            [&](std::size_t i, const auto& r) { c.Reward("NormalMissionTable", i, r.rewardId); });
+    EachRow(m.timeAttackRewardTable, [&](std::size_t i, const auto& r) {
+        c.Reward("TimeAttackRewardTable", i, r.rewardId);
+    });
+    EachRow(m.timeAttackRewardTable_hard, [&](std::size_t i, const auto& r) {
+        c.Reward("TimeAttackRewardTable_hard", i, r.rewardId);
+    });
+    EachRow(m.epicSampleTable,
+            [&](std::size_t i, const auto& r) { c.Reward("EpicSampleTable", i, r.rewardId); });
+    EachRow(m.adsTreasureTable,
+            [&](std::size_t i, const auto& r) { c.Reward("AdsTreasureTable", i, r.rewardId); });
+    EachRow(m.rouletteSampleTable,
+            [&](std::size_t i, const auto& r) { c.Reward("RouletteSampleTable", i, r.rewardId); });
     EachRow(m.barLevelTable, [&](std::size_t i, const auto& r) {
         for (int32_t id : r.rewardId) c.Reward("BarLevelTable", i, id);
     });

@@ -11,7 +11,11 @@ const UniqueSoldierAbilityMaster* IMasterLookup::FindUniqueSoldierAbility(int32_
     return dynamic_cast<const UniqueSoldierAbilityMaster*>(FindRewardById(rewardId));
 }
 
-const IMasterLookup* MasterLookup::Get() { return g_lookup; }
-void MasterLookup::Set(const IMasterLookup* lookup) { g_lookup = lookup; }
+const IMasterLookup* MasterLookup::Get() {
+    return g_lookup;
+}
+void MasterLookup::Set(const IMasterLookup* lookup) {
+    g_lookup = lookup;
+}
 
 }  // namespace solvane

@@ -9,7 +9,7 @@
 
 #include <cxxabi.h>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "foundation/LocalizationManager.h"
@@ -28,7 +28,9 @@ class GeneratedReward : public RewardBase {};
 
 constexpr int32_t kTypeDigits = RewardLogic::TypeDigits;
 
-int32_t IdOf(RewardType type, int32_t index) { return ToInt(type) * kTypeDigits + index; }
+int32_t IdOf(RewardType type, int32_t index) {
+    return ToInt(type) * kTypeDigits + index;
+}
 
 BigInteger ShopArtifactPrice(const ShopMaster& shop) {
     const IPlayerRecords* records = PlayerRecords::Get();
@@ -37,13 +39,13 @@ BigInteger ShopArtifactPrice(const ShopMaster& shop) {
 }
 
 BigInteger SeasonalAddPrice(const ShopMaster& shop) {
-    return BigInteger(
-        RewardLogic::LinearGrowthPrice(shop.costBase, shop.costCoefficient, SeasonalShopPrices::BoughtCount(shop.shopId)));
+    return BigInteger(RewardLogic::LinearGrowthPrice(shop.costBase, shop.costCoefficient,
+                                                     SeasonalShopPrices::BoughtCount(shop.shopId)));
 }
 
 BigInteger SeasonalMultiplyPrice(const ShopMaster& shop) {
-    return BigInteger(
-        RewardLogic::MultiplyGrowthPrice(shop.costBase, shop.costCoefficient, SeasonalShopPrices::BoughtCount(shop.shopId)));
+    return BigInteger(RewardLogic::MultiplyGrowthPrice(
+        shop.costBase, shop.costCoefficient, SeasonalShopPrices::BoughtCount(shop.shopId)));
 }
 
 // The title data's text in the language in use ("ja" for any code but "en" and "ko"), with its
@@ -53,11 +55,14 @@ std::string LocalizeFormat(const ServerLocalizationData& text, int32_t value) {
     std::string lang;
     if (const auto* local = Mgr::LocalOrNull()) lang = local->usingLangCode();
     const std::optional<std::string>* chosen = &text.ja;
-    if (lang == "en") chosen = &text.en;
-    else if (lang == "ko") chosen = &text.ko;
+    if (lang == "en")
+        chosen = &text.en;
+    else if (lang == "ko")
+        chosen = &text.ko;
     std::string out = chosen->value_or("");
     const std::string arg = std::to_string(value);
-    for (std::size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + arg.size()))
+    for (std::size_t at = out.find("{0}"); at != std::string::npos;
+         at = out.find("{0}", at + arg.size()))
         out.replace(at, 3, arg);
     return out;
 }
@@ -129,8 +134,8 @@ std::pair<std::unique_ptr<ShopMaster>, std::unique_ptr<RewardBase>> SecretBossMa
             break;
     }
     shop->overrideName = MasterText::Get("shop-name-SecretBossDefinition");
-    shop->overrideDesc =
-        MasterText::Format("shop-desc-SecretBossDefinition", {TextArg(int64_t{boss.stageIndex} * 30 + 30)});
+    shop->overrideDesc = MasterText::Format("shop-desc-SecretBossDefinition",
+                                            {TextArg(int64_t{boss.stageIndex} * 30 + 30)});
     shop->overrideIconKey = icon;
 
     auto reward = std::make_unique<GeneratedReward>();
@@ -224,7 +229,8 @@ std::vector<std::string> MasterManager::LoadTables() {
     LoadOne(uniqueRecordRankMasterTable, UniqueRecordRankMasterTable::AssetKey, errors);
     LoadOne(uniqueRecordTotalRankTable, RecordTotalRankTable::AssetKey, errors);
     LoadOne(uniqueSoldierInheritanceStatus, UniqueSoldierInheritanceStatusTable::AssetKey, errors);
-    LoadOne(uniqueSoldierInheritanceAbility, UniqueSoldierInheritanceAbilityTable::AssetKey, errors);
+    LoadOne(uniqueSoldierInheritanceAbility, UniqueSoldierInheritanceAbilityTable::AssetKey,
+            errors);
     LoadOne(uniqueSoldierTemplateTable, UniqueSoldierTemplateTable::AssetKey, errors);
     LoadOne(uniqueNameTable, UniqueNameTable::AssetKey, errors);
     LoadOne(uniqueSoldierRecruitVfxTable, UniqueRecruitVfxTable::AssetKey, errors);
@@ -429,7 +435,8 @@ void MasterManager::Load() {
         }
         for (const auto& row : shopTable.rows)
             if (row.eventId == event.eventId) event.eventShopMasters.push_back(&row);
-        if (event.hasSecretBoss && secretBossTicket) event.eventShopMasters.push_back(secretBossTicket);
+        if (event.hasSecretBoss && secretBossTicket)
+            event.eventShopMasters.push_back(secretBossTicket);
         for (const auto& artifact : event.shopArtifacts) {
             if (artifact.priceType == CurrencyType::Money) continue;
             ShopMaster* shop = NewShop();
@@ -441,7 +448,8 @@ void MasterManager::Load() {
             shop->isConsume = true;
             shop->priceType = artifact.priceType;
             shop->price = artifact.price;
-            if (artifact.priceType == CurrencyType::EventGem || artifact.priceType == CurrencyType::EventTicket)
+            if (artifact.priceType == CurrencyType::EventGem ||
+                artifact.priceType == CurrencyType::EventTicket)
                 shop->CalcOverridePrice = ShopArtifactPrice;
             shop->costBase = artifact.costBase;
             shop->costCoefficient = artifact.costCoefficient;
@@ -511,7 +519,8 @@ void MasterManager::Load() {
         if (!chara.HasShopMaster()) continue;
         const std::string name = chara.name();
         const std::string rarityName = RarityTypeExtensions::LocalizedName(chara.rarity);
-        const FlagType flag = chara.HasRequireFlag() ? chara.requiredFlagType : static_cast<FlagType>(-1);
+        const FlagType flag =
+            chara.HasRequireFlag() ? chara.requiredFlagType : static_cast<FlagType>(-1);
 
         ShopMaster* unlock = NewShop();
         unlock->shopId = SolvaneConst::shopIdUnlockCharacter + chara.index;
@@ -526,12 +535,14 @@ void MasterManager::Load() {
         unlock->unlockFlag = flag;
         unlock->resultType = ShopResultType::GetReward;
         unlock->overrideName = MasterText::Format("shop-name-charaunlock", {TextArg(name)});
-        unlock->overrideDesc = MasterText::Format("shop-desc-charaunlock", {TextArg(name), TextArg(rarityName)});
+        unlock->overrideDesc =
+            MasterText::Format("shop-desc-charaunlock", {TextArg(name), TextArg(rarityName)});
         unlock->overrideIconKey = chara.iconKey();
         if (chara.eventId == -1) {
             const bool hard = chara.routeType == AcquisitionRouteType::Hard;
             unlock->priceType = hard ? CurrencyType::Emerald : CurrencyType::Gem;
-            unlock->routeType = hard ? AcquisitionRouteType::Hard : AcquisitionRouteType::NormalOrHard;
+            unlock->routeType =
+                hard ? AcquisitionRouteType::Hard : AcquisitionRouteType::NormalOrHard;
             characterUnlockShopTable.push_back(unlock);
         } else {
             unlock->priceType = CurrencyType::EventGem;
@@ -557,7 +568,8 @@ void MasterManager::Load() {
         lock->rewardType = RewardType::CharacterLock;
         lock->rewardId = IdOf(RewardType::CharacterLock, chara.index);
         lock->value = 1;
-        lock->priceType = chara.routeType == AcquisitionRouteType::Hard ? CurrencyType::Emerald : CurrencyType::Gem;
+        lock->priceType = chara.routeType == AcquisitionRouteType::Hard ? CurrencyType::Emerald
+                                                                        : CurrencyType::Gem;
         lock->price = 100;
         lock->hasConfirmation = true;
         lock->afterDeadShopType = AfterDeadShopType::Solder;
@@ -565,7 +577,8 @@ void MasterManager::Load() {
         lock->unlockFlag = flag;
         lock->resultType = ShopResultType::GetReward;
         lock->overrideName = MasterText::Format("shop-name-charalock", {TextArg(name)});
-        lock->overrideDesc = MasterText::Format("shop-desc-charalock", {TextArg(name), TextArg(rarityName)});
+        lock->overrideDesc =
+            MasterText::Format("shop-desc-charalock", {TextArg(name), TextArg(rarityName)});
         lock->overrideIconKey = chara.iconKey();
         characterLockShopTable.push_back(lock);
         auto* lockReward = NewReward<GeneratedReward>();
@@ -622,8 +635,9 @@ void MasterManager::Load() {
         // saved data keys rely on); without that row there is no mode to make them with.
         const GameEventMaster* modeRow = gameEventTable.At(1);
         if (!modeRow) {
-            engine::Log::WarningF("event {}: the event table has no second row, its secret bosses get no definitions",
-                                  event.eventId);
+            engine::Log::WarningF(
+                "event {}: the event table has no second row, its secret bosses get no definitions",
+                event.eventId);
             continue;
         }
         const std::string key = "master/" + event.stageTablePath();
@@ -686,7 +700,8 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
         for (const auto& item : seasonShop.shopItems) {
             const RewardBase* reward = FindRewardById(item.rewardId);
             if (!reward) continue;
-            const int32_t shopId = SolvaneConst::shopIdSeasonal + (seasonShop.seasonShopIndex % 100) * 1000 +
+            const int32_t shopId = SolvaneConst::shopIdSeasonal +
+                                   (seasonShop.seasonShopIndex % 100) * 1000 +
                                    item.itemIndex % 1000;
             const bool add = item.CostCoefficientType() == CoefficientType::Add;
             const bool multiply = item.CostCoefficientType() == CoefficientType::Multiply;
@@ -695,9 +710,11 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
                 engine::Log::Error("未実装の計算タイプです");
                 continue;
             }
-            if (seen.count(shopId) || (shopId2master_.count(shopId) && !shopId2SeasonShopItem.count(shopId))) {
-                engine::Log::ErrorF("seasonal shop {}: item {} gives shop id {}, which is taken; it is skipped",
-                                    seasonShop.seasonShopIndex, item.itemIndex, shopId);
+            if (seen.count(shopId) ||
+                (shopId2master_.count(shopId) && !shopId2SeasonShopItem.count(shopId))) {
+                engine::Log::ErrorF(
+                    "seasonal shop {}: item {} gives shop id {}, which is taken; it is skipped",
+                    seasonShop.seasonShopIndex, item.itemIndex, shopId);
                 continue;
             }
             seen[shopId] = true;
@@ -717,9 +734,11 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
             shop->eventId = seasonShop.eventId;
             shop->unlockValue = -1;
             shop->resultType = ShopResultType::GetReward;
-            std::string name = item.overrideName ? LocalizeFormat(*item.overrideName, shop->value) : "";
+            std::string name =
+                item.overrideName ? LocalizeFormat(*item.overrideName, shop->value) : "";
             shop->overrideName = IsBlank(name) ? reward->name() : name;
-            std::string desc = item.overrideDesc ? LocalizeFormat(*item.overrideDesc, shop->value) : "";
+            std::string desc =
+                item.overrideDesc ? LocalizeFormat(*item.overrideDesc, shop->value) : "";
             shop->overrideDesc = IsBlank(desc) ? reward->GetDesc(0) : desc;
             shop->overrideIconKey = reward->iconKey();
             lists.back().second.push_back(shop.get());
@@ -747,8 +766,10 @@ bool MasterManager::TryGetReward(int32_t rewardId, const RewardBase*& found) con
     return found != nullptr;
 }
 
-const CurrencyMaster* MasterManager::FindCurrencyById(CurrencyType currencyType, int32_t eventId) const {
-    const bool perEvent = currencyType == CurrencyType::EventGem || currencyType == CurrencyType::EventTicket;
+const CurrencyMaster* MasterManager::FindCurrencyById(CurrencyType currencyType,
+                                                      int32_t eventId) const {
+    const bool perEvent =
+        currencyType == CurrencyType::EventGem || currencyType == CurrencyType::EventTicket;
     const int32_t id = (ToInt(currencyType) + 100) * kTypeDigits + (perEvent ? eventId : 0);
     for (const CurrencyMaster* c : allCurrencies)
         if (c->rewardId == id) return c;
@@ -760,8 +781,10 @@ const ShopMaster* MasterManager::GetShopMaster(int32_t shopId) const {
     return it == shopId2master_.end() ? nullptr : it->second;
 }
 
-const TimeAttackRewardTable& MasterManager::GetTimeAttackRewardTable(AcquisitionRouteType routeType) const {
-    return routeType == AcquisitionRouteType::Hard ? timeAttackRewardTable_hard : timeAttackRewardTable;
+const TimeAttackRewardTable& MasterManager::GetTimeAttackRewardTable(
+    AcquisitionRouteType routeType) const {
+    return routeType == AcquisitionRouteType::Hard ? timeAttackRewardTable_hard
+                                                   : timeAttackRewardTable;
 }
 
 const StageTable& MasterManager::GetStageTable(AcquisitionRouteType routeType) const {
@@ -770,8 +793,8 @@ const StageTable& MasterManager::GetStageTable(AcquisitionRouteType routeType) c
 
 int MasterManager::VisibleTotalCountOfChestArtifacts() const {
     if (visibleChestArtifactCount_ == 0) {
-        visibleChestArtifactCount_ = static_cast<int>(
-            std::count_if(chestArtifacts.begin(), chestArtifacts.end(), [](const ArtifactMaster* a) {
+        visibleChestArtifactCount_ = static_cast<int>(std::count_if(
+            chestArtifacts.begin(), chestArtifacts.end(), [](const ArtifactMaster* a) {
                 return a->visibleType == ItemVisibleType::AlwaysVisible;
             }));
     }
@@ -785,16 +808,22 @@ const std::vector<const ChestSampleMaster*>& MasterManager::sortedChestSampleMas
 void MasterManager::CreateSortMasters() {
     sortedChestSampleMasters_.clear();
     for (const auto& row : chestSampleTable.rows) sortedChestSampleMasters_.push_back(&row);
-    std::stable_sort(sortedChestSampleMasters_.begin(), sortedChestSampleMasters_.end(),
-                     [](const ChestSampleMaster* a, const ChestSampleMaster* b) { return a->order < b->order; });
+    std::stable_sort(
+        sortedChestSampleMasters_.begin(), sortedChestSampleMasters_.end(),
+        [](const ChestSampleMaster* a, const ChestSampleMaster* b) { return a->order < b->order; });
 }
 
 void MasterManager::Log(int32_t rewardId) const {
-    if (const RewardBase* row = FindRewardById(rewardId)) engine::Log::Info(Demangled(typeid(*row)));
+    if (const RewardBase* row = FindRewardById(rewardId))
+        engine::Log::Info(Demangled(typeid(*row)));
 }
 
-const GameEventMaster* MasterManager::FindGameEvent(int32_t eventId) const { return gameEventTable.Find(eventId); }
-const GameEventMaster* MasterManager::GameEventAt(int32_t position) const { return gameEventTable.At(position); }
+const GameEventMaster* MasterManager::FindGameEvent(int32_t eventId) const {
+    return gameEventTable.Find(eventId);
+}
+const GameEventMaster* MasterManager::GameEventAt(int32_t position) const {
+    return gameEventTable.At(position);
+}
 const ShopArtifactMaster* MasterManager::FindShopArtifactByRewardId(int32_t rewardId) const {
     return shopArtifactTable.FindByRewardId(rewardId);
 }
@@ -812,7 +841,11 @@ std::string MasterManager::PlayerName(int32_t position) const {
 const SoldierAbilityMaster* MasterManager::FindGeneralSoldierAbility(int32_t rewardId) const {
     return soldierAbilityTable.FindGeneral(rewardId);
 }
-const StageMaster* MasterManager::NormalStageAt(int32_t position) const { return stageTable.At(position); }
-const PowerUpMaster* MasterManager::PowerUpAt(int32_t position) const { return powerUpTable.At(position); }
+const StageMaster* MasterManager::NormalStageAt(int32_t position) const {
+    return stageTable.At(position);
+}
+const PowerUpMaster* MasterManager::PowerUpAt(int32_t position) const {
+    return powerUpTable.At(position);
+}
 
 }  // namespace solvane

@@ -57,8 +57,8 @@ namespace solvane {
 class SecretBossMasterCreator {
 public:
     // The entry and its reward; the caller owns both.
-    static std::pair<std::unique_ptr<ShopMaster>, std::unique_ptr<RewardBase>> Create(const StageBossMaster& boss,
-                                                                                       GameModeType modeType);
+    static std::pair<std::unique_ptr<ShopMaster>, std::unique_ptr<RewardBase>> Create(
+        const StageBossMaster& boss, GameModeType modeType);
     // Which stage a boss artifact of the after-death shop belongs to.
     static int32_t ToStageIndex(int32_t shopArtifactRewardId) { return shopArtifactRewardId % 100; }
     // (900 + mode) * 1000 + stage: the dungeon of a mode without an event.
@@ -186,7 +186,8 @@ public:
         }
         return false;
     }
-    const CurrencyMaster* FindCurrencyById(CurrencyType currencyType, int32_t eventId) const override;
+    const CurrencyMaster* FindCurrencyById(CurrencyType currencyType,
+                                           int32_t eventId) const override;
     const ShopMaster* GetShopMaster(int32_t shopId) const;
     const TimeAttackRewardTable& GetTimeAttackRewardTable(AcquisitionRouteType routeType) const;
     const StageTable& GetStageTable(AcquisitionRouteType routeType) const;

@@ -11,7 +11,8 @@
 namespace solvane {
 namespace {
 
-std::string Compose(const std::string& source, const std::string& location, const std::string& problem) {
+std::string Compose(const std::string& source, const std::string& location,
+                    const std::string& problem) {
     if (location.empty()) return source + ": " + problem;
     return source + ": " + location + ": " + problem;
 }
@@ -30,9 +31,13 @@ MasterDataError::MasterDataError(std::string source, std::string location, std::
       location_(std::move(location)),
       problem_(std::move(problem)) {}
 
-FieldReader::FieldReader(const engine::Json& object, const std::string& source, int row, std::string rowLabel,
-                         std::string prefix)
-    : object_(object), source_(source), row_(row), rowLabel_(std::move(rowLabel)), prefix_(std::move(prefix)) {}
+FieldReader::FieldReader(const engine::Json& object, const std::string& source, int row,
+                         std::string rowLabel, std::string prefix)
+    : object_(object),
+      source_(source),
+      row_(row),
+      rowLabel_(std::move(rowLabel)),
+      prefix_(std::move(prefix)) {}
 
 const engine::Json* FieldReader::Take(std::string_view field) {
     taken_.emplace_back(field);
@@ -87,7 +92,8 @@ std::string FieldReader::Found(std::string_view expected, const engine::Json& j)
 std::string FieldReader::LabelOf(const engine::Json& row) {
     if (row.is_object()) {
         auto it = row.find("key");
-        if (it != row.end() && (it->is_string() || it->is_number_integer())) return "key " + Short(*it);
+        if (it != row.end() && (it->is_string() || it->is_number_integer()))
+            return "key " + Short(*it);
     }
     return {};
 }
@@ -150,8 +156,10 @@ void FieldReader::Read(std::string_view field, std::string& out) {
 }
 void FieldReader::Read(std::string_view field, std::optional<std::string>& out) {
     if (const auto* j = Take(field)) {
-        if (j->is_null()) out.reset();
-        else out = ReadString(*j, std::string(field));
+        if (j->is_null())
+            out.reset();
+        else
+            out = ReadString(*j, std::string(field));
     }
 }
 
@@ -160,7 +168,8 @@ namespace master_detail {
 std::pair<engine::JsonPtr, std::string> Open(std::string_view key) {
     const auto file = engine::Assets::Resolve(key);
     const std::string source = file ? file->string() : std::string(key);
-    if (!engine::Assets::Exists(key)) throw MasterDataError(source, {}, "the table asset is missing");
+    if (!engine::Assets::Exists(key))
+        throw MasterDataError(source, {}, "the table asset is missing");
     auto doc = engine::Assets::TryLoadData(key);
     if (!doc) {
         // The asset store has logged the parse failure; say where it is once more for the caller.
@@ -185,7 +194,8 @@ std::pair<engine::JsonPtr, std::string> Open(std::string_view key) {
 
 void ReadInto(MasterAsset& asset, const engine::Json& doc, const std::string& source) {
     FieldReader top(doc, source, -1, {}, {});
-    if (!doc.is_object()) top.FailWhole("expected an object with \"rows\", found " + std::string(doc.type_name()));
+    if (!doc.is_object())
+        top.FailWhole("expected an object with \"rows\", found " + std::string(doc.type_name()));
     asset.Read(top);
     top.CheckNoUnknownFields();
 }

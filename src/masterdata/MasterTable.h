@@ -40,7 +40,8 @@
 // out of range, an unknown enumeration number, an unknown field) raises one MasterDataError whose
 // text names the file, the row (position in "rows", with its key when it has one) and the field,
 // for example:
-//     data/master/ShopTable.json: row 3 (key "pack_a"), field "price": expected an integer, found string "12"
+//     data/master/ShopTable.json: row 3 (key "pack_a"), field "price": expected an integer, found
+//     string "12"
 // Nothing of a failed load is kept: the table is only assigned once every row has been read.
 // TryLoadTable logs that one text as an error and returns none instead of throwing.
 #include <cstdint>
@@ -76,14 +77,16 @@ private:
 class FieldReader;
 
 template <class T>
-concept MasterRecord = requires(T t, FieldReader& r) { t.Read(r); };
+concept MasterRecord = requires(T t, FieldReader& r) {
+    t.Read(r);
+};
 
 class FieldReader {
 public:
     // A reader over one JSON object. `row` is the position in the table's rows (-1 for the top
     // level of the asset); `prefix` is prepended to field names in messages ("packContents[1].").
-    FieldReader(const engine::Json& object, const std::string& source, int row, std::string rowLabel,
-                std::string prefix);
+    FieldReader(const engine::Json& object, const std::string& source, int row,
+                std::string rowLabel, std::string prefix);
 
     void Read(std::string_view field, int32_t& out);
     void Read(std::string_view field, int64_t& out);
@@ -94,7 +97,7 @@ public:
     void Read(std::string_view field, std::optional<std::string>& out);
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Read(std::string_view field, E& out) {
         if (const auto* j = Take(field)) out = ReadEnum<E>(*j, std::string(field));
     }
@@ -136,7 +139,8 @@ public:
             const auto& e = (*j)[i];
             rows.push_back(T{});
             if (!e.is_object()) {
-                FieldReader(e, source_, static_cast<int>(i), {}, {}).FailWhole(Found("an object", e));
+                FieldReader(e, source_, static_cast<int>(i), {}, {})
+                    .FailWhole(Found("an object", e));
             }
             FieldReader sub(e, source_, static_cast<int>(i), LabelOf(e), {});
             rows.back().Read(sub);
@@ -173,9 +177,10 @@ private:
     template <class E>
     E ReadEnum(const engine::Json& j, const std::string& path) const {
         if (!j.is_number_integer()) FailAt(path, Found("an enumeration number", j));
-        const int64_t v = j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
-                              ? INT64_MAX
-                              : j.get<int64_t>();
+        const int64_t v =
+            j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
+                ? INT64_MAX
+                : j.get<int64_t>();
         if (!IsDefined<E>(v)) FailAt(path, "unknown enumeration number " + j.dump());
         return static_cast<E>(static_cast<int32_t>(v));
     }
@@ -190,15 +195,24 @@ private:
 
     template <class T>
     void ReadElement(const engine::Json& j, const std::string& path, T& out) const {
-        if constexpr (std::is_same_v<T, int32_t>) out = ReadInt(j, path);
-        else if constexpr (std::is_same_v<T, int64_t>) out = ReadLong(j, path);
-        else if constexpr (std::is_same_v<T, float>) out = ReadFloat(j, path);
-        else if constexpr (std::is_same_v<T, double>) out = ReadDouble(j, path);
-        else if constexpr (std::is_same_v<T, bool>) out = ReadBool(j, path);
-        else if constexpr (std::is_same_v<T, std::string>) out = ReadString(j, path);
-        else if constexpr (std::is_enum_v<T>) out = ReadEnum<T>(j, path);
-        else if constexpr (MasterRecord<T>) ReadRecord(j, path, out);
-        else static_assert(sizeof(T) == 0, "FieldReader cannot read this element type");
+        if constexpr (std::is_same_v<T, int32_t>)
+            out = ReadInt(j, path);
+        else if constexpr (std::is_same_v<T, int64_t>)
+            out = ReadLong(j, path);
+        else if constexpr (std::is_same_v<T, float>)
+            out = ReadFloat(j, path);
+        else if constexpr (std::is_same_v<T, double>)
+            out = ReadDouble(j, path);
+        else if constexpr (std::is_same_v<T, bool>)
+            out = ReadBool(j, path);
+        else if constexpr (std::is_same_v<T, std::string>)
+            out = ReadString(j, path);
+        else if constexpr (std::is_enum_v<T>)
+            out = ReadEnum<T>(j, path);
+        else if constexpr (MasterRecord<T>)
+            ReadRecord(j, path, out);
+        else
+            static_assert(sizeof(T) == 0, "FieldReader cannot read this element type");
     }
 
     const engine::Json& object_;
@@ -288,7 +302,8 @@ public:
 
 private:
     static std::size_t CheckedIndex(int index) {
-        if (index < 0) throw std::out_of_range("table index " + std::to_string(index) + " is out of range");
+        if (index < 0)
+            throw std::out_of_range("table index " + std::to_string(index) + " is out of range");
         return static_cast<std::size_t>(index);
     }
 };

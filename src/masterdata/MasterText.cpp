@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "foundation/LocalizationManager.h"
 
@@ -47,12 +47,17 @@ std::string MasterText::Format(std::string_view key, const std::vector<TextArg>&
         return local->Format(key, ToTemplateArgs(args));
     } catch (const std::exception& e) {
         // A text whose placeholders do not fit its arguments shows as empty, never stops the game.
-        engine::Log::Error("localized text \"" + std::string(key) + "\" does not format: " + e.what());
+        engine::Log::Error("localized text \"" + std::string(key) +
+                           "\" does not format: " + e.what());
         return {};
     }
 }
 
-void MasterText::SetSource(const IMasterTextSource* source) { g_source = source; }
-const IMasterTextSource* MasterText::Source() { return g_source; }
+void MasterText::SetSource(const IMasterTextSource* source) {
+    g_source = source;
+}
+const IMasterTextSource* MasterText::Source() {
+    return g_source;
+}
 
 }  // namespace solvane

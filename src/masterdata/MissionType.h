@@ -5,9 +5,9 @@
 namespace solvane {
 
 #define SOLVANE_MISSION_TYPE(X) \
-    X(Daily, 0) \
-    X(Normal, 1) \
-    X(Event, 2) \
+    X(Daily, 0)                 \
+    X(Normal, 1)                \
+    X(Event, 2)                 \
     X(Season, 3)
 SOLVANE_ENUM(MissionType, SOLVANE_MISSION_TYPE)
 

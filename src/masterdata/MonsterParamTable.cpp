@@ -23,8 +23,12 @@ std::string MonsterParamMaster::Prefix() const {
     if (prefix_.empty()) prefix_ = "monster/" + key + "/" + key;
     return prefix_;
 }
-std::string MonsterParamMaster::nameKey() const { return "monster-name-" + key; }
-std::string MonsterParamMaster::descKey() const { return "monster-desc-" + key; }
+std::string MonsterParamMaster::nameKey() const {
+    return "monster-name-" + key;
+}
+std::string MonsterParamMaster::descKey() const {
+    return "monster-desc-" + key;
+}
 
 std::string MonsterParamMaster::GetName(std::string_view bossKey) {
     return MasterText::Get("monster-name-" + std::string(bossKey));
@@ -43,7 +47,8 @@ void MonsterParamTable::CreateCache() {
     std::unordered_map<std::string, const MonsterParamMaster*> map;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!map.emplace(rows[i].key, &rows[i]).second)
-            throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i) + " (key \"" + rows[i].key + "\")",
+            throw MasterDataError(std::string(AssetKey),
+                                  "row " + std::to_string(i) + " (key \"" + rows[i].key + "\")",
                                   "a second row with the same key");
     }
     key2master_ = std::move(map);

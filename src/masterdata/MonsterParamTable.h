@@ -60,7 +60,9 @@ public:
     bool Contains(std::string_view key) const { return Get(key) != nullptr; }
     using MasterTable::Contains;
 
-    const std::unordered_map<std::string, const MonsterParamMaster*>& key2master() const { return key2master_; }
+    const std::unordered_map<std::string, const MonsterParamMaster*>& key2master() const {
+        return key2master_;
+    }
 
 private:
     std::unordered_map<std::string, const MonsterParamMaster*> key2master_;

@@ -30,7 +30,8 @@ void NormalMissionTable::CreateCache() const {
     cached_ = true;
 }
 
-const std::vector<const NormalMissionMaster*>& NormalMissionTable::ListOf(MissionCategory category) const {
+const std::vector<const NormalMissionMaster*>& NormalMissionTable::ListOf(
+    MissionCategory category) const {
     static const std::vector<const NormalMissionMaster*> kEmpty;
     if (!cached_) CreateCache();
     auto it = category2list_.find(static_cast<int32_t>(category));

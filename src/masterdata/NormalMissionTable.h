@@ -26,9 +26,11 @@ public:
 
     // The highest mission of the category, or none.
     const NormalMissionMaster* GetMaxLevelMaster(MissionCategory category) const;
-    bool TryGetMission(MissionCategory category, int32_t level, const NormalMissionMaster*& row) const;
+    bool TryGetMission(MissionCategory category, int32_t level,
+                       const NormalMissionMaster*& row) const;
     // As TryGetMission, falling back to the category's highest mission.
-    bool TryGetMissionOrMax(MissionCategory category, int32_t level, const NormalMissionMaster*& row) const;
+    bool TryGetMissionOrMax(MissionCategory category, int32_t level,
+                            const NormalMissionMaster*& row) const;
     // Never none: a missing level is logged and falls back to the category's highest mission,
     // then to the first row of the table, then to an empty mission.
     const NormalMissionMaster& Find(MissionCategory category, int32_t level) const;

@@ -80,7 +80,8 @@ public:
     virtual std::string ElitePrefix() const;
     virtual bool HasJoyAnimation() const;
     // The row's base value of a status; -1 for the statuses rows do not carry. Throws
-    // ArgumentOutOfRangeException naming "statusType" for a value that is no status (None included).
+    // ArgumentOutOfRangeException naming "statusType" for a value that is no status (None
+    // included).
     virtual float GetBasicStatus(BattleStatusType statusType) const;
 
     std::string iconKey() const;

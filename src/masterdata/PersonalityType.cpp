@@ -6,7 +6,8 @@ const std::vector<PersonalityType>& PersonalityTypeExtensions::All() {
     static const std::vector<PersonalityType> all = [] {
         std::vector<PersonalityType> v;
         for (const auto& m : EnumInfo<PersonalityType>::members)
-            if (m.value != ToInt(PersonalityType::None)) v.push_back(static_cast<PersonalityType>(m.value));
+            if (m.value != ToInt(PersonalityType::None))
+                v.push_back(static_cast<PersonalityType>(m.value));
         return v;
     }();
     return all;

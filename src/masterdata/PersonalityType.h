@@ -7,7 +7,8 @@
 namespace solvane {
 
 #define SOLVANE_PERSONALITY_TYPE(X) \
-    X(None, 0) X(Kind, 1) X(Irritable, 2) X(Dark, 3) X(Energetic, 4) X(Carefree, 5) X(Confident, 6) X(Shy, 7)
+    X(None, 0)                      \
+    X(Kind, 1) X(Irritable, 2) X(Dark, 3) X(Energetic, 4) X(Carefree, 5) X(Confident, 6) X(Shy, 7)
 SOLVANE_ENUM(PersonalityType, SOLVANE_PERSONALITY_TYPE)
 
 class PersonalityTypeExtensions {

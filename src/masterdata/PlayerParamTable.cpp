@@ -49,8 +49,10 @@ PlayerParamTable& PlayerParamTable::operator=(const PlayerParamTable& other) {
 void PlayerParamTable::OnLoaded() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].index != static_cast<int32_t>(i))
-            throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i) + " (key \"" + rows[i].key + "\")",
-                                  "kind " + std::to_string(i) + " belongs here, found kind " + std::to_string(rows[i].index));
+            throw MasterDataError(std::string(AssetKey),
+                                  "row " + std::to_string(i) + " (key \"" + rows[i].key + "\")",
+                                  "kind " + std::to_string(i) + " belongs here, found kind " +
+                                      std::to_string(rows[i].index));
     }
 }
 

@@ -34,16 +34,20 @@ void PowerUpTable::OnLoaded() {
         throw MasterDataError(std::string(AssetKey), "row " + std::to_string(position), problem);
     };
     auto expect = [&](int position, PowerUpType type, int skill) {
-        if (position >= Count()) fail(position, "missing: the " + EnumName(type) + " power-up belongs here");
+        if (position >= Count())
+            fail(position, "missing: the " + EnumName(type) + " power-up belongs here");
         const PowerUpMaster& row = rows[static_cast<std::size_t>(position)];
-        if (row.type != type) fail(position, "the " + EnumName(type) + " power-up belongs here, found " + EnumName(row.type));
+        if (row.type != type)
+            fail(position,
+                 "the " + EnumName(type) + " power-up belongs here, found " + EnumName(row.type));
         if (skill >= 0 && row.skillIndex != skill)
-            fail(position, "the power-up of skill " + std::to_string(skill) + " belongs here, found skill " +
-                               std::to_string(row.skillIndex));
+            fail(position, "the power-up of skill " + std::to_string(skill) +
+                               " belongs here, found skill " + std::to_string(row.skillIndex));
     };
     expect(0, PowerUpType::Tap, -1);
     expect(1, PowerUpType::Portal, -1);
-    for (int skill = 0; skill < SolvaneConst::SkillLength; ++skill) expect(skill + 2, PowerUpType::Skill, skill);
+    for (int skill = 0; skill < SolvaneConst::SkillLength; ++skill)
+        expect(skill + 2, PowerUpType::Skill, skill);
     expect(ReturnPosition, PowerUpType::Return, -1);
     Setup();
 }
@@ -56,11 +60,13 @@ void PowerUpTable::Setup() {
             break;
         }
     }
-    if (tapAt_ < 0) throw MasterDataError(std::string(AssetKey), {}, "the table has no Tap power-up");
+    if (tapAt_ < 0)
+        throw MasterDataError(std::string(AssetKey), {}, "the table has no Tap power-up");
 }
 
 const PowerUpMaster& PowerUpTable::TapMaster() const {
-    if (tapAt_ < 0 || tapAt_ >= Count()) throw std::logic_error("PowerUpTable.TapMaster before Setup");
+    if (tapAt_ < 0 || tapAt_ >= Count())
+        throw std::logic_error("PowerUpTable.TapMaster before Setup");
     return rows[static_cast<std::size_t>(tapAt_)];
 }
 

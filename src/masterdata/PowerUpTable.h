@@ -33,7 +33,9 @@ struct PowerUpMaster {
     bool IsSatisfiedCost(const IGameMode& mode, int32_t level) const;
     bool IsSatisfiedDepth(int32_t currentDepth) const { return currentDepth >= unlockDepth; }
     // The portal may not be set within five depths of the current depth.
-    static bool IsSatisfiedPortal(int32_t currentDepth, int32_t level) { return level < currentDepth - 5; }
+    static bool IsSatisfiedPortal(int32_t currentDepth, int32_t level) {
+        return level < currentDepth - 5;
+    }
 };
 
 class PowerUpTable : public MasterTable<PowerUpMaster> {

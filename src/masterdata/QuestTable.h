@@ -35,7 +35,9 @@ struct QuestMaster {
     std::string descKey() const { return "quest-desc-" + std::to_string(questId); }
 
     // Whether the dungeon's current depth has reached `depth` (the mode passes `requiredDepth`).
-    static bool IsSatisfiedDepth(int32_t currentDepth, int32_t depth) { return currentDepth >= depth; }
+    static bool IsSatisfiedDepth(int32_t currentDepth, int32_t depth) {
+        return currentDepth >= depth;
+    }
     // Whether the run can pay the next purchase of levels from `level`.
     bool IsSatisfiedCost(const IGameMode& mode, int32_t level) const;
 };

@@ -9,10 +9,14 @@ SOLVANE_ENUM(RecruitPriceType, SOLVANE_RECRUIT_PRICE_TYPE)
 
 class RecruitPriceTypeExtension {
 public:
-    static bool IsFree(RecruitPriceType t) { return t == RecruitPriceType::TutorialDraw || t == RecruitPriceType::FreeDraw; }
+    static bool IsFree(RecruitPriceType t) {
+        return t == RecruitPriceType::TutorialDraw || t == RecruitPriceType::FreeDraw;
+    }
     static bool IsAds(RecruitPriceType t) { return t == RecruitPriceType::AdsDraw; }
     static bool IsFreeOrAds(RecruitPriceType t) { return IsFree(t) || IsAds(t); }
-    static bool IsStoryProgress(RecruitPriceType t) { return t == RecruitPriceType::FreeDraw || t == RecruitPriceType::AdsDraw; }
+    static bool IsStoryProgress(RecruitPriceType t) {
+        return t == RecruitPriceType::FreeDraw || t == RecruitPriceType::AdsDraw;
+    }
 };
 
 }  // namespace solvane

@@ -15,9 +15,15 @@ void RewardBase::Read(FieldReader& r) {
     r.Read("overrideMasterIconKey", overrideMasterIconKey);
 }
 
-std::string RewardBase::name() const { return overrideName ? *overrideName : MasterText::Get(nameKey()); }
-std::string RewardBase::desc() const { return overrideDesc ? *overrideDesc : MasterText::Get(descKey()); }
-std::string RewardBase::GetDesc(int32_t) const { return MasterText::Get(descKey()); }
+std::string RewardBase::name() const {
+    return overrideName ? *overrideName : MasterText::Get(nameKey());
+}
+std::string RewardBase::desc() const {
+    return overrideDesc ? *overrideDesc : MasterText::Get(descKey());
+}
+std::string RewardBase::GetDesc(int32_t) const {
+    return MasterText::Get(descKey());
+}
 
 std::string RewardBase::iconKey() const {
     if (overrideIconKey) return *overrideIconKey;

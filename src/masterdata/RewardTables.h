@@ -26,7 +26,9 @@ class CurrencyMaster : public RewardBase {
 public:
     std::string baseIconKey() const override { return "items/currencies/icon-" + key; }
     // The currency of the row's kind (kind - 100).
-    CurrencyType ToCurrencyType() const { return static_cast<CurrencyType>(ToInt(rewardType) - 100); }
+    CurrencyType ToCurrencyType() const {
+        return static_cast<CurrencyType>(ToInt(rewardType) - 100);
+    }
 };
 
 class CurrencyTable : public RewardTable<CurrencyMaster> {

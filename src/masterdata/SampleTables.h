@@ -52,7 +52,8 @@ class RedrawGachaSampleTable : public MasterTable<RedrawGachaSampleMaster> {
 public:
     static constexpr std::string_view AssetKey = "master/RedrawGachaSampleTable";
     const RedrawGachaSampleMaster* Find(RarityType rarityType) const {
-        return FirstWhere([&](const RedrawGachaSampleMaster& m) { return m.rarityType == rarityType; });
+        return FirstWhere(
+            [&](const RedrawGachaSampleMaster& m) { return m.rarityType == rarityType; });
     }
 };
 
@@ -81,7 +82,9 @@ public:
     }
     // A new list of that roulette's prizes.
     std::vector<const RouletteSampleMaster*> Find(RouletteSampleType rouletteSampleType) const {
-        return AllWhere([&](const RouletteSampleMaster& m) { return m.rouletteSampleType == rouletteSampleType; });
+        return AllWhere([&](const RouletteSampleMaster& m) {
+            return m.rouletteSampleType == rouletteSampleType;
+        });
     }
 };
 
@@ -100,8 +103,9 @@ class RouletteRaritySampleTable : public MasterTable<RouletteRaritySampleMaster>
 public:
     static constexpr std::string_view AssetKey = "master/RouletteRaritySampleTable";
     const RouletteRaritySampleMaster* Find(RouletteSampleType rouletteSampleType) const {
-        return FirstWhere(
-            [&](const RouletteRaritySampleMaster& m) { return m.rouletteSampleType == rouletteSampleType; });
+        return FirstWhere([&](const RouletteRaritySampleMaster& m) {
+            return m.rouletteSampleType == rouletteSampleType;
+        });
     }
 };
 
@@ -129,7 +133,8 @@ public:
     }
     // A new list of the rows of that pack size.
     std::vector<const LimitedPackSampleMaster*> Find(LimitedPackType limitedPackType) const {
-        return AllWhere([&](const LimitedPackSampleMaster& m) { return m.limitedPackType == limitedPackType; });
+        return AllWhere(
+            [&](const LimitedPackSampleMaster& m) { return m.limitedPackType == limitedPackType; });
     }
 };
 

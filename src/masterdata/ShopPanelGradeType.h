@@ -4,8 +4,7 @@
 
 namespace solvane {
 
-#define SOLVANE_SHOP_PANEL_GRADE_TYPE(X) \
-    X(Normal, 0) X(HighGrade, 2)
+#define SOLVANE_SHOP_PANEL_GRADE_TYPE(X) X(Normal, 0) X(HighGrade, 2)
 SOLVANE_ENUM(ShopPanelGradeType, SOLVANE_SHOP_PANEL_GRADE_TYPE)
 
 }  // namespace solvane

@@ -4,8 +4,7 @@
 
 namespace solvane {
 
-#define SOLVANE_SHOP_RESULT_TYPE(X) \
-    X(None, 0) X(GetReward, 1) X(LevelAndEffect, 2)
+#define SOLVANE_SHOP_RESULT_TYPE(X) X(None, 0) X(GetReward, 1) X(LevelAndEffect, 2)
 SOLVANE_ENUM(ShopResultType, SOLVANE_SHOP_RESULT_TYPE)
 
 }  // namespace solvane

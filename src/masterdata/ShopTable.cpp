@@ -61,16 +61,24 @@ void ShopMaster::Read(FieldReader& r) {
     r.Read("packContents", packContents);
 }
 
-std::string ShopMaster::nameKey() const { return Format("shop-name-{0}", shopId); }
-std::string ShopMaster::descKey() const { return Format("shop-desc-{0}", shopId); }
+std::string ShopMaster::nameKey() const {
+    return Format("shop-name-{0}", shopId);
+}
+std::string ShopMaster::descKey() const {
+    return Format("shop-desc-{0}", shopId);
+}
 
 std::string ShopMaster::iconKey() const {
     if (overrideIconKey && !overrideIconKey->empty()) return *overrideIconKey;
     return Format("shop/icon-{0}", shopId);
 }
 
-std::string ShopMaster::name() const { return overrideName ? *overrideName : MasterText::Get(nameKey()); }
-std::string ShopMaster::desc() const { return overrideDesc ? *overrideDesc : MasterText::Get(descKey()); }
+std::string ShopMaster::name() const {
+    return overrideName ? *overrideName : MasterText::Get(nameKey());
+}
+std::string ShopMaster::desc() const {
+    return overrideDesc ? *overrideDesc : MasterText::Get(descKey());
+}
 
 DateTime ShopMaster::AddedDateTime() const {
     if (addedDateCache_ != DateTime::MinValue) return addedDateCache_;
@@ -86,7 +94,8 @@ std::pair<std::string, std::string> ShopMaster::GetNameAndDesc() const {
         if (const RewardBase* reward = lookup ? lookup->FindRewardById(rewardId) : nullptr)
             return {reward->name(), reward->desc()};
     } else if (isValueDesc) {
-        return {MasterText::Format(nameKey(), {int64_t{totalValue()}}), MasterText::Format(descKey(), {int64_t{totalValue()}})};
+        return {MasterText::Format(nameKey(), {int64_t{totalValue()}}),
+                MasterText::Format(descKey(), {int64_t{totalValue()}})};
     } else if (rewardType == RewardType::Artifact) {
         if (const RewardBase* reward = lookup ? lookup->FindRewardById(rewardId) : nullptr) {
             // The description shows the value the purchase gives: that of the next level.
@@ -98,7 +107,8 @@ std::pair<std::string, std::string> ShopMaster::GetNameAndDesc() const {
     return {name(), desc()};
 }
 
-BundlePurchasePopup* ShopMaster::CreateDetailPopup(std::function<void()> onPurchaseClicked, bool isDiscount) const {
+BundlePurchasePopup* ShopMaster::CreateDetailPopup(std::function<void()> onPurchaseClicked,
+                                                   bool isDiscount) const {
     IShopDetailPopupOpener* opener = ShopDetailPopup::Opener();
     if (!opener) {
         engine::Log::Error("ShopMaster.CreateDetailPopup: no popup opener is set up");
@@ -163,7 +173,8 @@ void ShopTable::CreateCache() {
 
 const ShopMaster* ShopTable::GetIapMaster(std::string_view purchaseId) {
     constexpr std::string_view sale = ".sale";
-    if (purchaseId.size() >= sale.size() && purchaseId.substr(purchaseId.size() - sale.size()) == sale)
+    if (purchaseId.size() >= sale.size() &&
+        purchaseId.substr(purchaseId.size() - sale.size()) == sale)
         purchaseId.remove_suffix(sale.size());
     if (!cached) CreateCache();
     auto it = iapPurchaseId2Master.find(std::string(purchaseId));

@@ -113,9 +113,12 @@ public:
     // (name, description) as shop rows show them.
     std::pair<std::string, std::string> GetNameAndDesc() const;
     // Opens the entry's detail popup through the screens; none when no popup results.
-    BundlePurchasePopup* CreateDetailPopup(std::function<void()> onPurchaseClicked, bool isDiscount) const;
+    BundlePurchasePopup* CreateDetailPopup(std::function<void()> onPurchaseClicked,
+                                           bool isDiscount) const;
     const CurrencyMaster* ToPriceMaster() const;
-    BigInteger CalcPrice() const { return CalcOverridePrice ? CalcOverridePrice(*this) : BigInteger(price); }
+    BigInteger CalcPrice() const {
+        return CalcOverridePrice ? CalcOverridePrice(*this) : BigInteger(price);
+    }
     bool MeetsFlagCondition(const IFlagData& data) const;
     // (reward id, value) per pack content, in order; the added values are not included.
     std::vector<std::pair<int32_t, int32_t>> ToRewardList() const;

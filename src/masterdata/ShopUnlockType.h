@@ -4,10 +4,10 @@
 
 namespace solvane {
 
-#define SOLVANE_SHOP_UNLOCK_TYPE(X) \
-    X(None, 0) X(ShopArtifactLevelMax, 1) X(HasShopArtifact, 2) X(NormalMaxDepth, 3)               \
-    X(HardMaxDepth, 4) X(HasArtifact, 5) X(HasFlag, 6) X(EventMaxDepth, 7)                         \
-    X(HasEventShopArtifact, 8)
+#define SOLVANE_SHOP_UNLOCK_TYPE(X)                                                          \
+    X(None, 0)                                                                               \
+    X(ShopArtifactLevelMax, 1) X(HasShopArtifact, 2) X(NormalMaxDepth, 3) X(HardMaxDepth, 4) \
+        X(HasArtifact, 5) X(HasFlag, 6) X(EventMaxDepth, 7) X(HasEventShopArtifact, 8)
 SOLVANE_ENUM(ShopUnlockType, SOLVANE_SHOP_UNLOCK_TYPE)
 
 class UnlockTypeExtensions {

@@ -11,9 +11,17 @@ void SkillMaster::Read(FieldReader& r) {
     r.Read("icon", icon);
 }
 
-std::string SkillMaster::nameKey() const { return "skill-name-" + std::to_string(index); }
-std::string SkillMaster::descKey() const { return "skill-desc-" + std::to_string(index); }
-std::string SkillMaster::nameLocal() const { return MasterText::Get(nameKey()); }
-std::string SkillMaster::descLocal() const { return MasterText::Get(descKey()); }
+std::string SkillMaster::nameKey() const {
+    return "skill-name-" + std::to_string(index);
+}
+std::string SkillMaster::descKey() const {
+    return "skill-desc-" + std::to_string(index);
+}
+std::string SkillMaster::nameLocal() const {
+    return MasterText::Get(nameKey());
+}
+std::string SkillMaster::descLocal() const {
+    return MasterText::Get(descKey());
+}
 
 }  // namespace solvane

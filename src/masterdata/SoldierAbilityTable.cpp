@@ -47,7 +47,8 @@ void SoldierAbilityMaster::Read(FieldReader& r) {
 
 std::string SoldierAbilityMaster::name() const {
     if (overrideName) return *overrideName;
-    std::string text = static_cast<int32_t>(rarityType) < static_cast<int32_t>(RarityType::Illusion) ? "☆" : "★";
+    std::string text =
+        static_cast<int32_t>(rarityType) < static_cast<int32_t>(RarityType::Illusion) ? "☆" : "★";
     text += MasterText::Get(nameKey());
     if (abilityLevel >= 1) text += MasterText::Get("sab_" + std::to_string(abilityLevel));
     return text;
@@ -81,7 +82,8 @@ std::string SoldierAbilityMaster::GetDescCommon(const std::string& effect) const
         }
         case AbilityBufType::BufSize: {
             const PlayerParamMaster* kind = KindAt(PlayerIndex());
-            return MasterText::Format(k, {kind ? MasterText::Get(kind->nameKey()) : std::string(), effect});
+            return MasterText::Format(
+                k, {kind ? MasterText::Get(kind->nameKey()) : std::string(), effect});
         }
         default:
             return effect;
@@ -89,13 +91,18 @@ std::string SoldierAbilityMaster::GetDescCommon(const std::string& effect) const
 }
 
 bool SoldierAbilityMaster::IsTargetPlayer(const PlayerParamMaster& kind) const {
-    if (SharesBit(excludeCategory, kind.category) || Holds(excludePlayerIndexes, kind.index)) return false;
+    if (SharesBit(excludeCategory, kind.category) || Holds(excludePlayerIndexes, kind.index))
+        return false;
     return SharesBit(targetCategory, kind.category) || Holds(targetPlayerIndexes, kind.index) ||
            SharesBit(targetFighterType, kind.type);
 }
 
-void SoldierAbilityMaster::SetFound(ISoldierData& soldier) const { soldier.SetFound(rewardId); }
-void SoldierAbilityMaster::SetHidden(ISoldierData& soldier, bool hidden) const { soldier.SetHidden(rewardId, hidden); }
+void SoldierAbilityMaster::SetFound(ISoldierData& soldier) const {
+    soldier.SetFound(rewardId);
+}
+void SoldierAbilityMaster::SetHidden(ISoldierData& soldier, bool hidden) const {
+    soldier.SetHidden(rewardId, hidden);
+}
 
 const SoldierAbilityMaster* EachSoldierAbilityTable::Find(int32_t rewardId) const {
     for (const auto& r : rows)
@@ -115,33 +122,39 @@ void SoldierAbilityTable::OnLoaded() {
                     std::optional<AbilityAcquireType> acquire) {
         if (row.PlayerIndex() != playerIndex)
             throw MasterDataError(std::string(AssetKey), where + " (key \"" + row.key + "\")",
-                                  "reward id " + std::to_string(row.rewardId) + " belongs to player index " +
-                                      std::to_string(row.PlayerIndex()) + ", expected " + std::to_string(playerIndex));
+                                  "reward id " + std::to_string(row.rewardId) +
+                                      " belongs to player index " +
+                                      std::to_string(row.PlayerIndex()) + ", expected " +
+                                      std::to_string(playerIndex));
         if (acquire && row.acquireType != *acquire)
             throw MasterDataError(std::string(AssetKey), where + " (key \"" + row.key + "\")",
-                                  "an ability acquired by " + EnumName(row.acquireType) + " in the list of " +
-                                      EnumName(*acquire) + " abilities");
+                                  "an ability acquired by " + EnumName(row.acquireType) +
+                                      " in the list of " + EnumName(*acquire) + " abilities");
     };
     for (std::size_t i = 0; i < rows.size(); ++i)
-        check(rows[i], "row " + std::to_string(i), SoldierAbilityMaster::GeneralPlayerIndex, std::nullopt);
+        check(rows[i], "row " + std::to_string(i), SoldierAbilityMaster::GeneralPlayerIndex,
+              std::nullopt);
     for (std::size_t p = 0; p < playerIndex2abilities.size(); ++p) {
         const auto& each = playerIndex2abilities[p];
         const std::string at = "playerIndex2abilities[" + std::to_string(p) + "]";
         for (std::size_t i = 0; i < each.rows.size(); ++i)
-            check(each.rows[i], at + ".rows[" + std::to_string(i) + "]", static_cast<int32_t>(p), AbilityAcquireType::Ap);
+            check(each.rows[i], at + ".rows[" + std::to_string(i) + "]", static_cast<int32_t>(p),
+                  AbilityAcquireType::Ap);
         for (std::size_t i = 0; i < each.randomRows.size(); ++i)
-            check(each.randomRows[i], at + ".randomRows[" + std::to_string(i) + "]", static_cast<int32_t>(p),
-                  AbilityAcquireType::Random);
+            check(each.randomRows[i], at + ".randomRows[" + std::to_string(i) + "]",
+                  static_cast<int32_t>(p), AbilityAcquireType::Random);
     }
 }
 
 const EachSoldierAbilityTable* SoldierAbilityTable::GetEachTable(int32_t playerIndex) const {
-    if (playerIndex < 0 || playerIndex >= static_cast<int32_t>(playerIndex2abilities.size())) return nullptr;
+    if (playerIndex < 0 || playerIndex >= static_cast<int32_t>(playerIndex2abilities.size()))
+        return nullptr;
     return &playerIndex2abilities[static_cast<std::size_t>(playerIndex)];
 }
 
 const SoldierAbilityMaster* SoldierAbilityTable::Find(int32_t rewardId) const {
-    const EachSoldierAbilityTable* each = GetEachTable(SoldierAbilityMaster::ToPlayerIndex(rewardId));
+    const EachSoldierAbilityTable* each =
+        GetEachTable(SoldierAbilityMaster::ToPlayerIndex(rewardId));
     return each ? each->Find(rewardId) : nullptr;
 }
 

@@ -59,7 +59,9 @@ public:
     virtual int32_t MaxLevel() const { return maxLevel; }
 
     int32_t PlayerIndex() const { return ToPlayerIndex(rewardId); }
-    static int32_t ToPlayerIndex(int32_t rewardId) { return rewardId / 1000 - (rewardId / 1000000) * 1000; }
+    static int32_t ToPlayerIndex(int32_t rewardId) {
+        return rewardId / 1000 - (rewardId / 1000000) * 1000;
+    }
     static int32_t ToRewardId(int32_t playerIndex, int32_t abilityIndex) {
         return 302000000 + playerIndex * 1000 + abilityIndex;
     }
@@ -71,7 +73,9 @@ public:
 
     void SetFound(ISoldierData& soldier) const override;
     void SetHidden(ISoldierData& soldier, bool hidden) const override;
-    bool CheckMaxLevel(const ISoldierData&, int32_t level) const override { return level >= maxLevel; }
+    bool CheckMaxLevel(const ISoldierData&, int32_t level) const override {
+        return level >= maxLevel;
+    }
     bool ShowNameIfNotFound() const override { return false; }
     AbilityFoundCondType HiddenCondType() const override { return hiddenCondType; }
     int64_t HiddenCondValue() const override { return hiddenCondValue; }

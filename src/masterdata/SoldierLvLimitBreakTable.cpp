@@ -6,7 +6,8 @@
 
 namespace solvane {
 
-SoldierLvLimitBreakMaster::SoldierLvLimitBreakMaster(const PlayerParamMaster& kind, int32_t levelIndex) {
+SoldierLvLimitBreakMaster::SoldierLvLimitBreakMaster(const PlayerParamMaster& kind,
+                                                     int32_t levelIndex) {
     rewardId = 404000000 + kind.index * 1000 + levelIndex;
     key = "level_limit_break_" + std::to_string(levelIndex);
     rarityType = RarityType::Illusion;
@@ -39,8 +40,10 @@ void SoldierLvLimitBreakTable::Read(FieldReader& doc) {
     for (std::size_t p = 0; p < list->size(); ++p) {
         const engine::Json& each = (*list)[p];
         if (!each.is_object())
-            doc.Fail("playerIndex2eachTable[" + std::to_string(p) + "]", "expected an object with \"rows\"");
-        FieldReader sub(each, doc.source(), -1, {}, "playerIndex2eachTable[" + std::to_string(p) + "].");
+            doc.Fail("playerIndex2eachTable[" + std::to_string(p) + "]",
+                     "expected an object with \"rows\"");
+        FieldReader sub(each, doc.source(), -1, {},
+                        "playerIndex2eachTable[" + std::to_string(p) + "].");
         EachSoldierLvLimitBreakTable table;
         sub.ReadRows("rows", table.rows);
         sub.CheckNoUnknownFields();
@@ -53,17 +56,21 @@ void SoldierLvLimitBreakTable::OnLoaded() {
         const auto& each = playerIndex2eachTable[p];
         for (int i = 0; i < each.Count(); ++i) {
             const SoldierLvLimitBreakMaster& row = each[i];
-            const std::string where = "playerIndex2eachTable[" + std::to_string(p) + "].rows[" + std::to_string(i) + "]";
+            const std::string where =
+                "playerIndex2eachTable[" + std::to_string(p) + "].rows[" + std::to_string(i) + "]";
             if (row.PlayerIndex() != static_cast<int32_t>(p) || row.LevelIndex() != i)
                 throw MasterDataError(std::string(AssetKey), where,
-                                      "reward id " + std::to_string(row.rewardId) + " is not break " +
-                                          std::to_string(i) + " of player index " + std::to_string(p));
+                                      "reward id " + std::to_string(row.rewardId) +
+                                          " is not break " + std::to_string(i) +
+                                          " of player index " + std::to_string(p));
         }
     }
 }
 
-const EachSoldierLvLimitBreakTable* SoldierLvLimitBreakTable::GetEachTable(int32_t playerIndex) const {
-    if (playerIndex < 0 || playerIndex >= static_cast<int32_t>(playerIndex2eachTable.size())) return nullptr;
+const EachSoldierLvLimitBreakTable* SoldierLvLimitBreakTable::GetEachTable(
+    int32_t playerIndex) const {
+    if (playerIndex < 0 || playerIndex >= static_cast<int32_t>(playerIndex2eachTable.size()))
+        return nullptr;
     return &playerIndex2eachTable[static_cast<std::size_t>(playerIndex)];
 }
 

@@ -36,7 +36,9 @@ public:
     int32_t LevelIndex() const { return ToLevelIndex(rewardId); }
     int32_t PlayerIndex() const { return ToPlayerIndex(rewardId); }
     static int32_t ToLevelIndex(int32_t rewardId) { return rewardId % 1000; }
-    static int32_t ToPlayerIndex(int32_t rewardId) { return rewardId / 1000 - (rewardId / 1000000) * 1000; }
+    static int32_t ToPlayerIndex(int32_t rewardId) {
+        return rewardId / 1000 - (rewardId / 1000000) * 1000;
+    }
     // The cap this break lifts, and the cap after it.
     int32_t BreakMaxLevel() const { return LevelIndex() * 100 + 99; }
     int32_t NextMaxLevel() const { return LevelIndex() * 100 + 199; }

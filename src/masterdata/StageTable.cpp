@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "battle/GameTime.h"
 #include "engine/Random.h"
 #include "foundation/SolvaneConst.h"
@@ -16,7 +16,8 @@ namespace {
 
 // The designers' numbers multiply in 32 bits; keep their wrap-around instead of overflowing.
 int32_t Mul32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(a) * static_cast<int64_t>(b)));
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(static_cast<int64_t>(a) * static_cast<int64_t>(b)));
 }
 
 // Uniform in [0, 1), the upper end excluded.
@@ -52,7 +53,8 @@ void StageBossMaster::Read(FieldReader& r) {
     r.Read("bossChestTypes", bossChestTypes);
 }
 
-std::vector<MonsterCreator> StageBossMaster::CreateMonsterCreator(const MonsterParamTable& monsters) const {
+std::vector<MonsterCreator> StageBossMaster::CreateMonsterCreator(
+    const MonsterParamTable& monsters) const {
     std::vector<MonsterCreator> creators;
     for (const auto& monsterKey : monsterKeys) {
         if (monsterKey.empty()) continue;
@@ -90,7 +92,9 @@ void StageMaster::Read(FieldReader& r) {
     r.Read("bosses", bosses);
 }
 
-const StageBossMaster& StageMaster::GetDefaultBossMaster() const { return bosses.at(0); }
+const StageBossMaster& StageMaster::GetDefaultBossMaster() const {
+    return bosses.at(0);
+}
 
 const StageBossMaster& StageMaster::GetBoss(int32_t secretBossIndex) const {
     if (secretBossIndex >= 0 && secretBossIndex < static_cast<int32_t>(bosses.size()))
@@ -109,7 +113,8 @@ const StageBossMaster& StageMaster::FindBossMaster(std::string_view bossKey) con
     return GetDefaultBossMaster();
 }
 
-bool StageMaster::TryParseStageAbilityIndex(int32_t targetIndex, GameModeType& gameModeType, int32_t& stageIndex) {
+bool StageMaster::TryParseStageAbilityIndex(int32_t targetIndex, GameModeType& gameModeType,
+                                            int32_t& stageIndex) {
     stageIndex = targetIndex % 1000000;
     const int32_t mode = targetIndex / 1000000;
     if (IsDefined<GameModeType>(int64_t{mode})) {
@@ -126,21 +131,22 @@ void StageTable::OnLoaded() {
         const std::string where = "row " + std::to_string(i);
         if (s.index != static_cast<int32_t>(i))
             throw MasterDataError(std::string(AssetKey), where,
-                                  "stage " + std::to_string(i) + " belongs here, found stage " + std::to_string(s.index));
+                                  "stage " + std::to_string(i) + " belongs here, found stage " +
+                                      std::to_string(s.index));
         if (s.end <= s.first)
             throw MasterDataError(std::string(AssetKey), where,
-                                  "the stage ends at " + std::to_string(s.end) + ", not after its first depth " +
-                                      std::to_string(s.first));
+                                  "the stage ends at " + std::to_string(s.end) +
+                                      ", not after its first depth " + std::to_string(s.first));
         if (i > 0 && s.first < rows[i - 1].end)
             throw MasterDataError(std::string(AssetKey), where,
                                   "the stage starts at " + std::to_string(s.first) +
-                                      ", inside the stage before it (which ends at " + std::to_string(rows[i - 1].end) +
-                                      ")");
+                                      ", inside the stage before it (which ends at " +
+                                      std::to_string(rows[i - 1].end) + ")");
     }
 }
 
-std::pair<std::vector<int32_t>, BigInteger> StageTable::CalculateReturnChestNumbers(const IGameMode*,
-                                                                                    int32_t depth) const {
+std::pair<std::vector<int32_t>, BigInteger> StageTable::CalculateReturnChestNumbers(
+    const IGameMode*, int32_t depth) const {
     BigInteger gems = 0;
     std::vector<int32_t> counts(static_cast<std::size_t>(SolvaneConst::ChestTypeNumber), 0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -161,7 +167,8 @@ std::pair<std::vector<int32_t>, BigInteger> StageTable::CalculateReturnChestNumb
             const std::size_t n = std::min(stage.chestTypesR.size(), stage.chestWeightsR.size());
             for (std::size_t j = 0; j < n; ++j) {
                 if (stage.chestTypesR[j] != ChestSampleType::AFRare) continue;
-                const float weight = (static_cast<float>(rareUp) + 100.0f) * stage.chestWeightsR[j] / 100.0f;
+                const float weight =
+                    (static_cast<float>(rareUp) + 100.0f) * stage.chestWeightsR[j] / 100.0f;
                 chooser.SetWeight(static_cast<int>(j), weight, false);
             }
             chooser.Setup();
@@ -170,7 +177,8 @@ std::pair<std::vector<int32_t>, BigInteger> StageTable::CalculateReturnChestNumb
             const int p = chooser.SelectOne();
             if (p < 0 || static_cast<std::size_t>(p) >= stage.chestTypesR.size()) continue;
             const int32_t t = static_cast<int32_t>(stage.chestTypesR[static_cast<std::size_t>(p)]);
-            if (t >= 0 && t < static_cast<int32_t>(counts.size())) counts[static_cast<std::size_t>(t)] += 1;
+            if (t >= 0 && t < static_cast<int32_t>(counts.size()))
+                counts[static_cast<std::size_t>(t)] += 1;
         }
     }
     return {counts, gems};

@@ -98,7 +98,9 @@ struct StageMaster {
 
     bool HasBoss() const { return !bosses.empty(); }
     bool HasSecretBoss() const { return bosses.size() > 1; }
-    bool isInInterval(float x) const { return static_cast<float>(first) <= x && x < static_cast<float>(end); }
+    bool isInInterval(float x) const {
+        return static_cast<float>(first) <= x && x < static_cast<float>(end);
+    }
     // Where the stage's title starts to show: a few depths into every stage but the first.
     int32_t StageFirstX() const { return index == 0 ? first : first + 3; }
 
@@ -121,9 +123,9 @@ struct StageMaster {
     int32_t ToStageAbilityIndex(GameModeType gameModeType) const {
         return index + static_cast<int32_t>(gameModeType) * 1000000;
     }
-    static bool TryParseStageAbilityIndex(int32_t targetIndex, GameModeType& gameModeType, int32_t& stageIndex);
+    static bool TryParseStageAbilityIndex(int32_t targetIndex, GameModeType& gameModeType,
+                                          int32_t& stageIndex);
 };
-
 
 class StageTable : public MasterTable<StageMaster> {
 public:
@@ -139,8 +141,8 @@ public:
 
     // Chest counts per chest kind and gems for a run that returns from `depth`. The mode is
     // accepted for the callers' sake and not used.
-    std::pair<std::vector<int32_t>, BigInteger> CalculateReturnChestNumbers(const IGameMode* currentGameMode,
-                                                                            int32_t depth) const;
+    std::pair<std::vector<int32_t>, BigInteger> CalculateReturnChestNumbers(
+        const IGameMode* currentGameMode, int32_t depth) const;
 };
 
 }  // namespace solvane

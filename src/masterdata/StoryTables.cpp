@@ -6,8 +6,12 @@ namespace {
 IStoryCharaViewLoader* g_loader = nullptr;
 }
 
-IStoryCharaViewLoader* StoryCharaViews::Loader() { return g_loader; }
-void StoryCharaViews::SetLoader(IStoryCharaViewLoader* loader) { g_loader = loader; }
+IStoryCharaViewLoader* StoryCharaViews::Loader() {
+    return g_loader;
+}
+void StoryCharaViews::SetLoader(IStoryCharaViewLoader* loader) {
+    g_loader = loader;
+}
 
 void StoryCharaMaster::Read(FieldReader& r) {
     r.Read("key", key);
@@ -25,10 +29,17 @@ std::string StoryCharaMaster::GetResourcePath(int32_t artStyle) const {
 IStoryCharaView* StoryCharaMaster::Load(int32_t artStyle) const {
     StoryCharaViewKind kind;
     switch (templateType) {
-        case StoryCharaTemplateType::Devil: kind = StoryCharaViewKind::StoryCharaViewDevil; break;
-        case StoryCharaTemplateType::Simple: kind = StoryCharaViewKind::StoryCharaViewBase; break;
-        case StoryCharaTemplateType::General: kind = StoryCharaViewKind::StoryCharaView; break;
-        default: return nullptr;
+        case StoryCharaTemplateType::Devil:
+            kind = StoryCharaViewKind::StoryCharaViewDevil;
+            break;
+        case StoryCharaTemplateType::Simple:
+            kind = StoryCharaViewKind::StoryCharaViewBase;
+            break;
+        case StoryCharaTemplateType::General:
+            kind = StoryCharaViewKind::StoryCharaView;
+            break;
+        default:
+            return nullptr;
     }
     IStoryCharaViewLoader* loader = StoryCharaViews::Loader();
     return loader ? loader->LoadView(GetResourcePath(artStyle), kind) : nullptr;
@@ -37,10 +48,11 @@ IStoryCharaView* StoryCharaMaster::Load(int32_t artStyle) const {
 void StoryCharaTable::OnLoaded() {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (ToInt(rows[i].charaType) != static_cast<int32_t>(i))
-            throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i) + " (key \"" + rows[i].key +
-                                                             "\"), field \"charaType\"",
-                                  "character type " + EnumName(rows[i].charaType) + " belongs at row " +
-                                      std::to_string(ToInt(rows[i].charaType)));
+            throw MasterDataError(
+                std::string(AssetKey),
+                "row " + std::to_string(i) + " (key \"" + rows[i].key + "\"), field \"charaType\"",
+                "character type " + EnumName(rows[i].charaType) + " belongs at row " +
+                    std::to_string(ToInt(rows[i].charaType)));
 }
 
 void StoryEvent::Read(FieldReader& r) {

@@ -15,9 +15,10 @@
 
 namespace solvane {
 
-#define SOLVANE_STORY_CHARA_TYPE(X) \
-    X(Elie, 0) X(Devil, 1) X(Gatekeeper, 2) X(An, 3) X(Asmodeus, 4) X(Ranger, 5) X(UniqueSoldier, 6)   \
-    X(Bartender, 7) X(Zovovo, 8) X(Sophie, 9)
+#define SOLVANE_STORY_CHARA_TYPE(X)                                                       \
+    X(Elie, 0)                                                                            \
+    X(Devil, 1) X(Gatekeeper, 2) X(An, 3) X(Asmodeus, 4) X(Ranger, 5) X(UniqueSoldier, 6) \
+        X(Bartender, 7) X(Zovovo, 8) X(Sophie, 9)
 SOLVANE_ENUM(StoryCharaType, SOLVANE_STORY_CHARA_TYPE)
 
 // Which view template a story character uses. Any number loads (an unknown one gives no view).
@@ -76,8 +77,10 @@ public:
 // One entry of a talk menu.
 class TalkChoiceMaster {
 public:
-#define SOLVANE_TALK_CHOICE_TYPE(X) \
-    X(Story, 0) X(JumpAnotherChoiceTable, 1) X(Chat, 3) X(DailyBonus, 5) X(ChangePlayerName, 7) X(Quit, 9) X(Present, 11)
+#define SOLVANE_TALK_CHOICE_TYPE(X)                                                            \
+    X(Story, 0)                                                                                \
+    X(JumpAnotherChoiceTable, 1) X(Chat, 3) X(DailyBonus, 5) X(ChangePlayerName, 7) X(Quit, 9) \
+        X(Present, 11)
     enum class Type : int32_t { SOLVANE_TALK_CHOICE_TYPE(SOLVANE_ENUM_VALUE_) };
 
     std::string nameKey;
@@ -132,7 +135,9 @@ public:
     bool isSpecial = false;
 
     void Read(FieldReader& r);
-    std::string GetText(std::string_view languageCode) const { return LocalizedTextOf(*this, languageCode); }
+    std::string GetText(std::string_view languageCode) const {
+        return LocalizedTextOf(*this, languageCode);
+    }
 };
 
 class UniqueNameTable : public MasterTable<UniqueNameMaster> {

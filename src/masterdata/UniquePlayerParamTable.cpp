@@ -34,20 +34,23 @@ std::string UniquePlayerParamMaster::Prefix() const {
 
 float UniquePlayerParamMaster::GetBasicStatus(BattleStatusType statusType) const {
     switch (statusType) {
-        case BattleStatusType::Stamina: return static_cast<float>(sp);
-        case BattleStatusType::BaseCost: return static_cast<float>(baseCost);
+        case BattleStatusType::Stamina:
+            return static_cast<float>(sp);
+        case BattleStatusType::BaseCost:
+            return static_cast<float>(baseCost);
         case BattleStatusType::GrowSpeed:
-            throw ArgumentOutOfRangeException("statusType", "a unique soldier has no basic grow speed",
-                                              EnumName(statusType));
-        default: return ParamMasterBase::GetBasicStatus(statusType);
+            throw ArgumentOutOfRangeException(
+                "statusType", "a unique soldier has no basic grow speed", EnumName(statusType));
+        default:
+            return ParamMasterBase::GetBasicStatus(statusType);
     }
 }
 
 float UniquePlayerParamMaster::GetStatusInitialLevel(BattleStatusType status) const {
     const int32_t i = ToInt(status);
     if (i < 0 || static_cast<std::size_t>(i) >= initialStatusLevels.size())
-        throw ArgumentOutOfRangeException("status", "no initial level for this status of \"" + key + "\"",
-                                          EnumName(status));
+        throw ArgumentOutOfRangeException(
+            "status", "no initial level for this status of \"" + key + "\"", EnumName(status));
     return initialStatusLevels[static_cast<std::size_t>(i)];
 }
 
@@ -57,7 +60,9 @@ std::string UniquePlayerParamMaster::GetStoryCharaViewKey(int32_t style) const {
 
 IStoryCharaView* UniquePlayerParamMaster::LoadStoryCharaView(int32_t style) const {
     IStoryCharaViewLoader* loader = StoryCharaViews::Loader();
-    return loader ? loader->LoadView(GetStoryCharaViewKey(style), StoryCharaViewKind::StoryCharaView) : nullptr;
+    return loader
+               ? loader->LoadView(GetStoryCharaViewKey(style), StoryCharaViewKind::StoryCharaView)
+               : nullptr;
 }
 
 void UniquePlayerParamTable::OnLoaded() {
@@ -66,7 +71,8 @@ void UniquePlayerParamTable::OnLoaded() {
         const std::string where = "row " + std::to_string(i) + " (key \"" + row.key + "\")";
         if (row.initialStatusLevels.size() != StatusCount)
             throw MasterDataError(std::string(AssetKey), where + ", field \"initialStatusLevels\"",
-                                  "expected " + std::to_string(StatusCount) + " levels (one per status), found " +
+                                  "expected " + std::to_string(StatusCount) +
+                                      " levels (one per status), found " +
                                       std::to_string(row.initialStatusLevels.size()));
         if (row.lifeSpanMin > row.lifeSpanMax)
             throw MasterDataError(std::string(AssetKey), where + ", field \"lifeSpanMax\"",

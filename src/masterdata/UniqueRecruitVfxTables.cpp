@@ -37,7 +37,8 @@ void UniqueRecruitVfxTable::OnLoaded() {
                                   "stage " + std::to_string(row.stage) + " is outside 0..2");
         if (!seen.emplace(row.recruitVfxId, row.stage).second)
             throw MasterDataError(std::string(AssetKey), where,
-                                  "a second row for recruitVfxId " + std::to_string(row.recruitVfxId) + ", stage " +
+                                  "a second row for recruitVfxId " +
+                                      std::to_string(row.recruitVfxId) + ", stage " +
                                       std::to_string(row.stage));
     }
 }
@@ -56,12 +57,14 @@ void CheckSelectRows(const std::vector<Row>& rows, std::string_view asset, const
         bool drawable = false;
         for (std::size_t w = 0; w < row.vfxIdWeight.size(); ++w) {
             if (row.vfxIdWeight[w] < 0)
-                throw MasterDataError(std::string(asset), where + ", field \"vfxIdWeight[" + std::to_string(w) + "]\"",
+                throw MasterDataError(std::string(asset),
+                                      where + ", field \"vfxIdWeight[" + std::to_string(w) + "]\"",
                                       "a weight below 0");
             drawable = drawable || row.vfxIdWeight[w] > 0;
         }
         if (!drawable)
-            throw MasterDataError(std::string(asset), where + ", field \"vfxIdWeight\"", "no weight above 0 to draw from");
+            throw MasterDataError(std::string(asset), where + ", field \"vfxIdWeight\"",
+                                  "no weight above 0 to draw from");
     }
 }
 }  // namespace

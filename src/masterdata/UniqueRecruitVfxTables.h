@@ -77,7 +77,8 @@ public:
     static constexpr std::string_view AssetKey = "master/UniqueRecruitSoulSelectTable";
     void OnLoaded() override;
     const UniqueRecruitSoulSelectMaster* Find(int32_t soulRankId) const {
-        return FirstWhere([&](const UniqueRecruitSoulSelectMaster& r) { return r.soulRankId == soulRankId; });
+        return FirstWhere(
+            [&](const UniqueRecruitSoulSelectMaster& r) { return r.soulRankId == soulRankId; });
     }
 };
 

@@ -39,7 +39,8 @@ std::string UniqueSoldierAbilityMaster::GetLevelUpDesc(int32_t oldLevel, int32_t
     }
 }
 
-UniqueSoldierAbilityTable& UniqueSoldierAbilityTable::operator=(const UniqueSoldierAbilityTable& other) {
+UniqueSoldierAbilityTable& UniqueSoldierAbilityTable::operator=(
+    const UniqueSoldierAbilityTable& other) {
     if (this != &other) {
         MasterTable::operator=(other);
         groups_.clear();
@@ -48,7 +49,8 @@ UniqueSoldierAbilityTable& UniqueSoldierAbilityTable::operator=(const UniqueSold
     return *this;
 }
 
-UniqueSoldierAbilityTable& UniqueSoldierAbilityTable::operator=(UniqueSoldierAbilityTable&& other) noexcept {
+UniqueSoldierAbilityTable& UniqueSoldierAbilityTable::operator=(
+    UniqueSoldierAbilityTable&& other) noexcept {
     if (this != &other) {
         MasterTable::operator=(std::move(other));
         groups_.clear();

@@ -49,19 +49,23 @@ public:
     UniqueSoldierAbilityTable() = default;
     UniqueSoldierAbilityTable(const UniqueSoldierAbilityTable& other) : MasterTable(other) {}
     UniqueSoldierAbilityTable& operator=(const UniqueSoldierAbilityTable& other);
-    UniqueSoldierAbilityTable(UniqueSoldierAbilityTable&& other) noexcept : MasterTable(std::move(other)) {}
+    UniqueSoldierAbilityTable(UniqueSoldierAbilityTable&& other) noexcept
+        : MasterTable(std::move(other)) {}
     UniqueSoldierAbilityTable& operator=(UniqueSoldierAbilityTable&& other) noexcept;
 
     // The rows of a choose group in table order; the groups are built on the first call. A group
     // without rows gives the same empty list on every call.
-    const std::vector<const UniqueSoldierAbilityMaster*>& Get(UniqueAbilityChooseType chooseType) const;
+    const std::vector<const UniqueSoldierAbilityMaster*>& Get(
+        UniqueAbilityChooseType chooseType) const;
     const UniqueSoldierAbilityMaster* Find(int32_t rewardId) const {
-        return FirstWhere([&](const UniqueSoldierAbilityMaster& r) { return r.rewardId == rewardId; });
+        return FirstWhere(
+            [&](const UniqueSoldierAbilityMaster& r) { return r.rewardId == rewardId; });
     }
 
 private:
     // Pointers into `rows`: dropped whenever the rows are copied or moved.
-    mutable std::map<UniqueAbilityChooseType, std::vector<const UniqueSoldierAbilityMaster*>> groups_;
+    mutable std::map<UniqueAbilityChooseType, std::vector<const UniqueSoldierAbilityMaster*>>
+        groups_;
     mutable bool grouped_ = false;
 };
 

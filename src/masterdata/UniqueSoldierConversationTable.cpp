@@ -37,17 +37,23 @@ void UniqueSoldierConversationMaster::Read(FieldReader& r) {
     r.Read("voiceKey", voiceKey);
 }
 
-bool UniqueSoldierConversationMaster::Matches(ContextType context, const ConversationSpeaker& soldier,
+bool UniqueSoldierConversationMaster::Matches(ContextType context,
+                                              const ConversationSpeaker& soldier,
                                               int32_t rewardId) const {
     const FighterType type = soldier.master ? soldier.master->type : FighterType::None;
-    const FighterCategory category = soldier.master ? soldier.master->category : FighterCategory::None;
+    const FighterCategory category =
+        soldier.master ? soldier.master->category : FighterCategory::None;
     if (contextType != context) return false;
     if (targetSexType != SexType::None && targetSexType != soldier.sex) return false;
-    if (!targetPersonalities.empty() && !Holds(targetPersonalities, soldier.personality)) return false;
+    if (!targetPersonalities.empty() && !Holds(targetPersonalities, soldier.personality))
+        return false;
     if (targetFighterType != FighterType::None && !Shares(targetFighterType, type)) return false;
     if (targetCategory != FighterCategory::None && !Shares(targetCategory, category)) return false;
-    if (!targetUniqueSoldierIndexes.empty() && !Holds(targetUniqueSoldierIndexes, soldier.masterIndex)) return false;
-    if (!targetUniqueSoldierNameIndexes.empty() && !Holds(targetUniqueSoldierNameIndexes, soldier.nameIndex))
+    if (!targetUniqueSoldierIndexes.empty() &&
+        !Holds(targetUniqueSoldierIndexes, soldier.masterIndex))
+        return false;
+    if (!targetUniqueSoldierNameIndexes.empty() &&
+        !Holds(targetUniqueSoldierNameIndexes, soldier.nameIndex))
         return false;
     if (!targetRewardIds.empty() && !Holds(targetRewardIds, rewardId)) return false;
     if (excludeCategory != FighterCategory::None && Shares(excludeCategory, category)) return false;
@@ -56,9 +62,13 @@ bool UniqueSoldierConversationMaster::Matches(ContextType context, const Convers
     return true;
 }
 
-std::vector<const UniqueSoldierConversationMaster*> UniqueSoldierConversationTable::GetConversations(
-    ConversationContextType context, const ConversationSpeaker& soldier, int32_t rewardId) const {
-    return AllWhere([&](const UniqueSoldierConversationMaster& r) { return r.Matches(context, soldier, rewardId); });
+std::vector<const UniqueSoldierConversationMaster*>
+UniqueSoldierConversationTable::GetConversations(ConversationContextType context,
+                                                 const ConversationSpeaker& soldier,
+                                                 int32_t rewardId) const {
+    return AllWhere([&](const UniqueSoldierConversationMaster& r) {
+        return r.Matches(context, soldier, rewardId);
+    });
 }
 
 float UniqueSoldierConversationTable::GetWeight(const UniqueSoldierConversationMaster& row) const {
@@ -70,9 +80,10 @@ const UniqueSoldierConversationMaster* UniqueSoldierConversationTable::ChooseCon
     engine::RandomGenerator* random) const {
     const auto candidates = GetConversations(context, soldier, rewardId);
     if (candidates.empty()) return nullptr;
-    _maxPriority = (*std::max_element(candidates.begin(), candidates.end(), [](const auto* a, const auto* b) {
-                       return a->priority < b->priority;
-                   }))->priority;
+    _maxPriority =
+        (*std::max_element(candidates.begin(), candidates.end(), [](const auto* a, const auto* b) {
+            return a->priority < b->priority;
+        }))->priority;
     std::vector<float> weights;
     weights.reserve(candidates.size());
     for (const auto* row : candidates) {

@@ -21,7 +21,8 @@ class UniquePlayerParamMaster;
 
 // The moment of a talk a line belongs to.
 #define SOLVANE_CONVERSATION_CONTEXT_TYPE(X) \
-    X(StartGreeting, 0) X(FinishGreeting, 1) X(ReceivePresent, 2) X(BecomeImmortal, 3) X(FirstTime, 4) X(LastTime, 5)
+    X(StartGreeting, 0)                      \
+    X(FinishGreeting, 1) X(ReceivePresent, 2) X(BecomeImmortal, 3) X(FirstTime, 4) X(LastTime, 5)
 SOLVANE_ENUM(ConversationContextType, SOLVANE_CONVERSATION_CONTEXT_TYPE)
 
 // What a line's filters look at of the soldier who speaks: the soldier record fills it in.
@@ -58,7 +59,9 @@ public:
     virtual ~UniqueSoldierConversationMaster() = default;
     void Read(FieldReader& r);
 
-    std::string GetText(std::string_view languageCode) const { return LocalizedTextOf(*this, languageCode); }
+    std::string GetText(std::string_view languageCode) const {
+        return LocalizedTextOf(*this, languageCode);
+    }
     // Whether every filter of the line lets this speaker, in this context and with this present
     // (-1 for none), say it.
     bool Matches(ContextType context, const ConversationSpeaker& soldier, int32_t rewardId) const;
@@ -72,15 +75,16 @@ public:
         return FirstWhere([&](const UniqueSoldierConversationMaster& r) { return r.key == key; });
     }
     // The lines the speaker may say, in table order.
-    std::vector<const UniqueSoldierConversationMaster*> GetConversations(ConversationContextType context,
-                                                                         const ConversationSpeaker& soldier,
-                                                                         int32_t rewardId) const;
+    std::vector<const UniqueSoldierConversationMaster*> GetConversations(
+        ConversationContextType context, const ConversationSpeaker& soldier,
+        int32_t rewardId) const;
     // One line of the highest priority among those the speaker may say, all of that priority
     // equally likely; none when no line fits. A null generator uses the engine's shared one.
-    const UniqueSoldierConversationMaster* ChooseConversation(ConversationContextType context,
-                                                              const ConversationSpeaker& soldier, int32_t rewardId,
-                                                              engine::RandomGenerator* random = nullptr) const;
-    // The draw weight of a kept line in the last choice: its priority when it is the highest, else 0.
+    const UniqueSoldierConversationMaster* ChooseConversation(
+        ConversationContextType context, const ConversationSpeaker& soldier, int32_t rewardId,
+        engine::RandomGenerator* random = nullptr) const;
+    // The draw weight of a kept line in the last choice: its priority when it is the highest, else
+    // 0.
     float GetWeight(const UniqueSoldierConversationMaster& row) const;
 
 private:

@@ -36,19 +36,27 @@ public:
     const UniqueSoldierAbilityMaster* TargetAbility() const;
 };
 
-class UniqueSoldierInheritanceStatusTable : public RewardTable<UniqueSoldierInheritanceStatusMaster> {
+class UniqueSoldierInheritanceStatusTable
+    : public RewardTable<UniqueSoldierInheritanceStatusMaster> {
 public:
     static constexpr std::string_view AssetKey = "master/UniqueSoldierInheritanceStatusTable";
     const UniqueSoldierInheritanceStatusMaster* Find(InheritanceType inheritanceType) const {
-        return FirstWhere([&](const UniqueSoldierInheritanceStatusMaster& r) { return r.type == inheritanceType; });
+        return FirstWhere([&](const UniqueSoldierInheritanceStatusMaster& r) {
+            return r.type == inheritanceType;
+        });
     }
-    const UniqueSoldierInheritanceStatusMaster* Find(int32_t rewardId) const { return FindRewardId(rewardId); }
+    const UniqueSoldierInheritanceStatusMaster* Find(int32_t rewardId) const {
+        return FindRewardId(rewardId);
+    }
 };
 
-class UniqueSoldierInheritanceAbilityTable : public RewardTable<UniqueSoldierInheritanceAbilityMaster> {
+class UniqueSoldierInheritanceAbilityTable
+    : public RewardTable<UniqueSoldierInheritanceAbilityMaster> {
 public:
     static constexpr std::string_view AssetKey = "master/UniqueSoldierInheritanceAbilityTable";
-    const UniqueSoldierInheritanceAbilityMaster* Find(int32_t rewardId) const { return FindRewardId(rewardId); }
+    const UniqueSoldierInheritanceAbilityMaster* Find(int32_t rewardId) const {
+        return FindRewardId(rewardId);
+    }
     // Table preparation: the master manager fills this table with generated rows.
     void Clear() { rows.clear(); }
     void Add(const UniqueSoldierInheritanceAbilityMaster& row) { rows.push_back(row); }

@@ -26,7 +26,8 @@ const UniqueSoldierTemplate* UniqueSoldierTemplateTable::FindTemplate(int32_t ma
     return nullptr;
 }
 
-bool UniqueSoldierTemplateTable::TryGetTemplate(int32_t masterId, UniqueSoldierTemplate& out) const {
+bool UniqueSoldierTemplateTable::TryGetTemplate(int32_t masterId,
+                                                UniqueSoldierTemplate& out) const {
     const UniqueSoldierTemplate* t = FindTemplate(masterId);
     if (!t) return false;
     out = *t;

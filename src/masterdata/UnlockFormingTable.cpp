@@ -13,10 +13,13 @@ void UnlockFormingMaster::Read(FieldReader& r) {
 std::string UnlockFormingMaster::GetUnlockLabel() const {
     switch (unlockType) {
         case LockFormingType::LockedByDia:
-            return MasterText::Format("unlock-forming-dia-short", {static_cast<int64_t>(unlockValue)});
+            return MasterText::Format("unlock-forming-dia-short",
+                                      {static_cast<int64_t>(unlockValue)});
         case LockFormingType::LockedByBarLevel:
-            return MasterText::Format("unlock-forming-bar-short", {static_cast<int64_t>(unlockValue)});
-        default: return {};
+            return MasterText::Format("unlock-forming-bar-short",
+                                      {static_cast<int64_t>(unlockValue)});
+        default:
+            return {};
     }
 }
 

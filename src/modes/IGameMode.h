@@ -24,9 +24,11 @@ class IGameMode {
 public:
     virtual ~IGameMode() = default;
     // Buying `levelUpNum` levels of the quest from `level`.
-    virtual LevelCost CalcQuestCost(const QuestMaster& quest, int32_t level, int32_t levelUpNum) const = 0;
+    virtual LevelCost CalcQuestCost(const QuestMaster& quest, int32_t level,
+                                    int32_t levelUpNum) const = 0;
     // Buying `levelUpNum` levels of the power-up from `level`.
-    virtual LevelCost CalcPowerUpCost(const PowerUpMaster& powerUp, int32_t level, int32_t levelUpNum) const = 0;
+    virtual LevelCost CalcPowerUpCost(const PowerUpMaster& powerUp, int32_t level,
+                                      int32_t levelUpNum) const = 0;
     // The mode's main goals; a mode without goals has an empty table.
     virtual const MainGoalTable& mainGoalTable() const;
     // The current run's record; none while the mode has no run loaded.

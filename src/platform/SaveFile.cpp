@@ -80,8 +80,9 @@ Key DeriveKey(std::string_view password, const std::string& salt) {
     if (auto it = cache.keys.find({digest, salt}); it != cache.keys.end()) return it->second;
     Key key{};
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                          kPbkdf2Iterations, EVP_sha256(), static_cast<int>(key.size()), key.data()) != 1)
+                          reinterpret_cast<const unsigned char*>(salt.data()),
+                          static_cast<int>(salt.size()), kPbkdf2Iterations, EVP_sha256(),
+                          static_cast<int>(key.size()), key.data()) != 1)
         throw SaveCryptoError("the key derivation failed");
     ++cache.derivations;
     cache.keys.emplace(std::make_pair(digest, salt), key);
@@ -97,7 +98,8 @@ std::string SaltForWrite(std::string_view password) {
         if (auto it = cache.writeSalt.find(digest); it != cache.writeSalt.end()) return it->second;
     }
     std::string salt(kSaltSize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1)
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) !=
+        1)
         throw SaveCryptoError("the random source failed");
     return salt;
 }
@@ -118,7 +120,8 @@ std::string Encrypt(std::string_view plain, std::string_view password) {
     CipherCtx c;
     int len = 0;
     if (!c.ctx || EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) !=
+            1 ||
         EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) != 1 ||
         EVP_EncryptUpdate(c.ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(out.data()),
                           static_cast<int>(kHeaderSize)) != 1)
@@ -130,19 +133,24 @@ std::string Encrypt(std::string_view plain, std::string_view password) {
                           static_cast<int>(plain.size())) != 1)
         throw SaveCryptoError("the encryption failed");
     int finalLen = 0;
-    if (EVP_EncryptFinal_ex(c.ctx, dst + len, &finalLen) != 1) throw SaveCryptoError("the encryption failed");
-    if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), dst + plain.size()) != 1)
+    if (EVP_EncryptFinal_ex(c.ctx, dst + len, &finalLen) != 1)
+        throw SaveCryptoError("the encryption failed");
+    if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                            dst + plain.size()) != 1)
         throw SaveCryptoError("the encryption tag failed");
     return out;
 }
 
 std::string Decrypt(std::string_view bytes, std::string_view password) {
-    if (bytes.size() < kHeaderSize + kTagSize) throw SaveCryptoError("the file is too short to be a save file");
-    if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) throw SaveCryptoError("the file is not an encrypted save file");
+    if (bytes.size() < kHeaderSize + kTagSize)
+        throw SaveCryptoError("the file is too short to be a save file");
+    if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin()))
+        throw SaveCryptoError("the file is not an encrypted save file");
     if (static_cast<unsigned char>(bytes[kMagic.size()]) != kFormatVersion)
         throw SaveCryptoError("the save file has an unknown format version");
     const std::string salt(bytes.substr(kMagic.size() + 1, kSaltSize));
-    const auto* nonce = reinterpret_cast<const unsigned char*>(bytes.data()) + kMagic.size() + 1 + kSaltSize;
+    const auto* nonce =
+        reinterpret_cast<const unsigned char*>(bytes.data()) + kMagic.size() + 1 + kSaltSize;
     const std::string_view body = bytes.substr(kHeaderSize, bytes.size() - kHeaderSize - kTagSize);
     std::array<unsigned char, kTagSize> tag{};
     std::memcpy(tag.data(), bytes.data() + bytes.size() - kTagSize, kTagSize);
@@ -151,17 +159,21 @@ std::string Decrypt(std::string_view bytes, std::string_view password) {
     CipherCtx c;
     int len = 0;
     if (!c.ctx || EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) !=
+            1 ||
         EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) != 1 ||
-        EVP_DecryptUpdate(c.ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(bytes.data()),
+        EVP_DecryptUpdate(c.ctx, nullptr, &len,
+                          reinterpret_cast<const unsigned char*>(bytes.data()),
                           static_cast<int>(kHeaderSize)) != 1)
         throw SaveCryptoError("the decryption could not start");
     std::string plain(body.size(), '\0');
     if (!body.empty() &&
         EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char*>(plain.data()), &len,
-                          reinterpret_cast<const unsigned char*>(body.data()), static_cast<int>(body.size())) != 1)
+                          reinterpret_cast<const unsigned char*>(body.data()),
+                          static_cast<int>(body.size())) != 1)
         throw SaveCryptoError("the decryption failed");
-    if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) != 1)
+    if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) !=
+        1)
         throw SaveCryptoError("the decryption tag failed");
     int finalLen = 0;
     unsigned char scratch[16];
@@ -212,7 +224,8 @@ private:
 void SyncFolder(const std::filesystem::path& folder) {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) throw SaveFileError(ErrnoText("cannot open the save folder", folder));
-    if (::fsync(dir.get()) != 0) throw SaveFileError(ErrnoText("cannot sync the save folder", folder));
+    if (::fsync(dir.get()) != 0)
+        throw SaveFileError(ErrnoText("cannot sync the save folder", folder));
 }
 
 // temp file, flush, rename over the target, sync the folder entry
@@ -269,7 +282,9 @@ constexpr std::size_t kMaxFileSize = 64u << 20;
 // Deeper documents are refused before parsing: writing one back would recurse that deep.
 constexpr int kMaxDepth = 256;
 
-bool NestsTooDeep(std::string_view text) { return engine::JsonNestsDeeperThan(text, kMaxDepth); }
+bool NestsTooDeep(std::string_view text) {
+    return engine::JsonNestsDeeperThan(text, kMaxDepth);
+}
 
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -278,10 +293,13 @@ bool IsPlainFileName(std::string_view name) {
 
 }  // namespace
 
-std::filesystem::path SaveFile::Folder() { return engine::Application::persistentDataPath(); }
+std::filesystem::path SaveFile::Folder() {
+    return engine::Application::persistentDataPath();
+}
 
 std::filesystem::path SaveFile::FullPath(std::string_view name) {
-    if (!IsPlainFileName(name)) throw std::invalid_argument("not a file name of the save folder: " + std::string(name));
+    if (!IsPlainFileName(name))
+        throw std::invalid_argument("not a file name of the save folder: " + std::string(name));
     return Folder() / std::string(name);
 }
 
@@ -300,10 +318,12 @@ Json SaveFile::Decode(std::string_view bytes, const SaveSettings& settings) {
         plain = Decrypt(bytes, settings.encryptionPassword);
         text = plain;
     }
-    if (NestsTooDeep(text)) throw SaveFileError(settings.path + " nests deeper than a save document does");
+    if (NestsTooDeep(text))
+        throw SaveFileError(settings.path + " nests deeper than a save document does");
     Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) throw SaveFileError(settings.path + " is not a save document");
-    if (!document.is_object()) throw SaveFileError(settings.path + " is not a save document (no entries)");
+    if (!document.is_object())
+        throw SaveFileError(settings.path + " is not a save document (no entries)");
     return document;
 }
 
@@ -320,12 +340,15 @@ void SaveFile::Save(std::string_view entry, const Json& value, const SaveSetting
     WriteAtomically(settings.path, Encode(document, settings));
 }
 
-Json SaveFile::LoadDocument(const SaveSettings& settings) { return Decode(LoadRawBytes(settings.path), settings); }
+Json SaveFile::LoadDocument(const SaveSettings& settings) {
+    return Decode(LoadRawBytes(settings.path), settings);
+}
 
 Json SaveFile::Load(std::string_view entry, const SaveSettings& settings) {
     Json document = LoadDocument(settings);
     auto it = document.find(std::string(entry));
-    if (it == document.end()) throw SaveFileError(settings.path + " has no entry \"" + std::string(entry) + "\"");
+    if (it == document.end())
+        throw SaveFileError(settings.path + " has no entry \"" + std::string(entry) + "\"");
     return std::move(*it);
 }
 
@@ -339,7 +362,9 @@ void SaveFile::CopyFile(std::string_view from, std::string_view to) {
     WriteAtomically(std::string(to), LoadRawBytes(from));
 }
 
-void SaveFile::CreateBackup(const SaveSettings& settings) { CopyFile(settings.path, settings.path + ".bac"); }
+void SaveFile::CreateBackup(const SaveSettings& settings) {
+    CopyFile(settings.path, settings.path + ".bac");
+}
 
 void SaveFile::DeleteFile(std::string_view name) {
     const auto path = FullPath(name);
@@ -353,7 +378,8 @@ void SaveFile::DeleteFile(std::string_view name) {
 std::vector<std::string> SaveFile::GetFiles() {
     std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(Folder(), ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeEc;
         if (it->is_regular_file(typeEc)) names.push_back(it->path().filename().string());
     }
@@ -365,7 +391,8 @@ std::string SaveFile::LoadRawBytes(std::string_view name) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw SaveFileError(ErrnoText("cannot open", path));
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw SaveFileError(ErrnoText("cannot read", path));
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw SaveFileError(ErrnoText("cannot read", path));
     if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize)
         throw SaveFileError(path.filename().string() + " is too large to be a save file");
     std::string bytes;
@@ -379,12 +406,15 @@ std::string SaveFile::LoadRawBytes(std::string_view name) {
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxFileSize) throw SaveFileError(path.filename().string() + " is too large to be a save file");
+        if (bytes.size() > kMaxFileSize)
+            throw SaveFileError(path.filename().string() + " is too large to be a save file");
     }
     return bytes;
 }
 
-void SaveFile::SaveRawBytes(std::string_view name, std::string_view bytes) { WriteAtomically(std::string(name), bytes); }
+void SaveFile::SaveRawBytes(std::string_view name, std::string_view bytes) {
+    WriteAtomically(std::string(name), bytes);
+}
 
 void SaveFile::SetSyncOptions(SyncOptions options) {
     std::lock_guard lock(State().mutex);

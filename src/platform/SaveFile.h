@@ -74,7 +74,9 @@ public:
     static bool FileExists(const SaveSettings& settings) { return FileExists(settings.path); }
     static bool FileExists(std::string_view name);
     // Byte copy onto another name (replacing it, atomically). SaveFileError when `from` is missing.
-    static void CopyFile(const SaveSettings& from, const SaveSettings& to) { CopyFile(from.path, to.path); }
+    static void CopyFile(const SaveSettings& from, const SaveSettings& to) {
+        CopyFile(from.path, to.path);
+    }
     static void CopyFile(std::string_view from, std::string_view to);
     // Copies the file to its ".bac" copy.
     static void CreateBackup(const SaveSettings& settings);

@@ -27,7 +27,8 @@ Secrets& State() {
 bool IsPassPhrase(const std::string& text) {
     if (text.size() != 10) return false;
     for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
     return true;
 }
 
@@ -45,10 +46,12 @@ void ReadInto(Secrets& s, const std::filesystem::path& file) {
                                " needs \"passPhrase\": 10 letters or digits");
     std::optional<SaveSecrets::OldTables> tables;
     if (auto old = doc.find("oldPasswordTables"); old != doc.end()) {
-        if (!old->is_array() || old->size() != 2 || !(*old)[0].is_string() || !(*old)[1].is_string() ||
-            (*old)[0].get<std::string>().size() != 10 || (*old)[1].get<std::string>().size() != 10)
-            throw SaveSecretsError("the save settings file " + file.string() +
-                                   " has \"oldPasswordTables\" that are not two texts of 10 characters");
+        if (!old->is_array() || old->size() != 2 || !(*old)[0].is_string() ||
+            !(*old)[1].is_string() || (*old)[0].get<std::string>().size() != 10 ||
+            (*old)[1].get<std::string>().size() != 10)
+            throw SaveSecretsError(
+                "the save settings file " + file.string() +
+                " has \"oldPasswordTables\" that are not two texts of 10 characters");
         tables = SaveSecrets::OldTables{(*old)[0].get<std::string>(), (*old)[1].get<std::string>()};
     }
     s.passPhrase = phrase->get<std::string>();
@@ -70,9 +73,13 @@ std::filesystem::path SaveSecrets::DefaultConfigPath() {
     return engine::Application::contentRoot() / "config" / "save.json";
 }
 
-const std::string& SaveSecrets::PassPhrase() { return Loaded().passPhrase; }
+const std::string& SaveSecrets::PassPhrase() {
+    return Loaded().passPhrase;
+}
 
-const std::optional<SaveSecrets::OldTables>& SaveSecrets::OldPasswordTables() { return Loaded().oldTables; }
+const std::optional<SaveSecrets::OldTables>& SaveSecrets::OldPasswordTables() {
+    return Loaded().oldTables;
+}
 
 void SaveSecrets::LoadFrom(const std::filesystem::path& file) {
     auto& s = State();

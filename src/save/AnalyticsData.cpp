@@ -10,7 +10,9 @@ void AnalyticsData::IncreaseAdsValue(AdsType type, int added) {
     count = count + added;
 }
 
-int AnalyticsData::GetAdsValue(AdsType type) { return adsValeus[CryptoInt(static_cast<std::int32_t>(type))]; }
+int AnalyticsData::GetAdsValue(AdsType type) {
+    return adsValeus[CryptoInt(static_cast<std::int32_t>(type))];
+}
 
 bool AnalyticsData::OnPurchase(const ShopMaster& shopMaster) {
     if (shopMaster.rewardType != RewardType::SecretBossTicket) return false;

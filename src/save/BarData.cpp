@@ -25,9 +25,12 @@ void NotBelowZero(CryptoInt& value) {
 
 }  // namespace
 
-BarData::BarData() : isUnlockForming(static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum), false) {}
+BarData::BarData()
+    : isUnlockForming(static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum), false) {}
 
-bool BarData::Validate() { return ValidateWith(UnlockRowsOfMaster()); }
+bool BarData::Validate() {
+    return ValidateWith(UnlockRowsOfMaster());
+}
 
 bool BarData::ValidateWith(const std::vector<UnlockFormingSlot>& unlockRows) {
     NotBelowZero(currentRecruitCeiling);
@@ -36,15 +39,18 @@ bool BarData::ValidateWith(const std::vector<UnlockFormingSlot>& unlockRows) {
     NotBelowZero(defaultSophiaLoopCount);
     NotBelowZero(sophieClearCount);
 
-    if (adsRecruitCoolMsecs > BarLogic::MaxAdsRecruitCoolMsecs) adsRecruitCoolMsecs = BarLogic::MaxAdsRecruitCoolMsecs;
+    if (adsRecruitCoolMsecs > BarLogic::MaxAdsRecruitCoolMsecs)
+        adsRecruitCoolMsecs = BarLogic::MaxAdsRecruitCoolMsecs;
     if (adsRecruitCoolMsecs < -1) adsRecruitCoolMsecs = -1;
 
-    if (isUnlockForming.size() < unlockRows.size()) isUnlockForming.resize(unlockRows.size(), false);
+    if (isUnlockForming.size() < unlockRows.size())
+        isUnlockForming.resize(unlockRows.size(), false);
     for (const auto& row : unlockRows) {
         if (!row.unlockedFromStart) continue;
         // A slot number outside the array is a fault of the table, not of the player's file.
         if (row.index < 0 || static_cast<std::size_t>(row.index) >= isUnlockForming.size()) {
-            engine::Log::ErrorF("party-slot unlock row {} lies outside the {} slots", row.index, isUnlockForming.size());
+            engine::Log::ErrorF("party-slot unlock row {} lies outside the {} slots", row.index,
+                                isUnlockForming.size());
             continue;
         }
         isUnlockForming[static_cast<std::size_t>(row.index)] = true;
@@ -55,7 +61,8 @@ bool BarData::ValidateWith(const std::vector<UnlockFormingSlot>& unlockRows) {
 }
 
 std::int32_t BarData::UnlockFormingCount() const {
-    return static_cast<std::int32_t>(std::count(isUnlockForming.begin(), isUnlockForming.end(), true));
+    return static_cast<std::int32_t>(
+        std::count(isUnlockForming.begin(), isUnlockForming.end(), true));
 }
 
 bool BarData::EnableAdsRecruitIfNeeded() {
@@ -65,13 +72,16 @@ bool BarData::EnableAdsRecruitIfNeeded() {
 }
 
 void BarData::IncrementAdsRecruitCoolMsecs(std::int32_t msecs) {
-    const std::int64_t sum = static_cast<std::int64_t>(static_cast<std::int32_t>(adsRecruitCoolMsecs)) + msecs;
-    adsRecruitCoolMsecs = static_cast<std::int32_t>(std::min<std::int64_t>(sum, BarLogic::MaxAdsRecruitCoolMsecs));
+    const std::int64_t sum =
+        static_cast<std::int64_t>(static_cast<std::int32_t>(adsRecruitCoolMsecs)) + msecs;
+    adsRecruitCoolMsecs =
+        static_cast<std::int32_t>(std::min<std::int64_t>(sum, BarLogic::MaxAdsRecruitCoolMsecs));
 }
 
 std::int32_t BarData::GetAdsLeftCoolMsecs() const {
     if (adsRecruitCoolMsecs < 0) return -1;
-    return std::max<std::int32_t>(0, BarLogic::GoalAdsRecruitCoolMsecs - static_cast<std::int32_t>(adsRecruitCoolMsecs));
+    return std::max<std::int32_t>(
+        0, BarLogic::GoalAdsRecruitCoolMsecs - static_cast<std::int32_t>(adsRecruitCoolMsecs));
 }
 
 void BarData::WriteFields(Json& data) const {

@@ -20,8 +20,12 @@ void BookData::IncreaseMonsterDefeat(int monsterIndex, int added) {
     page.found = true;
 }
 
-void BookData::WriteFields(Json& data) const { WriteRecordMap(data, "monsterIndex2page", monsterIndex2page); }
+void BookData::WriteFields(Json& data) const {
+    WriteRecordMap(data, "monsterIndex2page", monsterIndex2page);
+}
 
-void BookData::ReadFields(const Json& data) { ReadRecordMap(data, "monsterIndex2page", monsterIndex2page); }
+void BookData::ReadFields(const Json& data) {
+    ReadRecordMap(data, "monsterIndex2page", monsterIndex2page);
+}
 
 }  // namespace solvane

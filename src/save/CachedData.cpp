@@ -8,7 +8,9 @@ namespace solvane {
 namespace {
 
 // A secret-boss definition's reward id carries its dungeon-and-stage index.
-int IndexOfReward(int rewardId) { return rewardId % 1000000; }
+int IndexOfReward(int rewardId) {
+    return rewardId % 1000000;
+}
 
 template <class E>
 void ReadEnum(const Json& data, const char* name, E& value) {
@@ -27,7 +29,8 @@ bool CachedData::Validate() {
     // knows means none.
     if (!IsDefined(currentMode)) currentMode = GameModeType::Normal;
     if (!IsDefined(nextModeAfterRebirth)) nextModeAfterRebirth = GameModeType::None;
-    if (static_cast<std::int32_t>(openingChest.type) >= MasterManager::Current().chestSampleTable.Count())
+    if (static_cast<std::int32_t>(openingChest.type) >=
+        MasterManager::Current().chestSampleTable.Count())
         openingChest.type = -1;
     return result;
 }
@@ -41,10 +44,13 @@ void CachedData::SetAchievementLevel(AchievementCategory category, int level) {
 }
 
 int CachedData::GetSecretBossDefSize(GameModeType mode, int stageIndex, int eventId) {
-    return stage2secretBossDefs[CryptoInt(Utils::ToDungeonAndStageIndex(mode, stageIndex, eventId))];
+    return stage2secretBossDefs[CryptoInt(
+        Utils::ToDungeonAndStageIndex(mode, stageIndex, eventId))];
 }
 
-int CachedData::GetSecretBossDefSize(int rewardId) { return stage2secretBossDefs[CryptoInt(IndexOfReward(rewardId))]; }
+int CachedData::GetSecretBossDefSize(int rewardId) {
+    return stage2secretBossDefs[CryptoInt(IndexOfReward(rewardId))];
+}
 
 void CachedData::AddSecretBossDef(int rewardId, int added) {
     CryptoInt& size = stage2secretBossDefs[CryptoInt(IndexOfReward(rewardId))];
@@ -52,7 +58,8 @@ void CachedData::AddSecretBossDef(int rewardId, int added) {
 }
 
 void CachedData::DecreaseSecretBossDef(GameModeType mode, int stageIndex, int eventId) {
-    CryptoInt& size = stage2secretBossDefs[CryptoInt(Utils::ToDungeonAndStageIndex(mode, stageIndex, eventId))];
+    CryptoInt& size =
+        stage2secretBossDefs[CryptoInt(Utils::ToDungeonAndStageIndex(mode, stageIndex, eventId))];
     const std::int32_t n = size;
     size = n > 0 ? n - 1 : 0;
 }

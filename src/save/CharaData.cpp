@@ -1,6 +1,6 @@
 #include "save/CharaData.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"
@@ -9,9 +9,13 @@
 namespace solvane {
 namespace {
 
-const std::vector<PlayerParamMaster>& PlayerRows() { return MasterManager::Current().playerTable.rows; }
+const std::vector<PlayerParamMaster>& PlayerRows() {
+    return MasterManager::Current().playerTable.rows;
+}
 
-bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+bool InRange(int index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
 
 }  // namespace
 
@@ -32,7 +36,9 @@ CharaData::CharaData() {
 }
 
 int CharaData::GetPlayerSize(int playerIndex) const {
-    return InRange(playerIndex, sizeOfplayers.size()) ? static_cast<int32_t>(sizeOfplayers[playerIndex]) : 0;
+    return InRange(playerIndex, sizeOfplayers.size())
+               ? static_cast<int32_t>(sizeOfplayers[playerIndex])
+               : 0;
 }
 
 void CharaData::GetSizeOfPlayer(int& lowRankTotalSize, int& kindTotalSize) const {
@@ -41,7 +47,8 @@ void CharaData::GetSizeOfPlayer(int& lowRankTotalSize, int& kindTotalSize) const
     kindTotalSize = 0;
     for (std::size_t i = 0; i < sizeOfplayers.size(); ++i) {
         const int32_t size = sizeOfplayers[i];
-        if (i < rows.size() && (rows[i].rarity == RarityType::Useful || rows[i].rarity == RarityType::Rare))
+        if (i < rows.size() &&
+            (rows[i].rarity == RarityType::Useful || rows[i].rarity == RarityType::Rare))
             lowRankTotalSize += size;
         if (size > 0) ++kindTotalSize;
     }
@@ -52,7 +59,9 @@ int CharaData::GetTotalTypes() {
         int count = 0;
         for (const auto& size : sizeOfplayers)
             if (size > 0) ++count;
-        for (std::size_t i = 0; i < uniquePlayers.size() && i < static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum); ++i)
+        for (std::size_t i = 0; i < uniquePlayers.size() &&
+                                i < static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum);
+             ++i)
             if (uniquePlayers[i] && uniquePlayers[i]->isExist()) ++count;
         cachedTotalTypes = count;
     }
@@ -66,7 +75,8 @@ bool CharaData::IsUnlocked(int index) const {
 int CharaData::AddPlayer(const PlayerParamMaster& master) {
     const int index = master.index;
     if (!InRange(index, sizeOfplayers.size())) return 0;
-    if (cachedTotalTypes != -1 && sizeOfplayers[index] == 0) cachedTotalTypes = static_cast<int32_t>(cachedTotalTypes) + 1;
+    if (cachedTotalTypes != -1 && sizeOfplayers[index] == 0)
+        cachedTotalTypes = static_cast<int32_t>(cachedTotalTypes) + 1;
     sizeOfplayers[index] = static_cast<int32_t>(sizeOfplayers[index]) + 1;
     totalNumber = static_cast<int32_t>(totalNumber) + 1;
     return sizeOfplayers[index];
@@ -74,7 +84,8 @@ int CharaData::AddPlayer(const PlayerParamMaster& master) {
 
 void CharaData::SetPlayerSize(int index, int size) {
     if (!InRange(index, sizeOfplayers.size())) return;
-    totalNumber = static_cast<int32_t>(totalNumber) + (size - static_cast<int32_t>(sizeOfplayers[index]));
+    totalNumber =
+        static_cast<int32_t>(totalNumber) + (size - static_cast<int32_t>(sizeOfplayers[index]));
     sizeOfplayers[index] = size;
     cachedTotalTypes = -1;
 }
@@ -100,7 +111,8 @@ bool CharaData::Validate() {
     Utils::CheckArrValidation(n, charaDamages, BigInteger(0));
     Utils::CheckArrValidation(n, charaAttacked, CryptoInt(0));
     const int slots = SolvaneConst::MaxFormingSoldierNum;
-    if (static_cast<int>(uniquePlayers.size()) < slots) uniquePlayers.resize(static_cast<std::size_t>(slots));
+    if (static_cast<int>(uniquePlayers.size()) < slots)
+        uniquePlayers.resize(static_cast<std::size_t>(slots));
     for (auto& slot : uniquePlayers)
         if (!slot) slot.emplace();
     Utils::CheckArrValidation(slots, uniqueCharaKills, CryptoInt(0));

@@ -8,7 +8,8 @@ namespace {
 
 // Lists sized by a table grow to it and are never shortened.
 void Extend(std::vector<bool>& list, int count) {
-    if (count > 0 && list.size() < static_cast<std::size_t>(count)) list.resize(static_cast<std::size_t>(count), false);
+    if (count > 0 && list.size() < static_cast<std::size_t>(count))
+        list.resize(static_cast<std::size_t>(count), false);
 }
 
 template <class E>
@@ -39,25 +40,31 @@ bool ConfigData::Validate() {
 }
 
 bool ConfigData::SetCharacterLocked(int characterIndex, bool value) {
-    if (characterIndex < 0 || static_cast<std::size_t>(characterIndex) >= characterLocked.size()) return false;
+    if (characterIndex < 0 || static_cast<std::size_t>(characterIndex) >= characterLocked.size())
+        return false;
     if (characterLocked[static_cast<std::size_t>(characterIndex)] == value) return false;
     characterLocked[static_cast<std::size_t>(characterIndex)] = value;
     return true;
 }
 
 bool ConfigData::IsCharacterLocked(int characterIndex) const {
-    return characterIndex >= 0 && static_cast<std::size_t>(characterIndex) < characterLocked.size() &&
+    return characterIndex >= 0 &&
+           static_cast<std::size_t>(characterIndex) < characterLocked.size() &&
            characterLocked[static_cast<std::size_t>(characterIndex)];
 }
 
 int ConfigData::CalcLevelUpNum(int currentLv) const {
     const std::int32_t n = levelUpNum;
     switch (n) {
-        case 1: return 1;
+        case 1:
+            return 1;
         // The wide form keeps a level near the int range from overflowing.
-        case 10: return static_cast<int>(10 - ((static_cast<std::int64_t>(currentLv) + 10) % 10));
-        case 100: return static_cast<int>(100 - ((static_cast<std::int64_t>(currentLv) + 100) % 100));
-        default: return n;
+        case 10:
+            return static_cast<int>(10 - ((static_cast<std::int64_t>(currentLv) + 10) % 10));
+        case 100:
+            return static_cast<int>(100 - ((static_cast<std::int64_t>(currentLv) + 100) % 100));
+        default:
+            return n;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "masterdata/LoginBonusTable.h"
 #include "masterdata/MasterManager.h"
 #include "save/DebugData.h"
@@ -33,13 +33,15 @@ bool DailyBonusData::IsReceivable() const {
 
 void DailyBonusData::ApplyReceived(DateTime today) {
     lastReceiveDate = today;
-    const auto count = static_cast<int64_t>(MasterManager::Current().loginBonus.Find(currentRank).size());
+    const auto count =
+        static_cast<int64_t>(MasterManager::Current().loginBonus.Find(currentRank).size());
     // A negative position (a damaged file) starts the track over; a track without rows wraps at
     // once instead of dividing by zero.
     const int64_t current = std::max<int64_t>(0, static_cast<int32_t>(currentIndex));
     const auto next = count == 0 ? 0 : static_cast<int32_t>((current + 1) % count);
     currentIndex = next;
-    if (next == 0 && currentRank == LoginBonusRankType::First) currentRank = LoginBonusRankType::General;
+    if (next == 0 && currentRank == LoginBonusRankType::First)
+        currentRank = LoginBonusRankType::General;
 }
 
 void DailyBonusData::WriteFields(Json& data) const {

@@ -17,17 +17,20 @@ void DailyData::Initialize() {
 }
 
 void DailyData::Validate() {
-    if (recommendType2Shown.size() < kRecommendTypeCount) recommendType2Shown.resize(kRecommendTypeCount, false);
+    if (recommendType2Shown.size() < kRecommendTypeCount)
+        recommendType2Shown.resize(kRecommendTypeCount, false);
 }
 
 bool DailyData::IsRecommendShown(RecommendType type) const {
     const auto i = static_cast<std::int32_t>(type);
-    return i >= 0 && static_cast<std::size_t>(i) < recommendType2Shown.size() && recommendType2Shown[static_cast<std::size_t>(i)];
+    return i >= 0 && static_cast<std::size_t>(i) < recommendType2Shown.size() &&
+           recommendType2Shown[static_cast<std::size_t>(i)];
 }
 
 void DailyData::SetRecommendShown(RecommendType type) {
     const auto i = static_cast<std::int32_t>(type);
-    if (i >= 0 && static_cast<std::size_t>(i) < recommendType2Shown.size()) recommendType2Shown[static_cast<std::size_t>(i)] = true;
+    if (i >= 0 && static_cast<std::size_t>(i) < recommendType2Shown.size())
+        recommendType2Shown[static_cast<std::size_t>(i)] = true;
 }
 
 void DailyData::WriteFields(Json& data) const {
@@ -70,7 +73,8 @@ void OpeningChestData::ReadFields(const Json& data) {
     std::int32_t group = static_cast<std::int32_t>(groupType);
     ReadField(data, "groupType", group);
     // An unknown group from a damaged file is read as the default group.
-    groupType = IsDefined<ChestGroupType>(group) ? static_cast<ChestGroupType>(group) : ChestGroupType::Material;
+    groupType = IsDefined<ChestGroupType>(group) ? static_cast<ChestGroupType>(group)
+                                                 : ChestGroupType::Material;
     ReadField(data, "seed", seed);
     ReadField(data, "unlocked", unlocked);
 }

@@ -20,7 +20,8 @@ bool DailyMissionData::Validate() {
 }
 
 MissionStatusType DailyMissionData::GetStatus(int missionId) const {
-    if (missionId < 0 || static_cast<std::size_t>(missionId) >= status.size()) return MissionStatusType::NotCompleted;
+    if (missionId < 0 || static_cast<std::size_t>(missionId) >= status.size())
+        return MissionStatusType::NotCompleted;
     return status[static_cast<std::size_t>(missionId)];
 }
 
@@ -31,11 +32,16 @@ void DailyMissionData::UpdateStatus(int missionId, MissionStatusType type) {
 
 int DailyMissionData::GetValue(int missionId) const {
     switch (missionId) {
-        case 0: return tap;
-        case 1: return quest;
-        case 2: return cooking;
-        case 3: return ads;
-        case 4: return static_cast<std::int32_t>(playTime) / 60;
+        case 0:
+            return tap;
+        case 1:
+            return quest;
+        case 2:
+            return cooking;
+        case 3:
+            return ads;
+        case 4:
+            return static_cast<std::int32_t>(playTime) / 60;
         default: {
             int received = 0;
             for (int i = 0; i < 5; ++i)
@@ -68,7 +74,8 @@ void DailyMissionData::ReadFields(const Json& data) {
     status.clear();
     // An unknown state from a damaged file counts as not completed.
     for (std::int32_t v : values)
-        status.push_back(v >= 0 && v <= 2 ? static_cast<MissionStatusType>(v) : MissionStatusType::NotCompleted);
+        status.push_back(v >= 0 && v <= 2 ? static_cast<MissionStatusType>(v)
+                                          : MissionStatusType::NotCompleted);
 }
 
 }  // namespace solvane

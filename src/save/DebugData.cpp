@@ -1,6 +1,6 @@
 #include "save/DebugData.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "masterdata/GameConfig.h"
 #include "save/RecordFields.h"
 
@@ -12,7 +12,8 @@ bool DebugData::IsDevelopmentBuild() {
 }
 
 bool DebugData::HasNextDrawUniqueSoldier() const {
-    return IsDevelopmentBuild() && nextDrawUniqueSoldierMasterIndexes && nextDrawUniqueSoldierMasterIndexes->size() == 3;
+    return IsDevelopmentBuild() && nextDrawUniqueSoldierMasterIndexes &&
+           nextDrawUniqueSoldierMasterIndexes->size() == 3;
 }
 
 void DebugData::WriteFields(Json& data) const {

@@ -75,7 +75,8 @@ void DungeonData::ReadFields(const Json& data) {
     ReadField(data, "addedMaterialChestSize", addedMaterialChestSize);
     ReadField(data, "isLimitedSecretBattle", isLimitedSecretBattle);
     if (auto it = data.find("limitedSecretBossKey"); it != data.end())
-        limitedSecretBossKey = it->is_null() ? std::nullopt : std::optional<std::string>(it->get<std::string>());
+        limitedSecretBossKey =
+            it->is_null() ? std::nullopt : std::optional<std::string>(it->get<std::string>());
 }
 
 }  // namespace solvane

@@ -25,7 +25,8 @@ inline void AddClampedMillisecs(CryptoLong& counter, int64_t millisecs) {
     const int64_t old = counter;
     int64_t sum = 0;
     if (__builtin_add_overflow(old, millisecs, &sum))
-        sum = millisecs > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+        sum = millisecs > 0 ? std::numeric_limits<int64_t>::max()
+                            : std::numeric_limits<int64_t>::min();
     counter = sum;
 }
 

@@ -1,6 +1,6 @@
 #include "save/FlagData.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/Format.h"
@@ -10,7 +10,9 @@
 namespace solvane {
 namespace {
 
-int MainGoalRowCount() { return static_cast<int>(MasterManager::Current().mainGoalTable.rows.size()); }
+int MainGoalRowCount() {
+    return static_cast<int>(MasterManager::Current().mainGoalTable.rows.size());
+}
 
 }  // namespace
 
@@ -22,9 +24,15 @@ FlagData::FlagData() {
     hardDefeatBosses.assign(static_cast<std::size_t>(MainGoalRowCount()), false);
 }
 
-bool FlagData::IsTrue(FlagType type) const { return flags.contains(type); }
-void FlagData::SetOn(FlagType type) { flags.insert(type); }
-void FlagData::SetOff(FlagType type) { flags.erase(type); }
+bool FlagData::IsTrue(FlagType type) const {
+    return flags.contains(type);
+}
+void FlagData::SetOn(FlagType type) {
+    flags.insert(type);
+}
+void FlagData::SetOff(FlagType type) {
+    flags.erase(type);
+}
 
 bool FlagData::IsAdsRemoved() const {
     return IsTrue(FlagType::ShopRemoveAds) || IsTrue(FlagType::NoLimitAdsRemoved) ||
@@ -33,27 +41,39 @@ bool FlagData::IsAdsRemoved() const {
 
 bool FlagData::IsMenuUnlocked(MenuType menuType) const {
     switch (menuType) {
-        case MenuType::PowerUp: return IsTrue(FlagType::UnlockMenuPowerUp);
-        case MenuType::Quest: return IsTrue(FlagType::UnlockMenuQuest);
-        case MenuType::Soldier: return IsTrue(FlagType::UnlockMenuPlayer);
-        case MenuType::Cooking: return IsTrue(FlagType::UnlockMenuCooking);
-        case MenuType::Shop: return IsTrue(FlagType::UnlockMenuShop);
-        case MenuType::Event: return IsTrue(FlagType::UnlockMenuEvent);
-        case MenuType::Bar: return IsTrue(FlagType::UnlockMenuBar);
-        default: return false;
+        case MenuType::PowerUp:
+            return IsTrue(FlagType::UnlockMenuPowerUp);
+        case MenuType::Quest:
+            return IsTrue(FlagType::UnlockMenuQuest);
+        case MenuType::Soldier:
+            return IsTrue(FlagType::UnlockMenuPlayer);
+        case MenuType::Cooking:
+            return IsTrue(FlagType::UnlockMenuCooking);
+        case MenuType::Shop:
+            return IsTrue(FlagType::UnlockMenuShop);
+        case MenuType::Event:
+            return IsTrue(FlagType::UnlockMenuEvent);
+        case MenuType::Bar:
+            return IsTrue(FlagType::UnlockMenuBar);
+        default:
+            return false;
     }
 }
 
 bool FlagData::IsRebirthMenuUnlocked(AfterDeadMenuType menuType) const {
     switch (menuType) {
-        case AfterDeadMenuType::AfterDeadShop: return true;
-        case AfterDeadMenuType::Bar: return IsTrue(FlagType::UnlockMenuBar);
-        default: return false;
+        case AfterDeadMenuType::AfterDeadShop:
+            return true;
+        case AfterDeadMenuType::Bar:
+            return IsTrue(FlagType::UnlockMenuBar);
+        default:
+            return false;
     }
 }
 
 void FlagData::LogIf(FlagType type) const {
-    engine::Log::Info(Format("{0}={1}", FlagTypeName(type), std::string(IsTrue(type) ? "True" : "False")));
+    engine::Log::Info(
+        Format("{0}={1}", FlagTypeName(type), std::string(IsTrue(type) ? "True" : "False")));
 }
 
 void FlagData::SetupUnlockedCharacter() {
@@ -76,7 +96,8 @@ void FlagData::StampCharacterChange() {
 }
 
 bool FlagData::SetCharacterUnlocked(int characterIndex, bool isUnlocked) {
-    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters.size())) return false;
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters.size()))
+        return false;
     if (unlockedCharacters[static_cast<std::size_t>(characterIndex)] == isUnlocked) return false;
     unlockedCharacters[static_cast<std::size_t>(characterIndex)] = isUnlocked;
     StampCharacterChange();
@@ -84,7 +105,8 @@ bool FlagData::SetCharacterUnlocked(int characterIndex, bool isUnlocked) {
 }
 
 bool FlagData::IsCharacterUnlocked(int characterIndex) const {
-    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters.size())) return false;
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters.size()))
+        return false;
     return unlockedCharacters[static_cast<std::size_t>(characterIndex)];
 }
 
@@ -92,7 +114,9 @@ bool FlagData::ContainsIAPItemId(const std::string& itemInstanceId) const {
     return receivedIAPItemIds.contains(itemInstanceId);
 }
 
-void FlagData::AddIAPItemId(const std::string& itemInstanceId) { receivedIAPItemIds.insert(itemInstanceId); }
+void FlagData::AddIAPItemId(const std::string& itemInstanceId) {
+    receivedIAPItemIds.insert(itemInstanceId);
+}
 
 std::vector<bool>& FlagData::DefeatList(AcquisitionRouteType routeType) {
     return routeType == AcquisitionRouteType::Hard ? hardDefeatBosses : defeatBosses;

@@ -18,7 +18,9 @@ constexpr Member kMembers[] = {SOLVANE_FLAG_TYPE(SOLVANE_FLAG_TYPE_MEMBER_)};
 
 }  // namespace
 
-int FlagTypeMemberCount() { return static_cast<int>(std::size(kMembers)); }
+int FlagTypeMemberCount() {
+    return static_cast<int>(std::size(kMembers));
+}
 
 bool IsFlagTypeDefined(int32_t value) {
     for (const auto& m : kMembers)

@@ -6,25 +6,32 @@
 
 namespace solvane {
 
-void GameEventData::Validate(const GameEventMaster& /*master*/, const MainGoalTable& mainGoalTable) {
+void GameEventData::Validate(const GameEventMaster& /*master*/,
+                             const MainGoalTable& mainGoalTable) {
     if (!defeatBosses) defeatBosses.emplace();
-    if (defeatBosses->size() < mainGoalTable.rows.size()) defeatBosses->resize(mainGoalTable.rows.size(), false);
+    if (defeatBosses->size() < mainGoalTable.rows.size())
+        defeatBosses->resize(mainGoalTable.rows.size(), false);
 }
 
 void GameEventData::IncrementClearCount(const GameEventMaster& master) {
     const int64_t next = static_cast<int64_t>(static_cast<int32_t>(clearCount)) + 1;
     // -1 in the row means the clears are not limited.
-    const int64_t capped = master.maxClearCount < 0 ? next : std::min<int64_t>(next, master.maxClearCount);
+    const int64_t capped =
+        master.maxClearCount < 0 ? next : std::min<int64_t>(next, master.maxClearCount);
     clearCount = static_cast<int32_t>(std::min<int64_t>(capped, INT32_MAX));
 }
 
 bool GameEventData::IsFirstDefeat(int bossIndex) const {
-    if (!defeatBosses || bossIndex < 0 || static_cast<std::size_t>(bossIndex) >= defeatBosses->size()) return false;
+    if (!defeatBosses || bossIndex < 0 ||
+        static_cast<std::size_t>(bossIndex) >= defeatBosses->size())
+        return false;
     return !(*defeatBosses)[static_cast<std::size_t>(bossIndex)];
 }
 
 bool GameEventData::SetFirstDefeat(int bossIndex, bool isOn) {
-    if (!defeatBosses || bossIndex < 0 || static_cast<std::size_t>(bossIndex) >= defeatBosses->size()) return false;
+    if (!defeatBosses || bossIndex < 0 ||
+        static_cast<std::size_t>(bossIndex) >= defeatBosses->size())
+        return false;
     auto ref = (*defeatBosses)[static_cast<std::size_t>(bossIndex)];
     if (ref == isOn) return false;
     ref = isOn;

@@ -1,6 +1,6 @@
 #include "save/LastUnforcusData.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "server/ServerManager.h"
 
@@ -24,8 +24,12 @@ void LastUnforcusData::Debug_UpdateLastUnfocusDateForce(DateTime dateTime) {
     Save(false);
 }
 
-void LastUnforcusData::WriteFields(Json& data) const { WriteField(data, "lastUnfocusDate", lastUnfocusDate); }
+void LastUnforcusData::WriteFields(Json& data) const {
+    WriteField(data, "lastUnfocusDate", lastUnfocusDate);
+}
 
-void LastUnforcusData::ReadFields(const Json& data) { ReadField(data, "lastUnfocusDate", lastUnfocusDate); }
+void LastUnforcusData::ReadFields(const Json& data) {
+    ReadField(data, "lastUnfocusDate", lastUnfocusDate);
+}
 
 }  // namespace solvane

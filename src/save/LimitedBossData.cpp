@@ -10,12 +10,17 @@ bool LimitedBossData::TryGetLimitedMission(const std::string& key, LimitedMissio
     return data != nullptr;
 }
 
-void LimitedBossData::IncrementMissionValue(const std::string& key, MissionCategory category, int added) {
+void LimitedBossData::IncrementMissionValue(const std::string& key, MissionCategory category,
+                                            int added) {
     limitedMissions[key].IncrementValue(category, added);
 }
 
-void LimitedBossData::WriteFields(Json& data) const { WriteRecordMap(data, "limitedMissions", limitedMissions); }
+void LimitedBossData::WriteFields(Json& data) const {
+    WriteRecordMap(data, "limitedMissions", limitedMissions);
+}
 
-void LimitedBossData::ReadFields(const Json& data) { ReadRecordMap(data, "limitedMissions", limitedMissions); }
+void LimitedBossData::ReadFields(const Json& data) {
+    ReadRecordMap(data, "limitedMissions", limitedMissions);
+}
 
 }  // namespace solvane

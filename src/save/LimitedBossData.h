@@ -19,7 +19,9 @@ public:
     // A boss without missions yet gets them, with the counter set by the same rule.
     void IncrementMissionValue(const std::string& key, MissionCategory category, int added);
 
-    const OrderedMap<std::string, LimitedMissionData>& LimitedMissions() const { return limitedMissions; }
+    const OrderedMap<std::string, LimitedMissionData>& LimitedMissions() const {
+        return limitedMissions;
+    }
 
 protected:
     void WriteFields(Json& data) const override;

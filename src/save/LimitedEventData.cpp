@@ -29,7 +29,9 @@ void LimitedEventData::UpdateReceiveDate(const std::string& key, DateTime receiv
     loginBonuses[key].lastReceiveDate = receiveDate;
 }
 
-void LimitedEventData::WriteFields(Json& data) const { WriteRecordMap(data, "loginBonuses", loginBonuses); }
+void LimitedEventData::WriteFields(Json& data) const {
+    WriteRecordMap(data, "loginBonuses", loginBonuses);
+}
 
 void LimitedEventData::ReadFields(const Json& data) {
     ReadRecordMap(data, "loginBonuses", loginBonuses);

@@ -35,7 +35,9 @@ public:
     void IncrementLoginBonusDay(const std::string& key, int added);
     void UpdateReceiveDate(const std::string& key, DateTime receiveDate);
 
-    const OrderedMap<std::string, SpecialLoginBonusData>& LoginBonuses() const { return loginBonuses; }
+    const OrderedMap<std::string, SpecialLoginBonusData>& LoginBonuses() const {
+        return loginBonuses;
+    }
 
 protected:
     void WriteFields(Json& data) const override;

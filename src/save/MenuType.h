@@ -4,7 +4,16 @@
 
 namespace solvane {
 
-enum class MenuType : int32_t { None = -1, PowerUp = 0, Quest = 1, Soldier = 2, Cooking = 3, Shop = 4, Event = 5, Bar = 6 };
+enum class MenuType : int32_t {
+    None = -1,
+    PowerUp = 0,
+    Quest = 1,
+    Soldier = 2,
+    Cooking = 3,
+    Shop = 4,
+    Event = 5,
+    Bar = 6
+};
 
 enum class AfterDeadMenuType : int32_t { None = -1, AfterDeadShop = 0, Bar = 1, SeasonalShop = 2 };
 

@@ -30,7 +30,9 @@ public:
     void ReadFields(const Json& data);
 
 private:
-    static CryptoInt KeyOf(MissionCategory category) { return CryptoInt(static_cast<int32_t>(category)); }
+    static CryptoInt KeyOf(MissionCategory category) {
+        return CryptoInt(static_cast<int32_t>(category));
+    }
 
     OrderedMap<CryptoInt, CryptoDouble> values;
     OrderedMap<CryptoInt, MissionStatusType> status;

@@ -5,7 +5,9 @@
 
 namespace solvane {
 
-OnePlayData::OnePlayData() { enQuest.CopyFrom(quest); }
+OnePlayData::OnePlayData() {
+    enQuest.CopyFrom(quest);
+}
 
 bool OnePlayData::Validate() {
     const bool a = chara.Validate();
@@ -23,7 +25,8 @@ bool OnePlayData::Validate() {
 void OnePlayData::OnBeforeSave() {
     // The saved lists were brought to the live copy's length by Validate; a live copy that grew
     // past them (it never should) must not fail the save.
-    if (quest.level.size() < enQuest.level.size()) quest.level.resize(enQuest.level.size(), CryptoInt(0));
+    if (quest.level.size() < enQuest.level.size())
+        quest.level.resize(enQuest.level.size(), CryptoInt(0));
     if (quest.questIndex2endTime.size() < enQuest.questIndex2endTime.size())
         quest.questIndex2endTime.resize(enQuest.questIndex2endTime.size(), CryptoInt(0));
     if (quest.questIndex2running.size() < enQuest.questIndex2running.size())
@@ -31,7 +34,9 @@ void OnePlayData::OnBeforeSave() {
     enQuest.CopyTo(quest);
 }
 
-void OnePlayData::OnAfterLoad() { enQuest.CopyFrom(quest); }
+void OnePlayData::OnAfterLoad() {
+    enQuest.CopyFrom(quest);
+}
 
 void OnePlayData::WriteFields(Json& data) const {
     WriteRecord(data, "chara", chara);
@@ -73,7 +78,9 @@ void OneDefendPlayData::ReadFields(const Json& data) {
     ReadField(data, "totalWaveSecs", totalWaveSecs);
 }
 
-std::string OnePlayDataEvent::Key() const { return "event" + ToText(static_cast<int32_t>(eventId)); }
+std::string OnePlayDataEvent::Key() const {
+    return "event" + ToText(static_cast<int32_t>(eventId));
+}
 
 void OnePlayDataEvent::WriteFields(Json& data) const {
     OnePlayData::WriteFields(data);

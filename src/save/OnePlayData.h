@@ -61,7 +61,7 @@ protected:
 class OnePlayDataEvent : public OnePlayData {
 public:
     OnePlayDataEvent() = default;
-    explicit OnePlayDataEvent(int eventId) : eventId(eventId) {}
+    explicit OnePlayDataEvent(int id) : eventId(id) {}
 
     std::string Key() const override;
 

@@ -6,8 +6,12 @@
 
 namespace solvane {
 
-IAPLogData::IAPLogData(int shopId_, std::string purchaseItemId_, DateTime purchaseDate_, PurchaseLogState state_)
-    : shopId(shopId_), purchaseItemId(std::move(purchaseItemId_)), purchaseDate(purchaseDate_), state(state_) {}
+IAPLogData::IAPLogData(int shopId_, std::string purchaseItemId_, DateTime purchaseDate_,
+                       PurchaseLogState state_)
+    : shopId(shopId_),
+      purchaseItemId(std::move(purchaseItemId_)),
+      purchaseDate(purchaseDate_),
+      state(state_) {}
 
 void IAPLogData::WriteFields(Json& data) const {
     WriteField(data, "shopId", shopId);
@@ -61,8 +65,12 @@ bool PaymentData::TryRemovePurchaseState(const std::string& purchaseItemId) {
     return true;
 }
 
-void PaymentData::WriteFields(Json& data) const { WriteRecordList(data, "histories", histories); }
+void PaymentData::WriteFields(Json& data) const {
+    WriteRecordList(data, "histories", histories);
+}
 
-void PaymentData::ReadFields(const Json& data) { ReadRecordList(data, "histories", histories); }
+void PaymentData::ReadFields(const Json& data) {
+    ReadRecordList(data, "histories", histories);
+}
 
 }  // namespace solvane

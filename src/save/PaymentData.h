@@ -29,13 +29,19 @@ public:
     static constexpr std::int32_t kNoneResultCode = 999999;
 
     IAPLogData() = default;
-    IAPLogData(int shopId, std::string purchaseItemId, DateTime purchaseDate, PurchaseLogState state);
+    IAPLogData(int shopId, std::string purchaseItemId, DateTime purchaseDate,
+               PurchaseLogState state);
 
     bool IsProcessing() const {
-        return state == PurchaseLogState::PaymentSuccessAndValidating || state == PurchaseLogState::Validated;
+        return state == PurchaseLogState::PaymentSuccessAndValidating ||
+               state == PurchaseLogState::Validated;
     }
-    bool IsClosed() const { return state == PurchaseLogState::Received || state == PurchaseLogState::Failed; }
-    bool IsPurchased() const { return state == PurchaseLogState::Validated || state == PurchaseLogState::Received; }
+    bool IsClosed() const {
+        return state == PurchaseLogState::Received || state == PurchaseLogState::Failed;
+    }
+    bool IsPurchased() const {
+        return state == PurchaseLogState::Validated || state == PurchaseLogState::Received;
+    }
 
     CryptoInt shopId;
     std::string purchaseItemId;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/SolvaneConst.h"
@@ -18,11 +18,17 @@ namespace {
 // One entry per member of the chest kinds, None included.
 constexpr int kChestKindCount = 81;
 
-const MasterManager& Master() { return MasterManager::Current(); }
+const MasterManager& Master() {
+    return MasterManager::Current();
+}
 
-int CurrentEventIndex() { return SessionData::Current().currentEventIndex; }
+int CurrentEventIndex() {
+    return SessionData::Current().currentEventIndex;
+}
 
-bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+bool InRange(int index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
 
 }  // namespace
 
@@ -42,10 +48,16 @@ void PlayStatsData::UpdateMaxValue(PlayStatsCategory category, double newValue) 
     if (newValue > v.value()) v = newValue;
 }
 
-double PlayStatsData::GetValue(PlayStatsCategory category) { return Value(category).value(); }
+double PlayStatsData::GetValue(PlayStatsCategory category) {
+    return Value(category).value();
+}
 
-void PlayStatsData::WriteFields(Json& data) const { WriteMap(data, "values", values); }
-void PlayStatsData::ReadFields(const Json& data) { ReadMap(data, "values", values); }
+void PlayStatsData::WriteFields(Json& data) const {
+    WriteMap(data, "values", values);
+}
+void PlayStatsData::ReadFields(const Json& data) {
+    ReadMap(data, "values", values);
+}
 
 // --- PlayData ---------------------------------------------------------------------------------
 
@@ -66,12 +78,15 @@ int PlayData::totalChestNumber() const {
 
 int PlayData::GetNextChestType(ChestGroupType groupType) const {
     const auto& sorted = Master().sortedChestSampleMasters();
-    const std::size_t n = std::min<std::size_t>(sorted.size(), static_cast<std::size_t>(SolvaneConst::ChestTypeNumber));
+    const std::size_t n = std::min<std::size_t>(
+        sorted.size(), static_cast<std::size_t>(SolvaneConst::ChestTypeNumber));
     for (std::size_t i = 0; i < n; ++i) {
         const auto* row = sorted[i];
         if (row->groupType != groupType) continue;
         const int type = static_cast<int32_t>(row->type);
-        if (InRange(type, chestType2Number.size()) && chestType2Number[static_cast<std::size_t>(type)] > 0) return type;
+        if (InRange(type, chestType2Number.size()) &&
+            chestType2Number[static_cast<std::size_t>(type)] > 0)
+            return type;
     }
     return -1;
 }
@@ -83,14 +98,16 @@ bool PlayData::AddChest(int chestType, int size) {
         return false;
     }
     auto& count = chestType2Number[static_cast<std::size_t>(chestType)];
-    count = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(static_cast<int32_t>(count)) + size, INT32_MIN, INT32_MAX));
+    count = static_cast<int32_t>(std::clamp<int64_t>(
+        static_cast<int64_t>(static_cast<int32_t>(count)) + size, INT32_MIN, INT32_MAX));
     return true;
 }
 
 int PlayData::GetChestNumberByGroup(ChestGroupType type) const {
     const auto& rows = Master().chestSampleTable.rows;
     int64_t total = 0;
-    const std::size_t n = std::min({rows.size(), chestType2Number.size(), static_cast<std::size_t>(SolvaneConst::ChestTypeNumber)});
+    const std::size_t n = std::min({rows.size(), chestType2Number.size(),
+                                    static_cast<std::size_t>(SolvaneConst::ChestTypeNumber)});
     for (std::size_t i = 0; i < n; ++i)
         if (rows[i].groupType == type) total += static_cast<int32_t>(chestType2Number[i]);
     return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
@@ -98,23 +115,28 @@ int PlayData::GetChestNumberByGroup(ChestGroupType type) const {
 
 int PlayData::GetChestNumber(ChestSampleType type) const {
     const int index = static_cast<int32_t>(type);
-    return InRange(index, chestType2Number.size()) ? static_cast<int32_t>(chestType2Number[static_cast<std::size_t>(index)]) : -1;
+    return InRange(index, chestType2Number.size())
+               ? static_cast<int32_t>(chestType2Number[static_cast<std::size_t>(index)])
+               : -1;
 }
 
 void PlayData::ResetMaterialChest() {
     for (int type : {0, 1})
-        if (InRange(type, chestType2Number.size())) chestType2Number[static_cast<std::size_t>(type)] = 0;
+        if (InRange(type, chestType2Number.size()))
+            chestType2Number[static_cast<std::size_t>(type)] = 0;
 }
 
 int PlayData::AddArtifact(int rewardId, int addedSize, int maxLevel) {
-    const int64_t level = std::min<int64_t>(maxLevel, static_cast<int64_t>(GetSize(rewardId)) + addedSize);
+    const int64_t level =
+        std::min<int64_t>(maxLevel, static_cast<int64_t>(GetSize(rewardId)) + addedSize);
     const auto stored = static_cast<int32_t>(std::clamp<int64_t>(level, INT32_MIN, INT32_MAX));
     artifacts.insert_or_assign(CryptoInt(rewardId), CryptoInt(stored));
     return stored;
 }
 
 int PlayData::DecreaseArtifact(int rewardId, int size) {
-    const auto stored = static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(GetSize(rewardId)) - size));
+    const auto stored =
+        static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(GetSize(rewardId)) - size));
     artifacts.insert_or_assign(CryptoInt(rewardId), CryptoInt(stored));
     return stored;
 }
@@ -128,14 +150,25 @@ bool PlayData::CheckArtifactLevelMax(const ArtifactMaster& artifactMaster) const
     return GetSize(artifactMaster.rewardId) >= artifactMaster.maxLevel;
 }
 
-bool PlayData::OnPurchased(int shopId) { return purchasedItems.insert(CryptoInt(shopId)).second; }
-bool PlayData::IsPurchased(int shopId) const { return purchasedItems.contains(CryptoInt(shopId)); }
-void PlayData::RemovePurchaseItem(int shopId) { purchasedItems.erase(CryptoInt(shopId)); }
-bool PlayData::OnReselePurchased(const std::string& flag) { return resalePurchaseItemFlags.insert(flag).second; }
-bool PlayData::IsReselePurchased(const std::string& flag) const { return resalePurchaseItemFlags.contains(flag); }
+bool PlayData::OnPurchased(int shopId) {
+    return purchasedItems.insert(CryptoInt(shopId)).second;
+}
+bool PlayData::IsPurchased(int shopId) const {
+    return purchasedItems.contains(CryptoInt(shopId));
+}
+void PlayData::RemovePurchaseItem(int shopId) {
+    purchasedItems.erase(CryptoInt(shopId));
+}
+bool PlayData::OnReselePurchased(const std::string& itemFlag) {
+    return resalePurchaseItemFlags.insert(itemFlag).second;
+}
+bool PlayData::IsReselePurchased(const std::string& itemFlag) const {
+    return resalePurchaseItemFlags.contains(itemFlag);
+}
 
 GameEventData* PlayData::EventEntry(int eventId, const char* operation) {
-    if (InRange(eventId, eventId2data.size())) return &eventId2data[static_cast<std::size_t>(eventId)];
+    if (InRange(eventId, eventId2data.size()))
+        return &eventId2data[static_cast<std::size_t>(eventId)];
     engine::Log::ErrorF("PlayData.{}: no event entry for event id {}", operation, eventId);
     return nullptr;
 }
@@ -178,7 +211,9 @@ int PlayData::GetEventMaxDepth(int eventId) {
 }
 
 SoldierData* PlayData::GetSoldierData(int playerIndex) {
-    return InRange(playerIndex, playerIndex2data.size()) ? &playerIndex2data[static_cast<std::size_t>(playerIndex)] : nullptr;
+    return InRange(playerIndex, playerIndex2data.size())
+               ? &playerIndex2data[static_cast<std::size_t>(playerIndex)]
+               : nullptr;
 }
 
 bool PlayData::TryGetSoldierData(int playerIndex, SoldierData*& data) {
@@ -189,12 +224,15 @@ bool PlayData::TryGetSoldierData(int playerIndex, SoldierData*& data) {
 void PlayData::ApplySoldierExp(const SoldierResultInfo& resultInfo) {
     SoldierData* data = GetSoldierData(resultInfo.Index);
     if (!data) {
-        engine::Log::ErrorF("PlayData.ApplySoldierExp: no soldier type at index {}", resultInfo.Index);
+        engine::Log::ErrorF("PlayData.ApplySoldierExp: no soldier type at index {}",
+                            resultInfo.Index);
         return;
     }
     data->exp = resultInfo.LeftExp;
     data->level = resultInfo.NewLevel;
-    data->ap = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(static_cast<int32_t>(data->ap)) + resultInfo.GainAP, INT32_MIN, INT32_MAX));
+    data->ap = static_cast<int32_t>(std::clamp<int64_t>(
+        static_cast<int64_t>(static_cast<int32_t>(data->ap)) + resultInfo.GainAP, INT32_MIN,
+        INT32_MAX));
 }
 
 bool PlayData::Validate() {
@@ -204,12 +242,16 @@ bool PlayData::Validate() {
     playStats.CheckValidation();
     dailyBonus.CheckValidation();
     Utils::CheckArrValidation(SolvaneConst::ChestTypeNumber, chestType2Number, CryptoInt(0));
-    Utils::CheckArrValidation(static_cast<int>(m.skillTable.rows.size()), skillId2elapsedMillisecs, CryptoInt(0));
+    Utils::CheckArrValidation(static_cast<int>(m.skillTable.rows.size()), skillId2elapsedMillisecs,
+                              CryptoInt(0));
     Utils::CheckArrValidation(static_cast<int>(m.questTable.rows.size()), isQuestAuto, false);
-    if (eventId2data.size() < m.gameEventTable.rows.size()) eventId2data.resize(m.gameEventTable.rows.size());
-    if (playerIndex2data.size() < m.playerTable.rows.size()) playerIndex2data.resize(m.playerTable.rows.size());
+    if (eventId2data.size() < m.gameEventTable.rows.size())
+        eventId2data.resize(m.gameEventTable.rows.size());
+    if (playerIndex2data.size() < m.playerTable.rows.size())
+        playerIndex2data.resize(m.playerTable.rows.size());
     for (int i = 0; i < SolvaneConst::ChestTypeNumber; ++i)
-        if (chestType2Number[static_cast<std::size_t>(i)] < 0) chestType2Number[static_cast<std::size_t>(i)] = 0;
+        if (chestType2Number[static_cast<std::size_t>(i)] < 0)
+            chestType2Number[static_cast<std::size_t>(i)] = 0;
     std::vector<CryptoInt> stale;
     for (const auto& [shopId, date] : limitedPackDate)
         if (date.Ticks() == DateTime::MinValue.Ticks()) stale.push_back(shopId);
@@ -229,8 +271,8 @@ bool PlayData::Validate() {
         // The event's entry sits at its id; a table row whose id has no entry is reported and
         // skipped rather than read past the list.
         if (!InRange(row.eventId, eventId2data.size())) {
-            engine::Log::ErrorF("PlayData.Validate: event id {} has no entry (the list holds {})", row.eventId,
-                                eventId2data.size());
+            engine::Log::ErrorF("PlayData.Validate: event id {} has no entry (the list holds {})",
+                                row.eventId, eventId2data.size());
             continue;
         }
         auto& entry = eventId2data[static_cast<std::size_t>(row.eventId)];

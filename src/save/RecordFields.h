@@ -31,8 +31,8 @@ inline constexpr std::size_t kMaxSavedEntries = 100000;
 
 namespace record_detail {
 inline void WarnTruncated(const char* name, std::size_t size) {
-    engine::Log::WarningF("saved field \"{}\" has {} entries; only the first {} are kept", name, size,
-                          kMaxSavedEntries);
+    engine::Log::WarningF("saved field \"{}\" has {} entries; only the first {} are kept", name,
+                          size, kMaxSavedEntries);
 }
 }  // namespace record_detail
 
@@ -99,7 +99,8 @@ void ReadMap(const Json& data, const char* name, OrderedMap<K, V>& map) {
         for (std::size_t i = 0; i < n; ++i) {
             const Json& pair = (*it)[i];
             if (!pair.is_array() || pair.size() != 2)
-                throw SavedFieldError(std::string("field ") + name + " holds an entry that is not a pair");
+                throw SavedFieldError(std::string("field ") + name +
+                                      " holds an entry that is not a pair");
             result.insert_or_assign(pair[0].template get<K>(), pair[1].template get<V>());
         }
     }
@@ -152,7 +153,9 @@ void ReadRecordList(const Json& data, const char* name, std::vector<R>& list) {
         for (std::size_t i = 0; i < n; ++i) {
             const Json& e = (*it)[i];
             if (e.is_null()) continue;
-            if (!e.is_object()) throw SavedFieldError(std::string("field ") + name + " holds an entry that is not an object");
+            if (!e.is_object())
+                throw SavedFieldError(std::string("field ") + name +
+                                      " holds an entry that is not an object");
             result[i].ReadFields(e);
         }
     }

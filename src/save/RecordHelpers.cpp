@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/RewardLogic.h"
@@ -25,8 +25,12 @@
 namespace solvane {
 namespace {
 
-PlayData& Play() { return Mgr::Save().Get<PlayData>(SaveRecordSlot::play); }
-ConsumeData& Stocks() { return Mgr::Save().Get<ConsumeData>(SaveRecordSlot::consume); }
+PlayData& Play() {
+    return Mgr::Save().Get<PlayData>(SaveRecordSlot::play);
+}
+ConsumeData& Stocks() {
+    return Mgr::Save().Get<ConsumeData>(SaveRecordSlot::consume);
+}
 
 PlayData* PlayOrNull() {
     SaveManager* save = Mgr::SaveOrNull();
@@ -54,13 +58,16 @@ GameEventData* EventRecord(int eventId) {
 }
 
 // A ticket price is paid in whole tickets: the value truncated toward zero.
-void PayInt(CryptoInt& balance, const BigInteger& value) { balance = balance - TruncateToInt(value.Value()); }
+void PayInt(CryptoInt& balance, const BigInteger& value) {
+    balance = balance - TruncateToInt(value.Value());
+}
 
 }  // namespace
 
 // --- Utils ---------------------------------------------------------------------------------
 
-bool Utils::CheckIfIsEnough(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost) {
+bool Utils::CheckIfIsEnough(const IGameMode* currentMode, CurrencyType currencyType,
+                            const BigInteger& cost) {
     switch (currencyType) {
         case CurrencyType::Coin:
         case CurrencyType::Medal:
@@ -72,72 +79,110 @@ bool Utils::CheckIfIsEnough(const IGameMode* currentMode, CurrencyType currencyT
                                                                               : stats->food;
             return balance.Value() >= cost.Value();
         }
-        case CurrencyType::Gem: return Play().gem.Value() >= cost.Value();
-        case CurrencyType::Dia: return Play().dia.Value() >= cost.Value();
-        default: return false;
+        case CurrencyType::Gem:
+            return Play().gem.Value() >= cost.Value();
+        case CurrencyType::Dia:
+            return Play().dia.Value() >= cost.Value();
+        default:
+            return false;
     }
 }
 
-void Utils::Consume(const IGameMode* currentMode, CurrencyType currencyType, const BigInteger& cost) {
+void Utils::Consume(const IGameMode* currentMode, CurrencyType currencyType,
+                    const BigInteger& cost) {
     StatsData* stats = RunStats(currentMode);
     if (!stats) return;
     switch (currencyType) {
-        case CurrencyType::Coin: stats->coin = stats->coin - cost; break;
-        case CurrencyType::Medal: stats->medal = stats->medal - cost; break;
-        case CurrencyType::Food: stats->food = stats->food - cost; break;
-        default: break;
+        case CurrencyType::Coin:
+            stats->coin = stats->coin - cost;
+            break;
+        case CurrencyType::Medal:
+            stats->medal = stats->medal - cost;
+            break;
+        case CurrencyType::Food:
+            stats->food = stats->food - cost;
+            break;
+        default:
+            break;
     }
 }
 
-void Utils::ConsumeCurrency(const ShopMaster& shopMaster, const BigInteger& value, const IGameMode* currentMode) {
+void Utils::ConsumeCurrency(const ShopMaster& shopMaster, const BigInteger& value,
+                            const IGameMode* currentMode) {
     ConsumeCurrency(shopMaster.priceType, value, RunStats(currentMode), shopMaster.eventId);
 }
 
-void Utils::ConsumeCurrency(CurrencyType priceType, const BigInteger& value, StatsData* stats, int eventId) {
+void Utils::ConsumeCurrency(CurrencyType priceType, const BigInteger& value, StatsData* stats,
+                            int eventId) {
     switch (priceType) {
         case CurrencyType::Coin:
             if (stats) stats->coin = stats->coin - value;
             break;
-        case CurrencyType::Gem: Play().gem = Play().gem - value; break;
-        case CurrencyType::Dia: Play().dia = Play().dia - value; break;
-        case CurrencyType::Emerald: Play().emerald = Play().emerald - value; break;
+        case CurrencyType::Gem:
+            Play().gem = Play().gem - value;
+            break;
+        case CurrencyType::Dia:
+            Play().dia = Play().dia - value;
+            break;
+        case CurrencyType::Emerald:
+            Play().emerald = Play().emerald - value;
+            break;
         case CurrencyType::EventGem:
             if (GameEventData* event = EventRecord(eventId)) event->gem = event->gem - value;
             break;
         case CurrencyType::EventTicket:
             if (GameEventData* event = EventRecord(eventId)) PayInt(event->ticket, value);
             break;
-        case CurrencyType::SoldierExpTicket: PayInt(Play().soldierExpTicket, value); break;
-        case CurrencyType::SecretBossTicket: PayInt(Play().secretBossTicket, value); break;
-        case CurrencyType::ImmortalPotion: PayInt(Stocks().immortalPotion, value); break;
+        case CurrencyType::SoldierExpTicket:
+            PayInt(Play().soldierExpTicket, value);
+            break;
+        case CurrencyType::SecretBossTicket:
+            PayInt(Play().secretBossTicket, value);
+            break;
+        case CurrencyType::ImmortalPotion:
+            PayInt(Stocks().immortalPotion, value);
+            break;
         // Medal and Food are not paid here, nor the currencies without a balance.
-        default: break;
+        default:
+            break;
     }
 }
 
 std::int64_t Utils::GetItemSize(const RewardBase& rewardBase) {
     switch (rewardBase.rewardType) {
-        case RewardType::SoldierExpTicket: return Play().soldierExpTicket;
-        case RewardType::SecretBossTicket: return Play().secretBossTicket;
-        case RewardType::ImmortalPotion: return Stocks().immortalPotion;
-        case RewardType::Artifact: return Play().GetSize(rewardBase.rewardId);
-        case RewardType::MagicKey: return Play().magicKey;
+        case RewardType::SoldierExpTicket:
+            return Play().soldierExpTicket;
+        case RewardType::SecretBossTicket:
+            return Play().secretBossTicket;
+        case RewardType::ImmortalPotion:
+            return Stocks().immortalPotion;
+        case RewardType::Artifact:
+            return Play().GetSize(rewardBase.rewardId);
+        case RewardType::MagicKey:
+            return Play().magicKey;
         case RewardType::SecretBossDefinition:
-            return Mgr::Save().Get<CachedData>(SaveRecordSlot::cache).GetSecretBossDefSize(rewardBase.rewardId);
-        default: return 0;
+            return Mgr::Save()
+                .Get<CachedData>(SaveRecordSlot::cache)
+                .GetSecretBossDefSize(rewardBase.rewardId);
+        default:
+            return 0;
     }
 }
 
 int Utils::GetEquipLevel(int rewardId, const ItemData* item) {
     switch (RewardLogic::GetRewardType(rewardId)) {
-        case RewardType::Equipment: return item ? item->GetSize(rewardId) : 0;
+        case RewardType::Equipment:
+            return item ? item->GetSize(rewardId) : 0;
         case RewardType::SoldierAbility: {
             SoldierData* soldier = nullptr;
-            if (!Play().TryGetSoldierData(SoldierAbilityMaster::ToPlayerIndex(rewardId), soldier)) return -1;
+            if (!Play().TryGetSoldierData(SoldierAbilityMaster::ToPlayerIndex(rewardId), soldier))
+                return -1;
             return soldier->GetAbilityLevel(rewardId);
         }
-        case RewardType::Artifact: return Play().GetSize(rewardId);
-        default: return -1;
+        case RewardType::Artifact:
+            return Play().GetSize(rewardId);
+        default:
+            return -1;
     }
 }
 
@@ -147,7 +192,8 @@ void Utils::ReplaceYouText(std::string& message) {
     const std::string name = user.HasUserName() ? user.displayedUserName() : "You";
     std::string result;
     std::size_t from = 0;
-    for (std::size_t at; (at = message.find(kYou, from)) != std::string::npos; from = at + kYou.size()) {
+    for (std::size_t at; (at = message.find(kYou, from)) != std::string::npos;
+         from = at + kYou.size()) {
         result.append(message, from, at - from);
         result += name;
     }
@@ -163,23 +209,27 @@ std::pair<std::int32_t, bool> RewardLogic::CalcCurrentSkillRecoveryPrice(const S
 }
 
 BigInteger RewardLogic::CalcShopArtifactPrice(const ShopMaster& shopMaster) {
-    return BigInteger(LinearGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient, Play().GetSize(shopMaster.rewardId)));
+    return BigInteger(LinearGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient,
+                                        Play().GetSize(shopMaster.rewardId)));
 }
 
 namespace {
 int BoughtSeasonal(const ShopMaster& shopMaster) {
-    const auto& counts = Mgr::Save().Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData).seasonalShopId2BuyCount;
+    const auto& counts =
+        Mgr::Save().Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData).seasonalShopId2BuyCount;
     auto it = counts.find(CryptoInt(shopMaster.shopId));
     return it == counts.end() ? 0 : static_cast<std::int32_t>(it->second);
 }
 }  // namespace
 
 BigInteger RewardLogic::CalcShopSeasonalAddPrice(const ShopMaster& shopMaster) {
-    return BigInteger(LinearGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient, BoughtSeasonal(shopMaster)));
+    return BigInteger(LinearGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient,
+                                        BoughtSeasonal(shopMaster)));
 }
 
 BigInteger RewardLogic::CalcShopSeasonalMultiplyPrice(const ShopMaster& shopMaster) {
-    return BigInteger(MultiplyGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient, BoughtSeasonal(shopMaster)));
+    return BigInteger(MultiplyGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient,
+                                          BoughtSeasonal(shopMaster)));
 }
 
 // --- rows ------------------------------------------------------------------------------------
@@ -210,11 +260,14 @@ double SavedPlayerRecords::GetPlayStatsValue(PlayStatsCategory category) const {
     return play ? play->playStats.GetValue(category) : 0.0;
 }
 
-bool SavedPlayerRecords::IsDefinedFlag(int32_t value) const { return IsFlagTypeDefined(value); }
+bool SavedPlayerRecords::IsDefinedFlag(int32_t value) const {
+    return IsFlagTypeDefined(value);
+}
 
 std::optional<int32_t> SavedPlayerRecords::EventMaxDepth(int32_t position) const {
     const PlayData* play = PlayOrNull();
-    if (!play || position < 0 || static_cast<std::size_t>(position) >= play->eventId2data.size()) return std::nullopt;
+    if (!play || position < 0 || static_cast<std::size_t>(position) >= play->eventId2data.size())
+        return std::nullopt;
     return play->eventId2data[static_cast<std::size_t>(position)].maxDepth;
 }
 
@@ -229,9 +282,10 @@ void RecordHelpers::Register() {
     LevelPurchase::SetLevelUpNumRule([](int32_t level) {
         return Mgr::Save().Get<ConfigData>(SaveRecordSlot::config).CalcLevelUpNum(level);
     });
-    LevelPurchase::SetEnoughRule([](const IGameMode& mode, CurrencyType currency, const BigInteger& amount) {
-        return Utils::CheckIfIsEnough(&mode, currency, amount);
-    });
+    LevelPurchase::SetEnoughRule(
+        [](const IGameMode& mode, CurrencyType currency, const BigInteger& amount) {
+            return Utils::CheckIfIsEnough(&mode, currency, amount);
+        });
 }
 
 }  // namespace solvane

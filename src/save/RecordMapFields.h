@@ -35,7 +35,8 @@ void ReadRecordMap(const Json& data, const char* name, Map& map) {
         for (std::size_t i = 0; i < n; ++i) {
             const Json& pair = (*it)[i];
             if (!pair.is_array() || pair.size() != 2 || !(pair[1].is_object() || pair[1].is_null()))
-                throw SavedFieldError(std::string("field ") + name + " holds an entry that is not a [key, record] pair");
+                throw SavedFieldError(std::string("field ") + name +
+                                      " holds an entry that is not a [key, record] pair");
             Record record;
             if (pair[1].is_object()) record.ReadFields(pair[1]);
             result.insert_or_assign(pair[0].template get<Key>(), std::move(record));

@@ -1,6 +1,6 @@
 #include "save/RunParts.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
@@ -10,8 +10,12 @@
 namespace solvane {
 namespace {
 
-int QuestRowCount() { return static_cast<int>(MasterManager::Current().questTable.rows.size()); }
-int CookingRowCount() { return static_cast<int>(MasterManager::Current().cookingTable.rows.size()); }
+int QuestRowCount() {
+    return static_cast<int>(MasterManager::Current().questTable.rows.size());
+}
+int CookingRowCount() {
+    return static_cast<int>(MasterManager::Current().cookingTable.rows.size());
+}
 
 // The running entries with a negative elapsed time are stopped; false when any was.
 bool RepairRunning(std::vector<bool>& running, std::vector<CryptoInt>& elapsed) {
@@ -33,7 +37,9 @@ bool RepairRunning(std::vector<bool>& running, std::vector<CryptoInt>& elapsed) 
 int ItemData::AddItem(int rId, int addedSize) {
     if (addedSize == 0) return 0;
     auto it = items.find(CryptoInt(rId));
-    const int64_t amount = it == items.end() ? addedSize : static_cast<int64_t>(static_cast<int32_t>(it->second)) + addedSize;
+    const int64_t amount = it == items.end()
+                               ? addedSize
+                               : static_cast<int64_t>(static_cast<int32_t>(it->second)) + addedSize;
     const auto stored = static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
     items.insert_or_assign(CryptoInt(rId), CryptoInt(stored));
     return stored;
@@ -157,7 +163,8 @@ void OnePlayStatsData::UpdateValue(OnePlayStatsCategory category, double newValu
 }
 
 double OnePlayStatsData::GetValue(OnePlayStatsCategory category) {
-    if (category == OnePlayStatsCategory::OnePlayTime) return static_cast<double>(playMilisec.value());
+    if (category == OnePlayStatsCategory::OnePlayTime)
+        return static_cast<double>(playMilisec.value());
     return Value(category).value();
 }
 

@@ -1,6 +1,6 @@
 #include "save/SavableBase.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "save/SaveManager.h"
 #include "save/SavePasswords.h"
@@ -22,20 +22,29 @@ const platform::SaveSettings& Require(const std::optional<platform::SaveSettings
 
 void SavableBase::Setup() {
     const std::string file = Key() + ".es3";
-    current_ = platform::SaveSettings{file, platform::EncryptionType::AES, SavePasswords::Current()};
+    current_ =
+        platform::SaveSettings{file, platform::EncryptionType::AES, SavePasswords::Current()};
     if (auto old = SavePasswords::Old())
         previous_ = platform::SaveSettings{file, platform::EncryptionType::AES, *old};
     else
         previous_.reset();
 }
 
-std::string SavableBase::FilePath() const { return current_ ? current_->path : Key() + ".es3"; }
+std::string SavableBase::FilePath() const {
+    return current_ ? current_->path : Key() + ".es3";
+}
 
-std::filesystem::path SavableBase::FullFilePath() const { return SaveFile::FullPath(FilePath()); }
+std::filesystem::path SavableBase::FullFilePath() const {
+    return SaveFile::FullPath(FilePath());
+}
 
-bool SavableBase::ExistsFile() const { return current_ && SaveFile::FileExists(*current_); }
+bool SavableBase::ExistsFile() const {
+    return current_ && SaveFile::FileExists(*current_);
+}
 
-bool SavableBase::ExistsBackupFile() const { return current_ && SaveFile::FileExists(current_->path + ".bac"); }
+bool SavableBase::ExistsBackupFile() const {
+    return current_ && SaveFile::FileExists(current_->path + ".bac");
+}
 
 Json SavableBase::ToJson() const {
     Json data = Json::object();
@@ -56,7 +65,9 @@ void SavableBase::FromJson(const Json& data) {
     }
 }
 
-void SavableBase::ReadWith(const platform::SaveSettings& settings) { FromJson(SaveFile::Load("data", settings)); }
+void SavableBase::ReadWith(const platform::SaveSettings& settings) {
+    FromJson(SaveFile::Load("data", settings));
+}
 
 SaveMethodType SavableBase::Load(bool /*checkHash*/) {
     const auto& current = Require(current_);
@@ -95,7 +106,9 @@ void SavableBase::WriteNow(bool createBackup) {
     }
 }
 
-void SavableBase::CreateBackup() { SaveFile::CreateBackup(Require(current_)); }
+void SavableBase::CreateBackup() {
+    SaveFile::CreateBackup(Require(current_));
+}
 
 void SavableBase::RemoveSaveFile() {
     const auto& s = Require(current_);

@@ -18,7 +18,8 @@ namespace solvane {
 
 class SavableBase : public SavableData {
 public:
-    static constexpr const char* kSetupMissingMessage = "先に Setup を呼び出しておく必要があります.";
+    static constexpr const char* kSetupMissingMessage =
+        "先に Setup を呼び出しておく必要があります.";
 
     SavableBase() = default;
     SavableBase(const SavableBase&) = default;

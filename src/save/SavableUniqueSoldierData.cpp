@@ -7,13 +7,21 @@ namespace solvane {
 SavableUniqueSoldierData::SavableUniqueSoldierData(std::int32_t id)
     : data(std::make_unique<UniqueSoldierData>(id)), internalUniqueId_(id) {}
 
-std::string SavableUniqueSoldierData::GetPath(std::int32_t id) { return KeyPrefix + std::to_string(id) + ".es3"; }
+std::string SavableUniqueSoldierData::GetPath(std::int32_t id) {
+    return KeyPrefix + std::to_string(id) + ".es3";
+}
 
-std::string SavableUniqueSoldierData::Key() const { return KeyPrefix + std::to_string(static_cast<std::int32_t>(internalUniqueId_)); }
+std::string SavableUniqueSoldierData::Key() const {
+    return KeyPrefix + std::to_string(static_cast<std::int32_t>(internalUniqueId_));
+}
 
-bool SavableUniqueSoldierData::Validate() { return data ? data->Validate() : false; }
+bool SavableUniqueSoldierData::Validate() {
+    return data ? data->Validate() : false;
+}
 
-bool SavableUniqueSoldierData::CheckIfCorruption() const { return !data || data->UniqueId() != internalUniqueId_; }
+bool SavableUniqueSoldierData::CheckIfCorruption() const {
+    return !data || data->UniqueId() != internalUniqueId_;
+}
 
 void SavableUniqueSoldierData::WriteFields(Json& out) const {
     if (!data) {

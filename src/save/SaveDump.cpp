@@ -11,10 +11,12 @@ using platform::SaveFile;
 
 std::string SaveDump::Dump(const std::filesystem::path& folder, const std::string& key) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) throw platform::SaveFileError("no save folder " + folder.string());
+    if (!std::filesystem::is_directory(folder, ec))
+        throw platform::SaveFileError("no save folder " + folder.string());
     engine::Application::SetPersistentDataPath(folder);
     const std::string file = key.find(".es3") == std::string::npos ? key + ".es3" : key;
-    if (!SaveFile::FileExists(file)) throw platform::SaveFileError("no file " + file + " in " + folder.string());
+    if (!SaveFile::FileExists(file))
+        throw platform::SaveFileError("no file " + file + " in " + folder.string());
     const std::string bytes = SaveFile::LoadRawBytes(file);
 
     std::vector<platform::SaveSettings> ways{{file, EncryptionType::AES, SavePasswords::Current()}};

@@ -6,7 +6,9 @@ using platform::SaveFile;
 
 namespace {
 
-platform::SaveSettings Scratch(platform::EncryptionType type) { return {SaveFileUtils::CacheFileName, type, ""}; }
+platform::SaveSettings Scratch(platform::EncryptionType type) {
+    return {SaveFileUtils::CacheFileName, type, ""};
+}
 
 }  // namespace
 

@@ -20,7 +20,8 @@ public:
     // The entry "data" of the text; platform::SaveFileError when the text does not decode.
     static Json FromJson(const std::string& json, platform::EncryptionType encryptionType);
     // Fills the record in place; on failure it keeps what it held and the error is thrown.
-    static void FromJson(const std::string& json, SavableBase& data, platform::EncryptionType encryptionType) {
+    static void FromJson(const std::string& json, SavableBase& data,
+                         platform::EncryptionType encryptionType) {
         data.FromJson(FromJson(json, encryptionType));
     }
 };

@@ -66,45 +66,74 @@ constexpr std::array<std::pair<Type, Slot>, 17> kDictionary{{
 }};
 
 // Every slot but debug: the records whose files tell a first launch and that must all be set up.
-constexpr std::array<Slot, 17> kCountedSlots{
-    Slot::play, Slot::cache, Slot::user, Slot::last, Slot::config, Slot::version,
-    Slot::analytics, Slot::book, Slot::consume, Slot::payment, Slot::limited, Slot::limitedBoss,
-    Slot::uniqueSoldierIndex, Slot::uniqueSoldierRecruiting, Slot::bar, Slot::seasonalShopData,
-    Slot::seasonalMission};
+constexpr std::array<Slot, 17> kCountedSlots{Slot::play,
+                                             Slot::cache,
+                                             Slot::user,
+                                             Slot::last,
+                                             Slot::config,
+                                             Slot::version,
+                                             Slot::analytics,
+                                             Slot::book,
+                                             Slot::consume,
+                                             Slot::payment,
+                                             Slot::limited,
+                                             Slot::limitedBoss,
+                                             Slot::uniqueSoldierIndex,
+                                             Slot::uniqueSoldierRecruiting,
+                                             Slot::bar,
+                                             Slot::seasonalShopData,
+                                             Slot::seasonalMission};
 
 constexpr std::array<Type, 15> kNonVitalLoadOrder{
-    Type::Cached, Type::LastFocus, Type::Config, Type::Version, Type::Book, Type::Analytics,
-    Type::Consume, Type::Payment, Type::LimitedEvent, Type::LimitedBoss, Type::UniqueIndex,
-    Type::UniqueTransaction, Type::Bar, Type::SeasonalShop, Type::SeasonalMission};
+    Type::Cached,       Type::LastFocus,    Type::Config,         Type::Version,
+    Type::Book,         Type::Analytics,    Type::Consume,        Type::Payment,
+    Type::LimitedEvent, Type::LimitedBoss,  Type::UniqueIndex,    Type::UniqueTransaction,
+    Type::Bar,          Type::SeasonalShop, Type::SeasonalMission};
 
-constexpr std::array<Slot, 14> kSaveAllBeforeSoldiers{
-    Slot::play, Slot::user, Slot::cache, Slot::config, Slot::version, Slot::analytics, Slot::book,
-    Slot::consume, Slot::payment, Slot::limited, Slot::limitedBoss, Slot::uniqueSoldierIndex,
-    Slot::uniqueSoldierRecruiting};
-constexpr std::array<Slot, 3> kSaveAllAfterSoldiers{Slot::bar, Slot::seasonalShopData, Slot::seasonalMission};
+constexpr std::array<Slot, 14> kSaveAllBeforeSoldiers{Slot::play,
+                                                      Slot::user,
+                                                      Slot::cache,
+                                                      Slot::config,
+                                                      Slot::version,
+                                                      Slot::analytics,
+                                                      Slot::book,
+                                                      Slot::consume,
+                                                      Slot::payment,
+                                                      Slot::limited,
+                                                      Slot::limitedBoss,
+                                                      Slot::uniqueSoldierIndex,
+                                                      Slot::uniqueSoldierRecruiting};
+constexpr std::array<Slot, 3> kSaveAllAfterSoldiers{Slot::bar, Slot::seasonalShopData,
+                                                    Slot::seasonalMission};
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 const platform::SaveSettings& MarkerSettings() {
-    static const platform::SaveSettings settings{SaveManager::kMarkerFile, platform::EncryptionType::None, ""};
+    static const platform::SaveSettings settings{SaveManager::kMarkerFile,
+                                                 platform::EncryptionType::None, ""};
     return settings;
 }
 
 }  // namespace
 
 std::string ToString(SaveDataType type) {
-    static constexpr const char* kNames[] = {
-        "User", "Play", "One", "LastFocus", "Cached", "Config", "Version", "Analytics", "Book", "Consume",
-        "Payment", "LimitedEvent", "LimitedBoss", "UniqueIndex", "UniqueTransaction", "Bar", "SeasonalShop",
-        "SeasonalMission"};
+    static constexpr const char* kNames[] = {"User",        "Play",         "One",
+                                             "LastFocus",   "Cached",       "Config",
+                                             "Version",     "Analytics",    "Book",
+                                             "Consume",     "Payment",      "LimitedEvent",
+                                             "LimitedBoss", "UniqueIndex",  "UniqueTransaction",
+                                             "Bar",         "SeasonalShop", "SeasonalMission"};
     const auto i = static_cast<std::int32_t>(type);
     if (i < 0 || i >= static_cast<std::int32_t>(std::size(kNames))) return std::to_string(i);
     return kNames[i];
 }
 
-SaveManager::SaveManager() { RegisterRecordClasses(); }
+SaveManager::SaveManager() {
+    RegisterRecordClasses();
+}
 
 // ---------------------------------------------------------------------------------------------
 // records
@@ -121,29 +150,47 @@ SavableData* SaveManager::Find(SaveDataType type) const {
     return nullptr;
 }
 
-UserData& SaveManager::user() const { return Get<UserData>(Slot::user); }
-VersionData& SaveManager::version() const { return Get<VersionData>(Slot::version); }
+UserData& SaveManager::user() const {
+    return Get<UserData>(Slot::user);
+}
+VersionData& SaveManager::version() const {
+    return Get<VersionData>(Slot::version);
+}
 
 std::unique_ptr<SavableBase> SaveManager::MakeRecord(SaveRecordSlot slot) const {
     const auto i = static_cast<std::size_t>(slot);
-    std::unique_ptr<SavableBase> record = factories_[i] ? factories_[i]() : std::make_unique<OpaqueRecord>(kSlots[i].key);
+    std::unique_ptr<SavableBase> record =
+        factories_[i] ? factories_[i]() : std::make_unique<OpaqueRecord>(kSlots[i].key);
     record->Setup();
     record->Validate();
     return record;
 }
 
 void SaveManager::SetupAndInitialize() {
-    for (const auto& info : kSlots) records_[static_cast<std::size_t>(info.slot)] = MakeRecord(info.slot);
+    for (const auto& info : kSlots)
+        records_[static_cast<std::size_t>(info.slot)] = MakeRecord(info.slot);
     SetDictionary();
 }
 
 // A record of a backup arrives without its save settings (they are never written), so it is set
 // up here; a record the backup lacks becomes a fresh one, never an empty slot.
 void SaveManager::OverrideByBackupData(BackupRecords backup) {
-    static constexpr std::array<Slot, 16> kTaken{
-        Slot::play, Slot::cache, Slot::user, Slot::config, Slot::version, Slot::analytics, Slot::book,
-        Slot::consume, Slot::payment, Slot::limited, Slot::limitedBoss, Slot::uniqueSoldierIndex,
-        Slot::uniqueSoldierRecruiting, Slot::bar, Slot::seasonalShopData, Slot::seasonalMission};
+    static constexpr std::array<Slot, 16> kTaken{Slot::play,
+                                                 Slot::cache,
+                                                 Slot::user,
+                                                 Slot::config,
+                                                 Slot::version,
+                                                 Slot::analytics,
+                                                 Slot::book,
+                                                 Slot::consume,
+                                                 Slot::payment,
+                                                 Slot::limited,
+                                                 Slot::limitedBoss,
+                                                 Slot::uniqueSoldierIndex,
+                                                 Slot::uniqueSoldierRecruiting,
+                                                 Slot::bar,
+                                                 Slot::seasonalShopData,
+                                                 Slot::seasonalMission};
     for (Slot slot : kTaken) {
         auto& from = backup[slot];
         auto& target = records_[static_cast<std::size_t>(slot)];
@@ -226,8 +273,9 @@ void SaveManager::LoadAndThrowExceptionIfFailed(SaveDataType type) {
     if (!record) {
         fatalErrorOnLoad_ = true;
         methodResult_ = SaveMethodType::None;
-        throw SaveLoadFatalError("致命的なセーブデータ " + ToString(type) +
-                                 " のロードが失敗しました: type2data に対象のデータが登録されていません.");
+        throw SaveLoadFatalError(
+            "致命的なセーブデータ " + ToString(type) +
+            " のロードが失敗しました: type2data に対象のデータが登録されていません.");
     }
     std::string message;
     SaveMethodType method = SaveMethodType::None;
@@ -238,7 +286,8 @@ void SaveManager::LoadAndThrowExceptionIfFailed(SaveDataType type) {
     }
     fatalErrorOnLoad_ = true;
     methodResult_ = SaveMethodType::None;
-    throw SaveLoadFatalError("致命的なセーブデータ " + ToString(type) + " のロードが失敗しました\n" + message);
+    throw SaveLoadFatalError("致命的なセーブデータ " + ToString(type) +
+                             " のロードが失敗しました\n" + message);
 }
 
 bool SaveManager::LoadAndLogErrorIfFailed(SaveDataType type) {
@@ -253,12 +302,15 @@ bool SaveManager::LoadAndLogErrorIfFailed(SaveDataType type) {
     }
     if (type == Type::LastFocus) return false;
     engine::Log::Error(message);
-    engine::Log::Error(ToString(type) + " のロードが失敗しましたが致命的なデータではないため新規ファイルとしてゲームを正常起動します.");
+    engine::Log::Error(ToString(type) +
+                       " のロードが失敗しましたが致命的なデータではないため新規ファイルとしてゲーム"
+                       "を正常起動します.");
     return false;
 }
 
 // C++ exceptions carry no stack trace; the line is kept so the message reads the same.
-bool SaveManager::TryLoadAndRestoreIfFailed(SavableData& record, std::string& errorMessage, SaveMethodType& methodType) {
+bool SaveManager::TryLoadAndRestoreIfFailed(SavableData& record, std::string& errorMessage,
+                                            SaveMethodType& methodType) {
     methodType = SaveMethodType::None;
     errorMessage.clear();
     bool ok = false;
@@ -267,7 +319,8 @@ bool SaveManager::TryLoadAndRestoreIfFailed(SavableData& record, std::string& er
             methodType = record.Load(false);
             ok = true;
         } catch (const std::exception& e) {
-            errorMessage += record.FilePath() + " のロードに失敗しました:\n" + "ErrorMessage:" + e.what() + "\n" + "StackTrace:";
+            errorMessage += record.FilePath() + " のロードに失敗しました:\n" +
+                            "ErrorMessage:" + e.what() + "\n" + "StackTrace:";
         }
     } else {
         errorMessage += record.FilePath() + " は存在しません.";
@@ -283,10 +336,12 @@ bool SaveManager::TryLoadAndRestoreIfFailed(SavableData& record, std::string& er
         if (restored) {
             try {
                 methodType = record.Load(false);
-                errorMessage += ".es3 ファイルのロードに失敗したため .es3.bac ファイルから復元しました.";
+                errorMessage +=
+                    ".es3 ファイルのロードに失敗したため .es3.bac ファイルから復元しました.";
                 ok = true;
             } catch (const std::exception& e) {
-                errorMessage += std::string("復元に失敗に失敗しました:\n") + "ErrorMessage:" + e.what() + "\n" + "StackTrace:";
+                errorMessage += std::string("復元に失敗に失敗しました:\n") +
+                                "ErrorMessage:" + e.what() + "\n" + "StackTrace:";
             }
         } else if (errorMessage.find("復元に失敗しました:") == std::string::npos) {
             errorMessage += "復元に失敗しました:復元ファイルが存在しません.";
@@ -304,7 +359,8 @@ bool SaveManager::RefusesToWrite(const SavableData& record) const {
     if (!fatalErrorOnLoad_) return false;
     const std::string key = record.Key();
     if (key != "user" && key != "play") return false;
-    engine::Log::Warning("the " + key + " record is not saved: it failed to load at start-up and its file is kept");
+    engine::Log::Warning(
+        "the " + key + " record is not saved: it failed to load at start-up and its file is kept");
     return true;
 }
 
@@ -353,7 +409,8 @@ void SaveManager::ValidateAll() {
 // ---------------------------------------------------------------------------------------------
 // the transaction
 
-SaveManager::TransactionDisposable::TransactionDisposable(SaveManager& manager) : saveManager(&manager) {
+SaveManager::TransactionDisposable::TransactionDisposable(SaveManager& manager)
+    : saveManager(&manager) {
     saveManager->TransactionStart();
 }
 
@@ -371,7 +428,8 @@ void SaveManager::TransactionDisposable::Dispose() {
     try {
         saveManager->TransactionEnd(false);
     } catch (const std::exception& e) {
-        engine::Log::Error(e.what());  // a discarding end writes nothing; never throw from a destructor
+        engine::Log::Error(
+            e.what());  // a discarding end writes nothing; never throw from a destructor
     }
 }
 
@@ -382,7 +440,8 @@ void SaveManager::TransactionStart() {
     try {
         RestoreTransactionIfNeed();
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("an interrupted save could not be rolled back: ") + e.what());
+        engine::Log::Error(std::string("an interrupted save could not be rolled back: ") +
+                           e.what());
     }
     if (!SaveFile::FileExists(MarkerSettings())) RemoveTransactionBackup();
     transactionCount_ += 1;
@@ -435,7 +494,8 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
             try {
                 RestoreTransactionIfNeed();
             } catch (const std::exception& e) {
-                engine::Log::Error(std::string("the interrupted save could not be rolled back now; the next start retries: ") +
+                engine::Log::Error(std::string("the interrupted save could not be rolled back now; "
+                                               "the next start retries: ") +
                                    e.what());
             }
         }
@@ -449,7 +509,8 @@ void SaveManager::RestoreTransactionIfNeed() {
     const std::string suffix = TransactionSuffix;
     for (const std::string& name : SaveFile::GetFiles()) {
         if (!EndsWith(name, suffix) || name.size() <= suffix.size()) continue;
-        SaveFile::CopyFile(name, name.substr(0, name.size() - static_cast<std::size_t>(TransactionSuffixLength)));
+        SaveFile::CopyFile(
+            name, name.substr(0, name.size() - static_cast<std::size_t>(TransactionSuffixLength)));
     }
     SaveFile::DeleteFile(MarkerSettings());
     RemoveTransactionBackup();

@@ -27,8 +27,24 @@ class VersionData;
 
 // The record fields of the manager, in the order they are created.
 enum class SaveRecordSlot : std::int32_t {
-    play, cache, user, last, config, version, analytics, book, consume, payment, limited, limitedBoss,
-    uniqueSoldierIndex, uniqueSoldierRecruiting, bar, seasonalShopData, seasonalMission, debug,
+    play,
+    cache,
+    user,
+    last,
+    config,
+    version,
+    analytics,
+    book,
+    consume,
+    payment,
+    limited,
+    limitedBoss,
+    uniqueSoldierIndex,
+    uniqueSoldierRecruiting,
+    bar,
+    seasonalShopData,
+    seasonalMission,
+    debug,
 };
 inline constexpr std::size_t kSaveRecordSlotCount = 18;
 
@@ -49,7 +65,9 @@ public:
 // The records of a cloud backup by slot; an empty slot is a record the backup lacks.
 struct BackupRecords {
     std::array<std::unique_ptr<SavableBase>, kSaveRecordSlotCount> records;
-    std::unique_ptr<SavableBase>& operator[](SaveRecordSlot slot) { return records[static_cast<std::size_t>(slot)]; }
+    std::unique_ptr<SavableBase>& operator[](SaveRecordSlot slot) {
+        return records[static_cast<std::size_t>(slot)];
+    }
 };
 
 class SaveManager {
@@ -85,7 +103,8 @@ public:
     bool UnExistsAllFile() const;
     bool IsAllLoaded() const;
     SaveMethodType LoadAll();
-    static bool TryLoadAndRestoreIfFailed(SavableData& record, std::string& errorMessage, SaveMethodType& methodType);
+    static bool TryLoadAndRestoreIfFailed(SavableData& record, std::string& errorMessage,
+                                          SaveMethodType& methodType);
 
     // --- saving ---
     void SaveAll(bool createBackup);
@@ -102,7 +121,8 @@ public:
     void OverrideByBackupData(BackupRecords backup);
     // `target` = `from` when there is one, else a fresh record of T.
     template <class T>
-    static void CopyOrInstantiate(std::unique_ptr<SavableBase> from, std::unique_ptr<SavableBase>& target) {
+    static void CopyOrInstantiate(std::unique_ptr<SavableBase> from,
+                                  std::unique_ptr<SavableBase>& target) {
         if (from)
             target = std::move(from);
         else
@@ -127,7 +147,9 @@ public:
     }
     // The record of the map under this type, or null.
     SavableData* Find(SaveDataType type) const;
-    const std::vector<std::pair<SaveDataType, SavableData*>>& type2data() const { return type2data_; }
+    const std::vector<std::pair<SaveDataType, SavableData*>>& type2data() const {
+        return type2data_;
+    }
     UserData& user() const;
     VersionData& version() const;
 
@@ -161,7 +183,9 @@ public:
 
 private:
     void RegisterRecordClasses();  // SaveRecords.cpp
-    SavableBase* SlotRecord(SaveRecordSlot slot) const { return records_[static_cast<std::size_t>(slot)].get(); }
+    SavableBase* SlotRecord(SaveRecordSlot slot) const {
+        return records_[static_cast<std::size_t>(slot)].get();
+    }
     void LoadAndThrowExceptionIfFailed(SaveDataType type);
     bool LoadAndLogErrorIfFailed(SaveDataType type);
     void Commit(const std::vector<std::pair<SavableData*, bool>>& queue);

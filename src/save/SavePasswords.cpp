@@ -8,7 +8,8 @@
 namespace solvane {
 namespace {
 
-constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kAlphabet =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 std::size_t Index(char c) {
     const auto at = kAlphabet.find(c);
@@ -18,7 +19,8 @@ std::size_t Index(char c) {
 }  // namespace
 
 std::string SavePasswords::Current() {
-    return platform::Crypto::Base64Encode(platform::Crypto::Sha1(platform::SaveSecrets::PassPhrase()));
+    return platform::Crypto::Base64Encode(
+        platform::Crypto::Sha1(platform::SaveSecrets::PassPhrase()));
 }
 
 // The two tables are combined character by character: the sum of the characters' places in the

@@ -29,7 +29,8 @@ void OneSeasonData::AddProgress(int added) {
 
 bool OneSeasonData::Extend(std::vector<bool>& list, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kMaxSavedEntries) return false;
-    if (static_cast<std::size_t>(index) >= list.size()) list.resize(static_cast<std::size_t>(index) + 1, false);
+    if (static_cast<std::size_t>(index) >= list.size())
+        list.resize(static_cast<std::size_t>(index) + 1, false);
     return true;
 }
 
@@ -69,8 +70,12 @@ void SeasonalMissionData::ResetSeasonalMissionData() {
     for (auto& [id, season] : id2data) season.Initialize();
 }
 
-void SeasonalMissionData::WriteFields(Json& data) const { WriteRecordMap(data, "id2data", id2data); }
+void SeasonalMissionData::WriteFields(Json& data) const {
+    WriteRecordMap(data, "id2data", id2data);
+}
 
-void SeasonalMissionData::ReadFields(const Json& data) { ReadRecordMap(data, "id2data", id2data); }
+void SeasonalMissionData::ReadFields(const Json& data) {
+    ReadRecordMap(data, "id2data", id2data);
+}
 
 }  // namespace solvane

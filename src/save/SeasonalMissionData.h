@@ -29,8 +29,12 @@ public:
         bool IsNormalReceived(int index) { return Read(normalReceived, index); }
         bool IsPremiumReceived(int index) { return Read(premiumReceived, index); }
         void SetNormalReceived(int index, bool received) { Write(normalReceived, index, received); }
-        void SetPremiumReceived(int index, bool received) { Write(premiumReceived, index, received); }
-        bool IsReceived(bool isNormal, int index) { return isNormal ? IsNormalReceived(index) : IsPremiumReceived(index); }
+        void SetPremiumReceived(int index, bool received) {
+            Write(premiumReceived, index, received);
+        }
+        bool IsReceived(bool isNormal, int index) {
+            return isNormal ? IsNormalReceived(index) : IsPremiumReceived(index);
+        }
         void SetReceived(bool isNormal, int index, bool received) {
             isNormal ? SetNormalReceived(index, received) : SetPremiumReceived(index, received);
         }
@@ -60,8 +64,12 @@ public:
 
     OneSeasonData& Get(int seasonId) { return id2data[seasonId]; }
     bool IsContainsKey(int seasonKey) const { return id2data.contains(seasonKey); }
-    bool IsPurchasedSeasonPremiumPass(int seasonKey) { return Get(seasonKey).isPurchasedPremiumPass; }
-    void ApplyPurchasedSeasonPremiumPass(int seasonId) { Get(seasonId).isPurchasedPremiumPass = true; }
+    bool IsPurchasedSeasonPremiumPass(int seasonKey) {
+        return Get(seasonKey).isPurchasedPremiumPass;
+    }
+    void ApplyPurchasedSeasonPremiumPass(int seasonId) {
+        Get(seasonId).isPurchasedPremiumPass = true;
+    }
     void AddProgress(int seasonId, int progress);
     void ResetSeasonalMissionData();
 

@@ -1,6 +1,6 @@
 #include "save/SessionData.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "app/SessionManager.h"
 
 namespace solvane {

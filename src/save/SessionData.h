@@ -22,7 +22,9 @@ public:
     void Initialize();
     void Reset() { Initialize(); }
     void SetNewMode(GameModeType next);
-    GameModeType GetNextMode() const { return nextModeType == GameModeType::None ? GameModeType::Normal : nextModeType; }
+    GameModeType GetNextMode() const {
+        return nextModeType == GameModeType::None ? GameModeType::Normal : nextModeType;
+    }
     GameModeType CurrentModeType() const { return currentModeType; }
     bool IsInEvent() const { return currentEventIndex != -1; }
     void ChangeCurrentEvent(int eventId, CampaignType campaign);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "growth/LevelLogic.h"
 #include "masterdata/MasterManager.h"
 #include "save/PlayData.h"
@@ -24,22 +24,30 @@ void SoldierData::Initialize() {
     _randomAbilityAllMax = false;
 }
 
-CryptoInt& SoldierData::State(int rewardId) { return abilities[CryptoInt(rewardId)]; }
+CryptoInt& SoldierData::State(int rewardId) {
+    return abilities[CryptoInt(rewardId)];
+}
 
 CryptoInt SoldierData::MaxLevel() const {
     return CryptoInt(static_cast<int32_t>(levelLimitIndex) * 100 + 99);
 }
 
-bool SoldierData::IsMaxLevel() const { return static_cast<int32_t>(level) >= static_cast<int32_t>(MaxLevel()); }
+bool SoldierData::IsMaxLevel() const {
+    return static_cast<int32_t>(level) >= static_cast<int32_t>(MaxLevel());
+}
 
 int SoldierData::GetAbilityLevel(int rewardId) {
     const int state = State(rewardId);
     return state < 0 ? 0 : state;
 }
 
-int SoldierData::GetAbilityLevelInt(int rewardId) { return State(rewardId); }
+int SoldierData::GetAbilityLevelInt(int rewardId) {
+    return State(rewardId);
+}
 
-bool SoldierData::IsAbilityFound(int rewardId) { return static_cast<int32_t>(State(rewardId)) != 0; }
+bool SoldierData::IsAbilityFound(int rewardId) {
+    return static_cast<int32_t>(State(rewardId)) != 0;
+}
 
 void SoldierData::SetFound(int32_t rewardId) {
     CryptoInt& state = State(rewardId);
@@ -64,7 +72,8 @@ int SoldierData::AddAbility(int rewardId, int addedSize, int maxLevel) {
 
 int SoldierData::DecreaseAbility(int rewardId, int size) {
     CryptoInt& state = State(rewardId);
-    const int stored = static_cast<int>(std::max<int64_t>(0, static_cast<int64_t>(static_cast<int32_t>(state)) - size));
+    const int stored = static_cast<int>(
+        std::max<int64_t>(0, static_cast<int64_t>(static_cast<int32_t>(state)) - size));
     state = stored;
     return stored;
 }
@@ -82,7 +91,8 @@ void SoldierData::ResetAp(int inheritanceAp) {
     int64_t total = inheritanceAp;
     if (top > 0) {
         total += std::min<int64_t>(top, 99) * LevelLogic::CalcAPOnLevelUp(1);
-        total += std::max<int64_t>(0, std::min<int64_t>(top, 199) - 99) * LevelLogic::CalcAPOnLevelUp(100);
+        total += std::max<int64_t>(0, std::min<int64_t>(top, 199) - 99) *
+                 LevelLogic::CalcAPOnLevelUp(100);
         total += std::max<int64_t>(0, top - 199) * LevelLogic::CalcAPOnLevelUp(200);
     }
     ap = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
@@ -96,7 +106,9 @@ bool SoldierData::CheckAbilityAp(int newAbilityAp) {
     return true;
 }
 
-bool SoldierData::CheckIfApIsEnough(int cost) const { return static_cast<int32_t>(ap) >= cost; }
+bool SoldierData::CheckIfApIsEnough(int cost) const {
+    return static_cast<int32_t>(ap) >= cost;
+}
 
 bool SoldierData::Consume(int cost) {
     const int64_t left = static_cast<int64_t>(static_cast<int32_t>(ap)) - cost;
@@ -126,7 +138,8 @@ void SoldierData::CheckIsRandomAbilityAllMax() {
         const auto& list = play->playerIndex2data;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (&list[i] != this) continue;
-            const auto& perKind = MasterManager::Current().soldierAbilityTable.playerIndex2abilities;
+            const auto& perKind =
+                MasterManager::Current().soldierAbilityTable.playerIndex2abilities;
             bool all = true;
             if (i < perKind.size())
                 for (const auto& row : perKind[i].GetRandomMasters())

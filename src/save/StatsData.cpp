@@ -1,6 +1,6 @@
 #include "save/StatsData.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"
@@ -9,7 +9,9 @@
 namespace solvane {
 namespace {
 
-int PowerUpRowCount() { return static_cast<int>(MasterManager::Current().powerUpTable.rows.size()); }
+int PowerUpRowCount() {
+    return static_cast<int>(MasterManager::Current().powerUpTable.rows.size());
+}
 
 }  // namespace
 

@@ -6,12 +6,18 @@ namespace solvane {
 
 BigInteger* UniqueAnalyticsData::Field(UniqueSoldierRecordType type) {
     switch (type) {
-        case UniqueSoldierRecordType::MonsterKill: return &killMonster;
-        case UniqueSoldierRecordType::Damage: return &damage;
-        case UniqueSoldierRecordType::BossDamage: return &bossDamage;
-        case UniqueSoldierRecordType::TakenDamage: return &takenDamage;
-        case UniqueSoldierRecordType::MoveDistance: return &moveDistance;
-        default: return nullptr;
+        case UniqueSoldierRecordType::MonsterKill:
+            return &killMonster;
+        case UniqueSoldierRecordType::Damage:
+            return &damage;
+        case UniqueSoldierRecordType::BossDamage:
+            return &bossDamage;
+        case UniqueSoldierRecordType::TakenDamage:
+            return &takenDamage;
+        case UniqueSoldierRecordType::MoveDistance:
+            return &moveDistance;
+        default:
+            return nullptr;
     }
 }
 
@@ -20,11 +26,13 @@ BigInteger UniqueAnalyticsData::GetValue(UniqueSoldierRecordType type) const {
     return field ? *field : BigInteger(-1);
 }
 
-void UniqueAnalyticsData::UpdateUniqueAnalytics(UniqueSoldierRecordType type, const BigInteger& value) {
+void UniqueAnalyticsData::UpdateUniqueAnalytics(UniqueSoldierRecordType type,
+                                                const BigInteger& value) {
     if (BigInteger* field = Field(type)) *field = value;
 }
 
-void UniqueAnalyticsData::IncrementUniqueAnalytics(UniqueSoldierRecordType type, const BigInteger& value) {
+void UniqueAnalyticsData::IncrementUniqueAnalytics(UniqueSoldierRecordType type,
+                                                   const BigInteger& value) {
     if (BigInteger* field = Field(type)) *field = *field + value;
 }
 

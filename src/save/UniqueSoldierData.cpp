@@ -11,7 +11,9 @@ namespace solvane {
 
 UniqueSoldierData::UniqueSoldierData() : index(std::make_shared<UniqueSoldierIndexDataIndex>(-1)) {}
 
-UniqueSoldierData::UniqueSoldierData(std::int32_t id) : uniqueId(id) { Initialize(); }
+UniqueSoldierData::UniqueSoldierData(std::int32_t id) : uniqueId(id) {
+    Initialize();
+}
 
 void UniqueSoldierData::Initialize() {
     soldierData = SoldierData();
@@ -32,7 +34,8 @@ bool UniqueSoldierData::Validate() {
     const bool valid = uniqueStatus.Validate();
     if (personality == PersonalityType::None) {
         // The same creation date always gives the same personality.
-        const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(createdAt.Ticks()) & 0xFFFFFFFFu);
+        const auto low =
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(createdAt.Ticks()) & 0xFFFFFFFFu);
         const auto& all = PersonalityTypeExtensions::All();
         personality = all[low % all.size()];
     }
@@ -68,19 +71,25 @@ const std::vector<const UniqueSoldierAbilityMaster*>& UniqueSoldierData::GetCapa
     const IMasterLookup* lookup = MasterLookup::Get();
     if (!lookup) return _abilityList;
     for (const CryptoInt& id : acquiredAbilityIds)
-        if (const auto* row = dynamic_cast<const UniqueSoldierAbilityMaster*>(lookup->FindRewardById(id))) _abilityList.push_back(row);
+        if (const auto* row =
+                dynamic_cast<const UniqueSoldierAbilityMaster*>(lookup->FindRewardById(id)))
+            _abilityList.push_back(row);
     return _abilityList;
 }
 
 void UniqueSoldierData::ResetAbility() {
-    for (const auto* row : GetCapableAbilities()) AbilityId2Level()[CryptoInt(row->rewardId)] = CryptoInt(row->initialLevel);
+    for (const auto* row : GetCapableAbilities())
+        AbilityId2Level()[CryptoInt(row->rewardId)] = CryptoInt(row->initialLevel);
 }
 
 BigInteger UniqueSoldierData::GetAnalyticsValue(UniqueSoldierRecordType type) const {
     switch (type) {
-        case UniqueSoldierRecordType::Level: return BigInteger(Level());
-        case UniqueSoldierRecordType::Age: return Age();
-        default: return analyticsData.GetValue(type);
+        case UniqueSoldierRecordType::Level:
+            return BigInteger(Level());
+        case UniqueSoldierRecordType::Age:
+            return Age();
+        default:
+            return analyticsData.GetValue(type);
     }
 }
 
@@ -89,7 +98,8 @@ void UniqueSoldierData::ApplySoldierExp(const SoldierResultInfo& resultInfo) {
     soldierData.level = resultInfo.NewLevel;
     SetLevel(resultInfo.NewLevel);
     soldierData.SetAp(static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        static_cast<std::int64_t>(static_cast<std::int32_t>(soldierData.Ap())) + resultInfo.GainAP, INT32_MIN, INT32_MAX)));
+        static_cast<std::int64_t>(static_cast<std::int32_t>(soldierData.Ap())) + resultInfo.GainAP,
+        INT32_MIN, INT32_MAX)));
     uniqueStatus.AddPoint(resultInfo.GainStatusPoint);
 }
 
@@ -97,14 +107,20 @@ bool UniqueSoldierData::CheckMaxInheritanceItem(std::int32_t rewardId, std::int3
     return receivedItemSize[CryptoInt(rewardId)] >= maxNum;
 }
 
-void UniqueSoldierData::AddInheritanceItemNum(std::int32_t rewardId, std::int32_t num, std::int32_t maxNum) {
+void UniqueSoldierData::AddInheritanceItemNum(std::int32_t rewardId, std::int32_t num,
+                                              std::int32_t maxNum) {
     CryptoInt& count = receivedItemSize[CryptoInt(rewardId)];
-    count = static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(count)) + num, maxNum));
+    count = static_cast<std::int32_t>(std::min<std::int64_t>(
+        static_cast<std::int64_t>(static_cast<std::int32_t>(count)) + num, maxNum));
 }
 
-std::int32_t UniqueSoldierData::GetInheritanceItemNum(std::int32_t rewardId) { return receivedItemSize[CryptoInt(rewardId)]; }
+std::int32_t UniqueSoldierData::GetInheritanceItemNum(std::int32_t rewardId) {
+    return receivedItemSize[CryptoInt(rewardId)];
+}
 
-void UniqueSoldierData::SetStatusLevelCache() { index->SetStatusLevelCache(*this); }
+void UniqueSoldierData::SetStatusLevelCache() {
+    index->SetStatusLevelCache(*this);
+}
 
 void UniqueSoldierData::WriteFields(Json& data) const {
     WriteRecord(data, "soldierData", soldierData);

@@ -13,24 +13,31 @@ constexpr std::size_t kSlots = static_cast<std::size_t>(SolvaneConst::MaxForming
 
 }  // namespace
 
-bool UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(UniqueSoldierFormingDataType formingDataType) {
+bool UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(
+    UniqueSoldierFormingDataType formingDataType) {
     switch (formingDataType) {
         case UniqueSoldierFormingDataType::Normal:
-        case UniqueSoldierFormingDataType::Labyrinth: return true;
+        case UniqueSoldierFormingDataType::Labyrinth:
+            return true;
         case UniqueSoldierFormingDataType::Defender:
-        case UniqueSoldierFormingDataType::LabyrinthBoss: return false;
+        case UniqueSoldierFormingDataType::LabyrinthBoss:
+            return false;
     }
-    throw ArgumentOutOfRangeException("formingDataType", "Specified argument was out of the range of valid values.");
+    throw ArgumentOutOfRangeException("formingDataType",
+                                      "Specified argument was out of the range of valid values.");
 }
 
-UniqueSoldierFormingData::UniqueSoldierFormingData() : formingUniqueSoldiers(MakeView()) { Initialize(); }
+UniqueSoldierFormingData::UniqueSoldierFormingData() : formingUniqueSoldiers(MakeView()) {
+    Initialize();
+}
 
 UniqueSoldierFormingData::UniqueSoldierFormingData(const UniqueSoldierFormingData& other)
     : _formingUniqueSoldiers(other._formingUniqueSoldiers),
       formingUniqueSoldiers(MakeView()),
       uniqueId2FormingIndex(other.uniqueId2FormingIndex) {}
 
-UniqueSoldierFormingData& UniqueSoldierFormingData::operator=(const UniqueSoldierFormingData& other) {
+UniqueSoldierFormingData& UniqueSoldierFormingData::operator=(
+    const UniqueSoldierFormingData& other) {
     // The view stays bound to this object's own slots.
     _formingUniqueSoldiers = other._formingUniqueSoldiers;
     uniqueId2FormingIndex = other.uniqueId2FormingIndex;
@@ -38,7 +45,9 @@ UniqueSoldierFormingData& UniqueSoldierFormingData::operator=(const UniqueSoldie
 }
 
 HookList<CryptoInt> UniqueSoldierFormingData::MakeView() {
-    return HookList<CryptoInt>(_formingUniqueSoldiers, [this](const CryptoInt& id, std::int32_t slot) { OnWrite(id, slot); });
+    return HookList<CryptoInt>(
+        _formingUniqueSoldiers,
+        [this](const CryptoInt& id, std::int32_t slot) { OnWrite(id, slot); });
 }
 
 void UniqueSoldierFormingData::Initialize() {
@@ -47,10 +56,12 @@ void UniqueSoldierFormingData::Initialize() {
 }
 
 bool UniqueSoldierFormingData::Validate() {
-    if (_formingUniqueSoldiers.size() < kSlots) _formingUniqueSoldiers.resize(kSlots, CryptoInt(-1));
+    if (_formingUniqueSoldiers.size() < kSlots)
+        _formingUniqueSoldiers.resize(kSlots, CryptoInt(-1));
     uniqueId2FormingIndex.clear();
     for (std::size_t i = 0; i < kSlots; ++i)
-        uniqueId2FormingIndex.insert_or_assign(_formingUniqueSoldiers[i], CryptoInt(static_cast<std::int32_t>(i)));
+        uniqueId2FormingIndex.insert_or_assign(_formingUniqueSoldiers[i],
+                                               CryptoInt(static_cast<std::int32_t>(i)));
     return true;
 }
 
@@ -63,11 +74,14 @@ void UniqueSoldierFormingData::OnWrite(const CryptoInt& uniqueId, std::int32_t s
     uniqueId2FormingIndex.insert_or_assign(uniqueId, CryptoInt(slot));
 }
 
-void UniqueSoldierFormingData::Set(std::int32_t slot, std::int32_t uniqueId) { formingUniqueSoldiers[slot] = CryptoInt(uniqueId); }
+void UniqueSoldierFormingData::Set(std::int32_t slot, std::int32_t uniqueId) {
+    formingUniqueSoldiers[slot] = CryptoInt(uniqueId);
+}
 
 std::int32_t UniqueSoldierFormingData::FormingCount() const {
-    return static_cast<std::int32_t>(
-        std::count_if(_formingUniqueSoldiers.begin(), _formingUniqueSoldiers.end(), [](const CryptoInt& id) { return id != -1; }));
+    return static_cast<std::int32_t>(std::count_if(_formingUniqueSoldiers.begin(),
+                                                   _formingUniqueSoldiers.end(),
+                                                   [](const CryptoInt& id) { return id != -1; }));
 }
 
 std::int32_t UniqueSoldierFormingData::GetFormingIndex(std::int32_t uniqueId) const {
@@ -107,14 +121,20 @@ void UniqueSoldierFormingData::RemoveFormingSoldiers(std::int32_t uniqueId) {
 }
 
 bool UniqueSoldierFormingData::IsForming(std::int32_t uniqueId) const {
-    return std::find(_formingUniqueSoldiers.begin(), _formingUniqueSoldiers.end(), CryptoInt(uniqueId)) !=
-           _formingUniqueSoldiers.end();
+    return std::find(_formingUniqueSoldiers.begin(), _formingUniqueSoldiers.end(),
+                     CryptoInt(uniqueId)) != _formingUniqueSoldiers.end();
 }
 
-bool UniqueSoldierFormingData::IsFormingAny() const { return FormingCount() > 0; }
+bool UniqueSoldierFormingData::IsFormingAny() const {
+    return FormingCount() > 0;
+}
 
-void UniqueSoldierFormingData::WriteFields(Json& data) const { WriteField(data, "_formingUniqueSoldiers", _formingUniqueSoldiers); }
+void UniqueSoldierFormingData::WriteFields(Json& data) const {
+    WriteField(data, "_formingUniqueSoldiers", _formingUniqueSoldiers);
+}
 
-void UniqueSoldierFormingData::ReadFields(const Json& data) { ReadList(data, "_formingUniqueSoldiers", _formingUniqueSoldiers); }
+void UniqueSoldierFormingData::ReadFields(const Json& data) {
+    ReadList(data, "_formingUniqueSoldiers", _formingUniqueSoldiers);
+}
 
 }  // namespace solvane

@@ -14,7 +14,8 @@
 
 namespace solvane {
 
-#define SOLVANE_UNIQUE_SOLDIER_FORMING_DATA_TYPE(X) X(Normal, 0) X(Defender, 1) X(Labyrinth, 3) X(LabyrinthBoss, 4)
+#define SOLVANE_UNIQUE_SOLDIER_FORMING_DATA_TYPE(X) \
+    X(Normal, 0) X(Defender, 1) X(Labyrinth, 3) X(LabyrinthBoss, 4)
 SOLVANE_ENUM(UniqueSoldierFormingDataType, SOLVANE_UNIQUE_SOLDIER_FORMING_DATA_TYPE)
 
 class UniqueSoldierFormingDataTypeExtensions {

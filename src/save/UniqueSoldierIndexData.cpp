@@ -4,7 +4,7 @@
 #include <charconv>
 #include <unordered_set>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "platform/SaveFile.h"
 #include "save/RecordFields.h"
@@ -20,7 +20,8 @@ constexpr std::size_t kPrefixLength = 15;  // "unique_soldier_"
 bool ParseSoldierId(const std::string& name, std::int32_t& id) {
     if (name.size() <= kPrefixLength) return false;
     const std::size_t dot = name.find('.', kPrefixLength);
-    const std::string_view digits = std::string_view(name).substr(kPrefixLength, dot == std::string::npos ? std::string::npos : dot - kPrefixLength);
+    const std::string_view digits = std::string_view(name).substr(
+        kPrefixLength, dot == std::string::npos ? std::string::npos : dot - kPrefixLength);
     if (digits.empty()) return false;
     const char* first = digits.data();
     const char* last = digits.data() + digits.size();
@@ -29,7 +30,9 @@ bool ParseSoldierId(const std::string& name, std::int32_t& id) {
     return ec == std::errc() && end == last;
 }
 
-SaveManager* Manager() { return Mgr::SaveOrNull(); }
+SaveManager* Manager() {
+    return Mgr::SaveOrNull();
+}
 
 // The save transaction of the manager, when there is one: writes queue up and go out together
 // at Commit, and end without a write otherwise.
@@ -54,15 +57,18 @@ bool UniqueSoldierIndexData::Validate() {
     // Ids are never handed out twice: a damaged counter must not point at a living soldier.
     for (const auto& [id, entry] : uniqueId2Index) {
         if (id >= nextUniqueId && id < INT32_MAX) {
-            engine::Log::WarningF("unique-soldier index: next id {} is not above soldier {}; raised", static_cast<std::int32_t>(nextUniqueId),
-                                  static_cast<std::int32_t>(id));
+            engine::Log::WarningF(
+                "unique-soldier index: next id {} is not above soldier {}; raised",
+                static_cast<std::int32_t>(nextUniqueId), static_cast<std::int32_t>(id));
             nextUniqueId = static_cast<std::int32_t>(id) + 1;
         }
     }
     return true;
 }
 
-UniqueSoldierFormingData& UniqueSoldierIndexData::GetEventFormingData(std::int32_t eventId) { return eventId2formingData[eventId]; }
+UniqueSoldierFormingData& UniqueSoldierIndexData::GetEventFormingData(std::int32_t eventId) {
+    return eventId2formingData[eventId];
+}
 
 std::vector<UniqueSoldierIndexData::Entry> UniqueSoldierIndexData::GetIndexes() const {
     std::vector<Entry> list;
@@ -71,7 +77,8 @@ std::vector<UniqueSoldierIndexData::Entry> UniqueSoldierIndexData::GetIndexes() 
     return list;
 }
 
-bool UniqueSoldierIndexData::TryGetUniqueSoldierIndexDataIndex(std::int32_t id, Entry& entry) const {
+bool UniqueSoldierIndexData::TryGetUniqueSoldierIndexDataIndex(std::int32_t id,
+                                                               Entry& entry) const {
     auto it = uniqueId2Index.find(CryptoInt(id));
     if (it == uniqueId2Index.end()) {
         entry.reset();
@@ -85,9 +92,11 @@ bool UniqueSoldierIndexData::ExistsUniqueData(std::int32_t id) const {
     return platform::SaveFile::FileExists(SavableUniqueSoldierData::GetPath(id));
 }
 
-UniqueSoldierData& UniqueSoldierIndexData::GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(std::int32_t id) {
+UniqueSoldierData& UniqueSoldierIndexData::GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(
+    std::int32_t id) {
     if (!uniqueId2Index.contains(CryptoInt(id))) throw UniqueSoldierNotfoundException(id);
-    if (auto it = uniqueSoldierDataCache.find(CryptoInt(id)); it != uniqueSoldierDataCache.end()) return *it->second->data;
+    if (auto it = uniqueSoldierDataCache.find(CryptoInt(id)); it != uniqueSoldierDataCache.end())
+        return *it->second->data;
 
     auto record = std::make_unique<SavableUniqueSoldierData>(id);
     record->Setup();
@@ -99,7 +108,8 @@ UniqueSoldierData& UniqueSoldierIndexData::GetSoldierOrLoadSoldierIfNeedOrThrowI
         throw UniqueSoldierNotfoundException(id);
     }
     // Files of the old password are never taken over, nor a file that holds another soldier.
-    if (method == SaveMethodType::Old || record->CheckIfCorruption()) throw UniqueSoldierInvalidException(id);
+    if (method == SaveMethodType::Old || record->CheckIfCorruption())
+        throw UniqueSoldierInvalidException(id);
     record->Validate();
     UniqueSoldierData& data = *record->data;
     SetIndex(data);
@@ -112,7 +122,8 @@ bool UniqueSoldierIndexData::TryLoadSoldierData(std::int32_t id, UniqueSoldierDa
         data = &GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(id);
         return true;
     } catch (const std::exception& e) {
-        engine::Log::WarningF("unique soldier {} cannot be loaded and leaves the roster: {}", id, e.what());
+        engine::Log::WarningF("unique soldier {} cannot be loaded and leaves the roster: {}", id,
+                              e.what());
         RemoveSoldiersFromAllFormingData(id);
         DropSoldier(id);
         data = nullptr;
@@ -120,13 +131,15 @@ bool UniqueSoldierIndexData::TryLoadSoldierData(std::int32_t id, UniqueSoldierDa
     }
 }
 
-UniqueSoldierData& UniqueSoldierIndexData::AddUniqueSoldierAndSave(const UniqueSoldierData& soldier) {
+UniqueSoldierData& UniqueSoldierIndexData::AddUniqueSoldierAndSave(
+    const UniqueSoldierData& soldier) {
     OptionalTransaction transaction;
     std::int32_t id = nextUniqueId;
     // A file already under the id belongs to a soldier this index lost (a damaged index kept
     // fresh): it must not be written over.
     while (uniqueId2Index.contains(CryptoInt(id)) || ExistsUniqueData(id)) {
-        engine::Log::WarningF("unique soldier id {} is taken by a file the index does not know; skipped", id);
+        engine::Log::WarningF(
+            "unique soldier id {} is taken by a file the index does not know; skipped", id);
         ++id;
     }
     nextUniqueId = id + 1;
@@ -230,7 +243,8 @@ void UniqueSoldierIndexData::RemoveSophie() {
 bool UniqueSoldierIndexData::RemoveInconsistentData() {
     std::vector<std::string> names;
     for (auto& name : platform::SaveFile::GetFiles())
-        if (name.rfind(SavableUniqueSoldierData::KeyPrefix, 0) == 0) names.push_back(std::move(name));
+        if (name.rfind(SavableUniqueSoldierData::KeyPrefix, 0) == 0)
+            names.push_back(std::move(name));
     const std::unordered_set<std::string> present(names.begin(), names.end());
 
     std::vector<std::int32_t> missing;
@@ -252,7 +266,8 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
         }
         if (soldierFiles > 0) {
             engine::Log::WarningF(
-                "the unique-soldier index was not read from its file in this launch; {} soldier files are kept, none deleted as orphans",
+                "the unique-soldier index was not read from its file in this launch; {} soldier "
+                "files are kept, none deleted as orphans",
                 soldierFiles);
             keepUnindexedSoldierFiles = true;
         }
@@ -266,7 +281,8 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
         }
         if (kept > 0)
             engine::Log::WarningF(
-                "the unique-soldier index was rebuilt after a failed load; {} soldier files it does not know are kept",
+                "the unique-soldier index was rebuilt after a failed load; {} soldier files it "
+                "does not know are kept",
                 kept);
         return !missing.empty();
     }
@@ -290,7 +306,8 @@ std::vector<UniqueSoldierData*> UniqueSoldierIndexData::GetUniqueSoldierDataForB
     return list;
 }
 
-void UniqueSoldierIndexData::SetUniqueSoldierDataFromBackup(std::vector<std::unique_ptr<UniqueSoldierData>> list) {
+void UniqueSoldierIndexData::SetUniqueSoldierDataFromBackup(
+    std::vector<std::unique_ptr<UniqueSoldierData>> list) {
     OrderedMap<CryptoInt, std::unique_ptr<SavableUniqueSoldierData>> cache;
     for (auto& soldier : list) {
         if (!soldier) continue;
@@ -350,13 +367,18 @@ void ReadRecordPairs(const Json& data, const char* name, Make&& make) {
     if (it == data.end() || it->is_null()) return;
     if (!it->is_array()) throw SavedFieldError(std::string("field ") + name + " is not a list");
     if (it->size() > kMaxSavedEntries)
-        engine::Log::WarningF("saved field \"{}\" has {} entries; only the first {} are kept", name, it->size(), kMaxSavedEntries);
+        engine::Log::WarningF("saved field \"{}\" has {} entries; only the first {} are kept", name,
+                              it->size(), kMaxSavedEntries);
     const std::size_t n = std::min(it->size(), kMaxSavedEntries);
     for (std::size_t i = 0; i < n; ++i) {
         const Json& pair = (*it)[i];
-        if (!pair.is_array() || pair.size() != 2) throw SavedFieldError(std::string("field ") + name + " holds an entry that is not a pair");
+        if (!pair.is_array() || pair.size() != 2)
+            throw SavedFieldError(std::string("field ") + name +
+                                  " holds an entry that is not a pair");
         const Json& value = pair[1];
-        if (!value.is_null() && !value.is_object()) throw SavedFieldError(std::string("field ") + name + " holds an entry that is not an object");
+        if (!value.is_null() && !value.is_object())
+            throw SavedFieldError(std::string("field ") + name +
+                                  " holds an entry that is not an object");
         make(pair[0].template get<K>(), value);
     }
 }
@@ -377,10 +399,11 @@ void UniqueSoldierIndexData::ReadFields(const Json& data) {
     }
     if (data.contains("eventId2formingData")) {
         DefaultDictionary<std::int32_t, UniqueSoldierFormingData> parties;
-        ReadRecordPairs<std::int32_t>(data, "eventId2formingData", [&](std::int32_t eventId, const Json& value) {
-            UniqueSoldierFormingData& party = parties[eventId];
-            if (!value.is_null()) party.ReadFields(value);
-        });
+        ReadRecordPairs<std::int32_t>(data, "eventId2formingData",
+                                      [&](std::int32_t eventId, const Json& value) {
+                                          UniqueSoldierFormingData& party = parties[eventId];
+                                          if (!value.is_null()) party.ReadFields(value);
+                                      });
         eventId2formingData = std::move(parties);
     }
     ReadRecord(data, "mainFormingData", mainFormingData);

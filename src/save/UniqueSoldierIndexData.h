@@ -31,7 +31,9 @@ public:
     bool Validate() override;
 
     bool HasSophie() const { return sophieUniqueId != -1; }
-    std::int32_t CountOfSoldiers() const { return static_cast<std::int32_t>(uniqueId2Index.size()); }
+    std::int32_t CountOfSoldiers() const {
+        return static_cast<std::int32_t>(uniqueId2Index.size());
+    }
     std::int32_t NextUniqueId() const { return nextUniqueId; }
 
     UniqueSoldierFormingData& GetEventFormingData(std::int32_t eventId);

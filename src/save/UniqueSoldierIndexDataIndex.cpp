@@ -29,12 +29,15 @@ void UniqueSoldierIndexDataIndex::CopyFrom(const UniqueSoldierVisualData& visual
 }
 
 void UniqueSoldierIndexDataIndex::SetStatusLevelCache(const UniqueSoldierData& data) {
-    for (BattleStatusType type : BattleStatusTypeExtensions::All()) statusLevel[type] = data.uniqueStatus.GetTotalLevel(type);
+    for (BattleStatusType type : BattleStatusTypeExtensions::All())
+        statusLevel[type] = data.uniqueStatus.GetTotalLevel(type);
     TotalStatusLevelCache = UniqueRecruitLogic::EvaluateUniqueStatus(data).second;
     InitializedStatusCache = true;
 }
 
-float UniqueSoldierIndexDataIndex::GetStatusLevel(BattleStatusType type) { return statusLevel[type]; }
+float UniqueSoldierIndexDataIndex::GetStatusLevel(BattleStatusType type) {
+    return statusLevel[type];
+}
 
 EvalRankType UniqueSoldierIndexDataIndex::GetStatusRank(BattleStatusType type) {
     return UniqueLevelLogic::EvaluationStatusRank(GetStatusLevel(type));

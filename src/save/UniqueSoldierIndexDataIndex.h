@@ -29,7 +29,9 @@ public:
     void SetDirty() override { isDirty = true; }
     std::int32_t UniqueId() const override { return uniqueId; }
     std::int32_t NameIndex() const override { return nameIndex; }
-    void SetNameIndex(std::int32_t value) override { AssignAndSetDirty(nameIndex, CryptoInt(value)); }
+    void SetNameIndex(std::int32_t value) override {
+        AssignAndSetDirty(nameIndex, CryptoInt(value));
+    }
     std::string Nickname() const override { return nickname; }
     void SetNickname(const std::string& value) override { AssignAndSetDirty(nickname, value); }
     bool Alive() const override { return alive; }

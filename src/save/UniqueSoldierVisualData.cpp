@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/LocalizationManager.h"
 #include "masterdata/MasterManager.h"
 
@@ -26,7 +26,9 @@ SexType UniqueSoldierVisualData::Sex() const {
 
 std::string UniqueSoldierVisualData::Name() const {
     const std::string nickname = Nickname();
-    if (!std::all_of(nickname.begin(), nickname.end(), [](unsigned char c) { return std::isspace(c) != 0; })) return nickname;
+    if (!std::all_of(nickname.begin(), nickname.end(),
+                     [](unsigned char c) { return std::isspace(c) != 0; }))
+        return nickname;
 
     const UniquePlayerParamMaster* master = Master();
     const RarityType rarity = master ? master->rarity : RarityType::Trash;

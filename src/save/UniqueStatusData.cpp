@@ -19,15 +19,21 @@ bool InArray(BattleStatusType s, const std::vector<CryptoFloat>& levels) {
     return i >= 0 && static_cast<std::size_t>(i) < levels.size();
 }
 
-std::size_t At(BattleStatusType s) { return static_cast<std::size_t>(static_cast<std::int32_t>(s)); }
+std::size_t At(BattleStatusType s) {
+    return static_cast<std::size_t>(static_cast<std::int32_t>(s));
+}
 
-float Max(BattleStatusType s) { return UniqueLevelLogic::GetMaxBasicStatusLevel(s); }
+float Max(BattleStatusType s) {
+    return UniqueLevelLogic::GetMaxBasicStatusLevel(s);
+}
 
-bool Within(float level, float max) { return level >= 0.0f && level <= max; }
+bool Within(float level, float max) {
+    return level >= 0.0f && level <= max;
+}
 
 std::int32_t Saturate(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -47,16 +53,23 @@ bool UniqueStatusData::Validate() {
         const auto s = static_cast<BattleStatusType>(static_cast<std::int32_t>(i));
         const float max = Max(s);
         // A longer array of one kind is kept; the positions the others lack are no level.
-        const float current = i < currentLevels.size() ? static_cast<float>(currentLevels[i]) : 0.0f;
-        const float inheritance = i < inheritanceLevels.size() ? static_cast<float>(inheritanceLevels[i]) : 0.0f;
-        if (!Within(current, max) || !Within(initialLevels[i], max) || !Within(inheritance, max)) valid = false;
+        const float current =
+            i < currentLevels.size() ? static_cast<float>(currentLevels[i]) : 0.0f;
+        const float inheritance =
+            i < inheritanceLevels.size() ? static_cast<float>(inheritanceLevels[i]) : 0.0f;
+        if (!Within(current, max) || !Within(initialLevels[i], max) || !Within(inheritance, max))
+            valid = false;
     }
     return valid;
 }
 
-float UniqueStatusData::GetInitialLevel(BattleStatusType s) const { return InArray(s, initialLevels) ? static_cast<float>(initialLevels[At(s)]) : -1.0f; }
+float UniqueStatusData::GetInitialLevel(BattleStatusType s) const {
+    return InArray(s, initialLevels) ? static_cast<float>(initialLevels[At(s)]) : -1.0f;
+}
 
-float UniqueStatusData::GetCurrentLevel(BattleStatusType s) const { return InArray(s, currentLevels) ? static_cast<float>(currentLevels[At(s)]) : -1.0f; }
+float UniqueStatusData::GetCurrentLevel(BattleStatusType s) const {
+    return InArray(s, currentLevels) ? static_cast<float>(currentLevels[At(s)]) : -1.0f;
+}
 
 float UniqueStatusData::GetInheritanceLevel(BattleStatusType s) const {
     if (!InArray(s, currentLevels) || !InArray(s, inheritanceLevels)) return -1.0f;
@@ -65,7 +78,9 @@ float UniqueStatusData::GetInheritanceLevel(BattleStatusType s) const {
 
 float UniqueStatusData::GetTotalLevel(BattleStatusType s) const {
     if (!InArray(s, currentLevels) || !InArray(s, inheritanceLevels)) return -1.0f;
-    return std::min(static_cast<float>(currentLevels[At(s)]) + static_cast<float>(inheritanceLevels[At(s)]), Max(s));
+    return std::min(
+        static_cast<float>(currentLevels[At(s)]) + static_cast<float>(inheritanceLevels[At(s)]),
+        Max(s));
 }
 
 float UniqueStatusData::AddLevel(BattleStatusType s, float added) {
@@ -89,11 +104,13 @@ float UniqueStatusData::SetLevel(BattleStatusType s, float level) {
 }
 
 float UniqueStatusData::LevelUpByInheritanceItem(BattleStatusType s, std::int32_t size) {
-    if (!InArray(s, currentLevels) || !InArray(s, initialLevels) || !InArray(s, inheritanceLevels)) return -1.0f;
+    if (!InArray(s, currentLevels) || !InArray(s, initialLevels) || !InArray(s, inheritanceLevels))
+        return -1.0f;
     const float i0 = initialLevels[At(s)];
     const float h = inheritanceLevels[At(s)];
     float added = 0.0f;
-    for (std::int32_t n = 0; n < size; ++n) added += UniqueLevelLogic::CalcBasicStatusLevelUpByInheritance(s, i0, h + added);
+    for (std::int32_t n = 0; n < size; ++n)
+        added += UniqueLevelLogic::CalcBasicStatusLevelUpByInheritance(s, i0, h + added);
     return AddInheritanceLevel(s, added);
 }
 
@@ -107,12 +124,15 @@ std::pair<BattleStatusType, float> UniqueStatusData::GetHighestStatus() const {
     std::pair<BattleStatusType, float> best{BattleStatusType::Hp, 0.0f};
     for (std::size_t i = 0; i < currentLevels.size() && i < kLength; ++i) {
         const float level = currentLevels[i];
-        if (level > best.second) best = {static_cast<BattleStatusType>(static_cast<std::int32_t>(i)), level};
+        if (level > best.second)
+            best = {static_cast<BattleStatusType>(static_cast<std::int32_t>(i)), level};
     }
     return best;
 }
 
-EvalRankType UniqueStatusData::GetRank(BattleStatusType s) const { return UniqueLevelLogic::EvaluationStatusRank(GetTotalLevel(s)); }
+EvalRankType UniqueStatusData::GetRank(BattleStatusType s) const {
+    return UniqueLevelLogic::EvaluationStatusRank(GetTotalLevel(s));
+}
 
 EvalRankType UniqueStatusData::GetRank(BattleStatusType s, float addLevel) const {
     return UniqueLevelLogic::EvaluationStatusRank(GetTotalLevel(s) + addLevel);
@@ -129,12 +149,17 @@ bool UniqueStatusData::ValidateParam(BattleStatusType s, float level) const {
     return Within(level, Max(s));
 }
 
-void UniqueStatusData::AddPoint(std::int32_t n) { point = Saturate(static_cast<std::int64_t>(static_cast<std::int32_t>(point)) + n); }
+void UniqueStatusData::AddPoint(std::int32_t n) {
+    point = Saturate(static_cast<std::int64_t>(static_cast<std::int32_t>(point)) + n);
+}
 
-void UniqueStatusData::ConsumePoint(std::int32_t cost) { point = Saturate(static_cast<std::int64_t>(static_cast<std::int32_t>(point)) - cost); }
+void UniqueStatusData::ConsumePoint(std::int32_t cost) {
+    point = Saturate(static_cast<std::int64_t>(static_cast<std::int32_t>(point)) - cost);
+}
 
 void UniqueStatusData::ResetStatus() {
-    for (std::size_t i = 0; i < currentLevels.size() && i < initialLevels.size(); ++i) currentLevels[i] = initialLevels[i];
+    for (std::size_t i = 0; i < currentLevels.size() && i < initialLevels.size(); ++i)
+        currentLevels[i] = initialLevels[i];
 }
 
 void UniqueStatusData::ResetPoint(std::int32_t level, std::int32_t inheritanceStatsPoint) {
@@ -144,7 +169,8 @@ void UniqueStatusData::ResetPoint(std::int32_t level, std::int32_t inheritanceSt
     std::int64_t total = 10 + static_cast<std::int64_t>(inheritanceStatsPoint);
     if (top > 0) {
         total += std::min<std::int64_t>(top, 99) * LevelLogic::CalcStatusPointOnLevelUp(1);
-        total += std::max<std::int64_t>(0, std::min<std::int64_t>(top, 199) - 99) * LevelLogic::CalcStatusPointOnLevelUp(100);
+        total += std::max<std::int64_t>(0, std::min<std::int64_t>(top, 199) - 99) *
+                 LevelLogic::CalcStatusPointOnLevelUp(100);
         total += std::max<std::int64_t>(0, top - 199) * LevelLogic::CalcStatusPointOnLevelUp(200);
     }
     point = Saturate(total);

@@ -1,6 +1,6 @@
 #include "save/UseCase_AutoSave.h"
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Time.h"
 #include "save/SaveManager.h"
 
@@ -26,7 +26,9 @@ void UseCase_AutoSave::ReserveSave(float delaySecs, SaveDataType type, bool crea
     currentSaveTicket_.createBackup = createBackup;
 }
 
-void UseCase_AutoSave::OnUpdate() { OnUpdate(engine::Time::deltaTime()); }
+void UseCase_AutoSave::OnUpdate() {
+    OnUpdate(engine::Time::deltaTime());
+}
 
 void UseCase_AutoSave::OnUpdate(float deltaTime) {
     if (currentSaveTicket_.isValid) {
@@ -45,7 +47,8 @@ void UseCase_AutoSave::OnApplicationFocus(bool hasFocus) {
 
 void UseCase_AutoSave::FlushReservedSave() {
     currentSaveTicket_.isValid = false;
-    if (auto* save = Mgr::SaveOrNull()) save->SaveIfCan(currentSaveTicket_.type, currentSaveTicket_.createBackup);
+    if (auto* save = Mgr::SaveOrNull())
+        save->SaveIfCan(currentSaveTicket_.type, currentSaveTicket_.createBackup);
 }
 
 }  // namespace solvane

@@ -13,7 +13,8 @@ public:
     class InheritanceRule {
     public:
         virtual ~InheritanceRule() = default;
-        virtual float CalcBasicStatusLevelUpByInheritance(BattleStatusType status, float initialLevel,
+        virtual float CalcBasicStatusLevelUpByInheritance(BattleStatusType status,
+                                                          float initialLevel,
                                                           float inheritanceLevel) const = 0;
     };
     // Not owned; null clears.
@@ -27,7 +28,8 @@ public:
     // The two halves of the curve, which meet at level 80 (the upper one takes d = level - 80).
     static float CalcBasicStatusValueBelow80(BattleStatusType type, float level);
     static float CalcBasicStatusValueFrom80(BattleStatusType type, float level);
-    static float CalcBasicStatusLevelUpByInheritance(BattleStatusType status, float initialLevel, float inheritanceLevel);
+    static float CalcBasicStatusLevelUpByInheritance(BattleStatusType status, float initialLevel,
+                                                     float inheritanceLevel);
 };
 
 }  // namespace solvane

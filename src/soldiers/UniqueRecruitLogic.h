@@ -15,7 +15,8 @@ public:
     class Evaluator {
     public:
         virtual ~Evaluator() = default;
-        virtual std::pair<EvalRankType, float> EvaluateUniqueStatus(const UniqueSoldierData& data) const = 0;
+        virtual std::pair<EvalRankType, float> EvaluateUniqueStatus(
+            const UniqueSoldierData& data) const = 0;
     };
     // Not owned; null clears.
     static void SetEvaluator(const Evaluator* evaluator);

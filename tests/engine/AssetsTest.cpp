@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         TaskTest::SetUp();
         std::random_device rd;
-        root_ = fs::temp_directory_path() / ("solvane-assets-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        root_ = fs::temp_directory_path() /
+                ("solvane-assets-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         fs::create_directories(root_ / "data");
         fs::create_directories(root_ / "assets");
         oldRoots_ = Assets::Roots();
@@ -57,11 +58,15 @@ TEST_F(AssetsTest, ALabelLoadsEveryAssetWithRisingProgress) {
         const bool sprite = i % 5 == 4;
         if (sprite) {
             Write("assets/boot/item" + std::to_string(i) + ".png", "png");
-            entries.push_back({{"key", key}, {"file", "boot/item" + std::to_string(i) + ".png"},
-                               {"kind", "sprite"}, {"labels", {"StartUp"}}});
+            entries.push_back({{"key", key},
+                               {"file", "boot/item" + std::to_string(i) + ".png"},
+                               {"kind", "sprite"},
+                               {"labels", {"StartUp"}}});
         } else {
-            Write("assets/boot/item" + std::to_string(i) + ".json", "{\"n\": " + std::to_string(i) + "}");
-            entries.push_back({{"key", key}, {"file", "boot/item" + std::to_string(i) + ".json"},
+            Write("assets/boot/item" + std::to_string(i) + ".json",
+                  "{\"n\": " + std::to_string(i) + "}");
+            entries.push_back({{"key", key},
+                               {"file", "boot/item" + std::to_string(i) + ".json"},
                                {"labels", {"StartUp", "Other"}}});
         }
     }
@@ -69,7 +74,8 @@ TEST_F(AssetsTest, ALabelLoadsEveryAssetWithRisingProgress) {
     WriteManifest("assets/boot.manifest.json", entries);
 
     std::vector<std::pair<int, int>> progress;
-    auto t = Assets::LoadLabelAsync("StartUp", [&](int done, int total) { progress.emplace_back(done, total); });
+    auto t = Assets::LoadLabelAsync(
+        "StartUp", [&](int done, int total) { progress.emplace_back(done, total); });
     // Ten assets per frame: 1..10 now, 11..20 next frame, 21..25 the frame after.
     EXPECT_EQ(progress.size(), 10u);
     Frame();
@@ -92,14 +98,16 @@ TEST_F(AssetsTest, ALabelLoadsEveryAssetWithRisingProgress) {
 
 TEST_F(AssetsTest, AnAssetThatFailsInALabelIsCountedAndLeftOut) {
     Write("data/a.json", "{}");
-    WriteManifest("data/l.manifest.json", Json::array({
-                                              {{"key", "a"}, {"file", "a.json"}, {"labels", {"L"}}},
-                                              {{"key", "gone"}, {"file", "gone.json"}, {"labels", {"L"}}},
-                                              {{"key", "ui/Dialog"}, {"kind", "template"}, {"labels", {"L"}}},
-                                          }));
+    WriteManifest("data/l.manifest.json",
+                  Json::array({
+                      {{"key", "a"}, {"file", "a.json"}, {"labels", {"L"}}},
+                      {{"key", "gone"}, {"file", "gone.json"}, {"labels", {"L"}}},
+                      {{"key", "ui/Dialog"}, {"kind", "template"}, {"labels", {"L"}}},
+                  }));
     LogCapture capture;
     std::vector<int> seen;
-    auto t = Assets::LoadLabelAsync("L", [&](int done, int total) { seen.push_back(done * 10 + total); });
+    auto t = Assets::LoadLabelAsync(
+        "L", [&](int done, int total) { seen.push_back(done * 10 + total); });
     ASSERT_TRUE(t.IsCompleted());
     EXPECT_EQ(seen, (std::vector<int>{13, 23, 33}));
     EXPECT_EQ(t.GetResult().size(), 1u);

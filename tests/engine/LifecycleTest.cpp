@@ -41,13 +41,15 @@ TEST_F(Lifecycle, ExecutionOrderTableDecidesTheOrderOfEveryStepNotCreation) {
         GameObject::Create("c")->AddComponent<Third>();
     });
     SceneManager::LoadScene("Lifecycle");
-    EXPECT_EQ(Take(), (Strings{"c.Awake", "c.OnEnable", "b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Strings{"c.Awake", "c.OnEnable", "b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable"}));
 
     Frame();
-    EXPECT_EQ(Take(), (Strings{"c.Start", "b.Start", "a.Start", "c.Update", "b.Update", "a.Update", "c.LateUpdate",
-                               "b.LateUpdate", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Strings{"c.Start", "b.Start", "a.Start", "c.Update", "b.Update", "a.Update",
+                               "c.LateUpdate", "b.LateUpdate", "a.LateUpdate"}));
     Frame();
-    EXPECT_EQ(Take(), (Strings{"c.Update", "b.Update", "a.Update", "c.LateUpdate", "b.LateUpdate", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Strings{"c.Update", "b.Update", "a.Update", "c.LateUpdate", "b.LateUpdate",
+                               "a.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, OrderTableComesFromDataAndMatchesQualifiedOrShortNames) {
@@ -64,14 +66,16 @@ TEST_F(Lifecycle, OrderTableComesFromDataAndMatchesQualifiedOrShortNames) {
         const char* type;
         int order;
     } cases[] = {
-        {"solvane::Main", 10},      // short name row
+        {"solvane::Main", 10},  // short name row
         {"Main", 10},
-        {"solvane::World", -5},     // the qualified row wins over the short one
+        {"solvane::World", -5},  // the qualified row wins over the short one
         {"other::World", 99},
-        {"solvane::Bar", 0},        // malformed row skipped: default position
-        {"solvane::Pool<solvane::Main>", 0},  // namespaces inside template arguments are not stripped
+        {"solvane::Bar", 0},  // malformed row skipped: default position
+        {"solvane::Pool<solvane::Main>",
+         0},  // namespaces inside template arguments are not stripped
     };
-    for (const auto& c : cases) EXPECT_EQ(ExecutionOrder::Get(std::string(c.type)), c.order) << c.type;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExecutionOrder::Get(std::string(c.type)), c.order) << c.type;
 }
 
 TEST_F(Lifecycle, TheShippedOrderTableRunsWorldMainUseCasesBar) {
@@ -110,9 +114,11 @@ TEST_F(Lifecycle, ObjectDestroyedDuringAFrameFinishesItAndIsGoneAtTheNext) {
     Strings j = Take();
     // The victim (and its child) still run every step of this frame, then are disabled and
     // destroyed at its end, after every LateUpdate.
-    Strings expected{"victim.Start", "child.Start", "killer.Start", "victim.Update", "child.Update", "killer.Update",
-                     "victim.LateUpdate", "child.LateUpdate", "killer.LateUpdate", "victim.OnDisable", "child.OnDisable",
-                     "victim.OnDestroy", "child.OnDestroy"};
+    Strings expected{"victim.Start",      "child.Start",      "killer.Start",
+                     "victim.Update",     "child.Update",     "killer.Update",
+                     "victim.LateUpdate", "child.LateUpdate", "killer.LateUpdate",
+                     "victim.OnDisable",  "child.OnDisable",  "victim.OnDestroy",
+                     "child.OnDestroy"};
     EXPECT_EQ(j, expected);
     EXPECT_EQ(victimRef.get(), nullptr);
     EXPECT_EQ(childRef.get(), nullptr);
@@ -143,7 +149,8 @@ TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
     Take();
     Object::Destroy(a);
     Frame();
-    EXPECT_EQ(Take(), (Strings{"x.Update", "x.Update", "x.LateUpdate", "x.LateUpdate", "x.OnDisable", "x.OnDestroy"}));
+    EXPECT_EQ(Take(), (Strings{"x.Update", "x.Update", "x.LateUpdate", "x.LateUpdate",
+                               "x.OnDisable", "x.OnDestroy"}));
     EXPECT_EQ(go->GetComponent<First>(), nullptr);
     EXPECT_NE(go->GetComponent<Second>(), nullptr);
     EXPECT_EQ(go->components().size(), 2u);  // the transform and the survivor

@@ -8,12 +8,8 @@ TEST(Math, EulerAnglesReadBackInDegreesFromZeroTo360) {
     struct Case {
         Vector3 in, out;
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{0, 0, -90}, {0, 0, 270}},
-        {{0, 450, 0}, {0, 90, 0}},
-        {{30, 0, 0}, {30, 0, 0}},
-        {{-30, 0, 0}, {330, 0, 0}},
-        {{10, 20, 30}, {10, 20, 30}},
+        {{0, 0, 0}, {0, 0, 0}},   {{0, 0, -90}, {0, 0, 270}}, {{0, 450, 0}, {0, 90, 0}},
+        {{30, 0, 0}, {30, 0, 0}}, {{-30, 0, 0}, {330, 0, 0}}, {{10, 20, 30}, {10, 20, 30}},
         {{0, 0, 360}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -35,7 +31,8 @@ TEST(Math, EulerAppliesZThenXThenY) {
     EXPECT_NEAR(v.x, 1, 1e-5f);
     EXPECT_NEAR(v.y, 0, 1e-5f);
     EXPECT_NEAR(v.z, 0, 1e-5f);
-    Quaternion z = Quaternion::Euler(0, 0, 90), x = Quaternion::Euler(90, 0, 0), y = Quaternion::Euler(0, 90, 0);
+    Quaternion z = Quaternion::Euler(0, 0, 90), x = Quaternion::Euler(90, 0, 0),
+               y = Quaternion::Euler(0, 90, 0);
     EXPECT_TRUE(q == y * x * z);
 }
 
@@ -87,5 +84,6 @@ TEST(Math, QuaternionInverseAndSlerp) {
     EXPECT_TRUE(q * Quaternion::Inverse(q) == Quaternion::identity());
     Quaternion half = Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 0, 90), 0.5f);
     EXPECT_NEAR(half.eulerAngles().z, 45.0f, 1e-3f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 0, 90)), 90.0f, 1e-2f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 0, 90)), 90.0f,
+                1e-2f);
 }

@@ -62,11 +62,10 @@ TEST_F(Routines, TimedWaitsFollowTheirClock) {
         float scale;
         int frames;
     } cases[] = {
-        {Scaled, 1.0f, 10},   // 1 s at 0.1 s per frame: the tenth frame, despite rounding
-        {Scaled, 2.0f, 5},
-        {Scaled, 0.0f, -1},   // scaled time stands still
-        {Real, 0.0f, 10},     // real time runs on
-        {Zero, 1.0f, 1},      // a zero wait still lasts until the next frame
+        {Scaled, 1.0f, 10},  // 1 s at 0.1 s per frame: the tenth frame, despite rounding
+        {Scaled, 2.0f, 5},  {Scaled, 0.0f, -1},  // scaled time stands still
+        {Real, 0.0f, 10},                        // real time runs on
+        {Zero, 1.0f, 1},                         // a zero wait still lasts until the next frame
     };
     for (const auto& c : cases) {
         Runtime::Reset();
@@ -120,7 +119,8 @@ TEST_F(Routines, NestedRoutineRunsAtOnceAndResumesItsParentWhenDone) {
     host->StartRoutine(Parent(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent begins", "child begins"}));
     Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent begins", "child begins", "child ends",
+                                             "parent resumes"}));
 }
 
 TEST_F(Routines, ExceptionsEndTheRoutineAreLoggedAndReachAnAwaitingParent) {

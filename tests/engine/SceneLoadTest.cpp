@@ -24,7 +24,8 @@ TEST_F(Scenes, ReloadKeepsOnlySurvivorsAndRebuildsTheRest) {
     keeper->AddComponent<Recorder>();
     GameObject::Create("keeperChild", keeper->transform())->AddComponent<Recorder>();
     Object::DontDestroyOnLoad(keeper);
-    SceneManager::RegisterScene("Level", [] { GameObject::Create("level")->AddComponent<Recorder>(); });
+    SceneManager::RegisterScene("Level",
+                                [] { GameObject::Create("level")->AddComponent<Recorder>(); });
 
     SceneManager::LoadScene("Level");
     Frame();
@@ -33,7 +34,8 @@ TEST_F(Scenes, ReloadKeepsOnlySurvivorsAndRebuildsTheRest) {
     Take();
 
     SceneManager::LoadScene("Level");
-    EXPECT_EQ(Take(), (Strings{"level.OnDisable", "level.OnDestroy", "level.Awake", "level.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Strings{"level.OnDisable", "level.OnDestroy", "level.Awake", "level.OnEnable"}));
     EXPECT_FALSE(firstLevel);
     Frame();
     // The survivors run on without creation or start steps; the new scene starts.
@@ -45,13 +47,14 @@ TEST_F(Scenes, ReloadKeepsOnlySurvivorsAndRebuildsTheRest) {
 }
 
 TEST_F(Scenes, LoadAskedDuringAFrameHappensAtItsEnd) {
-    SceneManager::RegisterScene("A", [] { GameObject::Create("a")->AddComponent<Loader>()->scene = "B"; });
+    SceneManager::RegisterScene(
+        "A", [] { GameObject::Create("a")->AddComponent<Loader>()->scene = "B"; });
     SceneManager::RegisterScene("B", [] { GameObject::Create("b")->AddComponent<Recorder>(); });
     SceneManager::LoadScene("A");
     Take();
     Frame();
-    EXPECT_EQ(Take(), (Strings{"a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy", "b.Awake",
-                               "b.OnEnable"}));
+    EXPECT_EQ(Take(), (Strings{"a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy",
+                               "b.Awake", "b.OnEnable"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "B");
 }
 
@@ -73,7 +76,8 @@ TEST_F(Scenes, SceneBuilderWiresReferencesBeforeCreationSteps) {
 
 TEST_F(Scenes, AdditiveAsyncLoadEndsWithTheFrameAndKeepsTheActiveScene) {
     SceneManager::RegisterScene("Main", [] { GameObject::Create("main"); });
-    SceneManager::RegisterScene("Extra", [] { GameObject::Create("extra")->AddComponent<Recorder>(); });
+    SceneManager::RegisterScene("Extra",
+                                [] { GameObject::Create("extra")->AddComponent<Recorder>(); });
     SceneManager::LoadScene("Main");
     auto op = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
     ASSERT_TRUE(op);
@@ -123,7 +127,8 @@ TEST_F(Scenes, BuildListGivesPathsIndicesAndNames) {
     struct Case {
         const char* path;
         const char* name;
-    } cases[] = {{"Main", "Main"}, {"a/b.c.d", "b"}, {"a/b/Main.x", "Main"}, {"", ""}, {"dir/", ""}};
+    } cases[] = {
+        {"Main", "Main"}, {"a/b.c.d", "b"}, {"a/b/Main.x", "Main"}, {"", ""}, {"dir/", ""}};
     for (const auto& c : cases) EXPECT_EQ(SceneManager::NameFromPath(c.path), c.name) << c.path;
 }
 

@@ -21,7 +21,9 @@ Task<std::string> DelayThenReport(int ms, CancellationToken token, bool& resumed
     }
 }
 
-Task<> PlainDelay(int ms, CancellationToken token) { co_await Tasks::Delay(ms, token); }
+Task<> PlainDelay(int ms, CancellationToken token) {
+    co_await Tasks::Delay(ms, token);
+}
 
 TEST_F(TaskTest, CancellingAPendingDelayEndsTheTaskWithACancellationAtOnce) {
     CancellationTokenSource cts;

@@ -16,7 +16,9 @@ Task<int> After(int frames, int value) {
     co_return value;
 }
 
-Task<> VoidAfter(int frames) { co_await Tasks::DelayFrame(frames); }
+Task<> VoidAfter(int frames) {
+    co_await Tasks::DelayFrame(frames);
+}
 
 Task<int> FailAfter(int frames, std::string message) {
     co_await Tasks::DelayFrame(frames);
@@ -40,7 +42,8 @@ TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsListOrder) {
 
 TEST_F(TaskTest, WhenAllReportsAFailureOnlyAfterEveryTaskEnded) {
     auto slow = After(4, 9);
-    auto all = Tasks::WhenAll(std::vector<Task<int>>{FailAfter(1, "first"), slow, FailAfter(2, "second")});
+    auto all =
+        Tasks::WhenAll(std::vector<Task<int>>{FailAfter(1, "first"), slow, FailAfter(2, "second")});
     EXPECT_EQ(FramesUntilDone(all, 0.0, 0.0, 10), 4);
     EXPECT_TRUE(slow.IsCompleted());
     try {

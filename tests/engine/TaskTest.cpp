@@ -33,7 +33,9 @@ TEST_F(TaskTest, RunsToItsFirstAwaitBeforeTheCallReturns) {
     EXPECT_EQ(t.Status(), TaskStatus::Succeeded);
 }
 
-Task<int> Immediate(int v) { co_return v * 2; }
+Task<int> Immediate(int v) {
+    co_return v * 2;
+}
 
 TEST_F(TaskTest, ATaskWithoutSuspensionIsCompleteAtOnce) {
     auto t = Immediate(21);
@@ -183,7 +185,9 @@ TEST_F(TaskTest, AYieldQueuedDuringItsOwnPhaseWaitsForTheNextFrame) {
     EXPECT_EQ(frames, 5);
 }
 
-Task<> DelayTask(int ms, DelayType type) { co_await Tasks::Delay(ms, type); }
+Task<> DelayTask(int ms, DelayType type) {
+    co_await Tasks::Delay(ms, type);
+}
 
 TEST_F(TaskTest, ScaledDelayStandsStillAtTimeScaleZeroWhileUnscaledRuns) {
     auto scaled = DelayTask(100, DelayType::Scaled);
@@ -204,8 +208,8 @@ TEST_F(TaskTest, DelayCountsTheFramesAfterItStarts) {
         int frames;
     };
     const Case cases[] = {
-        {100, 0.01, 10}, {0, 0.016, 1},   {-5, 0.016, 1},       {16, 1.0 / 60, 1},
-        {17, 1.0 / 60, 2}, {1000, 1.0 / 60, 60}, {250, 0.1, 3}, {1, 0.5, 1},
+        {100, 0.01, 10},   {0, 0.016, 1},        {-5, 0.016, 1}, {16, 1.0 / 60, 1},
+        {17, 1.0 / 60, 2}, {1000, 1.0 / 60, 60}, {250, 0.1, 3},  {1, 0.5, 1},
     };
     for (const auto& c : cases) {
         TaskScheduler::Reset();
@@ -292,7 +296,8 @@ TEST_F(TaskTest, ResetDestroysWaitingTasksAndTheirAwaiters) {
     TaskScheduler::Reset();
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(a.Status(), TaskStatus::Canceled);
-    EXPECT_EQ(b.Status(), TaskStatus::Canceled);  // destroyed with the frame it waited on, never resumed
+    EXPECT_EQ(b.Status(),
+              TaskStatus::Canceled);  // destroyed with the frame it waited on, never resumed
     EXPECT_EQ(TaskScheduler::PendingCount(), 0);
     EXPECT_EQ(TaskScheduler::FrameCount(), 0u);
 }

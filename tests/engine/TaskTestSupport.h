@@ -33,7 +33,8 @@ protected:
     void TearDown() override { TaskScheduler::Reset(); }
 
     // One frame: time, then BeforeUpdate, the per-frame calls, AfterUpdate, AfterLateUpdate.
-    void Frame(double scaledDt = 1.0 / 60, double unscaledDt = -1, const std::function<void()>& update = {}) {
+    void Frame(double scaledDt = 1.0 / 60, double unscaledDt = -1,
+               const std::function<void()>& update = {}) {
         TaskScheduler::AdvanceTime(scaledDt, unscaledDt < 0 ? scaledDt : unscaledDt);
         TaskScheduler::RunPhase(FramePhase::BeforeUpdate);
         if (update) update();

@@ -46,7 +46,9 @@ protected:
     static void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine::Runtime::Step(dt);
     }
-    const engine::NullAudioDevice::Voice* VoiceOf(const AudioSource* s) const { return device->Find(s->voice()); }
+    const engine::NullAudioDevice::Voice* VoiceOf(const AudioSource* s) const {
+        return device->Find(s->voice());
+    }
 
     std::shared_ptr<engine::NullAudioDevice> device;
 };
@@ -165,7 +167,8 @@ TEST_F(AudioTest, DecibelConversions) {
     struct Case {
         float db, linear;
     };
-    for (const Case c : {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-80, 0}, Case{-200, 0}}) {
+    for (const Case c :
+         {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-80, 0}, Case{-200, 0}}) {
         EXPECT_NEAR(engine::DecibelsToLinear(c.db), c.linear, 1e-4f) << c.db;
     }
     EXPECT_FLOAT_EQ(engine::LinearToDecibels(0), -80);
@@ -207,7 +210,8 @@ TEST_F(AudioTest, SnapshotsBlendByWeightOverTime) {
 
 TEST_F(AudioTest, DamagedMixerDataFallsBackToTheTwoGroups) {
     engine::LogCapture log;
-    engine::Assets::Put("engine/AudioMixer", engine::Json::parse(R"({"groups": [{"volume": 3}], "snapshots": [7]})"));
+    engine::Assets::Put("engine/AudioMixer",
+                        engine::Json::parse(R"({"groups": [{"volume": 3}], "snapshots": [7]})"));
     AudioMixer::Reset();
     auto& mixer = AudioMixer::main();
     EXPECT_TRUE(mixer.HasGroup("BGM"));

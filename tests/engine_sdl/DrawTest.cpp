@@ -41,7 +41,8 @@ TEST_F(DrawTest, MasksClipWhatIsBelowThem) {
     auto* rectMaskGo = MakeImage(canvas, {100, 100}, {500, 200}, Color::white())->gameObject();
     engine::Object::DestroyImmediate(rectMaskGo->GetComponent<engine::Image>());
     rectMaskGo->AddComponent<engine::RectMask2D>();
-    MakeImage(rectMaskGo->GetComponent<engine::RectTransform>(), {300, 300}, {500, 200}, Color::green(), {450, 150});
+    MakeImage(rectMaskGo->GetComponent<engine::RectTransform>(), {300, 300}, {500, 200},
+              Color::green(), {450, 150});
 
     auto* hidden = MakeImage(canvas, {100, 100}, {360, 800}, Color::white());
     hidden->gameObject()->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
@@ -72,7 +73,8 @@ TEST_F(DrawTest, CanvasGroupAlphaFadesEverythingBelowIt) {
     };
     const Case cases[] = {{1, 1, 255}, {0.5f, 1, 128}, {0.5f, 0.5f, 64}, {0, 1, 0}};
     for (int i = 0; i < 4; ++i) {
-        auto* outer = MakeImage(canvas, {80, 80}, {100.0f + 150 * static_cast<float>(i), 300}, Color(1, 1, 1, 0));
+        auto* outer = MakeImage(canvas, {80, 80}, {100.0f + 150 * static_cast<float>(i), 300},
+                                Color(1, 1, 1, 0));
         outer->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(cases[i].outer);
         const Vector2 origin{60.0f + 150 * static_cast<float>(i), 260};
         auto* inner = MakeImage(outer, {80, 80}, origin + Vector2{40, 40}, Color::white(), origin);
@@ -97,10 +99,14 @@ TEST_F(DrawTest, FilledImagesDrawOnlyTheirFilledPart) {
         {engine::Image::FillMethod::Horizontal, 0, {-50, 0}, {50, 0}},
         {engine::Image::FillMethod::Horizontal, 1, {50, 0}, {-50, 0}},
         {engine::Image::FillMethod::Vertical, 0, {0, -50}, {0, 50}},
-        {engine::Image::FillMethod::Radial360, 0, {-50, 0}, {50, 0}},  // clockwise from the bottom: the left half
+        {engine::Image::FillMethod::Radial360,
+         0,
+         {-50, 0},
+         {50, 0}},  // clockwise from the bottom: the left half
     };
     for (int i = 0; i < 4; ++i) {
-        const Vector2 centre{180.0f + 360 * static_cast<float>(i % 2), 300.0f + 400 * static_cast<float>(i / 2)};
+        const Vector2 centre{180.0f + 360 * static_cast<float>(i % 2),
+                             300.0f + 400 * static_cast<float>(i / 2)};
         auto* img = MakeImage(canvas, {200, 200}, centre, Color::yellow());
         img->SetType(engine::Image::Type::Filled);
         img->SetFillMethod(cases[i].method);
@@ -110,10 +116,13 @@ TEST_F(DrawTest, FilledImagesDrawOnlyTheirFilledPart) {
     Frame();
     const auto px = Pixels();
     for (int i = 0; i < 4; ++i) {
-        const Vector2 centre{180.0f + 360 * static_cast<float>(i % 2), 300.0f + 400 * static_cast<float>(i / 2)};
+        const Vector2 centre{180.0f + 360 * static_cast<float>(i % 2),
+                             300.0f + 400 * static_cast<float>(i / 2)};
         const Vector2 f = centre + cases[i].filled, e = centre + cases[i].empty;
-        EXPECT_TRUE(At(px, static_cast<int>(f.x), static_cast<int>(f.y)).Near(Color::yellow())) << "case " << i;
-        EXPECT_TRUE(At(px, static_cast<int>(e.x), static_cast<int>(e.y)).Near(kBackground)) << "case " << i;
+        EXPECT_TRUE(At(px, static_cast<int>(f.x), static_cast<int>(f.y)).Near(Color::yellow()))
+            << "case " << i;
+        EXPECT_TRUE(At(px, static_cast<int>(e.x), static_cast<int>(e.y)).Near(kBackground))
+            << "case " << i;
     }
 }
 

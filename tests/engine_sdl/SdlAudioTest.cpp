@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine_sdl/SdlAudio.h"
@@ -18,12 +18,14 @@ using engine::AudioClip;
 
 // A mono 16-bit WAV of silence.
 void WriteWav(const std::filesystem::path& file, int milliseconds) {
-    const std::uint32_t rate = 22050, samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000, bytes = samples * 2;
+    const std::uint32_t rate = 22050,
+                        samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000,
+                        bytes = samples * 2;
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(rate), u32(rate * 2),
-        u16(2), u16(16), out.write("data", 4), u32(bytes);
+    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1),
+        u32(rate), u32(rate * 2), u16(2), u16(16), out.write("data", 4), u32(bytes);
     for (std::uint32_t i = 0; i < samples; ++i) u16(0);
 }
 
@@ -31,7 +33,8 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("solvane-sdl-audio-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("solvane-sdl-audio-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         std::string error;
         device = engine::sdl::SdlAudioDevice::Open(&error);
@@ -66,7 +69,8 @@ TEST_F(SdlAudioTest, StoppedVoiceDoesNotAnswerForTheNextSoundOnItsChannel) {
     const auto clip = AudioClip::FromFile("bgm/long", dir / "long.wav");
     const engine::VoiceId first = device->Play(*clip, false, 1, 1);
     device->Stop(first);
-    const engine::VoiceId second = device->Play(*clip, false, 1, 1);  // most likely the same channel
+    const engine::VoiceId second =
+        device->Play(*clip, false, 1, 1);  // most likely the same channel
     EXPECT_TRUE(device->IsPlaying(second));
     EXPECT_FALSE(device->IsPlaying(first));
     device->Stop(first);  // an old voice must not stop the new sound
@@ -80,7 +84,8 @@ TEST_F(SdlAudioTest, DamagedOrMissingFileIsSilentAndLoggedOnce) {
         const char* key;
         std::filesystem::path file;
     };
-    for (const Case& c : {Case{"se/broken", dir / "broken.ogg"}, Case{"se/gone", dir / "gone.wav"}}) {
+    for (const Case& c :
+         {Case{"se/broken", dir / "broken.ogg"}, Case{"se/gone", dir / "gone.wav"}}) {
         const auto clip = AudioClip::FromFile(c.key, c.file);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(device->Play(*clip, false, 1, 1), 0u) << c.key;
         int lines = 0;

@@ -16,11 +16,11 @@
 
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine_sdl/Window.h"
 
@@ -31,7 +31,8 @@ struct Rgba {
     // Each channel within `tolerance` of the colour's (0..1 floats).
     bool Near(engine::Color c, int tolerance = 6) const {
         auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-        return std::abs(r - ch(c.r)) <= tolerance && std::abs(g - ch(c.g)) <= tolerance && std::abs(b - ch(c.b)) <= tolerance;
+        return std::abs(r - ch(c.r)) <= tolerance && std::abs(g - ch(c.g)) <= tolerance &&
+               std::abs(b - ch(c.b)) <= tolerance;
     }
     bool operator==(const Rgba&) const = default;
 };
@@ -70,8 +71,9 @@ protected:
     }
     // Draws the frame into a screenshot and reads the picture back (row 0 at the top).
     std::vector<std::uint32_t> Pixels() {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("solvane-sdl-test-" + std::to_string(::getpid()) + ".png");
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() /
+            ("solvane-sdl-test-" + std::to_string(::getpid()) + ".png");
         std::vector<std::uint32_t> px;
         EXPECT_TRUE(window.RenderFrame(&file)) << window.lastError();
         SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -86,18 +88,22 @@ protected:
         height_ = s->h;
         px.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
         for (int y = 0; y < s->h; ++y)
-            std::memcpy(&px[static_cast<std::size_t>(y * s->w)], static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
+            std::memcpy(&px[static_cast<std::size_t>(y * s->w)],
+                        static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
                         static_cast<std::size_t>(s->w) * 4);
         SDL_FreeSurface(s);
         return px;
     }
     Rgba At(const std::vector<std::uint32_t>& px, int x, int yFromBottom) const {
-        const std::uint32_t v = px[static_cast<std::size_t>((height_ - 1 - yFromBottom) * width_ + x)];
+        const std::uint32_t v =
+            px[static_cast<std::size_t>((height_ - 1 - yFromBottom) * width_ + x)];
         const auto* b = reinterpret_cast<const std::uint8_t*>(&v);
         return Rgba{b[0], b[1], b[2], b[3]};
     }
     // The centre of a UI element in screen pixels (origin bottom left).
-    static engine::Vector2 Centre(const engine::RectTransform& rt) { return rt.worldRect().center(); }
+    static engine::Vector2 Centre(const engine::RectTransform& rt) {
+        return rt.worldRect().center();
+    }
 
     // Pushes an SDL event; the next Frame() hands it to the engine.
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
@@ -135,8 +141,9 @@ protected:
         return c;
     }
     // `parentOrigin`: the screen point of the parent's lower left corner (0, 0 for a canvas).
-    static engine::Image* MakeImage(engine::Component* parent, engine::Vector2 size, engine::Vector2 centre,
-                                    engine::Color color, engine::Vector2 parentOrigin = {}) {
+    static engine::Image* MakeImage(engine::Component* parent, engine::Vector2 size,
+                                    engine::Vector2 centre, engine::Color color,
+                                    engine::Vector2 parentOrigin = {}) {
         auto* go = engine::GameObject::Create("image", parent->transform());
         auto* rt = go->AddComponent<engine::RectTransform>();
         // Anchored at the parent's lower left so positions are screen pixels on a full canvas.

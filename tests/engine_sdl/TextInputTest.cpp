@@ -16,7 +16,8 @@ using engine::Vector2;
 
 class TextTest : public SdlTest {
 protected:
-    engine::Text* MakeText(engine::Canvas* canvas, const std::string& s, Vector2 centre, Vector2 size = {600, 80}) {
+    engine::Text* MakeText(engine::Canvas* canvas, const std::string& s, Vector2 centre,
+                           Vector2 size = {600, 80}) {
         auto* go = engine::GameObject::Create("text", canvas->transform());
         auto* rt = go->AddComponent<engine::RectTransform>();
         rt->SetAnchorMin({0, 0});
@@ -46,11 +47,13 @@ TEST_F(TextTest, JapaneseKoreanAndLatinAllRender) {
     auto* canvas = MakeCanvas();
     const char* lines[] = {"日本語のテキスト", "한국어 텍스트", "Latin text"};
     std::vector<engine::Text*> texts;
-    for (int i = 0; i < 3; ++i) texts.push_back(MakeText(canvas, lines[i], {360, 1000.0f - 200 * static_cast<float>(i)}));
+    for (int i = 0; i < 3; ++i)
+        texts.push_back(MakeText(canvas, lines[i], {360, 1000.0f - 200 * static_cast<float>(i)}));
     Frame();
     const auto px = Pixels();
     for (int i = 0; i < 3; ++i) {
-        const engine::Rect r = texts[static_cast<std::size_t>(i)]->GetComponent<engine::RectTransform>()->worldRect();
+        const engine::Rect r =
+            texts[static_cast<std::size_t>(i)]->GetComponent<engine::RectTransform>()->worldRect();
         EXPECT_GT(Count(px, r, Lit), 300) << lines[i];
     }
     EXPECT_GE(window.text().faceCount(), 2);
@@ -132,8 +135,10 @@ TEST_F(InputTest, TouchesGetSmallFingerIdsAndScreenPositions) {
     Frame();
     ASSERT_EQ(engine::Input::touchCount(), 2);
     for (const engine::Touch& t : engine::Input::touches()) {
-        if (t.fingerId == 0) EXPECT_EQ(t.phase, engine::TouchPhase::Began);
-        else EXPECT_EQ(t.phase, engine::TouchPhase::Moved);
+        if (t.fingerId == 0)
+            EXPECT_EQ(t.phase, engine::TouchPhase::Began);
+        else
+            EXPECT_EQ(t.phase, engine::TouchPhase::Moved);
     }
     // Motion of a finger never seen down is ignored.
     PushFinger(SDL_FINGERMOTION, 31337, 0.1f, 0.1f);
@@ -144,7 +149,9 @@ TEST_F(InputTest, TouchesGetSmallFingerIdsAndScreenPositions) {
 TEST_F(InputTest, FocusedFieldGetsTypedTextEditingKeysAndComposition) {
     engine::GameObject::Create("events")->AddComponent<engine::EventSystem>();
     auto* canvas = MakeCanvas();
-    auto* field = MakeImage(canvas, {300, 60}, {360, 640}, Color::white())->gameObject()->AddComponent<engine::InputField>();
+    auto* field = MakeImage(canvas, {300, 60}, {360, 640}, Color::white())
+                      ->gameObject()
+                      ->AddComponent<engine::InputField>();
     Frame();
     EXPECT_FALSE(SDL_IsTextInputActive());
     field->ActivateInputField();

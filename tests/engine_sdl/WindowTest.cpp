@@ -39,18 +39,22 @@ TEST_F(SdlTest, DemoSceneScreenshotShowsButtonAndText) {
 
     const engine::Rect button = demo.button->GetComponent<engine::RectTransform>()->worldRect();
     const Vector2 c = button.center();
-    EXPECT_TRUE(At(px, static_cast<int>(c.x), static_cast<int>(c.y)).Near(engine::sdl::kDemoButtonColor));
+    EXPECT_TRUE(
+        At(px, static_cast<int>(c.x), static_cast<int>(c.y)).Near(engine::sdl::kDemoButtonColor));
 
     // The white glyphs lie inside the text's rectangle, none outside it on the panel.
     const engine::Rect text = demo.text->GetComponent<engine::RectTransform>()->worldRect();
     int inside = 0, outsideOnPanel = 0;
     const engine::Rect panel = demo.image->GetComponent<engine::RectTransform>()->worldRect();
     for (int y = static_cast<int>(panel.yMin()) + 1; y < static_cast<int>(panel.yMax()) - 1; ++y)
-        for (int x = static_cast<int>(panel.xMin()) + 1; x < static_cast<int>(panel.xMax()) - 1; ++x) {
+        for (int x = static_cast<int>(panel.xMin()) + 1; x < static_cast<int>(panel.xMax()) - 1;
+             ++x) {
             const Rgba p = At(px, x, y);
             if (!(p.r > 230 && p.g > 230 && p.b > 230)) continue;
-            if (text.Contains(Vector2(static_cast<float>(x), static_cast<float>(y)))) ++inside;
-            else ++outsideOnPanel;
+            if (text.Contains(Vector2(static_cast<float>(x), static_cast<float>(y))))
+                ++inside;
+            else
+                ++outsideOnPanel;
         }
     EXPECT_GT(inside, 200);
     EXPECT_EQ(outsideOnPanel, 0);
@@ -170,25 +174,31 @@ class AssetRoot : public SdlTest {
 protected:
     void SetUp() override {
         SdlTest::SetUp();
-        root = std::filesystem::temp_directory_path() / ("solvane-sdl-assets-" + std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() /
+               ("solvane-sdl-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "art");
         engine::Assets::SetRoots({root});
         engine::Assets::ClearCache();
     }
     void TearDown() override {
         SdlTest::TearDown();
-        engine::Assets::SetRoots({engine::Application::contentRoot() / "data", engine::Application::contentRoot() / "assets"});
+        engine::Assets::SetRoots({engine::Application::contentRoot() / "data",
+                                  engine::Application::contentRoot() / "assets"});
         engine::Assets::ClearCache();
         std::filesystem::remove_all(root);
     }
     // A PNG of 8 x 8 pixels in quarters: the top red and green, the bottom blue and white.
     void WriteQuadPng(const std::string& name) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-        auto rgba = [](Uint8 r, Uint8 g, Uint8 b) { return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | 0xff000000u; };
-        const std::uint32_t quarters[2][2] = {{rgba(255, 0, 0), rgba(0, 255, 0)}, {rgba(0, 0, 255), rgba(255, 255, 255)}};
+        auto rgba = [](Uint8 r, Uint8 g, Uint8 b) {
+            return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | 0xff000000u;
+        };
+        const std::uint32_t quarters[2][2] = {{rgba(255, 0, 0), rgba(0, 255, 0)},
+                                              {rgba(0, 0, 255), rgba(255, 255, 255)}};
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = quarters[y / 4][x / 4];
+                static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                    quarters[y / 4][x / 4];
         ASSERT_EQ(IMG_SavePNG(s, (root / "art" / name).string().c_str()), 0);
         SDL_FreeSurface(s);
     }
@@ -202,7 +212,8 @@ TEST_F(AssetRoot, PngSpriteIsDrawnTexturedAndCutByItsRectangle) {
     auto* whole = CentreSprite("art/quad");
     whole->SetSprite(engine::Sprite::Create("art/quad", engine::Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8));
     auto* corner = CentreSprite("art/quad");
-    corner->SetSprite(engine::Sprite::Create("art/quad", engine::Rect(4, 4, 4, 4), {0.5f, 0.5f}, 4));
+    corner->SetSprite(
+        engine::Sprite::Create("art/quad", engine::Rect(4, 4, 4, 4), {0.5f, 0.5f}, 4));
     corner->transform()->SetPosition(Vector3(-2.5f, -3, 0));
     Frame();
     const auto px = Pixels();
@@ -214,7 +225,8 @@ TEST_F(AssetRoot, PngSpriteIsDrawnTexturedAndCutByItsRectangle) {
         {330, 670, Color::red()},   {390, 670, Color::green()}, {330, 610, Color::blue()},
         {390, 610, Color::white()}, {110, 340, Color::green()},
     };
-    for (const Probe& p : probes) EXPECT_TRUE(At(px, p.x, p.y).Near(p.expected, 40)) << p.x << "," << p.y;
+    for (const Probe& p : probes)
+        EXPECT_TRUE(At(px, p.x, p.y).Near(p.expected, 40)) << p.x << "," << p.y;
     EXPECT_EQ(window.textures().loadCount(), 1);  // one texture, read once, for both sprites
 }
 

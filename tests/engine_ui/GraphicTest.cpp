@@ -48,7 +48,8 @@ TEST_F(UiTest, MeshModifierRecoloursVerticesWhenTheMeshIsRebuilt) {
     EXPECT_EQ(effect->calls, calls + 2);
     effect->SetEnabled(false);
     Frame();
-    for (const UIVertex& v : image->mesh().vertices()) EXPECT_EQ(v.color, (Color32{255, 255, 255, 255}));
+    for (const UIVertex& v : image->mesh().vertices())
+        EXPECT_EQ(v.color, (Color32{255, 255, 255, 255}));
 }
 
 TEST_F(UiTest, FilledImageMeshCoversTheFilledPart) {

@@ -100,7 +100,8 @@ TEST_F(UiTest, OverlayCanvasesAreAboveCameraCanvasesWhichSortByCameraDepth) {
     auto* onNear = camCanvas("on near camera", nearCam, 0);
     engine::Image* farImage = FullScreenImage(onFar);
     engine::Image* nearImage = FullScreenImage(onNear);
-    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, nearImage);  // depth beats sorting order
+    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic,
+              nearImage);  // depth beats sorting order
     auto* overlay = MakeCanvas("overlay", -10);
     engine::Image* overlayImage = FullScreenImage(overlay);
     EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, overlayImage);
@@ -214,15 +215,16 @@ TEST_F(UiTest, IsPointerOverUIByFingerAndMouse) {
 
 TEST_F(UiTest, LinkHitTestReturnsTheLinkUnderAPoint) {
     auto* canvas = MakeCanvas("Canvas");
-    auto* text = MakeRect("text", canvas, {400, 100}, {0, 0})->gameObject()->AddComponent<engine::Text>();
+    auto* text =
+        MakeRect("text", canvas, {400, 100}, {0, 0})->gameObject()->AddComponent<engine::Text>();
     text->SetFontSize(20);  // 10 px per character, lines of 24 px from the top (y 100)
     text->SetText("<link=\"terms\">ab</link> cd <link=shop><b>ef</b></link>");
     ASSERT_EQ(text->linkInfo().size(), 2u);
     EXPECT_EQ(text->linkInfo()[1].text, "ef");
     EXPECT_EQ(text->LinkIdAt({5, 90}), "terms");
-    EXPECT_EQ(text->LinkIdAt({45, 90}), "");  // "c"
+    EXPECT_EQ(text->LinkIdAt({45, 90}), "");      // "c"
     EXPECT_EQ(text->LinkIdAt({72, 90}), "shop");  // bold glyphs are a little wider
-    EXPECT_EQ(text->LinkIdAt({5, 50}), "");    // below the line
+    EXPECT_EQ(text->LinkIdAt({5, 50}), "");       // below the line
     EXPECT_EQ(text->FindIntersectingLink({500, 90}), -1);
 }
 
@@ -231,7 +233,8 @@ TEST_F(UiTest, WorldRayCastHitsTheNearestColliderOnTheLayer) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
-    auto collider = [](const char* name, Vector3 at, int layer, bool circle) -> engine::Collider2D* {
+    auto collider = [](const char* name, Vector3 at, int layer,
+                       bool circle) -> engine::Collider2D* {
         auto* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         go->SetLayer(layer);
@@ -281,7 +284,9 @@ TEST_F(UiTest, WorldRayCastHitsTheNearestColliderOnTheLayer) {
     EXPECT_FALSE(engine::Physics2D::GetRayIntersection(ray, 100, 1 << 8));
     engine::Object::Destroy(near->gameObject());
     Frame();
-    EXPECT_TRUE(engine::Physics2D::GetRayIntersectionAll(engine::Ray{{-3, 0, -10}, {0, 0, 1}}, 100, 1 << 8).empty());
+    EXPECT_TRUE(
+        engine::Physics2D::GetRayIntersectionAll(engine::Ray{{-3, 0, -10}, {0, 0, 1}}, 100, 1 << 8)
+            .empty());
 }
 
 TEST_F(UiTest, CameraConversionsRoundTrip) {

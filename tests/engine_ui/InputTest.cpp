@@ -12,7 +12,7 @@ using uitest::UiTest;
 
 TEST_F(UiTest, TouchPhasesFrameByFrame) {
     Input::InjectTouch(5, {10, 10}, TouchPhase::Began);
-    Input::InjectTouch(5, {30, 10}, TouchPhase::Moved);   // waits: one change per finger a frame
+    Input::InjectTouch(5, {30, 10}, TouchPhase::Moved);  // waits: one change per finger a frame
     Input::InjectTouch(5, {30, 10}, TouchPhase::Ended);
     Input::InjectTouch(6, {90, 90}, TouchPhase::Began);
     struct Expected {

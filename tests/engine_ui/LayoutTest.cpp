@@ -75,7 +75,8 @@ TEST_F(UiTest, CanvasScalerAt1080x2160) {
         {engine::ScreenMatchMode::Shrink, 0, 1.6875f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " match " << c.match);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << static_cast<int>(c.mode) << " match " << c.match);
         Clean();
         engine::Screen::SetDeviceSize(1080, 2160);
         auto* canvas = MakeCanvas("Canvas");
@@ -91,7 +92,8 @@ TEST_F(UiTest, CanvasScalerAt1080x2160) {
         const Rect r = canvas->GetComponent<RectTransform>()->rect();
         EXPECT_NEAR(r.width, 1080 / c.scale, 1e-2f);
         EXPECT_NEAR(r.height, 2160 / c.scale, 1e-2f);
-        ExpectRect(child->worldRect(), {1080 - 100 * c.scale, 1080 - 25 * c.scale, 100 * c.scale, 50 * c.scale});
+        ExpectRect(child->worldRect(),
+                   {1080 - 100 * c.scale, 1080 - 25 * c.scale, 100 * c.scale, 50 * c.scale});
     }
 }
 
@@ -106,7 +108,8 @@ TEST_F(UiTest, VerticalLayoutGroupStacksChildrenWithSpacing) {
     group->SetChildForceExpandWidth(false);
     group->SetChildForceExpandHeight(false);
     RectTransform* rows[3];
-    for (int i = 0; i < 3; ++i) rows[i] = MakeRect("row" + std::to_string(i), list, {200, 100 + 10.0f * i});
+    for (int i = 0; i < 3; ++i)
+        rows[i] = MakeRect("row" + std::to_string(i), list, {200, 100 + 10.0f * i});
     Frame();
     // The list's top edge is the screen's top (1280); rows start below the top padding.
     ExpectRect(rows[0]->worldRect(), {10, 1280 - 20 - 100, 200, 100});
@@ -141,8 +144,13 @@ TEST_F(UiTest, ControlledChildrenShareTheSpaceAndFitterSizesTheContent) {
     v->SetSpacing(4);
     v->SetChildControlHeight(true);
     v->SetChildForceExpandHeight(false);
-    for (int i = 0; i < 5; ++i) MakeRect("r" + std::to_string(i), content, {0, 0})->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(30);
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 0; i < 5; ++i)
+        MakeRect("r" + std::to_string(i), content, {0, 0})
+            ->gameObject()
+            ->AddComponent<engine::LayoutElement>()
+            ->SetPreferredHeight(30);
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     Frame();
     EXPECT_FLOAT_EQ(content->rect().height, 5 * 30 + 4 * 4);
 }
@@ -193,7 +201,7 @@ TEST_F(UiTest, TextReportsItsPreferredSizeAndAutoSizes) {
     text->SetFontSizeMax(40);
     // 14 characters on one line of 100 px: 100 / 7 = 14.28 -> 14 pt, and 14 x 1.2 fits 30.
     EXPECT_FLOAT_EQ(text->resolvedFontSize(), 14);
-    text->SetText("東京");  // wide characters: a full size each
+    text->SetText("東京");                          // wide characters: a full size each
     EXPECT_FLOAT_EQ(text->resolvedFontSize(), 25);  // 30 / 1.2
 }
 

@@ -43,8 +43,11 @@ TEST(RichText, SizeForms) {
         float resolvedAt20;  // with a text font size of 20
     };
     const Case cases[] = {
-        {"<size=30>t", 30},   {"<size=30pt>t", 30},    {"<size=50%>t", 10},
-        {"<size=1.5em>t", 30}, {"<size=40><size=0.5em>t", 20},  // relative inside absolute
+        {"<size=30>t", 30},
+        {"<size=30pt>t", 30},
+        {"<size=50%>t", 10},
+        {"<size=1.5em>t", 30},
+        {"<size=40><size=0.5em>t", 20},  // relative inside absolute
         {"<size=2em><size=50%>t", 20},
     };
     for (const auto& c : cases) {
@@ -61,13 +64,13 @@ TEST(RichText, WhatIsNotMarkupIsKeptAsText) {
         const char* plain;
     };
     const Case cases[] = {
-        {"<foo>bar</foo>", "<foo>bar</foo>"},     // unknown tags
-        {"a < b > c", "a < b > c"},               // not a known tag either
-        {"1 <2", "1 <2"},                         // no closing bracket
-        {"</b>x", "</b>x"},                       // closing without opening
+        {"<foo>bar</foo>", "<foo>bar</foo>"},                // unknown tags
+        {"a < b > c", "a < b > c"},                          // not a known tag either
+        {"1 <2", "1 <2"},                                    // no closing bracket
+        {"</b>x", "</b>x"},                                  // closing without opening
         {"<color=nope>x</color>", "<color=nope>x</color>"},  // bad colour: tag and its close kept
         {"<size=-3>x", "<size=-3>x"},
-        {"<b>bold", "bold"},                      // an open tag at the end is fine
+        {"<b>bold", "bold"},  // an open tag at the end is fine
         {"<<b>x", "<x"},
         {"", ""},
     };

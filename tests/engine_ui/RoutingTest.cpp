@@ -77,8 +77,9 @@ TEST_F(UiTest, PointerEventsReachTheNearestHandlerInOrder) {
     Frame();
     engine::Input::InjectTouch(1, {250, 50}, TouchPhase::Ended);
     Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a.enter", "a.down", "a.exit", "b.enter", "a.begin-drag", "a.drag", "a.up",
-                                                "b.drop", "a.end-drag", "b.exit"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"a.enter", "a.down", "a.exit", "b.enter", "a.begin-drag",
+                                        "a.drag", "a.up", "b.drop", "a.end-drag", "b.exit"}));
 
     // A lost finger (no end) is released without a click.
     engine::Input::InjectTouch(2, {50, 50}, TouchPhase::Began);
@@ -131,7 +132,8 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     engine::Image* panel = FullScreenImage(canvas);
     canvas->transform()->SetPosition({1, 0, 0});
     EXPECT_EQ(engine::EventSystem::RaycastTop({360 + 128, 640}).graphic, panel);  // world (1, 0)
-    EXPECT_EQ(engine::EventSystem::RaycastTop({360 + 128 * 2.1f, 640}).graphic, nullptr);  // x 2.1: past its right edge
+    EXPECT_EQ(engine::EventSystem::RaycastTop({360 + 128 * 2.1f, 640}).graphic,
+              nullptr);  // x 2.1: past its right edge
     EXPECT_EQ(engine::EventSystem::RaycastTop({360 - 10, 640}).graphic, nullptr);
 }
 

@@ -18,7 +18,9 @@ TEST_F(UiTest, DelayedFadeOfACanvasGroupRunsWithTheFrames) {
     auto* canvas = MakeCanvas("Canvas");
     auto* group = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
     int completes = 0;
-    TweenTo::Fade(group, 0, 0.5f).SetDelay(1).SetEase(engine::Ease::Linear).OnComplete([&] { ++completes; });
+    TweenTo::Fade(group, 0, 0.5f).SetDelay(1).SetEase(engine::Ease::Linear).OnComplete([&] {
+        ++completes;
+    });
     for (int i = 0; i < 4; ++i) Frame(0.25f);
     EXPECT_FLOAT_EQ(group->alpha(), 1);  // t = 1.0: the start
     Frame(0.25f);

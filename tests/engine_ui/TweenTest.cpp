@@ -22,7 +22,8 @@ protected:
     void TearDown() override { Tweens::Reset(); }
 
     Tween FloatTo(float& value, float end, float duration) {
-        return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
+        return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end,
+                                 duration);
     }
     // Runs frames of dt seconds (scaled and unscaled alike).
     static void Run(int frames, float dt) {
@@ -39,7 +40,7 @@ TEST_F(TweenTest, DelayedFadeReadsStartAtDelayEndAndCompletesOnce) {
     Run(3, 0.25f);  // t = 0.75: still in the delay, the value is untouched
     EXPECT_FLOAT_EQ(alpha, 1);
     EXPECT_EQ(starts, 0);
-    alpha = 0.9f;  // the start value is read when the delay has passed, not when the tween is made
+    alpha = 0.9f;   // the start value is read when the delay has passed, not when the tween is made
     Run(1, 0.25f);  // t = 1.0
     EXPECT_FLOAT_EQ(alpha, 0.9f);
     EXPECT_EQ(starts, 1);
@@ -73,20 +74,21 @@ TEST_F(TweenTest, LoopTypes) {
     struct Case {
         LoopType type;
         int loops;
-        int frames;        // of 0.25 s, each tween 0.5 s long from 0 to 10
+        int frames;  // of 0.25 s, each tween 0.5 s long from 0 to 10
         float expected;
         bool active;
     };
     const Case cases[] = {
-        {LoopType::Yoyo, 2, 4, 0, false},          // there and back: the start again
-        {LoopType::Yoyo, 2, 3, 5, true},           // half way back
-        {LoopType::Restart, 2, 3, 5, true},        // half way through the second run
+        {LoopType::Yoyo, 2, 4, 0, false},    // there and back: the start again
+        {LoopType::Yoyo, 2, 3, 5, true},     // half way back
+        {LoopType::Restart, 2, 3, 5, true},  // half way through the second run
         {LoopType::Restart, 2, 4, 10, false},
         {LoopType::Incremental, 3, 6, 30, false},  // each cycle adds the change
         {LoopType::Yoyo, -1, 41, 5, true},         // endless
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "loop type " << static_cast<int>(c.type) << ", loops " << c.loops);
+        SCOPED_TRACE(testing::Message()
+                     << "loop type " << static_cast<int>(c.type) << ", loops " << c.loops);
         Tweens::Reset();
         float v = 0;
         int steps = 0;
@@ -128,7 +130,10 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
         Tweens::Reset();
         float v = 0;
         int completes = 0, kills = 0;
-        Tween t = FloatTo(v, 10, 1).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+        Tween t =
+            FloatTo(v, 10, 1).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] {
+                ++kills;
+            });
         Run(1, 0.5f);
         t.Kill(complete);
         EXPECT_FLOAT_EQ(v, complete ? 10 : 5);
@@ -158,7 +163,8 @@ TEST_F(TweenTest, StaleHandleDoesNotReachTheTweenThatReusedItsSlot) {
 TEST_F(TweenTest, PausePlayRestartRewindComplete) {
     float v = 0;
     int completes = 0;
-    Tween t = FloatTo(v, 10, 1).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completes; });
+    Tween t =
+        FloatTo(v, 10, 1).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completes; });
     Run(1, 0.5f);
     t.Pause();
     EXPECT_FALSE(t.IsPlaying());
@@ -245,7 +251,9 @@ TEST_F(TweenTest, SequenceInsertNestingAndLoops) {
     auto inner = Tweens::NewSequence();
     inner.Append(FloatTo(a, 1, 0.5f).SetEase(Ease::Linear)).AppendCallback([&] { ++calls; });
     auto outer = Tweens::NewSequence();
-    outer.Insert(0.5f, FloatTo(b, 1, 0.5f).SetEase(Ease::Linear)).Insert(0, inner).SetLoops(2, LoopType::Restart);
+    outer.Insert(0.5f, FloatTo(b, 1, 0.5f).SetEase(Ease::Linear))
+        .Insert(0, inner)
+        .SetLoops(2, LoopType::Restart);
     EXPECT_FLOAT_EQ(outer.Duration(), 2.0f);
     Run(1, 0.25f);
     EXPECT_FLOAT_EQ(a, 0.5f);
@@ -295,7 +303,8 @@ TEST_F(TweenTest, CallbackMayKillEverythingAndStartNewTweens) {
         Tweens::KillAll();
         next = FloatTo(w, 2, 0.5f).SetEase(Ease::Linear);
     });
-    Tween later = FloatTo(other, 5, 5).SetEase(Ease::Linear);  // updated after the one that kills it
+    Tween later =
+        FloatTo(other, 5, 5).SetEase(Ease::Linear);  // updated after the one that kills it
     Run(2, 0.25f);
     EXPECT_FALSE(later.IsActive());
     EXPECT_FLOAT_EQ(other, 0.25f);  // its first frame only
@@ -320,7 +329,9 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenCarriesOn) {
     engine::LogCapture log;
     float v = 0;
     int completes = 0;
-    FloatTo(v, 1, 0.5f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] { ++completes; });
+    FloatTo(v, 1, 0.5f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] {
+        ++completes;
+    });
     Run(2, 0.25f);
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(log.Contains("boom"));
@@ -353,8 +364,9 @@ TEST_F(TweenTest, GrowingPastTheCapacityWarnsAndWorks) {
 }
 
 TEST(Ease, CurvesHitTheirEndsAndCharacteristicPoints) {
-    const Ease all[] = {Ease::Unset, Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad,
-                        Ease::OutQuad, Ease::OutBack, Ease::OutElastic, Ease::OutBounce};
+    const Ease all[] = {Ease::Unset,      Ease::Linear,   Ease::InSine,  Ease::OutSine,
+                        Ease::InOutSine,  Ease::InQuad,   Ease::OutQuad, Ease::OutBack,
+                        Ease::OutElastic, Ease::OutBounce};
     for (Ease e : all) {
         SCOPED_TRACE(static_cast<int>(e));
         EXPECT_NEAR(EaseCurve::Evaluate(e, 0), 0, 1e-5f);
@@ -373,7 +385,8 @@ TEST(Ease, CurvesHitTheirEndsAndCharacteristicPoints) {
     for (const auto& m : mids) EXPECT_NEAR(EaseCurve::Evaluate(m.ease, m.t), m.expected, 1e-5f);
     // The back ease overshoots the end before settling.
     float peak = 0;
-    for (int i = 0; i <= 100; ++i) peak = std::max(peak, EaseCurve::Evaluate(Ease::OutBack, i / 100.0f));
+    for (int i = 0; i <= 100; ++i)
+        peak = std::max(peak, EaseCurve::Evaluate(Ease::OutBack, i / 100.0f));
     EXPECT_GT(peak, 1.05f);
     EXPECT_EQ(EaseCurve::FromName("OutElastic"), Ease::OutElastic);
     EXPECT_EQ(EaseCurve::FromName("Nonsense"), Ease::Unset);

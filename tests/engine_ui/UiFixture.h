@@ -36,8 +36,10 @@ public:
         return canvas;
     }
     // A child with a rectangle of the given size, anchored and pivoted at `anchor`.
-    static engine::RectTransform* MakeRect(const std::string& name, engine::Component* parent, engine::Vector2 size,
-                                           engine::Vector2 anchor = {0.5f, 0.5f}, engine::Vector2 position = {}) {
+    static engine::RectTransform* MakeRect(const std::string& name, engine::Component* parent,
+                                           engine::Vector2 size,
+                                           engine::Vector2 anchor = {0.5f, 0.5f},
+                                           engine::Vector2 position = {}) {
         auto* go = engine::GameObject::Create(name, parent->transform());
         auto* rt = go->AddComponent<engine::RectTransform>();
         rt->SetAnchorMin(anchor);
@@ -47,9 +49,12 @@ public:
         rt->SetAnchoredPosition(position);
         return rt;
     }
-    static engine::Image* MakeImage(const std::string& name, engine::Component* parent, engine::Vector2 size,
-                                    engine::Vector2 anchor = {0.5f, 0.5f}, engine::Vector2 position = {}) {
-        return MakeRect(name, parent, size, anchor, position)->gameObject()->AddComponent<engine::Image>();
+    static engine::Image* MakeImage(const std::string& name, engine::Component* parent,
+                                    engine::Vector2 size, engine::Vector2 anchor = {0.5f, 0.5f},
+                                    engine::Vector2 position = {}) {
+        return MakeRect(name, parent, size, anchor, position)
+            ->gameObject()
+            ->AddComponent<engine::Image>();
     }
     // A full-screen image on its own canvas.
     static engine::Image* FullScreenImage(engine::Canvas* canvas) {

@@ -21,10 +21,12 @@ TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
     engine::Toggle* t[3];
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* img = MakeImage("t" + std::to_string(i), canvas, {100, 100}, {0, 0}, {i * 120.0f, 0});
+        engine::Image* img =
+            MakeImage("t" + std::to_string(i), canvas, {100, 100}, {0, 0}, {i * 120.0f, 0});
         t[i] = img->gameObject()->AddComponent<engine::Toggle>();
         t[i]->SetGroup(group);
-        t[i]->onValueChanged().AddListener([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t[i]->onValueChanged().AddListener(
+            [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
     }
     t[0]->SetIsOn(true);
     EXPECT_EQ(heard, (std::vector<std::string>{"0+"}));
@@ -56,7 +58,8 @@ TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
 TEST_F(UiTest, SliderValueClampsRoundsAndFollowsTheFinger) {
     MakeEventSystem();
     auto* canvas = MakeCanvas("Canvas");
-    engine::Image* track = MakeImage("slider", canvas, {200, 20}, {0, 0}, {100, 100});  // x 100..300
+    engine::Image* track =
+        MakeImage("slider", canvas, {200, 20}, {0, 0}, {100, 100});  // x 100..300
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     engine::RectTransform* fill = MakeRect("fill", track, {0, 0});
     slider->SetFillRect(fill);
@@ -75,7 +78,8 @@ TEST_F(UiTest, SliderValueClampsRoundsAndFollowsTheFinger) {
     EXPECT_EQ(heard, (std::vector<float>{10, 2}));
 
     heard.clear();
-    engine::Input::InjectTouch(1, {150, 110}, engine::TouchPhase::Began);  // a quarter along: 2.5, rounds to 2
+    engine::Input::InjectTouch(1, {150, 110},
+                               engine::TouchPhase::Began);  // a quarter along: 2.5, rounds to 2
     Frame();
     EXPECT_TRUE(heard.empty());
     engine::Input::InjectTouch(1, {250, 110}, engine::TouchPhase::Moved);

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/BigInteger.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Format.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/UnitUtils.h"
 
 namespace solvane {
@@ -72,7 +72,8 @@ TEST(BigIntegerTest, LargestUnitsAndStarMarks) {
     EXPECT_EQ(BigInteger(std::numeric_limits<double>::max()).ToReadableString(false), "179.8CX");
     EXPECT_EQ(BigInteger(1e48).ToReadableString(true), "1.0極");
     EXPECT_EQ(BigInteger(1e52).ToReadableString(true), "1.0万" + Stars(1));
-    EXPECT_EQ(BigInteger(std::numeric_limits<double>::max()).ToReadableString(true), "1.7垓" + Stars(6));
+    EXPECT_EQ(BigInteger(std::numeric_limits<double>::max()).ToReadableString(true),
+              "1.7垓" + Stars(6));
 }
 
 TEST(BigIntegerTest, UnitTables) {
@@ -81,7 +82,8 @@ TEST(BigIntegerTest, UnitTables) {
     const struct {
         std::size_t index;
         const char* name;
-    } cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"}, {702, "AAA"}, {1499, "BER"}};
+    } cases[] = {{0, "A"},   {25, "Z"},   {26, "AA"},   {27, "AB"},   {51, "AZ"},
+                 {52, "BA"}, {701, "ZZ"}, {702, "AAA"}, {1499, "BER"}};
     for (const auto& c : cases) EXPECT_EQ(latin[c.index], c.name) << c.index;
 
     const auto& ja = UnitUtils::unitNamesJa();
@@ -187,9 +189,17 @@ TEST(BigIntegerTest, ParsesDecimalTexts) {
         const char* text;
         double value;
     } cases[] = {
-        {"0", 0},           {"  42 ", 42},       {"-1.5", -1.5},          {"+7", 7},
-        {"1,234,567", 1234567}, {"1.5e3", 1500}, {"2E-2", 0.02},        {"1e400", HUGE_VAL},
-        {"-1e400", -HUGE_VAL}, {"1e-400", 0},   {".5", 0.5},
+        {"0", 0},
+        {"  42 ", 42},
+        {"-1.5", -1.5},
+        {"+7", 7},
+        {"1,234,567", 1234567},
+        {"1.5e3", 1500},
+        {"2E-2", 0.02},
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
+        {"1e-400", 0},
+        {".5", 0.5},
     };
     for (const auto& c : cases) EXPECT_EQ(BigInteger(c.text).Value(), c.value) << c.text;
     EXPECT_EQ(BigInteger(static_cast<const char*>(nullptr)).Value(), 0);
@@ -214,12 +224,16 @@ TEST(BigIntegerTest, JsonSavesThePlainDoubleAndSurvivesNonFiniteValues) {
     const nlohmann::json j = BigInteger(1.5e20);
     EXPECT_EQ(j.dump(), R"({"value":1.5e+20})");
     EXPECT_EQ(j.get<BigInteger>().Value(), 1.5e20);
-    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    for (double v :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         const nlohmann::json back = nlohmann::json::parse(nlohmann::json(BigInteger(v)).dump());
         EXPECT_EQ(back.get<BigInteger>().Value(), v);
     }
-    EXPECT_TRUE(std::isnan(nlohmann::json::parse(nlohmann::json(BigInteger(std::nan(""))).dump()).get<BigInteger>().Value()));
-    EXPECT_THROW(nlohmann::json::parse(R"({"value":"lots"})").get<BigInteger>(), nlohmann::json::type_error);
+    EXPECT_TRUE(std::isnan(nlohmann::json::parse(nlohmann::json(BigInteger(std::nan(""))).dump())
+                               .get<BigInteger>()
+                               .Value()));
+    EXPECT_THROW(nlohmann::json::parse(R"({"value":"lots"})").get<BigInteger>(),
+                 nlohmann::json::type_error);
     EXPECT_THROW(nlohmann::json::parse(R"({})").get<BigInteger>(), nlohmann::json::out_of_range);
 }
 

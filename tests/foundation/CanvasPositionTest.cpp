@@ -39,7 +39,8 @@ TEST_F(CanvasPositionTest, WorldPointRelativeToTheCanvasCentre) {
     // The top edge of the camera's view is half the canvas height above the centre.
     const auto top = GenericUtils::ToCanvasPosition({0, 5, 0}, *camera, *canvas);
     EXPECT_NEAR(top.y, r.height / 2, 1e-2f);
-    const auto right = GenericUtils::ToCanvasPosition({camera->aspect() * 5 / 2, 0, 0}, *camera, *canvas);
+    const auto right =
+        GenericUtils::ToCanvasPosition({camera->aspect() * 5 / 2, 0, 0}, *camera, *canvas);
     EXPECT_NEAR(right.x, r.width / 4, 1e-2f);
 
     // Without a rectangle the canvas has no size: every point is its centre.

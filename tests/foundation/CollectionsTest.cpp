@@ -66,8 +66,10 @@ TEST(DefaultDictionaryTest, EnumeratesInInsertionOrderAndKeepsItThroughJson) {
     EXPECT_EQ(order, (std::vector<int>{30, 10, 20}));
     EXPECT_EQ(DictionaryExtensions::Get(back, CryptoInt(10), BigInteger(0)).Value(), 15.0);
 
-    EXPECT_THROW((nlohmann::json::parse(R"([[1]])").get<DefaultDictionary<int, int>>()), nlohmann::json::type_error);
-    EXPECT_THROW((nlohmann::json::parse(R"({"1":2})").get<DefaultDictionary<int, int>>()), nlohmann::json::type_error);
+    EXPECT_THROW((nlohmann::json::parse(R"([[1]])").get<DefaultDictionary<int, int>>()),
+                 nlohmann::json::type_error);
+    EXPECT_THROW((nlohmann::json::parse(R"({"1":2})").get<DefaultDictionary<int, int>>()),
+                 nlohmann::json::type_error);
 }
 
 TEST(SerializableDictionaryTest, ListsMirrorTheEntries) {
@@ -90,7 +92,8 @@ TEST(SerializableDictionaryTest, ListsMirrorTheEntries) {
         FAIL() << "mismatched lists must throw";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(),
-                     "There are 2 keys and 1 values after deserialization. Make sure that both key and value types are "
+                     "There are 2 keys and 1 values after deserialization. Make sure that both key "
+                     "and value types are "
                      "serializable.");
     }
     EXPECT_TRUE(d.empty());
@@ -118,7 +121,8 @@ TEST(CollectionExtensionsTest, Texts) {
     int sum = 0;
     EnumerableExtensions::ForEach(std::vector<int>{1, 2, 3}, [&](int v) { sum = sum * 10 + v; });
     EXPECT_EQ(sum, 123);
-    EXPECT_EQ(IndexOf(std::vector<CryptoInt>{CryptoInt(4), CryptoInt(5), CryptoInt(5)}, CryptoInt(5)), 1);
+    EXPECT_EQ(
+        IndexOf(std::vector<CryptoInt>{CryptoInt(4), CryptoInt(5), CryptoInt(5)}, CryptoInt(5)), 1);
     EXPECT_EQ(IndexOf(std::vector<int>{4}, 9), -1);
 }
 
@@ -131,7 +135,8 @@ TEST(CollectionExtensionsTest, SetPicks) {
     for (int v : {7, 3, 9}) EXPECT_NE(std::find(drawn.begin(), drawn.end(), v), drawn.end()) << v;
     // The same seed walks to the same positions.
     engine::Random::InitState(42);
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(HashSetExtensions::Choice(set), drawn[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(HashSetExtensions::Choice(set), drawn[static_cast<std::size_t>(i)]);
 
     const OrderedSet<int> empty;
     try {
@@ -153,9 +158,11 @@ TEST(StringExtensionsTest, DisplayWidth) {
         const char* text;
         int width;
     } cases[] = {
-        {"ab", 2}, {"ｱｲ", 2}, {"アイ", 4}, {"", 0}, {"\x80", 1}, {"\xC2\x80", 1}, {"\xC2\x81", 2}, {"\xF0\x9F\x98\x80", 4},
+        {"ab", 2},   {"ｱｲ", 2},       {"アイ", 4},     {"", 0},
+        {"\x80", 1}, {"\xC2\x80", 1}, {"\xC2\x81", 2}, {"\xF0\x9F\x98\x80", 4},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringExtensions::GetByteCount(c.text), c.width) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringExtensions::GetByteCount(c.text), c.width) << c.text;
     EXPECT_TRUE(StringExtensions::IsChar2Byte(U'ア'));
     EXPECT_FALSE(StringExtensions::IsChar2Byte(U'ｱ'));
     EXPECT_FALSE(StringExtensions::IsChar2Byte(0xF8F2));
@@ -174,11 +181,12 @@ TEST(StringExtensionsTest, IsSubsequence) {
         const char* text;
         bool result;
     } cases[] = {
-        {"ace", "abcde", true}, {"aec", "abcde", false}, {"", "", true},      {"a", "", false},
+        {"ace", "abcde", true}, {"aec", "abcde", false}, {"", "", true},           {"a", "", false},
         {"", "abc", true},      {"abcd", "abc", false},  {"アウ", "アイウ", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StringExtensions::IsSubsequence(c.pattern, c.text), c.result) << c.pattern << " in " << c.text;
+        EXPECT_EQ(StringExtensions::IsSubsequence(c.pattern, c.text), c.result)
+            << c.pattern << " in " << c.text;
 }
 
 TEST(GenericUtilsTest, NumbersAndNames) {
@@ -199,7 +207,8 @@ TEST(GenericUtilsTest, NumbersAndNames) {
     EXPECT_FLOAT_EQ(GenericUtils::fmod(-1.5f, 1.0f), 0.5f);
     EXPECT_FLOAT_EQ(GenericUtils::fmod(5.5f, 2.0f), 1.5f);
 
-    EXPECT_EQ(GenericUtils::ToJstTime(DateTime(2024, 1, 1, 20, 0, 0, DateTimeKind::Utc)), DateTime(2024, 1, 2, 5, 0, 0));
+    EXPECT_EQ(GenericUtils::ToJstTime(DateTime(2024, 1, 1, 20, 0, 0, DateTimeKind::Utc)),
+              DateTime(2024, 1, 2, 5, 0, 0));
 
     engine::Random::InitState(7);
     const auto v = GenericUtils::RandomVector3(-1, 1);

@@ -8,7 +8,9 @@
 
 namespace solvane {
 
-void PrintTo(const DateTime& d, std::ostream* os) { *os << d.ToString("o"); }
+void PrintTo(const DateTime& d, std::ostream* os) {
+    *os << d.ToString("o");
+}
 
 namespace {
 
@@ -20,15 +22,18 @@ protected:
 TEST_F(DateTimeTest, TicksAndCalendarFieldsRoundTrip) {
     EXPECT_EQ(DateTime::UnixEpoch.Ticks(), engine::Clock::UnixEpochTicks);
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), engine::Clock::UnixEpochTicks);
-    const DateTime cases[] = {DateTime::MinValue, DateTime(2000, 2, 29, 23, 59, 59, 999), DateTime(2024, 12, 31),
-                              DateTime(2100, 3, 1), DateTime::MaxValue};
+    const DateTime cases[] = {DateTime::MinValue, DateTime(2000, 2, 29, 23, 59, 59, 999),
+                              DateTime(2024, 12, 31), DateTime(2100, 3, 1), DateTime::MaxValue};
     for (const DateTime& d : cases) {
         const DateTime back(d.Ticks());
         EXPECT_EQ(back, d);
-        const DateTime rebuilt(d.Year(), d.Month(), d.Day(), d.Hour(), d.Minute(), d.Second(), d.Millisecond());
-        EXPECT_EQ(rebuilt.Ticks(), d.Ticks() - d.Ticks() % TimeSpan::TicksPerMillisecond) << d.ToString("o");
+        const DateTime rebuilt(d.Year(), d.Month(), d.Day(), d.Hour(), d.Minute(), d.Second(),
+                               d.Millisecond());
+        EXPECT_EQ(rebuilt.Ticks(), d.Ticks() - d.Ticks() % TimeSpan::TicksPerMillisecond)
+            << d.ToString("o");
     }
-    EXPECT_EQ(DateTime::MaxValue.ToString("yyyy-MM-dd HH:mm:ss.fffffff"), "9999-12-31 23:59:59.9999999");
+    EXPECT_EQ(DateTime::MaxValue.ToString("yyyy-MM-dd HH:mm:ss.fffffff"),
+              "9999-12-31 23:59:59.9999999");
     EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
 }
 
@@ -120,7 +125,8 @@ TEST_F(DateTimeTest, ParsesTheInvariantDateTexts) {
         {"2024/01/15 10:30", DateTime(2024, 1, 15, 10, 30, 0), DateTimeKind::Unspecified},
         {" 2024/1/5 7:05:09 ", DateTime(2024, 1, 5, 7, 5, 9), DateTimeKind::Unspecified},
         {"01/15/2024 10:30:15", DateTime(2024, 1, 15, 10, 30, 15), DateTimeKind::Unspecified},
-        {"2024-01-15T10:30:15.5", DateTime(2024, 1, 15, 10, 30, 15, 500), DateTimeKind::Unspecified},
+        {"2024-01-15T10:30:15.5", DateTime(2024, 1, 15, 10, 30, 15, 500),
+         DateTimeKind::Unspecified},
         {"2024-01-15T01:00:00Z", DateTime(2024, 1, 15, 10, 0, 0), DateTimeKind::Local},
         {"2024-01-15T10:00:00+09:00", DateTime(2024, 1, 15, 10, 0, 0), DateTimeKind::Local},
     };
@@ -130,7 +136,8 @@ TEST_F(DateTimeTest, ParsesTheInvariantDateTexts) {
         EXPECT_EQ(*r, c.expected) << c.text;
         EXPECT_EQ(r->Kind(), c.kind) << c.text;
     }
-    for (const char* bad : {"", "tomorrow", "2024-02-30", "2024-01-15 25:00", "15/01/2024", "2024-01-15x", "2024-01"})
+    for (const char* bad :
+         {"", "tomorrow", "2024-02-30", "2024-01-15 25:00", "15/01/2024", "2024-01-15x", "2024-01"})
         EXPECT_FALSE(DateTime::TryParse(bad).has_value()) << bad;
     EXPECT_THROW(DateTime::Parse("2024-13-01"), FormatException);
 }
@@ -143,7 +150,8 @@ TEST_F(DateTimeTest, JsonKeepsTicksAndKind) {
     EXPECT_EQ(back.Kind(), DateTimeKind::Local);
     EXPECT_EQ(nlohmann::json(d.Ticks()).get<DateTime>(), d);
     EXPECT_THROW(nlohmann::json({{"ticks", -5}}).get<DateTime>(), ArgumentOutOfRangeException);
-    EXPECT_THROW(nlohmann::json({{"ticks", 5}, {"kind", 9}}).get<DateTime>(), ArgumentOutOfRangeException);
+    EXPECT_THROW(nlohmann::json({{"ticks", 5}, {"kind", 9}}).get<DateTime>(),
+                 ArgumentOutOfRangeException);
 }
 
 TEST(TimeSpanTest, PartsTotalsAndTexts) {

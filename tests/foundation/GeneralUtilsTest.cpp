@@ -33,8 +33,14 @@ TEST(GeneralUtils, Base64OfTextRoundTrips) {
     const struct {
         const char* plain;
         const char* base64;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},           {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"勇者", "5YuH6ICF"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"},
+                 {"勇者", "5YuH6ICF"}};
     for (const auto& c : cases) {
         EXPECT_EQ(GeneralUtils::StringToBase64(c.plain), c.base64) << c.plain;
         EXPECT_EQ(GeneralUtils::Base64ToString(c.base64), c.plain) << c.base64;
@@ -81,10 +87,9 @@ TEST_F(GeneralUtilsFiles, FileComparison) {
 }
 
 TEST(GeneralUtils, LinearInterpolationIsClamped) {
-    const struct {
-        float x, expected;
-    } cases[] = {{-5, 10}, {0, 10}, {5, 15}, {10, 20}, {50, 20}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(GeneralUtils::LinearInterpolation(c.x, 0, 10, 10, 20), c.expected) << c.x;
+    const struct { float x, expected; } cases[] = {{-5, 10}, {0, 10}, {5, 15}, {10, 20}, {50, 20}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(GeneralUtils::LinearInterpolation(c.x, 0, 10, 10, 20), c.expected) << c.x;
     // Equal bounds: below and above still clamp, the point itself gives y1.
     EXPECT_FLOAT_EQ(GeneralUtils::LinearInterpolation(4, 4, 1, 4, 2), 1);
     EXPECT_FLOAT_EQ(GeneralUtils::LinearInterpolation(5, 4, 1, 4, 2), 2);

@@ -18,7 +18,10 @@ TEST(HookListTest, WriteHookSeesTheNewValueBeforeTheElementChanges) {
     std::vector<std::pair<int, int>> writes;  // (value, old element)
     std::vector<int> reads;
     HookList<CryptoInt> list(
-        ids, [&](const CryptoInt& v, std::int32_t i) { writes.emplace_back(v.value(), ids[static_cast<std::size_t>(i)].value()); },
+        ids,
+        [&](const CryptoInt& v, std::int32_t i) {
+            writes.emplace_back(v.value(), ids[static_cast<std::size_t>(i)].value());
+        },
         [&](std::int32_t i) { reads.push_back(i); });
 
     list[1] = CryptoInt(42);
@@ -46,7 +49,8 @@ TEST(HookListTest, WriteHookSeesTheNewValueBeforeTheElementChanges) {
 TEST(HookListTest, OutOfRangeFailsAfterTheHookRan) {
     std::vector<int> values = {1, 2};
     int writes = 0, reads = 0;
-    HookList<int> list(values, [&](const int&, std::int32_t) { ++writes; }, [&](std::int32_t) { ++reads; });
+    HookList<int> list(
+        values, [&](const int&, std::int32_t) { ++writes; }, [&](std::int32_t) { ++reads; });
     EXPECT_THROW(list.Set(2, 5), ArgumentOutOfRangeException);
     EXPECT_THROW(list.Get(-1), ArgumentOutOfRangeException);
     EXPECT_EQ(writes, 1);
@@ -66,7 +70,8 @@ struct SavedQuests {
 };
 
 TEST(EncryptedQuestDataTest, CopyFromThenCopyToLeavesTheRecordUnchanged) {
-    SavedQuests saved{{CryptoInt(0), CryptoInt(3), CryptoInt(1)}, {false, true, true},
+    SavedQuests saved{{CryptoInt(0), CryptoInt(3), CryptoInt(1)},
+                      {false, true, true},
                       {CryptoInt(-1), CryptoInt(5000), CryptoInt(123)}};
     const auto keyOfLevel1 = saved.level[1].Key();
 
@@ -93,7 +98,8 @@ TEST(EncryptedQuestDataTest, CopyFromThenCopyToLeavesTheRecordUnchanged) {
 
 TEST(EncryptedQuestDataTest, LevelsAndLocks) {
     EncryptedQuestData quests;
-    quests.CopyFrom(SavedQuests{{CryptoInt(0), CryptoInt(2)}, {false, false}, {CryptoInt(0), CryptoInt(0)}});
+    quests.CopyFrom(
+        SavedQuests{{CryptoInt(0), CryptoInt(2)}, {false, false}, {CryptoInt(0), CryptoInt(0)}});
     EXPECT_TRUE(quests.IsLocked(0));
     quests.SetLevel(0, 1);
     EXPECT_FALSE(quests.IsLocked(0));

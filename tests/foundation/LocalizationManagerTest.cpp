@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -82,7 +82,8 @@ TEST_F(LocalizationManagerTest, SetsUpItsTablesWhenCreated) {
     m->SetLanguage("en");
     EXPECT_NE(japanese, solvane::BigInteger(12'345'678.0).ToString());
     EXPECT_EQ(japanese, solvane::BigInteger(12'345'678.0).ToReadableString(true));
-    EXPECT_EQ(solvane::TextTemplate::Format("{0}", {solvane::BigInteger(1234.0)}), solvane::BigInteger(1234.0).ToString());
+    EXPECT_EQ(solvane::TextTemplate::Format("{0}", {solvane::BigInteger(1234.0)}),
+              solvane::BigInteger(1234.0).ToString());
 
     // Through the registry, as game code reads it.
     solvane::Mgr::SetLocal(m);
@@ -110,13 +111,15 @@ TEST_F(LocalizationManagerTest, WithoutSetupNothingIsFoundAndNothingBreaks) {
 }
 
 TEST_F(LocalizationManagerTest, ASecondManagerDestroysItselfAndTheFirstSurvivesSceneLoads) {
-    LoadSceneWithManager("Boot", "First", [](LocalizationManager& m) { m.tables = {OneRow("k", "first", "")}; });
+    LoadSceneWithManager("Boot", "First",
+                         [](LocalizationManager& m) { m.tables = {OneRow("k", "first", "")}; });
     LocalizationManager* first = LocalizationManager::Instance();
     ASSERT_NE(first, nullptr);
 
     engine::LogCapture log;
     // The next scene brings its own manager: it must give way to the first one.
-    LoadSceneWithManager("Title", "Second", [](LocalizationManager& m) { m.tables = {OneRow("k", "second", "")}; });
+    LoadSceneWithManager("Title", "Second",
+                         [](LocalizationManager& m) { m.tables = {OneRow("k", "second", "")}; });
     engine::Runtime::Step(1.0f / 60.0f);
     EXPECT_EQ(log.Warnings(), 1);
     EXPECT_TRUE(log.Contains("LocalizationManager は既に他のGameObjectにアタッチされているため"));

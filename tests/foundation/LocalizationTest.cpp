@@ -52,7 +52,11 @@ TEST(LocalizationLookUpTable, EveryLanguageSelectsItsField) {
     const struct {
         const char* code;
         const char* text;
-    } cases[] = {{"ja", "はい"}, {"en", "OK"}, {"ko", "OK(ko)"}, {"zh-cn", "OK(zh-cn)"}, {"zh-tw", "OK(zh-tw)"}};
+    } cases[] = {{"ja", "はい"},
+                 {"en", "OK"},
+                 {"ko", "OK(ko)"},
+                 {"zh-cn", "OK(zh-cn)"},
+                 {"zh-tw", "OK(zh-tw)"}};
     for (const auto& c : cases) {
         t.SetLanguage(c.code);
         EXPECT_EQ(t.usingLangCode(), c.code);
@@ -159,13 +163,15 @@ TEST(LocalizationTable, DamagedRowsAreLeftOutWhole) {
 
     for (const char* text : {R"([1, 2])", R"({"rows": {}})", R"({"other": []})", "null"}) {
         engine::LogCapture one;
-        EXPECT_TRUE(LocalizationTable::FromJson(engine::Json::parse(text), "x").rows.empty()) << text;
+        EXPECT_TRUE(LocalizationTable::FromJson(engine::Json::parse(text), "x").rows.empty())
+            << text;
         EXPECT_EQ(one.Errors(), 1) << text;
     }
 }
 
 TEST(LocalizationTable, LoadsThroughTheAssetStore) {
-    engine::Assets::Put("localization/UnitTest", engine::Json::parse(R"({"rows": [{"key": "k", "en": "v"}]})"));
+    engine::Assets::Put("localization/UnitTest",
+                        engine::Json::parse(R"({"rows": [{"key": "k", "en": "v"}]})"));
     const auto table = LocalizationTable::Load("localization/UnitTest");
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rows.size(), 1u);

@@ -29,7 +29,8 @@ std::string PngHead(std::uint32_t width, std::uint32_t height) {
     std::string bytes = "\x89PNG\r\n\x1a\n";
     bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
     for (std::uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((v >> shift) & 0xff);
     bytes += std::string("\x08\x06\0\0\0", 5);
     return bytes;
 }
@@ -100,8 +101,8 @@ TEST_F(SpriteAssets, LoadsTheWholePictureAndHoldsItsAsset) {
 }
 
 TEST_F(SpriteAssets, BadKeysAndDamagedFilesGiveNoneWithOneError) {
-    const char* const bad[] = {"ui/not-there", "ui/broken", "ui/short", "ui/empty", "../outside", "ui/../../x",
-                               "/etc/passwd"};
+    const char* const bad[] = {"ui/not-there", "ui/broken",  "ui/short",   "ui/empty",
+                               "../outside",   "ui/../../x", "/etc/passwd"};
     for (const char* key : bad) {
         engine::LogCapture log;
         EXPECT_EQ(SpriteLoader::Load(key), nullptr) << key;
@@ -143,7 +144,8 @@ TEST_F(SpriteAssets, LookUpTablePicturesFollowTheLanguage) {
 }
 
 TEST_F(SpriteAssets, ManagerForwardsPictureLookUps) {
-    auto* manager = engine::GameObject::Create("local")->AddComponent<solvane::LocalizationManager>();
+    auto* manager =
+        engine::GameObject::Create("local")->AddComponent<solvane::LocalizationManager>();
     const engine::SpritePtr fallback = engine::Sprite::Create("ui/fallback", {0, 0, 1, 1});
     manager->AddTable(Flags());
     EXPECT_EQ(manager->GetSprite("flag"), nullptr);

@@ -26,7 +26,8 @@ M Rekeyed(const M& v, typename M::Word otherKey) {
 // Two plain words, copied by value: nothing to allocate or free in hot formulas.
 static_assert(sizeof(CryptoInt) == 8 && sizeof(CryptoFloat) == 8 && sizeof(CryptoBool) == 8);
 static_assert(sizeof(CryptoLong) == 16 && sizeof(CryptoDouble) == 16);
-static_assert(std::is_trivially_copyable_v<CryptoInt> && std::is_trivially_copyable_v<CryptoDouble> &&
+static_assert(std::is_trivially_copyable_v<CryptoInt> &&
+              std::is_trivially_copyable_v<CryptoDouble> &&
               std::is_trivially_copyable_v<CryptoBool>);
 
 TEST(MaskedValueTest, UnassignedValuesReadAsZero) {
@@ -54,13 +55,16 @@ TEST(MaskedValueTest, IntegerArithmeticWrapsAndTruncates) {
     CryptoInt big = std::numeric_limits<std::int32_t>::max();
     ++big;
     EXPECT_EQ(big.value(), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ((CryptoInt(std::numeric_limits<std::int32_t>::max()) + 1).value(), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ((CryptoLong(std::numeric_limits<std::int64_t>::min()) - 1).value(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ((CryptoInt(std::numeric_limits<std::int32_t>::max()) + 1).value(),
+              std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ((CryptoLong(std::numeric_limits<std::int64_t>::min()) - 1).value(),
+              std::numeric_limits<std::int64_t>::max());
 
     EXPECT_EQ((CryptoInt(-7) / 2).value(), -3);
     EXPECT_EQ(CryptoInt(-7) / CryptoInt(2), -3);
     EXPECT_EQ((-7 / CryptoInt(2)).value(), -3);
-    EXPECT_EQ((CryptoInt(std::numeric_limits<std::int32_t>::min()) / -1).value(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ((CryptoInt(std::numeric_limits<std::int32_t>::min()) / -1).value(),
+              std::numeric_limits<std::int32_t>::min());
     // Dividing by zero is the caller's fault; it throws instead of being undefined.
     EXPECT_THROW(CryptoInt(5) / 0, std::domain_error);
     EXPECT_THROW(CryptoLong(5) / CryptoLong(0), std::domain_error);
@@ -150,7 +154,8 @@ TEST(MaskedValueTest, JsonHoldsThePlainValueAndRejectsGarbage) {
     EXPECT_EQ(j["d"].get<CryptoDouble>().value(), 2.5);
     EXPECT_TRUE(j["b"].get<CryptoBool>().value());
     // A fraction or a huge number where an integer belongs saturates instead of being undefined.
-    EXPECT_EQ(nlohmann::json(1e30).get<CryptoInt>().value(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(nlohmann::json(1e30).get<CryptoInt>().value(),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(nlohmann::json(-2.9).get<CryptoLong>().value(), -2);
     EXPECT_THROW(nlohmann::json("7").get<CryptoInt>(), nlohmann::json::type_error);
 }
@@ -179,7 +184,8 @@ TEST(EncryptionUtilsTest, KeyStepIsTheArithmeticXorshift) {
 TEST(EncryptionUtilsTest, UnionsShareTheBitPattern) {
     EXPECT_EQ(EncryptionUtils::DoubleLongUnion(1.0).longValue, 0x3FF0000000000000);
     EXPECT_EQ(EncryptionUtils::DoubleLongUnion(std::int64_t{0x4000000000000000}).doubleValue, 2.0);
-    EXPECT_EQ(EncryptionUtils::FloatIntUnion(-0.0f).intValue, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(EncryptionUtils::FloatIntUnion(-0.0f).intValue,
+              std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(EncryptionUtils::FloatIntUnion(std::int32_t{0x3F800000}).floatValue, 1.0f);
     // The masked float's word is its bit pattern under the key.
     const CryptoFloat f = 1.5f;

@@ -19,7 +19,8 @@ public:
 // (reward id, amount) of every row, in order.
 std::vector<std::pair<int, int>> Rows(const MergedRewardList& list) {
     std::vector<std::pair<int, int>> out;
-    for (const auto& row : list) out.emplace_back(row->reward ? row->reward->rewardId : -1, row->size);
+    for (const auto& row : list)
+        out.emplace_back(row->reward ? row->reward->rewardId : -1, row->size);
     return out;
 }
 
@@ -28,7 +29,8 @@ using Pairs = std::vector<std::pair<int, int>>;
 }  // namespace
 
 TEST(MergedRewardList, AddingMergesByRewardId) {
-    const Reward a(301'000'001), b(112'000'000), alsoA(301'000'001);  // alsoA: another row object, same id
+    const Reward a(301'000'001), b(112'000'000),
+        alsoA(301'000'001);  // alsoA: another row object, same id
     MergedRewardList list;
     list.Add(&a, 3);
     list.Add(&b, 1);

@@ -9,7 +9,9 @@ using solvane::RewardLogic;
 using solvane::RewardType;
 
 namespace {
-RewardType Kind(int v) { return static_cast<RewardType>(v); }
+RewardType Kind(int v) {
+    return static_cast<RewardType>(v);
+}
 }  // namespace
 
 TEST(RewardLogic, IdsAndKinds) {
@@ -22,19 +24,24 @@ TEST(RewardLogic, IdsAndKinds) {
     for (int kind : {0, 99, 200, 301}) EXPECT_FALSE(RewardLogic::IsCurrency(Kind(kind))) << kind;
     EXPECT_EQ(RewardLogic::ToCurrencyType(RewardType::Coin), CurrencyType::Coin);
     EXPECT_EQ(RewardLogic::ToCurrencyType(RewardType::Diamond), CurrencyType::Dia);
-    EXPECT_EQ(RewardLogic::ToCurrencyType(RewardType::ImmortalPotion), CurrencyType::ImmortalPotion);
+    EXPECT_EQ(RewardLogic::ToCurrencyType(RewardType::ImmortalPotion),
+              CurrencyType::ImmortalPotion);
 
-    for (int kind : {400, 500, 700, 701}) EXPECT_TRUE(RewardLogic::IsShopReward(Kind(kind))) << kind;
-    for (int kind : {100, 401, 501, 702, 301}) EXPECT_FALSE(RewardLogic::IsShopReward(Kind(kind))) << kind;
+    for (int kind : {400, 500, 700, 701})
+        EXPECT_TRUE(RewardLogic::IsShopReward(Kind(kind))) << kind;
+    for (int kind : {100, 401, 501, 702, 301})
+        EXPECT_FALSE(RewardLogic::IsShopReward(Kind(kind))) << kind;
 }
 
 TEST(RewardLogic, SkillRecoveryPrice) {
     const struct {
         std::int64_t msecs;
         int price;
-    } cases[] = {{-5000, 10},   {0, 10},          {299'999, 10},      {300'000, 10},     {330'000, 11},
-                 {359'999, 11}, {26'999'999, 899}, {27'000'000, 900}, {900'000'000, 900}};
-    for (const auto& c : cases) EXPECT_EQ(RewardLogic::SkillRecoveryPriceFromLeftMsecs(c.msecs), c.price) << c.msecs;
+    } cases[] = {{-5000, 10},       {0, 10},           {299'999, 10},
+                 {300'000, 10},     {330'000, 11},     {359'999, 11},
+                 {26'999'999, 899}, {27'000'000, 900}, {900'000'000, 900}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RewardLogic::SkillRecoveryPriceFromLeftMsecs(c.msecs), c.price) << c.msecs;
 }
 
 TEST(RewardLogic, GrowingShopPrices) {

@@ -12,11 +12,15 @@ using solvane::SolvaneConst;
 
 TEST(SolvaneConst, GraphicsQualitySizes) {
     using Size = std::pair<int, int>;
-    EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(GraphicsQualityMode::Low), Size(540, 960));
-    EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(GraphicsQualityMode::Middle), Size(720, 1280));
-    EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(GraphicsQualityMode::High), Size(1080, 1920));
+    EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(GraphicsQualityMode::Low),
+              Size(540, 960));
+    EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(GraphicsQualityMode::Middle),
+              Size(720, 1280));
+    EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(GraphicsQualityMode::High),
+              Size(1080, 1920));
     for (int outside : {-1, 3, 100})
-        EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(static_cast<GraphicsQualityMode>(outside)),
+        EXPECT_EQ(SolvaneConst::GetGraphicsQualitySettingOrDefault(
+                      static_cast<GraphicsQualityMode>(outside)),
                   Size(720, 1280))
             << outside;
 }
@@ -24,13 +28,14 @@ TEST(SolvaneConst, GraphicsQualitySizes) {
 TEST(SolvaneConst, PageAddressesComeFromTheSettings) {
     // The shipped settings: every page is an https address.
     SolvaneConst::ReloadLinks();
-    for (const std::string* url : {&SolvaneConst::AndroidStoreURL(), &SolvaneConst::iOSStoreURL(),
-                                   &SolvaneConst::DiscordURL(), &SolvaneConst::TwitterURL(),
-                                   &SolvaneConst::TwitterURL_en()})
+    for (const std::string* url :
+         {&SolvaneConst::AndroidStoreURL(), &SolvaneConst::iOSStoreURL(),
+          &SolvaneConst::DiscordURL(), &SolvaneConst::TwitterURL(), &SolvaneConst::TwitterURL_en()})
         EXPECT_EQ(url->rfind("https://", 0), 0u) << *url;
 
-    engine::Assets::Put(std::string(SolvaneConst::LinksAssetKey),
-                        engine::Json::parse(R"({"AndroidStoreURL": "https://a.example/x", "DiscordURL": 3})"));
+    engine::Assets::Put(
+        std::string(SolvaneConst::LinksAssetKey),
+        engine::Json::parse(R"({"AndroidStoreURL": "https://a.example/x", "DiscordURL": 3})"));
     SolvaneConst::ReloadLinks();
     {
         engine::LogCapture log;
@@ -63,11 +68,16 @@ TEST(SolvaneConst, StorePageOpensOnlyAsHttps) {
     const struct {
         const char* url;
         bool opened;
-    } cases[] = {{"https://store.example/app", true}, {"http://store.example/app", false}, {"file:///etc/passwd", false}};
+    } cases[] = {{"https://store.example/app", true},
+                 {"http://store.example/app", false},
+                 {"file:///etc/passwd", false}};
     for (const auto& c : cases) {
         engine::Assets::Put(std::string(SolvaneConst::LinksAssetKey),
-                            engine::Json{{"AndroidStoreURL", c.url}, {"iOSStoreURL", ""}, {"DiscordURL", ""},
-                                         {"TwitterURL", ""}, {"TwitterURL_en", ""}});
+                            engine::Json{{"AndroidStoreURL", c.url},
+                                         {"iOSStoreURL", ""},
+                                         {"DiscordURL", ""},
+                                         {"TwitterURL", ""},
+                                         {"TwitterURL_en", ""}});
         SolvaneConst::ReloadLinks();
         engine::LogCapture log;
         solvane::Utils::OpenStoreUrl();

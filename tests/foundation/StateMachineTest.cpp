@@ -15,7 +15,8 @@ namespace {
 // Records its hook calls into a shared journal; optional actions run inside the hooks.
 class Probe : public State {
 public:
-    Probe(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+    Probe(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
     std::function<void()> onExit;
     std::function<void()> onEnter;
     std::any lastInput;
@@ -43,7 +44,9 @@ class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Time::Reset(); }
     void TearDown() override { engine::Time::Reset(); }
-    std::shared_ptr<Probe> Make(const std::string& name) { return std::make_shared<Probe>(name, journal); }
+    std::shared_ptr<Probe> Make(const std::string& name) {
+        return std::make_shared<Probe>(name, journal);
+    }
     std::vector<std::string> journal;
 };
 
@@ -68,9 +71,9 @@ TEST_F(StateMachineTest, RegistrationHandsOutIds) {
 
 TEST_F(StateMachineTest, AutomaticIdAfterAMovedCounterCanCollide) {
     StateMachine m;
-    m.RegisterState(Make("a"));         // 1
-    m.RegisterState(Make("b"));         // 2
-    m.RegisterState(1, Make("taken"));  // -1, counter at 1
+    m.RegisterState(Make("a"));                                       // 1
+    m.RegisterState(Make("b"));                                       // 2
+    m.RegisterState(1, Make("taken"));                                // -1, counter at 1
     EXPECT_THROW(m.RegisterState(Make("c")), std::invalid_argument);  // 2 is taken
     EXPECT_EQ(m.sizeOfStates(), 3);
     EXPECT_NE(m.GetState<Probe>(1), nullptr);
@@ -89,7 +92,8 @@ TEST_F(StateMachineTest, TransitionRunsExitThenInitAndEnter) {
     m.Transition(b, std::string("go"));
     EXPECT_TRUE(log.Contains("Transition: 0->1 (input: )"));
     EXPECT_TRUE(log.Contains("Transition: 1->2 (input: go)"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.init", "a.enter", "a.exit", "b.init", "b.enter"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.init", "a.enter", "a.exit", "b.init", "b.enter"}));
     EXPECT_EQ(std::any_cast<std::string>(b->lastInput), "go");
     EXPECT_EQ(m.currentState(), b);
     EXPECT_EQ(m.previousState(), a);

@@ -39,7 +39,8 @@ TEST(TarvoEaseUtilTest, CurvesFollowTheirFormulas) {
     const float xs[] = {0.2f, 0.5f, 0.7f};
     for (const auto& c : cases)
         for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(TarvoEaseUtil::Ease(xs[i], c.type), c.at[static_cast<std::size_t>(i)], 2e-5f)
+            EXPECT_NEAR(TarvoEaseUtil::Ease(xs[i], c.type), c.at[static_cast<std::size_t>(i)],
+                        2e-5f)
                 << static_cast<int>(c.type) << " at " << xs[i];
 }
 
@@ -62,7 +63,9 @@ TEST(TarvoEaseUtilTest, EveryCurveStartsAtZeroAndEndsAtOneBeforeAnyCheck) {
 
 TEST(TarvoEaseUtilTest, OvershootingCurves) {
     float peak = 0;
-    for (int i = 1; i < 1000; ++i) peak = std::max(peak, TarvoEaseUtil::Ease(static_cast<float>(i) / 1000, TarvoEaseType::OutBack));
+    for (int i = 1; i < 1000; ++i)
+        peak = std::max(peak,
+                        TarvoEaseUtil::Ease(static_cast<float>(i) / 1000, TarvoEaseType::OutBack));
     EXPECT_NEAR(peak, 1.100f, 1e-3f);
     EXPECT_NEAR(TarvoEaseUtil::Ease(0.7f, TarvoEaseType::OutBack), 1.080f, 1e-3f);
     EXPECT_LT(TarvoEaseUtil::Ease(0.3f, TarvoEaseType::InBack), 0.0f);

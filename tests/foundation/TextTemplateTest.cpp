@@ -8,7 +8,11 @@ using solvane::TemplateArgs;
 using solvane::TextTemplate;
 
 TEST(TextTemplate, FillsNamedAndPositionalPlaceholders) {
-    const TemplateArgs args = {TemplateArg::Named("name", "Mira"), 3, 2.5, 0.1f, true,
+    const TemplateArgs args = {TemplateArg::Named("name", "Mira"),
+                               3,
+                               2.5,
+                               0.1f,
+                               true,
                                TemplateArg::Named("count", std::int64_t{-42})};
     const struct {
         const char* text;
@@ -55,20 +59,20 @@ TEST(TextTemplate, UnfilledPlaceholdersStayWithOneWarningEach) {
 }
 
 TEST(TextTemplate, FormatsAndAlignmentsFollowTheCompositeFormats) {
-    const TemplateArgs args = {1234567, 2.675, TemplateArg::Named("ratio", 0.125f), "ab",
-                               solvane::TimeSpan(1, 2, 3), TemplateArg::Named("big", std::int64_t{9'000'000'000})};
+    const TemplateArgs args = {1234567,
+                               2.675,
+                               TemplateArg::Named("ratio", 0.125f),
+                               "ab",
+                               solvane::TimeSpan(1, 2, 3),
+                               TemplateArg::Named("big", std::int64_t{9'000'000'000})};
     const struct {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"{0:N0}", "1,234,567"},
-        {"{1:F2}", "2.68"},
-        {"{ratio:0.00}", "0.13"},
-        {"[{3,4}]", "[  ab]"},
-        {"[{3,-4}]", "[ab  ]"},
-        {"[{0,3}]", "[1234567]"},  // never cut
-        {"[{ratio,6:0.0}]", "[   0.1]"},
-        {"{4}", "01:02:03"},
+        {"{0:N0}", "1,234,567"},         {"{1:F2}", "2.68"},
+        {"{ratio:0.00}", "0.13"},        {"[{3,4}]", "[  ab]"},
+        {"[{3,-4}]", "[ab  ]"},          {"[{0,3}]", "[1234567]"},  // never cut
+        {"[{ratio,6:0.0}]", "[   0.1]"}, {"{4}", "01:02:03"},
         {"{big:N0}", "9,000,000,000"},
     };
     engine::LogCapture log;

@@ -16,7 +16,6 @@ using solvane::Utils;
 
 namespace {
 
-
 struct IntCase {
     const char* name;
     std::function<int()> call;
@@ -41,19 +40,28 @@ TEST(Utils, LaneAndIdConversions) {
         {"ToBossIndexFromAreaIndex(9)", [] { return Utils::ToBossIndexFromAreaIndex(9); }, 0},
         {"ToBossIndexFromAreaIndex(10)", [] { return Utils::ToBossIndexFromAreaIndex(10); }, 1},
         {"ToXFromBossIndex(0)", [] { return Utils::ToXFromBossIndex(0); }, 30},
-        {"ToDungeonId(normal, -1)", [] { return Utils::ToDungeonId(solvane::GameModeType::Normal, -1); }, 900},
-        {"ToDungeonId(Labyrinth, -1)", [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, -1); }, 903},
-        {"ToDungeonId(Labyrinth, event 12)", [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, 12); }, 12},
-        {"ToDungeonAndStageIndex(0, 5, -1)", [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Normal, 5, -1); }, 900005},
-        {"ToDungeonAndStageIndex(2, 17, 40)", [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Hard, 17, 40); }, 40017},
-        {"ToDungeonAndStageIndex(901, 250)", [] { return Utils::ToDungeonAndStageIndex(901, 250); }, 901250},
+        {"ToDungeonId(normal, -1)",
+         [] { return Utils::ToDungeonId(solvane::GameModeType::Normal, -1); }, 900},
+        {"ToDungeonId(Labyrinth, -1)",
+         [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, -1); }, 903},
+        {"ToDungeonId(Labyrinth, event 12)",
+         [] { return Utils::ToDungeonId(solvane::GameModeType::Labyrinth, 12); }, 12},
+        {"ToDungeonAndStageIndex(0, 5, -1)",
+         [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Normal, 5, -1); },
+         900005},
+        {"ToDungeonAndStageIndex(2, 17, 40)",
+         [] { return Utils::ToDungeonAndStageIndex(solvane::GameModeType::Hard, 17, 40); }, 40017},
+        {"ToDungeonAndStageIndex(901, 250)", [] { return Utils::ToDungeonAndStageIndex(901, 250); },
+         901250},
         {"ToStageIndex(900005)", [] { return Utils::ToStageIndex(900005); }, 5},
         {"ToIndexFromRewardId(301000005)", [] { return Utils::ToIndexFromRewardId(301000005); }, 5},
         {"ToIndexFromRewardIdForShopArtifact(301234567)",
          [] { return Utils::ToIndexFromRewardIdForShopArtifact(301234567); }, 34567},
         // Seasonal id 400000 + season 12 * 1000 + item 34.
-        {"ToSeasonalShopIndex(412034)", [] { return Utils::ToSeasonalShopIndexFromOneServerSeasonalShopId(412034); }, 12},
-        {"ToItemIndex(412034)", [] { return Utils::ToItemIndexFromOneServerSeasonalShopId(412034); }, 34},
+        {"ToSeasonalShopIndex(412034)",
+         [] { return Utils::ToSeasonalShopIndexFromOneServerSeasonalShopId(412034); }, 12},
+        {"ToItemIndex(412034)",
+         [] { return Utils::ToItemIndexFromOneServerSeasonalShopId(412034); }, 34},
     };
     for (const auto& c : cases) EXPECT_EQ(c.call(), c.expected) << c.name;
 }
@@ -74,7 +82,8 @@ TEST(Utils, LeftTimeFromMillisecondsRoundsUpInSinglePrecision) {
         // drops the last millisecond first.
         {2'000'000'001, "555:33:20"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utils::GetLeftTimeStrFromMsecs(c.msecs), c.text) << c.msecs;
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::GetLeftTimeStrFromMsecs(c.msecs), c.text) << c.msecs;
 }
 
 TEST(Utils, Percentages) {
@@ -93,7 +102,8 @@ TEST(Utils, Percentages) {
     using solvane::BigInteger;
     EXPECT_DOUBLE_EQ(Utils::Mult100P(BigInteger(1e20), 50.0f).Value(), 1.5e20);
     EXPECT_DOUBLE_EQ(Utils::Mult100Minus(BigInteger(1000.0), 30.0f, 10.0f).Value(), 700.0);
-    EXPECT_DOUBLE_EQ(Utils::Mult100Minus(BigInteger(1000.0), 95.0f, 10.0f).Value(), 100.0);  // floor of 10 %
+    EXPECT_DOUBLE_EQ(Utils::Mult100Minus(BigInteger(1000.0), 95.0f, 10.0f).Value(),
+                     100.0);  // floor of 10 %
     // The factor is a float (0.7f, 0.1f), so the inverse is close, not exact.
     EXPECT_NEAR(Utils::MultInv100Minus(BigInteger(700.0), 30.0f, 10.0f).Value(), 1000.0, 1e-3);
     EXPECT_NEAR(Utils::MultInv100Minus(BigInteger(100.0), 95.0f, 10.0f).Value(), 1000.0, 1e-3);
@@ -149,7 +159,8 @@ TEST(Utils, GeneratedIdsUseTheAlphabet) {
 }
 
 TEST(Utils, SaveFilesRoundTripAndReplace) {
-    const auto dir = std::filesystem::temp_directory_path() / ("solvane-utils-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("solvane-utils-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir);
 
@@ -234,13 +245,15 @@ TEST(Utils, ParseEnumByNameOrNumber) {
         {" 2", GameModeType::Defender},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utils::ParseEnum(c.text, GameModeType::Defender), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(Utils::ParseEnum(c.text, GameModeType::Defender), c.expected)
+            << '"' << c.text << '"';
 }
 
 TEST(Utils, TweenAliveOnlyWhilePlaying) {
     engine::Tweens::Reset();
     float value = 0;
-    engine::Tween tween = engine::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    engine::Tween tween =
+        engine::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
     EXPECT_TRUE(Utils::IsTweenAlive(tween));
     tween.Pause();
     EXPECT_FALSE(Utils::IsTweenAlive(tween));

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "foundation/DateTime.h"
@@ -84,7 +84,8 @@ TEST_F(UtilsTexts, ColonSeparatedText) {
         {Span(0, -1, 0, 0), "00:00:00"},
         {Span(-3, 0, 0, 0), "00:00:00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utils::ToColonSeparatedText(c.span), c.text) << c.span.ToString();
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::ToColonSeparatedText(c.span), c.text) << c.span.ToString();
 }
 
 TEST_F(UtilsTexts, TimeLeftTexts) {
@@ -96,8 +97,9 @@ TEST_F(UtilsTexts, TimeLeftTexts) {
         int count;
         const char* text;
     } cases[] = {
-        {Span(2, 5, 0, 0), 2, "2 D"},    {Span(1, 0, 0, 0), 1, "1 D"}, {Span(0, 23, 59, 59), 23, "23 H"},
-        {Span(0, 0, 59, 59), 59, "59 M"}, {Span(0, 0, 0, 42), 42, "42 S"}, {Span(0, 0, 0, 0, 999), 0, "0 S"},
+        {Span(2, 5, 0, 0), 2, "2 D"},      {Span(1, 0, 0, 0), 1, "1 D"},
+        {Span(0, 23, 59, 59), 23, "23 H"}, {Span(0, 0, 59, 59), 59, "59 M"},
+        {Span(0, 0, 0, 42), 42, "42 S"},   {Span(0, 0, 0, 0, 999), 0, "0 S"},
         {Span(0, 0, 0, -5), 0, "0 S"},
     };
     for (const auto& c : cases) {

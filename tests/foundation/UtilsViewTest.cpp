@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"

@@ -47,7 +47,8 @@ TEST(WAM, DrawsFollowTheWeights) {
     const auto counts = Histogram(wam, draws, 5);
     EXPECT_EQ(counts[1], 0);
     const double expected[] = {0.5, 0.0, 0.1, 0.2, 0.2};
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(counts[i] / double(draws), expected[i], 0.01) << "column " << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(counts[i] / double(draws), expected[i], 0.01) << "column " << i;
 }
 
 TEST(WAM, EqualWeightsNeedNoPairing) {
@@ -86,7 +87,8 @@ TEST(WAM, SameSeedRepeatsItsDraws) {
 
     // A null generator falls back to the shared source.
     engine::Random::InitState(17);
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(wam.SelectOne(nullptr), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(wam.SelectOne(nullptr), first[static_cast<std::size_t>(i)]);
 }
 
 TEST(WAM, ToStringListsWeightsAndTotal) {

@@ -36,8 +36,8 @@ TEST(CsvParserTest, ReadsRowsAndCells) {
 
 TEST(CsvParserTest, UnquotesOnlyAnEnclosingPair) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"\"", "\""}, {"\"\"", ""}, {"\"ab\"", "ab"}, {"\"ab", "\"ab"}, {"a\"b\"", "a\"b\""},
-        {"\"\"a\"\"", "\"a\""},
+        {"", ""},         {"\"", "\""},         {"\"\"", ""},           {"\"ab\"", "ab"},
+        {"\"ab", "\"ab"}, {"a\"b\"", "a\"b\""}, {"\"\"a\"\"", "\"a\""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(CsvParser::UnquoteString(in), out) << in;
 }

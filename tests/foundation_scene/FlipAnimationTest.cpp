@@ -20,7 +20,8 @@ namespace {
 
 std::vector<SpritePtr> Frames(int n, const std::string& prefix = "f") {
     std::vector<SpritePtr> out;
-    for (int i = 0; i < n; ++i) out.push_back(engine::Sprite::Create(prefix + std::to_string(i), {0, 0, 8, 8}));
+    for (int i = 0; i < n; ++i)
+        out.push_back(engine::Sprite::Create(prefix + std::to_string(i), {0, 0, 8, 8}));
     return out;
 }
 
@@ -61,7 +62,7 @@ TEST_F(FlipAnimationTest, PlayOnceTimeline) {
     // Time after each step, and the frame shown then: a frame advances at the first update past
     // its time, counted from the update that showed the previous one.
     const std::vector<std::pair<float, int>> timeline = {
-        {0.0625f, 0}, {0.125f, 0}, {0.1875f, 1}, {0.25f, 1}, {0.3125f, 1}, {0.375f, 2},
+        {0.0625f, 0}, {0.125f, 0}, {0.1875f, 1}, {0.25f, 1},  {0.3125f, 1}, {0.375f, 2},
         {0.4375f, 2}, {0.5f, 2},   {0.5625f, 3}, {0.625f, 3}, {0.6875f, 3},
     };
     for (const auto& [time, frame] : timeline) {
@@ -86,7 +87,8 @@ TEST_F(FlipAnimationTest, LoopCounts) {
         int expectedCompletes;
         bool pausedAfter;
     };
-    for (const Case& c : {Case{2, 1, true}, Case{1, 1, true}, Case{0, 0, false}, Case{-1, 0, false}}) {
+    for (const Case& c :
+         {Case{2, 1, true}, Case{1, 1, true}, Case{0, 0, false}, Case{-1, 0, false}}) {
         engine::Runtime::Reset();
         Make();
         book->SetSprites(Frames(2), 0.125f);
@@ -255,7 +257,9 @@ protected:
         animator->defaultLoopAnimationIndex = defaultIndex;
         go->SetActive(true);
     }
-    std::string ShownKey() const { return renderer->sprite() ? renderer->sprite()->textureKey() : ""; }
+    std::string ShownKey() const {
+        return renderer->sprite() ? renderer->sprite()->textureKey() : "";
+    }
     FlipAnimator* animator = nullptr;
 };
 
@@ -296,7 +300,9 @@ TEST_F(FlipAnimatorTest, AOneShotEndsThenTheQueueThenTheDefault) {
     MakeAnimator(0);
     engine::Runtime::Step(0.0625f);  // the animator's start plays the default
     std::vector<std::string> journal;
-    animator->Play(1, false, [&] { journal.push_back("attack loop"); }, [&] { journal.push_back("attack end"); });
+    animator->Play(
+        1, false, [&] { journal.push_back("attack loop"); },
+        [&] { journal.push_back("attack end"); });
     animator->AddAnimation(1, false, nullptr, [&] { journal.push_back("queued end"); });
     EXPECT_EQ(animator->animationStacks.size(), 1u);
     for (int i = 0; i < 60; ++i) engine::Runtime::Step(0.0625f);

@@ -125,7 +125,8 @@ TEST_F(LocalizedComponentsTest, PicturesFollowTheirPathsAndClearWhenThereIsNone)
         localizedImage->UpdateSprite();
         localizedSprite->UpdateSprite();
         const std::string imageTexture = image->sprite() ? image->sprite()->textureKey() : "";
-        const std::string spriteTexture = renderer->sprite() ? renderer->sprite()->textureKey() : "";
+        const std::string spriteTexture =
+            renderer->sprite() ? renderer->sprite()->textureKey() : "";
         EXPECT_EQ(imageTexture, c.expectedTexture) << c.key;
         EXPECT_EQ(spriteTexture, c.expectedTexture) << c.key;
         EXPECT_EQ(localizedImage->sprite(), image->sprite());

@@ -23,7 +23,8 @@ VertexHelper Strip(int quads, Color32 c = {10, 20, 30, 40}) {
     VertexHelper vh;
     for (int i = 0; i < quads; ++i) {
         const float x0 = 10.0f * static_cast<float>(i), x1 = x0 + 10;
-        const UIVertex quad[4] = {{{x0, 0, 0}, c, {}}, {{x0, 20, 0}, c, {}}, {{x1, 20, 0}, c, {}}, {{x1, 0, 0}, c, {}}};
+        const UIVertex quad[4] = {
+            {{x0, 0, 0}, c, {}}, {{x0, 20, 0}, c, {}}, {{x1, 20, 0}, c, {}}, {{x1, 0, 0}, c, {}}};
         vh.AddUIVertexQuad(quad);
     }
     return vh;
@@ -35,7 +36,9 @@ std::vector<UIVertex> Stream(const VertexHelper& vh) {
     return out;
 }
 
-bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(Color32 a, Color32 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 void ExpectColorNear(Color32 got, Color32 want, int tolerance = 1) {
     EXPECT_NEAR(got.r, want.r, tolerance);
@@ -53,8 +56,10 @@ TEST(MeshEffectsTest, GradationRunsFromTheLowToTheHighEndOfItsDirection) {
         bool (*atEnd)(const UIVertex&);
     };
     const Case cases[] = {
-        {0, [](const UIVertex& v) { return v.position.x == 0; }, [](const UIVertex& v) { return v.position.x == 20; }},
-        {90, [](const UIVertex& v) { return v.position.y == 0; }, [](const UIVertex& v) { return v.position.y == 20; }},
+        {0, [](const UIVertex& v) { return v.position.x == 0; },
+         [](const UIVertex& v) { return v.position.x == 20; }},
+        {90, [](const UIVertex& v) { return v.position.y == 0; },
+         [](const UIVertex& v) { return v.position.y == 20; }},
     };
     const Color32 own{10, 20, 30, 40};
     const Color32 target{250, 0, 100, 200};
@@ -102,7 +107,8 @@ TEST(MeshEffectsTest, AFlatProjectionLeavesTheMeshUntouched) {
     rainbow->angle = 0;
     VertexHelper vh;
     const Color32 own{9, 9, 9, 9};
-    const UIVertex quad[4] = {{{5, 0, 0}, own, {}}, {{5, 20, 0}, own, {}}, {{5, 20, 0}, own, {}}, {{5, 0, 0}, own, {}}};
+    const UIVertex quad[4] = {
+        {{5, 0, 0}, own, {}}, {{5, 20, 0}, own, {}}, {{5, 20, 0}, own, {}}, {{5, 0, 0}, own, {}}};
     vh.AddUIVertexQuad(quad);
     const int indices = vh.currentIndexCount();
     gradation->ModifyMesh(vh);

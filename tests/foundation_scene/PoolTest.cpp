@@ -123,7 +123,7 @@ TEST_F(PoolTest, ForceReturnTakesTheNextElementBackEvenWhenOthersAreFree) {
     pool->Rent();
     pool->Rent();
     auto* bullet0 = static_cast<Bullet*>(e0);
-    EXPECT_EQ(pool->Rent(), e0);  // taken back and lent again
+    EXPECT_EQ(pool->Rent(), e0);     // taken back and lent again
     EXPECT_EQ(bullet0->returns, 2);  // once at set-up, once now
     EXPECT_EQ(bullet0->rents, 2);
     EXPECT_EQ(pool->currentRentSize(), 3);
@@ -161,7 +161,8 @@ TEST_F(PoolTest, ScaleUpRejectsSizesBelowOne) {
     for (int size : {0, -3}) {
         engine::LogCapture log;
         pool->ScaleUp(size);
-        EXPECT_TRUE(log.Contains("Invalid size: " + std::to_string(size) + ". size must be greater than 0."));
+        EXPECT_TRUE(log.Contains("Invalid size: " + std::to_string(size) +
+                                 ". size must be greater than 0."));
         EXPECT_EQ(pool->elements().size(), 2u);
         EXPECT_EQ(pool->poolSize, 2);
     }
@@ -191,7 +192,8 @@ TEST_F(PoolTest, ASecondReturnDoesNotLowerTheCountAgain) {
 TEST_F(PoolTest, CallsUpdateOfRentedElementsOnlyWhenAsked) {
     for (bool callUpdate : {false, true}) {
         engine::Runtime::Reset();
-        ObjectPool* pool = callUpdate ? MakePool(3, [](ObjectPool& p) { p.callUpdate = true; }) : MakePool(3);
+        ObjectPool* pool =
+            callUpdate ? MakePool(3, [](ObjectPool& p) { p.callUpdate = true; }) : MakePool(3);
         auto* rented = static_cast<Bullet*>(pool->Rent());
         engine::Runtime::Step(0.1f);
         engine::Runtime::Step(0.1f);
@@ -277,7 +279,7 @@ TEST(PartialUpdaterTest, ActionUpdaterCallsEachIndexOfTheWindow) {
     };
     const Case cases[] = {
         {5, 2, {{0, 1}, {2, 3}, {4, 0}, {1, 2}}},
-        {5, 5, {{}, {}}},       // the window ends where it starts
+        {5, 5, {{}, {}}},         // the window ends where it starts
         {3, 7, {{0}, {1}, {2}}},  // a delta over the total wraps to a short window
     };
     for (const Case& c : cases) {
@@ -293,7 +295,8 @@ TEST(PartialUpdaterTest, ActionUpdaterCallsEachIndexOfTheWindow) {
 
 TEST(PartialUpdaterTest, RejectsADeltaBelowOne) {
     for (int delta : {0, -4}) {
-        const std::string expected = "delta must be greater than 0. Actual: " + std::to_string(delta);
+        const std::string expected =
+            "delta must be greater than 0. Actual: " + std::to_string(delta);
         try {
             solvane::PartialUpdater u(5, delta);
             ADD_FAILURE() << "no exception for " << delta;
@@ -319,7 +322,8 @@ TEST(PartialUpdaterTest, NoItemsMeansNoWindowAndNoCall) {
     EXPECT_EQ(calls, 0);
 }
 
-// --- locks ----------------------------------------------------------------------------------------
+// --- locks
+// ----------------------------------------------------------------------------------------
 
 TEST(LockTest, IdsFollowEachOtherAndLocksCompareById) {
     solvane::Lock::ResetCounter();

@@ -97,8 +97,8 @@ TEST_F(SceneHelpersTest, ADestroyedInstanceIsLookedUpAgain) {
 
 TEST_F(SceneHelpersTest, SceneNamesFromPaths) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Main", "Main"}, {"a/b.c.d", "b"}, {"a/b/Main.x", "Main"}, {"Scenes/Title.scene", "Title"}, {"", ""},
-        {"dir/", ""},
+        {"Main", "Main"}, {"a/b.c.d", "b"}, {"a/b/Main.x", "Main"}, {"Scenes/Title.scene", "Title"},
+        {"", ""},         {"dir/", ""},
     };
     for (const auto& [path, name] : cases) EXPECT_EQ(SceneUtils::GetSceneName(path), name) << path;
     SceneManager::SetBuildScenes({"Scenes/Boot.scene", "Scenes/Main.scene"});
@@ -108,10 +108,12 @@ TEST_F(SceneHelpersTest, SceneNamesFromPaths) {
 
 TEST_F(SceneHelpersTest, WaitForSceneLoadedFindsAnExistingObjectWithoutLoading) {
     GameObject::Create("Here")->AddComponent<Marker>();
-    SceneManager::RegisterScene("Extra", [] { GameObject::Create("There")->AddComponent<Marker>(); });
+    SceneManager::RegisterScene("Extra",
+                                [] { GameObject::Create("There")->AddComponent<Marker>(); });
     auto* host = GameObject::Create("Host")->AddComponent<Marker>();
     Marker* found = nullptr;
-    host->StartRoutine(SceneUtils::WaitForSceneLoaded<Marker>("Extra", [&](Marker* m) { found = m; }));
+    host->StartRoutine(
+        SceneUtils::WaitForSceneLoaded<Marker>("Extra", [&](Marker* m) { found = m; }));
     ASSERT_NE(found, nullptr);  // at the first step
     EXPECT_EQ(found->name(), "Here");
     engine::Runtime::Step(0.1f);
@@ -121,7 +123,8 @@ TEST_F(SceneHelpersTest, WaitForSceneLoadedFindsAnExistingObjectWithoutLoading) 
 TEST_F(SceneHelpersTest, WaitForSceneLoadedLoadsAdditivelyAndFindsTheObject) {
     class Target : public engine::Behaviour {};
     SceneManager::RegisterScene("Main", [] { GameObject::Create("Host")->AddComponent<Marker>(); });
-    SceneManager::RegisterScene("Extra", [] { GameObject::Create("Found")->AddComponent<Target>(); });
+    SceneManager::RegisterScene("Extra",
+                                [] { GameObject::Create("Found")->AddComponent<Target>(); });
     SceneManager::SetBuildScenes({"Scenes/Main.scene", "Scenes/Extra.scene"});
     for (bool byName : {true, false}) {
         engine::Runtime::Reset();
@@ -167,7 +170,8 @@ TEST_F(SceneHelpersTest, GetRequiredComponentLogsWhenMissing) {
 TEST_F(SceneHelpersTest, InvokeRunsTheDelegateAfterScaledTime) {
     auto* host = GameObject::Create("Host")->AddComponent<Marker>();
     int calls = 0;
-    ComponentExtensions::Invoke(host, [&] { ++calls; }, 0.5f);
+    ComponentExtensions::Invoke(
+        host, [&] { ++calls; }, 0.5f);
     engine::Runtime::Step(0.25f);
     EXPECT_EQ(calls, 0);
     engine::Runtime::Step(0.25f);
@@ -251,7 +255,8 @@ TEST_F(SceneHelpersTest, TransformSettersReplaceOneCoordinate) {
     EXPECT_EQ(t->localPosition(), Vector3(4, 3, -25));
     TransformExtensions::SetScaleY(t, 2);
     EXPECT_EQ(t->localScale(), Vector3(1, 2, 1));
-    EXPECT_EQ(TransformExtensions::PositionBetween(parent->transform(), t, 0.5f), Vector3(12, 21.5f, 17.5f));
+    EXPECT_EQ(TransformExtensions::PositionBetween(parent->transform(), t, 0.5f),
+              Vector3(12, 21.5f, 17.5f));
 }
 
 TEST_F(SceneHelpersTest, ReplacingOneEulerAngle) {
@@ -282,7 +287,8 @@ TEST(QuaternionExtensionsTest, ExpPowAndWobble) {
     // Half the power is half the angle about the same axis.
     const Quaternion turn = Quaternion::AngleAxis(90, {0, 0, 1});
     ExpectNear(QuaternionExtensions::Pow(turn, 0.5f), Quaternion::AngleAxis(45, {0, 0, 1}));
-    EXPECT_NEAR(QuaternionExtensions::Magnitude(QuaternionExtensions::ScalarMultiply(q, 3)), 3, 1e-5);
+    EXPECT_NEAR(QuaternionExtensions::Magnitude(QuaternionExtensions::ScalarMultiply(q, 3)), 3,
+                1e-5);
     EXPECT_FALSE(std::isnan(QuaternionExtensions::Pow({0, 0, 0, 0}, 2).w));
     ExpectNear(QuaternionExtensions::Wobble(q, 0), q);
     const Quaternion wobbled = QuaternionExtensions::Wobble(q, 5);
@@ -328,17 +334,20 @@ struct Record {
 }  // namespace
 
 TEST(SaveUtilsTest, RecordsRoundTripThroughFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / ("solvane_saveutils_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("solvane_saveutils_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto file = dir / "record.json";
     JsonSaveSerializer serializer;
     const Record original{7, "名前"};
     EXPECT_FALSE(SaveUtils::ExistsSaveData(file));
-    SaveUtils::Save<Record>(file, original, [&](const Record& r) { return serializer.Serialize(r); });
+    SaveUtils::Save<Record>(file, original,
+                            [&](const Record& r) { return serializer.Serialize(r); });
     EXPECT_TRUE(SaveUtils::ExistsSaveData(file));
     EXPECT_FALSE(std::filesystem::exists(dir / "record.json.tmp"));
-    const Record back = SaveUtils::Load<Record>(file, [&](const Bytes& b) { return serializer.Deserialize<Record>(b); });
+    const Record back = SaveUtils::Load<Record>(
+        file, [&](const Bytes& b) { return serializer.Deserialize<Record>(b); });
     EXPECT_EQ(back.level, 7);
     EXPECT_EQ(back.name, "名前");
 
@@ -347,8 +356,10 @@ TEST(SaveUtilsTest, RecordsRoundTripThroughFiles) {
     EXPECT_EQ(std::string(raw.begin(), raw.end()), R"({"level":7,"name":"名前"})");
 
     // Failures surface as exceptions, never as success.
-    EXPECT_THROW(SaveUtils::ReadAllBytes(dir / "missing.json", raw), std::filesystem::filesystem_error);
-    EXPECT_THROW(SaveUtils::WriteAllBytes(dir / "no" / "such" / "dir.json", raw), std::filesystem::filesystem_error);
+    EXPECT_THROW(SaveUtils::ReadAllBytes(dir / "missing.json", raw),
+                 std::filesystem::filesystem_error);
+    EXPECT_THROW(SaveUtils::WriteAllBytes(dir / "no" / "such" / "dir.json", raw),
+                 std::filesystem::filesystem_error);
     const Bytes damaged{'{', '"', 'l'};
     EXPECT_THROW(serializer.Deserialize<Record>(damaged), nlohmann::json::exception);
     std::filesystem::remove_all(dir);

@@ -105,7 +105,10 @@ TEST_F(TarvoTweenTest, ReadsTheStartAfterTheDelayAndCompletesAtTheEnd) {
     Box box;
     box.value = 2;
     std::vector<std::string> journal;
-    TweenBox(box, 12, 0.5f)->SetDelay(1)->SetEase(TarvoEaseType::InQuad)->WithCallback(Recording(journal));
+    TweenBox(box, 12, 0.5f)
+        ->SetDelay(1)
+        ->SetEase(TarvoEaseType::InQuad)
+        ->WithCallback(Recording(journal));
     box.value = 4;  // changed after registration: the start is read when the delay is over
     UpdateAt(10.75f);
     EXPECT_EQ(box.reads, 0);
@@ -136,7 +139,8 @@ TEST_F(TarvoTweenTest, KillCallsTheCallbackAtOnceAndKeepsTheValue) {
         Box box;
         std::vector<std::string> journal;
         const float now = engine::Time::time();
-        ITarvoTween* tween = TweenBox(box, 10, 1)->SetEase(TarvoEaseType::InQuad)->WithCallback(Recording(journal));
+        ITarvoTween* tween =
+            TweenBox(box, 10, 1)->SetEase(TarvoEaseType::InQuad)->WithCallback(Recording(journal));
         UpdateAt(now + 0.5f);
         const float halfway = box.value;
         tween->Kill(c.complete);
@@ -210,7 +214,8 @@ TEST_F(TarvoTweenTest, OutBackOvershootsOnAGraphicButNotOnASprite) {
     auto* sprite = engine::GameObject::Create("Unit")->AddComponent<engine::SpriteRenderer>();
     ui->SetColor(engine::Color(1, 1, 1, 0));
     sprite->SetColor(engine::Color(1, 1, 1, 0));
-    TarvoTweenUtil::DOFade(static_cast<engine::Graphic*>(ui), 1, 1)->SetEase(TarvoEaseType::OutBack);
+    TarvoTweenUtil::DOFade(static_cast<engine::Graphic*>(ui), 1, 1)
+        ->SetEase(TarvoEaseType::OutBack);
     TarvoTweenUtil::DoFade(sprite, 1, 1)->SetEase(TarvoEaseType::OutBack);
     float uiMax = 0, spriteMax = 0;
     for (int i = 1; i <= 16; ++i) {
@@ -238,7 +243,8 @@ TEST_F(TarvoTweenTest, ASecondCallbackReplacesTheFirstWithAWarning) {
     Box box;
     std::vector<std::string> first, second;
     engine::LogCapture log;
-    ITarvoTween* t = TweenBox(box, 1, 1)->WithCallback(Recording(first))->WithCallback(Recording(second));
+    ITarvoTween* t =
+        TweenBox(box, 1, 1)->WithCallback(Recording(first))->WithCallback(Recording(second));
     EXPECT_TRUE(log.Contains("すでにCallbackが登録されているため、上書きします(非推奨)"));
     t->Kill(true);
     EXPECT_TRUE(first.empty());
@@ -257,7 +263,8 @@ TEST_F(TarvoTweenTest, ZeroDurationCompletesAtTheFirstUpdate) {
 TEST_F(TarvoTweenTest, ClearAllTweenDropsEverythingSilentlyEvenFromACallback) {
     Box a, b, c;
     std::vector<std::string> journal;
-    TweenBox(a, 1, 0)->WithCallback(std::make_shared<TarvoTweenCallback>([] { TarvoTweenCore<void, void>::ClearAllTween(); }));
+    TweenBox(a, 1, 0)->WithCallback(
+        std::make_shared<TarvoTweenCallback>([] { TarvoTweenCore<void, void>::ClearAllTween(); }));
     TweenBox(b, 1, 1)->WithCallback(Recording(journal));
     TweenBox(c, 1, 1);
     TarvoTweenCore<void, void>::Update();

@@ -30,9 +30,11 @@ TEST_F(AbilityLookUps, CategoryIsAskedOncePerType) {
     const int asked = lookup.abilityTypeLookUps;
     lookup.SetCategory(39, AbilityCategoryType::Normal);
     lookup.abilityTypes[39].filterType = static_cast<AbilityFilterType>(2);
-    EXPECT_TRUE(AbilityExtensions::IsPlayerAbility(AbilityType::PlayerEliteUp)) << "answered from the stored category";
+    EXPECT_TRUE(AbilityExtensions::IsPlayerAbility(AbilityType::PlayerEliteUp))
+        << "answered from the stored category";
     EXPECT_EQ(lookup.abilityTypeLookUps, asked);
-    EXPECT_EQ(AbilityExtensions::CheckCategory(AbilityType::PlayerEliteUp), AbilityCategoryType::Normal)
+    EXPECT_EQ(AbilityExtensions::CheckCategory(AbilityType::PlayerEliteUp),
+              AbilityCategoryType::Normal)
         << "CheckCategory itself always reads the row";
     EXPECT_EQ(ToInt(AbilityExtensions::ConvertToFilterType(AbilityType::PlayerEliteUp)), 2);
 
@@ -49,14 +51,19 @@ TEST_F(AbilityLookUps, PowerUpRows) {
         int32_t skill;
         int position;
     };
-    const Case cases[] = {{PowerUpType::Tap, 9, 0}, {PowerUpType::Portal, 0, 1}, {PowerUpType::Skill, 3, 5},
-                          {PowerUpType::Skill, 0, 2}, {PowerUpType::Return, 4, 6}, {static_cast<PowerUpType>(3), 1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(PowerUpTypeExtensions::ToMaster(c.type, c.skill), &rows[c.position]) << c.position;
+    const Case cases[] = {{PowerUpType::Tap, 9, 0},    {PowerUpType::Portal, 0, 1},
+                          {PowerUpType::Skill, 3, 5},  {PowerUpType::Skill, 0, 2},
+                          {PowerUpType::Return, 4, 6}, {static_cast<PowerUpType>(3), 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PowerUpTypeExtensions::ToMaster(c.type, c.skill), &rows[c.position])
+            << c.position;
     EXPECT_EQ(PowerUpTypeExtensions::ToMaster(PowerUpType::Skill, 10), nullptr);
 }
 
 TEST_F(AbilityLookUps, FoundConditionTexts) {
-    text.texts = {{"chara-name-hero", "Hero"}, {"monster-name-golem", "Golem"}, {"r-name-fury", "Fury"},
+    text.texts = {{"chara-name-hero", "Hero"},
+                  {"monster-name-golem", "Golem"},
+                  {"r-name-fury", "Fury"},
                   {"r-name-lamp", "Lamp"}};
     PlayerParamMaster hero;
     hero.key = "hero";
@@ -86,11 +93,15 @@ TEST_F(AbilityLookUps, FoundConditionTexts) {
         {AbilityFoundCondType::Lv, &hero, 30, "ability-cond-Lv(30)"},
         {AbilityFoundCondType::Lv, &healer, 30, "ability-cond-Lv(30)"},
         {AbilityFoundCondType::SoloReachBoss, &hero, 4, "ability-cond-SoloReachBoss(Golem)"},
-        {AbilityFoundCondType::SoloReachBoss, &healer, 4, "ability-cond-SoloReachBossWithYou(Golem)"},
-        {AbilityFoundCondType::SoloReachBoss, &hero, (int64_t{7} << 32) | 4, "ability-cond-SoloReachBoss(Golem)"},
+        {AbilityFoundCondType::SoloReachBoss, &healer, 4,
+         "ability-cond-SoloReachBossWithYou(Golem)"},
+        {AbilityFoundCondType::SoloReachBoss, &hero, (int64_t{7} << 32) | 4,
+         "ability-cond-SoloReachBoss(Golem)"},
         {AbilityFoundCondType::OnlyDefeatBoss, &hero, 4, "ability-cond-OnlyDefeatBoss(Hero|Golem)"},
-        {AbilityFoundCondType::OnlyDefeatBoss, &healer, 4, "ability-cond-OnlyDefeatBossWithYou(Hero|Golem)"},
-        {AbilityFoundCondType::AbilityIdxAndLv, &healer, 120005, "ability-cond-AbilityIdxAndLv(☆Fury|5)"},
+        {AbilityFoundCondType::OnlyDefeatBoss, &healer, 4,
+         "ability-cond-OnlyDefeatBossWithYou(Hero|Golem)"},
+        {AbilityFoundCondType::AbilityIdxAndLv, &healer, 120005,
+         "ability-cond-AbilityIdxAndLv(☆Fury|5)"},
         {AbilityFoundCondType::AbilityIdxAndLv, &hero, 130005, ""},
         {AbilityFoundCondType::HasArtifact, &hero, 301000004, "ability-cond-HasArtifact(Lamp)"},
         {AbilityFoundCondType::TotalDeath, &hero, 5, ""},
@@ -98,11 +109,14 @@ TEST_F(AbilityLookUps, FoundConditionTexts) {
         {AbilityFoundCondType::None, &hero, 5, ""},
         {static_cast<AbilityFoundCondType>(40), &hero, 5, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(c.type, *c.row, c.value), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(c.type, *c.row, c.value), c.expected);
 
     engine::LogCapture log;
-    EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType::SoloReachBoss, hero, 9), "ability-cond-SoloReachBoss()");
-    EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType::HasArtifact, hero, 1), "");
+    EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType::SoloReachBoss, hero, 9),
+              "ability-cond-SoloReachBoss()");
+    EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType::HasArtifact, hero, 1),
+              "");
     EXPECT_EQ(log.Errors(), 2) << "a missing stage or reward is reported, never a crash";
 }
 

@@ -11,18 +11,22 @@ using testing::TableFromJson;
 
 TEST(AttributionMatrix, MissingPairIsOneAndLaterRowsWin) {
     AttributionMatrix matrix;
-    matrix.rows = {{AttrType::Undead, AttrType::Holy, 50}, {AttrType::Slime, AttrType::Fire, 20},
-                   {AttrType::Undead, AttrType::Holy, 80}, {AttrType::Armor, AttrType::Physics, 0}};
+    matrix.rows = {{AttrType::Undead, AttrType::Holy, 50},
+                   {AttrType::Slime, AttrType::Fire, 20},
+                   {AttrType::Undead, AttrType::Holy, 80},
+                   {AttrType::Armor, AttrType::Physics, 0}};
     matrix.Setup();
     struct Case {
         AttrType defender;
         AttrType attack;
         int32_t value;
     };
-    for (const Case& c : {Case{AttrType::Undead, AttrType::Holy, 80}, Case{AttrType::Slime, AttrType::Fire, 20},
-                          Case{AttrType::Armor, AttrType::Physics, 0}, Case{AttrType::Holy, AttrType::Undead, 1},
-                          Case{AttrType::None, AttrType::None, 1}}) {
-        EXPECT_EQ(matrix.Get(c.defender, c.attack), c.value) << EnumName(c.defender) << "/" << EnumName(c.attack);
+    for (const Case& c :
+         {Case{AttrType::Undead, AttrType::Holy, 80}, Case{AttrType::Slime, AttrType::Fire, 20},
+          Case{AttrType::Armor, AttrType::Physics, 0}, Case{AttrType::Holy, AttrType::Undead, 1},
+          Case{AttrType::None, AttrType::None, 1}}) {
+        EXPECT_EQ(matrix.Get(c.defender, c.attack), c.value)
+            << EnumName(c.defender) << "/" << EnumName(c.attack);
     }
     // Find scans the rows and keeps the first.
     EXPECT_EQ(matrix.Find(AttrType::Undead, AttrType::Holy)->value, 50);
@@ -30,7 +34,8 @@ TEST(AttributionMatrix, MissingPairIsOneAndLaterRowsWin) {
 }
 
 TEST(AttributionMatrix, LoadedMatrixAnswersAtOnce) {
-    auto matrix = TableFromJson<AttributionMatrix>(R"({"rows":[{"defenderAttr":4,"attackAttr":24,"value":100}]})");
+    auto matrix = TableFromJson<AttributionMatrix>(
+        R"({"rows":[{"defenderAttr":4,"attackAttr":24,"value":100}]})");
     EXPECT_EQ(matrix.Get(AttrType::Undead, AttrType::Holy), 100);
 }
 
@@ -48,9 +53,12 @@ TEST(AbilityTypeMasterTable, IndexedByTypeAndDuplicatesRefused) {
     AbilityTypeMasterTable copy = table;
     EXPECT_EQ(copy.Get(AbilityType::PlayerEliteUp), &copy[0]);
 
-    EXPECT_THROW(TableFromJson<AbilityTypeMasterTable>(R"({"rows":[{"key":39},{"key":39}]})"), MasterDataError);
+    EXPECT_THROW(TableFromJson<AbilityTypeMasterTable>(R"({"rows":[{"key":39},{"key":39}]})"),
+                 MasterDataError);
     // An unknown category is a data fault of the file.
-    EXPECT_THROW(TableFromJson<AbilityTypeMasterTable>(R"({"rows":[{"key":39,"categoryType":50}]})"), MasterDataError);
+    EXPECT_THROW(
+        TableFromJson<AbilityTypeMasterTable>(R"({"rows":[{"key":39,"categoryType":50}]})"),
+        MasterDataError);
 }
 
 }  // namespace

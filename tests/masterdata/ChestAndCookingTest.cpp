@@ -20,12 +20,14 @@ TEST(ChestSampleMaster, AlternativeTypeByRarity) {
     ChestSampleMaster chest;
     chest.alternativeType = ChestSampleType::AFNormalChoose;
     EXPECT_EQ(chest.GetAlternativeType(RarityType::Legend), ChestSampleType::AFNormalChoose);
-    chest.rarity2alternativeType = {ChestSampleType::AFNormal, ChestSampleType::AFUncommon, ChestSampleType::AFRare};
+    chest.rarity2alternativeType = {ChestSampleType::AFNormal, ChestSampleType::AFUncommon,
+                                    ChestSampleType::AFRare};
     EXPECT_EQ(chest.GetAlternativeType(RarityType::Rare), ChestSampleType::AFRare);
     EXPECT_EQ(chest.GetAlternativeType(RarityType::Legend), ChestSampleType::AFNormalChoose);
     chest.rarity2alternativeType.push_back(ChestSampleType::AFEpic);
     EXPECT_EQ(chest.GetAlternativeType(RarityType::Legend), ChestSampleType::AFEpic);
-    EXPECT_EQ(chest.GetAlternativeType(static_cast<RarityType>(-1)), ChestSampleType::AFNormalChoose);
+    EXPECT_EQ(chest.GetAlternativeType(static_cast<RarityType>(-1)),
+              ChestSampleType::AFNormalChoose);
 }
 
 TEST(ChestSampleMaster, IconOtherIdsAndChoice) {
@@ -49,8 +51,9 @@ std::string ChestRow(int type, int rewardId) {
 }
 
 TEST(ChestSampleTable, RowsSitAtTheirKind) {
-    auto table = TableFromJson<ChestSampleTable>(
-        R"({"rows":[)" + ChestRow(0, 600000000) + "," + ChestRow(1, 600000001) + "," + ChestRow(2, 600000002) + "]}");
+    auto table = TableFromJson<ChestSampleTable>(R"({"rows":[)" + ChestRow(0, 600000000) + "," +
+                                                 ChestRow(1, 600000001) + "," +
+                                                 ChestRow(2, 600000002) + "]}");
     EXPECT_EQ(table.Get(ChestSampleType::Uncommon).key, "c1");
     EXPECT_THROW(table.Get(ChestSampleType::None), std::out_of_range);
     EXPECT_THROW(table.Get(ChestSampleType::AFRare), std::out_of_range);
@@ -74,7 +77,8 @@ TEST(ChestSampleTable, RowsSitAtTheirKind) {
             TableFromJson<ChestSampleTable>(R"({"rows":[)" + c.rows + "]}");
             ADD_FAILURE() << c.rows;
         } catch (const MasterDataError& e) {
-            EXPECT_NE(std::string(e.what()).find("ChestSampleTable"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("ChestSampleTable"), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
         }
     }
@@ -116,7 +120,8 @@ TEST(CookingMaster, IngredientCheckSkipsEmptySlots) {
         {{201000009, -1}, {1, 0}, false},  // nothing held of an unknown ingredient
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Dish(c.ids, c.values).IsSatisfiedCost(items), c.ok) << c.ids[0] << "," << c.ids[1];
+        EXPECT_EQ(Dish(c.ids, c.values).IsSatisfiedCost(items), c.ok)
+            << c.ids[0] << "," << c.ids[1];
     }
 }
 
@@ -152,7 +157,8 @@ TEST(CookingMaster, RewardAndIngredientRowsAreLookedUpAndKept) {
 }
 
 TEST(CookingTable, EveryDishNamesTwoSlots) {
-    auto table = TableFromJson<CookingTable>(R"({"rows":[{"index":0,"costIds":[-1,-1],"costValues":[0,0]}]})");
+    auto table = TableFromJson<CookingTable>(
+        R"({"rows":[{"index":0,"costIds":[-1,-1],"costValues":[0,0]}]})");
     EXPECT_EQ(table.Count(), 1);
     try {
         TableFromJson<CookingTable>(

@@ -39,42 +39,62 @@ TEST(EnumExtensions, KeyBuilders) {
         {ChestSampleTypeExtensions::ToChestHeaderKey(ChestSampleType::Void), "chest-header-Void"},
         {ChestSampleTypeExtensions::ToChestDescKey(ChestSampleType::None), "chest-desc-None"},
         {FighterExtensions::ToLocalKey(FighterType::Soldier), "fighter-type-soldier"},
-        {FighterExtensions::ToLocalKey(FighterType::ArcherAndSorcerer), "fighter-type-archerandsorcerer"},
-        {FighterExtensions::ToLocalKey(static_cast<FighterType>(5)), "fighter-type-soldier, sorcerer"},
+        {FighterExtensions::ToLocalKey(FighterType::ArcherAndSorcerer),
+         "fighter-type-archerandsorcerer"},
+        {FighterExtensions::ToLocalKey(static_cast<FighterType>(5)),
+         "fighter-type-soldier, sorcerer"},
         {AttrTypeExtensions::LocalizeKeySelf(AttrType::Fire), "attr-Fire"},
         {AttrTypeExtensions::LocalizeKeyAttack(AttrType::Fire), "attack-attr-Fire"},
         {AttrTypeExtensions::LocalizeKeySelfDesc(AttrType::HeavyArmor), "attr-desc-HeavyArmor"},
         {AttrTypeExtensions::LocalizeKeyAttackDesc(AttrType::Dark), "attack-attr-desc-Dark"},
         {AttrTypeExtensions::IconKey(AttrType::Slime), "attr/attr-Slime"},
         {AttrTypeExtensions::LocalizeKeySelf(static_cast<AttrType>(8)), "attr-8"},
-        {AbilityBufTypeExtensions::LocalizeKey(AbilityBufType::BufLowRank), "ability-buf-BufLowRank"},
-        {AbilityFoundCondTypeExtensions::GetDescKey(AbilityFoundCondType::SoloReachBoss), "ability-cond-SoloReachBoss"},
-        {AbilityFoundCondTypeExtensions::GetDescKeyWithYou(AbilityFoundCondType::Lv), "ability-cond-LvWithYou"},
+        {AbilityBufTypeExtensions::LocalizeKey(AbilityBufType::BufLowRank),
+         "ability-buf-BufLowRank"},
+        {AbilityFoundCondTypeExtensions::GetDescKey(AbilityFoundCondType::SoloReachBoss),
+         "ability-cond-SoloReachBoss"},
+        {AbilityFoundCondTypeExtensions::GetDescKeyWithYou(AbilityFoundCondType::Lv),
+         "ability-cond-LvWithYou"},
         {AbilityExtensions::ToDescLocalKey(AbilityType::AttrAtkUp), "ability-desc-AttrAtkUp"},
-        {AbilityExtensions::ToNameLocalKey(AbilityType::PlayerEliteUp), "ability-name-PlayerEliteUp"},
+        {AbilityExtensions::ToNameLocalKey(AbilityType::PlayerEliteUp),
+         "ability-name-PlayerEliteUp"},
         {AbilityExtensions::ToNameLocalKey(static_cast<AbilityType>(4242)), "ability-name-4242"},
-        {RecommendBadgeTypeExtensions::ToLocalKey(RecommendBadgeType::RecommendedYou), "recommend-badge-RecommendedYou"},
+        {RecommendBadgeTypeExtensions::ToLocalKey(RecommendBadgeType::RecommendedYou),
+         "recommend-badge-RecommendedYou"},
         {RecommendTypeExtensions::ToLocalKey(RecommendType::SaleDia), "recommend-SaleDia"},
-        {RecommendTypeExtensions::ToHeaderLocalKey(RecommendType::Discount), "recommend-header-Discount"},
-        {AttackTargetTypeExtensions::LocalizeKey(AttackTargetType::Multiple), "target-type-multiple"},
+        {RecommendTypeExtensions::ToHeaderLocalKey(RecommendType::Discount),
+         "recommend-header-Discount"},
+        {AttackTargetTypeExtensions::LocalizeKey(AttackTargetType::Multiple),
+         "target-type-multiple"},
         {CampaignTypeExtensions::ToLocalKey(CampaignType::Exp2Times), "campaign-badge-Exp2Times"},
-        {BattleStatusTypeExtensions::ToLocalKey(BattleStatusType::WalkSpd), "battle-status-WalkSpd"},
+        {BattleStatusTypeExtensions::ToLocalKey(BattleStatusType::WalkSpd),
+         "battle-status-WalkSpd"},
         {ItemEffectExtensions::ToLocalKey(ItemEffectType::ShopAF), "item-effect-shopaf"},
-        {OnePlayStatsExtensions::ToLocalKey(OnePlayStatsCategory::MaxDepth), "playstats-title-maxdepth"},
+        {OnePlayStatsExtensions::ToLocalKey(OnePlayStatsCategory::MaxDepth),
+         "playstats-title-maxdepth"},
         {PlayStatsExtensions::ToLocalKey(PlayStatsCategory::MaxDepth), "playstats-title-maxdepth"},
-        {PlayStatsExtensions::ToLocalKey(PlayStatsCategory::MaxDepth_Hard), "playstats-title-maxdepth_hard"},
-        {ParameterTypeExtensions::LocalizeKey(ParameterType::SommonNum), "parameter-type-sommonnum"},
-        {ParameterTypeExtensions::GetParameterSpriteKey(ParameterType::AttackAttr), "parameter/AttackAttr"},
-        {RecruitHumanTypeExtensions::ToLocalKey(RecruitHumanType::OldSoldier), "human-type-oldsoldier"},
-        {UniqueSoldierRecordTypeExtensions::ToLocalKey(UniqueSoldierRecordType::BossDamage), "unique-record-title-BossDamage"},
+        {PlayStatsExtensions::ToLocalKey(PlayStatsCategory::MaxDepth_Hard),
+         "playstats-title-maxdepth_hard"},
+        {ParameterTypeExtensions::LocalizeKey(ParameterType::SommonNum),
+         "parameter-type-sommonnum"},
+        {ParameterTypeExtensions::GetParameterSpriteKey(ParameterType::AttackAttr),
+         "parameter/AttackAttr"},
+        {RecruitHumanTypeExtensions::ToLocalKey(RecruitHumanType::OldSoldier),
+         "human-type-oldsoldier"},
+        {UniqueSoldierRecordTypeExtensions::ToLocalKey(UniqueSoldierRecordType::BossDamage),
+         "unique-record-title-BossDamage"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
 TEST(EnumExtensions, LocalizedTextsFallBackToEmpty) {
     testing::FakeText text;
-    text.texts = {{"attr-Fire", "Fire"},           {"attack-attr-Ice", "Frost strike"}, {"attr-desc-Holy", "holy self"},
-                  {"attack-attr-desc-Holy", "holy attack"}, {"fighter-type-archer", "Archer"},  {"rarity-god", "God"},
+    text.texts = {{"attr-Fire", "Fire"},
+                  {"attack-attr-Ice", "Frost strike"},
+                  {"attr-desc-Holy", "holy self"},
+                  {"attack-attr-desc-Holy", "holy attack"},
+                  {"fighter-type-archer", "Archer"},
+                  {"rarity-god", "God"},
                   {"toast-ins-dia", "Not enough"}};
     EXPECT_EQ(AttrTypeExtensions::LocalizedName(AttrType::Fire), "Fire");
     EXPECT_EQ(AttrTypeExtensions::LocalizedName(AttrType::Ice), "");
@@ -86,7 +106,8 @@ TEST(EnumExtensions, LocalizedTextsFallBackToEmpty) {
     EXPECT_EQ(RarityTypeExtensions::LocalizedName(RarityType::Rare), "");
     EXPECT_EQ(CurrencyTypeExtensions::GetInsufficientMessage(CurrencyType::Dia), "Not enough");
     EXPECT_EQ(ParameterTypeExtensions::LocalizedName(ParameterType::Hp), "");
-    EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType::Lv, "30"), "ability-cond-Lv(30)");
+    EXPECT_EQ(AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType::Lv, "30"),
+              "ability-cond-Lv(30)");
 }
 
 TEST(EnumExtensions, RecommendHeaderFallsBackToTheHeaderOfNone) {
@@ -95,7 +116,8 @@ TEST(EnumExtensions, RecommendHeaderFallsBackToTheHeaderOfNone) {
     text.texts["recommend-header-None"] = "For you";
     EXPECT_EQ(RecommendTypeExtensions::GetHeaderText(RecommendType::Unique), "For you");
     text.texts["recommend-header-Unique"] = "";
-    EXPECT_EQ(RecommendTypeExtensions::GetHeaderText(RecommendType::Unique), "") << "a present key wins even when empty";
+    EXPECT_EQ(RecommendTypeExtensions::GetHeaderText(RecommendType::Unique), "")
+        << "a present key wins even when empty";
 }
 
 TEST(EnumExtensions, Conversions) {
@@ -114,19 +136,24 @@ TEST(EnumExtensions, Conversions) {
         int index;
     };
     const Fighter fighters[] = {{1, 0}, {2, 1}, {4, 2}, {64, 6}, {128, 7}, {6, 2}, {7, 2}};
-    for (const auto& c : fighters) EXPECT_EQ(FighterExtensions::ToIndex(static_cast<FighterType>(c.value)), c.index) << c.value;
+    for (const auto& c : fighters)
+        EXPECT_EQ(FighterExtensions::ToIndex(static_cast<FighterType>(c.value)), c.index)
+            << c.value;
     EXPECT_EQ(FighterExtensions::AllTypes(),
-              (std::vector<FighterType>{FighterType::Soldier, FighterType::Archer, FighterType::Sorcerer}));
+              (std::vector<FighterType>{FighterType::Soldier, FighterType::Archer,
+                                        FighterType::Sorcerer}));
 
     struct Route {
         int mode;
         AcquisitionRouteType route;
     };
-    const Route routes[] = {{0, AcquisitionRouteType::Normal}, {1, AcquisitionRouteType::None}, {2, AcquisitionRouteType::Hard},
-                            {3, AcquisitionRouteType::Event},  {4, AcquisitionRouteType::Event}, {-1, AcquisitionRouteType::None},
+    const Route routes[] = {{0, AcquisitionRouteType::Normal}, {1, AcquisitionRouteType::None},
+                            {2, AcquisitionRouteType::Hard},   {3, AcquisitionRouteType::Event},
+                            {4, AcquisitionRouteType::Event},  {-1, AcquisitionRouteType::None},
                             {17, AcquisitionRouteType::None}};
     for (const auto& c : routes)
-        EXPECT_EQ(AcquisitionRouteTypeExtensions::From(static_cast<GameModeType>(c.mode)), c.route) << c.mode;
+        EXPECT_EQ(AcquisitionRouteTypeExtensions::From(static_cast<GameModeType>(c.mode)), c.route)
+            << c.mode;
 
     const auto& all = BattleStatusTypeExtensions::All();
     ASSERT_EQ(all.size(), 11u);
@@ -189,10 +216,13 @@ TEST(EnumExtensions, InheritanceConversionsLogOnlyTheirFaults) {
     EXPECT_TRUE(log.Contains("無効なInheritanceType: None"));
     EXPECT_TRUE(InheritanceTypeExtensions::IsBattleStatusType(InheritanceType::Atk));
     log.Clear();
-    EXPECT_EQ(InheritanceTypeExtensions::ToInheritanceType(BattleStatusType::GrowSpeed), InheritanceType::GrowSpeed);
-    EXPECT_EQ(InheritanceTypeExtensions::ToInheritanceType(BattleStatusType::Hp), InheritanceType::Hp);
+    EXPECT_EQ(InheritanceTypeExtensions::ToInheritanceType(BattleStatusType::GrowSpeed),
+              InheritanceType::GrowSpeed);
+    EXPECT_EQ(InheritanceTypeExtensions::ToInheritanceType(BattleStatusType::Hp),
+              InheritanceType::Hp);
     EXPECT_EQ(log.Errors(), 0);
-    EXPECT_EQ(InheritanceTypeExtensions::ToInheritanceType(BattleStatusType::None), InheritanceType::Hp);
+    EXPECT_EQ(InheritanceTypeExtensions::ToInheritanceType(BattleStatusType::None),
+              InheritanceType::Hp);
     EXPECT_TRUE(log.Contains("無効なBattleStatusType: None"));
 }
 

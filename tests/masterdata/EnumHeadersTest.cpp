@@ -26,7 +26,8 @@ TEST(Enumerations, FlagCombinationsAndNames) {
     EXPECT_TRUE(SharesBit(FighterCategory::CuteTank, FighterCategory::Tank));
     EXPECT_FALSE(SharesBit(FighterCategory::Healer, FighterCategory::Tank));
     EXPECT_EQ(EnumName(FighterType::AllSoldier), "AllSoldier");
-    EXPECT_EQ(EnumName(BitOr(FighterVariationType::Elite, FighterVariationType::Giant)), "Giant, Elite");
+    EXPECT_EQ(EnumName(BitOr(FighterVariationType::Elite, FighterVariationType::Giant)),
+              "Giant, Elite");
     EXPECT_TRUE(IsDefined<AcquisitionRouteType>(int64_t{3}));
     EXPECT_FALSE(IsDefined<GameModeType>(int64_t{9}));
 }

@@ -44,8 +44,12 @@ public:
     const RewardBase* FindRewardById(int32_t id) const override { return Get(rewards, id); }
     const CurrencyMaster* FindCurrencyById(CurrencyType type, int32_t eventId) const override;
     const GameEventMaster* FindGameEvent(int32_t id) const override { return Get(eventsById, id); }
-    const GameEventMaster* GameEventAt(int32_t position) const override { return Get(eventsByPosition, position); }
-    const ShopArtifactMaster* FindShopArtifactByRewardId(int32_t id) const override { return Get(shopArtifacts, id); }
+    const GameEventMaster* GameEventAt(int32_t position) const override {
+        return Get(eventsByPosition, position);
+    }
+    const ShopArtifactMaster* FindShopArtifactByRewardId(int32_t id) const override {
+        return Get(shopArtifacts, id);
+    }
     const AbilityTypeMaster* FindAbilityType(AbilityType type) const override {
         ++abilityTypeLookUps;
         auto it = abilityTypes.find(ToInt(type));
@@ -53,12 +57,19 @@ public:
     }
     std::string SkillName(int32_t i) const override { return Get(skills, i); }
     std::string PlayerName(int32_t i) const override { return Get(players, i); }
-    const SoldierAbilityMaster* FindGeneralSoldierAbility(int32_t id) const override { return Get(generalAbilities, id); }
-    const StageMaster* NormalStageAt(int32_t position) const override { return Get(stages, position); }
-    const PowerUpMaster* PowerUpAt(int32_t position) const override { return Get(powerUps, position); }
+    const SoldierAbilityMaster* FindGeneralSoldierAbility(int32_t id) const override {
+        return Get(generalAbilities, id);
+    }
+    const StageMaster* NormalStageAt(int32_t position) const override {
+        return Get(stages, position);
+    }
+    const PowerUpMaster* PowerUpAt(int32_t position) const override {
+        return Get(powerUps, position);
+    }
 };
 
-inline const CurrencyMaster* FakeLookup::FindCurrencyById(CurrencyType type, int32_t eventId) const {
+inline const CurrencyMaster* FakeLookup::FindCurrencyById(CurrencyType type,
+                                                          int32_t eventId) const {
     return Get(currencies, CurrencyTypeExtensions::ToRewardId(type, eventId));
 }
 

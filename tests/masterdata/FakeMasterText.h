@@ -31,11 +31,14 @@ public:
             const std::string mark = "{" + std::to_string(i) + "}";
             const std::string value = std::visit(
                 [](const auto& v) -> std::string {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
-                    else return std::to_string(v);
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                        return v;
+                    else
+                        return std::to_string(v);
                 },
                 args[i]);
-            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            for (auto at = text.find(mark); at != std::string::npos;
+                 at = text.find(mark, at + value.size()))
                 text.replace(at, mark.size(), value);
         }
         return text;

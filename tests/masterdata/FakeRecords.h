@@ -22,10 +22,16 @@ public:
     std::map<int32_t, int32_t> soldierAbilityLevels;  // by reward id; absent: no soldier record
 
     int64_t GetSize(int32_t id) const override { return sizes.count(id) ? sizes.at(id) : 0; }
-    int32_t NextLevel(int32_t id) const override { return nextLevels.count(id) ? nextLevels.at(id) : 1; }
-    double GetPlayStatsValue(PlayStatsCategory c) const override { return stats.count(c) ? stats.at(c) : 0; }
+    int32_t NextLevel(int32_t id) const override {
+        return nextLevels.count(id) ? nextLevels.at(id) : 1;
+    }
+    double GetPlayStatsValue(PlayStatsCategory c) const override {
+        return stats.count(c) ? stats.at(c) : 0;
+    }
     const IFlagData& Flags() const override { return *this; }
-    bool IsTrue(FlagType type) const override { return onFlags.count(static_cast<int32_t>(type)) > 0; }
+    bool IsTrue(FlagType type) const override {
+        return onFlags.count(static_cast<int32_t>(type)) > 0;
+    }
     bool IsDefinedFlag(int32_t value) const override { return definedFlags.count(value) > 0; }
     std::optional<int32_t> EventMaxDepth(int32_t position) const override {
         if (!eventDepths.count(position)) return std::nullopt;

@@ -33,8 +33,10 @@ public:
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, std::string>) out += v;
-                    else out += ToText(v);
+                    if constexpr (std::is_same_v<T, std::string>)
+                        out += v;
+                    else
+                        out += ToText(v);
                 },
                 args[i]);
         }

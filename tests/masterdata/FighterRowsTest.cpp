@@ -71,12 +71,13 @@ TEST(ParamMasterBase, BasicStatusByType) {
         BattleStatusType type;
         float value;
     };
-    for (const Case& c : {Case{BattleStatusType::Hp, 120}, Case{BattleStatusType::Atk, 15},
-                          Case{BattleStatusType::WalkSpd, 1.5f}, Case{BattleStatusType::AttackRange, 2.5f},
-                          Case{BattleStatusType::MultipleRange, 3.5f}, Case{BattleStatusType::AttackSpd, 0.75f},
-                          Case{BattleStatusType::KnockBack, 4.5f}, Case{BattleStatusType::Weight, 5.5f},
-                          Case{BattleStatusType::Stamina, -1}, Case{BattleStatusType::BaseCost, -1},
-                          Case{BattleStatusType::GrowSpeed, -1}}) {
+    for (const Case& c :
+         {Case{BattleStatusType::Hp, 120}, Case{BattleStatusType::Atk, 15},
+          Case{BattleStatusType::WalkSpd, 1.5f}, Case{BattleStatusType::AttackRange, 2.5f},
+          Case{BattleStatusType::MultipleRange, 3.5f}, Case{BattleStatusType::AttackSpd, 0.75f},
+          Case{BattleStatusType::KnockBack, 4.5f}, Case{BattleStatusType::Weight, 5.5f},
+          Case{BattleStatusType::Stamina, -1}, Case{BattleStatusType::BaseCost, -1},
+          Case{BattleStatusType::GrowSpeed, -1}}) {
         EXPECT_EQ(m.GetBasicStatus(c.type), c.value) << EnumName(c.type);
     }
     EXPECT_THROW(m.GetBasicStatus(BattleStatusType::None), std::out_of_range);
@@ -93,7 +94,8 @@ TEST(MonsterParamTable, LooksUpByKeyAndRefusesDuplicateKeys) {
         R"({"rows":[{"key":"slime","index":0,"hp":10,"isBoss":false},{"key":"orc","index":1,"isBoss":true,"attackAttr":[1,20]}]})");
     ASSERT_NE(table.Get("orc"), nullptr);
     EXPECT_TRUE(table.Get("orc")->isBoss);
-    EXPECT_EQ(table.Get("orc")->attackAttr, (std::vector<AttrType>{AttrType::Physics, AttrType::Fire}));
+    EXPECT_EQ(table.Get("orc")->attackAttr,
+              (std::vector<AttrType>{AttrType::Physics, AttrType::Fire}));
     EXPECT_EQ(table.Get("ghost"), nullptr);
     const MonsterParamMaster* row = nullptr;
     EXPECT_TRUE(table.TryGet("slime", row));
@@ -106,7 +108,8 @@ TEST(MonsterParamTable, LooksUpByKeyAndRefusesDuplicateKeys) {
     EXPECT_EQ(copy.Get("orc"), &copy[1]);
 
     try {
-        TableFromJson<MonsterParamTable>(R"({"rows":[{"key":"slime"},{"key":"orc"},{"key":"slime"}]})");
+        TableFromJson<MonsterParamTable>(
+            R"({"rows":[{"key":"slime"},{"key":"orc"},{"key":"slime"}]})");
         FAIL() << "duplicate keys must not load";
     } catch (const MasterDataError& e) {
         EXPECT_NE(std::string(e.what()).find("row 2"), std::string::npos) << e.what();

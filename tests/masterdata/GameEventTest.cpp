@@ -74,12 +74,18 @@ TEST(GameEvent, ScoreTexts) {
         const char* full;
     };
     const Case cases[] = {
-        {false, EventScoreType::Depth, 12, 1234567, "event-ranking-unit-1(1234567)", "event-ranking-unit-1(1234567)"},
-        {true, EventScoreType::Depth, 12, 1234567, "event-ranking-unit-1(12)", "event-ranking-detailed-unit-1(12|65432)"},
-        {true, EventScoreType::Depth, 13, 1234567, "event-ranking-unit-1(12)", "event-ranking-unit-1(12)"},
-        {true, EventScoreType::Depth, 0, 99999, "event-ranking-unit-1(0)", "event-ranking-detailed-unit-1(0|0)"},
-        {true, EventScoreType::MaxWave, 99, 123456, "event-ranking-unit-1(12)", "event-ranking-detailed-unit-1(12|34.56)"},
-        {true, EventScoreType::ClearCount, 0, 777, "event-ranking-unit-1(0)", "event-ranking-detailed-unit-1(0|0)"},
+        {false, EventScoreType::Depth, 12, 1234567, "event-ranking-unit-1(1234567)",
+         "event-ranking-unit-1(1234567)"},
+        {true, EventScoreType::Depth, 12, 1234567, "event-ranking-unit-1(12)",
+         "event-ranking-detailed-unit-1(12|65432)"},
+        {true, EventScoreType::Depth, 13, 1234567, "event-ranking-unit-1(12)",
+         "event-ranking-unit-1(12)"},
+        {true, EventScoreType::Depth, 0, 99999, "event-ranking-unit-1(0)",
+         "event-ranking-detailed-unit-1(0|0)"},
+        {true, EventScoreType::MaxWave, 99, 123456, "event-ranking-unit-1(12)",
+         "event-ranking-detailed-unit-1(12|34.56)"},
+        {true, EventScoreType::ClearCount, 0, 777, "event-ranking-unit-1(0)",
+         "event-ranking-detailed-unit-1(0|0)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.full);
@@ -106,7 +112,8 @@ TEST(GameEvent, RewardsAndClearCount) {
         int32_t max, count;
         bool over;
     };
-    const Case cases[] = {{-1, 0, false}, {-1, 1000000, false}, {3, 2, false}, {3, 3, true}, {0, 0, true}};
+    const Case cases[] = {
+        {-1, 0, false}, {-1, 1000000, false}, {3, 2, false}, {3, 3, true}, {0, 0, true}};
     for (const auto& c : cases) {
         e.maxClearCount = c.max;
         EXPECT_EQ(e.IsOverClearCount(c.count), c.over) << c.max << " " << c.count;
@@ -156,9 +163,11 @@ TEST(GameEvent, ShippedTableKeepsEventsAtTheirIdPositions) {
     ASSERT_GT(t.Count(), 1);
     for (int i = 0; i < t.Count(); ++i) {
         EXPECT_EQ(t[i].eventId, i) << "rules that take an event by position rely on this";
-        for (const auto& r : t[i].rankingRewards) EXPECT_EQ(r.eventRewardId, r.eventId * 1000 + r.index);
+        for (const auto& r : t[i].rankingRewards)
+            EXPECT_EQ(r.eventRewardId, r.eventId * 1000 + r.index);
         for (const auto& a : t[i].shopArtifacts)
-            EXPECT_EQ(a.rewardId, EventShopArtifactMaster::ToRewardId(RewardTypeExtensions::ToIndex(a.rewardId) % 1000, i));
+            EXPECT_EQ(a.rewardId, EventShopArtifactMaster::ToRewardId(
+                                      RewardTypeExtensions::ToIndex(a.rewardId) % 1000, i));
     }
 }
 
@@ -206,7 +215,8 @@ TEST(GameEvent, CurrentCampaign) {
     }
     e.eventId = 5;
     server.day = DayOfWeek::Monday;
-    EXPECT_EQ(e.GetCurrentCampaignType(&data, server), CampaignType::None) << "no campaign for this event";
+    EXPECT_EQ(e.GetCurrentCampaignType(&data, server), CampaignType::None)
+        << "no campaign for this event";
 }
 
 }  // namespace

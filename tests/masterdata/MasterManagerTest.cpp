@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Mgr.h"
+#include "FakeText.h"
+#include "foundation/Mgr.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "foundation/RewardLogic.h"
@@ -15,12 +16,12 @@
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTables.h"
-#include "FakeText.h"
 
 namespace solvane {
 namespace {
 
-EventShopArtifactMaster EventArtifact(int32_t rewardId, CurrencyType priceType, int32_t price = 50) {
+EventShopArtifactMaster EventArtifact(int32_t rewardId, CurrencyType priceType,
+                                      int32_t price = 50) {
     EventShopArtifactMaster a;
     a.key = "ev-af-" + std::to_string(rewardId);
     a.rewardId = rewardId;
@@ -30,7 +31,8 @@ EventShopArtifactMaster EventArtifact(int32_t rewardId, CurrencyType priceType, 
     return a;
 }
 
-ShopArtifactMaster ShopArtifact(int32_t rewardId, int32_t ability = 1, AcquisitionRouteType route = AcquisitionRouteType::Normal) {
+ShopArtifactMaster ShopArtifact(int32_t rewardId, int32_t ability = 1,
+                                AcquisitionRouteType route = AcquisitionRouteType::Normal) {
     ShopArtifactMaster a;
     a.key = "shop-af-" + std::to_string(rewardId);
     a.rewardId = rewardId;
@@ -159,16 +161,16 @@ TEST_F(MasterManagerTest, ArtifactShopRouteAndPriceFollowTheAbility) {
         CurrencyType price;
     };
     const Case cases[] = {
-        {600, AcquisitionRouteType::Hard, ShopType::Func, AfterDeadShopType::Quest, AcquisitionRouteType::NormalOrHard,
-         CurrencyType::Gem},
-        {1, AcquisitionRouteType::Normal, ShopType::Func, AfterDeadShopType::Func, AcquisitionRouteType::Normal,
-         CurrencyType::Gem},
-        {1, AcquisitionRouteType::Hard, ShopType::Func, AfterDeadShopType::Emerald, AcquisitionRouteType::Hard,
-         CurrencyType::Emerald},
-        {1200, AcquisitionRouteType::Normal, ShopType::AfterDead, AfterDeadShopType::Boss, AcquisitionRouteType::Normal,
-         CurrencyType::Gem},
-        {1201, AcquisitionRouteType::Hard, ShopType::AfterDead, AfterDeadShopType::Boss, AcquisitionRouteType::Hard,
-         CurrencyType::Emerald},
+        {600, AcquisitionRouteType::Hard, ShopType::Func, AfterDeadShopType::Quest,
+         AcquisitionRouteType::NormalOrHard, CurrencyType::Gem},
+        {1, AcquisitionRouteType::Normal, ShopType::Func, AfterDeadShopType::Func,
+         AcquisitionRouteType::Normal, CurrencyType::Gem},
+        {1, AcquisitionRouteType::Hard, ShopType::Func, AfterDeadShopType::Emerald,
+         AcquisitionRouteType::Hard, CurrencyType::Emerald},
+        {1200, AcquisitionRouteType::Normal, ShopType::AfterDead, AfterDeadShopType::Boss,
+         AcquisitionRouteType::Normal, CurrencyType::Gem},
+        {1201, AcquisitionRouteType::Hard, ShopType::AfterDead, AfterDeadShopType::Boss,
+         AcquisitionRouteType::Hard, CurrencyType::Emerald},
     };
     for (const Case& c : cases) {
         auto mp = Empty();
@@ -183,7 +185,6 @@ TEST_F(MasterManagerTest, ArtifactShopRouteAndPriceFollowTheAbility) {
         EXPECT_EQ(shop->priceType, c.price) << c.ability;
     }
 }
-
 
 TEST_F(MasterManagerTest, DuplicateRewardIdIsLoggedAndTheFirstRowWins) {
     auto mp = Empty();
@@ -205,7 +206,8 @@ TEST_F(MasterManagerTest, DuplicateRewardIdIsLoggedAndTheFirstRowWins) {
 
     EXPECT_EQ(m.FindRewardById(200'000'001), &m.materialTable.rows[0]);
     const OtherRewardMaster* asOther = nullptr;
-    EXPECT_FALSE(m.TryGetRewardById(200'000'001, asOther)) << "later rows with the id are not looked at";
+    EXPECT_FALSE(m.TryGetRewardById(200'000'001, asOther))
+        << "later rows with the id are not looked at";
     EXPECT_EQ(asOther, nullptr);
     EXPECT_FALSE(m.TryGetReward(200'000'001, asOther));
     const MaterialMaster* asMaterial = nullptr;
@@ -223,7 +225,8 @@ TEST_F(MasterManagerTest, SeasonRewardsAreInterleavedPassThenProgress) {
     m.Load();
     std::vector<const RewardBase*> season;
     for (const RewardBase* r : m.Debug_GetAllRewards())
-        if (r->rewardType == RewardType::SeasonPass || r->rewardType == RewardType::SeasonProgress) season.push_back(r);
+        if (r->rewardType == RewardType::SeasonPass || r->rewardType == RewardType::SeasonProgress)
+            season.push_back(r);
     ASSERT_EQ(season.size(), 200u);
     for (int i = 0; i < 100; ++i) {
         const RewardBase* pass = season[static_cast<std::size_t>(2 * i)];
@@ -239,7 +242,8 @@ TEST_F(MasterManagerTest, SeasonRewardsAreInterleavedPassThenProgress) {
     EXPECT_EQ(m.FindRewardById(720'000'100), nullptr);
 }
 
-OneServerSeasonalShopItemData Item(int index, int32_t rewardId, CoefficientType type = CoefficientType::Add) {
+OneServerSeasonalShopItemData Item(int index, int32_t rewardId,
+                                   CoefficientType type = CoefficientType::Add) {
     OneServerSeasonalShopItemData item;
     item.itemIndex = index;
     item.rewardId = rewardId;
@@ -291,14 +295,16 @@ TEST_F(MasterManagerTest, BadSeasonalItemsAreSkippedWithoutHalfReplacingTheShop)
     m.UpdateSeasonShopData({{shop}});
 
     // A reply whose two items give one shop id, and an item with no price rule.
-    shop.shopItems = {Item(5, 720'000'005), Item(1005, 720'000'006), Item(6, 720'000'007, CoefficientType::None)};
+    shop.shopItems = {Item(5, 720'000'005), Item(1005, 720'000'006),
+                      Item(6, 720'000'007, CoefficientType::None)};
     engine::LogCapture log;
     m.UpdateSeasonShopData({{shop}});
     EXPECT_EQ(log.Errors(), 2);
     EXPECT_TRUE(log.Contains("未実装の計算タイプです"));
     ASSERT_NE(m.GetShopMaster(402'005), nullptr);
     EXPECT_EQ(m.GetShopMaster(402'005)->rewardId, 720'000'005) << "the first item with the id wins";
-    EXPECT_EQ(m.GetShopMaster(402'006), nullptr) << "an entry with no computable price is not offered";
+    EXPECT_EQ(m.GetShopMaster(402'006), nullptr)
+        << "an entry with no computable price is not offered";
     EXPECT_EQ(m.GetShopMaster(402'001), nullptr);
     EXPECT_EQ(m.seasonalShopIndex2ShopMasters[2].size(), 1u);
 }
@@ -338,12 +344,13 @@ TEST_F(MasterManagerTest, SecretBossDefinitionsByMode) {
         const char* icon;
     };
     const Case cases[] = {
-        {GameModeType::Normal, 2, 1'900'002, AcquisitionRouteType::Normal, ShopUnlockType::HasShopArtifact, 602,
-         "items/others/icon-heart_secret_boss"},
-        {GameModeType::Hard, 4, 1'902'004, AcquisitionRouteType::Hard, ShopUnlockType::HasShopArtifact, 704,
+        {GameModeType::Normal, 2, 1'900'002, AcquisitionRouteType::Normal,
+         ShopUnlockType::HasShopArtifact, 602, "items/others/icon-heart_secret_boss"},
+        {GameModeType::Hard, 4, 1'902'004, AcquisitionRouteType::Hard,
+         ShopUnlockType::HasShopArtifact, 704, "items/others/icon-heart_secret_boss_hard"},
+        {GameModeType::Labyrinth, 1, 1'903'001, AcquisitionRouteType::Event,
+         ShopUnlockType::HasEventShopArtifact, 1'000'901,
          "items/others/icon-heart_secret_boss_hard"},
-        {GameModeType::Labyrinth, 1, 1'903'001, AcquisitionRouteType::Event, ShopUnlockType::HasEventShopArtifact,
-         1'000'901, "items/others/icon-heart_secret_boss_hard"},
         {GameModeType::Defender, 1, 1'901'001, AcquisitionRouteType::None, ShopUnlockType::None, 0,
          "items/others/icon-heart_secret_boss_hard"},
     };
@@ -426,7 +433,8 @@ TEST_F(MasterManagerTest, DesignerShopIdClashIsReportedAndTheFirstKept) {
     EXPECT_EQ(m.GetShopMaster(1200), &m.shopTable.rows[0]);
 }
 
-PlayerParamMaster Chara(int index, int eventId, AcquisitionRouteType route = AcquisitionRouteType::Normal) {
+PlayerParamMaster Chara(int index, int eventId,
+                        AcquisitionRouteType route = AcquisitionRouteType::Normal) {
     PlayerParamMaster p;
     p.index = index;
     p.key = "chara" + std::to_string(index);
@@ -442,7 +450,8 @@ TEST_F(MasterManagerTest, CharacterEntriesGoToTheirListsOrTheirEvent) {
     MasterManager& m = *mp;
     auto noShop = Chara(0, -1);
     noShop.unlockPrice = 0;
-    m.playerTable.rows = {noShop, Chara(1, -1, AcquisitionRouteType::Hard), Chara(2, 1), Chara(3, 42)};
+    m.playerTable.rows = {noShop, Chara(1, -1, AcquisitionRouteType::Hard), Chara(2, 1),
+                          Chara(3, 42)};
     SetEvents(m, 2);
     m.gameEventTable.rows[1].hasShop = true;
     m.Load();
@@ -541,7 +550,8 @@ TEST_F(MasterManagerTest, ReferenceCheckNamesRewardsAndAbilityTypesWithoutRows) 
 
     const auto faults = MasterDataCheck::CheckReferences(m);
     ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
-    EXPECT_NE(faults[0].find("LoginBonusTable: row 1 gives reward 200000009"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("LoginBonusTable: row 1 gives reward 200000009"), std::string::npos)
+        << faults[0];
     EXPECT_NE(faults[1].find("ability type 4242"), std::string::npos) << faults[1];
 }
 
@@ -552,8 +562,9 @@ std::vector<int64_t> Snapshot(const MasterManager& m) {
     out.push_back(-1);
     for (const auto* c : m.allCurrencies) out.push_back(c->rewardId);
     for (const auto* a : m.allEquipments) out.push_back(a->rewardId);
-    for (const auto& list : {m.shopArtifactShopTable, m.characterUnlockShopTable, m.characterLockShopTable,
-                             m.questAutoShopTable, m.secretBossDefinitionShopTable}) {
+    for (const auto& list :
+         {m.shopArtifactShopTable, m.characterUnlockShopTable, m.characterLockShopTable,
+          m.questAutoShopTable, m.secretBossDefinitionShopTable}) {
         out.push_back(-2);
         for (const ShopMaster* s : list) out.push_back(s->shopId);
     }

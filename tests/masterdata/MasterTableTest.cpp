@@ -138,27 +138,41 @@ TEST_F(MasterTableTest, MalformedRowsNameFileRowAndField) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"key": "x", "count": "12"})", R"(row 1 (key "x"), field "count")", "expected an integer, found string"},
-        {R"({"key": "x", "count": 1.5})", R"(row 1 (key "x"), field "count")", "expected an integer"},
-        {R"({"key": "x", "count": 3000000000})", R"(row 1 (key "x"), field "count")", "does not fit a 32-bit"},
-        {R"({"key": "x", "weight": "heavy"})", R"(row 1 (key "x"), field "weight")", "expected a number"},
-        {R"({"key": "x", "weight": 1e300})", R"(row 1 (key "x"), field "weight")", "does not fit a 32-bit float"},
-        {R"({"key": "x", "active": 1})", R"(row 1 (key "x"), field "active")", "expected true or false"},
+        {R"({"key": "x", "count": "12"})", R"(row 1 (key "x"), field "count")",
+         "expected an integer, found string"},
+        {R"({"key": "x", "count": 1.5})", R"(row 1 (key "x"), field "count")",
+         "expected an integer"},
+        {R"({"key": "x", "count": 3000000000})", R"(row 1 (key "x"), field "count")",
+         "does not fit a 32-bit"},
+        {R"({"key": "x", "weight": "heavy"})", R"(row 1 (key "x"), field "weight")",
+         "expected a number"},
+        {R"({"key": "x", "weight": 1e300})", R"(row 1 (key "x"), field "weight")",
+         "does not fit a 32-bit float"},
+        {R"({"key": "x", "active": 1})", R"(row 1 (key "x"), field "active")",
+         "expected true or false"},
         {R"({"key": 4})", R"(row 1 (key 4), field "key")", "expected a text"},
-        {R"({"key": "x", "color": 2})", R"(row 1 (key "x"), field "color")", "unknown enumeration number 2"},
-        {R"({"key": "x", "color": "Red"})", R"(row 1 (key "x"), field "color")", "expected an enumeration number"},
-        {R"({"key": "x", "mask": 4})", R"(row 1 (key "x"), field "mask")", "unknown enumeration number 4"},
-        {R"({"key": "x", "levels": [1, "2"]})", R"(row 1 (key "x"), field "levels[1]")", "expected an integer"},
+        {R"({"key": "x", "color": 2})", R"(row 1 (key "x"), field "color")",
+         "unknown enumeration number 2"},
+        {R"({"key": "x", "color": "Red"})", R"(row 1 (key "x"), field "color")",
+         "expected an enumeration number"},
+        {R"({"key": "x", "mask": 4})", R"(row 1 (key "x"), field "mask")",
+         "unknown enumeration number 4"},
+        {R"({"key": "x", "levels": [1, "2"]})", R"(row 1 (key "x"), field "levels[1]")",
+         "expected an integer"},
         {R"({"key": "x", "levels": 3})", R"(row 1 (key "x"), field "levels")", "expected an array"},
-        {R"({"key": "x", "rewards": [{"amount": true}]})", R"(row 1 (key "x"), field "rewards[0].amount")", "expected an integer"},
-        {R"({"key": "x", "rewards": [5]})", R"(row 1 (key "x"), field "rewards[0]")", "expected an object"},
-        {R"({"key": "x", "main": {"rewardID": 1}})", R"(row 1 (key "x"), field "main.rewardID")", "unknown field"},
+        {R"({"key": "x", "rewards": [{"amount": true}]})",
+         R"(row 1 (key "x"), field "rewards[0].amount")", "expected an integer"},
+        {R"({"key": "x", "rewards": [5]})", R"(row 1 (key "x"), field "rewards[0]")",
+         "expected an object"},
+        {R"({"key": "x", "main": {"rewardID": 1}})", R"(row 1 (key "x"), field "main.rewardID")",
+         "unknown field"},
         {R"({"key": "x", "cuont": 1})", R"(row 1 (key "x"), field "cuont")", "unknown field"},
         {R"(17)", "row 1", "expected an object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        const std::string file = Write("TestTable", std::string(R"({"rows": [{"key": "ok"}, )") + c.row + "]}");
+        const std::string file =
+            Write("TestTable", std::string(R"({"rows": [{"key": "ok"}, )") + c.row + "]}");
         try {
             (void)LoadTable<TestTable>();
             ADD_FAILURE() << "loaded a malformed table";
@@ -179,10 +193,8 @@ TEST_F(MasterTableTest, FaultsOfTheWholeFileNameTheFile) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"rows": [ {"key": "a"}, )", "not valid JSON"},
-        {R"([1, 2])", "expected an object"},
-        {R"({"rows": [], "items": []})", "unknown field"},
-        {R"({})", "no \"rows\" list"},
+        {R"({"rows": [ {"key": "a"}, )", "not valid JSON"}, {R"([1, 2])", "expected an object"},
+        {R"({"rows": [], "items": []})", "unknown field"},  {R"({})", "no \"rows\" list"},
         {R"({"rows": {"key": "a"}})", "expected an array"},
     };
     for (const auto& c : cases) {
@@ -238,7 +250,9 @@ TEST_F(MasterTableTest, InMemoryAssetsAreNamedByTheirKey) {
 }
 
 TEST_F(MasterTableTest, ListOperationsAndFinders) {
-    Write("TestTable", R"({"rows": [{"key": "a", "count": 1}, {"key": "b", "count": 2}, {"key": "a", "count": 3}]})");
+    Write(
+        "TestTable",
+        R"({"rows": [{"key": "a", "count": 1}, {"key": "b", "count": 2}, {"key": "a", "count": 3}]})");
     const auto t = LoadTable<TestTable>();
     EXPECT_EQ(t.Find("a")->count, 1) << "a shared key finds the earlier row";
     EXPECT_EQ(t.Find("A"), nullptr) << "keys compare case-sensitively";
@@ -276,8 +290,8 @@ TEST(EnumInfo, NamesAndDefinedValues) {
         EXPECT_EQ(EnumName(static_cast<TestColor>(c.value)), c.name);
         EXPECT_EQ(IsDefined<TestColor>(c.value), c.defined) << c.value;
     }
-    const Case masks[] = {{0, "None", true}, {3, "AB", true}, {9, "A, C", true}, {11, "AB, C", true},
-                          {4, "4", false}, {12, "12", false}};
+    const Case masks[] = {{0, "None", true},   {3, "AB", true}, {9, "A, C", true},
+                          {11, "AB, C", true}, {4, "4", false}, {12, "12", false}};
     for (const auto& c : masks) {
         EXPECT_EQ(EnumName(static_cast<TestMask>(c.value)), c.name);
         EXPECT_EQ(IsDefined<TestMask>(c.value), c.defined) << c.value;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "FakeText.h"
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(MasterTextTest, ReadsTheGamesLocalization) {
-    MakeManager({{"event-name-3", "Harvest"}, {"event-ranking-detailed-unit-3", "{0} km {1}"}, {"broken", "{0} and {"}});
+    MakeManager({{"event-name-3", "Harvest"},
+                 {"event-ranking-detailed-unit-3", "{0} km {1}"},
+                 {"broken", "{0} and {"}});
     GameEventMaster e;
     e.eventId = 3;
     e.hasDetailedScore = true;
@@ -58,7 +60,8 @@ TEST_F(MasterTextTest, ReadsTheGamesLocalization) {
     EXPECT_EQ(MasterText::Format("missing", {int64_t{1}}), "");
 
     engine::LogCapture log;
-    EXPECT_NO_THROW((void)MasterText::Format("broken", {std::string("one")})) << "a malformed text never stops the game";
+    EXPECT_NO_THROW((void)MasterText::Format("broken", {std::string("one")}))
+        << "a malformed text never stops the game";
 
     testing::FakeText fake;
     EXPECT_EQ(e.Name(), "") << "a text source set in its place wins over the manager";

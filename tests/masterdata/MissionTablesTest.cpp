@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TableFromJson.h"
 #include "engine/Log.h"
 #include "masterdata/AchievementTable.h"
 #include "masterdata/BarLevelTable.h"
@@ -10,7 +11,6 @@
 #include "masterdata/NormalMissionTable.h"
 #include "masterdata/RecordTotalRankTable.h"
 #include "masterdata/TimeAttackRewardTable.h"
-#include "TableFromJson.h"
 
 namespace solvane {
 namespace {
@@ -29,7 +29,8 @@ NormalMissionMaster Mission(int id, MissionCategory category, int level) {
 TEST(NormalMissionTable, LevelGapLogsOnceAndKeepsEveryRowUnknownCategoryIsLeftOut) {
     NormalMissionTable table;
     table.rows = {Mission(1, MissionCategory::Depth, 0), Mission(2, MissionCategory::Depth, 1),
-                  Mission(3, MissionCategory::Depth, 3), Mission(4, static_cast<MissionCategory>(99), 0)};
+                  Mission(3, MissionCategory::Depth, 3),
+                  Mission(4, static_cast<MissionCategory>(99), 0)};
     engine::LogCapture log;
     table.CreateCache();
     EXPECT_EQ(log.Errors(), 2);
@@ -188,7 +189,8 @@ TEST(AchievementTable, GroupsByCategoryAndHandsOutTheCachedList) {
 
 TEST(SmallMissionTables, FindersMatchExactlyOrGiveNothing) {
     LeaderboardTable boards;
-    boards.rows = {{1, LeaderboardCategory::NormalDepth, "lb.normal"}, {2, LeaderboardCategory::HardDepth, "lb.hard"}};
+    boards.rows = {{1, LeaderboardCategory::NormalDepth, "lb.normal"},
+                   {2, LeaderboardCategory::HardDepth, "lb.hard"}};
     EXPECT_EQ(boards.Find(2)->accessId, "lb.hard");
     EXPECT_EQ(boards.Find(LeaderboardCategory::NormalDepth)->leaderboardId, 1);
     EXPECT_EQ(boards.Find(LeaderboardCategory::ArtifactCount), nullptr);
@@ -228,8 +230,8 @@ TEST(BarLevelTable, FindFromExp) {
         int exp;
         int level;
     };
-    for (const Case& c : {Case{0, 0}, Case{9, 0}, Case{10, 0}, Case{19, 0}, Case{20, 1}, Case{29, 1},
-                          Case{30, 2}, Case{1000000, 2}}) {
+    for (const Case& c : {Case{0, 0}, Case{9, 0}, Case{10, 0}, Case{19, 0}, Case{20, 1},
+                          Case{29, 1}, Case{30, 2}, Case{1000000, 2}}) {
         SCOPED_TRACE(c.exp);
         ASSERT_NE(table.FindFromExp(c.exp), nullptr);
         EXPECT_EQ(table.FindFromExp(c.exp)->level, c.level);

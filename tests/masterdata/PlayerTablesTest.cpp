@@ -31,13 +31,15 @@ TEST(PlayerParamMaster, HeroKeysUseTheElitePicturesForEliteVariations) {
         FighterVariationType variation;
         std::string idle;
     };
-    for (const Case& c : {Case{FighterVariationType::None, "player/knight/knight-idle"},
-                          Case{FighterVariationType::Giant, "player/knight/knight-idle"},
-                          Case{FighterVariationType::Elite, "player/knight-elite/knight-elite-idle"},
-                          Case{eliteGiant, "player/knight-elite/knight-elite-idle"}}) {
+    for (const Case& c :
+         {Case{FighterVariationType::None, "player/knight/knight-idle"},
+          Case{FighterVariationType::Giant, "player/knight/knight-idle"},
+          Case{FighterVariationType::Elite, "player/knight-elite/knight-elite-idle"},
+          Case{eliteGiant, "player/knight-elite/knight-elite-idle"}}) {
         EXPECT_EQ(p.GetIdleAnimKey(c.variation), c.idle) << static_cast<int>(c.variation);
     }
-    EXPECT_EQ(p.GetAttackAnimKey(FighterVariationType::Elite), "player/knight-elite/knight-elite-attack");
+    EXPECT_EQ(p.GetAttackAnimKey(FighterVariationType::Elite),
+              "player/knight-elite/knight-elite-attack");
     EXPECT_EQ(p.nameKey(), "chara-name-knight");
     EXPECT_EQ(p.descKey(), "chara-desc-knight");
     EXPECT_EQ(p.uiScalePercent, 100);
@@ -58,7 +60,8 @@ TEST(PlayerParamMaster, FlagsOfShopHireAndRequiredProgress) {
     p.unlockPrice = -5;
     EXPECT_FALSE(p.HasShopMaster());
 
-    for (int index : {0, 14, 15, 16}) EXPECT_EQ(Kind("k", index).HasJoyAnimation(), index == 15) << index;
+    for (int index : {0, 14, 15, 16})
+        EXPECT_EQ(Kind("k", index).HasJoyAnimation(), index == 15) << index;
 }
 
 TEST(PlayerParamMaster, BaseCostIsTheOneStatusHeroesAdd) {
@@ -73,7 +76,8 @@ TEST(PlayerParamMaster, BaseCostIsTheOneStatusHeroesAdd) {
 
 TEST(PlayerParamTable, RarityListsAreBuiltOnFirstUseAndEmptyListsAreFresh) {
     PlayerParamTable table;
-    table.rows = {Kind("a", 0, RarityType::Rare), Kind("b", 1, RarityType::Trash), Kind("c", 2, RarityType::Rare)};
+    table.rows = {Kind("a", 0, RarityType::Rare), Kind("b", 1, RarityType::Trash),
+                  Kind("c", 2, RarityType::Rare)};
     EXPECT_FALSE(table.cached());
     auto rare = table.GetListAt(RarityType::Rare);
     EXPECT_TRUE(table.cached());
@@ -100,11 +104,13 @@ TEST(PlayerParamTable, LoadsRequiredFlagAsItsNumber) {
 }
 
 TEST(PlayerTables, KindsAndSkillsSitAtTheirNumber) {
-    EXPECT_THROW(TableFromJson<PlayerParamTable>(R"({"rows":[{"key":"a","index":0},{"key":"b","index":2}]})"),
+    EXPECT_THROW(TableFromJson<PlayerParamTable>(
+                     R"({"rows":[{"key":"a","index":0},{"key":"b","index":2}]})"),
                  MasterDataError);
     EXPECT_THROW(TableFromJson<SkillTable>(R"({"rows":[{"index":1}]})"), MasterDataError);
     try {
-        TableFromJson<PlayerParamTable>(R"({"rows":[{"key":"a","index":0},{"key":"b","index":2}]})");
+        TableFromJson<PlayerParamTable>(
+            R"({"rows":[{"key":"a","index":0},{"key":"b","index":2}]})");
     } catch (const MasterDataError& e) {
         EXPECT_NE(std::string(e.what()).find("row 1 (key \"b\")"), std::string::npos) << e.what();
     }
@@ -130,8 +136,12 @@ public:
     mutable int askedLevel = -1;
     mutable int askedNum = -1;
     double price = 100;
-    LevelCost CalcQuestCost(const QuestMaster&, int32_t level, int32_t n) const override { return Ask(level, n); }
-    LevelCost CalcPowerUpCost(const PowerUpMaster&, int32_t level, int32_t n) const override { return Ask(level, n); }
+    LevelCost CalcQuestCost(const QuestMaster&, int32_t level, int32_t n) const override {
+        return Ask(level, n);
+    }
+    LevelCost CalcPowerUpCost(const PowerUpMaster&, int32_t level, int32_t n) const override {
+        return Ask(level, n);
+    }
 
 private:
     LevelCost Ask(int32_t level, int32_t n) const {
@@ -145,9 +155,10 @@ class LevelPurchaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LevelPurchase::SetLevelUpNumRule([](int32_t) { return 10; });
-        LevelPurchase::SetEnoughRule([this](const IGameMode&, CurrencyType currency, const BigInteger& amount) {
-            return currency == CurrencyType::Coin && coins >= amount.Value();
-        });
+        LevelPurchase::SetEnoughRule(
+            [this](const IGameMode&, CurrencyType currency, const BigInteger& amount) {
+                return currency == CurrencyType::Coin && coins >= amount.Value();
+            });
     }
     void TearDown() override {
         LevelPurchase::SetLevelUpNumRule(nullptr);
@@ -186,7 +197,8 @@ TEST(QuestMaster, KeysAndDepth) {
 }
 
 TEST(QuestTable, IndexedByIdAndDuplicateIdsRefused) {
-    auto table = TableFromJson<QuestTable>(R"({"rows":[{"questId":5,"price":10},{"questId":2,"price":20}]})");
+    auto table = TableFromJson<QuestTable>(
+        R"({"rows":[{"questId":5,"price":10},{"questId":2,"price":20}]})");
     ASSERT_NE(table.Get(2), nullptr);
     EXPECT_EQ(table.Get(2)->price, 20);
     EXPECT_EQ(table.Get(3), nullptr);
@@ -202,7 +214,8 @@ TEST(QuestTable, IndexedByIdAndDuplicateIdsRefused) {
     QuestTable copy = table;
     EXPECT_EQ(copy.Get(5), &copy[0]);
 
-    EXPECT_THROW(TableFromJson<QuestTable>(R"({"rows":[{"questId":1},{"questId":1}]})"), MasterDataError);
+    EXPECT_THROW(TableFromJson<QuestTable>(R"({"rows":[{"questId":1},{"questId":1}]})"),
+                 MasterDataError);
 }
 
 TEST(PowerUpMaster, DepthAndPortalLimits) {
@@ -215,8 +228,10 @@ TEST(PowerUpMaster, DepthAndPortalLimits) {
         int level;
         bool ok;
     };
-    for (const Case& c : {Case{20, 14, true}, Case{20, 15, false}, Case{5, 0, false}, Case{6, 0, true}}) {
-        EXPECT_EQ(PowerUpMaster::IsSatisfiedPortal(c.depth, c.level), c.ok) << c.depth << " " << c.level;
+    for (const Case& c :
+         {Case{20, 14, true}, Case{20, 15, false}, Case{5, 0, false}, Case{6, 0, true}}) {
+        EXPECT_EQ(PowerUpMaster::IsSatisfiedPortal(c.depth, c.level), c.ok)
+            << c.depth << " " << c.level;
     }
 }
 

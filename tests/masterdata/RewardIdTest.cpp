@@ -59,7 +59,8 @@ TEST(RewardId, BuildsIds) {
         EXPECT_EQ(CurrencyTypeExtensions::ToRewardTypeInt(c.type), c.kind);
     }
     EXPECT_EQ(CurrencyTypeExtensions::ToRewardType(CurrencyType::Dia), RewardType::Diamond);
-    EXPECT_FALSE(IsDefined(CurrencyTypeExtensions::ToRewardType(CurrencyType::None))) << "99 names no kind";
+    EXPECT_FALSE(IsDefined(CurrencyTypeExtensions::ToRewardType(CurrencyType::None)))
+        << "99 names no kind";
 
     EXPECT_EQ(ChestSampleTypeExtensions::ToRewardId(ChestSampleType::AFRare), 600000004);
     EXPECT_EQ(ChestSampleTypeExtensions::ToRewardId(ChestSampleType::Normal), 600000000);
@@ -72,7 +73,8 @@ TEST(RewardId, CurrencyKindsAreRewardKinds) {
     for (const auto& m : EnumInfo<CurrencyType>::members) {
         const auto type = static_cast<CurrencyType>(m.value);
         const auto kind = CurrencyTypeExtensions::ToRewardType(type);
-        const bool payOnly = type == CurrencyType::None || type == CurrencyType::Money || type == CurrencyType::Ads;
+        const bool payOnly =
+            type == CurrencyType::None || type == CurrencyType::Money || type == CurrencyType::Ads;
         EXPECT_EQ(IsDefined(kind), !payOnly) << m.name;
         if (!payOnly && type != CurrencyType::Dia) {
             EXPECT_EQ(EnumName(kind), m.name);
@@ -92,9 +94,11 @@ TEST(RewardId, LocalizationKeys) {
         {RarityTypeExtensions::LocalizeKey(RarityType::God), "rarity-god"},
         {RarityTypeExtensions::ColoredLocalizeKey(RarityType::Legend), "rarity-color-legend"},
         {RarityTypeExtensions::TreasureTitleLocalizeKey(RarityType::Trash), "treasure-title-trash"},
-        {RarityTypeExtensions::RedrawRarityLocalizeKey(RarityType::Illusion), "redraw-rarity-illusion"},
+        {RarityTypeExtensions::RedrawRarityLocalizeKey(RarityType::Illusion),
+         "redraw-rarity-illusion"},
         {RarityTypeExtensions::LocalizeKey(static_cast<RarityType>(9)), "rarity-9"},
-        {CurrencyTypeExtensions::ToLocalKey(CurrencyType::SoldierExpTicket), "currency-name-soldierexpticket"},
+        {CurrencyTypeExtensions::ToLocalKey(CurrencyType::SoldierExpTicket),
+         "currency-name-soldierexpticket"},
         {CurrencyTypeExtensions::ToLocalKey(CurrencyType::EventGem), "currency-name-eventgem"},
         {CurrencyTypeExtensions::TreasureTextLocalizeKey(CurrencyType::Dia), "treasure-text-dia"},
         {CurrencyTypeExtensions::ToLocalKey(CurrencyType::None), "currency-name-none"},

@@ -44,7 +44,9 @@ TEST(RewardBase, KeysPerKind) {
     EventShopArtifactMaster eventShopArtifact;
     SeasonPassMaster pass;
     SeasonProgressMaster progress;
-    RewardBase* rows[] = {&currency, &other, &potion, &equip, &artifact, &shopArtifact, &eventArtifact, &eventShopArtifact, &pass, &progress};
+    RewardBase* rows[] = {&currency, &other,        &potion,        &equip,
+                          &artifact, &shopArtifact, &eventArtifact, &eventShopArtifact,
+                          &pass,     &progress};
     for (RewardBase* r : rows) r->key = "k";
     struct Case {
         const RewardBase* row;
@@ -105,9 +107,9 @@ TEST(Artifact, IdRanges) {
         bool chest, shop;
     };
     const Case cases[] = {
-        {301100005, false, true}, {301000000, true, false}, {301099999, true, false}, {301550000, true, false},
-        {301450000, false, false}, {301399999, false, true}, {301400000, false, false}, {301700000, false, false},
-        {-1, true, false},
+        {301100005, false, true},  {301000000, true, false},  {301099999, true, false},
+        {301550000, true, false},  {301450000, false, false}, {301399999, false, true},
+        {301400000, false, false}, {301700000, false, false}, {-1, true, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ArtifactMaster::IsChestArtifact(c.rewardId), c.chest) << c.rewardId;
@@ -139,11 +141,11 @@ TEST_F(EquipDesc, ValueAtLevelAndDisplay) {
         const char* expected;
     };
     const Case cases[] = {
-        {true, false, 20, 5, 0, "ability-desc-1(1.2)"},   // level 0 shows level 1: (20 + 100) / 100
-        {false, true, 10, 5, 3, "ability-desc-1(2)"},     // (10 + 2 * 5) / 10
+        {true, false, 20, 5, 0, "ability-desc-1(1.2)"},  // level 0 shows level 1: (20 + 100) / 100
+        {false, true, 10, 5, 3, "ability-desc-1(2)"},    // (10 + 2 * 5) / 10
         {false, false, 20, 5, 1, "ability-desc-1(20)"},
         {false, false, 20, 5, 4, "ability-desc-1(35)"},
-        {true, true, 50, 0, 2, "ability-desc-1(0.15)"},   // both: (50 + 100) / 100 / 10
+        {true, true, 50, 0, 2, "ability-desc-1(0.15)"},  // both: (50 + 100) / 100 / 10
     };
     for (const auto& c : cases) {
         equip.isMultDisplay = c.mult;
@@ -175,7 +177,7 @@ TEST_F(EquipDesc, DescriptionRules) {
     text.texts["rarity-legend"] = "Legend";
     text.texts["quest-name-7"] = "Quest 7";
     text.texts["hard_mode_conjunction"] = "Hard ";
-        text.texts["attr-Fire"] = "Fire";
+    text.texts["attr-Fire"] = "Fire";
     text.texts["attack-attr-Ice"] = "Ice attack";
     text.texts["attack-attr-Fire"] = "Fire attack";
     text.texts["attr-Ice"] = "Ice";
@@ -277,7 +279,8 @@ TEST(RewardTables, ShippedTablesLoadAndFind) {
         EXPECT_EQ(shop.FindByRewardId(a.rewardId), &a);
     }
     const auto artifacts = LoadTable<ArtifactTable>();
-    for (const auto& a : artifacts) EXPECT_TRUE(ArtifactMaster::IsChestArtifact(a.rewardId)) << a.key;
+    for (const auto& a : artifacts)
+        EXPECT_TRUE(ArtifactMaster::IsChestArtifact(a.rewardId)) << a.key;
     EXPECT_GT(LoadTable<OtherRewardTable>().Count(), 0);
     EXPECT_GT(LoadTable<PotionTable>().Count(), 0);
     EXPECT_GT(LoadTable<EquipTable>().Count(), 0);
@@ -308,7 +311,8 @@ TEST(RewardTables, DerivedRowsReadTheirBaseFields) {
     EXPECT_EQ(a.costCoefficient, 20);
     engine::Assets::Remove("master/TestShopArtifacts");
 
-    engine::Assets::Put("master/TestBad", engine::Json::parse(R"({"rows": [{"key": "x", "filterRouteType": 9}]})"));
+    engine::Assets::Put("master/TestBad",
+                        engine::Json::parse(R"({"rows": [{"key": "x", "filterRouteType": 9}]})"));
     EXPECT_THROW((void)LoadTable<ArtifactTable>("master/TestBad"), MasterDataError);
     engine::Assets::Remove("master/TestBad");
 }

@@ -10,7 +10,9 @@ using testing::TableFromJson;
 
 TEST(SampleTables, ListFindersReturnFreshListsAndFirstFindersTheFirstMatch) {
     EpicSampleTable epic;
-    epic.rows = {{ChestSampleType::AFEpic, 1, 1}, {ChestSampleType::AFGod, 2, 1}, {ChestSampleType::AFEpic, 3, 2}};
+    epic.rows = {{ChestSampleType::AFEpic, 1, 1},
+                 {ChestSampleType::AFGod, 2, 1},
+                 {ChestSampleType::AFEpic, 3, 2}};
     auto list = epic.Find(ChestSampleType::AFEpic);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]->rewardId, 3);
@@ -19,7 +21,8 @@ TEST(SampleTables, ListFindersReturnFreshListsAndFirstFindersTheFirstMatch) {
     EXPECT_TRUE(epic.Find(ChestSampleType::Normal).empty());
 
     RouletteSampleTable roulette;
-    roulette.rows = {{RouletteSampleType::Gold, 4, 10, 1, 1}, {RouletteSampleType::Normal, 4, 11, 1, 1},
+    roulette.rows = {{RouletteSampleType::Gold, 4, 10, 1, 1},
+                     {RouletteSampleType::Normal, 4, 11, 1, 1},
                      {RouletteSampleType::Normal, 5, 12, 1, 1}};
     EXPECT_EQ(roulette.Find(4)->rewardId, 10);
     EXPECT_EQ(roulette.Find(6), nullptr);
@@ -37,7 +40,9 @@ TEST(SampleTables, ListFindersReturnFreshListsAndFirstFindersTheFirstMatch) {
     EXPECT_EQ(tiers.Find(RouletteSampleType::Gold), nullptr);
 
     LimitedPackSampleTable packs;
-    packs.rows = {{1001, LimitedPackType::Small, 1}, {1002, LimitedPackType::Large, 1}, {1003, LimitedPackType::Small, 2}};
+    packs.rows = {{1001, LimitedPackType::Small, 1},
+                  {1002, LimitedPackType::Large, 1},
+                  {1003, LimitedPackType::Small, 2}};
     EXPECT_EQ(packs.Find(1002)->limitedPackType, LimitedPackType::Large);
     EXPECT_EQ(packs.Find(LimitedPackType::Small).size(), 2u);
     EXPECT_EQ(packs.rows[1].ToString(), "shopId: 1002, limitedPackType: Large");

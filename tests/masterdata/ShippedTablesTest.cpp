@@ -4,29 +4,29 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "foundation/SolvaneConst.h"
 #include "masterdata/AbilityServiceTables.h"
 #include "masterdata/AbilityTypeMasterTable.h"
 #include "masterdata/AchievementTable.h"
 #include "masterdata/AttributionMatrix.h"
-#include "masterdata/SampleTables.h"
-#include "masterdata/SoldierAbilityTable.h"
-#include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/BarLevelTable.h"
 #include "masterdata/ChestSampleTable.h"
 #include "masterdata/CookingTable.h"
-#include "masterdata/NewCharacterTable.h"
 #include "masterdata/DailyMissionTable.h"
 #include "masterdata/LeaderboardTable.h"
 #include "masterdata/LoginBonusTable.h"
 #include "masterdata/MainGoalTable.h"
 #include "masterdata/MonsterParamTable.h"
+#include "masterdata/NewCharacterTable.h"
 #include "masterdata/NormalMissionTable.h"
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
-#include "masterdata/SkillTable.h"
-#include "foundation/SolvaneConst.h"
 #include "masterdata/RecordTotalRankTable.h"
+#include "masterdata/SampleTables.h"
+#include "masterdata/SkillTable.h"
+#include "masterdata/SoldierAbilityTable.h"
+#include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/StageTable.h"
 #include "masterdata/TimeAttackRewardTable.h"
 
@@ -119,7 +119,8 @@ TEST(ShippedTables, ChestKindsCookingAndNewCharactersLoad) {
     EXPECT_EQ(chests.Count(), SolvaneConst::ChestTypeNumber);
     for (const auto& c : chests) EXPECT_EQ(c.otherIds.size(), c.otherW.size()) << c.key;
     EXPECT_GT(LoadTable<CookingTable>().Count(), 0);
-    for (const auto& n : LoadTable<NewCharacterTable>()) EXPECT_EQ(n.rewardType, RewardType::NewCharacter) << n.key;
+    for (const auto& n : LoadTable<NewCharacterTable>())
+        EXPECT_EQ(n.rewardType, RewardType::NewCharacter) << n.key;
 }
 
 TEST(ShippedTables, SoldierAbilityTablesCoverEveryKind) {
@@ -132,7 +133,9 @@ TEST(ShippedTables, SoldierAbilityTablesCoverEveryKind) {
         EXPECT_NE(breaks.GetEachTable(kind.index), nullptr) << kind.key;
     }
     // Every ability type asked for has its row.
-    auto check = [&](const SoldierAbilityMaster& a) { EXPECT_TRUE(types.ContainsKey(a.abilityType)) << a.key; };
+    auto check = [&](const SoldierAbilityMaster& a) {
+        EXPECT_TRUE(types.ContainsKey(a.abilityType)) << a.key;
+    };
     abilities.ForEach(check);
     for (const auto& each : abilities.playerIndex2abilities) {
         for (const auto& a : each.rows) check(a);

@@ -37,7 +37,8 @@ protected:
         if (t.nameIndex != -1) {
             EXPECT_NE(names.Find(t.nameIndex), nullptr) << where;
         }
-        for (int32_t id : t.abilityIds) EXPECT_NE(abilities.Find(id), nullptr) << where << " ability " << id;
+        for (int32_t id : t.abilityIds)
+            EXPECT_NE(abilities.Find(id), nullptr) << where << " ability " << id;
         EXPECT_TRUE(t.initialStatusLevels.empty() || t.initialStatusLevels.size() == 11u) << where;
     }
 };
@@ -52,14 +53,17 @@ TEST_F(ShippedUniqueTables, MastersNamesAndTemplatesAgree) {
     ASSERT_EQ(templates.initialSoldiers.size(), 3u);
     EXPECT_GE(templates.sophieTemplates.size(), 12u);
     for (std::size_t i = 0; i < templates.initialSoldiers.size(); ++i)
-        ExpectTemplateRefersToRealRows(templates.initialSoldiers[i], "initialSoldiers[" + std::to_string(i) + "]");
+        ExpectTemplateRefersToRealRows(templates.initialSoldiers[i],
+                                       "initialSoldiers[" + std::to_string(i) + "]");
     for (std::size_t i = 0; i < templates.sophieTemplates.size(); ++i)
-        ExpectTemplateRefersToRealRows(templates.sophieTemplates[i], "sophieTemplates[" + std::to_string(i) + "]");
+        ExpectTemplateRefersToRealRows(templates.sophieTemplates[i],
+                                       "sophieTemplates[" + std::to_string(i) + "]");
     for (std::size_t i = 0; i < templates.masterId2templates.size(); ++i)
-        ExpectTemplateRefersToRealRows(templates.masterId2templates[i], "masterId2templates[" + std::to_string(i) + "]");
+        ExpectTemplateRefersToRealRows(templates.masterId2templates[i],
+                                       "masterId2templates[" + std::to_string(i) + "]");
 
-    // Names are drawn by row position from GeneralNameStartIndex on, and found by nameIndex: the two
-    // must agree, and every sex must find a general name.
+    // Names are drawn by row position from GeneralNameStartIndex on, and found by nameIndex: the
+    // two must agree, and every sex must find a general name.
     std::set<SexType> generalSexes;
     for (int i = 0; i < names.Count(); ++i) {
         EXPECT_EQ(names[i].nameIndex, i) << names[i].key;
@@ -88,15 +92,17 @@ TEST_F(ShippedUniqueTables, AbilitiesAndInheritanceItems) {
     for (const auto& s : status) EXPECT_EQ(s.Index(), s.index) << s.key;
     const auto scrolls = LoadTable<UniqueSoldierInheritanceAbilityTable>();
     EXPECT_GT(scrolls.Count(), 0);
-    for (const auto& s : scrolls) EXPECT_NE(abilities.Find(s.targetAbilityId), nullptr) << s.rewardId;
+    for (const auto& s : scrolls)
+        EXPECT_NE(abilities.Find(s.targetAbilityId), nullptr) << s.rewardId;
 }
 
 TEST_F(ShippedUniqueTables, RanksSlotsConversationsAndEffects) {
     const auto ranks = LoadTable<UniqueRecordRankMasterTable>();
-    for (auto type : {UniqueSoldierRecordType::Level, UniqueSoldierRecordType::Age, UniqueSoldierRecordType::MonsterKill,
-                      UniqueSoldierRecordType::Damage, UniqueSoldierRecordType::BossDamage,
-                      UniqueSoldierRecordType::TakenDamage, UniqueSoldierRecordType::MoveDistance,
-                      UniqueSoldierRecordType::HighestStatus, UniqueSoldierRecordType::SoulPoint}) {
+    for (auto type : {UniqueSoldierRecordType::Level, UniqueSoldierRecordType::Age,
+                      UniqueSoldierRecordType::MonsterKill, UniqueSoldierRecordType::Damage,
+                      UniqueSoldierRecordType::BossDamage, UniqueSoldierRecordType::TakenDamage,
+                      UniqueSoldierRecordType::MoveDistance, UniqueSoldierRecordType::HighestStatus,
+                      UniqueSoldierRecordType::SoulPoint}) {
         const auto* r = ranks.Find(type);
         ASSERT_NE(r, nullptr) << EnumName(type);
         EXPECT_TRUE(std::is_sorted(r->rankValue.begin(), r->rankValue.end())) << EnumName(type);
@@ -128,7 +134,8 @@ TEST_F(ShippedUniqueTables, RanksSlotsConversationsAndEffects) {
     for (const auto& s : select)
         for (std::size_t id = 0; id < s.vfxIdWeight.size(); ++id)
             for (int32_t stage = 0; stage < UniqueRecruitVfxTable::StageCount; ++stage)
-                EXPECT_TRUE(pairs.count({static_cast<int32_t>(id), stage})) << "vfx " << id << " stage " << stage;
+                EXPECT_TRUE(pairs.count({static_cast<int32_t>(id), stage}))
+                    << "vfx " << id << " stage " << stage;
     EXPECT_GT(LoadTable<UniqueRecruitSoulSelectTable>().Count(), 0);
 }
 

@@ -14,7 +14,8 @@ namespace solvane {
 namespace {
 
 ShopTable LoadShop(const char* rows) {
-    engine::Assets::Put("master/TestShop", engine::Json::parse(std::string(R"({"rows": )") + rows + "}"));
+    engine::Assets::Put("master/TestShop",
+                        engine::Json::parse(std::string(R"({"rows": )") + rows + "}"));
     auto t = LoadTable<ShopTable>("master/TestShop");
     engine::Assets::Remove("master/TestShop");
     return t;
@@ -32,12 +33,14 @@ TEST(ShopTable, ProductIdCache) {
     ])");
     EXPECT_EQ(t.GetIapMaster("x")->shopId, 1) << "the first row under an id wins";
     EXPECT_TRUE(t.cached) << "the first look-up builds the cache";
-    EXPECT_EQ(t.GetIapMaster("x.sale")->shopId, 1) << "a sale product maps to its normal product's entry";
+    EXPECT_EQ(t.GetIapMaster("x.sale")->shopId, 1)
+        << "a sale product maps to its normal product's entry";
     EXPECT_EQ(t.GetIapMaster("y"), nullptr) << "only store entries";
     EXPECT_EQ(t.GetIapMaster("nope"), nullptr);
     EXPECT_EQ(t.GetIapMaster(""), nullptr);
     EXPECT_EQ(t.GetIapMaster(".sale"), nullptr);
-    EXPECT_EQ(t.GetIapMaster("z"), nullptr) << "only one trailing .sale is removed from the asked id";
+    EXPECT_EQ(t.GetIapMaster("z"), nullptr)
+        << "only one trailing .sale is removed from the asked id";
     EXPECT_EQ(log.Errors(), 2) << "the blank and the missing product ids";
     EXPECT_TRUE(log.Contains("不正な purchaseItemId: "));
 
@@ -74,7 +77,9 @@ TEST(ShopMaster, DefaultsAndDerivedFields) {
     EXPECT_EQ(m.CalcPrice().Value(), -1.0) << "without a price function the price itself";
     m.costBase = 100;
     m.costCoefficient = 150;
-    m.CalcOverridePrice = [](const ShopMaster& s) { return BigInteger(s.costBase * s.costCoefficient / 100); };
+    m.CalcOverridePrice = [](const ShopMaster& s) {
+        return BigInteger(s.costBase * s.costCoefficient / 100);
+    };
     EXPECT_TRUE(m.overridePrice());
     EXPECT_EQ(m.CalcPrice().Value(), 150.0);
 
@@ -95,7 +100,8 @@ TEST(ShopMaster, DefaultsAndDerivedFields) {
 
     EXPECT_TRUE(m.ToRewardList().empty());
     m.packContents = {{42, 100000000, 5, 9}, {42, 102000000, 7, 1}};
-    EXPECT_EQ(m.ToRewardList(), (std::vector<std::pair<int32_t, int32_t>>{{100000000, 5}, {102000000, 7}}));
+    EXPECT_EQ(m.ToRewardList(),
+              (std::vector<std::pair<int32_t, int32_t>>{{100000000, 5}, {102000000, 7}}));
 }
 
 TEST(ShopMaster, AddedDate) {
@@ -104,7 +110,8 @@ TEST(ShopMaster, AddedDate) {
     EXPECT_TRUE(m.HasAddedDate());
     EXPECT_EQ(m.AddedDateTime(), DateTime::MinValue);
     m.addedDateStr = "2026/01/10 12:00:00";
-    const DateTime expected = DateTime(2026, 1, 10, 12, 0, 0, DateTimeKind::Local).ToUniversalTime();
+    const DateTime expected =
+        DateTime(2026, 1, 10, 12, 0, 0, DateTimeKind::Local).ToUniversalTime();
     EXPECT_EQ(m.AddedDateTime(), expected) << "a failed parse is tried again";
     m.addedDateStr = "2027/01/10 12:00:00";
     EXPECT_EQ(m.AddedDateTime(), expected) << "a parsed date is cached";
@@ -125,8 +132,9 @@ TEST(ShopMaster, NameAndDescRules) {
     testing::FakeText text;
     testing::FakeLookup lookup;
     testing::FakeRecords records;
-    text.texts = {{"shop-name-7", "Own name"}, {"shop-desc-7", "Own desc"}, {"r-name-lamp", "Lamp"},
-                  {"r-desc-lamp", "Lamp desc"}, {"r-name-gem", "Gem"}, {"r-desc-gem", "Gem desc"}};
+    text.texts = {{"shop-name-7", "Own name"}, {"shop-desc-7", "Own desc"},
+                  {"r-name-lamp", "Lamp"},     {"r-desc-lamp", "Lamp desc"},
+                  {"r-name-gem", "Gem"},       {"r-desc-gem", "Gem desc"}};
     OtherRewardMaster gem;
     gem.key = "gem";
     gem.overrideName = "Generated gem";
@@ -149,12 +157,42 @@ TEST(ShopMaster, NameAndDescRules) {
         const char* why;
     };
     const Case cases[] = {
-        {true, true, RewardType::Gem, 101000000, {"Generated gem", "Gem desc"}, "the reward row's name and desc"},
-        {true, false, RewardType::Gem, 101999999, {"Own name", "Own desc"}, "a missing reward row: own texts"},
-        {false, true, RewardType::Gem, 101000000, {"shop-name-7(120)", "shop-desc-7(120)"}, "formatted with the total"},
-        {false, false, RewardType::Artifact, 301000004, {"Lamp", "ability-desc-1(30)"}, "artifact at the next level"},
-        {false, false, RewardType::Artifact, 301000005, {"Own name", "Own desc"}, "a missing artifact: own texts"},
-        {false, false, RewardType::Gem, 101000000, {"Own name", "Own desc"}, "otherwise the entry's own"},
+        {true,
+         true,
+         RewardType::Gem,
+         101000000,
+         {"Generated gem", "Gem desc"},
+         "the reward row's name and desc"},
+        {true,
+         false,
+         RewardType::Gem,
+         101999999,
+         {"Own name", "Own desc"},
+         "a missing reward row: own texts"},
+        {false,
+         true,
+         RewardType::Gem,
+         101000000,
+         {"shop-name-7(120)", "shop-desc-7(120)"},
+         "formatted with the total"},
+        {false,
+         false,
+         RewardType::Artifact,
+         301000004,
+         {"Lamp", "ability-desc-1(30)"},
+         "artifact at the next level"},
+        {false,
+         false,
+         RewardType::Artifact,
+         301000005,
+         {"Own name", "Own desc"},
+         "a missing artifact: own texts"},
+        {false,
+         false,
+         RewardType::Gem,
+         101000000,
+         {"Own name", "Own desc"},
+         "otherwise the entry's own"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -187,7 +225,10 @@ public:
 
 TEST(ShopMaster, DetailPopupRequest) {
     testing::FakeText text;
-    text.texts = {{"pay-free", "Free!"}, {"btn-ok", "OK"}, {"shop-name-5", "Speed"}, {"shop-desc-5", "Faster"}};
+    text.texts = {{"pay-free", "Free!"},
+                  {"btn-ok", "OK"},
+                  {"shop-name-5", "Speed"},
+                  {"shop-desc-5", "Faster"}};
     RecordingOpener opener;
     ShopMaster m;
     m.shopId = 5;

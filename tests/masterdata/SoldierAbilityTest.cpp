@@ -48,7 +48,8 @@ TEST(SoldierAbilityMaster, RewardIdArithmetic) {
         int32_t rewardId;
         int32_t playerIndex;
     };
-    for (const Case& c : {Case{302012034, 12}, Case{302999007, 999}, Case{302000000, 0}, Case{302000999, 0}}) {
+    for (const Case& c :
+         {Case{302012034, 12}, Case{302999007, 999}, Case{302000000, 0}, Case{302000999, 0}}) {
         EXPECT_EQ(SoldierAbilityMaster::ToPlayerIndex(c.rewardId), c.playerIndex) << c.rewardId;
     }
     EXPECT_EQ(SoldierAbilityMaster::ToRewardId(12, 34), 302012034);
@@ -69,12 +70,48 @@ TEST(SoldierAbilityMaster, TargetRulesExclusionsWin) {
     };
     const Case cases[] = {
         {"no rule", FighterCategory::None, {}, FighterType::None, FighterCategory::None, {}, false},
-        {"by category", FighterCategory::TankAndHeavy, {}, FighterType::None, FighterCategory::None, {}, true},
-        {"by index", FighterCategory::None, {1, 3}, FighterType::None, FighterCategory::None, {}, true},
-        {"by fighter type", FighterCategory::None, {}, FighterType::ArcherAndSorcerer, FighterCategory::None, {}, true},
-        {"excluded category beats index", FighterCategory::None, {3}, FighterType::None, FighterCategory::CuteTank, {}, false},
-        {"excluded index beats category", FighterCategory::Tank, {}, FighterType::None, FighterCategory::None, {3}, false},
-        {"other index", FighterCategory::None, {4}, FighterType::Soldier, FighterCategory::None, {}, false},
+        {"by category",
+         FighterCategory::TankAndHeavy,
+         {},
+         FighterType::None,
+         FighterCategory::None,
+         {},
+         true},
+        {"by index",
+         FighterCategory::None,
+         {1, 3},
+         FighterType::None,
+         FighterCategory::None,
+         {},
+         true},
+        {"by fighter type",
+         FighterCategory::None,
+         {},
+         FighterType::ArcherAndSorcerer,
+         FighterCategory::None,
+         {},
+         true},
+        {"excluded category beats index",
+         FighterCategory::None,
+         {3},
+         FighterType::None,
+         FighterCategory::CuteTank,
+         {},
+         false},
+        {"excluded index beats category",
+         FighterCategory::Tank,
+         {},
+         FighterType::None,
+         FighterCategory::None,
+         {3},
+         false},
+        {"other index",
+         FighterCategory::None,
+         {4},
+         FighterType::Soldier,
+         FighterCategory::None,
+         {},
+         false},
     };
     for (const Case& c : cases) {
         SoldierAbilityMaster a = Ability(302000001);
@@ -97,8 +134,9 @@ TEST(SoldierAbilityMaster, NameStarAndGrade) {
         int32_t grade;
         std::string name;
     };
-    for (const Case& c : {Case{RarityType::Legend, 2, "☆Power II"}, Case{RarityType::Trash, 0, "☆Power"},
-                          Case{RarityType::Illusion, 0, "★Power"}, Case{RarityType::God, 2, "★Power II"}}) {
+    for (const Case& c :
+         {Case{RarityType::Legend, 2, "☆Power II"}, Case{RarityType::Trash, 0, "☆Power"},
+          Case{RarityType::Illusion, 0, "★Power"}, Case{RarityType::God, 2, "★Power II"}}) {
         a.rarityType = c.rarity;
         a.abilityLevel = c.grade;
         EXPECT_EQ(a.name(), c.name);
@@ -133,7 +171,8 @@ TEST(SoldierAbilityMaster, DescriptionNamesTheBuffTarget) {
     FakeText text;
     text.texts = {{"chara-name-kind1", "Archer"}};
     PlayerParamTable kinds;
-    kinds.rows = {Kind(0, FighterCategory::None, FighterType::Soldier), Kind(1, FighterCategory::None, FighterType::Archer)};
+    kinds.rows = {Kind(0, FighterCategory::None, FighterType::Soldier),
+                  Kind(1, FighterCategory::None, FighterType::Archer)};
     MasterTables::SetPlayerTable(&kinds);
 
     SoldierAbilityMaster a = Ability(302001002);
@@ -141,10 +180,12 @@ TEST(SoldierAbilityMaster, DescriptionNamesTheBuffTarget) {
         AbilityBufType buf;
         std::string text;
     };
-    for (const Case& c : {Case{AbilityBufType::None, "+5"}, Case{AbilityBufType::BufKind, "ability-buf-BufKind(+5)"},
-                          Case{AbilityBufType::BufLowRank, "ability-buf-BufLowRank(+5)"},
-                          Case{AbilityBufType::BufType, "ability-buf-BufType(fighter-type-archer()|+5)"},
-                          Case{AbilityBufType::BufSize, "ability-buf-BufSize(Archer|+5)"}}) {
+    for (const Case& c :
+         {Case{AbilityBufType::None, "+5"},
+          Case{AbilityBufType::BufKind, "ability-buf-BufKind(+5)"},
+          Case{AbilityBufType::BufLowRank, "ability-buf-BufLowRank(+5)"},
+          Case{AbilityBufType::BufType, "ability-buf-BufType(fighter-type-archer()|+5)"},
+          Case{AbilityBufType::BufSize, "ability-buf-BufSize(Archer|+5)"}}) {
         a.bufType = c.buf;
         EXPECT_EQ(a.GetDescCommon("+5"), c.text) << EnumName(c.buf);
     }
@@ -178,14 +219,17 @@ TEST(EachSoldierAbilityTable, PointRowsBeforeRandomRows) {
 }
 
 std::string AbilityRow(int32_t rewardId, int acquire) {
-    return R"({"key":"a)" + std::to_string(rewardId) + R"(","rewardId":)" + std::to_string(rewardId) +
-           R"(,"rewardType":302,"acquireType":)" + std::to_string(acquire) + "}";
+    return R"({"key":"a)" + std::to_string(rewardId) + R"(","rewardId":)" +
+           std::to_string(rewardId) + R"(,"rewardType":302,"acquireType":)" +
+           std::to_string(acquire) + "}";
 }
 
 TEST(SoldierAbilityTable, FindsByRewardIdAndChecksPlacesAtLoad) {
     const std::string text = R"({"rows":[)" + AbilityRow(302999007, 0) + R"(],
-        "playerIndex2abilities":[{"rows":[)" + AbilityRow(302000001, 0) + R"(],"randomRows":[]},
-                                 {"rows":[],"randomRows":[)" + AbilityRow(302001003, 1) + "]}]}";
+        "playerIndex2abilities":[{"rows":[)" +
+                             AbilityRow(302000001, 0) + R"(],"randomRows":[]},
+                                 {"rows":[],"randomRows":[)" +
+                             AbilityRow(302001003, 1) + "]}]}";
     auto table = TableFromJson<SoldierAbilityTable>(text);
     EXPECT_EQ(table.Find(302001003)->key, "a302001003");
     EXPECT_EQ(table.Find(302000001)->key, "a302000001");
@@ -203,7 +247,8 @@ TEST(SoldierAbilityTable, FindsByRewardIdAndChecksPlacesAtLoad) {
         {R"({"rows":[)" + AbilityRow(302001007, 0) + "]}", "row 0"},
         {R"({"rows":[],"playerIndex2abilities":[{"rows":[)" + AbilityRow(302001001, 0) + "]}]}",
          "playerIndex2abilities[0].rows[0]"},
-        {R"({"rows":[],"playerIndex2abilities":[{"randomRows":[)" + AbilityRow(302000001, 0) + "]}]}",
+        {R"({"rows":[],"playerIndex2abilities":[{"randomRows":[)" + AbilityRow(302000001, 0) +
+             "]}]}",
          "playerIndex2abilities[0].randomRows[0]"},
     };
     for (const Case& c : bad) {
@@ -253,10 +298,11 @@ TEST(SoldierLvLimitBreakTable, PerKindTablesAreCheckedAtLoad) {
     EXPECT_EQ(table.GetEachTable(1)->Count(), 0);
     EXPECT_EQ(table.GetEachTable(2), nullptr);
 
-    for (const char* bad : {R"({"rows":[],"playerIndex2eachTable":[{"rows":[{"rewardId":404001000}]}]})",
-                            R"({"rows":[],"playerIndex2eachTable":[{"rows":[{"rewardId":404000001}]}]})",
-                            R"({"rows":[],"playerIndex2eachTable":[{"rows":[{"rewardId":"x"}]}]})",
-                            R"({"rows":[],"playerIndex2eachTable":[7]})"}) {
+    for (const char* bad :
+         {R"({"rows":[],"playerIndex2eachTable":[{"rows":[{"rewardId":404001000}]}]})",
+          R"({"rows":[],"playerIndex2eachTable":[{"rows":[{"rewardId":404000001}]}]})",
+          R"({"rows":[],"playerIndex2eachTable":[{"rows":[{"rewardId":"x"}]}]})",
+          R"({"rows":[],"playerIndex2eachTable":[7]})"}) {
         EXPECT_THROW(TableFromJson<SoldierLvLimitBreakTable>(bad), MasterDataError) << bad;
     }
 }

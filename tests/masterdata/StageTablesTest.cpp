@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "app/Mgr.h"
+#include "TableFromJson.h"
+#include "foundation/Mgr.h"
 #include "battle/GameTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -12,7 +13,6 @@
 #include "masterdata/MasterText.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
-#include "TableFromJson.h"
 
 namespace solvane {
 namespace {
@@ -69,11 +69,11 @@ TEST_F(StageTableTest, ReturnGemsAndChestsByDepth) {
     };
     const Case cases[] = {
         {0, 0, 0, 0},
-        {7, 14, 0, 0},                      // inside stage 0: no bonus, no chests
-        {10, 2 * 10 + 100, 1, 0},           // exactly at the end: stage 0 passed, span 0 of stage 1
+        {7, 14, 0, 0},             // inside stage 0: no bonus, no chests
+        {10, 2 * 10 + 100, 1, 0},  // exactly at the end: stage 0 passed, span 0 of stage 1
         {29, 120 + 5 * 19, 1, 0},
-        {30, 120 + 5 * 20 + 200, 1, 2},     // the last stage passed
-        {50, 120 + 5 * 40 + 200, 1, 2},     // past the last stage it keeps counting
+        {30, 120 + 5 * 20 + 200, 1, 2},  // the last stage passed
+        {50, 120 + 5 * 40 + 200, 1, 2},  // past the last stage it keeps counting
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth);
@@ -92,7 +92,8 @@ TEST_F(StageTableTest, ReturnGemsAndChestsByDepth) {
 
 TEST_F(StageTableTest, NoneEntryIsDrawnButGivesNoChest) {
     StageTable table;
-    table.rows = {Stage(0, 0, 10, 0, 0, 200, {1, 1}, {ChestSampleType::None, ChestSampleType::AFNormal})};
+    table.rows = {
+        Stage(0, 0, 10, 0, 0, 200, {1, 1}, {ChestSampleType::None, ChestSampleType::AFNormal})};
     auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, 10);
     const int afNormal = Count(counts, ChestSampleType::AFNormal);
     EXPECT_GT(afNormal, 50);
@@ -106,7 +107,8 @@ TEST_F(StageTableTest, RareChestAbilityRaisesOnlyTheRareWeights) {
     // Weight 2 for the rare chest, 3 for the other: at ability 0 the rare share is 2/5; at 50 the
     // rare weight becomes 3 and its share 3/6.
     StageTable table;
-    table.rows = {Stage(0, 0, 10, 0, 0, 20000, {2, 3}, {ChestSampleType::AFRare, ChestSampleType::AFNormal})};
+    table.rows = {
+        Stage(0, 0, 10, 0, 0, 20000, {2, 3}, {ChestSampleType::AFRare, ChestSampleType::AFNormal})};
     struct Case {
         int64_t ability;
         double share;
@@ -116,7 +118,8 @@ TEST_F(StageTableTest, RareChestAbilityRaisesOnlyTheRareWeights) {
         abilities.values[AbilityType::ReturnAF_RareUp] = c.ability;
         auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, 10);
         EXPECT_NEAR(Count(counts, ChestSampleType::AFRare) / 20000.0, c.share, 0.015);
-        EXPECT_EQ(Count(counts, ChestSampleType::AFRare) + Count(counts, ChestSampleType::AFNormal), 20000);
+        EXPECT_EQ(Count(counts, ChestSampleType::AFRare) + Count(counts, ChestSampleType::AFNormal),
+                  20000);
     }
     EXPECT_EQ(table.rows[0].chestWeightsR, (std::vector<float>{2, 3}));
 }
@@ -125,8 +128,9 @@ TEST_F(StageTableTest, RareChestDrawsMatchAChooserOverTheRaisedWeights) {
     // With the ability at 50 the rare weight 2 becomes 3: the return draws exactly what a chooser
     // over {3, 3, 1} draws from the same random sequence.
     StageTable table;
-    table.rows = {Stage(0, 0, 10, 0, 0, 64, {2, 3, 1},
-                        {ChestSampleType::AFRare, ChestSampleType::AFNormal, ChestSampleType::AFUncommon})};
+    table.rows = {
+        Stage(0, 0, 10, 0, 0, 64, {2, 3, 1},
+              {ChestSampleType::AFRare, ChestSampleType::AFNormal, ChestSampleType::AFUncommon})};
     abilities.values[AbilityType::ReturnAF_RareUp] = 50;
     engine::Random::InitState(99);
     auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, 10);
@@ -202,9 +206,10 @@ TEST(StageMaster, StageAbilityIndexRoundTrip) {
         int32_t stageIndex;
         bool ok;
     };
-    for (const Case& c : {Case{2000007, GameModeType::Hard, 7, true}, Case{7, GameModeType::Normal, 7, true},
-                          Case{4000012, GameModeType::LabyrinthBoss, 12, true},
-                          Case{9000007, GameModeType::None, 7, false}}) {
+    for (const Case& c :
+         {Case{2000007, GameModeType::Hard, 7, true}, Case{7, GameModeType::Normal, 7, true},
+          Case{4000012, GameModeType::LabyrinthBoss, 12, true},
+          Case{9000007, GameModeType::None, 7, false}}) {
         SCOPED_TRACE(c.target);
         GameModeType mode = GameModeType::Normal;
         int32_t stageIndex = -5;
@@ -306,7 +311,8 @@ TEST(StageTable, StagesOutOfPlaceAreReportedAtLoad) {
         }
     }
     // Gaps between stages are the designers' choice.
-    EXPECT_EQ(TableFromJson<StageTable>(R"({"rows":[{"index":0,"first":0,"end":10},{"index":1,"first":12,"end":20}]})")
+    EXPECT_EQ(TableFromJson<StageTable>(
+                  R"({"rows":[{"index":0,"first":0,"end":10},{"index":1,"first":12,"end":20}]})")
                   .Count(),
               2);
 }
@@ -322,11 +328,13 @@ TEST(StageTable, LoadsNestedMonstersAndBosses) {
     EXPECT_EQ(table[0].GetDefaultBossMaster().firstBossChestType, ChestSampleType::FirstAF);
 
     try {
-        TableFromJson<StageTable>(R"({"rows":[{"index":0,"bosses":[{"bossKey":"orc","firstBossChestType":80}]}]})",
-                                  "StageTable.json");
+        TableFromJson<StageTable>(
+            R"({"rows":[{"index":0,"bosses":[{"bossKey":"orc","firstBossChestType":80}]}]})",
+            "StageTable.json");
         FAIL() << "an unknown chest kind must not load";
     } catch (const MasterDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("bosses[0].firstBossChestType"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("bosses[0].firstBossChestType"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -36,8 +36,8 @@ std::string CharaRows(int count) {
     for (int i = 0; i < count; ++i) {
         if (i) rows += ",";
         rows += R"({"key":"c)" + std::to_string(i) + R"(","charaType":)" + std::to_string(i) +
-                R"(,"illustKey":"ill)" + std::to_string(i) + R"(","pixelKey":"px)" + std::to_string(i) +
-                R"(","scale":1.5})";
+                R"(,"illustKey":"ill)" + std::to_string(i) + R"(","pixelKey":"px)" +
+                std::to_string(i) + R"(","scale":1.5})";
     }
     return R"({"rows":[)" + rows + "]}";
 }
@@ -50,8 +50,8 @@ TEST(StoryCharaMaster, ResourcePathByArtStyle) {
         int32_t style;
         const char* path;
     };
-    for (const Case& c : {Case{1, "Story/elie/elie_pixel"}, Case{0, "Story/elie/elie"}, Case{2, "Story/elie/elie"},
-                          Case{-1, "Story/elie/elie"}}) {
+    for (const Case& c : {Case{1, "Story/elie/elie_pixel"}, Case{0, "Story/elie/elie"},
+                          Case{2, "Story/elie/elie"}, Case{-1, "Story/elie/elie"}}) {
         EXPECT_EQ(m.GetResourcePath(c.style), c.path) << c.style;
     }
 }
@@ -113,7 +113,8 @@ TEST(StoryCharaTable, GetByTypeAndFindByKey) {
 
 TEST(StoryCharaTable, ARowOutOfItsTypePositionIsRejected) {
     try {
-        (void)TableFromJson<StoryCharaTable>(R"({"rows":[{"key":"a","charaType":0},{"key":"b","charaType":2}]})");
+        (void)TableFromJson<StoryCharaTable>(
+            R"({"rows":[{"key":"a","charaType":0},{"key":"b","charaType":2}]})");
         FAIL() << "misplaced row accepted";
     } catch (const MasterDataError& e) {
         EXPECT_NE(std::string(e.what()).find("row 1"), std::string::npos) << e.what();
@@ -141,12 +142,10 @@ TEST(TalkChoiceMaster, HasBadge) {
         bool expected;
     };
     const Case cases[] = {
-        {Type::DailyBonus, 0, true, true},   // failing badge, bonus ready: still marked
-        {Type::DailyBonus, -1, false, false},
-        {Type::DailyBonus, 1, false, true},
-        {Type::Chat, -1, true, false},       // no badge condition on a chat entry
-        {Type::Chat, 0, true, false},
-        {Type::Chat, 1, false, true},
+        {Type::DailyBonus, 0, true, true},  // failing badge, bonus ready: still marked
+        {Type::DailyBonus, -1, false, false}, {Type::DailyBonus, 1, false, true},
+        {Type::Chat, -1, true, false},  // no badge condition on a chat entry
+        {Type::Chat, 0, true, false},         {Type::Chat, 1, false, true},
     };
     for (const Case& c : cases) {
         TalkChoiceMaster m;
@@ -163,7 +162,8 @@ TEST(TalkChoiceMaster, HasBadge) {
 }
 
 TEST(TalkTables, ReadMenusGreetingsAndConversations) {
-    auto menu = TableFromJson<TalkChoiceTable>(R"({"voiceKey":"v-menu","dialogueLocalKey":"talk-open","rows":[
+    auto menu = TableFromJson<TalkChoiceTable>(
+        R"({"voiceKey":"v-menu","dialogueLocalKey":"talk-open","rows":[
         {"nameKey":"talk-story","choiceType":0,"story":"story-1"},
         {"nameKey":"talk-more","choiceType":1,"choiceTable":"talk/SubMenu"},
         {"nameKey":"talk-present","choiceType":11}]})");
@@ -174,15 +174,19 @@ TEST(TalkTables, ReadMenusGreetingsAndConversations) {
     EXPECT_EQ(menu.rows[1].choiceTable, "talk/SubMenu");
     EXPECT_EQ(menu.rows[2].choiceType, TalkChoiceMaster::Type::Present);
     // Choice type 2 is no entry kind.
-    EXPECT_THROW((void)TableFromJson<TalkChoiceTable>(R"({"rows":[{"choiceType":2}]})"), MasterDataError);
+    EXPECT_THROW((void)TableFromJson<TalkChoiceTable>(R"({"rows":[{"choiceType":2}]})"),
+                 MasterDataError);
 
     auto conv = TableFromJson<ConvTable>(
         R"({"rows":[{"rows":[{"localKey":"l1","voice":"v1"},{"localKey":"l2"}]},{"rows":[]}]})");
     ASSERT_EQ(conv.rows.size(), 2u);
     ASSERT_EQ(conv.rows[0].rows.size(), 2u);
     EXPECT_EQ(conv.rows[0].rows[1].localKey, "l2");
-    EXPECT_EQ(TableFromJson<GreetingTable>(R"({"rows":[{"localKey":"hi","voice":"v"}]})").rows[0].voice, "v");
-    auto names = TableFromJson<ChangeNameTable>(R"({"entryStory":"a","changeNotAllowedStory":"d"})");
+    EXPECT_EQ(
+        TableFromJson<GreetingTable>(R"({"rows":[{"localKey":"hi","voice":"v"}]})").rows[0].voice,
+        "v");
+    auto names =
+        TableFromJson<ChangeNameTable>(R"({"entryStory":"a","changeNotAllowedStory":"d"})");
     EXPECT_EQ(names.entryStory, "a");
     EXPECT_EQ(names.changeNotAllowedStory, "d");
     auto events = TableFromJson<StoryEventTable>(
@@ -204,8 +208,8 @@ TEST(UniqueNameTable, FindByNameIndexAndTextByExactCode) {
         const char* code;
         const char* text;
     };
-    for (const Case& c : {Case{"en", "Sophie"}, Case{"ja", "ソフィー"}, Case{"zh-cn", "苏菲"}, Case{"ko", ""},
-                          Case{"EN", ""}, Case{"zh-CN", ""}, Case{"de", ""}}) {
+    for (const Case& c : {Case{"en", "Sophie"}, Case{"ja", "ソフィー"}, Case{"zh-cn", "苏菲"},
+                          Case{"ko", ""}, Case{"EN", ""}, Case{"zh-CN", ""}, Case{"de", ""}}) {
         EXPECT_EQ(sophie.GetText(c.code), c.text) << c.code;
     }
     EXPECT_EQ(TableFromJson<UniqueNameTable>(R"({"rows":[]})").GeneralNameStartIndex, 100);

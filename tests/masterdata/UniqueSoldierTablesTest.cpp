@@ -61,15 +61,17 @@ TEST(UniquePlayerParamMaster, KeysAndDefaults) {
         int32_t style;
         const char* key;
     };
-    for (const Case& c : {Case{0, "Story/unique/mira/mira_0"}, Case{1, "Story/unique/mira/mira_1"},
-                          Case{2, "Story/unique/mira/mira_1"}, Case{-1, "Story/unique/mira/mira_1"}}) {
+    for (const Case& c :
+         {Case{0, "Story/unique/mira/mira_0"}, Case{1, "Story/unique/mira/mira_1"},
+          Case{2, "Story/unique/mira/mira_1"}, Case{-1, "Story/unique/mira/mira_1"}}) {
         EXPECT_EQ(m.GetStoryCharaViewKey(c.style), c.key) << c.style;
     }
 }
 
 TEST(UniquePlayerParamMaster, BasicStatusAndInitialLevels) {
     auto table = TableFromJson<UniquePlayerParamTable>(
-        R"({"rows":[)" + UniqueRow("mira", R"(,"sp":40,"baseCost":7,"hp":120,"atk":9,"walkSpd":1.5)") + "]}");
+        R"({"rows":[)" +
+        UniqueRow("mira", R"(,"sp":40,"baseCost":7,"hp":120,"atk":9,"walkSpd":1.5)") + "]}");
     const UniquePlayerParamMaster& m = table[0];
     EXPECT_EQ(m.GetBasicStatus(BattleStatusType::Stamina), 40.0f);
     EXPECT_EQ(m.GetBasicStatus(BattleStatusType::BaseCost), 7.0f);
@@ -85,7 +87,8 @@ TEST(UniquePlayerParamMaster, BasicStatusAndInitialLevels) {
 
     EXPECT_EQ(m.GetStatusInitialLevel(BattleStatusType::Hp), 1.0f);
     EXPECT_EQ(m.GetStatusInitialLevel(BattleStatusType::GrowSpeed), 11.0f);
-    EXPECT_THROW((void)m.GetStatusInitialLevel(BattleStatusType::None), ArgumentOutOfRangeException);
+    EXPECT_THROW((void)m.GetStatusInitialLevel(BattleStatusType::None),
+                 ArgumentOutOfRangeException);
     EXPECT_EQ(table.Find("mira"), &table[0]);
     EXPECT_EQ(table.Find("nobody"), nullptr);
 }
@@ -159,7 +162,9 @@ class ThrowingText : public IMasterTextSource {
 public:
     ThrowingText() { MasterText::SetSource(this); }
     ~ThrowingText() override { MasterText::SetSource(nullptr); }
-    bool TryGet(std::string_view, std::string&) const override { throw std::runtime_error("broken text"); }
+    bool TryGet(std::string_view, std::string&) const override {
+        throw std::runtime_error("broken text");
+    }
     std::string Format(std::string_view, const std::vector<TextArg>&) const override {
         throw std::runtime_error("broken text");
     }
@@ -240,10 +245,11 @@ TEST(UnlockFormingMaster, LabelByUnlockKind) {
         LockFormingType type;
         const char* label;
     };
-    for (const Case& c : {Case{LockFormingType::LockedByDia, "unlock-forming-dia-short(300)"},
-                          Case{LockFormingType::LockedByBarLevel, "unlock-forming-bar-short(300)"},
-                          Case{LockFormingType::Unlock, ""}, Case{LockFormingType::LockedByPack, ""},
-                          Case{LockFormingType::None, ""}}) {
+    for (const Case& c :
+         {Case{LockFormingType::LockedByDia, "unlock-forming-dia-short(300)"},
+          Case{LockFormingType::LockedByBarLevel, "unlock-forming-bar-short(300)"},
+          Case{LockFormingType::Unlock, ""}, Case{LockFormingType::LockedByPack, ""},
+          Case{LockFormingType::None, ""}}) {
         UnlockFormingMaster m;
         m.unlockType = c.type;
         m.unlockValue = 300;
@@ -268,7 +274,8 @@ TEST(UniqueRecordRankMasterTable, ReadsAndFindsByRecordType) {
     EXPECT_EQ(damage->soulEvaluateType, SoulEvaluateType::LinearX);
     EXPECT_EQ(damage->soulMaxValue, 99);
     EXPECT_EQ(table.Find(UniqueSoldierRecordType::Age), nullptr);
-    EXPECT_NE(LoadFault<UniqueRecordRankMasterTable>(R"({"rows":[{"type":0,"condition":7}]})").find("condition"),
+    EXPECT_NE(LoadFault<UniqueRecordRankMasterTable>(R"({"rows":[{"type":0,"condition":7}]})")
+                  .find("condition"),
               std::string::npos);
 }
 
@@ -319,8 +326,10 @@ TEST(UniqueSoldierConversation, EachFilterKeepsOrDropsTheLine) {
         {R"(,"excludeRewardIds":[501000003])", false},
     };
     for (const Case& c : cases) {
-        auto table = Conversations(std::string(R"({"key":"line","contextType":2,"priority":1)") + c.filter + "}");
-        EXPECT_EQ(table.GetConversations(ConversationContextType::ReceivePresent, soldier, present).size(),
+        auto table = Conversations(std::string(R"({"key":"line","contextType":2,"priority":1)") +
+                                   c.filter + "}");
+        EXPECT_EQ(table.GetConversations(ConversationContextType::ReceivePresent, soldier, present)
+                      .size(),
                   c.kept ? 1u : 0u)
             << c.filter;
     }
@@ -328,7 +337,8 @@ TEST(UniqueSoldierConversation, EachFilterKeepsOrDropsTheLine) {
     ConversationSpeaker masterless = soldier;
     masterless.master = nullptr;
     auto typed = Conversations(R"({"key":"t","contextType":2,"targetFighterType":7})");
-    EXPECT_TRUE(typed.GetConversations(ConversationContextType::ReceivePresent, masterless, present).empty());
+    EXPECT_TRUE(typed.GetConversations(ConversationContextType::ReceivePresent, masterless, present)
+                    .empty());
 }
 
 TEST(UniqueSoldierConversation, OnlyTheHighestPriorityIsDrawnAllEquallyLikely) {
@@ -343,7 +353,8 @@ TEST(UniqueSoldierConversation, OnlyTheHighestPriorityIsDrawnAllEquallyLikely) {
     engine::RandomGenerator random(42);
     std::map<std::string, int> drawn;
     for (int i = 0; i < 400; ++i) {
-        const auto* row = table.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &random);
+        const auto* row =
+            table.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &random);
         ASSERT_NE(row, nullptr);
         ++drawn[row->key];
     }
@@ -356,37 +367,44 @@ TEST(UniqueSoldierConversation, OnlyTheHighestPriorityIsDrawnAllEquallyLikely) {
     // The same seed gives the same line.
     engine::RandomGenerator a(7), b(7);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(table.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &a),
-                  table.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &b));
+        EXPECT_EQ(
+            table.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &a),
+            table.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &b));
 }
 
 TEST(UniqueSoldierConversation, NoCandidateAndNonPositivePriorities) {
     ConversationSpeaker soldier;
     engine::RandomGenerator random(1);
     auto table = Conversations(R"({"key":"a","contextType":0,"priority":3})");
-    EXPECT_EQ(table.ChooseConversation(ConversationContextType::LastTime, soldier, -1, &random), nullptr);
-    EXPECT_EQ(Conversations("").ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &random),
+    EXPECT_EQ(table.ChooseConversation(ConversationContextType::LastTime, soldier, -1, &random),
+              nullptr);
+    EXPECT_EQ(Conversations("").ChooseConversation(ConversationContextType::StartGreeting, soldier,
+                                                   -1, &random),
               nullptr);
 
     // Lines a designer left at priority 0 are still spoken, never a line below them.
-    auto zero = Conversations(R"({"key":"z","contextType":0,"priority":0},{"key":"neg","contextType":0,"priority":-2})");
+    auto zero = Conversations(
+        R"({"key":"z","contextType":0,"priority":0},{"key":"neg","contextType":0,"priority":-2})");
     for (int i = 0; i < 20; ++i) {
-        const auto* row = zero.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &random);
+        const auto* row =
+            zero.ChooseConversation(ConversationContextType::StartGreeting, soldier, -1, &random);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->key, "z");
     }
 }
 
 TEST(UniqueSoldierConversation, TextByExactLanguageCode) {
-    auto table = Conversations(R"({"key":"hi","en":"Hello","ja":"やあ","ko":"안녕","zh_cn":"你好","zh_tw":"妳好",
+    auto table = Conversations(
+        R"({"key":"hi","en":"Hello","ja":"やあ","ko":"안녕","zh_cn":"你好","zh_tw":"妳好",
                                    "storyKey":"s1","voiceKey":"v1","priority":2})");
     const auto& row = table[0];
     struct Case {
         const char* code;
         const char* text;
     };
-    for (const Case& c : {Case{"en", "Hello"}, Case{"ja", "やあ"}, Case{"ko", "안녕"}, Case{"zh-cn", "你好"},
-                          Case{"zh-tw", "妳好"}, Case{"fr", ""}, Case{"EN", ""}, Case{"zh_cn", ""}, Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"en", "Hello"}, Case{"ja", "やあ"}, Case{"ko", "안녕"}, Case{"zh-cn", "你好"},
+          Case{"zh-tw", "妳好"}, Case{"fr", ""}, Case{"EN", ""}, Case{"zh_cn", ""}, Case{"", ""}}) {
         EXPECT_EQ(row.GetText(c.code), c.text) << c.code;
     }
     EXPECT_EQ(row.storyKey, "s1");
@@ -403,18 +421,22 @@ TEST(UniqueRecruitVfxTables, LoadChecks) {
         const char* fault;  // "" when the table loads
     };
     const Case vfx[] = {
-        {R"({"rows":[{"recruitVfxId":0,"stage":0,"moya":0.5},{"recruitVfxId":0,"stage":1},{"recruitVfxId":1,"stage":0}]})", ""},
+        {R"({"rows":[{"recruitVfxId":0,"stage":0,"moya":0.5},{"recruitVfxId":0,"stage":1},{"recruitVfxId":1,"stage":0}]})",
+         ""},
         {R"({"rows":[{"recruitVfxId":0,"stage":0},{"recruitVfxId":0,"stage":0}]})", "row 1"},
         {R"({"rows":[{"recruitVfxId":0,"stage":3}]})", "stage"},
         {R"({"rows":[{"recruitVfxId":0,"stage":-1}]})", "stage"},
     };
     for (const Case& c : vfx) {
         const std::string fault = LoadFault<UniqueRecruitVfxTable>(c.json);
-        if (*c.fault == 0) EXPECT_EQ(fault, "") << c.json;
-        else EXPECT_NE(fault.find(c.fault), std::string::npos) << c.json << " -> " << fault;
+        if (*c.fault == 0)
+            EXPECT_EQ(fault, "") << c.json;
+        else
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.json << " -> " << fault;
     }
     const Case select[] = {
-        {R"({"rows":[{"soulGroupId":0,"vfxIdWeight":[1,0]},{"soulGroupId":1,"vfxIdWeight":[0,2]}]})", ""},
+        {R"({"rows":[{"soulGroupId":0,"vfxIdWeight":[1,0]},{"soulGroupId":1,"vfxIdWeight":[0,2]}]})",
+         ""},
         {R"({"rows":[{"soulGroupId":1,"vfxIdWeight":[1]}]})", "soulGroupId"},
         {R"({"rows":[{"soulGroupId":0,"vfxIdWeight":[0,0]}]})", "vfxIdWeight"},
         {R"({"rows":[{"soulGroupId":0}]})", "vfxIdWeight"},
@@ -422,11 +444,15 @@ TEST(UniqueRecruitVfxTables, LoadChecks) {
     };
     for (const Case& c : select) {
         const std::string fault = LoadFault<UniqueRecruitVfxSelectTable>(c.json);
-        if (*c.fault == 0) EXPECT_EQ(fault, "") << c.json;
-        else EXPECT_NE(fault.find(c.fault), std::string::npos) << c.json << " -> " << fault;
+        if (*c.fault == 0)
+            EXPECT_EQ(fault, "") << c.json;
+        else
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.json << " -> " << fault;
     }
-    EXPECT_NE(LoadFault<UniqueRecruitSoulSelectTable>(R"({"rows":[{"soulRankId":2,"vfxIdWeight":[1]}]})").find("soulRankId"),
-              std::string::npos);
+    EXPECT_NE(
+        LoadFault<UniqueRecruitSoulSelectTable>(R"({"rows":[{"soulRankId":2,"vfxIdWeight":[1]}]})")
+            .find("soulRankId"),
+        std::string::npos);
 
     auto souls = TableFromJson<UniqueRecruitSoulSelectTable>(
         R"({"rows":[{"soulRankId":0,"vfxIdWeight":[1]},{"soulRankId":1,"vfxIdWeight":[0,1]}]})");
@@ -448,9 +474,10 @@ TEST(UniqueSoldierTemplate, DefaultsAndWhatItSets) {
         BattleStatusType status;
         bool set;
     };
-    for (const Case& c : {Case{BattleStatusType::Hp, true}, Case{BattleStatusType::Atk, false},
-                          Case{BattleStatusType::WalkSpd, false}, Case{BattleStatusType::AttackRange, true},
-                          Case{BattleStatusType::MultipleRange, false}, Case{BattleStatusType::None, false}}) {
+    for (const Case& c :
+         {Case{BattleStatusType::Hp, true}, Case{BattleStatusType::Atk, false},
+          Case{BattleStatusType::WalkSpd, false}, Case{BattleStatusType::AttackRange, true},
+          Case{BattleStatusType::MultipleRange, false}, Case{BattleStatusType::None, false}}) {
         EXPECT_EQ(t.HasInitialStatusLevelAt(c.status), c.set) << EnumName(c.status);
     }
     t.masterIndex = -1;
@@ -476,7 +503,8 @@ TEST(UniqueSoldierTemplateTable, ReadsTheThreeListsAndFindsTheFirstTemplate) {
     EXPECT_EQ(table.sophieTemplates[0].personality, PersonalityType::Confident);
     ASSERT_EQ(table.initialSoldiers.size(), 3u);
     EXPECT_EQ(table.initialSoldiers[1].LifeSpan, 70);
-    EXPECT_NE(LoadFault<UniqueSoldierTemplateTable>(R"({"initialSoldiers":[{"personality":8}]})").find("personality"),
+    EXPECT_NE(LoadFault<UniqueSoldierTemplateTable>(R"({"initialSoldiers":[{"personality":8}]})")
+                  .find("personality"),
               std::string::npos);
 }
 

@@ -76,8 +76,16 @@ TEST_F(Unlock, Rules) {
         {7, -1000000, {}, true, "position -1 reads the lifetime depth"},
         {8, 3000002, {{eventItem, 1}}, true, "owned event shop artifact"},
         {8, 3000002, {}, false, "event shop artifact not owned"},
-        {8, 3000009, {{EventShopArtifactMaster::ToRewardId(9, 3), 1}}, false, "no such item in the event"},
-        {8, 4000002, {{EventShopArtifactMaster::ToRewardId(2, 4), 1}}, false, "no event at that position"},
+        {8,
+         3000009,
+         {{EventShopArtifactMaster::ToRewardId(9, 3), 1}},
+         false,
+         "no such item in the event"},
+        {8,
+         4000002,
+         {{EventShopArtifactMaster::ToRewardId(2, 4), 1}},
+         false,
+         "no event at that position"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

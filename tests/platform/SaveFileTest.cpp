@@ -18,8 +18,11 @@ using platform::SaveSettings;
 
 namespace {
 
-const Json kRecord = {{"userId", "ABCDEF123456"}, {"userName", "名前"}, {"lastReviewValue", 42},
-                      {"list", {1, 2, 3}}, {"nested", {{"flag", true}, {"rate", 0.25}}}};
+const Json kRecord = {{"userId", "ABCDEF123456"},
+                      {"userName", "名前"},
+                      {"lastReviewValue", 42},
+                      {"list", {1, 2, 3}},
+                      {"nested", {{"flag", true}, {"rate", 0.25}}}};
 
 std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -93,8 +96,8 @@ TEST_F(SaveFolderTest, DamagedFilesFailCleanly) {
         {"one byte appended", good + "x"},
         {"plain JSON where a cipher is expected", Json({{"data", kRecord}}).dump()},
     };
-    for (std::size_t i : {std::size_t{0}, std::size_t{4}, std::size_t{10}, std::size_t{25}, std::size_t{40},
-                          good.size() / 2, good.size() - 1}) {
+    for (std::size_t i : {std::size_t{0}, std::size_t{4}, std::size_t{10}, std::size_t{25},
+                          std::size_t{40}, good.size() / 2, good.size() - 1}) {
         std::string flipped = good;
         flipped[i] = static_cast<char>(flipped[i] ^ 0x01);
         cases.push_back({"one flipped bit", flipped});
@@ -108,15 +111,18 @@ TEST_F(SaveFolderTest, DamagedFilesFailCleanly) {
 
     // The intact file under another password or read as plain text fails the same way.
     WriteFile(folder() / "victim.es3", good);
-    EXPECT_THROW(SaveFile::Load("data", Aes("victim.es3", "another password")), platform::SaveCryptoError);
+    EXPECT_THROW(SaveFile::Load("data", Aes("victim.es3", "another password")),
+                 platform::SaveCryptoError);
     EXPECT_THROW(SaveFile::Load("data", Plain("victim.es3")), SaveFileError);
     EXPECT_EQ(SaveFile::Load("data", s), kRecord);
 }
 
 TEST_F(SaveFolderTest, PlainDocumentsThatAreNotObjectsAreRejected) {
-    const std::string deep = "{\"data\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    for (const std::string& text : {std::string(""), std::string("[1,2]"), std::string("42"), std::string("{\"data\": "),
-                                    std::string("\xff\xfe{}"), std::string("{\"data\": \"\xc3\x28\"}"), deep}) {
+    const std::string deep =
+        "{\"data\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text :
+         {std::string(""), std::string("[1,2]"), std::string("42"), std::string("{\"data\": "),
+          std::string("\xff\xfe{}"), std::string("{\"data\": \"\xc3\x28\"}"), deep}) {
         SCOPED_TRACE(text.substr(0, 20));
         WriteFile(folder() / "p.es3", text);
         EXPECT_THROW(SaveFile::Load("data", Plain("p.es3")), SaveFileError);
@@ -175,7 +181,8 @@ TEST_F(SaveFolderTest, CopyDeleteExistsAndList) {
 }
 
 TEST_F(SaveFolderTest, OnlyPlainNamesOfTheSaveFolderAreReachable) {
-    for (const char* name : {"", ".", "..", "../escape.es3", "sub/file.es3", "/etc/passwd", "a\\b"}) {
+    for (const char* name :
+         {"", ".", "..", "../escape.es3", "sub/file.es3", "/etc/passwd", "a\\b"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(SaveFile::FullPath(name), std::invalid_argument);
         EXPECT_FALSE(SaveFile::FileExists(name));
@@ -205,7 +212,8 @@ TEST_F(SaveFolderTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
 TEST_F(SaveFolderTest, AKilledWriterLeavesOldOrNewFile) {
     const auto s = Aes("crash.es3");
     SaveFile::Save("data", "old", s);
-    for (auto [stage, expected] : {std::pair{SaveFileStage::BeforeRename, "old"}, std::pair{SaveFileStage::AfterRename, "new"}}) {
+    for (auto [stage, expected] : {std::pair{SaveFileStage::BeforeRename, "old"},
+                                   std::pair{SaveFileStage::AfterRename, "new"}}) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -235,6 +243,8 @@ TEST_F(SaveFolderTest, InvalidUtf8InATextIsReplacedNotFatal) {
     const auto s = Aes("utf.es3");
     SaveFile::Save("data", Json{{"userName", std::string("ab\xff\xfe") + "c"}, {"ok", "名前"}}, s);
     const Json back = SaveFile::Load("data", s);
-    EXPECT_EQ(back.at("userName"), "ab\xEF\xBF\xBD\xEF\xBF\xBD" "c");
+    EXPECT_EQ(back.at("userName"),
+              "ab\xEF\xBF\xBD\xEF\xBF\xBD"
+              "c");
     EXPECT_EQ(back.at("ok"), "名前");
 }

@@ -27,10 +27,13 @@ protected:
     }
     const std::filesystem::path& folder() const { return folder_; }
 
-    static platform::SaveSettings Aes(std::string path, std::string password = "pass-word-of-test") {
+    static platform::SaveSettings Aes(std::string path,
+                                      std::string password = "pass-word-of-test") {
         return {std::move(path), platform::EncryptionType::AES, std::move(password)};
     }
-    static platform::SaveSettings Plain(std::string path) { return {std::move(path), platform::EncryptionType::None, ""}; }
+    static platform::SaveSettings Plain(std::string path) {
+        return {std::move(path), platform::EncryptionType::None, ""};
+    }
 
 private:
     std::filesystem::path folder_;

@@ -28,7 +28,8 @@ TEST_F(SaveSecretsTest, TheDevelopmentConfigIsReadAtFirstUse) {
 }
 
 TEST_F(SaveSecretsTest, ReadsPassPhraseAndOptionalOldTables) {
-    SaveSecrets::LoadFrom(Write(R"({"passPhrase": "Abc123xyZ9", "oldPasswordTables": ["0123456789", "abcdefghij"]})"));
+    SaveSecrets::LoadFrom(Write(
+        R"({"passPhrase": "Abc123xyZ9", "oldPasswordTables": ["0123456789", "abcdefghij"]})"));
     EXPECT_EQ(SaveSecrets::PassPhrase(), "Abc123xyZ9");
     ASSERT_TRUE(SaveSecrets::OldPasswordTables().has_value());
     EXPECT_EQ((*SaveSecrets::OldPasswordTables())[1], "abcdefghij");

@@ -53,7 +53,9 @@ inline const std::vector<std::pair<std::string, Json>>& FewValues() {
     return values;
 }
 
-inline Json HugeArray(std::size_t n) { return Json(std::vector<int>(n, 7)); }
+inline Json HugeArray(std::size_t n) {
+    return Json(std::vector<int>(n, 7));
+}
 
 // [[[ ... ]]] nested `depth` deep.
 inline Json DeepArray(int depth) {
@@ -67,7 +69,10 @@ inline Json DeepArray(int depth) {
 }
 
 // The text of a document nested `depth` deep, for parsers.
-inline std::string DeepText(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+inline std::string DeepText(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
 
 inline std::string RandomBytes(std::mt19937& rng, std::size_t n) {
     std::uniform_int_distribution<int> byte(0, 255);
@@ -81,7 +86,7 @@ struct Options {
     int fullDepth = 1;         // nodes down to this depth get every value, deeper ones a few
     std::size_t hugeSize = 0;  // > 0: also a huge array at each node down to hugeDepth
     int hugeDepth = 1;
-    int deepNesting = 0;       // > 0: also a nesting this deep at each node down to hugeDepth
+    int deepNesting = 0;  // > 0: also a nesting this deep at each node down to hugeDepth
 };
 
 namespace detail {
@@ -99,9 +104,11 @@ void Walk(Json& node, const std::string& path, int depth, const Options& options
     visit(node, path, depth);
     if (depth >= options.maxDepth) return;
     if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) Walk(it.value(), path + "/" + it.key(), depth + 1, options, visit);
+        for (auto it = node.begin(); it != node.end(); ++it)
+            Walk(it.value(), path + "/" + it.key(), depth + 1, options, visit);
     } else if (node.is_array()) {
-        for (std::size_t i : Sampled(node)) Walk(node[i], path + "/" + std::to_string(i), depth + 1, options, visit);
+        for (std::size_t i : Sampled(node))
+            Walk(node[i], path + "/" + std::to_string(i), depth + 1, options, visit);
     }
 }
 
@@ -113,7 +120,9 @@ template <class Sink>
 void ForEachMutation(const Json& original, const Options& options, Sink&& sink) {
     Json doc = original;
     auto visit = [&](Json& node, const std::string& path, int depth) {
-        auto emit = [&](const std::string& what) { sink(path + " <- " + what, static_cast<const Json&>(doc)); };
+        auto emit = [&](const std::string& what) {
+            sink(path + " <- " + what, static_cast<const Json&>(doc));
+        };
         if (depth > 0) {
             const Json kept = node;
             for (const auto& [name, value] : depth <= options.fullDepth ? Values() : FewValues()) {

@@ -67,7 +67,8 @@ TEST(LocalizationRobustness, DamagedFilesGiveNoTable) {
     std::mt19937 rng(4242);
     const auto oldRoots = engine::Assets::Roots();
     std::random_device rd;
-    const fs::path root = fs::temp_directory_path() / ("solvane-hostile-local-" + std::to_string(rd()));
+    const fs::path root =
+        fs::temp_directory_path() / ("solvane-hostile-local-" + std::to_string(rd()));
     fs::create_directories(root / "localization");
     for (const auto& file : ShippedLocalizationFiles()) {
         const std::string text = ReadText(file);
@@ -79,7 +80,8 @@ TEST(LocalizationRobustness, DamagedFilesGiveNoTable) {
         for (const auto& bytes : damaged) {
             std::ofstream(root / (key + ".json"), std::ios::binary | std::ios::trunc) << bytes;
             engine::Assets::ClearCache();
-            EXPECT_NO_THROW((void)LocalizationTable::Load(key)) << key << " cut to " << bytes.size() << " bytes";
+            EXPECT_NO_THROW((void)LocalizationTable::Load(key))
+                << key << " cut to " << bytes.size() << " bytes";
         }
     }
     engine::Assets::SetRoots(oldRoots);
@@ -91,11 +93,30 @@ TEST(LocalizationRobustness, DamagedFilesGiveNoTable) {
 TEST(LocalizationRobustness, HostileTemplatesFillWithoutThrowing) {
     engine::LogCapture quiet;
     const std::vector<std::string> texts = {
-        "{", "}", "{{", "}}}", "{0", "{0:", "{0:}", "{-1}", "{2147483648}", "{99999999999999999999}",
-        "{0,-2147483648}", "{0,2147483647}", "{0:D2147483647}", "{0:0000000000000000000000000000000}",
-        "{name", "{name:}", "{:}", "{ }", std::string("{\0}", 3), "\xff\xfe{0}", std::string(100000, '{'),
+        "{",
+        "}",
+        "{{",
+        "}}}",
+        "{0",
+        "{0:",
+        "{0:}",
+        "{-1}",
+        "{2147483648}",
+        "{99999999999999999999}",
+        "{0,-2147483648}",
+        "{0,2147483647}",
+        "{0:D2147483647}",
+        "{0:0000000000000000000000000000000}",
+        "{name",
+        "{name:}",
+        "{:}",
+        "{ }",
+        std::string("{\0}", 3),
+        "\xff\xfe{0}",
+        std::string(100000, '{'),
     };
-    const TemplateArgs args = {TemplateArg(12), TemplateArg::Named("name", TemplateArg(std::string("n")))};
+    const TemplateArgs args = {TemplateArg(12),
+                               TemplateArg::Named("name", TemplateArg(std::string("n")))};
     for (const auto& text : texts) {
         EXPECT_NO_THROW((void)TextTemplate::Format(text, args)) << text.substr(0, 40);
         EXPECT_NO_THROW((void)TextTemplate::FormatPositional(text, args)) << text.substr(0, 40);

@@ -44,8 +44,8 @@
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/SoldierLvLimitBreakTable.h"
 #include "masterdata/StageTable.h"
-#include "masterdata/TimeAttackRewardTable.h"
 #include "masterdata/StoryTables.h"
+#include "masterdata/TimeAttackRewardTable.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueRecordRankMasterTable.h"
 #include "masterdata/UniqueRecruitVfxTables.h"
@@ -189,7 +189,8 @@ TEST_F(MasterTablesRobustness, EveryShippedTableIsCovered) {
     for (const auto& e : fs::directory_iterator(file->parent_path())) {
         if (e.path().extension() != ".json") continue;
         const std::string key = "master/" + e.path().stem().string();
-        EXPECT_NE(std::find(covered.begin(), covered.end(), key), covered.end()) << key << " has no hostile-file case";
+        EXPECT_NE(std::find(covered.begin(), covered.end(), key), covered.end())
+            << key << " has no hostile-file case";
     }
 }
 
@@ -229,7 +230,8 @@ TEST_F(MasterTablesRobustness, WholeDocumentsOfTheWrongShapeFailCleanly) {
         {"many empty rows", Json{{"rows", Json(std::vector<Json>(2000, Json::object()))}}},
     };
     for (const auto& table : AllTables()) {
-        for (const auto& [name, doc] : shapes) ExpectLoadsOrFailsCleanly(table.key + ": " + name, [&] { table.read(doc); });
+        for (const auto& [name, doc] : shapes)
+            ExpectLoadsOrFailsCleanly(table.key + ": " + name, [&] { table.read(doc); });
     }
 }
 
@@ -270,7 +272,8 @@ TEST_F(MasterFilesRobustness, DamagedFilesFailWithOneCleanError) {
     for (const auto& [table, text] : shipped) {
         SCOPED_TRACE(table.key);
         std::vector<std::pair<std::string, std::string>> files;
-        for (const auto& cut : hostile::Truncations(text, rng, 6)) files.emplace_back("cut at " + std::to_string(cut.size()), cut);
+        for (const auto& cut : hostile::Truncations(text, rng, 6))
+            files.emplace_back("cut at " + std::to_string(cut.size()), cut);
         files.emplace_back("noise", hostile::RandomBytes(rng, 512));
         files.emplace_back("noise after the text", text + hostile::RandomBytes(rng, 16));
         files.emplace_back("deep nesting", "{\"rows\": " + hostile::DeepText(5000) + "}");

@@ -64,7 +64,8 @@ protected:
         std::vector<std::pair<std::string, SavableBase*>> out;
         for (std::size_t i = 0; i < kSaveRecordSlotCount; ++i) {
             auto& record = manager().Record(static_cast<SaveRecordSlot>(i));
-            if (dynamic_cast<OpaqueRecord*>(&record)) continue;  // keeps the file's bytes, reads nothing
+            if (dynamic_cast<OpaqueRecord*>(&record))
+                continue;  // keeps the file's bytes, reads nothing
             out.emplace_back(record.Key(), &record);
         }
         runs_.clear();
@@ -86,13 +87,15 @@ private:
 
 // One hostile document against a record that holds `seed` (`holdsSeed`: still from the last
 // case). Gives whether the record still holds the seed afterwards.
-bool Exercise(SavableBase& record, const Json& seed, bool holdsSeed, const std::string& label, const Json& mutated) {
+bool Exercise(SavableBase& record, const Json& seed, bool holdsSeed, const std::string& label,
+              const Json& mutated) {
     if (!holdsSeed) record.FromJson(seed);
     const Json before = record.ToJson();
     try {
         record.FromJson(mutated);
     } catch (const std::exception&) {
-        EXPECT_EQ(record.ToJson(), before) << label << ": a failed read left part of the file behind";
+        EXPECT_EQ(record.ToJson(), before)
+            << label << ": a failed read left part of the file behind";
         return true;
     }
     try {
@@ -105,10 +108,12 @@ bool Exercise(SavableBase& record, const Json& seed, bool holdsSeed, const std::
     try {
         record.FromJson(written);
     } catch (const std::exception& e) {
-        ADD_FAILURE() << label << ": the record cannot read what it writes after the load: " << e.what();
+        ADD_FAILURE() << label
+                      << ": the record cannot read what it writes after the load: " << e.what();
         return false;
     }
-    EXPECT_EQ(record.ToJson(), written) << label << ": reading back what was written changed the record";
+    EXPECT_EQ(record.ToJson(), written)
+        << label << ": reading back what was written changed the record";
     return false;
 }
 
@@ -154,19 +159,23 @@ TEST_F(SaveRecordsRobustness, DamagedFilesFailTheLoadAndKeepTheRecord) {
         const std::string sound = SaveFile::LoadRawBytes(record->FilePath());
         ASSERT_FALSE(sound.empty());
         const Json before = record->ToJson();
-        const platform::SaveSettings settings{record->FilePath(), platform::EncryptionType::AES, SavePasswords::Current()};
+        const platform::SaveSettings settings{record->FilePath(), platform::EncryptionType::AES,
+                                              SavePasswords::Current()};
 
         std::vector<std::pair<std::string, std::string>> files;
-        for (const auto& cut : hostile::Truncations(sound, rng, 6)) files.emplace_back("cut at " + std::to_string(cut.size()), cut);
+        for (const auto& cut : hostile::Truncations(sound, rng, 6))
+            files.emplace_back("cut at " + std::to_string(cut.size()), cut);
         files.emplace_back("noise", hostile::RandomBytes(rng, 256));
         std::string flipped = sound;
         flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x40);
         files.emplace_back("one bit flipped", flipped);
         // Sound encryption around contents no record holds.
-        for (const Json& data : {Json(nullptr), Json::array({1}), Json("x"), hostile::DeepArray(300)}) {
+        for (const Json& data :
+             {Json(nullptr), Json::array({1}), Json("x"), hostile::DeepArray(300)}) {
             Json doc = Json::object();
             doc["data"] = data;
-            files.emplace_back("data " + std::string(data.type_name()), SaveFile::Encode(doc, settings));
+            files.emplace_back("data " + std::string(data.type_name()),
+                               SaveFile::Encode(doc, settings));
         }
         files.emplace_back("no data entry", SaveFile::Encode(Json{{"other", 1}}, settings));
 

@@ -45,9 +45,11 @@ TEST_F(AccountRecordsTest, UserRecordRoundTripsAsTextWithPlainMaskedValues) {
     SaveFileUtils::FromJson(cipher, fromCipher, platform::EncryptionType::AES);
     EXPECT_EQ(fromCipher.userId, user.userId);
     UserData untouched;
-    for (const char* bad : {"", "{\"data\": ", "[]", "{\"data\": {\"lastReviewValue\": \"many\"}}"}) {
+    for (const char* bad :
+         {"", "{\"data\": ", "[]", "{\"data\": {\"lastReviewValue\": \"many\"}}"}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(SaveFileUtils::FromJson(bad, untouched, platform::EncryptionType::None), platform::SaveFileError);
+        EXPECT_THROW(SaveFileUtils::FromJson(bad, untouched, platform::EncryptionType::None),
+                     platform::SaveFileError);
         EXPECT_EQ(static_cast<std::int32_t>(untouched.lastReviewValue), -1);
     }
 }
@@ -60,8 +62,9 @@ TEST_F(AccountRecordsTest, FreshUserRecordAndItsBlankChecks) {
         const char* text;
         bool has;
     };
-    for (const Case& c : {Case{"", false}, Case{"   ", false}, Case{"\t\n", false}, Case{"\xE3\x80\x80", false},
-                          Case{" a ", true}, Case{"名", true}, Case{"\xC3", true}}) {
+    for (const Case& c :
+         {Case{"", false}, Case{"   ", false}, Case{"\t\n", false}, Case{"\xE3\x80\x80", false},
+          Case{" a ", true}, Case{"名", true}, Case{"\xC3", true}}) {
         SCOPED_TRACE(c.text);
         user.userId = c.text;
         user.userName = c.text;
@@ -87,18 +90,26 @@ TEST_F(AccountRecordsTest, VersionStaysAbsentUntilStamped) {
 }
 
 TEST(CryptoIntSum, AddsWithOverflowChecks) {
-    EXPECT_EQ(static_cast<std::int32_t>(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{})), 0);
-    EXPECT_EQ(static_cast<std::int32_t>(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{5, -7, 100})), 98);
-    EXPECT_EQ(static_cast<std::int32_t>(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MAX - 1, 1})), INT_MAX);
-    EXPECT_THROW(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MAX, 1}), std::overflow_error);
-    EXPECT_THROW(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MIN, -1}), std::overflow_error);
+    EXPECT_EQ(
+        static_cast<std::int32_t>(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{})), 0);
+    EXPECT_EQ(static_cast<std::int32_t>(
+                  CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{5, -7, 100})),
+              98);
+    EXPECT_EQ(static_cast<std::int32_t>(
+                  CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MAX - 1, 1})),
+              INT_MAX);
+    EXPECT_THROW(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MAX, 1}),
+                 std::overflow_error);
+    EXPECT_THROW(CryptoIntEnumerableExtensions::Sum(std::vector<CryptoInt>{INT_MIN, -1}),
+                 std::overflow_error);
 }
 
 TEST_F(AccountRecordsTest, DumpShowsTheDocumentOfAnyReadableFile) {
     manager().OnGameStart();
     manager().user().userName = "dumped";
     manager().user().Save(true);
-    platform::SaveFile::Save("data", true, {"in-transaction.es3", platform::EncryptionType::None, ""});
+    platform::SaveFile::Save("data", true,
+                             {"in-transaction.es3", platform::EncryptionType::None, ""});
 
     for (const char* key : {"user", "user.es3", "user.es3.bac"}) {
         SCOPED_TRACE(key);

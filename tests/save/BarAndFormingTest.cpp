@@ -216,16 +216,21 @@ TEST_F(BarAndFormingTest, ACopiedPartyKeepsItsOwnIndex) {
 TEST_F(BarAndFormingTest, PartyKindsAndTheirUnlockableCount) {
     using T = UniqueSoldierFormingDataType;
     EXPECT_TRUE(UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(T::Normal));
-    EXPECT_TRUE(UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(T::Labyrinth));
-    EXPECT_FALSE(UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(T::Defender));
-    EXPECT_FALSE(UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(T::LabyrinthBoss));
-    EXPECT_THROW(UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(static_cast<T>(2)),
-                 ArgumentOutOfRangeException);
+    EXPECT_TRUE(
+        UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(T::Labyrinth));
+    EXPECT_FALSE(
+        UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(T::Defender));
+    EXPECT_FALSE(
+        UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(T::LabyrinthBoss));
+    EXPECT_THROW(
+        UniqueSoldierFormingDataTypeExtensions::ToIsFormingCountUnlockableMode(static_cast<T>(2)),
+        ArgumentOutOfRangeException);
 }
 
 TEST_F(BarAndFormingTest, RecruitingResetKeepsTheSeedAndSurvivesARestart) {
     manager().OnGameStart();
-    auto& recruiting = manager().Get<UniqueSoldierRecruitingData>(SaveRecordSlot::uniqueSoldierRecruiting);
+    auto& recruiting =
+        manager().Get<UniqueSoldierRecruitingData>(SaveRecordSlot::uniqueSoldierRecruiting);
     recruiting.seed = -123456789;
     recruiting.recruiting = true;
     recruiting.priceType = RecruitPriceType::AdsDraw;
@@ -256,7 +261,8 @@ TEST_F(BarAndFormingTest, TheSlotsOpenFromTheStartComeFromTheUnlockTable) {
     for (int slot = 0; slot < 12; ++slot) {
         UnlockFormingMaster row;
         row.rewardId = 707000000 + slot;
-        row.unlockType = slot == 0 || slot == 1 ? LockFormingType::Unlock : LockFormingType::LockedByBarLevel;
+        row.unlockType =
+            slot == 0 || slot == 1 ? LockFormingType::Unlock : LockFormingType::LockedByBarLevel;
         master().unlockFormingTable.rows.push_back(row);
     }
     BarData bar;

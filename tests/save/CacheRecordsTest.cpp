@@ -19,14 +19,15 @@ TEST_F(CacheRecordsTest, DailyMissionValuesByMissionId) {
     struct Case {
         int playTime, missionId, expected;
     };
-    for (const Case& c : {Case{0, 0, 12}, Case{0, 1, 3}, Case{0, 2, 2}, Case{0, 3, 1}, Case{119, 4, 1},
-                          Case{59, 4, 0}, Case{3600, 4, 60}}) {
+    for (const Case& c : {Case{0, 0, 12}, Case{0, 1, 3}, Case{0, 2, 2}, Case{0, 3, 1},
+                          Case{119, 4, 1}, Case{59, 4, 0}, Case{3600, 4, 60}}) {
         SCOPED_TRACE(::testing::Message() << c.missionId << " at " << c.playTime);
         daily.playTime = c.playTime;
         EXPECT_EQ(daily.GetValue(c.missionId), c.expected);
     }
     using S = MissionStatusType;
-    const S statuses[] = {S::Received, S::Received, S::Completed, S::Received, S::NotCompleted, S::Received};
+    const S statuses[] = {S::Received, S::Received,     S::Completed,
+                          S::Received, S::NotCompleted, S::Received};
     for (int i = 0; i < 6; ++i) daily.UpdateStatus(i, statuses[i]);
     EXPECT_EQ(daily.GetValue(5), 3);  // the sixth mission's own state does not count
     EXPECT_EQ(daily.GetValue(99), 3);
@@ -45,14 +46,16 @@ TEST_F(CacheRecordsTest, ADailyStatusListOfTheWrongLengthIsReplaced) {
         Json status;
         bool valid;
     };
-    for (const Case& c : {Case{Json::array({2, 2, 1, 2, 0}), false}, Case{Json::array({2, 2, 1, 2, 0, 1, 1}), false},
-                          Case{nullptr, false}, Case{Json::array({2, 2, 1, 2, 0, 1}), true}}) {
+    for (const Case& c : {Case{Json::array({2, 2, 1, 2, 0}), false},
+                          Case{Json::array({2, 2, 1, 2, 0, 1, 1}), false}, Case{nullptr, false},
+                          Case{Json::array({2, 2, 1, 2, 0, 1}), true}}) {
         SCOPED_TRACE(c.status.dump());
         CachedData cached;
         cached.FromJson({{"dailyMission", {{"status", c.status}, {"tap", 4}}}});
         EXPECT_EQ(cached.Validate(), c.valid);
         ASSERT_EQ(cached.dailyMission.Status().size(), 6u);
-        EXPECT_EQ(cached.dailyMission.GetStatus(0), c.valid ? MissionStatusType::Received : MissionStatusType::NotCompleted);
+        EXPECT_EQ(cached.dailyMission.GetStatus(0),
+                  c.valid ? MissionStatusType::Received : MissionStatusType::NotCompleted);
         EXPECT_EQ(cached.dailyMission.GetValue(0), 4);  // counters are kept
     }
 }
@@ -67,7 +70,8 @@ TEST_F(CacheRecordsTest, SecretBossDefinitionsByDungeonAndStage) {
     cached.AddSecretBossDef(rewardId, 3);
     EXPECT_EQ(cached.GetSecretBossDefSize(GameModeType::Hard, 5, -1), 3);
     EXPECT_EQ(cached.GetSecretBossDefSize(rewardId), 3);
-    EXPECT_EQ(cached.GetSecretBossDefSize(GameModeType::Hard, 5, 2), 0);  // an event stage is another dungeon
+    EXPECT_EQ(cached.GetSecretBossDefSize(GameModeType::Hard, 5, 2),
+              0);  // an event stage is another dungeon
     cached.DecreaseSecretBossDef(GameModeType::Hard, 5, -1);
     EXPECT_EQ(cached.GetSecretBossDefSize(GameModeType::Hard, 5, -1), 2);
 
@@ -84,7 +88,8 @@ TEST_F(CacheRecordsTest, LoadRepairsTheModeAndAChestBeyondTheTable) {
     for (const Case& c : {Case{4, -1}, Case{99, -1}, Case{3, 3}, Case{-1, -1}}) {
         SCOPED_TRACE(c.chestType);
         CachedData cached;
-        cached.FromJson({{"currentMode", -1}, {"openingChest", {{"type", c.chestType}, {"seed", 77}}}});
+        cached.FromJson(
+            {{"currentMode", -1}, {"openingChest", {{"type", c.chestType}, {"seed", 77}}}});
         cached.Validate();
         EXPECT_EQ(cached.currentMode, GameModeType::Normal);
         EXPECT_EQ(static_cast<std::int32_t>(cached.openingChest.type), c.expected);
@@ -139,7 +144,10 @@ TEST_F(CacheRecordsTest, CachedRecordRoundTripsThroughItsFile) {
 
     // Missing parts of an older or damaged file come back new.
     CachedData partial;
-    partial.FromJson({{"dailyMission", nullptr}, {"dailyData", nullptr}, {"openingChest", nullptr}, {"readNewsSet", nullptr}});
+    partial.FromJson({{"dailyMission", nullptr},
+                      {"dailyData", nullptr},
+                      {"openingChest", nullptr},
+                      {"readNewsSet", nullptr}});
     EXPECT_TRUE(partial.Validate());
     EXPECT_EQ(partial.dailyData.recommendType2Shown.size(), 14u);
     EXPECT_EQ(static_cast<std::int32_t>(partial.openingChest.type), -1);
@@ -168,5 +176,6 @@ TEST_F(CacheRecordsTest, LimitedBossMissionsAreMadeForANewBoss) {
     ASSERT_TRUE(read.TryGetLimitedMission("dragon", missions));
     EXPECT_EQ(missions->GetValue(MissionCategory::LimitedDefeatBoss), 5.0);
     EXPECT_EQ(missions->GetLevel(MissionCategory::LimitedDefeatBoss), 2);
-    EXPECT_EQ(missions->GetStatus(MissionCategory::LimitedDefeatBoss), MissionStatusType::Completed);
+    EXPECT_EQ(missions->GetStatus(MissionCategory::LimitedDefeatBoss),
+              MissionStatusType::Completed);
 }

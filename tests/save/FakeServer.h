@@ -1,6 +1,6 @@
 #pragma once
 // A backend client whose server time the test sets; registered for the test's lifetime.
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/DateTime.h"
 #include "server/ServerManager.h"
 

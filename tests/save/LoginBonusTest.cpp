@@ -62,8 +62,10 @@ TEST_F(LoginBonusTest, ReceivingMovesAlongTheTrackAndLeavesFirstForGood) {
         LoginBonusRankType rank;
         int index;
     };
-    const Step expected[] = {{LoginBonusRankType::First, 1}, {LoginBonusRankType::First, 2},
-                             {LoginBonusRankType::General, 0}, {LoginBonusRankType::General, 1},
+    const Step expected[] = {{LoginBonusRankType::First, 1},
+                             {LoginBonusRankType::First, 2},
+                             {LoginBonusRankType::General, 0},
+                             {LoginBonusRankType::General, 1},
                              {LoginBonusRankType::General, 0}};
     for (const Step& s : expected) {
         bonus.ApplyReceived(day);

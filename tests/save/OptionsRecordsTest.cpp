@@ -22,9 +22,10 @@ TEST_F(OptionsRecordsTest, LevelUpCountReachesTheNextRoundLevel) {
     struct Case {
         int levelUpNum, currentLv, expected;
     };
-    for (const Case& c : {Case{1, 0, 1}, Case{1, 57, 1}, Case{10, 0, 10}, Case{10, 3, 7}, Case{10, 10, 10},
-                          Case{10, 99, 1}, Case{100, 250, 50}, Case{100, 0, 100}, Case{100, 199, 1},
-                          Case{-1, 42, -1}, Case{10, std::numeric_limits<int>::max(), 3}}) {
+    for (const Case& c :
+         {Case{1, 0, 1}, Case{1, 57, 1}, Case{10, 0, 10}, Case{10, 3, 7}, Case{10, 10, 10},
+          Case{10, 99, 1}, Case{100, 250, 50}, Case{100, 0, 100}, Case{100, 199, 1},
+          Case{-1, 42, -1}, Case{10, std::numeric_limits<int>::max(), 3}}) {
         SCOPED_TRACE(::testing::Message() << c.levelUpNum << " from " << c.currentLv);
         ConfigData config;
         config.levelUpNum = c.levelUpNum;
@@ -36,16 +37,21 @@ TEST_F(OptionsRecordsTest, LoadedOptionsTheCodeDoesNotKnowAreRepaired) {
     struct Case {
         int levelUpNum, expected;
     };
-    for (const Case& c : {Case{-1, 1}, Case{0, 1}, Case{50, 1}, Case{1, 1}, Case{10, 10}, Case{100, 100}}) {
+    for (const Case& c :
+         {Case{-1, 1}, Case{0, 1}, Case{50, 1}, Case{1, 1}, Case{10, 10}, Case{100, 100}}) {
         SCOPED_TRACE(c.levelUpNum);
-        EXPECT_EQ(static_cast<std::int32_t>(Loaded<ConfigData>({{"levelUpNum", c.levelUpNum}})->levelUpNum), c.expected);
+        EXPECT_EQ(static_cast<std::int32_t>(
+                      Loaded<ConfigData>({{"levelUpNum", c.levelUpNum}})->levelUpNum),
+                  c.expected);
     }
     struct Style {
         int loaded, expected;
     };
     for (const Style& s : {Style{2, -1}, Style{-7, -1}, Style{0, 0}, Style{1, 1}, Style{-1, -1}}) {
         SCOPED_TRACE(s.loaded);
-        EXPECT_EQ(static_cast<std::int32_t>(Loaded<ConfigData>({{"elieArtStyle", s.loaded}})->elieArtStyle), s.expected);
+        EXPECT_EQ(static_cast<std::int32_t>(
+                      Loaded<ConfigData>({{"elieArtStyle", s.loaded}})->elieArtStyle),
+                  s.expected);
     }
     struct Speed {
         int loaded;
@@ -54,10 +60,13 @@ TEST_F(OptionsRecordsTest, LoadedOptionsTheCodeDoesNotKnowAreRepaired) {
     for (const Speed& s : {Speed{3, GameSpeedType::Normal}, Speed{2, GameSpeedType::SuperFast},
                            Speed{1, GameSpeedType::Fast}, Speed{9, GameSpeedType::Normal}}) {
         SCOPED_TRACE(s.loaded);
-        EXPECT_EQ(Loaded<ConfigData>({{"currentSpeedType", s.loaded}})->currentSpeedType, s.expected);
+        EXPECT_EQ(Loaded<ConfigData>({{"currentSpeedType", s.loaded}})->currentSpeedType,
+                  s.expected);
     }
-    EXPECT_EQ(Loaded<ConfigData>({{"graphicsQualityMode", 7}})->graphicsQualityMode, GraphicsQualityMode::Middle);
-    EXPECT_EQ(Loaded<ConfigData>({{"graphicsQualityMode", 2}})->graphicsQualityMode, GraphicsQualityMode::High);
+    EXPECT_EQ(Loaded<ConfigData>({{"graphicsQualityMode", 7}})->graphicsQualityMode,
+              GraphicsQualityMode::Middle);
+    EXPECT_EQ(Loaded<ConfigData>({{"graphicsQualityMode", 2}})->graphicsQualityMode,
+              GraphicsQualityMode::High);
 }
 
 TEST_F(OptionsRecordsTest, TableSizedListsGrowToTheTablesAndNeverShrink) {
@@ -69,7 +78,8 @@ TEST_F(OptionsRecordsTest, TableSizedListsGrowToTheTablesAndNeverShrink) {
     EXPECT_TRUE(fresh->autoLogin);
     EXPECT_FALSE(fresh->offCameraScroll);
 
-    auto older = Loaded<ConfigData>({{"characterLocked", {true}}, {"isAutoSkill", {true, false, true, true, true, true}}});
+    auto older = Loaded<ConfigData>(
+        {{"characterLocked", {true}}, {"isAutoSkill", {true, false, true, true, true, true}}});
     EXPECT_EQ(older->CharacterLocked(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(older->isAutoSkill.size(), 6u);  // a longer list from a later table is kept
 

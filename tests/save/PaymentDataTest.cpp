@@ -59,7 +59,8 @@ TEST(PaymentDataTest, ANullCodeKeepsTheStoredCodeAndRemovalTakesTheNewest) {
     PaymentData payment;
     payment.AddPurchaseLog(1, "p", kDay);
     payment.AddPurchaseLog(2, "p", kDay);
-    ASSERT_TRUE(payment.TryChangePurchaseState("p", PurchaseLogState::PaymentSuccessAndValidating, 100000));
+    ASSERT_TRUE(
+        payment.TryChangePurchaseState("p", PurchaseLogState::PaymentSuccessAndValidating, 100000));
     ASSERT_TRUE(payment.TryChangePurchaseState("p", PurchaseLogState::Validated, std::nullopt));
     EXPECT_EQ(payment.Histories()[1].state, PurchaseLogState::Validated);
     EXPECT_EQ(static_cast<std::int32_t>(payment.Histories()[1].resultCode), 100000);

@@ -115,7 +115,8 @@ TEST_F(PlayDataTest, LifetimeStatistics) {
 
 TEST_F(PlayDataTest, LimitedPacksWithoutADateDisappearAtLoad) {
     auto loaded = LoadWith([](Json& doc) {
-        doc["limitedPackDate"] = Json::array({Json::array({5, DateTime::MinValue}), Json::array({6, DateTime(2026, 1, 4)})});
+        doc["limitedPackDate"] = Json::array(
+            {Json::array({5, DateTime::MinValue}), Json::array({6, DateTime(2026, 1, 4)})});
     });
     EXPECT_EQ(loaded->limitedPackDate.size(), 1u);
     EXPECT_TRUE(loaded->limitedPackDate.contains(CryptoInt(6)));
@@ -132,14 +133,19 @@ TEST_F(PlayDataTest, SavedReloadedAndSavedAgainWritesTheSameDocument) {
     play.mission.IncrementValue(MissionCategory::MonsterTap, 4);
     play.playerIndex2data[1].AddAbility(302001001, 1, 5);
     play.SaveImpl(false);
-    const Json first = SaveFile::Load("data", platform::SaveSettings{play.FilePath(), platform::EncryptionType::AES, SavePasswords::Current()});
+    const Json first = SaveFile::Load(
+        "data", platform::SaveSettings{play.FilePath(), platform::EncryptionType::AES,
+                                       SavePasswords::Current()});
 
     PlayData again;
     again.Setup();
     again.Load(false);
     again.Validate();
     again.SaveImpl(false);
-    EXPECT_EQ(SaveFile::Load("data", platform::SaveSettings{again.FilePath(), platform::EncryptionType::AES, SavePasswords::Current()}), first);
+    EXPECT_EQ(SaveFile::Load("data",
+                             platform::SaveSettings{again.FilePath(), platform::EncryptionType::AES,
+                                                    SavePasswords::Current()}),
+              first);
     EXPECT_EQ(again.gem, BigInteger(1234.0));
     EXPECT_TRUE(again.flag.IsTrue(FlagType::Stage1Clear));
     EXPECT_TRUE(again.flag.ContainsIAPItemId("gift-1"));
@@ -158,7 +164,8 @@ TEST_F(PlayDataTest, HostileFileEndsValidAndBounded) {
     EXPECT_LE(loaded->chestType2Number.size(), kMaxSavedEntries);
     EXPECT_GT(log.Warnings(), 0);
     EXPECT_EQ(loaded->playerIndex2data.size(), 4u);
-    EXPECT_TRUE(loaded->flag.IsTrue(FlagType::UnlockMenuPowerUp)) << "a missing flag object is created new";
+    EXPECT_TRUE(loaded->flag.IsTrue(FlagType::UnlockMenuPowerUp))
+        << "a missing flag object is created new";
     // A field of the wrong kind fails the load as a damaged file does.
     PlayData bad;
     Json doc = bad.ToJson();
@@ -198,9 +205,11 @@ TEST_F(FlagDataTest, FirstDefeatsPerRoute) {
     FlagData flags;
     EXPECT_TRUE(flags.SetFirstDefeat(2, AcquisitionRouteType::Normal, true));
     EXPECT_FALSE(flags.SetFirstDefeat(2, AcquisitionRouteType::Normal, true));
-    EXPECT_FALSE(flags.SetFirstDefeat(5, AcquisitionRouteType::Normal, true)) << "index at the length";
+    EXPECT_FALSE(flags.SetFirstDefeat(5, AcquisitionRouteType::Normal, true))
+        << "index at the length";
     EXPECT_FALSE(flags.SetFirstDefeat(-1, AcquisitionRouteType::Hard, true));
-    EXPECT_FALSE(flags.IsFirstDefeat(2, AcquisitionRouteType::NormalOrHard)) << "a combined route reads the normal list";
+    EXPECT_FALSE(flags.IsFirstDefeat(2, AcquisitionRouteType::NormalOrHard))
+        << "a combined route reads the normal list";
     EXPECT_TRUE(flags.IsFirstDefeat(2, AcquisitionRouteType::Hard));
 }
 

@@ -41,7 +41,9 @@ public:
     mutable int32_t askedLevel = 0, askedCount = 0;
 };
 
-int Int(const CryptoInt& v) { return v; }
+int Int(const CryptoInt& v) {
+    return v;
+}
 
 // Any reward row: only its kind and id are read.
 struct AnyReward : RewardBase {};
@@ -79,11 +81,12 @@ TEST_F(RecordHelpersTest, ABalanceEqualToThePriceIsEnoughAndUnlistedCurrenciesNe
         double cost;
         bool enough;
     };
-    for (const Case& c : {Case{CurrencyType::Coin, 100, true}, Case{CurrencyType::Coin, 100.5, false},
-                          Case{CurrencyType::Medal, 5, true}, Case{CurrencyType::Food, 8, false},
-                          Case{CurrencyType::Gem, 30, true}, Case{CurrencyType::Gem, 31, false},
-                          Case{CurrencyType::Dia, 1e20, true}, Case{CurrencyType::Emerald, 1, false},
-                          Case{CurrencyType::SoldierExpTicket, 1, false}, Case{CurrencyType::Free, 0, false}}) {
+    for (const Case& c :
+         {Case{CurrencyType::Coin, 100, true}, Case{CurrencyType::Coin, 100.5, false},
+          Case{CurrencyType::Medal, 5, true}, Case{CurrencyType::Food, 8, false},
+          Case{CurrencyType::Gem, 30, true}, Case{CurrencyType::Gem, 31, false},
+          Case{CurrencyType::Dia, 1e20, true}, Case{CurrencyType::Emerald, 1, false},
+          Case{CurrencyType::SoldierExpTicket, 1, false}, Case{CurrencyType::Free, 0, false}}) {
         SCOPED_TRACE(EnumName(c.currency) + " " + std::to_string(c.cost));
         EXPECT_EQ(Utils::CheckIfIsEnough(&mode, c.currency, BigInteger(c.cost)), c.enough);
     }
@@ -109,8 +112,8 @@ TEST_F(RecordHelpersTest, PaymentsTakeFromTheBalanceThePriceTypeSelects) {
 
     ShopMaster row;
     row.eventId = 1;
-    for (CurrencyType t : {CurrencyType::Gem, CurrencyType::Dia, CurrencyType::Emerald, CurrencyType::EventGem,
-                           CurrencyType::Coin}) {
+    for (CurrencyType t : {CurrencyType::Gem, CurrencyType::Dia, CurrencyType::Emerald,
+                           CurrencyType::EventGem, CurrencyType::Coin}) {
         row.priceType = t;
         Utils::ConsumeCurrency(row, BigInteger(2.5), &mode);
     }
@@ -132,8 +135,8 @@ TEST_F(RecordHelpersTest, PaymentsTakeFromTheBalanceThePriceTypeSelects) {
     EXPECT_EQ(Int(play().eventId2data[1].ticket), 1);
 
     // Medal and Food are not paid by a shop price; neither are currencies without a balance.
-    for (CurrencyType t : {CurrencyType::Medal, CurrencyType::Food, CurrencyType::Money, CurrencyType::Free,
-                           static_cast<CurrencyType>(-5)}) {
+    for (CurrencyType t : {CurrencyType::Medal, CurrencyType::Food, CurrencyType::Money,
+                           CurrencyType::Free, static_cast<CurrencyType>(-5)}) {
         row.priceType = t;
         Utils::ConsumeCurrency(row, BigInteger(1), &mode);
     }
@@ -156,7 +159,8 @@ TEST_F(RecordHelpersTest, EventPricesWithoutAValidEventPayNothing) {
         Utils::ConsumeCurrency(CurrencyType::EventGem, BigInteger(1), nullptr, id);
     }
     EXPECT_EQ(play().eventId2data[0].gem.Value(), 10);
-    for (const auto& e : play().eventId2data) EXPECT_EQ(Int(e.ticket), SolvaneConst::MaxEventTicket);
+    for (const auto& e : play().eventId2data)
+        EXPECT_EQ(Int(e.ticket), SolvaneConst::MaxEventTicket);
 }
 
 TEST_F(RecordHelpersTest, ConsumeTakesOnlyRunCurrencies) {
@@ -164,7 +168,8 @@ TEST_F(RecordHelpersTest, ConsumeTakesOnlyRunCurrencies) {
     run.stats.medal = BigInteger(10);
     run.stats.food = BigInteger(10);
     play().gem = BigInteger(10);
-    for (CurrencyType t : {CurrencyType::Coin, CurrencyType::Medal, CurrencyType::Food, CurrencyType::Gem})
+    for (CurrencyType t :
+         {CurrencyType::Coin, CurrencyType::Medal, CurrencyType::Food, CurrencyType::Gem})
         Utils::Consume(&mode, t, BigInteger(4));
     EXPECT_EQ(run.stats.coin.Value(), 6);
     EXPECT_EQ(run.stats.medal.Value(), 6);
@@ -181,16 +186,19 @@ TEST_F(RecordHelpersTest, HoldingsAndLevelsByRewardKind) {
     consume().immortalPotion = 6;
     play().magicKey = 2;
     play().AddArtifact(id(RewardType::Artifact, 3), 7, 100);
-    manager().Get<CachedData>(SaveRecordSlot::cache).AddSecretBossDef(id(RewardType::SecretBossDefinition, 902005), 3);
+    manager()
+        .Get<CachedData>(SaveRecordSlot::cache)
+        .AddSecretBossDef(id(RewardType::SecretBossDefinition, 902005), 3);
     struct Case {
         RewardType type;
         int index;
         std::int64_t size;
     };
-    for (const Case& c : {Case{RewardType::SoldierExpTicket, 0, 4}, Case{RewardType::SecretBossTicket, 0, 5},
-                          Case{RewardType::ImmortalPotion, 0, 6}, Case{RewardType::MagicKey, 0, 2},
-                          Case{RewardType::Artifact, 3, 7}, Case{RewardType::Artifact, 4, 0},
-                          Case{RewardType::SecretBossDefinition, 902005, 3}, Case{RewardType::Coin, 0, 0}}) {
+    for (const Case& c :
+         {Case{RewardType::SoldierExpTicket, 0, 4}, Case{RewardType::SecretBossTicket, 0, 5},
+          Case{RewardType::ImmortalPotion, 0, 6}, Case{RewardType::MagicKey, 0, 2},
+          Case{RewardType::Artifact, 3, 7}, Case{RewardType::Artifact, 4, 0},
+          Case{RewardType::SecretBossDefinition, 902005, 3}, Case{RewardType::Coin, 0, 0}}) {
         SCOPED_TRACE(EnumName(c.type));
         AnyReward reward;
         reward.rewardType = c.type;
@@ -216,9 +224,10 @@ TEST_F(RecordHelpersTest, YouBecomesThePlayersName) {
         const char* message;
         const char* expected;
     };
-    for (const Case& c : {Case{"", "{You} wins, {You}!", "You wins, You!"}, Case{"ab*", "Hi {You}", "Hi ab"},
-                          Case{"Kaito", "{You}{You}", "KaitoKaito"}, Case{"Kaito", "no mark {you}", "no mark {you}"},
-                          Case{"{You}", "{You}.", "{You}."}}) {
+    for (const Case& c :
+         {Case{"", "{You} wins, {You}!", "You wins, You!"}, Case{"ab*", "Hi {You}", "Hi ab"},
+          Case{"Kaito", "{You}{You}", "KaitoKaito"},
+          Case{"Kaito", "no mark {you}", "no mark {you}"}, Case{"{You}", "{You}.", "{You}."}}) {
         SCOPED_TRACE(c.message);
         manager().user().userName = c.name;
         std::string text = c.message;
@@ -242,7 +251,9 @@ TEST_F(RecordHelpersTest, PricesThatGrowWithTheRecords) {
     seasonal.costCoefficient = 150;
     EXPECT_EQ(RewardLogic::CalcShopSeasonalMultiplyPrice(seasonal).Value(), 100);
     EXPECT_EQ(RewardLogic::CalcShopSeasonalAddPrice(seasonal).Value(), 100);
-    manager().Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData).seasonalShopId2BuyCount[CryptoInt(403005)] = 2;
+    manager()
+        .Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData)
+        .seasonalShopId2BuyCount[CryptoInt(403005)] = 2;
     EXPECT_EQ(RewardLogic::CalcShopSeasonalMultiplyPrice(seasonal).Value(), 225);
     EXPECT_EQ(RewardLogic::CalcShopSeasonalAddPrice(seasonal).Value(), 400);
 
@@ -261,7 +272,8 @@ TEST_F(RecordHelpersTest, UnlockRulesReadTheRealRecords) {
     play().eventId2data[3].maxDepth = 150;
     EXPECT_TRUE(UnlockTypeExtensions::Meets(ShopUnlockType::EventMaxDepth, 3'000'150));
     EXPECT_FALSE(UnlockTypeExtensions::Meets(ShopUnlockType::EventMaxDepth, 3'000'151));
-    EXPECT_FALSE(UnlockTypeExtensions::Meets(ShopUnlockType::EventMaxDepth, 2'000'150));  // another event
+    EXPECT_FALSE(
+        UnlockTypeExtensions::Meets(ShopUnlockType::EventMaxDepth, 2'000'150));  // another event
 
     play().playStats.UpdateMaxValue(PlayStatsCategory::MaxDepth, 40);
     EXPECT_TRUE(UnlockTypeExtensions::Meets(ShopUnlockType::NormalMaxDepth, 40));

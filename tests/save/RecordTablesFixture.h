@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestFixture.h"
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "masterdata/MasterManager.h"
 
 class RecordTest : public SaveTest {

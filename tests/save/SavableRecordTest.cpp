@@ -86,7 +86,8 @@ TEST_F(SavableRecordTest, CurrentPasswordIsBase64OfSha1OfThePassPhrase) {
 }
 
 TEST_F(SavableRecordTest, FileOfTheOldPasswordLoadsAsOld) {
-    platform::SaveSecrets::Set("TestPhr4se", platform::SaveSecrets::OldTables{"0123456789", "abcdefghij"});
+    platform::SaveSecrets::Set("TestPhr4se",
+                               platform::SaveSecrets::OldTables{"0123456789", "abcdefghij"});
     const auto old = SavePasswords::Old();
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->size(), 10u);
@@ -190,7 +191,8 @@ TEST_F(SavableRecordTest, FailedLoadsLeaveTheRecordUntouched) {
 }
 
 TEST_F(SavableRecordTest, MissingFieldsKeepTheirConstructedValues) {
-    SaveFile::Save("data", Json{{"count", 4}}, {"test.es3", platform::EncryptionType::AES, SavePasswords::Current()});
+    SaveFile::Save("data", Json{{"count", 4}},
+                   {"test.es3", platform::EncryptionType::AES, SavePasswords::Current()});
     TestRecord r = MakeRecord(0, "constructed", {1});
     EXPECT_EQ(r.Load(false), SaveMethodType::New);
     EXPECT_EQ(r.count, 4);

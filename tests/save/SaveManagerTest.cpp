@@ -17,11 +17,22 @@ using platform::SaveFileStage;
 
 namespace {
 
-const std::vector<std::string> kSaveAllFiles = {
-    "play.es3", "user.es3", "cached.es3", "config.es3", "version.es3", "analytics.es3", "book.es3",
-    "consume.es3", "payment.es3", "limited.es3", "limited_boss.es3", "unique_soldier_index.es3",
-    "unique_soldier_recruiting.es3", "bar.es3", "seasonal_shop.es3", "seasonMission.es3"};
-
+const std::vector<std::string> kSaveAllFiles = {"play.es3",
+                                                "user.es3",
+                                                "cached.es3",
+                                                "config.es3",
+                                                "version.es3",
+                                                "analytics.es3",
+                                                "book.es3",
+                                                "consume.es3",
+                                                "payment.es3",
+                                                "limited.es3",
+                                                "limited_boss.es3",
+                                                "unique_soldier_index.es3",
+                                                "unique_soldier_recruiting.es3",
+                                                "bar.es3",
+                                                "seasonal_shop.es3",
+                                                "seasonMission.es3"};
 
 platform::SaveSettings Current(const std::string& file) {
     return {file, platform::EncryptionType::AES, SavePasswords::Current()};
@@ -49,7 +60,8 @@ protected:
 TEST_F(SaveManagerTest, EmptyFolderIsAFirstLaunch) {
     engine::LogCapture log;
     std::vector<bool> raised;
-    manager().onSaveDataLoaded.Subscribe([&](SaveManager&, bool first) { raised.push_back(first); });
+    manager().onSaveDataLoaded.Subscribe(
+        [&](SaveManager&, bool first) { raised.push_back(first); });
     EXPECT_TRUE(manager().OnGameStart());
     EXPECT_TRUE(log.Contains("First App Open: Initialize And Save All Data"));
     EXPECT_EQ(raised, std::vector<bool>{true});
@@ -57,7 +69,8 @@ TEST_F(SaveManagerTest, EmptyFolderIsAFirstLaunch) {
         EXPECT_TRUE(Exists(name)) << name;
         EXPECT_TRUE(Exists(name + ".bac")) << name;
     }
-    for (const char* name : {"last.es3", "debug.es3", "one.es3", "in-transaction.es3"}) EXPECT_FALSE(Exists(name)) << name;
+    for (const char* name : {"last.es3", "debug.es3", "one.es3", "in-transaction.es3"})
+        EXPECT_FALSE(Exists(name)) << name;
     EXPECT_EQ(manager().version().value, engine::Application::version());
     EXPECT_TRUE(manager().IsAllLoaded());
     EXPECT_EQ(log.Errors(), 0);
@@ -91,7 +104,8 @@ TEST_F(SaveManagerTest, DamagedUserFileIsRestoredFromItsBackup) {
     EXPECT_EQ(manager().user().userId, "ABCDEFGH1234");
     EXPECT_TRUE(log.Contains("user.es3 のロードに失敗しました:\nErrorMessage:"));
     EXPECT_TRUE(log.Contains("復元を試みます..."));
-    EXPECT_TRUE(log.Contains(".es3 ファイルのロードに失敗したため .es3.bac ファイルから復元しました."));
+    EXPECT_TRUE(
+        log.Contains(".es3 ファイルのロードに失敗したため .es3.bac ファイルから復元しました."));
     EXPECT_EQ(log.Errors(), 0);
     EXPECT_FALSE(manager().fatalErrorOnLoad());
     EXPECT_EQ(Read("user.es3"), Read("user.es3.bac"));
@@ -106,8 +120,13 @@ TEST_F(SaveManagerTest, VitalFileBeyondRepairStopsStartAndAllWrites) {
         FAIL() << "start-up went on";
     } catch (const SaveLoadFatalError& e) {
         const std::string text = e.what();
-        EXPECT_EQ(text.rfind("致命的なセーブデータ Play のロードが失敗しました\nplay.es3 のロードに失敗しました:", 0), 0u) << text;
-        EXPECT_NE(text.find("復元に失敗しました:復元ファイルが存在しません."), std::string::npos) << text;
+        EXPECT_EQ(text.rfind("致命的なセーブデータ Play のロードが失敗しました\nplay.es3 "
+                             "のロードに失敗しました:",
+                             0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find("復元に失敗しました:復元ファイルが存在しません."), std::string::npos)
+            << text;
     }
     EXPECT_TRUE(manager().fatalErrorOnLoad());
 
@@ -144,8 +163,10 @@ TEST_F(SaveManagerTest, MissingVitalFileWithoutBackupIsFatalForUserFirst) {
         manager().OnGameStart();
         FAIL();
     } catch (const SaveLoadFatalError& e) {
-        EXPECT_EQ(std::string(e.what()), "致命的なセーブデータ User のロードが失敗しました\nuser.es3 は存在しません.\n復元を試みます...\n"
-                                         "復元に失敗しました:復元ファイルが存在しません.");
+        EXPECT_EQ(std::string(e.what()),
+                  "致命的なセーブデータ User のロードが失敗しました\nuser.es3 "
+                  "は存在しません.\n復元を試みます...\n"
+                  "復元に失敗しました:復元ファイルが存在しません.");
     }
 }
 
@@ -161,7 +182,10 @@ TEST_F(SaveManagerTest, NonVitalFilesStartFreshLoudOrSilent) {
     EXPECT_FALSE(manager().OnGameStart());
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
     EXPECT_TRUE(log.Contains("bar.es3 のロードに失敗しました:"));
-    EXPECT_TRUE(log.Contains("Bar のロードが失敗しましたが致命的なデータではないため新規ファイルとしてゲームを正常起動します."));
+    EXPECT_TRUE(
+        log.Contains("Bar "
+                     "のロードが失敗しましたが致命的なデータではないため新規ファイルとしてゲームを"
+                     "正常起動します."));
     EXPECT_FALSE(log.Contains("last.es3"));
     EXPECT_FALSE(log.Contains("LastFocus"));
     EXPECT_EQ(manager().Get<BarData>(SaveRecordSlot::bar).ToJson(), BarData().ToJson());  // fresh
@@ -169,12 +193,14 @@ TEST_F(SaveManagerTest, NonVitalFilesStartFreshLoudOrSilent) {
 }
 
 TEST_F(SaveManagerTest, FilesOfTheOldPasswordAreAllRewritten) {
-    platform::SaveSecrets::Set("TestPhr4se", platform::SaveSecrets::OldTables{"0123456789", "abcdefghij"});
+    platform::SaveSecrets::Set("TestPhr4se",
+                               platform::SaveSecrets::OldTables{"0123456789", "abcdefghij"});
     manager().OnGameStart();
     for (const auto& name : Files())
         if (name.ends_with(".bac")) std::filesystem::remove(PathOf(name));
     const std::string oldPassword = *SavePasswords::Old();
-    const Json book = Json::parse(R"({"monsterIndex2page": [[5, {"defeatSize": 2, "found": true}]]})");
+    const Json book =
+        Json::parse(R"({"monsterIndex2page": [[5, {"defeatSize": 2, "found": true}]]})");
     SaveFile::Save("data", book, {"book.es3", platform::EncryptionType::AES, oldPassword});
     const auto before = Snapshot();
 
@@ -274,7 +300,10 @@ TEST_F(SaveManagerTest, NestedTransactionsOnlyTheOutermostEndActs) {
     EXPECT_TRUE(writes.empty());
     EXPECT_EQ(manager().transactionDepth(), 0);
     // The queue is gone: a later transaction does not write the discarded saves.
-    { auto t = manager().Transaction(); t.Commit(); }
+    {
+        auto t = manager().Transaction();
+        t.Commit();
+    }
     EXPECT_TRUE(writes.empty());
 }
 
@@ -318,7 +347,8 @@ TEST_F(SaveManagerTest, FailedCommitRollsBackAtOnce) {
     EXPECT_EQ(manager().transactionDepth(), 0);
     const auto after = Snapshot();
     EXPECT_FALSE(after.contains("in-transaction.es3"));
-    for (const auto& [name, bytes] : after) EXPECT_FALSE(name.ends_with(".transaction.bac")) << name;
+    for (const auto& [name, bytes] : after)
+        EXPECT_FALSE(name.ends_with(".transaction.bac")) << name;
     EXPECT_EQ(after.at("config.es3"), before.at("config.es3"));
     EXPECT_EQ(after.at("user.es3"), before.at("user.es3"));
     EXPECT_TRUE(after.contains("one.es3"));
@@ -362,7 +392,8 @@ TEST_F(SaveManagerTest, CommitInterruptedByACrashIsRolledBackAtTheNextStart) {
     EXPECT_EQ(manager().user().userId, "BEFORE000001");
     EXPECT_FALSE(Exists("in-transaction.es3"));
     for (const auto& name : Files()) EXPECT_FALSE(name.ends_with(".transaction.bac")) << name;
-    for (const char* name : {"config.es3", "user.es3"}) EXPECT_EQ(Read(name), before.at(name)) << name;
+    for (const char* name : {"config.es3", "user.es3"})
+        EXPECT_EQ(Read(name), before.at(name)) << name;
     EXPECT_TRUE(Exists("one.es3"));  // first written in that commit: kept
 }
 

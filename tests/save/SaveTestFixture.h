@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/SaveFile.h"
@@ -22,7 +22,8 @@ class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device rd;
-        folder_ = std::filesystem::temp_directory_path() / ("solvane-save-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("solvane-save-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_);
         platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
@@ -64,12 +65,14 @@ protected:
     // Every file of the folder with its bytes.
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> files;
-        for (const auto& e : std::filesystem::directory_iterator(folder_)) files[e.path().filename().string()] = Read(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(folder_))
+            files[e.path().filename().string()] = Read(e.path().filename().string());
         return files;
     }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(folder_))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -77,9 +80,10 @@ protected:
     // Counts finished writes per file name from now on.
     std::map<std::string, int>& CountWrites() {
         writes_.clear();
-        platform::SaveFile::SetTestHook([this](platform::SaveFileStage stage, const std::string& name) {
-            if (stage == platform::SaveFileStage::AfterRename) ++writes_[name];
-        });
+        platform::SaveFile::SetTestHook(
+            [this](platform::SaveFileStage stage, const std::string& name) {
+                if (stage == platform::SaveFileStage::AfterRename) ++writes_[name];
+            });
         return writes_;
     }
 

@@ -84,8 +84,9 @@ TEST_F(SeasonalRecordsTest, SeasonsRoundTripThroughTheFile) {
     EXPECT_EQ(static_cast<std::int32_t>(season.progress), 30);
     EXPECT_EQ(season.NormalReceived(), (std::vector<bool>{false, false, true}));
 
-    for (const char* bad : {R"({"data": {"id2data": {"12": {}}}})", R"({"data": {"id2data": [[12]]}})",
-                            R"({"data": {"id2data": [[12, 5]]}})"}) {
+    for (const char* bad :
+         {R"({"data": {"id2data": {"12": {}}}})", R"({"data": {"id2data": [[12]]}})",
+          R"({"data": {"id2data": [[12, 5]]}})"}) {
         SCOPED_TRACE(bad);
         SeasonalMissionData target;
         EXPECT_ANY_THROW(SaveFileUtils::FromJson(bad, target, platform::EncryptionType::None));
@@ -96,8 +97,9 @@ TEST_F(SeasonalRecordsTest, ShopIndexIsTheThousandsDigits) {
     struct Case {
         int shopId, index;
     };
-    for (const Case& c : {Case{SolvaneConst::shopIdSeasonal + 3 * 1000 + 5, 3}, Case{400000, 0}, Case{403999, 3},
-                          Case{404000, 4}, Case{499999, 99}, Case{503000, 3}, Case{3000, 3}}) {
+    for (const Case& c :
+         {Case{SolvaneConst::shopIdSeasonal + 3 * 1000 + 5, 3}, Case{400000, 0}, Case{403999, 3},
+          Case{404000, 4}, Case{499999, 99}, Case{503000, 3}, Case{3000, 3}}) {
         SCOPED_TRACE(c.shopId);
         EXPECT_EQ(SeasonalShopData::ShopIndexOf(c.shopId), c.index);
     }

@@ -146,7 +146,8 @@ TEST_F(SmallRecordsTest, RecommendationFlagsAreBoundedByTheirList) {
 
     daily.isBuyDailyPack = daily.drawnFreeAbility = daily.isRecieveTimeAttackDailyReward = true;
     daily.Reset();
-    EXPECT_FALSE(daily.isBuyDailyPack || daily.drawnFreeAbility || daily.isRecieveTimeAttackDailyReward);
+    EXPECT_FALSE(daily.isBuyDailyPack || daily.drawnFreeAbility ||
+                 daily.isRecieveTimeAttackDailyReward);
     EXPECT_EQ(daily.recommendType2Shown, std::vector<bool>(14, false));
 }
 

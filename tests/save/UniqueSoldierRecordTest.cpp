@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RecordTablesFixture.h"
-#include "app/Mgr.h"
+#include "foundation/Mgr.h"
 #include "foundation/ArgumentOutOfRangeException.h"
 #include "foundation/LocalizationManager.h"
 #include "masterdata/MasterLookup.h"
@@ -32,14 +32,16 @@ float ValueAt(S status, float level) {
 // Every status item adds its own level plus a tenth of the inheritance level reached so far.
 class GrowingRule : public UniqueLevelLogic::InheritanceRule {
 public:
-    float CalcBasicStatusLevelUpByInheritance(BattleStatusType, float initialLevel, float inheritanceLevel) const override {
+    float CalcBasicStatusLevelUpByInheritance(BattleStatusType, float initialLevel,
+                                              float inheritanceLevel) const override {
         return 1.0f + initialLevel * 0.0f + inheritanceLevel * 0.1f;
     }
 };
 
 class FixedEvaluator : public UniqueRecruitLogic::Evaluator {
 public:
-    std::pair<EvalRankType, float> EvaluateUniqueStatus(const UniqueSoldierData& data) const override {
+    std::pair<EvalRankType, float> EvaluateUniqueStatus(
+        const UniqueSoldierData& data) const override {
         return {EvalRankType::B, 50.0f + data.uniqueStatus.GetTotalLevel(BattleStatusType::Hp)};
     }
 };
@@ -57,13 +59,17 @@ TEST_F(UniqueSoldierRecordTest, StatusCurvesStartWhereTheyShouldAndMeetAt80) {
         S status;
         float at80;
     };
-    for (const Case& c : {Case{S::Hp, 63623464.0f}, Case{S::Atk, 4996696.0f}, Case{S::BaseCost, 1997.0f}, Case{S::WalkSpd, 0.75f},
-                          Case{S::AttackRange, 1.5f}, Case{S::MultipleRange, 0.5f}, Case{S::AttackSpd, 0.6f}, Case{S::KnockBack, 1.2f},
-                          Case{S::Weight, 200.0f}, Case{S::Stamina, 350.0f}}) {
+    for (const Case& c :
+         {Case{S::Hp, 63623464.0f}, Case{S::Atk, 4996696.0f}, Case{S::BaseCost, 1997.0f},
+          Case{S::WalkSpd, 0.75f}, Case{S::AttackRange, 1.5f}, Case{S::MultipleRange, 0.5f},
+          Case{S::AttackSpd, 0.6f}, Case{S::KnockBack, 1.2f}, Case{S::Weight, 200.0f},
+          Case{S::Stamina, 350.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.status));
         EXPECT_NEAR(ValueAt(c.status, 80.0f), c.at80, c.at80 * 1e-6);
-        EXPECT_NEAR(UniqueLevelLogic::CalcBasicStatusValueBelow80(c.status, 80.0f), c.at80, c.at80 * 1e-3);
-        EXPECT_NEAR(UniqueLevelLogic::CalcBasicStatusValueFrom80(c.status, 80.0f), c.at80, c.at80 * 1e-6);
+        EXPECT_NEAR(UniqueLevelLogic::CalcBasicStatusValueBelow80(c.status, 80.0f), c.at80,
+                    c.at80 * 1e-3);
+        EXPECT_NEAR(UniqueLevelLogic::CalcBasicStatusValueFrom80(c.status, 80.0f), c.at80,
+                    c.at80 * 1e-6);
     }
     // Falling statuses fall, growing ones grow, across the whole range.
     EXPECT_LT(ValueAt(S::AttackSpd, 99.9f), ValueAt(S::AttackSpd, 50.0f));
@@ -90,8 +96,9 @@ TEST_F(UniqueSoldierRecordTest, TotalLevelsAreCappedAndRanked) {
         float level;
         EvalRankType rank;
     };
-    for (const RankCase& c : {RankCase{0.0f, EvalRankType::G}, RankCase{9.99f, EvalRankType::G}, RankCase{10.0f, EvalRankType::F},
-                              RankCase{55.0f, EvalRankType::B}, RankCase{89.9f, EvalRankType::SS}, RankCase{90.0f, EvalRankType::SSS},
+    for (const RankCase& c : {RankCase{0.0f, EvalRankType::G}, RankCase{9.99f, EvalRankType::G},
+                              RankCase{10.0f, EvalRankType::F}, RankCase{55.0f, EvalRankType::B},
+                              RankCase{89.9f, EvalRankType::SS}, RankCase{90.0f, EvalRankType::SSS},
                               RankCase{-1.0f, EvalRankType::G}}) {
         EXPECT_EQ(UniqueLevelLogic::EvaluationStatusRank(c.level), c.rank) << c.level;
     }
@@ -156,7 +163,8 @@ TEST_F(UniqueSoldierRecordTest, InheritanceItemsAddLevelsThroughTheRuleAndCountU
     struct Case {
         std::int32_t had, added, max, stored;
     };
-    for (const Case& c : {Case{8, 5, 10, 10}, Case{3, 5, 10, 8}, Case{0, 1, 1, 1}, Case{1, 1, 1, 1}}) {
+    for (const Case& c :
+         {Case{8, 5, 10, 10}, Case{3, 5, 10, 8}, Case{0, 1, 1, 1}, Case{1, 1, 1, 1}}) {
         soldier.receivedItemSize[CryptoInt(77)] = c.had;
         soldier.AddInheritanceItemNum(77, c.added, c.max);
         EXPECT_EQ(soldier.GetInheritanceItemNum(77), c.stored);
@@ -179,23 +187,29 @@ TEST_F(UniqueSoldierRecordTest, ValidationFillsPersonalityLevelLimitAndStatusArr
     EXPECT_NE(first, PersonalityType::None);
     EXPECT_EQ(loaded(Json{{"createdAt", created}}).personality, first);
     // The low 32 bits of the ticks, unsigned, modulo 7: 0xFFFFFFFF % 7 = 3 gives the fourth.
-    EXPECT_EQ(loaded(Json{{"createdAt", DateTime(0xFFFFFFFFLL)}}).personality, PersonalityType::Energetic);
+    EXPECT_EQ(loaded(Json{{"createdAt", DateTime(0xFFFFFFFFLL)}}).personality,
+              PersonalityType::Energetic);
     EXPECT_EQ(loaded(Json{{"personality", 6}}).personality, PersonalityType::Confident);
 
     struct LimitCase {
         std::int32_t stored, validated;
     };
-    for (const LimitCase& c : {LimitCase{0, 2}, LimitCase{1, 2}, LimitCase{2, 2}, LimitCase{3, 3}}) {
+    for (const LimitCase& c :
+         {LimitCase{0, 2}, LimitCase{1, 2}, LimitCase{2, 2}, LimitCase{3, 3}}) {
         Json growth = Json::object();
         SoldierData().WriteFields(growth);
         growth["levelLimitIndex"] = c.stored;
-        EXPECT_EQ(loaded(Json{{"soldierData", growth}}).soldierData.LevelLimitIndex(), c.validated) << c.stored;
+        EXPECT_EQ(loaded(Json{{"soldierData", growth}}).soldierData.LevelLimitIndex(), c.validated)
+            << c.stored;
     }
 
     // Missing or short status arrays are filled with zeros; a level out of range fails the check
     // without being clamped.
     UniqueSoldierData soldier;
-    soldier.ReadFields(Json{{"uniqueStatus", {{"initialLevels", nullptr}, {"currentLevels", {1.5, 2.5}}, {"inheritanceLevels", Json::array()}}}});
+    soldier.ReadFields(Json{{"uniqueStatus",
+                             {{"initialLevels", nullptr},
+                              {"currentLevels", {1.5, 2.5}},
+                              {"inheritanceLevels", Json::array()}}}});
     EXPECT_TRUE(soldier.Validate());
     EXPECT_EQ(soldier.uniqueStatus.initialLevels.size(), 11u);
     EXPECT_EQ(soldier.uniqueStatus.inheritanceLevels.size(), 11u);
@@ -210,7 +224,10 @@ TEST_F(UniqueSoldierRecordTest, ValidationFillsPersonalityLevelLimitAndStatusArr
 
     // A null part in the file is a missing part: it comes back new.
     UniqueSoldierData parts;
-    parts.ReadFields(Json{{"soldierData", nullptr}, {"analyticsData", nullptr}, {"uniqueStatus", nullptr}, {"acquiredAbilityIds", nullptr},
+    parts.ReadFields(Json{{"soldierData", nullptr},
+                          {"analyticsData", nullptr},
+                          {"uniqueStatus", nullptr},
+                          {"acquiredAbilityIds", nullptr},
                           {"receivedItemSize", nullptr}});
     EXPECT_TRUE(parts.Validate());
     EXPECT_EQ(parts.uniqueStatus.GetPoint(), 10);
@@ -225,10 +242,14 @@ TEST_F(UniqueSoldierRecordTest, SummaryGoesThroughTheEntryAndCopiesAreDeep) {
     EXPECT_EQ(candidate.Index()->Nickname(), "Aya");
     EXPECT_TRUE(candidate.IsDirty());
     candidate.acquiredAbilityIds.push_back(CryptoInt(5));
-    candidate.analyticsData.IncrementUniqueAnalytics(UniqueSoldierRecordType::Damage, BigInteger(1000));
-    candidate.analyticsData.IncrementUniqueAnalytics(UniqueSoldierRecordType::Damage, BigInteger(234));
-    candidate.analyticsData.UpdateUniqueAnalytics(UniqueSoldierRecordType::MoveDistance, BigInteger(9));
-    candidate.analyticsData.UpdateUniqueAnalytics(UniqueSoldierRecordType::Level, BigInteger(77));  // not a battle record
+    candidate.analyticsData.IncrementUniqueAnalytics(UniqueSoldierRecordType::Damage,
+                                                     BigInteger(1000));
+    candidate.analyticsData.IncrementUniqueAnalytics(UniqueSoldierRecordType::Damage,
+                                                     BigInteger(234));
+    candidate.analyticsData.UpdateUniqueAnalytics(UniqueSoldierRecordType::MoveDistance,
+                                                  BigInteger(9));
+    candidate.analyticsData.UpdateUniqueAnalytics(UniqueSoldierRecordType::Level,
+                                                  BigInteger(77));  // not a battle record
     candidate.AddInheritanceItemNum(3, 2, 5);
 
     UniqueSoldierData copy(9);
@@ -245,11 +266,15 @@ TEST_F(UniqueSoldierRecordTest, SummaryGoesThroughTheEntryAndCopiesAreDeep) {
         UniqueSoldierRecordType type;
         double value;
     };
-    for (const Case& c : {Case{UniqueSoldierRecordType::Level, 4}, Case{UniqueSoldierRecordType::Age, 31},
-                          Case{UniqueSoldierRecordType::Damage, 1234}, Case{UniqueSoldierRecordType::MoveDistance, 9},
-                          Case{UniqueSoldierRecordType::MonsterKill, 0}, Case{UniqueSoldierRecordType::HighestStatus, -1},
-                          Case{UniqueSoldierRecordType::SoulPoint, -1}}) {
-        EXPECT_DOUBLE_EQ(static_cast<double>(copy.GetAnalyticsValue(c.type)), c.value) << static_cast<int>(c.type);
+    for (const Case& c :
+         {Case{UniqueSoldierRecordType::Level, 4}, Case{UniqueSoldierRecordType::Age, 31},
+          Case{UniqueSoldierRecordType::Damage, 1234},
+          Case{UniqueSoldierRecordType::MoveDistance, 9},
+          Case{UniqueSoldierRecordType::MonsterKill, 0},
+          Case{UniqueSoldierRecordType::HighestStatus, -1},
+          Case{UniqueSoldierRecordType::SoulPoint, -1}}) {
+        EXPECT_DOUBLE_EQ(static_cast<double>(copy.GetAnalyticsValue(c.type)), c.value)
+            << static_cast<int>(c.type);
     }
 
     // A run's growth result.
@@ -319,7 +344,9 @@ public:
     const AbilityTypeMaster* FindAbilityType(AbilityType) const override { return nullptr; }
     std::string SkillName(int32_t) const override { return {}; }
     std::string PlayerName(int32_t) const override { return {}; }
-    const SoldierAbilityMaster* FindGeneralSoldierAbility(int32_t) const override { return nullptr; }
+    const SoldierAbilityMaster* FindGeneralSoldierAbility(int32_t) const override {
+        return nullptr;
+    }
     const StageMaster* NormalStageAt(int32_t) const override { return nullptr; }
     const PowerUpMaster* PowerUpAt(int32_t) const override { return nullptr; }
 };
@@ -347,9 +374,10 @@ TEST_F(UniqueSoldierRecordTest, NameCarriesTheMarkOfRarityAndHumanType) {
         RecruitHumanType human;
         const char* expected;
     };
-    for (const Case& c : {Case{0, RecruitHumanType::Normal, "Mira"}, Case{0, RecruitHumanType::Genius, "☆Mira"},
-                          Case{1, RecruitHumanType::Rare, "☆Mira"}, Case{1, RecruitHumanType::Genius, "★Mira"},
-                          Case{2, RecruitHumanType::Normal, "★Mira"}, Case{2, RecruitHumanType::Genius, "★Mira"}}) {
+    for (const Case& c :
+         {Case{0, RecruitHumanType::Normal, "Mira"}, Case{0, RecruitHumanType::Genius, "☆Mira"},
+          Case{1, RecruitHumanType::Rare, "☆Mira"}, Case{1, RecruitHumanType::Genius, "★Mira"},
+          Case{2, RecruitHumanType::Normal, "★Mira"}, Case{2, RecruitHumanType::Genius, "★Mira"}}) {
         UniqueSoldierData soldier(1);
         soldier.SetMaster(master().uniquePlayerTable.rows[static_cast<std::size_t>(c.masterIndex)]);
         soldier.SetNameIndex(4);
@@ -384,7 +412,8 @@ TEST_F(UniqueSoldierRecordTest, CapableAbilitiesAreTheUniqueRowsOfTheAcquiredIds
     MasterLookup::Set(&lookup);
 
     UniqueSoldierData soldier(1);
-    for (int id : {708000002, 707000001, 999, 708000001}) soldier.acquiredAbilityIds.push_back(CryptoInt(id));
+    for (int id : {708000002, 707000001, 999, 708000001})
+        soldier.acquiredAbilityIds.push_back(CryptoInt(id));
     const auto& capable = soldier.GetCapableAbilities();
     ASSERT_EQ(capable.size(), 2u);
     EXPECT_EQ(capable[0], &second);

@@ -28,7 +28,9 @@ protected:
         RecordTest::SetUp();
         manager().OnGameStart();
     }
-    UniqueSoldierIndexData& store() { return manager().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex); }
+    UniqueSoldierIndexData& store() {
+        return manager().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
+    }
     UniqueSoldierIndexData& RestartStore() {
         Restart().OnGameStart();
         return store();
@@ -178,7 +180,8 @@ TEST_F(UniqueSoldierStoreTest, RepairDropsEntriesWithoutFilesAndDeletesOrphanedF
 }
 
 TEST_F(UniqueSoldierStoreTest, AnIndexThatFailedToLoadDeletesNoSoldierFile) {
-    for (int i = 0; i < 10; ++i) store().AddUniqueSoldierAndSave(Candidate("S" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i)
+        store().AddUniqueSoldierAndSave(Candidate("S" + std::to_string(i)));
     Write("unique_soldier_index.es3", "damaged");
     std::filesystem::remove(PathOf("unique_soldier_index.es3.bac"));
     const auto before = Files();
@@ -187,8 +190,10 @@ TEST_F(UniqueSoldierStoreTest, AnIndexThatFailedToLoadDeletesNoSoldierFile) {
     EXPECT_FALSE(fresh.readFromOwnFile());
     engine::LogCapture log;
     EXPECT_FALSE(fresh.RemoveInconsistentData());
-    for (int id = 1; id <= 10; ++id) EXPECT_TRUE(Exists(SavableUniqueSoldierData::GetPath(id))) << id;
-    EXPECT_TRUE(log.Contains("was not read from its file in this launch; 10 soldier files are kept"));
+    for (int id = 1; id <= 10; ++id)
+        EXPECT_TRUE(Exists(SavableUniqueSoldierData::GetPath(id))) << id;
+    EXPECT_TRUE(
+        log.Contains("was not read from its file in this launch; 10 soldier files are kept"));
 
     // A recruit in this state must not write over a soldier the index lost.
     const std::string bytes = Read("unique_soldier_1.es3");
@@ -208,7 +213,8 @@ TEST_F(UniqueSoldierStoreTest, TheLaunchAfterAFailedIndexLoadStillDeletesNoSoldi
     ASSERT_TRUE(next.readFromOwnFile());
     engine::LogCapture log;
     next.RemoveInconsistentData();
-    for (int id = 1; id <= 4; ++id) EXPECT_TRUE(Exists(SavableUniqueSoldierData::GetPath(id))) << id;
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_TRUE(Exists(SavableUniqueSoldierData::GetPath(id))) << id;
     EXPECT_TRUE(log.Contains("3 soldier files it does not know are kept"));
 }
 
@@ -320,7 +326,8 @@ TEST_F(UniqueSoldierStoreTest, BackupOutAndIn) {
 
 TEST_F(UniqueSoldierStoreTest, HostileIndexFilesFailCleanlyOrAreRepaired) {
     UniqueSoldierIndexData index;
-    for (const Json& bad : {Json{{"uniqueId2Index", 5}}, Json{{"uniqueId2Index", {{1}}}}, Json{{"uniqueId2Index", {{1, 2}}}},
+    for (const Json& bad : {Json{{"uniqueId2Index", 5}}, Json{{"uniqueId2Index", {{1}}}},
+                            Json{{"uniqueId2Index", {{1, 2}}}},
                             Json{{"eventId2formingData", {{"x", Json::object()}}}}}) {
         SCOPED_TRACE(bad.dump());
         EXPECT_THROW(index.FromJson(bad), platform::SaveFileError);
@@ -330,7 +337,8 @@ TEST_F(UniqueSoldierStoreTest, HostileIndexFilesFailCleanlyOrAreRepaired) {
     UniqueSoldierIndexDataIndex entry(9);
     Json saved = Json::object();
     entry.WriteFields(saved);
-    index.FromJson(Json{{"nextUniqueId", 3}, {"uniqueId2Index", {{9, saved}}}, {"mainFormingData", nullptr}});
+    index.FromJson(
+        Json{{"nextUniqueId", 3}, {"uniqueId2Index", {{9, saved}}}, {"mainFormingData", nullptr}});
     index.Validate();
     EXPECT_EQ(index.NextUniqueId(), 10);
     EXPECT_EQ(index.GetMainFormingData().Count(), 12);

@@ -83,7 +83,9 @@ const NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) const {
     return it == voices_.end() ? nullptr : &it->second;
 }
 
-IAudioDevice& Audio::device() { return *Device().device; }
+IAudioDevice& Audio::device() {
+    return *Device().device;
+}
 
 void Audio::SetDevice(std::shared_ptr<IAudioDevice> device) {
     auto& s = Device();
@@ -91,7 +93,9 @@ void Audio::SetDevice(std::shared_ptr<IAudioDevice> device) {
     ++s.generation;
 }
 
-std::uint64_t Audio::deviceGeneration() { return Device().generation; }
+std::uint64_t Audio::deviceGeneration() {
+    return Device().generation;
+}
 
 float DecibelsToLinear(float db) {
     if (!(db > -80.0f)) return 0;

@@ -43,7 +43,9 @@ AudioMixer& AudioMixer::main() {
     return *s.mixer;
 }
 
-void AudioMixer::Reset() { main().Load(); }
+void AudioMixer::Reset() {
+    main().Load();
+}
 
 void AudioMixer::Load() {
     groups_.clear();
@@ -67,7 +69,9 @@ void AudioMixer::Load() {
                 }
                 const std::string n = g["name"].get<std::string>();
                 groups_.push_back(n);
-                current_[n] = g.contains("volume") && g["volume"].is_number() ? g["volume"].get<float>() : 0.0f;
+                current_[n] = g.contains("volume") && g["volume"].is_number()
+                                  ? g["volume"].get<float>()
+                                  : 0.0f;
             }
         }
         const Json& snaps = (*doc)["snapshots"];
@@ -83,7 +87,9 @@ void AudioMixer::Load() {
                 if (sn.contains("levels") && sn["levels"].is_object()) {
                     for (const auto& [group, level] : sn["levels"].items()) {
                         if (!level.is_number()) {
-                            Log::ErrorF("engine/AudioMixer: snapshot {}: the level of {} is not a number", snap.name_, group);
+                            Log::ErrorF(
+                                "engine/AudioMixer: snapshot {}: the level of {} is not a number",
+                                snap.name_, group);
                             continue;
                         }
                         snap.levels_[group] = level.get<float>();
@@ -112,7 +118,9 @@ void AudioMixer::Load() {
     target_ = current_;
 }
 
-std::vector<std::string> AudioMixer::groupNames() const { return groups_; }
+std::vector<std::string> AudioMixer::groupNames() const {
+    return groups_;
+}
 
 bool AudioMixer::HasGroup(std::string_view group) const {
     return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
@@ -143,7 +151,9 @@ float AudioMixer::GroupLevel(std::string_view group) const {
     return 0;
 }
 
-float AudioMixer::GroupGain(std::string_view group) const { return DecibelsToLinear(GroupLevel(group)); }
+float AudioMixer::GroupGain(std::string_view group) const {
+    return DecibelsToLinear(GroupLevel(group));
+}
 
 AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) {
     for (auto& s : snapshots_)
@@ -157,8 +167,8 @@ const std::vector<AudioMixerSnapshot*> AudioMixer::snapshots() {
     return out;
 }
 
-void AudioMixer::TransitionToSnapshots(const std::vector<AudioMixerSnapshot*>& snapshots, const std::vector<float>& weights,
-                                       float seconds) {
+void AudioMixer::TransitionToSnapshots(const std::vector<AudioMixerSnapshot*>& snapshots,
+                                       const std::vector<float>& weights, float seconds) {
     float total = 0;
     for (std::size_t i = 0; i < snapshots.size(); ++i)
         if (snapshots[i] && i < weights.size() && weights[i] > 0) total += weights[i];

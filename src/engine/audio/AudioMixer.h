@@ -56,8 +56,8 @@ public:
     const std::vector<AudioMixerSnapshot*> snapshots();
     // Moves to the blend of snapshots (weights normalised; a missing or negative weight counts 0)
     // over `seconds`. With no positive weight nothing changes.
-    void TransitionToSnapshots(const std::vector<AudioMixerSnapshot*>& snapshots, const std::vector<float>& weights,
-                               float seconds);
+    void TransitionToSnapshots(const std::vector<AudioMixerSnapshot*>& snapshots,
+                               const std::vector<float>& weights, float seconds);
     bool inTransition() const { return duration_ > 0 && elapsed_ < duration_; }
 
     // Advances a running transition; the frame loop calls it with the unscaled frame time.

@@ -29,7 +29,9 @@ float AudioSource::effectiveVolume() const {
     return std::clamp(volume_ * gain, 0.0f, 1.0f);
 }
 
-bool AudioSource::VoiceValid() const { return voice_ != 0 && generation_ == Audio::deviceGeneration(); }
+bool AudioSource::VoiceValid() const {
+    return voice_ != 0 && generation_ == Audio::deviceGeneration();
+}
 
 void AudioSource::StartVoice() {
     if (VoiceValid()) Audio::device().Stop(voice_);
@@ -57,7 +59,8 @@ void AudioSource::PlayDelayed(float seconds) {
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!clip) return;
-    Audio::device().Play(*clip, false, std::clamp(effectiveVolume() * volumeScale, 0.0f, 1.0f), pitch_);
+    Audio::device().Play(*clip, false, std::clamp(effectiveVolume() * volumeScale, 0.0f, 1.0f),
+                         pitch_);
 }
 
 void AudioSource::Stop() {
@@ -80,15 +83,19 @@ void AudioSource::UnPause() {
     paused_ = false;
 }
 
-bool AudioSource::isPlaying() const { return VoiceValid() && !paused_ && Audio::device().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return VoiceValid() && !paused_ && Audio::device().IsPlaying(voice_);
+}
 
 void AudioSource::Fade(float target, float seconds, bool stopAtEnd) {
     target = std::clamp(target, 0.0f, 1.0f);
     if (seconds <= 0) {
         volume_ = target;
         fadeDuration_ = 0;
-        if (stopAtEnd) Stop();
-        else Refresh();
+        if (stopAtEnd)
+            Stop();
+        else
+            Refresh();
         return;
     }
     fadeFrom_ = volume_;
@@ -132,7 +139,11 @@ void AudioSource::Update() {
     Refresh();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

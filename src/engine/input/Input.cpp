@@ -24,7 +24,7 @@ struct Pending {
 };
 
 struct State {
-    std::vector<Touch> touches;   // this frame, real ones first, then the mouse's
+    std::vector<Touch> touches;  // this frame, real ones first, then the mouse's
     std::vector<Touch> realTouches;
     Vector2 mouse;
     std::array<bool, kButtons> held{}, pressed{}, released{};
@@ -59,60 +59,63 @@ Touch* FindReal(std::int32_t id) {
 // Applies one event; false when it must wait for the next frame.
 bool Apply(const Pending& e, std::set<std::int64_t>& changed) {
     auto& s = S();
-    const std::int64_t key = (static_cast<std::int64_t>(e.kind) << 32) | static_cast<std::uint32_t>(e.id);
-    if (e.kind != Pending::Kind::MousePosition && e.kind != Pending::Kind::Scroll && e.kind != Pending::Kind::Text &&
-        changed.count(key))
+    const std::int64_t key =
+        (static_cast<std::int64_t>(e.kind) << 32) | static_cast<std::uint32_t>(e.id);
+    if (e.kind != Pending::Kind::MousePosition && e.kind != Pending::Kind::Scroll &&
+        e.kind != Pending::Kind::Text && changed.count(key))
         return false;
     switch (e.kind) {
-    case Pending::Kind::Touch: {
-        Touch* t = FindReal(e.id);
-        if (e.phase == TouchPhase::Began) {
-            if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
-                t->phase = TouchPhase::Canceled;  // a finger down twice: the old touch is lost
-                changed.insert(key);
-                return false;
+        case Pending::Kind::Touch: {
+            Touch* t = FindReal(e.id);
+            if (e.phase == TouchPhase::Began) {
+                if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+                    t->phase = TouchPhase::Canceled;  // a finger down twice: the old touch is lost
+                    changed.insert(key);
+                    return false;
+                }
+                s.realTouches.push_back(Touch{e.id, e.position, {}, TouchPhase::Began, 1});
+            } else {
+                if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)
+                    return true;  // ignored
+                t->deltaPosition = e.position - t->position;
+                t->position = e.position;
+                t->phase = e.phase == TouchPhase::Stationary ? TouchPhase::Stationary : e.phase;
             }
-            s.realTouches.push_back(Touch{e.id, e.position, {}, TouchPhase::Began, 1});
-        } else {
-            if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return true;  // ignored
-            t->deltaPosition = e.position - t->position;
-            t->position = e.position;
-            t->phase = e.phase == TouchPhase::Stationary ? TouchPhase::Stationary : e.phase;
+            s.mouse = e.position;
+            changed.insert(key);
+            return true;
         }
-        s.mouse = e.position;
-        changed.insert(key);
-        return true;
-    }
-    case Pending::Kind::MousePosition:
-        // A move after a press or release this frame belongs to the next frame.
-        for (int b = 0; b < kButtons; ++b)
-            if (changed.count((static_cast<std::int64_t>(Pending::Kind::MouseButton) << 32) | static_cast<std::uint32_t>(b)))
-                return false;
-        s.mouse = e.position;
-        return true;
-    case Pending::Kind::MouseButton: {
-        if (e.id < 0 || e.id >= kButtons) return true;
-        auto b = static_cast<std::size_t>(e.id);
-        if (s.held[b] == e.down) return true;
-        s.held[b] = e.down;
-        (e.down ? s.pressed : s.released)[b] = true;
-        changed.insert(key);
-        return true;
-    }
-    case Pending::Kind::Scroll:
-        s.scroll += e.position;
-        return true;
-    case Pending::Kind::Text:
-        s.typed += e.text;
-        return true;
-    case Pending::Kind::Key: {
-        bool& held = s.keysHeld[e.id];
-        if (held == e.down) return true;
-        held = e.down;
-        (e.down ? s.keysDown : s.keysUp).insert(e.id);
-        changed.insert(key);
-        return true;
-    }
+        case Pending::Kind::MousePosition:
+            // A move after a press or release this frame belongs to the next frame.
+            for (int b = 0; b < kButtons; ++b)
+                if (changed.count((static_cast<std::int64_t>(Pending::Kind::MouseButton) << 32) |
+                                  static_cast<std::uint32_t>(b)))
+                    return false;
+            s.mouse = e.position;
+            return true;
+        case Pending::Kind::MouseButton: {
+            if (e.id < 0 || e.id >= kButtons) return true;
+            auto b = static_cast<std::size_t>(e.id);
+            if (s.held[b] == e.down) return true;
+            s.held[b] = e.down;
+            (e.down ? s.pressed : s.released)[b] = true;
+            changed.insert(key);
+            return true;
+        }
+        case Pending::Kind::Scroll:
+            s.scroll += e.position;
+            return true;
+        case Pending::Kind::Text:
+            s.typed += e.text;
+            return true;
+        case Pending::Kind::Key: {
+            bool& held = s.keysHeld[e.id];
+            if (held == e.down) return true;
+            held = e.down;
+            (e.down ? s.keysDown : s.keysUp).insert(e.id);
+            changed.insert(key);
+            return true;
+        }
     }
     return true;
 }
@@ -141,12 +144,14 @@ void Input::BeginFrame() {
         Pending e = s.pending.front();
         s.pending.pop_front();
         // Once one event of a finger waits, the ones after it wait too, to keep their order.
-        const std::int64_t key = (static_cast<std::int64_t>(e.kind) << 32) | static_cast<std::uint32_t>(e.id);
+        const std::int64_t key =
+            (static_cast<std::int64_t>(e.kind) << 32) | static_cast<std::uint32_t>(e.id);
         bool blocked = false;
         for (const auto& w : later) {
             if (w.kind == e.kind && w.id == e.id) blocked = true;
             // The pointer's path stays in step with its buttons.
-            if (e.kind == Pending::Kind::MousePosition && w.kind == Pending::Kind::MouseButton) blocked = true;
+            if (e.kind == Pending::Kind::MousePosition && w.kind == Pending::Kind::MouseButton)
+                blocked = true;
         }
         if (blocked || !Apply(e, changed)) {
             later.push_back(e);
@@ -162,12 +167,14 @@ void Input::BeginFrame() {
             s.touches.push_back(Touch{0, s.mouse, {}, TouchPhase::Began, 1});
             s.mouseTouchLive = true;
         } else if (s.mouseTouchLive && s.released[0]) {
-            s.touches.push_back(Touch{0, s.mouse, s.mouse - s.mouseTouchLast, TouchPhase::Ended, 1});
+            s.touches.push_back(
+                Touch{0, s.mouse, s.mouse - s.mouseTouchLast, TouchPhase::Ended, 1});
             s.mouseTouchLive = false;
         } else if (s.mouseTouchLive) {
             const Vector2 delta = s.mouse - s.mouseTouchLast;
             const bool moved = delta.sqrMagnitude() > 0;
-            s.touches.push_back(Touch{0, s.mouse, delta, moved ? TouchPhase::Moved : TouchPhase::Stationary, 1});
+            s.touches.push_back(
+                Touch{0, s.mouse, delta, moved ? TouchPhase::Moved : TouchPhase::Stationary, 1});
         }
     } else {
         s.mouseTouchLive = false;
@@ -175,7 +182,9 @@ void Input::BeginFrame() {
     s.mouseTouchLast = s.mouse;
 }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
@@ -186,9 +195,13 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
 
-Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0); }
+Vector3 Input::mousePosition() {
+    return Vector3(S().mouse.x, S().mouse.y, 0);
+}
 
 bool Input::GetMouseButton(int button) {
     return button >= 0 && button < kButtons && S().held[static_cast<std::size_t>(button)];
@@ -199,14 +212,20 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
     return button >= 0 && button < kButtons && S().released[static_cast<std::size_t>(button)];
 }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
 
 bool Input::GetKey(KeyCode key) {
     auto it = S().keysHeld.find(static_cast<int>(key));
     return it != S().keysHeld.end() && it->second;
 }
-bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(static_cast<int>(key)) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return S().keysUp.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyDown(KeyCode key) {
+    return S().keysDown.count(static_cast<int>(key)) > 0;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().keysUp.count(static_cast<int>(key)) > 0;
+}
 
 void Input::InjectTouch(std::int32_t fingerId, Vector2 position, TouchPhase phase) {
     Hook();
@@ -214,11 +233,13 @@ void Input::InjectTouch(std::int32_t fingerId, Vector2 position, TouchPhase phas
 }
 void Input::InjectMousePosition(Vector2 position) {
     Hook();
-    S().pending.push_back(Pending{Pending::Kind::MousePosition, 0, position, TouchPhase::Began, false, {}});
+    S().pending.push_back(
+        Pending{Pending::Kind::MousePosition, 0, position, TouchPhase::Began, false, {}});
 }
 void Input::InjectMouseButton(int button, bool down) {
     Hook();
-    S().pending.push_back(Pending{Pending::Kind::MouseButton, button, {}, TouchPhase::Began, down, {}});
+    S().pending.push_back(
+        Pending{Pending::Kind::MouseButton, button, {}, TouchPhase::Began, down, {}});
 }
 void Input::InjectScroll(Vector2 delta) {
     Hook();
@@ -226,7 +247,8 @@ void Input::InjectScroll(Vector2 delta) {
 }
 void Input::InjectKey(KeyCode key, bool down) {
     Hook();
-    S().pending.push_back(Pending{Pending::Kind::Key, static_cast<int>(key), {}, TouchPhase::Began, down, {}});
+    S().pending.push_back(
+        Pending{Pending::Kind::Key, static_cast<int>(key), {}, TouchPhase::Began, down, {}});
 }
 
 void Input::InjectText(std::string text) {
@@ -235,7 +257,9 @@ void Input::InjectText(std::string text) {
     S().pending.push_back(std::move(p));
 }
 
-const std::string& Input::inputString() { return S().typed; }
+const std::string& Input::inputString() {
+    return S().typed;
+}
 
 void Input::Reset() {
     const bool hooked = S().hooked;

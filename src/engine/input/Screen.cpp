@@ -35,14 +35,23 @@ void Resize(int w, int h) {
 
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
-bool Screen::fullScreen() { return S().fullScreen; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+float Screen::dpi() {
+    return S().dpi;
+}
+bool Screen::fullScreen() {
+    return S().fullScreen;
+}
 
 Rect Screen::safeArea() {
     const auto& s = S();
-    return s.safeArea ? *s.safeArea : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
+    return s.safeArea ? *s.safeArea
+                      : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
 void Screen::SetResolution(int w, int h, bool fullscreen) {
@@ -62,9 +71,15 @@ void Screen::SetDeviceSize(int w, int h) {
     Resize(w, h);
 }
 
-void Screen::SetDpi(float dpi) { S().dpi = dpi >= 0 ? dpi : 0; }
-void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
-Event<int, int>& Screen::sizeChanged() { return SizeEvent(); }
+void Screen::SetDpi(float dpi) {
+    S().dpi = dpi >= 0 ? dpi : 0;
+}
+void Screen::SetSafeArea(Rect area) {
+    S().safeArea = area;
+}
+Event<int, int>& Screen::sizeChanged() {
+    return SizeEvent();
+}
 void Screen::Reset() {
     S() = State{};
 }

@@ -26,8 +26,9 @@ constexpr int kDefaultSequences = 50;
 struct Registry {
     std::vector<std::unique_ptr<TweenCore>> pool;
     std::vector<TweenCore*> freeList;
-    std::vector<TweenCore*> roots;  // creation order; dead and nested ones are dropped after each update
-    std::vector<TweenCore*> dead;   // killed, recycled after the update that is running
+    std::vector<TweenCore*>
+        roots;  // creation order; dead and nested ones are dropped after each update
+    std::vector<TweenCore*> dead;  // killed, recycled after the update that is running
     int tweenerCapacity = kDefaultTweeners;
     int sequenceCapacity = kDefaultSequences;
     int liveTweeners = 0;
@@ -63,9 +64,13 @@ bool Alive(const std::function<bool()>& check) {
     }
 }
 
-float Span(const TweenCore& c) { return c.delay + c.duration * static_cast<float>(c.loops < 0 ? 1 : c.loops); }
+float Span(const TweenCore& c) {
+    return c.delay + c.duration * static_cast<float>(c.loops < 0 ? 1 : c.loops);
+}
 
-bool IsBackwardCycle(const TweenCore& c, int cycle) { return c.loopType == LoopType::Yoyo && (cycle % 2) == 1; }
+bool IsBackwardCycle(const TweenCore& c, int cycle) {
+    return c.loopType == LoopType::Yoyo && (cycle % 2) == 1;
+}
 
 void EnsureStarted(TweenCore& c) {
     if (c.startFired) return;
@@ -156,7 +161,8 @@ void Render(TweenCore& c, int cycle, float local) {
             if (!c.captured) c.value->Capture(c.relative);
             float t = d > 0 ? std::clamp(local / d, 0.0f, 1.0f) : 1.0f;
             if (IsBackwardCycle(c, cycle)) t = 1 - t;
-            c.value->Apply(EaseCurve::Evaluate(c.ease, t), c.loopType == LoopType::Incremental ? cycle : 0);
+            c.value->Apply(EaseCurve::Evaluate(c.ease, t),
+                           c.loopType == LoopType::Incremental ? cycle : 0);
         }
         c.captured = true;
     } else {
@@ -276,8 +282,10 @@ void Recycle() {
 void CheckCapacity(int live, int& capacity, const char* what) {
     if (live <= capacity) return;
     const int raised = std::max(live, capacity * 2);
-    Log::WarningF("Tween capacity reached: {} {} are alive, capacity raised from {} to {} (set a larger capacity at start)",
-                  live, what, capacity, raised);
+    Log::WarningF(
+        "Tween capacity reached: {} {} are alive, capacity raised from {} to {} (set a larger "
+        "capacity at start)",
+        live, what, capacity, raised);
     capacity = raised;
 }
 
@@ -303,7 +311,8 @@ TweenCore* Acquire(Kind kind) {
     if (!r.hooked) {
         // Tweens run with the frame loop, after the per-frame updates.
         r.hooked = true;
-        Runtime::afterUpdate().Subscribe([] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        Runtime::afterUpdate().Subscribe(
+            [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     }
     return c;
 }
@@ -341,7 +350,9 @@ TweenCore* Tween::Controllable() const {
     return c && !c->parent ? c : nullptr;
 }
 
-bool Tween::IsActive() const { return Live() != nullptr; }
+bool Tween::IsActive() const {
+    return Live() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenCore* c = Live();
@@ -515,7 +526,9 @@ namespace {
 bool Nest(TweenCore* seq, const Tween& tween, TweenCore* child, float start) {
     if (!seq) return false;
     if (!child || child == seq || child->parent || child->delayDone) {
-        Log::Warning("A tween that is gone, already nested or already started cannot be added to a sequence");
+        Log::Warning(
+            "A tween that is gone, already nested or already started cannot be added to a "
+            "sequence");
         return false;
     }
     child->parent = seq;
@@ -544,7 +557,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (TweenCore* seq = Live()) seq->items.push_back(SequenceItem{seq->duration, nullptr, std::move(callback), false});
+    if (TweenCore* seq = Live())
+        seq->items.push_back(SequenceItem{seq->duration, nullptr, std::move(callback), false});
     return *this;
 }
 Sequence& Sequence::InsertCallback(float position, std::function<void()> callback) {
@@ -565,8 +579,12 @@ void Tweens::SetCapacity(int tweeners, int sequences) {
     r.pool.reserve(static_cast<std::size_t>(r.tweenerCapacity + r.sequenceCapacity));
     r.roots.reserve(static_cast<std::size_t>(r.tweenerCapacity + r.sequenceCapacity));
 }
-int Tweens::TweenerCapacity() { return R().tweenerCapacity; }
-int Tweens::SequenceCapacity() { return R().sequenceCapacity; }
+int Tweens::TweenerCapacity() {
+    return R().tweenerCapacity;
+}
+int Tweens::SequenceCapacity() {
+    return R().sequenceCapacity;
+}
 
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     auto& r = R();
@@ -607,44 +625,55 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool unsc
 
 int Tweens::Kill(const void* target, bool complete) {
     return ForEachRoot([&](TweenCore& c) { return target && c.target == target; },
-                       complete ? +[](TweenCore& c) { KillCore(c, true); } : +[](TweenCore& c) { KillCore(c, false); });
+                       complete ? +[](TweenCore& c) { KillCore(c, true); }
+                                : +[](TweenCore& c) { KillCore(c, false); });
 }
 int Tweens::KillById(const TweenId& id, bool complete) {
     return ForEachRoot([&](TweenCore& c) { return id.IsSet() && c.id == id; },
-                       complete ? +[](TweenCore& c) { KillCore(c, true); } : +[](TweenCore& c) { KillCore(c, false); });
+                       complete ? +[](TweenCore& c) { KillCore(c, true); }
+                                : +[](TweenCore& c) { KillCore(c, false); });
 }
 int Tweens::KillAll(bool complete) {
     return ForEachRoot([](TweenCore&) { return true; },
-                       complete ? +[](TweenCore& c) { KillCore(c, true); } : +[](TweenCore& c) { KillCore(c, false); });
+                       complete ? +[](TweenCore& c) { KillCore(c, true); }
+                                : +[](TweenCore& c) { KillCore(c, false); });
 }
 
 namespace {
-bool HasId(const TweenCore& c, const TweenId& id) { return id.IsSet() && c.id == id; }
+bool HasId(const TweenCore& c, const TweenId& id) {
+    return id.IsSet() && c.id == id;
+}
 }  // namespace
 
 int Tweens::PauseById(const TweenId& id) {
-    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); }, [](TweenCore& c) { c.paused = true; });
+    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); },
+                       [](TweenCore& c) { c.paused = true; });
 }
 int Tweens::PlayById(const TweenId& id) {
-    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); }, [](TweenCore& c) { c.paused = false; });
+    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); },
+                       [](TweenCore& c) { c.paused = false; });
 }
 int Tweens::TogglePauseById(const TweenId& id) {
-    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); }, [](TweenCore& c) { c.paused = !c.paused; });
+    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); },
+                       [](TweenCore& c) { c.paused = !c.paused; });
 }
 int Tweens::RestartById(const TweenId& id) {
-    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); }, [](TweenCore& c) {
-        engine::Rewind(c, true);
-        c.paused = false;
-    });
+    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); },
+                       [](TweenCore& c) {
+                           engine::Rewind(c, true);
+                           c.paused = false;
+                       });
 }
 int Tweens::RewindById(const TweenId& id) {
-    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); }, [](TweenCore& c) {
-        engine::Rewind(c, true);
-        c.paused = true;
-    });
+    return ForEachRoot([&](TweenCore& c) { return HasId(c, id); },
+                       [](TweenCore& c) {
+                           engine::Rewind(c, true);
+                           c.paused = true;
+                       });
 }
 int Tweens::CompleteById(const TweenId& id) {
-    return ForEachRoot([&](TweenCore& c) { return HasId(c, id) && !c.complete; }, [](TweenCore& c) { CompleteCore(c); });
+    return ForEachRoot([&](TweenCore& c) { return HasId(c, id) && !c.complete; },
+                       [](TweenCore& c) { CompleteCore(c); });
 }
 
 bool Tweens::IsTweening(const void* target) {
@@ -654,8 +683,12 @@ bool Tweens::IsTweening(const void* target) {
     return false;
 }
 
-int Tweens::ActiveTweeners() { return R().liveTweeners; }
-int Tweens::ActiveSequences() { return R().liveSequences; }
+int Tweens::ActiveTweeners() {
+    return R().liveTweeners;
+}
+int Tweens::ActiveSequences() {
+    return R().liveSequences;
+}
 
 void Tweens::Reset() {
     auto& r = R();

@@ -72,11 +72,11 @@ public:
     Tween& SetTarget(const void* target);
     Tween& SetAutoKill(bool autoKill);
 
-    Tween& OnStart(std::function<void()> callback);        // once, when the delay has passed
-    Tween& OnUpdate(std::function<void()> callback);       // every time the value is set
-    Tween& OnStepComplete(std::function<void()> callback); // at the end of every cycle
-    Tween& OnComplete(std::function<void()> callback);     // at the end of the last cycle
-    Tween& OnKill(std::function<void()> callback);         // when it is killed (also after completing)
+    Tween& OnStart(std::function<void()> callback);         // once, when the delay has passed
+    Tween& OnUpdate(std::function<void()> callback);        // every time the value is set
+    Tween& OnStepComplete(std::function<void()> callback);  // at the end of every cycle
+    Tween& OnComplete(std::function<void()> callback);      // at the end of the last cycle
+    Tween& OnKill(std::function<void()> callback);  // when it is killed (also after completing)
 
     // Control. Tweens nested in a sequence are driven by their sequence and ignore these.
     void Kill(bool complete = false);
@@ -98,7 +98,8 @@ public:
     const void* Target() const;
 
 protected:
-    Tween(tween_detail::TweenCore* core, std::uint32_t generation) : core_(core), generation_(generation) {}
+    Tween(tween_detail::TweenCore* core, std::uint32_t generation)
+        : core_(core), generation_(generation) {}
     tween_detail::TweenCore* Live() const;
     tween_detail::TweenCore* Controllable() const;
 
@@ -138,13 +139,16 @@ public:
     static void Update(float deltaTime, float unscaledDeltaTime);
 
     template <class T>
-    static Tween To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration) {
-        return Create(std::make_unique<tween_detail::TweenValue<T>>(std::move(getter), std::move(setter), endValue),
+    static Tween To(std::function<T()> getter, std::function<void(T)> setter, T endValue,
+                    float duration) {
+        return Create(std::make_unique<tween_detail::TweenValue<T>>(std::move(getter),
+                                                                    std::move(setter), endValue),
                       duration);
     }
     static Sequence NewSequence();
     // A tween of no value that calls back after the delay.
-    static Tween DelayedCall(float delay, std::function<void()> callback, bool unscaledTime = false);
+    static Tween DelayedCall(float delay, std::function<void()> callback,
+                             bool unscaledTime = false);
 
     // Each returns the number of tweens it acted on.
     static int Kill(const void* target, bool complete = false);

@@ -15,9 +15,9 @@ struct TweenCore;
 
 struct SequenceItem {
     float start = 0;
-    TweenCore* child = nullptr;       // a nested tween, or
-    std::function<void()> callback;   // a callback at `start`
-    bool fired = false;               // callback already called in this cycle
+    TweenCore* child = nullptr;      // a nested tween, or
+    std::function<void()> callback;  // a callback at `start`
+    bool fired = false;              // callback already called in this cycle
 };
 
 struct TweenCore {
@@ -29,7 +29,7 @@ struct TweenCore {
     float duration = 0;                // one cycle (sequences: computed from their items)
     float delay = 0;
     Ease ease = Ease::Unset;
-    int loops = 1;                     // -1: endless
+    int loops = 1;  // -1: endless
     LoopType loopType = LoopType::Restart;
     bool relative = false;
     bool unscaled = false;
@@ -43,13 +43,13 @@ struct TweenCore {
 
     // Play state.
     float delayElapsed = 0;
-    bool delayDone = false;    // the delay has passed (the tween is running)
-    bool startFired = false;   // on-start was called
-    bool captured = false;     // the start value was read
+    bool delayDone = false;   // the delay has passed (the tween is running)
+    bool startFired = false;  // on-start was called
+    bool captured = false;    // the start value was read
     bool paused = false;
     bool complete = false;
-    int cycle = 0;             // cycles completed (the one being played)
-    float local = 0;           // position in the current cycle
+    int cycle = 0;    // cycles completed (the one being played)
+    float local = 0;  // position in the current cycle
 
     TweenCore* parent = nullptr;  // the sequence that drives it
     std::vector<SequenceItem> items;

@@ -21,7 +21,8 @@ struct TweenTraits<Vector3> {
 template <>
 struct TweenTraits<Color> {
     static Color Lerp(Color a, Color b, float t) {
-        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                     a.a + (b.a - a.a) * t);
     }
     static Color Add(Color a, Color b) { return a + b; }
 };

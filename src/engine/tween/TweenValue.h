@@ -42,7 +42,8 @@ struct TweenValue final : ValueBase {
             setter(Traits::Lerp(start, end, eased));
             return;
         }
-        // Incremental loops: each cycle runs start + cycle * change .. start + (cycle + 1) * change.
+        // Incremental loops: each cycle runs start + cycle * change .. start + (cycle + 1) *
+        // change.
         T s = Traits::Lerp(start, end, static_cast<float>(cycle));
         T e = Traits::Lerp(start, end, static_cast<float>(cycle + 1));
         setter(Traits::Lerp(s, e, eased));

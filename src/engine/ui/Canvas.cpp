@@ -84,8 +84,9 @@ float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     if (root->renderMode_ == RenderMode::WorldSpace) return 1.0f;
     if (const auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-        return scaler->ComputeScaleFactor(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
-                                          Screen::dpi());
+        return scaler->ComputeScaleFactor(
+            Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+            Screen::dpi());
     return root->scaleFactor_;
 }
 
@@ -120,16 +121,22 @@ void Canvas::UpdateRootRect() {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen, float dpi) const {
     switch (mode_) {
-    case ScaleMode::ConstantPixelSize: return scaleFactor_;
-    case ScaleMode::ConstantPhysicalSize: return (dpi > 0 ? dpi : 96.0f) / 96.0f;
-    case ScaleMode::ScaleWithScreenSize: break;
+        case ScaleMode::ConstantPixelSize:
+            return scaleFactor_;
+        case ScaleMode::ConstantPhysicalSize:
+            return (dpi > 0 ? dpi : 96.0f) / 96.0f;
+        case ScaleMode::ScaleWithScreenSize:
+            break;
     }
     if (reference_.x <= 0 || reference_.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
     const float sx = screen.x / reference_.x, sy = screen.y / reference_.y;
     switch (match_) {
-    case ScreenMatchMode::Expand: return std::min(sx, sy);
-    case ScreenMatchMode::Shrink: return std::max(sx, sy);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
     }
     // A blend in log space: a screen twice as wide and half as high keeps scale 1 at 0.5.
     const float logW = std::log2(sx), logH = std::log2(sy);
@@ -150,8 +157,12 @@ void Canvas::ForceUpdateCanvases() {
     r.updatedFrame = Time::frameCount();
 }
 
-std::uint64_t Canvas::updateCount() { return R().updates; }
-bool Canvas::layoutDirty() { return R().layoutDirty; }
+std::uint64_t Canvas::updateCount() {
+    return R().updates;
+}
+bool Canvas::layoutDirty() {
+    return R().layoutDirty;
+}
 
 void Canvas::UpdateCanvasesIfStale() {
     auto& r = R();
@@ -169,7 +180,8 @@ void Canvas::UpdateTree() {
     std::uint64_t structure = 0;
     RectTransform* const rootRect = GetComponent<RectTransform>();
     if (!rootRect) return;
-    auto walk = [&](auto&& self, RectTransform* rt, int parent, std::vector<Graphic*>* target) -> void {
+    auto walk = [&](auto&& self, RectTransform* rt, int parent,
+                    std::vector<Graphic*>* target) -> void {
         GameObject* go = rt->gameObject();
         if (!go->activeInHierarchy() || go->IsDestroyed()) return;
         const ui_detail::Parts& parts = rt->parts();
@@ -220,21 +232,24 @@ void Canvas::UpdateTree() {
     std::vector<Rect> rects(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         Node& n = nodes[i];
-        const Rect* parentRect = n.parent < 0 ? nullptr : &rects[static_cast<std::size_t>(n.parent)];
+        const Rect* parentRect =
+            n.parent < 0 ? nullptr : &rects[static_cast<std::size_t>(n.parent)];
         if (n.rect->Sync(parentRect, rects[i])) {
             for (UIBehaviour* ui : n.parts->behaviours) {
                 if (ui->IsDestroyed()) continue;
                 try {
                     ui->OnRectTransformDimensionsChange();
                 } catch (const std::exception& e) {
-                    Log::Exception(std::string("Exception in OnRectTransformDimensionsChange: ") + e.what());
+                    Log::Exception(std::string("Exception in OnRectTransformDimensionsChange: ") +
+                                   e.what());
                 }
             }
         }
         const Transform* t = n.rect->transform();
         world[i] = n.parent < 0 ? t->localToWorldMatrix()
                                 : world[static_cast<std::size_t>(n.parent)] *
-                                      Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+                                      Matrix4x4::TRS(t->localPosition(), t->localRotation(),
+                                                     t->localScale());
         if (!n.target || n.parts->graphics.empty()) continue;
         const Rect r = rects[i];
         const Vector3 corners[4] = {world[i].MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0)),
@@ -270,9 +285,11 @@ std::vector<Canvas*> Canvas::SortedForRaycast() {
         const bool overlay = root->renderMode_ == RenderMode::ScreenSpaceOverlay;
         const Camera* cam = root->worldCamera_.get();
         return std::tuple(overlay ? 1 : 0, overlay || !cam ? 0.0f : cam->depth(),
-                          Renderer::SortingLayerRank(c->sortingLayerName_), c->sortingOrder_, c->enabledOrder_);
+                          Renderer::SortingLayerRank(c->sortingLayerName_), c->sortingOrder_,
+                          c->enabledOrder_);
     };
-    std::sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) > key(b); });
+    std::sort(out.begin(), out.end(),
+              [&](const Canvas* a, const Canvas* b) { return key(a) > key(b); });
     return out;
 }
 

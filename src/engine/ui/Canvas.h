@@ -53,7 +53,10 @@ public:
     bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting_; }
     // The factor from canvas units to screen pixels (the canvas scaler's, else the one set).
     float scaleFactor() const;
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; ui_detail::Bump(); }
+    void SetScaleFactor(float f) {
+        scaleFactor_ = f > 0 ? f : 1.0f;
+        ui_detail::Bump();
+    }
     // The camera that hit tests use: none for overlay canvases.
     Camera* eventCamera() const;
 
@@ -108,16 +111,31 @@ public:
     ~CanvasScaler() override { ui_detail::Bump(); }
 
     ScaleMode uiScaleMode() const { return mode_; }
-    void SetUiScaleMode(ScaleMode m) { mode_ = m; ui_detail::Bump(); }
+    void SetUiScaleMode(ScaleMode m) {
+        mode_ = m;
+        ui_detail::Bump();
+    }
     float scaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; ui_detail::Bump(); }
+    void SetScaleFactor(float f) {
+        scaleFactor_ = f > 0 ? f : 1.0f;
+        ui_detail::Bump();
+    }
     Vector2 referenceResolution() const { return reference_; }
-    void SetReferenceResolution(Vector2 r) { reference_ = r; ui_detail::Bump(); }
+    void SetReferenceResolution(Vector2 r) {
+        reference_ = r;
+        ui_detail::Bump();
+    }
     ScreenMatchMode screenMatchMode() const { return match_; }
-    void SetScreenMatchMode(ScreenMatchMode m) { match_ = m; ui_detail::Bump(); }
+    void SetScreenMatchMode(ScreenMatchMode m) {
+        match_ = m;
+        ui_detail::Bump();
+    }
     // 0: match the width, 1: the height, between: a logarithmic blend.
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void SetMatchWidthOrHeight(float m) { matchWidthOrHeight_ = Mathf::Clamp01(m); ui_detail::Bump(); }
+    void SetMatchWidthOrHeight(float m) {
+        matchWidthOrHeight_ = Mathf::Clamp01(m);
+        ui_detail::Bump();
+    }
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
 

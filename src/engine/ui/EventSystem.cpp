@@ -23,7 +23,8 @@ Registry& R() {
 
 std::vector<GameObject*> Chain(GameObject* go) {
     std::vector<GameObject*> out;
-    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) out.push_back(t->gameObject());
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        out.push_back(t->gameObject());
     return out;
 }
 
@@ -64,7 +65,9 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     GameObject* old = selected_.get();
     selected_ = go;
     BaseEventData e;
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(e); });
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(old,
+                                                 [&](IDeselectHandler& h) { h.OnDeselect(e); });
     if (go) ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(e); });
     guard = false;
 }
@@ -74,12 +77,14 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
     Canvas::UpdateCanvasesIfStale();
     for (Canvas* canvas : Canvas::SortedForRaycast()) {
         const Camera* cam = canvas->eventCamera();
-        if (!cam && canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace) cam = Camera::main();
+        if (!cam && canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace)
+            cam = Camera::main();
         const auto& graphics = canvas->graphics();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
             if (g->IsDestroyed() || !g->Raycast(screenPosition, cam)) continue;
-            results.push_back(RaycastResult{g->gameObject(), g, canvas, screenPosition, g->depth()});
+            results.push_back(
+                RaycastResult{g->gameObject(), g, canvas, screenPosition, g->depth()});
         }
     }
 }
@@ -90,7 +95,9 @@ RaycastResult EventSystem::RaycastTop(Vector2 screenPosition) {
     return results.empty() ? RaycastResult{} : results.front();
 }
 
-bool EventSystem::IsPointerOverUI(Vector2 screenPosition) { return RaycastTop(screenPosition).isValid(); }
+bool EventSystem::IsPointerOverUI(Vector2 screenPosition) {
+    return RaycastTop(screenPosition).isValid();
+}
 
 bool EventSystem::IsPointerOverUI(std::int32_t pointerId) {
     if (pointerId < 0) {
@@ -119,16 +126,20 @@ void EventSystem::Process() {
         data.position = t.position;
         data.pointerCurrentRaycast = RaycastTop(t.position);
         switch (t.phase) {
-        case TouchPhase::Began: Press(data); break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary: Move(data); break;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled: {
-            PointerEventData copy = data;
-            pointers_.erase(t.fingerId);
-            Release(copy, t.phase == TouchPhase::Canceled);
-            break;
-        }
+            case TouchPhase::Began:
+                Press(data);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                Move(data);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: {
+                PointerEventData copy = data;
+                pointers_.erase(t.fingerId);
+                Release(copy, t.phase == TouchPhase::Canceled);
+                break;
+            }
         }
         if (!isActiveAndEnabled()) return;  // a handler locked the input
     }
@@ -150,8 +161,8 @@ void EventSystem::Process() {
         data.position = Vector2(m.x, m.y);
         data.scrollDelta = scroll;
         data.pointerCurrentRaycast = RaycastTop(data.position);
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,
-                                                        [&](IScrollHandler& h) { h.OnScroll(data); });
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+            data.pointerCurrentRaycast.gameObject, [&](IScrollHandler& h) { h.OnScroll(data); });
     }
 }
 
@@ -160,12 +171,16 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     if (old == newEnter && newEnter) return;
     const std::vector<GameObject*> oldChain = Chain(old), newChain = Chain(newEnter);
     for (GameObject* go : oldChain)
-        if (!Contains(newChain, go)) ExecuteEvents::Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        if (!Contains(newChain, go))
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                go, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     data.pointerEnter = newEnter;
     data.hovered.clear();
     for (GameObject* go : newChain) {
         data.hovered.emplace_back(go);
-        if (!Contains(oldChain, go)) ExecuteEvents::Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        if (!Contains(oldChain, go))
+            ExecuteEvents::Execute<IPointerEnterHandler>(
+                go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
 }
 
@@ -179,8 +194,10 @@ void EventSystem::Press(PointerEventData& data) {
     GameObject* hit = data.pointerCurrentRaycast.gameObject;
     HandleEnterExit(data, hit);
     // A press elsewhere than on the selected object deselects it.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.get())
+        SetSelectedGameObject(nullptr);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (!pressed) pressed = click;
     data.pointerPress = pressed;
@@ -190,7 +207,8 @@ void EventSystem::Press(PointerEventData& data) {
     GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     data.pointerDrag = drag;
     if (drag)
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(PointerEventData& data) {
@@ -199,15 +217,18 @@ void EventSystem::Move(PointerEventData& data) {
     if (!drag) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(dragThreshold_);
-        if (!data.useDragThreshold || (data.position - data.pressPosition).sqrMagnitude() >= threshold * threshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        if (!data.useDragThreshold ||
+            (data.position - data.pressPosition).sqrMagnitude() >= threshold * threshold) {
+            ExecuteEvents::Execute<IBeginDragHandler>(
+                drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
             data.dragging = true;
         }
     }
     if (!data.dragging) return;
     // Dragging takes the pointer from what was pressed: no click follows.
     if (GameObject* press = data.pointerPress.get(); press && press != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -218,15 +239,21 @@ void EventSystem::Move(PointerEventData& data) {
 void EventSystem::Release(PointerEventData& data, bool canceled) {
     GameObject* hit = canceled ? nullptr : data.pointerCurrentRaycast.gameObject;
     GameObject* press = data.pointerPress.get();
-    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHere = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (!canceled && press && data.eligibleForClick && clickHere && clickHere == data.pointerClick.get()) {
-        ExecuteEvents::Execute<IPointerClickHandler>(clickHere, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (!canceled && press && data.eligibleForClick && clickHere &&
+        clickHere == data.pointerClick.get()) {
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            clickHere, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     } else if (!canceled && data.dragging && hit) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(data); });
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit,
+                                                      [&](IDropHandler& h) { h.OnDrop(data); });
     }
     if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;

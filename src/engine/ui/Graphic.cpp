@@ -33,7 +33,8 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
     stream.clear();
     stream.reserve(indices_.size());
     for (int i : indices_)
-        if (i >= 0 && i < currentVertCount()) stream.push_back(vertices_[static_cast<std::size_t>(i)]);
+        if (i >= 0 && i < currentVertCount())
+            stream.push_back(vertices_[static_cast<std::size_t>(i)]);
 }
 
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
@@ -63,13 +64,23 @@ Color Graphic::EffectiveColor() const {
     return c;
 }
 
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>(true);
+}
 
-void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
-void Graphic::SetLayoutDirty() { Canvas::MarkLayoutDirty(); }
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+}
+void Graphic::SetLayoutDirty() {
+    Canvas::MarkLayoutDirty();
+}
 
-void Graphic::OnEnable() { SetAllDirty(); }
-void Graphic::OnDisable() { Canvas::MarkLayoutDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
+void Graphic::OnDisable() {
+    Canvas::MarkLayoutDirty();
+}
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     const RectTransform* rt = rectTransform();
@@ -118,7 +129,9 @@ bool PassesAncestors(const Graphic& g, Vector2 screenPoint, const Camera* cam) {
     for (const Transform* t = g.transform(); t; t = t->parent()) {
         for (Mask* m : t->gameObject()->GetComponents<Mask>())
             if (m->enabled() && !m->IsRaycastLocationValid(screenPoint, cam)) return false;
-        if (t->gameObject()->GetComponent<Canvas>() && t->gameObject()->GetComponent<Canvas>()->isRootCanvas()) break;
+        if (t->gameObject()->GetComponent<Canvas>() &&
+            t->gameObject()->GetComponent<Canvas>()->isRootCanvas())
+            break;
     }
     return true;
 }
@@ -134,8 +147,10 @@ bool InQuad(const Vector3 c[4], Vector2 p) {
         const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
         if (s == 0) continue;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return sign != 0;  // a quad of no area holds nothing
 }
@@ -151,7 +166,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
         if (worldSpace_) {
             if (!eventCamera) return false;
             const float depth = corners_[0].z - eventCamera->transform()->position().z;
-            const Vector3 w = eventCamera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, depth));
+            const Vector3 w =
+                eventCamera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, depth));
             p = Vector2(w.x, w.y);
         }
         if (!InQuad(corners_, p)) return false;

@@ -29,7 +29,9 @@ public:
         indices_.clear();
     }
     void AddVert(const UIVertex& v) { vertices_.push_back(v); }
-    void AddVert(Vector3 position, Color32 color, Vector2 uv0) { vertices_.push_back(UIVertex{position, color, uv0}); }
+    void AddVert(Vector3 position, Color32 color, Vector2 uv0) {
+        vertices_.push_back(UIVertex{position, color, uv0});
+    }
     void AddTriangle(int a, int b, int c);
     // Two triangles over four vertices given in order around the quad.
     void AddUIVertexQuad(const UIVertex quad[4]);

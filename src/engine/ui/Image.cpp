@@ -68,8 +68,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     const Rect r = DrawingRect();
     const Color32 c = Color32::FromColor(color());
     auto quad = [&](float x0, float y0, float x1, float y1) {
-        const float u0 = r.width != 0 ? (x0 - r.x) / r.width : 0, u1 = r.width != 0 ? (x1 - r.x) / r.width : 1;
-        const float v0 = r.height != 0 ? (y0 - r.y) / r.height : 0, v1 = r.height != 0 ? (y1 - r.y) / r.height : 1;
+        const float u0 = r.width != 0 ? (x0 - r.x) / r.width : 0,
+                    u1 = r.width != 0 ? (x1 - r.x) / r.width : 1;
+        const float v0 = r.height != 0 ? (y0 - r.y) / r.height : 0,
+                    v1 = r.height != 0 ? (y1 - r.y) / r.height : 1;
         const UIVertex q[4] = {{Vector3(x0, y0, 0), c, Vector2(u0, v0)},
                                {Vector3(x0, y1, 0), c, Vector2(u0, v1)},
                                {Vector3(x1, y1, 0), c, Vector2(u1, v1)},
@@ -82,23 +84,30 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     }
     if (fillAmount_ <= 0) return;
     switch (fillMethod_) {
-    case FillMethod::Horizontal: {
-        const float w = r.width * fillAmount_;
-        if (fillOrigin_ == 1) quad(r.xMax() - w, r.yMin(), r.xMax(), r.yMax());
-        else quad(r.xMin(), r.yMin(), r.xMin() + w, r.yMax());
-        return;
-    }
-    case FillMethod::Vertical: {
-        const float h = r.height * fillAmount_;
-        if (fillOrigin_ == 1) quad(r.xMin(), r.yMax() - h, r.xMax(), r.yMax());
-        else quad(r.xMin(), r.yMin(), r.xMax(), r.yMin() + h);
-        return;
-    }
-    default: break;
+        case FillMethod::Horizontal: {
+            const float w = r.width * fillAmount_;
+            if (fillOrigin_ == 1)
+                quad(r.xMax() - w, r.yMin(), r.xMax(), r.yMax());
+            else
+                quad(r.xMin(), r.yMin(), r.xMin() + w, r.yMax());
+            return;
+        }
+        case FillMethod::Vertical: {
+            const float h = r.height * fillAmount_;
+            if (fillOrigin_ == 1)
+                quad(r.xMin(), r.yMax() - h, r.xMax(), r.yMax());
+            else
+                quad(r.xMin(), r.yMin(), r.xMax(), r.yMin() + h);
+            return;
+        }
+        default:
+            break;
     }
     // Radial fills: a fan of triangles from the centre (Radial360), an edge's middle
     // (Radial180) or a corner (Radial90), sweeping the filled part of the turn.
-    const float sweepTotal = fillMethod_ == FillMethod::Radial360 ? 360.0f : fillMethod_ == FillMethod::Radial180 ? 180.0f : 90.0f;
+    const float sweepTotal = fillMethod_ == FillMethod::Radial360   ? 360.0f
+                             : fillMethod_ == FillMethod::Radial180 ? 180.0f
+                                                                    : 90.0f;
     const Vector2 centre = r.center();
     Vector2 pivot = centre;
     float startAngle = 0;  // degrees, counter-clockwise from +x
@@ -107,11 +116,13 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         startAngle = kStart[fillOrigin_];
     } else if (fillMethod_ == FillMethod::Radial180) {
         static constexpr float kStart[4] = {0, 90, 180, 270};
-        const Vector2 edges[4] = {{centre.x, r.yMin()}, {r.xMin(), centre.y}, {centre.x, r.yMax()}, {r.xMax(), centre.y}};
+        const Vector2 edges[4] = {
+            {centre.x, r.yMin()}, {r.xMin(), centre.y}, {centre.x, r.yMax()}, {r.xMax(), centre.y}};
         pivot = edges[fillOrigin_];
         startAngle = kStart[fillOrigin_] + (fillClockwise_ ? 180.0f : 0.0f);
     } else {
-        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const Vector2 corners[4] = {
+            {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         static constexpr float kStart[4] = {0, 270, 180, 90};
         pivot = corners[fillOrigin_];
         startAngle = kStart[fillOrigin_] + (fillClockwise_ ? 90.0f : 0.0f);
@@ -131,12 +142,15 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         return pivot + dir * std::max(0.0f, t);
     };
     auto vert = [&](Vector2 p) {
-        const float u = r.width != 0 ? (p.x - r.x) / r.width : 0, v = r.height != 0 ? (p.y - r.y) / r.height : 0;
+        const float u = r.width != 0 ? (p.x - r.x) / r.width : 0,
+                    v = r.height != 0 ? (p.y - r.y) / r.height : 0;
         return UIVertex{Vector3(p.x, p.y, 0), c, Vector2(u, v)};
     };
     const int start = vh.currentVertCount();
     vh.AddVert(vert(pivot));
-    for (int i = 0; i <= steps; ++i) vh.AddVert(vert(edgePoint(startAngle + sweep * static_cast<float>(i) / static_cast<float>(steps))));
+    for (int i = 0; i <= steps; ++i)
+        vh.AddVert(vert(
+            edgePoint(startAngle + sweep * static_cast<float>(i) / static_cast<float>(steps))));
     for (int i = 0; i < steps; ++i) vh.AddTriangle(start, start + 1 + i, start + 2 + i);
 }
 

@@ -24,8 +24,12 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
 }  // namespace
 
@@ -34,24 +38,34 @@ std::string InputField::Validate(const std::string& text) const {
     const std::u32string in = DecodeUtf8(text);
     for (char32_t c : in) {
         if (characterLimit_ > 0 && static_cast<int>(kept.size()) >= characterLimit_) break;
-        if (c == U'\n' || c == U'\r' || c == U'\t' || c < 0x20) continue;  // one line, no control characters
+        if (c == U'\n' || c == U'\r' || c == U'\t' || c < 0x20)
+            continue;  // one line, no control characters
         const std::size_t pos = kept.size();
         bool ok = true;
         switch (contentType_) {
-        case ContentType::IntegerNumber:
-        case ContentType::Pin:
-            ok = IsDigit(c) || (c == U'-' && pos == 0 && contentType_ == ContentType::IntegerNumber);
-            break;
-        case ContentType::DecimalNumber:
-            ok = IsDigit(c) || (c == U'-' && pos == 0) || (c == U'.' && kept.find(U'.') == std::u32string::npos);
-            break;
-        case ContentType::Alphanumeric: ok = IsDigit(c) || IsAsciiLetter(c); break;
-        case ContentType::Name: ok = !IsDigit(c) && (c == U' ' ? pos > 0 && kept.back() != U' ' : true); break;
-        case ContentType::EmailAddress:
-            ok = IsDigit(c) || IsAsciiLetter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos ||
-                 (c == U'@' && kept.find(U'@') == std::u32string::npos);
-            break;
-        default: break;
+            case ContentType::IntegerNumber:
+            case ContentType::Pin:
+                ok = IsDigit(c) ||
+                     (c == U'-' && pos == 0 && contentType_ == ContentType::IntegerNumber);
+                break;
+            case ContentType::DecimalNumber:
+                ok = IsDigit(c) || (c == U'-' && pos == 0) ||
+                     (c == U'.' && kept.find(U'.') == std::u32string::npos);
+                break;
+            case ContentType::Alphanumeric:
+                ok = IsDigit(c) || IsAsciiLetter(c);
+                break;
+            case ContentType::Name:
+                ok = !IsDigit(c) && (c == U' ' ? pos > 0 && kept.back() != U' ' : true);
+                break;
+            case ContentType::EmailAddress:
+                ok = IsDigit(c) || IsAsciiLetter(c) ||
+                     std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) !=
+                         std::u32string_view::npos ||
+                     (c == U'@' && kept.find(U'@') == std::u32string::npos);
+                break;
+            default:
+                break;
         }
         if (ok) kept.push_back(c);
     }

@@ -13,7 +13,18 @@ namespace engine {
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin,
+        Custom
+    };
 
     const std::string& text() const { return text_; }
     // Checked and cut like typed text; calls the value-changed listeners when it changes.

@@ -13,9 +13,12 @@ enum class Prop { Min, Preferred, Flexible };
 
 float Get(const ILayoutElement& e, Prop p, int axis) {
     switch (p) {
-    case Prop::Min: return axis == 0 ? e.minWidth() : e.minHeight();
-    case Prop::Preferred: return axis == 0 ? e.preferredWidth() : e.preferredHeight();
-    case Prop::Flexible: return axis == 0 ? e.flexibleWidth() : e.flexibleHeight();
+        case Prop::Min:
+            return axis == 0 ? e.minWidth() : e.minHeight();
+        case Prop::Preferred:
+            return axis == 0 ? e.preferredWidth() : e.preferredHeight();
+        case Prop::Flexible:
+            return axis == 0 ? e.flexibleWidth() : e.flexibleHeight();
     }
     return -1;
 }
@@ -47,15 +50,20 @@ bool IgnoresLayout(const RectTransform& rect) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return LayoutProperty(rect, Prop::Min, axis, 0); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    return LayoutProperty(rect, Prop::Min, axis, 0);
+}
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    return std::max(LayoutProperty(rect, Prop::Min, axis, 0), LayoutProperty(rect, Prop::Preferred, axis, 0));
+    return std::max(LayoutProperty(rect, Prop::Min, axis, 0),
+                    LayoutProperty(rect, Prop::Preferred, axis, 0));
 }
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
     return LayoutProperty(rect, Prop::Flexible, axis, 0);
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform*) { Canvas::MarkLayoutDirty(); }
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform*) {
+    Canvas::MarkLayoutDirty();
+}
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform*) {
     Canvas::MarkLayoutDirty();
     Canvas::ForceUpdateCanvases();
@@ -63,7 +71,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform*) {
 
 // --- LayoutGroup ---
 
-void LayoutGroup::SetDirty() { Canvas::MarkLayoutDirty(); }
+void LayoutGroup::SetDirty() {
+    Canvas::MarkLayoutDirty();
+}
 void LayoutGroup::SetPadding(RectOffset p) {
     padding_ = p;
     SetDirty();
@@ -79,7 +89,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     if (!self) return;
     for (const auto& link : self->childLinks()) {
         GameObject* go = link.transform->gameObject();
-        if (!link.rect || !go->activeInHierarchy() || go->IsDestroyed() || IgnoresLayout(*link.rect)) continue;
+        if (!link.rect || !go->activeInHierarchy() || go->IsDestroyed() ||
+            IgnoresLayout(*link.rect))
+            continue;
         rectChildren_.push_back(link.rect);
     }
 }
@@ -96,7 +108,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
     const float available = rectTransform()->rect().size()[axis];
     const float surplus = available - required;
     return (axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
@@ -107,7 +120,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) c
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const {
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child->SetInsetAndSizeFromParentEdge(
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
 // --- HorizontalOrVerticalLayoutGroup ---
@@ -143,8 +157,9 @@ void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     CalcAlongAxis(0, true);
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool expand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control,
+                                                    bool expand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!control) {
         min = child->sizeDelta()[axis];
         preferred = min;
@@ -208,19 +223,24 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float pos = axis == 0 ? pad.left : pad.top;
     float itemFlexibleMultiplier = 0;
-    const float total[3] = {axis == 0 ? minWidth() : minHeight(), axis == 0 ? preferredWidth() : preferredHeight(),
+    const float total[3] = {axis == 0 ? minWidth() : minHeight(),
+                            axis == 0 ? preferredWidth() : preferredHeight(),
                             axis == 0 ? flexibleWidth() : flexibleHeight()};
     const float surplus = size - total[1];
     if (surplus > 0) {
-        if (total[2] == 0) pos = GetStartOffset(axis, total[1] - (axis == 0 ? pad.horizontal() : pad.vertical()));
-        else itemFlexibleMultiplier = surplus / total[2];
+        if (total[2] == 0)
+            pos = GetStartOffset(axis, total[1] - (axis == 0 ? pad.horizontal() : pad.vertical()));
+        else
+            itemFlexibleMultiplier = surplus / total[2];
     }
     float minMaxLerp = 0;
-    if (total[0] != total[1]) minMaxLerp = Mathf::Clamp01((size - total[0]) / (total[1] - total[0]));
+    if (total[0] != total[1])
+        minMaxLerp = Mathf::Clamp01((size - total[0]) / (total[1] - total[0]));
     for (RectTransform* child : rectChildren_) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, control, expand, min, preferred, flexible);
-        const float childSize = min + (preferred - min) * minMaxLerp + flexible * itemFlexibleMultiplier;
+        const float childSize =
+            min + (preferred - min) * minMaxLerp + flexible * itemFlexibleMultiplier;
         if (control) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {
@@ -271,8 +291,10 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     }
     const float pad = padding().horizontal();
-    SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1, 0);
+    SetLayoutInputForAxis(
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1,
+        0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -284,11 +306,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount_;
     } else {
         const float width = rectTransform()->rect().width;
-        const int columns = std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                                     (cellSize_.x + spacing_.x))));
+        const int columns = std::max(
+            1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                           (cellSize_.x + spacing_.x))));
         minRows = (n + columns - 1) / columns;
     }
-    const float space = padding().vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
+    const float space = padding().vertical() +
+                        (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -316,14 +340,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     } else {
         cellCountX = cellSize_.x + spacing_.x <= 0
                          ? INT32_MAX
-                         : std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                                   (cellSize_.x + spacing_.x))));
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (width - padding().horizontal() + spacing_.x + 0.001f) /
+                                           (cellSize_.x + spacing_.x))));
         cellCountY = cellSize_.y + spacing_.y <= 0
                          ? INT32_MAX
-                         : std::max(1, static_cast<int>(std::floor((height - padding().vertical() + spacing_.y + 0.001f) /
-                                                                   (cellSize_.y + spacing_.y))));
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (height - padding().vertical() + spacing_.y + 0.001f) /
+                                           (cellSize_.y + spacing_.y))));
     }
-    const int cornerX = static_cast<int>(startCorner_) % 2, cornerY = static_cast<int>(startCorner_) / 2;
+    const int cornerX = static_cast<int>(startCorner_) % 2,
+              cornerY = static_cast<int>(startCorner_) / 2;
     int cellsPerMainAxis, actualX, actualY;
     if (startAxis_ == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
@@ -334,8 +361,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, n);
         actualX = std::clamp(cellCountX, 1, (n + cellsPerMainAxis - 1) / cellsPerMainAxis);
     }
-    const Vector2 required(static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
-                           static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
+    const Vector2 required(
+        static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
+        static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
     const Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < n; ++i) {
         int px, py;
@@ -349,8 +377,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
         RectTransform* child = rectChildren_[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(px), cellSize_.x);
-        SetChildAlongAxis(child, 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(py), cellSize_.y);
+        SetChildAlongAxis(child, 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(px),
+                          cellSize_.x);
+        SetChildAlongAxis(child, 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(py),
+                          cellSize_.y);
     }
 }
 
@@ -369,7 +399,8 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     const FitMode fit = fit_[axis];
     RectTransform* rt = rectTransform();
     if (fit == FitMode::Unconstrained || !rt) return;
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
+                                               : LayoutUtility::GetPreferredSize(*rt, axis);
     rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

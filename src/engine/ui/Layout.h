@@ -90,8 +90,8 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool control, bool expand, float& min, float& preferred,
-                       float& flexible) const;
+    void GetChildSizes(RectTransform* child, int axis, bool control, bool expand, float& min,
+                       float& preferred, float& flexible) const;
     float spacing_ = 0;
     bool forceExpand_[2]{true, true};
     bool control_[2]{true, true};

@@ -10,8 +10,12 @@
 
 namespace engine {
 namespace {
-bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
-float LerpU(float a, float b, float t) { return a + (b - a) * t; }
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+float LerpU(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -24,11 +28,14 @@ RectTransform* RectTransform::parentRect() const {
     return parentRect_;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
+Canvas* RectTransform::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>(true);
+}
 
 const ui_detail::Parts& RectTransform::parts() const {
     const auto& comps = gameObject()->components();
-    if (parts_.stamp == ui_detail::Generation() && parts_.componentCount == comps.size()) return parts_;
+    if (parts_.stamp == ui_detail::Generation() && parts_.componentCount == comps.size())
+        return parts_;
     ui_detail::Parts& p = parts_;
     p.stamp = ui_detail::Generation();
     p.componentCount = comps.size();
@@ -60,7 +67,8 @@ const std::vector<RectTransform::ChildLink>& RectTransform::childLinks() const {
     if (same) return children_;
     childrenStamp_ = ui_detail::Generation();
     children_.clear();
-    for (Transform* t : kids) children_.push_back(ChildLink{t, t->gameObject()->GetComponent<RectTransform>()});
+    for (Transform* t : kids)
+        children_.push_back(ChildLink{t, t->gameObject()->GetComponent<RectTransform>()});
     return children_;
 }
 
@@ -192,13 +200,15 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     // Brings this element and its ancestors up to date first (a parent may have been resized
     // since the last canvas update).
     std::vector<RectTransform*> chain;
-    for (RectTransform* r = const_cast<RectTransform*>(this); r; r = r->parentRect()) chain.push_back(r);
+    for (RectTransform* r = const_cast<RectTransform*>(this); r; r = r->parentRect())
+        chain.push_back(r);
     if (Canvas* c = chain.back()->parts().canvas) c->UpdateRootRect();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         RectTransform* r = *it;
         const Vector2 lp = r->LocalPivotPosition();
         const Vector3 cur = r->transform()->localPosition();
-        if (cur.x != lp.x || cur.y != lp.y) r->transform()->SetLocalPosition(Vector3(lp.x, lp.y, cur.z));
+        if (cur.x != lp.x || cur.y != lp.y)
+            r->transform()->SetLocalPosition(Vector3(lp.x, lp.y, cur.z));
         r->lastLocal_ = lp;
         r->synced_ = true;
     }
@@ -240,14 +250,17 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetAxis(anchorMin_, axis, anchorValue);
     SetAxis(anchorMax_, axis, anchorValue);
     SetAxis(sizeDelta_, axis, size);
-    SetAxis(anchoredPosition_, axis, end ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis]);
+    SetAxis(anchoredPosition_, axis,
+            end ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis]);
     Changed();
 }
 
 // --- RectTransformUtility ---
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              const Camera* camera, Vector2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              Vector2 screenPoint,
+                                                              const Camera* camera,
+                                                              Vector2& localPoint) {
     Vector3 corners[4];
     rect.GetWorldCorners(corners);  // brings the transforms up to date
     const Canvas* canvas = rect.canvas();
@@ -263,8 +276,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                                        const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
+                                                        Vector2 screenPoint, const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     const Rect r = rect.rect();

@@ -29,7 +29,9 @@ inline std::uint64_t& Generation() {
     static std::uint64_t generation = 1;
     return generation;
 }
-inline void Bump() { ++Generation(); }
+inline void Bump() {
+    ++Generation();
+}
 
 // The UI parts of one object, found once and kept while the generation stands.
 struct Parts {
@@ -138,9 +140,10 @@ private:
 // world-space canvas goes through its camera).
 class RectTransformUtility {
 public:
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector2& localPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera = nullptr);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera = nullptr);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
 };
 

@@ -23,7 +23,8 @@ std::string_view Trim(std::string_view s) {
 
 std::string_view Unquote(std::string_view s) {
     s = Trim(s);
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
     return s;
 }
 
@@ -56,8 +57,10 @@ std::optional<FontSize> ParseSize(std::string_view value, const FontSize& enclos
         return FontSize{FontSizeUnit::Points, *n};
     }
     // A relative size inside another size scales that one.
-    if (enclosing.unit == FontSizeUnit::Points) return FontSize{FontSizeUnit::Points, enclosing.value * size.value};
-    if (enclosing.unit == FontSizeUnit::Em) return FontSize{FontSizeUnit::Em, enclosing.value * size.value};
+    if (enclosing.unit == FontSizeUnit::Points)
+        return FontSize{FontSizeUnit::Points, enclosing.value * size.value};
+    if (enclosing.unit == FontSizeUnit::Em)
+        return FontSize{FontSizeUnit::Em, enclosing.value * size.value};
     return size;
 }
 
@@ -89,7 +92,9 @@ std::optional<Tag> ReadTag(std::string_view markup, std::size_t pos, std::size_t
     std::string_view name = inner.substr(0, eq);
     if (name.ends_with('/')) name = name.substr(0, name.size() - 1);  // <br/>
     // A tag name follows "<" directly: "a < b > c" is text.
-    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c));
+        }))
         return std::nullopt;
     tag.name = Lower(name);
     if (eq != std::string_view::npos) tag.value = std::string(Unquote(inner.substr(eq + 1)));
@@ -145,13 +150,20 @@ public:
 
 private:
     bool Pop(const std::string& n) {
-        if (n == "color" && !colors_.empty()) colors_.pop_back();
-        else if (n == "size" && !sizes_.empty()) sizes_.pop_back();
-        else if (n == "b" && bold_ > 0) --bold_;
-        else if (n == "i" && italic_ > 0) --italic_;
-        else if (n == "sup" && sup_ > 0) --sup_;
-        else if (n == "link" && !links_.empty()) links_.pop_back();
-        else return false;
+        if (n == "color" && !colors_.empty())
+            colors_.pop_back();
+        else if (n == "size" && !sizes_.empty())
+            sizes_.pop_back();
+        else if (n == "b" && bold_ > 0)
+            --bold_;
+        else if (n == "i" && italic_ > 0)
+            --italic_;
+        else if (n == "sup" && sup_ > 0)
+            --sup_;
+        else if (n == "link" && !links_.empty())
+            links_.pop_back();
+        else
+            return false;
         return true;
     }
 
@@ -185,16 +197,25 @@ std::optional<std::uint32_t> RichText::ParseColor(std::string_view text) {
         }
         auto byte = [&](int hi, int lo) { return static_cast<std::uint32_t>(hi * 16 + lo); };
         switch (hex.size()) {
-        case 3: return byte(d[0], d[0]) << 24 | byte(d[1], d[1]) << 16 | byte(d[2], d[2]) << 8 | 0xffu;
-        case 4: return byte(d[0], d[0]) << 24 | byte(d[1], d[1]) << 16 | byte(d[2], d[2]) << 8 | byte(d[3], d[3]);
-        case 6: return byte(d[0], d[1]) << 24 | byte(d[2], d[3]) << 16 | byte(d[4], d[5]) << 8 | 0xffu;
-        case 8: return byte(d[0], d[1]) << 24 | byte(d[2], d[3]) << 16 | byte(d[4], d[5]) << 8 | byte(d[6], d[7]);
-        default: return std::nullopt;
+            case 3:
+                return byte(d[0], d[0]) << 24 | byte(d[1], d[1]) << 16 | byte(d[2], d[2]) << 8 |
+                       0xffu;
+            case 4:
+                return byte(d[0], d[0]) << 24 | byte(d[1], d[1]) << 16 | byte(d[2], d[2]) << 8 |
+                       byte(d[3], d[3]);
+            case 6:
+                return byte(d[0], d[1]) << 24 | byte(d[2], d[3]) << 16 | byte(d[4], d[5]) << 8 |
+                       0xffu;
+            case 8:
+                return byte(d[0], d[1]) << 24 | byte(d[2], d[3]) << 16 | byte(d[4], d[5]) << 8 |
+                       byte(d[6], d[7]);
+            default:
+                return std::nullopt;
         }
     }
     static constexpr std::pair<std::string_view, std::uint32_t> kNamed[] = {
-        {"black", 0x000000ff}, {"blue", 0x0000ffff},   {"green", 0x008000ff}, {"orange", 0xffa500ff},
-        {"purple", 0xa020f0ff}, {"red", 0xff0000ff},   {"white", 0xffffffff}, {"yellow", 0xffff00ff},
+        {"black", 0x000000ff},  {"blue", 0x0000ffff}, {"green", 0x008000ff}, {"orange", 0xffa500ff},
+        {"purple", 0xa020f0ff}, {"red", 0xff0000ff},  {"white", 0xffffffff}, {"yellow", 0xffff00ff},
     };
     const std::string name = Lower(text);
     for (const auto& [n, c] : kNamed)

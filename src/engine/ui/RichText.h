@@ -23,9 +23,12 @@ struct FontSize {
     float value = 1;
     float Resolve(float baseSize) const {
         switch (unit) {
-        case FontSizeUnit::Points: return value;
-        case FontSizeUnit::Em: return baseSize * value;
-        case FontSizeUnit::Inherit: break;
+            case FontSizeUnit::Points:
+                return value;
+            case FontSizeUnit::Em:
+                return baseSize * value;
+            case FontSizeUnit::Inherit:
+                break;
         }
         return baseSize;
     }
@@ -33,13 +36,13 @@ struct FontSize {
 };
 
 struct TextRun {
-    std::string text;                  // UTF-8; may contain "\n"
+    std::string text;                    // UTF-8; may contain "\n"
     std::optional<std::uint32_t> color;  // 0xRRGGBBAA; none: the text's colour
     FontSize size;
     bool bold = false;
     bool italic = false;
     bool superscript = false;
-    std::string link;                  // the id of the link the run belongs to; empty: none
+    std::string link;  // the id of the link the run belongs to; empty: none
 
     bool SameStyle(const TextRun& o) const {
         return color == o.color && size == o.size && bold == o.bold && italic == o.italic &&

@@ -9,7 +9,8 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -77,15 +78,19 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         content.min.x += delta.x;
         content.max.x += delta.x;
         const float maxOffset = view.max.x - content.max.x, minOffset = view.min.x - content.min.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical_) {
         content.min.y += delta.y;
         content.max.y += delta.y;
         const float maxOffset = view.max.y - content.max.y, minOffset = view.min.y - content.min.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -130,7 +135,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerButton::Left || !IsActive() || !content_) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), e.position, nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), e.position, nullptr,
+                                                                  local))
+        return;
     pointerStart_ = local;
     contentStart_ = content_->anchoredPosition();
     dragging_ = true;
@@ -139,7 +146,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!dragging_ || e.button != PointerButton::Left || !IsActive() || !content_) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), e.position, nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), e.position, nullptr,
+                                                                  local))
+        return;
     Vector2 position = contentStart_ + (local - pointerStart_);
     const Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
     position += offset;
@@ -168,12 +177,15 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     Vector2 position = content_->anchoredPosition() + delta * sensitivity_;
-    if (movement_ == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+    if (movement_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->anchoredPosition());
     SetContentAnchoredPosition(position);
     scrolling_ = true;
 }
 
-void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    Step(Time::unscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = content_.get();
@@ -186,7 +198,9 @@ void ScrollRect::Step(float dt) {
             if (movement_ == MovementType::Elastic && offset[axis] != 0) {
                 float speed = v;
                 const float smooth = scrolling_ ? elasticity_ * 3 : elasticity_;
-                RectTransform::SetAxis(position, axis, SmoothDamp(position[axis], position[axis] + offset[axis], speed, smooth, dt));
+                RectTransform::SetAxis(
+                    position, axis,
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, smooth, dt));
                 if (std::fabs(speed) < 1) speed = 0;
                 v = speed;
             } else if (inertia_) {
@@ -197,7 +211,8 @@ void ScrollRect::Step(float dt) {
                 v = 0;
             }
         }
-        if (movement_ == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movement_ == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia_ && dt > 0) {

@@ -42,7 +42,9 @@ public:
     void StopMovement() { velocity_ = Vector2(); }
     bool isDragging() const { return dragging_; }
 
-    Vector2 normalizedPosition() const { return Vector2(horizontalNormalizedPosition(), verticalNormalizedPosition()); }
+    Vector2 normalizedPosition() const {
+        return Vector2(horizontalNormalizedPosition(), verticalNormalizedPosition());
+    }
     void SetNormalizedPosition(Vector2 v);
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
@@ -51,7 +53,10 @@ public:
 
     UIEvent<Vector2>& onValueChanged() { return onValueChanged_; }
 
-    void OnInitializePotentialDrag(PointerEventData& e) override { velocity_ = Vector2(); (void)e; }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        velocity_ = Vector2();
+        (void)e;
+    }
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;

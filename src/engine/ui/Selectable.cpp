@@ -12,13 +12,16 @@ void Selectable::SetInteractable(bool v) {
     interactable_ = v;
     if (!v) {
         isPointerDown_ = false;
-        if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
+        if (EventSystem* es = EventSystem::current();
+            es && es->currentSelectedGameObject() == gameObject())
             es->SetSelectedGameObject(nullptr);
     }
     Evaluate();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::EffectiveInteractable(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::EffectiveInteractable(gameObject());
+}
 
 void Selectable::SetTargetGraphic(Graphic* g) {
     targetGraphic_ = g;
@@ -46,11 +49,21 @@ void Selectable::Evaluate() {
     if (!g || transition_ != Transition::ColorTint) return;
     Color c = colors_.normalColor;
     switch (currentSelectionState()) {
-    case SelectionState::Normal: c = colors_.normalColor; break;
-    case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-    case SelectionState::Pressed: c = colors_.pressedColor; break;
-    case SelectionState::Selected: c = colors_.selectedColor; break;
-    case SelectionState::Disabled: c = colors_.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors_.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors_.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors_.disabledColor;
+            break;
     }
     g->SetTintColor(c * colors_.colorMultiplier);
 }
@@ -91,7 +104,8 @@ void Selectable::OnDisable() {
     isPointerInside_ = false;
     isPointerDown_ = false;
     hasSelection_ = false;
-    if (Graphic* g = targetGraphic_.get(); g && transition_ == Transition::ColorTint) g->SetTintColor(colors_.normalColor);
+    if (Graphic* g = targetGraphic_.get(); g && transition_ == Transition::ColorTint)
+        g->SetTintColor(colors_.normalColor);
 }
 
 void Button::OnPointerClick(PointerEventData& e) {

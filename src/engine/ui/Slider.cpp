@@ -44,7 +44,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(min_, max_, value_);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(min_ + (max_ - min_) * Mathf::Clamp01(v)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(min_ + (max_ - min_) * Mathf::Clamp01(v));
+}
 
 void Slider::SetFillRect(RectTransform* r) {
     fill_ = r;
@@ -84,7 +86,9 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     if (!track) track = rectTransform();
     if (!track) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, nullptr,
+                                                                  local))
+        return;
     const Rect r = track->rect();
     const int a = axis();
     const float size = a == 0 ? r.width : r.height;

@@ -100,7 +100,8 @@ const TextLayoutResult& Text::layout() const {
     usedSize_ = fontSize_;
     if (autoSize_) {
         // The largest whole size from the maximum down that fits, else the minimum.
-        const float lo = std::min(fontSizeMin_, fontSizeMax_), hi = std::max(fontSizeMin_, fontSizeMax_);
+        const float lo = std::min(fontSizeMin_, fontSizeMax_),
+                    hi = std::max(fontSizeMin_, fontSizeMax_);
         usedSize_ = lo;
         for (float size = std::floor(hi); size >= lo; size -= 1) {
             layout_ = LayoutText(r, Settings(size, rect, wrap_));
@@ -116,17 +117,30 @@ const TextLayoutResult& Text::layout() const {
     for (std::size_t i = 0; i < layout_.glyphs.size(); ++i) {
         const TextRun& run = r[static_cast<std::size_t>(layout_.glyphs[i].run)];
         if (run.link.empty()) continue;
-        const bool continues = !links_.empty() && links_.back().firstGlyph + links_.back().glyphCount == static_cast<int>(i) &&
-                               links_.back().id == run.link;
+        const bool continues =
+            !links_.empty() &&
+            links_.back().firstGlyph + links_.back().glyphCount == static_cast<int>(i) &&
+            links_.back().id == run.link;
         if (!continues) links_.push_back(TextLinkInfo{run.link, {}, static_cast<int>(i), 0});
         ++links_.back().glyphCount;
         const char32_t c = layout_.glyphs[i].character;
         // Back to UTF-8 for the link's text.
         std::string& t = links_.back().text;
-        if (c < 0x80) t += static_cast<char>(c);
-        else if (c < 0x800) { t += static_cast<char>(0xC0 | (c >> 6)); t += static_cast<char>(0x80 | (c & 0x3F)); }
-        else if (c < 0x10000) { t += static_cast<char>(0xE0 | (c >> 12)); t += static_cast<char>(0x80 | ((c >> 6) & 0x3F)); t += static_cast<char>(0x80 | (c & 0x3F)); }
-        else { t += static_cast<char>(0xF0 | (c >> 18)); t += static_cast<char>(0x80 | ((c >> 12) & 0x3F)); t += static_cast<char>(0x80 | ((c >> 6) & 0x3F)); t += static_cast<char>(0x80 | (c & 0x3F)); }
+        if (c < 0x80)
+            t += static_cast<char>(c);
+        else if (c < 0x800) {
+            t += static_cast<char>(0xC0 | (c >> 6));
+            t += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            t += static_cast<char>(0xE0 | (c >> 12));
+            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            t += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            t += static_cast<char>(0xF0 | (c >> 18));
+            t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            t += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
     return layout_;
 }
@@ -145,13 +159,15 @@ int Text::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const 
     const RectTransform* rt = rectTransform();
     if (!rt) return -1;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, camera, local)) return -1;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, camera, local))
+        return -1;
     const auto& lay = layout();
     const auto& links = links_;
     for (std::size_t l = 0; l < links.size(); ++l)
         for (int g = links[l].firstGlyph; g < links[l].firstGlyph + links[l].glyphCount; ++g) {
             const Rect& b = lay.glyphs[static_cast<std::size_t>(g)].box;
-            if (local.x >= b.xMin() && local.x <= b.xMax() && local.y >= b.yMin() && local.y <= b.yMax())
+            if (local.x >= b.xMin() && local.x <= b.xMax() && local.y >= b.yMin() &&
+                local.y <= b.yMax())
                 return static_cast<int>(l);
         }
     return -1;
@@ -192,8 +208,10 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
         Color c = base;
         if (run.color) {
             const std::uint32_t v = *run.color;
-            c = Color(static_cast<float>((v >> 24) & 0xff) / 255.0f, static_cast<float>((v >> 16) & 0xff) / 255.0f,
-                      static_cast<float>((v >> 8) & 0xff) / 255.0f, static_cast<float>(v & 0xff) / 255.0f * base.a);
+            c = Color(static_cast<float>((v >> 24) & 0xff) / 255.0f,
+                      static_cast<float>((v >> 16) & 0xff) / 255.0f,
+                      static_cast<float>((v >> 8) & 0xff) / 255.0f,
+                      static_cast<float>(v & 0xff) / 255.0f * base.a);
         }
         const Color32 c32 = Color32::FromColor(c);
         const Rect& b = g.box;

@@ -26,7 +26,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
     std::vector<Item> items;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const TextRun& run = runs[r];
-        const float size = run.size.Resolve(s.fontSize) * (run.superscript ? kSuperscriptScale : 1.0f);
+        const float size =
+            run.size.Resolve(s.fontSize) * (run.superscript ? kSuperscriptScale : 1.0f);
         for (char32_t c : DecodeUtf8(run.text)) {
             const Font* f = base->FontFor(c);
             const float adv = c == U'\n' ? 0 : metrics.Advance(*f, c, size, s.bold || run.bold);
@@ -70,8 +71,10 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
             breakAt = SIZE_MAX;
         }
         width += it.advance;
-        if (it.c == U' ') breakAt = i + 1;
-        else if (IsWideCharacter(it.c)) breakAt = i + 1;
+        if (it.c == U' ')
+            breakAt = i + 1;
+        else if (IsWideCharacter(it.c))
+            breakAt = i + 1;
         if (i + 1 < items.size() && IsWideCharacter(items[i + 1].c)) breakAt = i + 1;
     }
     lines.push_back(Line{start, items.size(), width});
@@ -83,7 +86,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
         float size = 0;
         for (std::size_t i = line.first; i < line.last; ++i)
             if (!items[i].superscript) size = std::max(size, items[i].size);
-        if (size == 0) size = line.first < line.last ? items[line.first].size / kSuperscriptScale : s.fontSize;
+        if (size == 0)
+            size = line.first < line.last ? items[line.first].size / kSuperscriptScale : s.fontSize;
         heights.push_back(metrics.LineHeight(*base, size) * s.lineSpacing);
         out.height += heights.back();
         out.width = std::max(out.width, line.width);
@@ -91,10 +95,14 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
 
     const int a = static_cast<int>(s.alignment);
     const int column = a % 3, row = a / 3;
-    float top = row == 0 ? s.rect.yMax() : row == 1 ? s.rect.center().y + out.height / 2 : s.rect.yMin() + out.height;
+    float top = row == 0   ? s.rect.yMax()
+                : row == 1 ? s.rect.center().y + out.height / 2
+                           : s.rect.yMin() + out.height;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
-        float x = column == 0 ? s.rect.xMin() : column == 1 ? s.rect.center().x - line.width / 2 : s.rect.xMax() - line.width;
+        float x = column == 0   ? s.rect.xMin()
+                  : column == 1 ? s.rect.center().x - line.width / 2
+                                : s.rect.xMax() - line.width;
         const float h = heights[l];
         for (std::size_t i = line.first; i < line.last; ++i) {
             const Item& it = items[i];
@@ -103,7 +111,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
                 box.height = metrics.LineHeight(*it.font, it.size);
                 box.y = top - box.height;
             }
-            out.glyphs.push_back(LaidGlyph{it.c, it.run, static_cast<int>(l), it.size, it.font, box});
+            out.glyphs.push_back(
+                LaidGlyph{it.c, it.run, static_cast<int>(l), it.size, it.font, box});
             x += it.advance;
         }
         top -= h;

@@ -10,7 +10,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextLayoutSettings {
     const Font* font = nullptr;  // none: the default font
@@ -24,9 +34,9 @@ struct TextLayoutSettings {
 
 struct LaidGlyph {
     char32_t character = 0;
-    int run = 0;        // index of the run it came from
+    int run = 0;  // index of the run it came from
     int line = 0;
-    float size = 0;     // font size used
+    float size = 0;  // font size used
     const Font* font = nullptr;
     Rect box;
 };
@@ -36,7 +46,9 @@ struct TextLayoutResult {
     int lineCount = 0;
     float width = 0;   // the widest line
     float height = 0;  // all lines
-    bool Fits(const Rect& r) const { return width <= r.width + 1e-3f && height <= r.height + 1e-3f; }
+    bool Fits(const Rect& r) const {
+        return width <= r.width + 1e-3f && height <= r.height + 1e-3f;
+    }
 };
 
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings);

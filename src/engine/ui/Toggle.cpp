@@ -80,8 +80,10 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
     for (const auto& w : toggles) {
         Toggle* t = w.get();
         if (!t || t == on) continue;
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -109,8 +111,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     const auto toggles = toggles_;
     for (const auto& w : toggles) {
         if (!w) continue;
-        if (notify) w->SetIsOn(false);
-        else w->SetIsOnWithoutNotify(false);
+        if (notify)
+            w->SetIsOn(false);
+        else
+            w->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = old;
 }

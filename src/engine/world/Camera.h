@@ -35,7 +35,9 @@ public:
     float aspect() const;
     std::int32_t cullingMask() const { return cullingMask_; }
     void SetCullingMask(std::int32_t mask) { cullingMask_ = mask; }
-    bool Sees(std::int32_t layer) const { return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0; }
+    bool Sees(std::int32_t layer) const {
+        return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0;
+    }
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
     float nearClipPlane() const { return near_; }

@@ -13,9 +13,15 @@ std::vector<Collider2D*>& Enabled() {
 }
 }  // namespace
 
-const std::vector<Collider2D*>& Collider2D::enabledColliders() { return Enabled(); }
-void Collider2D::OnEnable() { Enabled().push_back(this); }
-void Collider2D::OnDisable() { std::erase(Enabled(), this); }
+const std::vector<Collider2D*>& Collider2D::enabledColliders() {
+    return Enabled();
+}
+void Collider2D::OnEnable() {
+    Enabled().push_back(this);
+}
+void Collider2D::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 bool BoxCollider2D::OverlapPoint(Vector2 p) const {
     const Transform* t = transform();

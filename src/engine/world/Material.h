@@ -18,7 +18,9 @@ public:
     const std::string& shader() const { return shader_; }
     void SetShader(std::string shader) { shader_ = std::move(shader); }
 
-    void SetTexture(std::string_view property, std::string textureKey) { textures_[std::string(property)] = std::move(textureKey); }
+    void SetTexture(std::string_view property, std::string textureKey) {
+        textures_[std::string(property)] = std::move(textureKey);
+    }
     // The texture key of a property; empty when unset.
     std::string GetTexture(std::string_view property) const {
         auto it = textures_.find(std::string(property));

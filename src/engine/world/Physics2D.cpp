@@ -9,14 +9,18 @@ namespace engine {
 namespace {
 
 bool Usable(const Collider2D* c, std::int32_t mask) {
-    return c && !c->IsDestroyed() && c->isActiveAndEnabled() && Physics2D::InMask(c->gameObject()->layer(), mask);
+    return c && !c->IsDestroyed() && c->isActiveAndEnabled() &&
+           Physics2D::InMask(c->gameObject()->layer(), mask);
 }
 
 }  // namespace
 
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
-std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, std::int32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance,
+                                                           std::int32_t layerMask) {
     std::vector<RaycastHit2D> hits;
     const Vector3 dir = ray.direction.normalized();
     for (Collider2D* c : Collider2D::enabledColliders()) {
@@ -34,7 +38,9 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
         if (!c->OverlapPoint(Vector2(p.x, p.y))) continue;
         hits.push_back(RaycastHit2D{c, Vector2(p.x, p.y), t});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 

@@ -29,11 +29,12 @@ public:
     static RaycastHit2D GetRayIntersection(const Ray& ray, float distance = INFINITY,
                                            std::int32_t layerMask = DefaultRaycastLayers);
     // All of them, nearest first (colliders at the same distance in the order they were enabled).
-    static std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance = INFINITY,
-                                                           std::int32_t layerMask = DefaultRaycastLayers);
+    static std::vector<RaycastHit2D> GetRayIntersectionAll(
+        const Ray& ray, float distance = INFINITY, std::int32_t layerMask = DefaultRaycastLayers);
     // The first collider (enable order) containing the point.
     static Collider2D* OverlapPoint(Vector2 point, std::int32_t layerMask = DefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, std::int32_t layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point,
+                                                    std::int32_t layerMask = DefaultRaycastLayers);
 
     // Shapes always read their transform when queried, so this has nothing to do; it exists for
     // code that asks for it after moving objects.

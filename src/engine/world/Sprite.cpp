@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::string textureKey, Rect rect, Vector2 pivot, float pixelsPerUnit,
-                                       std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::string textureKey, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, std::string name) {
     auto s = std::make_shared<Sprite>();
     s->textureKey_ = std::move(textureKey);
     s->name_ = name.empty() ? s->textureKey_ : std::move(name);

@@ -10,7 +10,8 @@ namespace engine {
 
 class Sprite {
 public:
-    static std::shared_ptr<Sprite> Create(std::string textureKey, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+    static std::shared_ptr<Sprite> Create(std::string textureKey, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f, std::string name = {});
 
     const std::string& name() const { return name_; }

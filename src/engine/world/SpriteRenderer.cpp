@@ -29,13 +29,16 @@ void Renderer::SetSortingLayerName(std::string name) {
 }
 
 Material& Renderer::material() {
-    if (!material_) material_ = std::make_shared<Material>();
-    else if (material_.use_count() > 1) material_ = std::make_shared<Material>(*material_);  // own copy
+    if (!material_)
+        material_ = std::make_shared<Material>();
+    else if (material_.use_count() > 1)
+        material_ = std::make_shared<Material>(*material_);  // own copy
     return *material_;
 }
 
 int Renderer::CompareSorting(const Renderer& a, const Renderer& b) {
-    if (a.sortingLayerId_ != b.sortingLayerId_) return a.sortingLayerId_ < b.sortingLayerId_ ? -1 : 1;
+    if (a.sortingLayerId_ != b.sortingLayerId_)
+        return a.sortingLayerId_ < b.sortingLayerId_ ? -1 : 1;
     if (a.sortingOrder_ != b.sortingOrder_) return a.sortingOrder_ < b.sortingOrder_ ? -1 : 1;
     return 0;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The manager registry: one place through which records, tables and features reach the
 // process-wide managers. Each manager registers itself (or its owner registers it) once; the
-// registry owns nothing and outlives every scene reload.
+// registry owns nothing and outlives every scene reload. Each slot is an engine::Service, so
+// engine::Services::ResetAll() empties them with every other process-wide slot.
 #include <stdexcept>
 #include <string>
+
+#include "engine/Service.h"
 
 namespace solvane {
 
@@ -21,18 +24,18 @@ class AbilityManager;
 
 class Mgr {
 public:
-#define SOLVANE_MGR_SLOT(Name, Type)                                                       \
-    static Type& Name() {                                                                  \
-        if (!Name##_) throw std::logic_error("Mgr." #Name " is not set up");               \
-        return *Name##_;                                                                   \
-    }                                                                                      \
-    static Type* Name##OrNull() { return Name##_; }                                        \
-    static void Set##Name(Type* value) { Name##_ = value; }                                \
-                                                                                           \
-private:                                                                                   \
-    static inline Type* Name##_ = nullptr;                                                 \
-                                                                                           \
-public:
+#define SOLVANE_MGR_SLOT(Name, Type)                                       \
+    static Type& Name() {                                                  \
+        Type* value = engine::Service<Type>::Find();                       \
+        if (!value) throw std::logic_error("Mgr." #Name " is not set up"); \
+        return *value;                                                     \
+    }                                                                      \
+    static Type* Name##OrNull() {                                          \
+        return engine::Service<Type>::Find();                              \
+    }                                                                      \
+    static void Set##Name(Type* value) {                                   \
+        engine::Service<Type>::Set(value);                                 \
+    }
 
     SOLVANE_MGR_SLOT(Save, SaveManager)
     SOLVANE_MGR_SLOT(Master, MasterManager)
