@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "foundation/Mgr.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveSecrets.h"
 #include "save/OpaqueRecord.h"

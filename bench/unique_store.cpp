@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Mgr.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveSecrets.h"
 #include "save/SaveManager.h"

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/Mgr.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
 
 namespace solvane {

@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "foundation/Mgr.h"
 #include "engine/ui/Text.h"
 #include "foundation/DateTime.h"
 #include "foundation/Format.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
 

@@ -9,11 +9,12 @@
 
 namespace solvane {
 
-#define SOLVANE_ABILITY_TYPE(X)                                                                  \
-    X(None, 0)                                                                                   \
-    X(AttrAtkUp, 35) X(AttrDefUp, 36) X(PlayerEliteUp, 39) X(AdditionalAF, 201)                  \
-        X(ReturnAF_RareUp, 205) X(TimeAttack, 700) X(ShowLevelUpNum, 701) X(HardTimeAttack, 703) \
-            X(PlayerAttrDefUp, 1101) X(SetFlagOn, 9000)
+// clang-format off
+#define SOLVANE_ABILITY_TYPE(X) \
+    X(None, 0) X(AttrAtkUp, 35) X(AttrDefUp, 36) X(PlayerEliteUp, 39) X(AdditionalAF, 201)         \
+    X(ReturnAF_RareUp, 205) X(TimeAttack, 700) X(ShowLevelUpNum, 701) X(HardTimeAttack, 703)       \
+    X(PlayerAttrDefUp, 1101) X(SetFlagOn, 9000)
+// clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
 
 class AbilityExtensions {

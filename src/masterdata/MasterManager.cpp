@@ -9,10 +9,10 @@
 
 #include <cxxabi.h>
 
-#include "foundation/Mgr.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "foundation/RewardLogic.h"
 #include "foundation/SolvaneConst.h"
 #include "masterdata/MasterTables.h"

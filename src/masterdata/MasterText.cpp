@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 
 namespace solvane {
 namespace {

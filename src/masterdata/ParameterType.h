@@ -5,11 +5,12 @@
 
 namespace solvane {
 
-#define SOLVANE_PARAMETER_TYPE(X)                                                          \
-    X(None, 0)                                                                             \
-    X(Atk, 1) X(Hp, 2) X(WalkSpd, 3) X(KnockBack, 4) X(AttackRange, 5) X(AttackTarget, 6)  \
-        X(MultipleRange, 7) X(SommonNum, 8) X(SelfAttr, 9) X(AttackAttr, 10) X(Weight, 11) \
-            X(Immortal, 12) X(LifeSpan, 13)
+// clang-format off
+#define SOLVANE_PARAMETER_TYPE(X) \
+    X(None, 0) X(Atk, 1) X(Hp, 2) X(WalkSpd, 3) X(KnockBack, 4) X(AttackRange, 5)                  \
+    X(AttackTarget, 6) X(MultipleRange, 7) X(SommonNum, 8) X(SelfAttr, 9) X(AttackAttr, 10)        \
+    X(Weight, 11) X(Immortal, 12) X(LifeSpan, 13)
+// clang-format on
 SOLVANE_ENUM(ParameterType, SOLVANE_PARAMETER_TYPE)
 
 class ParameterTypeExtensions {

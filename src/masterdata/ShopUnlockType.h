@@ -4,10 +4,12 @@
 
 namespace solvane {
 
-#define SOLVANE_SHOP_UNLOCK_TYPE(X)                                                          \
-    X(None, 0)                                                                               \
-    X(ShopArtifactLevelMax, 1) X(HasShopArtifact, 2) X(NormalMaxDepth, 3) X(HardMaxDepth, 4) \
-        X(HasArtifact, 5) X(HasFlag, 6) X(EventMaxDepth, 7) X(HasEventShopArtifact, 8)
+// clang-format off
+#define SOLVANE_SHOP_UNLOCK_TYPE(X) \
+    X(None, 0) X(ShopArtifactLevelMax, 1) X(HasShopArtifact, 2) X(NormalMaxDepth, 3)               \
+    X(HardMaxDepth, 4) X(HasArtifact, 5) X(HasFlag, 6) X(EventMaxDepth, 7)                         \
+    X(HasEventShopArtifact, 8)
+// clang-format on
 SOLVANE_ENUM(ShopUnlockType, SOLVANE_SHOP_UNLOCK_TYPE)
 
 class UnlockTypeExtensions {

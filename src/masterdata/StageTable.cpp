@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "foundation/Mgr.h"
 #include "battle/GameTime.h"
 #include "engine/Random.h"
+#include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/WAM.h"
 #include "growth/AbilityManager.h"

@@ -15,10 +15,11 @@
 
 namespace solvane {
 
-#define SOLVANE_STORY_CHARA_TYPE(X)                                                       \
-    X(Elie, 0)                                                                            \
-    X(Devil, 1) X(Gatekeeper, 2) X(An, 3) X(Asmodeus, 4) X(Ranger, 5) X(UniqueSoldier, 6) \
-        X(Bartender, 7) X(Zovovo, 8) X(Sophie, 9)
+// clang-format off
+#define SOLVANE_STORY_CHARA_TYPE(X) \
+    X(Elie, 0) X(Devil, 1) X(Gatekeeper, 2) X(An, 3) X(Asmodeus, 4) X(Ranger, 5) X(UniqueSoldier, 6)   \
+    X(Bartender, 7) X(Zovovo, 8) X(Sophie, 9)
+// clang-format on
 SOLVANE_ENUM(StoryCharaType, SOLVANE_STORY_CHARA_TYPE)
 
 // Which view template a story character uses. Any number loads (an unknown one gives no view).
@@ -77,10 +78,10 @@ public:
 // One entry of a talk menu.
 class TalkChoiceMaster {
 public:
-#define SOLVANE_TALK_CHOICE_TYPE(X)                                                            \
-    X(Story, 0)                                                                                \
-    X(JumpAnotherChoiceTable, 1) X(Chat, 3) X(DailyBonus, 5) X(ChangePlayerName, 7) X(Quit, 9) \
-        X(Present, 11)
+// clang-format off
+#define SOLVANE_TALK_CHOICE_TYPE(X) \
+    X(Story, 0) X(JumpAnotherChoiceTable, 1) X(Chat, 3) X(DailyBonus, 5) X(ChangePlayerName, 7) X(Quit, 9) X(Present, 11)
+    // clang-format on
     enum class Type : int32_t { SOLVANE_TALK_CHOICE_TYPE(SOLVANE_ENUM_VALUE_) };
 
     std::string nameKey;

@@ -1,9 +1,9 @@
 #include "save/FlagData.h"
 
-#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/Format.h"
+#include "foundation/Mgr.h"
 #include "masterdata/MasterManager.h"
 #include "save/RecordFields.h"
 

@@ -1,7 +1,7 @@
 #include "save/LastUnforcusData.h"
 
-#include "foundation/Mgr.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "server/ServerManager.h"
 
 namespace solvane {

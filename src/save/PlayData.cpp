@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "foundation/FloatToInt.h"
+#include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"

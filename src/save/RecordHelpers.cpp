@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "foundation/Mgr.h"
 #include "engine/Log.h"
 #include "foundation/FloatToInt.h"
+#include "foundation/Mgr.h"
 #include "foundation/RewardLogic.h"
 #include "foundation/Utils.h"
 #include "masterdata/CookingTable.h"

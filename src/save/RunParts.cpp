@@ -1,7 +1,7 @@
 #include "save/RunParts.h"
 
-#include "foundation/Mgr.h"
 #include "foundation/FloatToInt.h"
+#include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"

@@ -1,7 +1,7 @@
 #include "save/SavableBase.h"
 
-#include "foundation/Mgr.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "save/SaveManager.h"
 #include "save/SavePasswords.h"
 #include "save/SaveServices.h"

@@ -1,7 +1,7 @@
 #include "save/SessionData.h"
 
-#include "foundation/Mgr.h"
 #include "app/SessionManager.h"
+#include "foundation/Mgr.h"
 
 namespace solvane {
 

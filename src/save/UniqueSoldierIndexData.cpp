@@ -4,8 +4,8 @@
 #include <charconv>
 #include <unordered_set>
 
-#include "foundation/Mgr.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "platform/SaveFile.h"
 #include "save/RecordFields.h"
 #include "save/SaveDataException.h"

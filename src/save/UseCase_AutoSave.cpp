@@ -1,7 +1,7 @@
 #include "save/UseCase_AutoSave.h"
 
-#include "foundation/Mgr.h"
 #include "engine/Time.h"
+#include "foundation/Mgr.h"
 #include "save/SaveManager.h"
 
 namespace solvane {

@@ -6,7 +6,9 @@
 
 namespace solvane::testing {
 
-void ResetProcessState() { engine::Services::ResetAll(); }
+void ResetProcessState() {
+    engine::Services::ResetAll();
+}
 
 namespace {
 

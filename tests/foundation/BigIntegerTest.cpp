@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "foundation/Mgr.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Format.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
 
 namespace solvane {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "foundation/BigInteger.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "foundation/SceneSingleton.h"
 
 using engine::GameObject;

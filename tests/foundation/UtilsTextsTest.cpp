@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "foundation/DateTime.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
 

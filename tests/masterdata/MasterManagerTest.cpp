@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FakeText.h"
-#include "foundation/Mgr.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "foundation/RewardLogic.h"
 #include "foundation/SolvaneConst.h"
 #include "masterdata/MasterDataCheck.h"

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "FakeText.h"
-#include "foundation/Mgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterText.h"
 

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "TableFromJson.h"
-#include "foundation/Mgr.h"
 #include "battle/GameTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/Mgr.h"
 #include "foundation/WAM.h"
 #include "growth/AbilityManager.h"
 #include "masterdata/MasterTables.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A backend client whose server time the test sets; registered for the test's lifetime.
-#include "foundation/Mgr.h"
 #include "foundation/DateTime.h"
+#include "foundation/Mgr.h"
 #include "server/ServerManager.h"
 
 class FakeServer : public solvane::ServerManager {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Mgr.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveSecrets.h"
 #include "save/SaveManager.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "RecordTablesFixture.h"
-#include "foundation/Mgr.h"
 #include "foundation/ArgumentOutOfRangeException.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Mgr.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueSoldierAbilityTable.h"
