@@ -21,6 +21,7 @@ class UIManager;
 class DefineManager;
 class PurchaseManager;
 class AbilityManager;
+class CharaManager;
 
 class Mgr {
 public:
@@ -48,6 +49,7 @@ public:
     SOLVANE_MGR_SLOT(Define, DefineManager)
     SOLVANE_MGR_SLOT(IAP, PurchaseManager)
     SOLVANE_MGR_SLOT(Ability, AbilityManager)
+    SOLVANE_MGR_SLOT(Chara, CharaManager)
 #undef SOLVANE_MGR_SLOT
 
     // Clears every slot (test fixtures).
@@ -63,6 +65,7 @@ public:
         SetDefine(nullptr);
         SetIAP(nullptr);
         SetAbility(nullptr);
+        SetChara(nullptr);
     }
 };
 

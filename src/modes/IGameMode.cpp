@@ -1,5 +1,7 @@
 #include "modes/IGameMode.h"
 
+#include <stdexcept>
+
 #include "masterdata/MainGoalTable.h"
 
 namespace solvane {
@@ -7,6 +9,22 @@ namespace solvane {
 const MainGoalTable& IGameMode::mainGoalTable() const {
     static const MainGoalTable none;
     return none;
+}
+
+BigInteger IGameMode::CalcPlayerParam(const BigInteger&, int32_t) const {
+    throw std::logic_error("IGameMode.CalcPlayerParam is not provided by this mode");
+}
+
+BigInteger IGameMode::CalcCoin(int32_t) const {
+    throw std::logic_error("IGameMode.CalcCoin is not provided by this mode");
+}
+
+BigInteger IGameMode::CalcQuestReward(double, double, int32_t) const {
+    throw std::logic_error("IGameMode.CalcQuestReward is not provided by this mode");
+}
+
+BigInteger IGameMode::CalcPowerUpValue(int32_t, int32_t, int32_t, PowerUpType) const {
+    throw std::logic_error("IGameMode.CalcPowerUpValue is not provided by this mode");
 }
 
 }  // namespace solvane

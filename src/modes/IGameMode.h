@@ -2,9 +2,11 @@
 // What the master rows ask of the game mode that runs: the price of buying quest and power-up
 // levels. The modes subsystem implements it.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/BigInteger.h"
 #include "masterdata/CurrencyType.h"
+#include "masterdata/PowerUpType.h"
 
 namespace solvane {
 
@@ -12,6 +14,7 @@ struct QuestMaster;
 struct PowerUpMaster;
 class MainGoalTable;
 class OnePlayData;
+class UniqueSoldierData;
 
 // The price of buying `levels` levels: so much of one currency.
 struct LevelCost {
@@ -33,6 +36,41 @@ public:
     virtual const MainGoalTable& mainGoalTable() const;
     // The current run's record; none while the mode has no run loaded.
     virtual OnePlayData* one() const { return nullptr; }
+
+    // The mode's adjustment of an ability total before use; a mode that changes nothing returns
+    // the value.
+    virtual int64_t AffectAbilityValue(int64_t value) const { return value; }
+    virtual int64_t AffectCoinUp(int64_t value) const { return value; }
+    virtual int64_t AffectWalkUp(int64_t value) const { return value; }
+    virtual int32_t AffectSkillUp(int32_t value) const { return value; }
+    virtual int32_t AffectSkillCoolTime(int32_t value, int32_t skillIndex) const {
+        (void)skillIndex;
+        return value;
+    }
+    virtual int32_t AffectSkillFxTime(int32_t value, int32_t skillIndex) const {
+        (void)skillIndex;
+        return value;
+    }
+    virtual int32_t AffectQuestTime(int32_t value, int32_t questId) const {
+        (void)questId;
+        return value;
+    }
+
+    // The player master index of the hero.
+    virtual int32_t YouPlayerIndex() const { return 0; }
+    // The unique soldiers whose abilities count in this mode (the party).
+    virtual std::vector<UniqueSoldierData*> GetAbilityUniqueSoldier() const { return {}; }
+
+    // The mode's level calculator. A mode must give these before growth asks for them.
+    // A base attack or HP at a soldier level.
+    virtual BigInteger CalcPlayerParam(const BigInteger& val, int32_t level) const;
+    // The coin value of a monster of an area level.
+    virtual BigInteger CalcCoin(int32_t level) const;
+    // The base coin of a quest at a level.
+    virtual BigInteger CalcQuestReward(double baseReward, double rewardUp, int32_t level) const;
+    // The base value of a power-up at a level.
+    virtual BigInteger CalcPowerUpValue(int32_t firstValue, int32_t up, int32_t level,
+                                        PowerUpType type) const;
 };
 
 }  // namespace solvane
