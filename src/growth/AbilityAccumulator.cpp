@@ -220,7 +220,8 @@ void SoldierAbilityAccumulator::UpdateFinalValue(const CharaData& charaData) {
             int32_t multiplier = 0;
             switch (row.bufType) {
                 case AbilityBufType::None:
-                    if (level > 0) UpdateParamValueAt(row, LevelLogic::CalcEquipValue(row, level), -1);
+                    if (level > 0)
+                        UpdateParamValueAt(row, LevelLogic::CalcEquipValue(row, level), -1);
                     return;
                 case AbilityBufType::BufSize:
                     multiplier = playerSize;
@@ -269,19 +270,19 @@ void UniqueSoldierAbilityAccumulator::UpdateFinalValue(
                     continue;
             }
             if (multiplier >= 1)
-                UpdateParamValueAt(
-                    *row, Times(LevelLogic::CalcEquipValue(*row, level), multiplier), uniqueId);
+                UpdateParamValueAt(*row, Times(LevelLogic::CalcEquipValue(*row, level), multiplier),
+                                   uniqueId);
         }
     }
 }
 
 // --- AbilityAccumulatorList ---
 
-#define SOLVANE_SUM_OVER_ACCUMULATORS(T, CALL)            \
-    int64_t total = 0;                                    \
-    for (const IAbilityAccumulator* a : accumulators) {   \
-        total += a->CALL;                                 \
-    }                                                     \
+#define SOLVANE_SUM_OVER_ACCUMULATORS(T, CALL)          \
+    int64_t total = 0;                                  \
+    for (const IAbilityAccumulator* a : accumulators) { \
+        total += a->CALL;                               \
+    }                                                   \
     return static_cast<T>(total)
 
 int64_t AbilityAccumulatorList::Get(AbilityType type) const {

@@ -65,8 +65,7 @@ public:
     int32_t GetSkillUp(int32_t skillIndex) const override;
     int32_t GetSkillCoolTime(int32_t skillIndex) const override;
     int32_t GetSkillFxTime(int32_t skillIndex) const override;
-    int64_t GetStageAbility(GameModeType mode, int32_t stageIndex,
-                            AbilityType type) const override;
+    int64_t GetStageAbility(GameModeType mode, int32_t stageIndex, AbilityType type) const override;
     int64_t GetSkillAbility(int32_t skillIndex, AbilityType type) const override;
     void ClearCache() override;
 
@@ -171,8 +170,7 @@ public:
     int32_t GetSkillUp(int32_t skillIndex) const override;
     int32_t GetSkillCoolTime(int32_t skillIndex) const override;
     int32_t GetSkillFxTime(int32_t skillIndex) const override;
-    int64_t GetStageAbility(GameModeType mode, int32_t stageIndex,
-                            AbilityType type) const override;
+    int64_t GetStageAbility(GameModeType mode, int32_t stageIndex, AbilityType type) const override;
     int64_t GetSkillAbility(int32_t skillIndex, AbilityType type) const override;
     void ClearCache() override;
 

@@ -57,6 +57,11 @@ void AbilityManager::Setup(const MasterManager& master) {
     accums.AddAccumulator(uniqueSoldierAbility.get());
     soldierAbility->SetGameMode(currentMode_);
     uniqueSoldierAbility->SetGameMode(currentMode_);
+    Mgr::SetAbility(this);
+}
+
+AbilityManager::~AbilityManager() {
+    engine::Service<AbilityManager>::Clear(this);
 }
 
 void AbilityManager::Setup() {
@@ -136,7 +141,8 @@ int64_t AbilityManager::GetQuestRequiredMsecs(int32_t questId) const {
     const int32_t r1 =
         mode.AffectQuestTime(static_cast<int32_t>(accums.GetQuestRequiredMsecs(questId)), questId);
     const int32_t t1 = Reduce(r1, quest->requiredMillisecs);
-    const float general = std::min(static_cast<float>(Get(AbilityType::QuestTimeReduceUnique)), 50.0f);
+    const float general =
+        std::min(static_cast<float>(Get(AbilityType::QuestTimeReduceUnique)), 50.0f);
     const int32_t r2 = mode.AffectQuestTime(TruncateToInt(static_cast<double>(general)), questId);
     const int32_t t2 = Reduce(r2, t1);
     return std::max(t2, 1);

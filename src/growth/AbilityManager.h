@@ -32,12 +32,14 @@ class ItemData;
 class AbilityManager {
 public:
     AbilityManager() = default;
-    virtual ~AbilityManager() = default;
+    // Leaves the registry when it is still the registered one.
+    virtual ~AbilityManager();
     AbilityManager(const AbilityManager&) = delete;
     AbilityManager& operator=(const AbilityManager&) = delete;
 
     // Makes the four accumulators anew over the master manager's rows (at every creation of the
-    // main scene, after the master data is loaded). The manager must outlive them.
+    // main scene, after the master data is loaded; the master manager must outlive them) and
+    // registers this manager with Mgr::SetAbility.
     void Setup(const MasterManager& master);
     // Over the registered master manager.
     void Setup();

@@ -22,6 +22,11 @@ void CharaManager::Setup(const MasterManager& master) {
     UniquePlayerParamsFactory* factory = engine::Service<UniquePlayerParamsFactory>::Find();
     for (int32_t i = 0; i < SolvaneConst::MaxFormingSoldierNum; ++i)
         cachedUniqueParams.push_back(factory ? factory->Create() : nullptr);
+    Mgr::SetChara(this);
+}
+
+CharaManager::~CharaManager() {
+    engine::Service<CharaManager>::Clear(this);
 }
 
 CharaData* CharaManager::Roster() const {
@@ -119,8 +124,7 @@ PlayerParams& CharaManager::GetPlayerParam(int32_t index) const {
     return *cachedParams[static_cast<std::size_t>(index)];
 }
 
-bool CharaManager::TryGetUniquePlayerParam(int32_t formingIndex,
-                                           UniquePlayerParams*& found) const {
+bool CharaManager::TryGetUniquePlayerParam(int32_t formingIndex, UniquePlayerParams*& found) const {
     found = nullptr;
     if (formingIndex < 0 || static_cast<std::size_t>(formingIndex) >= cachedUniqueParams.size())
         return false;

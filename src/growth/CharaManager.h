@@ -25,9 +25,16 @@ public:
     // (unique, masterIndexOrUniqueId, diffHp): a record's maximum HP grew by diffHp.
     using OnCharaMaxHpUpdated = engine::Event<bool, int32_t, BigInteger>;
 
+    CharaManager() = default;
+    CharaManager(const CharaManager&) = delete;
+    CharaManager& operator=(const CharaManager&) = delete;
+    // Leaves the registry when it is still the registered one.
+    ~CharaManager();
+
     // One record per row of the loaded player table, and one per party slot made by the
     // registered UniquePlayerParamsFactory (none without one: the slot reads as empty). Runs once
     // per process; the rows are the tables read by LoadTables, before the indexes are built.
+    // Registers this manager with Mgr::SetChara.
     void Setup(const MasterManager& master);
     void SetCurrentMode(IGameMode* gameMode) { currentMode = gameMode; }
 

@@ -107,9 +107,8 @@ void IPlayerParamsExtension::ApplyLevel(IPlayerParams& param, int32_t newLevel,
     p.maxHp1 = gameMode.CalcPlayerParam(p.maxHp1, newLevel);
 }
 
-void IPlayerParamsExtension::ApplyAbility(IPlayerParams& param,
-                                          const PlayerParamMasterBase& master, int32_t index,
-                                          int32_t playerSize, int32_t totalTypes,
+void IPlayerParamsExtension::ApplyAbility(IPlayerParams& param, const PlayerParamMasterBase& master,
+                                          int32_t index, int32_t playerSize, int32_t totalTypes,
                                           const AbilityManager& ability) {
     const AbilityManager& a = ability;
     // Three steps read the registered manager itself, whatever manager was passed.
@@ -177,12 +176,11 @@ void IPlayerParamsExtension::ApplyAbility(IPlayerParams& param,
                              (1.0f - F(g.Get(param, A::GuardUpUnique)) / 100.0f);
     AddLow32(p.maxSummon, a.Get(param, A::SummonUp));
     p.weight = p.weight * (F(a.Get(param, A::WeightUp)) + 100.0f) / 100.0f;
-    p.creationSecs =
-        p.creationSecs *
-        std::max(100.0f - F(g.Get(master.type, A::SolderRebirthTime) +
-                            g.GetInMode(master.index, A::PlayerSoldierRebirthTime, u)),
-                 0.0f) /
-        100.0f;
+    p.creationSecs = p.creationSecs *
+                     std::max(100.0f - F(g.Get(master.type, A::SolderRebirthTime) +
+                                         g.GetInMode(master.index, A::PlayerSoldierRebirthTime, u)),
+                              0.0f) /
+                     100.0f;
     p.knockBack = p.knockBack * (F(a.Get(param, A::KnockbackUp)) + 100.0f) / 100.0f;
     AddLow32(p.criticalRate, a.Get(param, A::CriticalUp));
     p.criticalDamageRate += F(a.GetInMode(param, A::CriticalDamageUp)) / 100.0f;

@@ -1,9 +1,13 @@
 #include "growth/LevelLogic.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "masterdata/EquipMaster.h"
 #include "masterdata/SoldierAbilityTable.h"
+#include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
+#include "save/PlayData.h"
 #include "save/SoldierData.h"
 
 namespace solvane {
@@ -49,6 +53,31 @@ void LevelLogic::CalcNextSoldierLevel(const SoldierData& soldierData, int32_t ga
         if (isUnique) gainStatusPoint += CalcStatusPointOnLevelUp(nextLevel);
     }
     leftExp = 0;
+}
+
+SoldierResultInfo LevelLogic::CalcTapResult(const IGameMode& currentMode) {
+    OnePlayData* one = currentMode.one();
+    if (!one) throw std::logic_error("LevelLogic.CalcTapResult: the mode has no run");
+    const double tapDamage = one->statistics.GetValue(OnePlayStatsCategory::TapDamage);
+    const double playTime = one->statistics.GetValue(OnePlayStatsCategory::PlayTime);
+    // A run without play time would divide by zero and show an endless contribution.
+    const double contribution = playTime > 0 ? tapDamage / playTime * 1000 : 0;
+    return SoldierResultInfo::GenerateTapResult(BigInteger(contribution), BigInteger(tapDamage));
+}
+
+SoldierResultInfo LevelLogic::ApplyMultipleExp(const OnePlayData& one,
+                                               const SoldierResultInfo& origin) {
+    if (origin.Index < 0 || !origin.soldierData) return origin;
+    const SoldierData& soldier = *origin.soldierData;
+    const int64_t five = int64_t{origin.GainExp} * 5;
+    const int32_t gain = five > INT32_MAX ? INT32_MAX : static_cast<int32_t>(five);
+    int32_t nextLevel = 0, leftExp = 0, gainAP = 0, gainStatusPoint = 0;
+    CalcNextSoldierLevel(soldier, gain, origin.IsUnique, nextLevel, leftExp, gainAP,
+                         gainStatusPoint);
+    return SoldierResultInfo::Create(one, soldier.level, soldier.exp, soldier.ap, nextLevel, gain,
+                                     leftExp, gainAP, gainStatusPoint, origin.Contribution,
+                                     origin.Index, origin.Damage, origin.IsUnique,
+                                     origin.soldierData);
 }
 
 }  // namespace solvane

@@ -11,6 +11,9 @@ namespace solvane {
 class EquipMaster;
 class SoldierAbilityMaster;
 class SoldierData;
+class IGameMode;
+class OnePlayData;
+struct SoldierResultInfo;
 
 class LevelLogic {
 public:
@@ -44,9 +47,17 @@ public:
     // The level a soldier reaches by gaining `gainExp`, with the experience left over and the
     // action points (and, for a unique soldier, status points) gained on the way. Experience
     // beyond the soldier's maximum level is lost. Changes no record.
-    static void CalcNextSoldierLevel(const SoldierData& soldierData, int32_t gainExp,
-                                     bool isUnique, int32_t& nextLevel, int32_t& leftExp,
-                                     int32_t& gainAP, int32_t& gainStatusPoint);
+    static void CalcNextSoldierLevel(const SoldierData& soldierData, int32_t gainExp, bool isUnique,
+                                     int32_t& nextLevel, int32_t& leftExp, int32_t& gainAP,
+                                     int32_t& gainStatusPoint);
+    // The tap row of the experience result: the run's tap damage per second of play (x 1000)
+    // as its contribution; 0 for a run without play time.
+    static SoldierResultInfo CalcTapResult(const IGameMode& currentMode);
+    // The result recomputed from the soldier's current record with five times the gained
+    // experience: it replaces the single result, it is not added to it. The tap row is returned
+    // unchanged.
+    static SoldierResultInfo ApplyMultipleExp(const OnePlayData& one,
+                                              const SoldierResultInfo& origin);
 };
 
 }  // namespace solvane

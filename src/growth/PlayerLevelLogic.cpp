@@ -22,8 +22,7 @@ BigInteger PlayerLevelLogic::Calc1(const BigInteger& baseReward, const BigIntege
 BigInteger PlayerLevelLogic::CalcCost(int32_t baseCost, int32_t level) {
     const int32_t m = FloorToInt(static_cast<double>(static_cast<float>(level) / 10.0f));
     const float f = std::pow(1.5f, static_cast<float>(m));
-    const double growth =
-        std::pow(static_cast<double>(1.16f), static_cast<double>(level) - 1.0);
+    const double growth = std::pow(static_cast<double>(1.16f), static_cast<double>(level) - 1.0);
     return BigInteger(growth * static_cast<double>(f) * static_cast<double>(baseCost));
 }
 

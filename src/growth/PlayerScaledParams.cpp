@@ -75,10 +75,20 @@ const PlayerParamMaster& PlayerScaledParams::Row() const {
     return *origin.master;
 }
 
-std::string PlayerScaledParams::attackAnimKey() const { return Row().GetAttackAnimKey(variation_); }
-std::string PlayerScaledParams::idleAnimKey() const { return Row().GetIdleAnimKey(variation_); }
-std::string PlayerScaledParams::dieAnimKey() const { return Row().GetDieAnimKey(variation_); }
-std::string PlayerScaledParams::walkAnimKey() const { return Row().GetWalkAnimKey(variation_); }
-std::string PlayerScaledParams::joyAnimKey() const { return Row().GetJoyAnimKey(variation_); }
+std::string PlayerScaledParams::attackAnimKey() const {
+    return Row().GetAttackAnimKey(variation_);
+}
+std::string PlayerScaledParams::idleAnimKey() const {
+    return Row().GetIdleAnimKey(variation_);
+}
+std::string PlayerScaledParams::dieAnimKey() const {
+    return Row().GetDieAnimKey(variation_);
+}
+std::string PlayerScaledParams::walkAnimKey() const {
+    return Row().GetWalkAnimKey(variation_);
+}
+std::string PlayerScaledParams::joyAnimKey() const {
+    return Row().GetJoyAnimKey(variation_);
+}
 
 }  // namespace solvane

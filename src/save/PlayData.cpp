@@ -9,6 +9,7 @@
 #include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
 #include "save/RecordFields.h"
 #include "save/SessionData.h"
 
@@ -219,6 +220,44 @@ SoldierData* PlayData::GetSoldierData(int playerIndex) {
 bool PlayData::TryGetSoldierData(int playerIndex, SoldierData*& data) {
     data = GetSoldierData(playerIndex);
     return data != nullptr;
+}
+
+SoldierResultInfo SoldierResultInfo::Create(const OnePlayData& one, int oldLevel, int oldExp,
+                                            int oldAP, int newLevel, int gainExp, int leftExp,
+                                            int gainAP, int gainStatusPoint,
+                                            const BigInteger& contribution, int index,
+                                            const BigInteger& damage, bool isUnique,
+                                            SoldierData* soldierData) {
+    SoldierResultInfo r;
+    r.OldLevel = oldLevel;
+    r.OldExp = oldExp;
+    r.OldAP = oldAP;
+    r.NewLevel = newLevel;
+    r.GainExp = gainExp;
+    r.LeftExp = leftExp;
+    r.GainAP = gainAP;
+    r.GainStatusPoint = gainStatusPoint;
+    r.Contribution = contribution;
+    r.Index = index;
+    r.Damage = damage;
+    r.IsUnique = isUnique;
+    r.soldierData = soldierData;
+    r.CharaCount = isUnique ? 1 : std::max(1, one.chara.GetPlayerSize(index));
+    const auto& attacked = isUnique ? one.chara.uniqueCharaAttacked : one.chara.charaAttacked;
+    r.Attacked = InRange(index, attacked.size())
+                     ? static_cast<int32_t>(attacked[static_cast<std::size_t>(index)])
+                     : 0;
+    return r;
+}
+
+SoldierResultInfo SoldierResultInfo::GenerateTapResult(const BigInteger& contribution,
+                                                       const BigInteger& damage) {
+    SoldierResultInfo r;
+    r.Contribution = contribution;
+    r.Damage = damage;
+    r.Index = -1;
+    r.CharaCount = 1;
+    return r;
 }
 
 void PlayData::ApplySoldierExp(const SoldierResultInfo& resultInfo) {

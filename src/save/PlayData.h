@@ -25,13 +25,36 @@ class ArtifactMaster;
 struct MainGoalMaster;
 class IGameMode;
 
-// What the rebirth hands over for one soldier type of the run.
+class OnePlayData;
+
+// What the rebirth hands over for one soldier type (or unique soldier) of the run.
 struct SoldierResultInfo {
-    int Index = 0;
+    int Index = 0;  // the kind or the party slot; below 0 for the tap row
     int LeftExp = 0;
     int NewLevel = 0;
     int GainAP = 0;
     int GainStatusPoint = 0;  // unique soldiers only
+    int OldLevel = 0;
+    int OldExp = 0;
+    int OldAP = 0;
+    int GainExp = 0;
+    BigInteger Contribution = BigInteger(0);
+    int CharaCount = 0;
+    BigInteger Damage = BigInteger(0);
+    int Attacked = 0;
+    bool IsUnique = false;
+    SoldierData* soldierData = nullptr;  // not owned
+
+    // The values given, with the number hired at the index (at least 1) and the run's attacked
+    // count at the index (of the unique slots or the kinds, by isUnique).
+    static SoldierResultInfo Create(const OnePlayData& one, int oldLevel, int oldExp, int oldAP,
+                                    int newLevel, int gainExp, int leftExp, int gainAP,
+                                    int gainStatusPoint, const BigInteger& contribution, int index,
+                                    const BigInteger& damage, bool isUnique,
+                                    SoldierData* soldierData);
+    // The tap row: no levels, Index -1, one "soldier".
+    static SoldierResultInfo GenerateTapResult(const BigInteger& contribution,
+                                               const BigInteger& damage);
 };
 
 // Lifetime statistics by category; a category never written reads 0.

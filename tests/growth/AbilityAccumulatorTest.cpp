@@ -133,8 +133,7 @@ protected:
         GrowthTest::SetUp();
         master().soldierAbilityTable.playerIndex2abilities.resize(4);
     }
-    SoldierAbilityMaster& AddRow(int32_t kind, AbilityBufType buf, int32_t initial,
-                                 int32_t diff) {
+    SoldierAbilityMaster& AddRow(int32_t kind, AbilityBufType buf, int32_t initial, int32_t diff) {
         SoldierAbilityMaster row;
         row.key = "ability";
         row.abilityType = AbilityType::AtkUp;

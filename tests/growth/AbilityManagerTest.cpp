@@ -21,12 +21,17 @@ TEST_F(AbilityManagerTest, CoinBonusesApplyOneFactorAtATime) {
         // The defeat factor sums the two; the quest formula has CoinUp as a factor of its own.
         {"coin and defeat", {{A::CoinUp, 10}, {A::DefeatCoinUp, 10}}, 1200, 1100},
         {"coin and quest", {{A::CoinUp, 10}, {A::QuestCoinUp, 10}}, 1100, 1210},
-        {"2p pairs", {{A::CoinUp2p, 50}, {A::DefeatCoinUp2p, 50}, {A::QuestCoinUp2p, 50}}, 2000,
+        {"2p pairs",
+         {{A::CoinUp2p, 50}, {A::DefeatCoinUp2p, 50}, {A::QuestCoinUp2p, 50}},
+         2000,
          2000},
         {"unique and secret",
-         {{A::DefeatCoinUpUnique, 100}, {A::DefeatCoinUpSecret, 100},
-          {A::QuestCoinUpUnique, 100}, {A::QuestCoinUpSecret, 100}},
-         4000, 4000},
+         {{A::DefeatCoinUpUnique, 100},
+          {A::DefeatCoinUpSecret, 100},
+          {A::QuestCoinUpUnique, 100},
+          {A::QuestCoinUpSecret, 100}},
+         4000,
+         4000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,8 +61,9 @@ TEST_F(AbilityManagerTest, QuestTimeTakesItsOwnThenTheCappedGeneralReduction) {
                          Case{100, 0, 1}, Case{150, 0, 1}, Case{-20, 0, 72000}}) {
         SCOPED_TRACE(testing::Message() << c.own << " / " << c.general);
         ability.artifact->ClearCache();
-        if (c.own) ability.artifact->UpdateParamValueAt(Row(QuestCut, 0, 0, FighterType::None, 7),
-                                                        c.own, -1);
+        if (c.own)
+            ability.artifact->UpdateParamValueAt(Row(QuestCut, 0, 0, FighterType::None, 7), c.own,
+                                                 -1);
         if (c.general) Give(A::QuestTimeReduceUnique, c.general);
         EXPECT_EQ(ability.GetQuestRequiredMsecs(7), c.msecs);
     }
@@ -79,6 +85,30 @@ TEST_F(AbilityManagerTest, QueriesByEventRarityAndRecord) {
     Give(A::HpUp, 5, FighterType::Archer);
     EXPECT_EQ(ability.Get(master().playerTable.rows[1], A::HpUp), 5);
     EXPECT_EQ(ability.Get(master().playerTable.rows[0], A::HpUp), 0);
+}
+
+TEST_F(AbilityManagerTest, AModeSetUpRebuildsEverySourceFromTheRun) {
+    EquipMaster dish = Row(A::CoinUp, 10, 5);
+    dish.rewardId = 300000001;
+    master().equipTable.rows = {dish};
+    master().soldierAbilityTable.playerIndex2abilities.resize(4);
+    SoldierAbilityMaster learnt;
+    learnt.abilityType = A::CoinUp;
+    learnt.targetIndex = -1;
+    learnt.initialValue = 7;
+    learnt.rewardId = SoldierAbilityMaster::ToRewardId(1, 0);
+    master().soldierAbilityTable.playerIndex2abilities[1].rows = {learnt};
+    ability.Setup(master());
+    ability.SetCurrentMode(&mode);
+    EXPECT_EQ(ability.Get(A::CoinUp), 0);
+
+    run->item.AddItem(dish.rewardId, 2);
+    play().GetSoldierData(1)->AbilityId2Level()[CryptoInt(learnt.rewardId)] = CryptoInt(1);
+    ability.UpdateAllEquipCache(mode);
+    EXPECT_EQ(ability.Get(A::CoinUp), 15 + 7);
+    EXPECT_EQ(ability.cooking->Get(A::CoinUp), 15);
+    EXPECT_EQ(ability.soldierAbility->Get(A::CoinUp), 7);
+    EXPECT_EQ(&Mgr::Ability(), &ability);
 }
 
 TEST_F(AbilityManagerTest, ModeAdjustedQueriesNeedAMode) {

@@ -13,9 +13,9 @@ TEST(LevelFormulas, ExperienceCurveAndPointSteps) {
     struct Case {
         int32_t level, needed, ap;
     };
-    for (const Case c : {Case{1, 10, 1}, Case{2, 11, 1}, Case{3, 13, 1}, Case{10, 55, 1},
-                         Case{99, 4861, 1}, Case{100, 4960, 2}, Case{199, 19711, 2},
-                         Case{200, 19910, 3}}) {
+    for (const Case c :
+         {Case{1, 10, 1}, Case{2, 11, 1}, Case{3, 13, 1}, Case{10, 55, 1}, Case{99, 4861, 1},
+          Case{100, 4960, 2}, Case{199, 19711, 2}, Case{200, 19910, 3}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(LevelLogic::CalcLevelUpExp(c.level), c.needed);
         EXPECT_EQ(LevelLogic::CalcAPOnLevelUp(c.level), c.ap);
@@ -25,7 +25,8 @@ TEST(LevelFormulas, ExperienceCurveAndPointSteps) {
 
 TEST(LevelFormulas, RankRatesAndMonsterExperience) {
     const int32_t rates[] = {1, 10, 8, 6, 4, 4, 3, 2, 2, 1};
-    for (int32_t rank = 0; rank <= 9; ++rank) EXPECT_EQ(LevelLogic::ConvertRankToExpRate(rank), rates[rank]);
+    for (int32_t rank = 0; rank <= 9; ++rank)
+        EXPECT_EQ(LevelLogic::ConvertRankToExpRate(rank), rates[rank]);
     EXPECT_EQ(LevelLogic::ConvertRankToExpRate(-3), 1);
     EXPECT_EQ(LevelLogic::CalcMonsterExp(5, 149), 7);
     EXPECT_EQ(LevelLogic::CalcMonsterExp(5, 49), 5);
@@ -106,3 +107,51 @@ TEST(LevelFormulas, NextSoldierLevel) {
 
 }  // namespace
 }  // namespace solvane
+
+#include "GrowthFixture.h"
+#include "save/PlayData.h"
+
+namespace solvane::testing_growth {
+namespace {
+
+using ExperienceResultTest = GrowthTest;
+
+TEST_F(ExperienceResultTest, TheTapRowAndTheFiveFoldResult) {
+    run->statistics.IncreaseValue(OnePlayStatsCategory::TapDamage, 500);
+    SoldierResultInfo tap = LevelLogic::CalcTapResult(mode);
+    EXPECT_EQ(tap.Index, -1);
+    EXPECT_EQ(tap.CharaCount, 1);
+    EXPECT_DOUBLE_EQ(tap.Contribution.Value(), 0);  // no play time yet
+    run->statistics.IncreaseValue(OnePlayStatsCategory::PlayTime, 250);
+    tap = LevelLogic::CalcTapResult(mode);
+    EXPECT_DOUBLE_EQ(tap.Contribution.Value(), 2000);
+    EXPECT_DOUBLE_EQ(tap.Damage.Value(), 500);
+    EXPECT_EQ(LevelLogic::ApplyMultipleExp(*run, tap).Index, -1);
+
+    SoldierData& soldier = *play().GetSoldierData(0);
+    soldier.level = 1;
+    soldier.exp = 0;
+    soldier.ap = 7;
+    run->chara.SetPlayerSize(0, 3);
+    run->chara.charaAttacked[0] = 11;
+    SoldierResultInfo single;
+    single.Index = 0;
+    single.GainExp = 5;
+    single.soldierData = &soldier;
+    single.Contribution = BigInteger(42);
+    // Five times 5 from level 1: 10 and 11 spent, 4 left.
+    const SoldierResultInfo five = LevelLogic::ApplyMultipleExp(*run, single);
+    EXPECT_EQ(five.GainExp, 25);
+    EXPECT_EQ(five.OldLevel, 1);
+    EXPECT_EQ(five.OldAP, 7);
+    EXPECT_EQ(five.NewLevel, 3);
+    EXPECT_EQ(five.LeftExp, 4);
+    EXPECT_EQ(five.GainAP, 2);
+    EXPECT_EQ(five.CharaCount, 3);
+    EXPECT_EQ(five.Attacked, 11);
+    EXPECT_DOUBLE_EQ(five.Contribution.Value(), 42);
+    EXPECT_EQ(static_cast<int32_t>(soldier.level), 1);
+}
+
+}  // namespace
+}  // namespace solvane::testing_growth

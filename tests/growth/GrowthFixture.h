@@ -91,6 +91,8 @@ protected:
             {SkillPower, AbilityCategoryType::Skill},
             {SoldierAbilityType, AbilityCategoryType::SoldierAbility},
             {NewQuestType, AbilityCategoryType::NewQuest},
+            {AbilityType::AtkUp, AbilityCategoryType::Normal},
+            {AbilityType::HpUp, AbilityCategoryType::PlayerTarget},
         };
         for (const auto& [type, category] : categories) {
             AbilityTypeMaster row;

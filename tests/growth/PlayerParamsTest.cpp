@@ -105,20 +105,36 @@ TEST_F(PlayerParamsTest, AbilitiesOnTheRecord) {
         float expected;
     };
     const Case cases[] = {
-        {"attack speed halves the interval", {{A::AtkPerSecUp, 100}}, &PlayerParamValues::secsPerAtk, 1.0f},
+        {"attack speed halves the interval",
+         {{A::AtkPerSecUp, 100}},
+         &PlayerParamValues::secsPerAtk,
+         1.0f},
         {"and the animation", {{A::AtkPerSecUp, 100}}, &PlayerParamValues::attackAnimMult, 0.5f},
-        {"two guard chances", {{A::GuardUp, 50}, {A::GuardUpUnique, 50}}, &PlayerParamValues::guardRate, 0.75f},
+        {"two guard chances",
+         {{A::GuardUp, 50}, {A::GuardUpUnique, 50}},
+         &PlayerParamValues::guardRate,
+         0.75f},
         {"damage down never below 0", {{A::DamageDown, 150}}, &PlayerParamValues::resist, 0.0f},
-        {"rebirth time floor", {{A::SolderRebirthTime, 120}}, &PlayerParamValues::creationSecs, 0.0f},
+        {"rebirth time floor",
+         {{A::SolderRebirthTime, 120}},
+         &PlayerParamValues::creationSecs,
+         0.0f},
         {"hp guard", {{A::GuardByHp, 1}}, &PlayerParamValues::hpGuard, 0.1f},
-        {"walk", {{A::WalkSpdUp, 10}, {A::WalkSpdUpPerMille, 50}}, &PlayerParamValues::walkSpd1, 1.15f},
+        {"walk",
+         {{A::WalkSpdUp, 10}, {A::WalkSpdUpPerMille, 50}},
+         &PlayerParamValues::walkSpd1,
+         1.15f},
         {"weight", {{A::WeightUp, 50}}, &PlayerParamValues::weight, 15.0f},
-        {"small target damage", {{A::DamageUpSmall, 50}, {A::DamageUpSmallUnique, 100}}, &PlayerParamValues::damageUpSmall, 3.0f},
+        {"small target damage",
+         {{A::DamageUpSmall, 50}, {A::DamageUpSmallUnique, 100}},
+         &PlayerParamValues::damageUpSmall,
+         3.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ability.artifact->ClearCache();
-        for (const auto& [type, value] : c.soldierAbilities) Give(type, value, FighterType::Soldier);
+        for (const auto& [type, value] : c.soldierAbilities)
+            Give(type, value, FighterType::Soldier);
         EXPECT_NEAR(Kind0().*c.member, c.expected, 1e-6f);
     }
 }
@@ -172,8 +188,8 @@ TEST_F(PlayerParamsTest, ExtraHitChancesAreClampedAndIntegerTotalsAdded) {
 TEST_F(PlayerParamsTest, MaxHpRisesAreReportedOnce) {
     std::vector<std::tuple<bool, int32_t, double>> raised;
     chara.UpdateParam(0, 1);  // 10 -> 1000 before anybody listens
-    auto token = chara.onCharaMaxHpUpdated.Subscribe(
-        [&](bool unique, int32_t index, BigInteger diff) {
+    auto token =
+        chara.onCharaMaxHpUpdated.Subscribe([&](bool unique, int32_t index, BigInteger diff) {
             raised.emplace_back(unique, index, diff.Value());
         });
     Give(A::HpUp, 20, FighterType::Soldier);
