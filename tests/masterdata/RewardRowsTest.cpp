@@ -126,7 +126,7 @@ protected:
     EquipMaster equip;
     void SetUp() override {
         equip.key = "sword";
-        equip.abilityType = static_cast<AbilityType>(1);
+        equip.abilityType = AbilityType::AtkUp;
         equip.targetIndex = -1;
         equip.initialValue = 20;
         equip.diffValue = 5;
@@ -141,11 +141,12 @@ TEST_F(EquipDesc, ValueAtLevelAndDisplay) {
         const char* expected;
     };
     const Case cases[] = {
-        {true, false, 20, 5, 0, "ability-desc-1(1.2)"},  // level 0 shows level 1: (20 + 100) / 100
-        {false, true, 10, 5, 3, "ability-desc-1(2)"},    // (10 + 2 * 5) / 10
-        {false, false, 20, 5, 1, "ability-desc-1(20)"},
-        {false, false, 20, 5, 4, "ability-desc-1(35)"},
-        {true, true, 50, 0, 2, "ability-desc-1(0.15)"},  // both: (50 + 100) / 100 / 10
+        {true, false, 20, 5, 0,
+         "ability-desc-AtkUp(1.2)"},  // level 0 shows level 1: (20 + 100) / 100
+        {false, true, 10, 5, 3, "ability-desc-AtkUp(2)"},  // (10 + 2 * 5) / 10
+        {false, false, 20, 5, 1, "ability-desc-AtkUp(20)"},
+        {false, false, 20, 5, 4, "ability-desc-AtkUp(35)"},
+        {true, true, 50, 0, 2, "ability-desc-AtkUp(0.15)"},  // both: (50 + 100) / 100 / 10
     };
     for (const auto& c : cases) {
         equip.isMultDisplay = c.mult;
@@ -163,12 +164,12 @@ TEST_F(EquipDesc, ValueAtLevelAndDisplay) {
 
 TEST_F(EquipDesc, LevelUpShowsOldAndNewValues) {
     const std::string arrow = " <size=0.8em>➡</size></color> ";
-    EXPECT_EQ(equip.GetLevelUpDesc(0, 1), "ability-desc-1(<color=white>0" + arrow + "20)");
-    EXPECT_EQ(equip.GetLevelUpDesc(2, 0), "ability-desc-1(<color=white>0" + arrow + "0)")
+    EXPECT_EQ(equip.GetLevelUpDesc(0, 1), "ability-desc-AtkUp(<color=white>0" + arrow + "20)");
+    EXPECT_EQ(equip.GetLevelUpDesc(2, 0), "ability-desc-AtkUp(<color=white>0" + arrow + "0)")
         << "a new level 0 takes 0 as the old value and the value at level 0 as the new one";
-    EXPECT_EQ(equip.GetLevelUpDesc(2, 3), "ability-desc-1(<color=white>25" + arrow + "30)");
+    EXPECT_EQ(equip.GetLevelUpDesc(2, 3), "ability-desc-AtkUp(<color=white>25" + arrow + "30)");
     equip.isMultDisplay = true;
-    EXPECT_EQ(equip.GetLevelUpDesc(0, 1), "ability-desc-1(<color=white>1" + arrow + "1.2)");
+    EXPECT_EQ(equip.GetLevelUpDesc(0, 1), "ability-desc-AtkUp(<color=white>1" + arrow + "1.2)");
 }
 
 TEST_F(EquipDesc, DescriptionRules) {
@@ -203,8 +204,8 @@ TEST_F(EquipDesc, DescriptionRules) {
     };
     const Case cases[] = {
         {9000, FighterType::None, 42, -1, "flag text"},
-        {1, FighterType::Archer, 5, 5, "ability-desc-1(Archers|20)"},
-        {1, FighterType::None, -1, 3, "ability-desc-1(20)"},
+        {1, FighterType::Archer, 5, 5, "ability-desc-AtkUp(Archers|20)"},
+        {1, FighterType::None, -1, 3, "ability-desc-AtkUp(20)"},
         {101, FighterType::None, 3, -1, "ability-desc-101(Legend|20)"},
         {102, FighterType::None, 7, -1, "ability-desc-102(Quest 7|20)"},
         {103, FighterType::None, 2, -1, "ability-desc-103(Meteor|20)"},
@@ -217,7 +218,7 @@ TEST_F(EquipDesc, DescriptionRules) {
         {1101, FighterType::None, 0, 21, "ability-desc-PlayerAttrDefUp(Hero|Ice attack|20)"},
         {36, FighterType::None, 20, 21, "ability-desc-AttrDefUp(Fire|Ice attack|20)"},
         {35, FighterType::None, 20, 21, "ability-desc-AttrAtkUp(Fire attack|Ice|20)"},
-        {1, FighterType::None, 20, 21, "ability-desc-1(||20)"},
+        {1, FighterType::None, 20, 21, "ability-desc-AtkUp(||20)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -243,20 +244,20 @@ TEST_F(EquipDesc, EventShopArtifactNamesItsEvent) {
     event.eventId = 3;
     lookup.eventsById[3] = &event;
     EventShopArtifactMaster item;
-    item.abilityType = static_cast<AbilityType>(1);
+    item.abilityType = AbilityType::AtkUp;
     item.targetIndex = -1;
     item.initialValue = 20;
     item.eventId = 3;
-    EXPECT_EQ(item.GetDesc(1), "ability-desc-1(Harvest|20)");
+    EXPECT_EQ(item.GetDesc(1), "ability-desc-AtkUp(Harvest|20)");
     item.eventId = 8;
-    EXPECT_EQ(item.GetDesc(1), "ability-desc-1(Unknown|20)");
+    EXPECT_EQ(item.GetDesc(1), "ability-desc-AtkUp(Unknown|20)");
 
     EventArtifactMaster artifact;
-    artifact.abilityType = static_cast<AbilityType>(1);
+    artifact.abilityType = AbilityType::AtkUp;
     artifact.targetIndex = -1;
     artifact.initialValue = 20;
     artifact.eventId = 3;
-    EXPECT_EQ(artifact.GetDesc(1), "ability-desc-1(20)");
+    EXPECT_EQ(artifact.GetDesc(1), "ability-desc-AtkUp(20)");
 }
 
 TEST(RewardTables, ShippedTablesLoadAndFind) {

@@ -142,7 +142,7 @@ TEST(ShopMaster, NameAndDescRules) {
     ArtifactMaster lamp;
     lamp.key = "lamp";
     lamp.overrideName = "not used";
-    lamp.abilityType = static_cast<AbilityType>(1);
+    lamp.abilityType = AbilityType::AtkUp;
     lamp.targetIndex = -1;
     lamp.initialValue = 10;
     lamp.diffValue = 10;
@@ -179,7 +179,7 @@ TEST(ShopMaster, NameAndDescRules) {
          false,
          RewardType::Artifact,
          301000004,
-         {"Lamp", "ability-desc-1(30)"},
+         {"Lamp", "ability-desc-AtkUp(30)"},
          "artifact at the next level"},
         {false,
          false,
