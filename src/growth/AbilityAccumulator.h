@@ -83,6 +83,8 @@ protected:
 
     template <class K>
     static Sum Read(const Table<K>& table, const K& key) {
+        // Most keys of most sources are never written: skip the hashing then.
+        if (table.empty()) return 0;
         auto it = table.find(key);
         return it == table.end() ? 0 : it->second;
     }
