@@ -15,10 +15,6 @@ BigInteger IGameMode::CalcPlayerParam(const BigInteger&, int32_t) const {
     throw std::logic_error("IGameMode.CalcPlayerParam is not provided by this mode");
 }
 
-BigInteger IGameMode::CalcCoin(int32_t) const {
-    throw std::logic_error("IGameMode.CalcCoin is not provided by this mode");
-}
-
 BigInteger IGameMode::CalcQuestReward(double, double, int32_t) const {
     throw std::logic_error("IGameMode.CalcQuestReward is not provided by this mode");
 }

@@ -61,11 +61,15 @@ public:
     // The unique soldiers whose abilities count in this mode (the party).
     virtual std::vector<UniqueSoldierData*> GetAbilityUniqueSoldier() const { return {}; }
 
-    // The mode's level calculator. A mode must give these before growth asks for them.
+    // The mode's level calculator. A mode must give the three throwing ones (programming fault)
+    // before growth asks for them.
     // A base attack or HP at a soldier level.
     virtual BigInteger CalcPlayerParam(const BigInteger& val, int32_t level) const;
-    // The coin value of a monster of an area level.
-    virtual BigInteger CalcCoin(int32_t level) const;
+    // The coin value of a monster of that level (none unless the mode gives one).
+    virtual BigInteger CalcCoin(int32_t level) const {
+        (void)level;
+        return BigInteger(0);
+    }
     // The base coin of a quest at a level.
     virtual BigInteger CalcQuestReward(double baseReward, double rewardUp, int32_t level) const;
     // The base value of a power-up at a level.
