@@ -19,6 +19,16 @@
 namespace engine::sdl {
 
 Window::Window() = default;
+
+// The window's own pixel layout with an alpha channel: textures in it are copied and blended
+// onto the window without a channel swap.
+Uint32 Window::TextureFormat() const {
+    const Uint32 format =
+        window_ ? SDL_GetWindowPixelFormat(window_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BITSPERPIXEL(format) == 32) return format;
+    if (format == SDL_PIXELFORMAT_BGR888) return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
 Window::~Window() {
     Close();
 }
@@ -105,7 +115,7 @@ bool Window::Open(const WindowOptions& options) {
     ApplyLogicalSize();
     sizeToken_ = Screen::sizeChanged().Subscribe([this](int, int) { ApplyLogicalSize(); });
 
-    textures_ = std::make_unique<TextureCache>(renderer_);
+    textures_ = std::make_unique<TextureCache>(renderer_, TextureFormat(), software_);
     text_ = std::make_shared<TextRenderer>(renderer_);
     if (text_->hasFaces()) {
         Font::SetMetrics(text_);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "SdlFixture.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine_sdl/TextureCache.h"
 
 namespace sdltest {
 namespace {
@@ -166,6 +168,10 @@ TEST_F(SpriteScene, MatchesTheCommittedPictureClosely) {
     // The scene is not empty: the sprites were drawn from the picture, not as placeholders.
     EXPECT_EQ(window.lastFrame().placeholders, 0);
     EXPECT_GE(window.lastFrame().sprites, 32);
+    // In the software renderer they were drawn from copies at their on-screen size.
+    EXPECT_GT(window.textures().sizedCount(), 0);
+    std::printf("mean difference per channel: %.3f %.3f %.3f (worst pixel %d)\n", sum[0] / pixels,
+                sum[1] / pixels, sum[2] / pixels, worst);
 }
 
 }  // namespace
