@@ -1,6 +1,7 @@
 // The game's executable. It starts the first scene, which loads the scene "Main", and runs
 // frames for a given number of frames or until the application quits: in a window when a display
-// is available (and the build has the window back end), headless otherwise or with --headless.
+// is available (the window back end is a module loaded then), headless otherwise or with
+// --headless.
 // --screenshot FILE writes the last frame as PNG.
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +14,6 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
-#if SOLVANE_HAS_SDL
-#include "engine_sdl/WindowFrontEnd.h"
-#endif
 
 namespace {
 
@@ -33,12 +31,6 @@ void RegisterScenes() {
     // The main scene's content comes with the game's start-up; for now it is empty.
     engine::SceneManager::RegisterScene("Main", [] {});
 }
-
-#if SOLVANE_HAS_SDL
-constexpr engine::WindowOpener kWindowOpener = &engine::sdl::OpenWindowFrontEnd;
-#else
-constexpr engine::WindowOpener kWindowOpener = nullptr;
-#endif
 
 bool ParseCount(const char* text, long& out) {
     char* end = nullptr;
@@ -97,7 +89,7 @@ int main(int argc, char** argv) {
 
     engine::FrontEndOptions options;
     options.screenshot = !screenshot.empty();
-    auto frontEnd = engine::OpenFrontEnd(headless, options, kWindowOpener);
+    auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
     if (!frontEnd) return 1;
 
     engine::SceneManager::LoadScene("Logo");

@@ -1,6 +1,9 @@
 #include "engine/FrontEnd.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <system_error>
 
 #include "engine/Application.h"
 #include "engine/Runtime.h"
@@ -13,14 +16,39 @@ bool HeadlessFrontEnd::Present(const std::filesystem::path* screenshot, std::str
     return false;
 }
 
+WindowOpener LoadWindowModule(std::string* reason) {
+    static void* module = nullptr;
+    static std::string failure;
+    if (!module && failure.empty()) {
+        std::error_code ec;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        const std::filesystem::path file = ec ? kWindowModule : self.parent_path() / kWindowModule;
+        module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char* why = dlerror();
+            failure = why ? why : file.string() + " cannot be loaded";
+        }
+    }
+    if (!module) {
+        if (reason) *reason = failure;
+        return nullptr;
+    }
+    auto* opener = reinterpret_cast<WindowOpener>(dlsym(module, "solvane_open_window"));
+    if (!opener && reason) *reason = std::string(kWindowModule) + " has no window entry";
+    return opener;
+}
+
 std::unique_ptr<IFrontEnd> OpenFrontEnd(bool headless, const FrontEndOptions& options,
                                         WindowOpener opener) {
     if (headless) return std::make_unique<HeadlessFrontEnd>();
+    std::string why;
+    if (!opener) opener = LoadWindowModule(&why);
     if (!opener) {
         if (options.screenshot) {
-            std::fprintf(stderr, "this build has no window back end; no screenshot\n");
+            std::fprintf(stderr, "no window back end (%s); no screenshot\n", why.c_str());
             return nullptr;
         }
+        std::fprintf(stderr, "no window back end (%s): running headless\n", why.c_str());
         return std::make_unique<HeadlessFrontEnd>();
     }
     WindowOpening opening;

@@ -69,8 +69,13 @@ struct FrameRunResult {
     bool ok = true;  // false: a frame could not be shown or written (reported on stderr)
 };
 
+// The window back end built as a module beside the executable, loaded on first use so a
+// headless run loads none of its libraries. Its opener, or none with the reason.
+inline constexpr const char* kWindowModule = "libsolvane_window.so";
+WindowOpener LoadWindowModule(std::string* reason);
+
 // The front end a program runs on: headless when asked; else a window through `opener` (none:
-// this build has no window back end). Without a display, or when the window cannot open, it
+// the window module, loaded now). Without a display, or when the window cannot open, it
 // runs headless with a notice on stderr, except for a screenshot, which needs the window: then
 // the reason is on stderr and the result is none.
 std::unique_ptr<IFrontEnd> OpenFrontEnd(bool headless, const FrontEndOptions& options,

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
+#include "engine_sdl/PngWriter.h"
 #include "engine_sdl/SdlInput.h"
 #include "engine_sdl/TextRenderer.h"
 #include "engine_sdl/TextureCache.h"
@@ -215,8 +216,9 @@ bool Window::SaveScreenshot(const std::filesystem::path& file) {
     bool ok = read == 0;
     if (!ok) {
         error_ = std::string("screenshot: the frame cannot be read: ") + SDL_GetError();
-    } else if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-        error_ = "screenshot: " + file.string() + " cannot be written: " + IMG_GetError();
+    } else if (std::string why; !WritePng(file, static_cast<const std::uint8_t*>(surface->pixels),
+                                          surface->w, surface->h, surface->pitch, &why)) {
+        error_ = "screenshot: " + file.string() + " cannot be written: " + why;
         ok = false;
     }
     SDL_FreeSurface(surface);
