@@ -174,5 +174,26 @@ TEST_F(SpriteScene, MatchesTheCommittedPictureClosely) {
                 sum[1] / pixels, sum[2] / pixels, worst);
 }
 
+// A zoom changes every sprite's size each frame: only a share of sized copies is made per frame,
+// the rest is stretched at draw time, and every sprite is still drawn.
+TEST_F(SpriteScene, ManyNewSizesInOneFrameAreBoundedAndStillDrawn) {
+    BuildScene();
+    Frame();
+    const int before = window.textures().sizedCount();
+    for (int i = 0; i < 100; ++i) {
+        auto* sr = engine::GameObject::Create("zoom")->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create("art/sheet", Rect(0, 32, 32, 32), {0.5f, 0.5f}, 50));
+        const float s = 0.5f + static_cast<float>(i) * 0.013f;
+        sr->transform()->SetLocalScale(Vector3(s, s, 1));
+        sr->transform()->SetPosition(Vector3(0, -5, 0));
+    }
+    Frame();
+    EXPECT_EQ(window.textures().sizedCount(), before + 64);
+    EXPECT_EQ(window.lastFrame().placeholders, 0);
+    EXPECT_GE(window.lastFrame().sprites, 132);
+    Frame();
+    EXPECT_GT(window.textures().sizedCount(), before + 64);
+}
+
 }  // namespace
 }  // namespace sdltest
