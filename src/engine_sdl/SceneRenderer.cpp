@@ -56,7 +56,10 @@ bool Intersect(SDL_Rect& into, const SDL_Rect& with) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-    : renderer_(renderer), textures_(textures), text_(text) {}
+    : renderer_(renderer), textures_(textures), text_(text) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SDL_FPoint SceneRenderer::ToRenderer(Vector3 s) const {
     return SDL_FPoint{s.x, screenHeight_ - s.y};
@@ -395,9 +398,11 @@ bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], cons
     if (uv[0].y < uv[1].y) flip |= SDL_FLIP_VERTICAL;  // texture rows grow downwards
     if (pos[0].x > pos[3].x) flip ^= SDL_FLIP_HORIZONTAL;
     if (pos[0].y < pos[1].y) flip ^= SDL_FLIP_VERTICAL;
-    bool opaque = picture && picture->opaque;
+    // Stretching and blending cost the software renderer most of a frame; a graphics card does
+    // both for free, and its batches stay whole when every copy blends.
+    bool opaque = picture && picture->opaque && software_;
     const SDL_Rect* from = &src;
-    if (picture && textures_.sizedCopies()) {
+    if (picture && software_ && textures_.sizedCopies()) {
         // The size the renderer would stretch the cut to: made once, then copied as it is.
         float sx = 1, sy = 1;
         SDL_RenderGetScale(renderer_, &sx, &sy);

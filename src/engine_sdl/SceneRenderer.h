@@ -76,6 +76,7 @@ private:
     SDL_Rect clip_{};
     DrawStats stats_;
     float screenHeight_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace engine::sdl
