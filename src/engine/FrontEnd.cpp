@@ -17,24 +17,19 @@ bool HeadlessFrontEnd::Present(const std::filesystem::path* screenshot, std::str
 }
 
 WindowOpener LoadWindowModule(std::string* reason) {
-    static void* module = nullptr;
-    static std::string failure;
-    if (!module && failure.empty()) {
-        std::error_code ec;
-        const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-        const std::filesystem::path file = ec ? kWindowModule : self.parent_path() / kWindowModule;
-        module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char* why = dlerror();
-            failure = why ? why : file.string() + " cannot be loaded";
-        }
-    }
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path file = ec ? kWindowModule : self.parent_path() / kWindowModule;
+    // Loading it again only counts up the loader's reference; it stays loaded for the
+    // program's life, as the textures and callbacks it hands out may outlive any front end.
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        if (reason) *reason = failure;
+        const char* why = dlerror();
+        if (reason) *reason = why ? why : file.string() + " cannot be loaded";
         return nullptr;
     }
     auto* opener = reinterpret_cast<WindowOpener>(dlsym(module, "solvane_open_window"));
-    if (!opener && reason) *reason = std::string(kWindowModule) + " has no window entry";
+    if (!opener && reason) *reason = file.string() + " has no window entry";
     return opener;
 }
 
