@@ -4,8 +4,9 @@
 // itself (falling back to the old password of earlier releases), writes itself or hands the
 // write to the open save transaction, and keeps its ".bac" and ".transaction.bac" copies.
 //
-// A record class gives its Key, its Validate and its saved fields (WriteFields / ReadFields);
-// the save settings themselves are never written.
+// A record class gives its Key, its Validate and its saved fields: one list,
+// `template <class V> void Fields(V& v)` (save/RecordFields.h), that WriteFields and ReadFields
+// both walk. The save settings themselves are never written.
 #include <filesystem>
 #include <optional>
 #include <string>

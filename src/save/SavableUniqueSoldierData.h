@@ -36,6 +36,11 @@ public:
     std::unique_ptr<UniqueSoldierData> data;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& out) const override;
     void ReadFields(const Json& in) override;
 

@@ -76,6 +76,11 @@ public:
     bool keepUnindexedSoldierFiles = false;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
     void OnAfterLoad() override { readFromOwnFile_ = true; }

@@ -59,6 +59,8 @@ public:
     float GetTotalStatusLevel() const { return TotalStatusLevelCache; }
     EvalRankType GetTotalStatusRank() const;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
