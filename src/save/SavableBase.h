@@ -19,6 +19,8 @@ namespace solvane {
 
 class SavableBase : public SavableData {
 public:
+    // The document entry naming the record a file belongs to (files of earlier builds lack it).
+    static constexpr const char* kKeyEntry = "key";
     static constexpr const char* kSetupMissingMessage =
         "先に Setup を呼び出しておく必要があります.";
 
@@ -52,6 +54,9 @@ protected:
     virtual void WriteFields(Json& data) const = 0;
     virtual void ReadFields(const Json& data) = 0;
     virtual void OnBeforeSave() {}
+    // Whether a document naming another record is refused on load (a record class with a check
+    // of its own turns this off).
+    virtual bool ChecksDocumentKey() const { return true; }
     virtual void OnAfterLoad() {}
 
     // The class's own immediate write.
@@ -62,6 +67,9 @@ protected:
 
 private:
     void ReadWith(const platform::SaveSettings& settings);
+    void ReadDocument(const Json& document, const std::string& file);
+    // The document of a ".bac" copy if it loads into this record (which it then holds).
+    bool LoadsFromBytes(const std::string& bytes, const std::string& file);
 };
 
 }  // namespace solvane

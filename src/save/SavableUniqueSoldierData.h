@@ -41,6 +41,8 @@ public:
     void Fields(V& v);
 
 protected:
+    // The store checks the soldier id of a loaded file itself and reports it by its own code.
+    bool ChecksDocumentKey() const override { return false; }
     void WriteFields(Json& out) const override;
     void ReadFields(const Json& in) override;
 

@@ -180,6 +180,11 @@ void UniqueSoldierIndexData::SaveSoldiers(const std::vector<std::int32_t>& ids, 
     for (std::int32_t id : ids) SaveSoldier(id, createBackup);
 }
 
+void UniqueSoldierIndexData::SaveImpl(bool createBackup) {
+    WriteNow(createBackup);
+    for (auto& [id, entry] : uniqueId2Index) entry->ClearDirty();
+}
+
 void UniqueSoldierIndexData::SaveAllSoldier(bool createBackup) {
     OptionalTransaction transaction;
     for (auto& [id, record] : uniqueSoldierDataCache) {

@@ -52,6 +52,8 @@ public:
     void SaveSoldier(std::int32_t id, bool createBackup);
     void SaveSoldiers(const std::vector<std::int32_t>& ids, bool createBackup);
     void SaveAllSoldier(bool createBackup) override;
+    // Writes the index; every summary entry is then as saved.
+    void SaveImpl(bool createBackup) override;
     void LoadAllSoldiers();
     void RemoveUniqueSoldierAndSave(std::int32_t id);
     void RemoveSoldiersFromAllFormingData(std::int32_t id);
