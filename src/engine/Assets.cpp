@@ -1,8 +1,12 @@
 #include "engine/Assets.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/Application.h"
@@ -133,8 +137,7 @@ void ReadManifests() {
         std::vector<fs::path> files;
         for (auto it = fs::recursive_directory_iterator(root, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (EndsWith(it->path().filename().string(), ".manifest.json"))
-                files.push_back(it->path());
+            if (EndsWith(it->path().native(), ".manifest.json")) files.push_back(it->path());
         }
         // Directory order differs between machines; label order must not.
         std::sort(files.begin(), files.end());
@@ -187,38 +190,60 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
 }
 
 // Data assets nest a few levels; a document nested far deeper is damaged or hostile, and is
-// refused before parsing: printing or copying it would recurse that deep and overflow the stack.
+// refused while parsing: printing or copying it would recurse that deep and overflow the stack.
 constexpr int kMaxDataDepth = 256;
 
-bool NestsTooDeep(std::string_view text) {
-    return engine::JsonNestsDeeperThan(text, kMaxDataDepth);
+// The whole file in one read into a buffer of the size fstat gives. Non-blocking, so that a pipe
+// or device put where a file belongs cannot hang the game.
+bool ReadWholeFile(const fs::path& file, std::string& text) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;  // a file cut short meanwhile is read as far as it goes
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return ok;
 }
 
-JsonPtr ParseFile(const std::string& key, const fs::path& file) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!fs::is_regular_file(file, ec) || !in) {
+void Fail(std::string* failure, std::string text) {
+    if (failure) *failure = std::move(text);
+}
+
+JsonPtr ParseFile(const std::string& key, const fs::path& file, std::string* failure) {
+    std::string text;
+    if (!ReadWholeFile(file, text)) {
         Log::ErrorF("asset {} cannot be read: {}", key, file.string());
+        Fail(failure, "cannot be read");
         return nullptr;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     ++State().parseCount;
-    const std::string text = buffer.str();
-    if (NestsTooDeep(text)) {
-        Log::ErrorF("asset {} ({}) is not valid JSON: nested deeper than {} levels", key,
-                    file.string(), kMaxDataDepth);
-        return nullptr;
-    }
     try {
-        return std::make_shared<const Json>(Json::parse(text));
+        auto doc = ParseJsonWithinDepth(text, kMaxDataDepth);
+        if (doc) return std::make_shared<const Json>(std::move(*doc));
+        const std::string why = "nested deeper than " + std::to_string(kMaxDataDepth) + " levels";
+        Log::ErrorF("asset {} ({}) is not valid JSON: {}", key, file.string(), why);
+        Fail(failure, "not valid JSON: " + why);
     } catch (const Json::exception& e) {
         Log::ErrorF("asset {} ({}) is not valid JSON: {}", key, file.string(), e.what());
-        return nullptr;
+        Fail(failure, std::string("not valid JSON: ") + e.what());
     }
+    return nullptr;
 }
 
-AssetHandle Build(const AssetLocation& loc) {
+AssetHandle Build(const AssetLocation& loc, std::string* failure) {
     auto& s = State();
     auto asset = std::make_shared<Asset>();
     asset->key = loc.key;
@@ -229,7 +254,7 @@ AssetHandle Build(const AssetLocation& loc) {
             if (auto it = s.memory.find(loc.key); it != s.memory.end()) {
                 asset->data = it->second;
             } else {
-                asset->data = ParseFile(loc.key, loc.file);
+                asset->data = ParseFile(loc.key, loc.file, failure);
                 if (!asset->data) return nullptr;
             }
             break;
@@ -257,7 +282,8 @@ AssetHandle Build(const AssetLocation& loc) {
 
 enum class Use { Handle, Document, Probe };
 
-AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted, Use use) {
+AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted, Use use,
+                      std::string* failure = nullptr) {
     auto& s = State();
     const bool logMissing = use != Use::Probe;
     std::string key(keyView);
@@ -270,14 +296,17 @@ AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted,
             return nullptr;
         }
         if (wanted && loc->kind != *wanted) {
+            Fail(failure, std::string("is a ") + std::string(AssetKindName(loc->kind)) + " asset");
             Log::ErrorF("asset \"{}\" is a {} asset, not {}", key, AssetKindName(loc->kind),
                         AssetKindName(*wanted));
             return nullptr;
         }
-        auto asset = Build(*loc);
+        auto asset = Build(*loc, failure);
         if (!asset) return nullptr;
         cached = s.cache.emplace(key, CacheEntry{asset}).first;
     } else if (wanted && cached->second.asset->kind != *wanted) {
+        Fail(failure, std::string("is a ") +
+                          std::string(AssetKindName(cached->second.asset->kind)) + " asset");
         Log::ErrorF("asset \"{}\" is a {} asset, not {}", key,
                     AssetKindName(cached->second.asset->kind), AssetKindName(*wanted));
         return nullptr;
@@ -319,6 +348,24 @@ JsonPtr Assets::LoadData(std::string_view key) {
 JsonPtr Assets::TryLoadData(std::string_view key) {
     auto a = LoadAsset(key, AssetKind::Data, Use::Probe);
     return a ? a->data : nullptr;
+}
+
+DataLoadReport Assets::LoadDataReported(std::string_view key) {
+    DataLoadReport report;
+    auto a = LoadAsset(key, AssetKind::Data, Use::Probe, &report.failure);
+    if (a) {
+        report.data = a->data;
+        report.found = true;
+        // A document held in memory is reported under the file of its key, when there is one.
+        if (!a->file.empty())
+            report.file = a->file;
+        else
+            report.file = Resolve(key);
+        return report;
+    }
+    report.found = !report.failure.empty();
+    if (report.found) report.file = Resolve(key);
+    return report;
 }
 
 bool Assets::Exists(std::string_view key) {
