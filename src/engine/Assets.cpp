@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,18 +128,38 @@ void ReadManifest(const fs::path& p) {
     }
 }
 
+// Every "*.manifest.json" below a folder. readdir gives each entry's type, so the walk costs no
+// stat per entry; links to folders are not followed.
+void FindManifests(const std::string& folder, std::vector<fs::path>& out, int depth) {
+    if (depth > 64) return;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        std::string path = folder;
+        if (path.empty() || path.back() != '/') path += '/';
+        path += name;
+        bool folderEntry = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {  // file systems that do not say
+            struct stat info {};
+            folderEntry = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (folderEntry)
+            FindManifests(path, out, depth + 1);
+        else if (EndsWith(name, ".manifest.json"))
+            out.emplace_back(std::move(path));
+    }
+    ::closedir(dir);
+}
+
 void ReadManifests() {
     auto& s = State();
     if (s.manifestsRead) return;
     s.manifestsRead = true;
     for (const auto& root : Assets::Roots()) {
-        std::error_code ec;
-        if (!fs::is_directory(root, ec)) continue;
         std::vector<fs::path> files;
-        for (auto it = fs::recursive_directory_iterator(root, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (EndsWith(it->path().native(), ".manifest.json")) files.push_back(it->path());
-        }
+        FindManifests(root.native(), files, 0);
         // Directory order differs between machines; label order must not.
         std::sort(files.begin(), files.end());
         for (const auto& f : files) ReadManifest(f);
@@ -164,8 +185,61 @@ std::optional<fs::path> FindFile(const std::string& key,
     return std::nullopt;
 }
 
+// Reading a data file: open, fstat and one read into a buffer of the size fstat gives.
+// Non-blocking, so that a pipe or device put where a file belongs cannot hang the game.
+enum class FileRead { Read, Missing, Unreadable };
+
+FileRead ReadWholeFile(const fs::path& file, std::string& text) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
+    struct stat info {};
+    FileRead result = FileRead::Read;
+    if (::fstat(fd, &info) != 0) {
+        result = FileRead::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        result = FileRead::Missing;  // a folder or device of that name is no data file
+    } else {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) result = FileRead::Unreadable;
+            if (n <= 0) break;  // a file cut short meanwhile is read as far as it goes
+            done += static_cast<std::size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return result;
+}
+
+// The data file named after a key, found by reading it: the open is the existence test, so a
+// file costs no stat before it is read. The text is left empty for a file that is there but
+// cannot be read (its load then reports that).
+std::optional<fs::path> FindAndReadDataFile(const std::string& key,
+                                            std::optional<std::string>& text) {
+    for (const auto& root : Assets::Roots()) {
+        auto p = root / (key + ".json");
+        std::string read;
+        switch (ReadWholeFile(p, read)) {
+            case FileRead::Read:
+                text = std::move(read);
+                return p;
+            case FileRead::Unreadable:
+                return p;
+            case FileRead::Missing:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
 // Where a key lives: memory, manifest, template registry, then the files named after it.
-std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetKind> wanted) {
+// A data file found by name is read on the way (into `text`, when given).
+std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetKind> wanted,
+                                    std::optional<std::string>* text = nullptr) {
     auto& s = State();
     if (s.memory.count(key)) return AssetLocation{key, AssetKind::Data, {}};
     if (const auto* e = FindManifest(key)) return AssetLocation{key, e->kind, e->file};
@@ -173,7 +247,7 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
     std::optional<fs::path> file;
     switch (kind) {
         case AssetKind::Data:
-            file = FindFile(key, {".json"});
+            file = text ? FindAndReadDataFile(key, *text) : FindFile(key, {".json"});
             break;
         case AssetKind::Sprite:
             file = FindFile(key, {".png"});
@@ -193,38 +267,16 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
 // refused while parsing: printing or copying it would recurse that deep and overflow the stack.
 constexpr int kMaxDataDepth = 256;
 
-// The whole file in one read into a buffer of the size fstat gives. Non-blocking, so that a pipe
-// or device put where a file belongs cannot hang the game.
-bool ReadWholeFile(const fs::path& file, std::string& text) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (done < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ok = n == 0;  // a file cut short meanwhile is read as far as it goes
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        text.resize(done);
-    }
-    ::close(fd);
-    return ok;
-}
-
 void Fail(std::string* failure, std::string text) {
     if (failure) *failure = std::move(text);
 }
 
-JsonPtr ParseFile(const std::string& key, const fs::path& file, std::string* failure) {
+JsonPtr ParseFile(const std::string& key, const fs::path& file, std::string* failure,
+                  std::optional<std::string> preread) {
     std::string text;
-    if (!ReadWholeFile(file, text)) {
+    if (preread)
+        text = std::move(*preread);
+    else if (ReadWholeFile(file, text) != FileRead::Read) {
         Log::ErrorF("asset {} cannot be read: {}", key, file.string());
         Fail(failure, "cannot be read");
         return nullptr;
@@ -243,7 +295,8 @@ JsonPtr ParseFile(const std::string& key, const fs::path& file, std::string* fai
     return nullptr;
 }
 
-AssetHandle Build(const AssetLocation& loc, std::string* failure) {
+AssetHandle Build(const AssetLocation& loc, std::string* failure,
+                  std::optional<std::string> preread) {
     auto& s = State();
     auto asset = std::make_shared<Asset>();
     asset->key = loc.key;
@@ -254,7 +307,7 @@ AssetHandle Build(const AssetLocation& loc, std::string* failure) {
             if (auto it = s.memory.find(loc.key); it != s.memory.end()) {
                 asset->data = it->second;
             } else {
-                asset->data = ParseFile(loc.key, loc.file, failure);
+                asset->data = ParseFile(loc.key, loc.file, failure, std::move(preread));
                 if (!asset->data) return nullptr;
             }
             break;
@@ -290,7 +343,8 @@ AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted,
     auto cached = s.cache.find(key);
     if (cached == s.cache.end()) {
         std::optional<AssetLocation> loc;
-        if (SafeKey(key)) loc = Locate(key, wanted);
+        std::optional<std::string> text;
+        if (SafeKey(key)) loc = Locate(key, wanted, &text);
         if (!loc) {
             if (logMissing) Log::ErrorF("asset not found: \"{}\"", key);
             return nullptr;
@@ -301,7 +355,7 @@ AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted,
                         AssetKindName(*wanted));
             return nullptr;
         }
-        auto asset = Build(*loc, failure);
+        auto asset = Build(*loc, failure, std::move(text));
         if (!asset) return nullptr;
         cached = s.cache.emplace(key, CacheEntry{asset}).first;
     } else if (wanted && cached->second.asset->kind != *wanted) {
