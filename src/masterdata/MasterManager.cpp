@@ -1,7 +1,6 @@
 #include "masterdata/MasterManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -11,6 +10,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/RewardLogic.h"
@@ -65,10 +65,6 @@ std::string LocalizeFormat(const ServerLocalizationData& text, int32_t value) {
          at = out.find("{0}", at + arg.size()))
         out.replace(at, 3, arg);
     return out;
-}
-
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 std::string Demangled(const std::type_info& type) {
@@ -736,10 +732,10 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
             shop->resultType = ShopResultType::GetReward;
             std::string name =
                 item.overrideName ? LocalizeFormat(*item.overrideName, shop->value) : "";
-            shop->overrideName = IsBlank(name) ? reward->name() : name;
+            shop->overrideName = engine::IsBlank(name) ? reward->name() : name;
             std::string desc =
                 item.overrideDesc ? LocalizeFormat(*item.overrideDesc, shop->value) : "";
-            shop->overrideDesc = IsBlank(desc) ? reward->GetDesc(0) : desc;
+            shop->overrideDesc = engine::IsBlank(desc) ? reward->GetDesc(0) : desc;
             shop->overrideIconKey = reward->iconKey();
             lists.back().second.push_back(shop.get());
             items.emplace_back(shopId, &item);

@@ -12,13 +12,6 @@ int IndexOfReward(int rewardId) {
     return rewardId % 1000000;
 }
 
-template <class E>
-void ReadEnum(const Json& data, const char* name, E& value) {
-    std::int32_t v = static_cast<std::int32_t>(value);
-    ReadField(data, name, v);
-    value = static_cast<E>(v);
-}
-
 }  // namespace
 
 bool CachedData::Validate() {

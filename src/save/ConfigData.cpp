@@ -12,13 +12,6 @@ void Extend(std::vector<bool>& list, int count) {
         list.resize(static_cast<std::size_t>(count), false);
 }
 
-template <class E>
-void ReadEnum(const Json& data, const char* name, E& value) {
-    std::int32_t v = static_cast<std::int32_t>(value);
-    ReadField(data, name, v);
-    value = static_cast<E>(v);
-}
-
 }  // namespace
 
 bool ConfigData::Validate() {

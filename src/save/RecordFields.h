@@ -8,6 +8,7 @@
 // file cannot make the game hold or walk an unbounded collection.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ inline void WarnTruncated(const char* name, std::size_t size) {
 inline bool IsNullField(const Json& data, const char* name) {
     auto it = data.find(name);
     return it != data.end() && it->is_null();
+}
+
+// An enumeration saved as its 32-bit number; a missing field keeps the value it has.
+template <class E>
+void ReadEnum(const Json& data, const char* name, E& value) {
+    std::int32_t v = static_cast<std::int32_t>(value);
+    ReadField(data, name, v);
+    value = static_cast<E>(v);
 }
 
 template <class T>
