@@ -284,18 +284,10 @@ std::string TimeSpan::ToString(std::string_view format) const {
                 i += n;
                 break;
             case 'h':
-                if (n > 2) throw FormatException();
-                AppendPadded(out, hours, n);
-                i += n;
-                break;
             case 'm':
-                if (n > 2) throw FormatException();
-                AppendPadded(out, minutes, n);
-                i += n;
-                break;
             case 's':
                 if (n > 2) throw FormatException();
-                AppendPadded(out, seconds, n);
+                AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, n);
                 i += n;
                 break;
             case 'f':
