@@ -82,14 +82,14 @@ void BattleLogic::CheckAttack(Fighter& attacker) {
         }
         return;
     }
-    if (CheckAttackTiming(attacker) && attacker.target != nullptr &&
-        attacker.target->IsTarget() && attacker.currentState() == CharaViewState::InBattle)
+    if (CheckAttackTiming(attacker) && attacker.target != nullptr && attacker.target->IsTarget() &&
+        attacker.currentState() == CharaViewState::InBattle)
         StartAttacking(attacker, *attacker.target);
 }
 
 bool BattleLogic::CheckAttackTiming(const Fighter& fighter) {
-    return GameTime::time() >
-           fighter.prevAttackTime + fighter.param->secsPerAtk() / (1.0f + fighter.atkSpdUpBuffValue);
+    return GameTime::time() > fighter.prevAttackTime +
+                                  fighter.param->secsPerAtk() / (1.0f + fighter.atkSpdUpBuffValue);
 }
 
 void BattleLogic::StartAttacking(Fighter& attacker, Fighter& defender) {
@@ -218,8 +218,7 @@ DefendInfo BattleLogic::ReflectSingle(const IParams& attackerParam, Fighter& def
             d = d * 2;
             effect = DamageEffectType::Critical;
         }
-        if (attackerParam.critical100Rate() >= 1 &&
-            PercentRoll(attackerParam.critical100Rate())) {
+        if (attackerParam.critical100Rate() >= 1 && PercentRoll(attackerParam.critical100Rate())) {
             d = d * 100;
             effect = DamageEffectType::Critical100;
         }
@@ -258,7 +257,8 @@ DefendInfo BattleLogic::ReflectSingle(const IParams& attackerParam, Fighter& def
         }
         const AttrType defFlight = defParam.flightType();
         if (AttrTypeExtensions::IsFlight(defFlight) && !attackAttr.empty() &&
-            (attackAttr[0] == AttrType::Arrow || !AttrTypeExtensions::IsFlight(attackerFlightType))) {
+            (attackAttr[0] == AttrType::Arrow ||
+             !AttrTypeExtensions::IsFlight(attackerFlightType))) {
             const float m = static_cast<float>(matrix.Get(defFlight, attackAttr[0]));
             d = d * (m + 100.0f) / 100;
             total += m;
@@ -353,8 +353,8 @@ void BattleUtils::AttackAllPlayers(const IParams& attackerParam, DamageType dama
     static constexpr AttrType kPhysics[] = {AttrType::Physics};
     for (Fighter* f : players) {
         if (f == nullptr || f->hp <= 0.0 || f->masterIndex == youPlayerIndex) continue;
-        BattleLogic::AttackSingle(attackerParam, *f, AttackType::Damage, kPhysics,
-                                  AttrType::Flight, damageType, 1);
+        BattleLogic::AttackSingle(attackerParam, *f, AttackType::Damage, kPhysics, AttrType::Flight,
+                                  damageType, 1);
     }
 }
 

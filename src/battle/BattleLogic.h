@@ -74,9 +74,9 @@ public:
                              DamageType attackViewType, int32_t attackCount, float attenuation,
                              float damageAttenuation);
     // One attack described by parameters alone (taps, scripted blasts): no attack event.
-    static void AttackSingle(const IParams& attackerParam, Fighter& defender,
-                             AttackType attackType, std::span<const AttrType> attackAttr,
-                             AttrType flightType, DamageType attackViewType, int32_t attackCount);
+    static void AttackSingle(const IParams& attackerParam, Fighter& defender, AttackType attackType,
+                             std::span<const AttrType> attackAttr, AttrType flightType,
+                             DamageType attackViewType, int32_t attackCount);
 
     // --- summons and seconds ----------------------------------------------------------------
     static void ExecuteSummon(Fighter& summoner);

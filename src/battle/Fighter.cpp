@@ -113,14 +113,12 @@ void Fighter::SetParam(IParams& newParam, FighterStrategy newStrategy) {
     walkSpdMult = engine::Random::Range(0.8f, 1.2f);
     hp = newParam.maxHp();
     if (variationType == FighterVariationType::Elite) {
-        const bool summoned =
-            SharesBit(newParam.category(), FighterCategory::Summoned);
+        const bool summoned = SharesBit(newParam.category(), FighterCategory::Summoned);
         guard = summoned ? newParam.guard() : newParam.guard() + 1;
     } else {
         guard = newParam.guard();
     }
-    if (SharesBit(variationType, FighterVariationType::Luminous))
-        guard += newParam.guard() + 10;
+    if (SharesBit(variationType, FighterVariationType::Luminous)) guard += newParam.guard() + 10;
     view->SetParam(newParam);
 }
 

@@ -31,6 +31,9 @@ float ConsoleBattleView::PlayAttack(const AttackInfo& attackInfo) {
         const auto* target = dynamic_cast<const ConsoleBattleView*>(attackInfo.target);
         engine::Log::InfoF("{}.StartAttack!: {}", name, target != nullptr ? target->name : "");
     }
+    // No animation to wait for: it ends at once, and with it the Attacking state.
+    if (fighter_ != nullptr && fighter_->currentState() == CharaViewState::Attacking)
+        fighter_->RestorePreviousState();
     return 0.0f;
 }
 
@@ -156,7 +159,8 @@ void HeadlessLane::Update() {
     std::size_t i = 0;
     players.ForEach([&](ConsoleBattleView& view, PlayerFighter& f) {
         f.OnUpdate();
-        if (view.isActive() && static_cast<int64_t>(i % 3) == frame % 3) BattleLogic::CheckAttack(f);
+        if (view.isActive() && static_cast<int64_t>(i % 3) == frame % 3)
+            BattleLogic::CheckAttack(f);
         ++i;
     });
     const bool monsterFrame = frame % 3 == 2;

@@ -107,6 +107,7 @@ public:
         : lane_(lane), bullets_(bullets) {
         elements_.reserve(size);
         ScaleUp(size);
+        current_ = elements_.empty() ? 0 : elements_.size() - 1;  // the first rent takes element 0
     }
 
     // A rented view (its fighter already OnRent).
