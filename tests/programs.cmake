@@ -32,3 +32,12 @@ add_test(NAME master_check_duplicate_shop_id
          COMMAND ${CMAKE_COMMAND} -DMASTER_CHECK=$<TARGET_FILE:master_check> -DDATA=${CMAKE_SOURCE_DIR}/data
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_duplicate_shop
                  -P ${CMAKE_SOURCE_DIR}/tests/fixtures/master_check_duplicate_shop.cmake)
+
+# A battle frame with the full party and 250 monsters allocates nothing once the pools are warm.
+if(SOLVANE_BUILD_BENCH)
+  add_test(NAME battle_frame_allocates_nothing
+    COMMAND bench_battle_frame --benchmark_filter=BM_BattleFrame --benchmark_min_time=0.05)
+  set_tests_properties(battle_frame_allocates_nothing PROPERTIES
+    PASS_REGULAR_EXPRESSION "allocs_per_frame=0 "
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+endif()

@@ -42,7 +42,10 @@ bool Bullet::IsHit() const {
 
 // --- Fighter ------------------------------------------------------------------------------------
 
-Fighter::Fighter(BattleView* ownView) : hp(1), view(ownView) {}
+Fighter::Fighter(BattleView* ownView) : hp(1), view(ownView) {
+    // Room for the usual projectiles in flight, made with the pooled fighter, not in a fight.
+    bullets.reserve(4);
+}
 
 float Fighter::walkSpd() const {
     return param->walkSpd() * walkSpdMult * dashRatio;
