@@ -156,15 +156,15 @@ MonsterFighter& HeadlessLane::SpawnMonster(IParams& param, float x, IGameMode* m
 
 void HeadlessLane::Update() {
     const int64_t frame = engine::Time::frameCount();
-    std::size_t i = 0;
-    players.ForEach([&](ConsoleBattleView& view, PlayerFighter& f) {
+    // A soldier's attack cycle runs when its pool position matches the frame, every monster's
+    // on every third frame.
+    players.ForEach([&](ConsoleBattleView& view, PlayerFighter& f, std::size_t i) {
         f.OnUpdate();
         if (view.isActive() && static_cast<int64_t>(i % 3) == frame % 3)
             BattleLogic::CheckAttack(f);
-        ++i;
     });
     const bool monsterFrame = frame % 3 == 2;
-    monsters.ForEach([&](ConsoleBattleView& view, MonsterFighter& f) {
+    monsters.ForEach([&](ConsoleBattleView& view, MonsterFighter& f, std::size_t) {
         f.OnUpdate();
         if (monsterFrame && view.isActive()) BattleLogic::CheckAttack(f);
     });

@@ -121,11 +121,11 @@ public:
         return RentAt(n);
     }
 
-    // Rented views in pool order.
+    // Rented views in pool order, with their position in the pool.
     template <class F>
     void ForEach(F&& f) {
-        for (auto& e : elements_)
-            if (e->view.isActive()) f(e->view, e->fighter);
+        for (std::size_t i = 0; i < elements_.size(); ++i)
+            if (elements_[i]->view.isActive()) f(elements_[i]->view, elements_[i]->fighter, i);
     }
     std::size_t size() const { return elements_.size(); }
     FighterT& FighterAt(std::size_t i) { return elements_[i]->fighter; }

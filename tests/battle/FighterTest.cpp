@@ -13,6 +13,22 @@ protected:
     Params monster = MonsterParams();
 };
 
+TEST_F(FighterTest, PlainParamsAnswerTheirDefaultsAndConstants) {
+    Params p;
+    EXPECT_EQ(p.maxHp().Value(), 10.0);
+    EXPECT_EQ(p.atk().Value(), 1.0);
+    EXPECT_EQ(p.resist(), 1.0f);
+    EXPECT_EQ(p.maxDashRatio(), 1.0f);
+    EXPECT_FLOAT_EQ(p.atkRange(), 0.1f);
+    EXPECT_EQ(p.idleAnimKey(), "");
+    EXPECT_TRUE(p.attackAttr().empty());
+    IParams& asInterface = p;
+    asInterface.SetMaxHp(BigInteger(1e53));
+    EXPECT_EQ(p.maxHp().Value(), 1e53);
+    EXPECT_EQ(p.damageUpSmall(), 0.0f);
+    EXPECT_EQ(p.critical100RateSmall(), 0);
+}
+
 TEST_F(FighterTest, RentsAreSpreadOverTenFramesAndGetFreshIds) {
     std::vector<int32_t> frames;
     std::vector<int64_t> ids;
