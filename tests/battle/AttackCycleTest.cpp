@@ -113,6 +113,22 @@ TEST_F(AttackCycleTest, AreaAttacksAreCappedAndAttenuatedByDistance) {
     EXPECT_EQ(1e6 - far.hp.Value(), 10.0);
 }
 
+TEST_F(AttackCycleTest, EachFurtherAreaTargetTakesTheAttenuatedKnockBack) {
+    Params area = SoldierParams(100, 1);
+    area.SetAttackTargetType(AttackTargetType::Multiple);
+    area.SetMultipleRange(3.0f);
+    area.SetKnockBack(1.0f);
+    area.SetKnockBackAttenuation(0.5f);
+    PlayerFighter& s = lane.SpawnPlayer(area, 4.5f);
+    MonsterFighter& a = lane.SpawnMonster(monster, 5.0f);
+    MonsterFighter& b = lane.SpawnMonster(monster, 5.5f);
+    MonsterFighter& c = lane.SpawnMonster(monster, 6.0f);
+    BattleLogic::AttackMultiple(s, &a, 1);
+    EXPECT_FLOAT_EQ(a.knockBackVelocity, 3.0f);  // weight 20: 60 / 20 per unit of knock-back
+    EXPECT_FLOAT_EQ(b.knockBackVelocity, 1.5f);
+    EXPECT_FLOAT_EQ(c.knockBackVelocity, 0.75f);
+}
+
 TEST_F(AttackCycleTest, ShootersHitWhenTheirProjectileArrivesAndLoseTheShotWithoutOne) {
     Params archer = SoldierParams();
     archer.SetBulletType(BulletType::Bow);
