@@ -80,6 +80,7 @@ Params Kind(FighterType type, double hp, double atk) {
 struct Battle {
     Battle() {
         engine::Time::Reset();
+        GameTime::Initialize();  // a clock run far by the baseline would lose small steps
         engine::Random::InitState(7);
         master.attributionMatrix.rows.push_back({AttrType::None, AttrType::Physics, 0});
         master.attributionMatrix.Setup();
