@@ -33,6 +33,14 @@ add_test(NAME master_check_duplicate_shop_id
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_duplicate_shop
                  -P ${CMAKE_SOURCE_DIR}/tests/fixtures/master_check_duplicate_shop.cmake)
 
+# A headless run loads no library of the window back end: SDL comes with the window.
+if(TARGET solvane_window)
+  add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1)
+  set_tests_properties(solvane_headless_loads_no_sdl PROPERTIES ENVIRONMENT "LD_DEBUG=files"
+    PASS_REGULAR_EXPRESSION "ran 1 frames"
+    FAIL_REGULAR_EXPRESSION "libSDL2|libsolvane_window|${SOLVANE_SANITIZER_REPORT}")
+endif()
+
 # A battle frame with the full party and 250 monsters allocates nothing once the pools are warm.
 if(SOLVANE_BUILD_BENCH)
   add_test(NAME battle_frame_allocates_nothing
