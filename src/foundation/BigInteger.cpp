@@ -10,9 +10,9 @@
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {

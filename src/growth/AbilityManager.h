@@ -3,7 +3,7 @@
 // type. The growth logic provides the manager and registers it with Mgr::SetAbility.
 #include <cstdint>
 
-#include "masterdata/AbilityType.h"
+#include "masterdata/types/AbilityType.h"
 
 namespace solvane {
 

@@ -2,14 +2,14 @@
 
 #include "engine/Log.h"
 #include "foundation/Format.h"
-#include "masterdata/AttrType.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerRecords.h"
-#include "masterdata/RarityType.h"
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/StageTable.h"
+#include "masterdata/types/AttrType.h"
+#include "masterdata/types/RarityType.h"
 #include "save/RunParts.h"
 
 namespace solvane {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "masterdata/AbilityType.h"
-#include "masterdata/FighterType.h"
 #include "masterdata/RewardBase.h"
 #include "masterdata/RewardTables.h"
+#include "masterdata/types/AbilityType.h"
+#include "masterdata/types/FighterType.h"
 
 namespace solvane {
 

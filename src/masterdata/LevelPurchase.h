@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 

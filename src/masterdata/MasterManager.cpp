@@ -11,10 +11,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/RewardLogic.h"
 #include "foundation/SolvaneConst.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerRecords.h"

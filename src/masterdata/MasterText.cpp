@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/Log.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {

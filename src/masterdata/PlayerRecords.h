@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "masterdata/FlagType.h"
-#include "masterdata/PlayStatsCategory.h"
+#include "masterdata/types/FlagType.h"
+#include "masterdata/types/PlayStatsCategory.h"
 
 namespace solvane {
 

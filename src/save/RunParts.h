@@ -11,7 +11,7 @@
 #include "foundation/CryptoInt.h"
 #include "foundation/CryptoLong.h"
 #include "foundation/OrderedMap.h"
-#include "masterdata/OnePlayStatsCategory.h"
+#include "masterdata/types/OnePlayStatsCategory.h"
 
 namespace solvane {
 

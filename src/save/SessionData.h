@@ -7,8 +7,8 @@
 
 #include "foundation/CryptoFloat.h"
 #include "foundation/CryptoInt.h"
-#include "masterdata/CampaignType.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/CampaignType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 

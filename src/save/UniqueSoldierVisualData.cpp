@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/MasterManager.h"
 
 namespace solvane {

@@ -8,9 +8,9 @@
 
 #include "foundation/BigInteger.h"
 #include "foundation/Format.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "foundation/BigInteger.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/SceneSingleton.h"
 
 using engine::GameObject;
 using engine::SceneManager;

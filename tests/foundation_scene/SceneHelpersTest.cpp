@@ -20,12 +20,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/JsonSaveSerializer.h"
-#include "foundation/SceneObjectExtensions.h"
-#include "foundation/SceneSingleton.h"
-#include "foundation/SceneUtils.h"
-#include "foundation/ToggleButton.h"
-#include "foundation/TransformExtensions.h"
-#include "foundation/UiExtensions.h"
+#include "foundation/scene/SceneObjectExtensions.h"
+#include "foundation/scene/SceneSingleton.h"
+#include "foundation/scene/SceneUtils.h"
+#include "foundation/scene/ToggleButton.h"
+#include "foundation/scene/TransformExtensions.h"
+#include "foundation/scene/UiExtensions.h"
 
 using engine::GameObject;
 using engine::Quaternion;

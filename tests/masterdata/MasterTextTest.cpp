@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterText.h"
 
