@@ -10,7 +10,6 @@
 #include "masterdata/StageTable.h"
 #include "masterdata/types/AttrType.h"
 #include "masterdata/types/RarityType.h"
-#include "save/RunParts.h"
 
 namespace solvane {
 
@@ -137,7 +136,7 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
     return MasterText::Format(k, {a, b, val});
 }
 
-int32_t EquipMaster::GetLevel(const ItemData* item) const {
+int32_t EquipMaster::GetLevel(const IItemData* item) const {
     switch (RewardTypeExtensions::ToRewardType(rewardId)) {
         case RewardType::Equipment:
             return item ? item->GetSize(rewardId) : 0;

@@ -17,6 +17,13 @@ public:
     virtual bool IsTrue(FlagType type) const = 0;
 };
 
+// ItemData: a run's item record, the owned count (level) of each item.
+class IItemData {
+public:
+    virtual ~IItemData() = default;
+    virtual int GetSize(int rId) const = 0;
+};
+
 class IPlayerRecords {
 public:
     virtual ~IPlayerRecords() = default;

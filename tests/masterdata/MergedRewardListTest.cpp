@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/MergedRewardList.h"
+#include "masterdata/MergedRewardList.h"
 #include "masterdata/RewardBase.h"
 
 using solvane::MergedRewardList;

@@ -1,4 +1,4 @@
-#include "foundation/MergedRewardList.h"
+#include "masterdata/MergedRewardList.h"
 
 #include <algorithm>
 #include <stdexcept>
