@@ -97,8 +97,6 @@ TEST(BigIntegerTest, UnitTables) {
 
 TEST(BigIntegerTest, LanguageInUseIsTheLocalizationManagers) {
     const BigInteger b = 12345;
-    BigInteger::SetJapaneseQuery(nullptr);
-    Mgr::SetLocal(nullptr);
     EXPECT_EQ(b.ToReadableString(), "12.35A");  // no manager yet: Latin units
     LocalizationManager local;
     Mgr::SetLocal(&local);

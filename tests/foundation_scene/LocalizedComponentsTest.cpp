@@ -44,10 +44,6 @@ protected:
         go->SetActive(true);
         manager->SetLanguage("en");
     }
-    void TearDown() override {
-        LocalizedSprites::SetLoader(nullptr);
-        engine::Runtime::Reset();
-    }
     LocalizationManager* manager = nullptr;
 };
 

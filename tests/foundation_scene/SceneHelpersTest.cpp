@@ -38,16 +38,7 @@ namespace {
 class Director : public SceneSingleton<Director> {};
 class Marker : public engine::Behaviour {};
 
-class SceneHelpersTest : public ::testing::Test {
-protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        SceneManager::ClearRegistrations();
-        SceneManager::SetBuildScenes({});
-    }
-};
+class SceneHelpersTest : public ::testing::Test {};
 
 void ExpectNear(Quaternion a, Quaternion b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);

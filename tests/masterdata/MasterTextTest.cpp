@@ -17,13 +17,6 @@ namespace {
 
 class MasterTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        engine::SceneManager::ClearRegistrations();
-        Mgr::ResetAll();
-    }
     // A manager with one English table of (key, text) rows, registered as Mgr::Local().
     static LocalizationManager* MakeManager(std::vector<std::pair<std::string, std::string>> rows) {
         auto table = std::make_shared<LocalizationTable>();

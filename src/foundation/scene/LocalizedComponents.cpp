@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
@@ -16,10 +17,9 @@ namespace solvane {
 
 namespace {
 
-LocalizedSprites::Loader& CurrentLoader() {
-    static LocalizedSprites::Loader loader;
-    return loader;
-}
+struct LoaderSlot {
+    LocalizedSprites::Loader load;
+};
 
 // The start step shared by text and picture components.
 template <class Refresh>
@@ -37,12 +37,13 @@ void StartStep(engine::Behaviour& self, bool setOnStart, const std::string& key,
 }  // namespace
 
 void LocalizedSprites::SetLoader(Loader loader) {
-    CurrentLoader() = std::move(loader);
+    if (!loader) return engine::OwnedService<LoaderSlot>::Reset();
+    engine::OwnedService<LoaderSlot>::Set({std::move(loader)});
 }
 
 engine::SpritePtr LocalizedSprites::LoadSprite(const std::string& path) {
     if (path.empty()) return nullptr;
-    if (CurrentLoader()) return CurrentLoader()(path);
+    if (const auto* slot = engine::Service<LoaderSlot>::Find()) return slot->load(path);
     return SpriteLoader::Load(path);
 }
 

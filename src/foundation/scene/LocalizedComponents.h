@@ -25,7 +25,7 @@ public:
     // None for a key that is missing or whose path is empty; otherwise the loader's sprite.
     static engine::SpritePtr GetSprite(const LocalizationManager& manager, const std::string& key);
     // Turns a resource path into a sprite (none when nothing is there). By default the whole
-    // picture of the asset store's PNG at that key (SpriteLoader).
+    // picture of the asset store's PNG at that key (SpriteLoader); an empty loader goes back to it.
     using Loader = std::function<engine::SpritePtr(const std::string& path)>;
     static void SetLoader(Loader loader);
     static engine::SpritePtr LoadSprite(const std::string& path);
