@@ -43,3 +43,11 @@ add_test(NAME layer_rule_reports_upward_includes
          COMMAND ${CMAKE_COMMAND} -DFIXTURE=${CMAKE_SOURCE_DIR}/tests/fixtures/layers
                  -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
                  -P ${CMAKE_SOURCE_DIR}/tests/fixtures/layer_rule_fixture.cmake)
+
+# A headless run loads no library of the window back end: SDL comes with the window.
+if(TARGET solvane_window)
+  add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1)
+  set_tests_properties(solvane_headless_loads_no_sdl PROPERTIES ENVIRONMENT "LD_DEBUG=files"
+    PASS_REGULAR_EXPRESSION "ran 1 frames"
+    FAIL_REGULAR_EXPRESSION "libSDL2|libsolvane_window|${SOLVANE_SANITIZER_REPORT}")
+endif()

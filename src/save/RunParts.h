@@ -25,6 +25,8 @@ public:
     int GetSize(int rId) const override;
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
@@ -43,6 +45,8 @@ public:
     // False when a running quest with a negative elapsed time had to be stopped.
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
@@ -58,6 +62,8 @@ public:
     CookingData();
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
@@ -77,6 +83,8 @@ public:
     void SetPlayTime(int millisec) { playMilisec = static_cast<int64_t>(millisec); }
     void CheckValidation() {}
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
