@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "foundation/DefaultDictionary.h"
-#include "masterdata/AbilityType.h"
-#include "masterdata/AttrType.h"
-#include "masterdata/FighterType.h"
-#include "masterdata/GameModeType.h"
-#include "masterdata/RarityType.h"
+#include "masterdata/types/AbilityType.h"
+#include "masterdata/types/AttrType.h"
+#include "masterdata/types/FighterType.h"
+#include "masterdata/types/GameModeType.h"
+#include "masterdata/types/RarityType.h"
 
 namespace solvane {
 

@@ -6,8 +6,8 @@
 
 #include "battle/IParams.h"
 #include "foundation/BigInteger.h"
-#include "masterdata/AttackTargetType.h"
-#include "masterdata/SummonTiming.h"
+#include "masterdata/types/AttackTargetType.h"
+#include "masterdata/types/SummonTiming.h"
 
 namespace solvane {
 

@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/IVisualParams.h"
 #include "growth/IPlayerParams.h"
-#include "masterdata/AttackType.h"
+#include "masterdata/types/AttackType.h"
 
 namespace solvane {
 
 class PlayerParamMaster;
 
-class PlayerParams : public IPlayerParams {
+class PlayerParams : public IPlayerParams, public IVisualParams {
 public:
     PlayerParams() = default;
     PlayerParams(const PlayerParams& copied) = default;
@@ -87,33 +88,33 @@ public:
     int32_t masterIndex() const override;
 
     // Looks: the row's, with the animation keys never in the elite form.
-    float attackAnimMult() const { return values_.attackAnimMult; }
-    bool flipX() const { return false; }
-    AttackType attackType() const;
-    float animSpd() const;
-    float walkAnimSpd() const;
-    float atkAnimSpd() const;
-    std::string attackSound() const;
-    std::string dieSound() const;
-    float minOffsetY() const;
-    float maxOffsetY() const;
-    bool hasTemplateView() const;
-    int32_t uiScalePercent() const;
-    float centerX() const;
-    float centerY() const;
-    float uiOffsetX() const;
-    float uiOffsetY() const;
-    std::string iconKey() const;
-    std::string name() const;
-    std::string desc() const;
-    std::string viewTemplateKey() const;
-    std::string bulletAnimationKey() const;
-    bool hasJoyAnimation() const;
-    std::string attackAnimKey() const;
-    std::string idleAnimKey() const;
-    std::string dieAnimKey() const;
-    std::string walkAnimKey() const;
-    std::string joyAnimKey() const;
+    float attackAnimMult() const override { return values_.attackAnimMult; }
+    bool flipX() const override { return false; }
+    AttackType attackType() const override;
+    float animSpd() const override;
+    float walkAnimSpd() const override;
+    float atkAnimSpd() const override;
+    std::string attackSound() const override;
+    std::string dieSound() const override;
+    float minOffsetY() const override;
+    float maxOffsetY() const override;
+    bool hasTemplateView() const override;
+    int32_t uiScalePercent() const override;
+    float centerX() const override;
+    float centerY() const override;
+    float uiOffsetX() const override;
+    float uiOffsetY() const override;
+    std::string iconKey() const override;
+    std::string name() const override;
+    std::string desc() const override;
+    std::string viewTemplateKey() const override;
+    std::string bulletAnimationKey() const override;
+    bool hasJoyAnimation() const override;
+    std::string attackAnimKey() const override;
+    std::string idleAnimKey() const override;
+    std::string dieAnimKey() const override;
+    std::string walkAnimKey() const override;
+    std::string joyAnimKey() const override;
 
 private:
     // Reading a row-derived member before the first Update is a programming fault.

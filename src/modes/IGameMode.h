@@ -1,15 +1,17 @@
 #pragma once
 // What the master rows ask of the game mode that runs: the price of buying quest and power-up
 // levels. The modes subsystem implements it.
+#include <cfloat>
 #include <cstdint>
 #include <vector>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
-#include "masterdata/PowerUpType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/PowerUpType.h"
 
 namespace solvane {
 
+class Fighter;
 struct QuestMaster;
 struct PowerUpMaster;
 class MainGoalTable;
@@ -65,6 +67,18 @@ public:
     // before growth asks for them.
     // A base attack or HP at a soldier level.
     virtual BigInteger CalcPlayerParam(const BigInteger& val, int32_t level) const;
+
+    // --- what the fighters ask ---
+    // The highest x a soldier may walk to (no limit unless the mode sets one).
+    virtual float PlayerFighterMaxX(const Fighter& fighter) const {
+        (void)fighter;
+        return FLT_MAX;
+    }
+    // The x beyond which a monster is not knocked back, towards higher x (no limit unless set).
+    virtual float MonsterFighterKnockBackMinX(const Fighter& fighter) const {
+        (void)fighter;
+        return FLT_MAX;
+    }
     // The coin value of a monster of that level (none unless the mode gives one).
     virtual BigInteger CalcCoin(int32_t level) const {
         (void)level;

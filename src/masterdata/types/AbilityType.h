@@ -1,0 +1,57 @@
+#pragma once
+// The ability vocabulary. The numbers are fixed; members are added here as features name them, and
+// any number is a valid value (the category of each type comes from the ability-type table).
+#include <string>
+
+#include "masterdata/types/AbilityCategoryType.h"
+#include "masterdata/types/AbilityFilterType.h"
+#include "masterdata/types/EnumInfo.h"
+
+namespace solvane {
+
+// clang-format off
+#define SOLVANE_ABILITY_TYPE(X) \
+    X(None, 0) X(AtkUp, 1) X(HpUp, 2) X(AtkPerSecUp, 3) X(AttackRangeUp, 4) X(WalkSpdUp, 5)        \
+    X(Guard, 6) X(DoubleAttack, 7) X(GuardUp, 8) X(TapAtkUpSecret, 9) X(TapAtkUp, 10)              \
+    X(TapAtkUpSolder, 11) X(AtkUp2, 12) X(HpUp2, 13) X(AtkUpCook, 14) X(HpUpCook, 15)              \
+    X(SummonUp, 16) X(CriticalUp, 17) X(CriticalDamageUp, 18) X(DamageDown, 19)                    \
+    X(PlayerAtkUp, 24) X(PlayerHpUp, 25) X(AtkUp3, 26) X(HpUp3, 27) X(WeightUp, 28)                \
+    X(AtkUp4, 29) X(HpUp4, 30) X(AtkUp5, 31) X(HpUp5, 32) X(TapAtkUp2, 33) X(KnockbackUp, 34)      \
+    X(AttrAtkUp, 35) X(AttrDefUp, 36) X(WarpFrontLine, 37) X(PlayerAtkUpDemon, 38)                 \
+    X(PlayerEliteUp, 39) X(TapAtkUpBuf, 41) X(AtkAndHpUpFaith, 45) X(MultipleRangeUp, 46)          \
+    X(BossDamageUp, 48) X(TapDashUp, 49) X(DoubleAttack2, 51) X(DoubleAttack3, 52)                 \
+    X(Critical2RateUp, 53) X(Critical100RateUp, 54) X(Critical100RateUpSmall, 55)                  \
+    X(AtkUpTypes, 56) X(HpUpTypes, 57) X(DamageUpSmall, 59) X(WalkSpdUpPerMille, 60)               \
+    X(AtkUpUnique, 61) X(HpUpUnique, 62) X(AtkUpNonUnique, 65) X(HpUpNonUnique, 66)                \
+    X(AtkAndHpUpNonUnique, 67) X(GuardByHp, 68) X(AdditionalAF, 201) X(ReturnAF_RareUp, 205)       \
+    X(CoinUp, 300) X(QuestCoinUp, 301) X(DefeatCoinUp, 302) X(CoinUp2p, 307)                       \
+    X(QuestCoinUp2p, 308) X(DefeatCoinUp2p, 309) X(QuestCoinUpSecret, 311)                         \
+    X(DefeatCoinUpSecret, 312) X(SolderMaxEmployment, 401) X(SolderRebirthTime, 402)               \
+    X(LegendSolderUp, 403) X(IllusionSolderUp, 404) X(GodSolderUp, 405) X(RareSolderAtkUp, 411)    \
+    X(RareSolderHpUp, 412) X(SuperRareSolderAtkUp, 414) X(SuperRareSolderHpUp, 415)                \
+    X(QuestTimeReduceUnique, 602) X(TimeAttack, 700) X(ShowLevelUpNum, 701)                        \
+    X(HardTimeAttack, 703) X(AtkUpSoldier, 900) X(HpUpSoldier, 901)                                \
+    X(PlayerSoldierRebirthTime, 910) X(SolitaryAtkUp, 911) X(SolitaryHpUp, 912) X(BufAtkUp, 913)   \
+    X(BufHpUp, 914) X(PlayerAttrDefUp, 1101) X(DamageDownUnique1, 1308)                            \
+    X(DamageDownUnique2, 1309) X(DamageUpSmallUnique, 1311) X(TapAtkUpUnique, 1312)                \
+    X(GuardUpUnique, 1313) X(QuestCoinUpUnique, 1315) X(DefeatCoinUpUnique, 1316)                  \
+    X(SetFlagOn, 9000)
+// clang-format on
+SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
+
+class AbilityExtensions {
+public:
+    static std::string ToDescLocalKey(AbilityType type);
+    static std::string ToNameLocalKey(AbilityType type);
+    // From the type's ability-type row; a type without a row logs an error and gives Normal
+    // (category) or the zero filter.
+    static AbilityFilterType ConvertToFilterType(AbilityType type);
+    static AbilityCategoryType CheckCategory(AbilityType type);
+    // Stores the type's category on first use; later calls answer from the store.
+    static void Check(AbilityType type);
+    static bool IsPlayerAbility(AbilityType type);
+    // Forgets the stored categories (test fixtures; the game never clears them).
+    static void ResetForTests();
+};
+
+}  // namespace solvane
