@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameScenes.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/ExecutionOrder.h"
@@ -25,19 +26,7 @@
 
 namespace {
 
-// The only object of the first scene: hands over to the main scene as soon as it starts.
-class FirstSceneLoader : public engine::Behaviour {
-protected:
-    void Start() override { engine::SceneManager::LoadScene("Main"); }
-};
-
-void RegisterScenes() {
-    engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
-    engine::SceneManager::RegisterScene(
-        "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<FirstSceneLoader>(); });
-    // The main scene's content comes with the game's start-up; for now it is empty.
-    engine::SceneManager::RegisterScene("Main", [] {});
-}
+void RegisterScenes() { solvane::RegisterGameScenes(); }
 
 bool ParseCount(const char* text, long& out) {
     char* end = nullptr;

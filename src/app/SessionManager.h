@@ -7,6 +7,9 @@ namespace solvane {
 class SessionManager {
 public:
     SessionData data;
+
+    // A new launch state in its initial state.
+    void Setup() { data = SessionData(); }
 };
 
 }  // namespace solvane
