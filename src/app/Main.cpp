@@ -54,7 +54,11 @@ void Main::Awake() {
     try {
         SetupSteps();
     } catch (const std::exception& e) {
-        if (useCase) useCase->handleFatalError.OnStartGameFailed(e);
+        if (useCase) {
+            // A failure before the focus step still takes the whole scene down.
+            useCase->handleFatalError.main = this;
+            useCase->handleFatalError.OnStartGameFailed(e);
+        }
         throw;
     }
 }
