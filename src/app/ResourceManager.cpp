@@ -19,7 +19,8 @@ ResPtr<engine::AudioClip> ResTraits<engine::AudioClip>::Load(std::string_view ke
 }
 
 ResPtr<engine::Json> ResTraits<engine::Json>::Load(std::string_view key) {
-    return engine::Assets::LoadData(key);
+    // The manager logs a missing asset itself; a damaged one the store logs as it parses.
+    return engine::Assets::TryLoadData(key);
 }
 
 ResPtr<engine::Template> ResTraits<engine::Template>::Load(std::string_view key) {
