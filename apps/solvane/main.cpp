@@ -26,7 +26,9 @@
 
 namespace {
 
-void RegisterScenes() { solvane::RegisterGameScenes(); }
+void RegisterScenes() {
+    solvane::RegisterGameScenes();
+}
 
 bool ParseCount(const char* text, long& out) {
     char* end = nullptr;

@@ -9,7 +9,14 @@
 namespace solvane {
 
 // The game's log levels.
-enum class LogType : std::int32_t { None = 0, Error = 1, Warning = 2, Default = 3, Info = 4, Verbose = 5 };
+enum class LogType : std::int32_t {
+    None = 0,
+    Error = 1,
+    Warning = 2,
+    Default = 3,
+    Info = 4,
+    Verbose = 5
+};
 
 // The global log switch (scene data sets the level).
 class GV {
@@ -49,9 +56,7 @@ public:
 class RewardMetaTypeExtensions {
 public:
     // "ui/meta/" + the lower-case name.
-    static std::string GetIconKey(RewardMetaType type) {
-        return "ui/meta/" + EnumNameLower(type);
-    }
+    static std::string GetIconKey(RewardMetaType type) { return "ui/meta/" + EnumNameLower(type); }
 };
 
 }  // namespace solvane

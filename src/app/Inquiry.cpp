@@ -106,21 +106,35 @@ std::string Inquiry::CreateProgramMessage(const TarvoServerCode& loginErrorCode,
     const long parsed = adsErrorCode.empty() ? -1 : std::strtol(adsErrorCode.c_str(), &end, 10);
     if (end && *end == '\0') {
         switch (parsed) {
-            case 0: ads = "Success"; break;
-            case 1: ads = "FailedToLoad"; break;
-            case 2: ads = "FailedToShow"; break;
-            case 3: ads = "ClosedNotEarned"; break;
-            case 4: ads = "FailedToLoadTimeout"; break;
-            case 99: ads = "UnknownError"; break;
-            default: break;
+            case 0:
+                ads = "Success";
+                break;
+            case 1:
+                ads = "FailedToLoad";
+                break;
+            case 2:
+                ads = "FailedToShow";
+                break;
+            case 3:
+                ads = "ClosedNotEarned";
+                break;
+            case 4:
+                ads = "FailedToLoadTimeout";
+                break;
+            case 99:
+                ads = "UnknownError";
+                break;
+            default:
+                break;
         }
     }
     static const char* const kNames[] = {"Success",         "FailedToLoad",        "FailedToShow",
                                          "ClosedNotEarned", "FailedToLoadTimeout", "UnknownError"};
     for (const char* name : kNames)
         if (adsErrorCode == name) ads = name;
-    return "LoginErrorCode:" + loginErrorCode.name() + "(" + std::to_string(loginErrorCode.value()) +
-           ")\nAdsErrorCode:" + ads + "\nAdsErrorResponseId:" + adsErrorResponseId;
+    return "LoginErrorCode:" + loginErrorCode.name() + "(" +
+           std::to_string(loginErrorCode.value()) + ")\nAdsErrorCode:" + ads +
+           "\nAdsErrorResponseId:" + adsErrorResponseId;
 }
 
 }  // namespace solvane

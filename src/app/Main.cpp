@@ -6,8 +6,8 @@
 #include "app/FontManager.h"
 #include "app/MainParts.h"
 #include "app/MgrHost.h"
-#include "app/SessionManager.h"
 #include "app/ScreenManager.h"
+#include "app/SessionManager.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "battle/World.h"
@@ -131,9 +131,8 @@ void Main::Update() {
     if (elpsedRefleshTime > RefleshInterval) {
         elpsedRefleshTime = 0;
         if (auto* analytics = Mgr::AnalyticsOrNull())
-            analytics->SetCrashReportKey(
-                std::string(SolvaneConst::CrashReportKey::AppSessionTime),
-                Format("{0}", engine::Time::realtimeSinceStartup()));
+            analytics->SetCrashReportKey(std::string(SolvaneConst::CrashReportKey::AppSessionTime),
+                                         Format("{0}", engine::Time::realtimeSinceStartup()));
     }
     const bool running = !world || !world->IsStopped();
     if (running) {
@@ -198,8 +197,7 @@ void Main::Update() {
         u.viewShopMenu.OnLowUpdate();
         if (running) {
             Step("quest.OnLowUpdate");
-            u.quest.OnLowUpdate(
-                TruncateToInt(engine::Time::deltaTime() * 1000.0f * 10.0f));
+            u.quest.OnLowUpdate(TruncateToInt(engine::Time::deltaTime() * 1000.0f * 10.0f));
         }
     }
     Step("stageChecker");
@@ -228,8 +226,8 @@ engine::Task<std::pair<bool, bool>> Main::WatchMovieAd(AdsType adsType, bool inC
             play->Save(false);
             if (useCase) {
                 useCase->viewShopMenu.UpdateAdsRowUI();
-                const ShopMaster* shop = MasterManager::Current().GetShopMaster(
-                    SolvaneConst::shopIdMagicKey);
+                const ShopMaster* shop =
+                    MasterManager::Current().GetShopMaster(SolvaneConst::shopIdMagicKey);
                 if (shop) useCase->viewShopMenu.UpdateShowHeldRowUI(shop->rewardId);
             }
             co_return std::pair<bool, bool>{true, true};

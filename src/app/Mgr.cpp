@@ -36,12 +36,24 @@ void Mgr::Setup() {
     state.isSetup = true;
 }
 
-bool Mgr::isSetup() { return MgrState::Get().isSetup; }
-Mgr::SetupStatus Mgr::currentExLibState() { return MgrState::Get().currentExLibState; }
-void Mgr::SetCurrentExLibState(SetupStatus status) { MgrState::Get().currentExLibState = status; }
-bool Mgr::isAppRunning() { return MgrState::Get().isAppRunning; }
-engine::Event<>& Mgr::onAppFocus() { return MgrState::Get().onAppFocus; }
-engine::Event<>& Mgr::onAppUnfocus() { return MgrState::Get().onAppUnfocus; }
+bool Mgr::isSetup() {
+    return MgrState::Get().isSetup;
+}
+Mgr::SetupStatus Mgr::currentExLibState() {
+    return MgrState::Get().currentExLibState;
+}
+void Mgr::SetCurrentExLibState(SetupStatus status) {
+    MgrState::Get().currentExLibState = status;
+}
+bool Mgr::isAppRunning() {
+    return MgrState::Get().isAppRunning;
+}
+engine::Event<>& Mgr::onAppFocus() {
+    return MgrState::Get().onAppFocus;
+}
+engine::Event<>& Mgr::onAppUnfocus() {
+    return MgrState::Get().onAppUnfocus;
+}
 
 namespace {
 
@@ -77,7 +89,11 @@ void Report(bool foreground) {
 
 }  // namespace
 
-void Mgr::OnApplicationPause(bool paused) { Report(!paused); }
-void Mgr::OnApplicationFocus(bool hasFocus) { Report(hasFocus); }
+void Mgr::OnApplicationPause(bool paused) {
+    Report(!paused);
+}
+void Mgr::OnApplicationFocus(bool hasFocus) {
+    Report(hasFocus);
+}
 
 }  // namespace solvane

@@ -38,8 +38,7 @@ void ResourceManager::LogLoadFailure(const std::string& path, const char* typeNa
 
 void ResourceManager::OnLoadingProgress(int progress, int total) {
     if (!assetsLoadingUI || total <= 0) return;
-    assetsLoadingUI->SetProgress(static_cast<float>(progress) / static_cast<float>(total) *
-                                 100.0f);
+    assetsLoadingUI->SetProgress(static_cast<float>(progress) / static_cast<float>(total) * 100.0f);
 }
 
 namespace {
@@ -83,14 +82,16 @@ engine::Template ResourceManager::GetBgManager(GameModeType modeType, int eventI
     if (eventId == -1) {
         const int index = static_cast<int>(modeType);
         if (index < 0 || index >= static_cast<int>(gameModeType2bgTemplate.size())) {
-            engine::Log::ErrorF("ModeType に対応する BgManager が存在しない:{}", EnumName(modeType));
+            engine::Log::ErrorF("ModeType に対応する BgManager が存在しない:{}",
+                                EnumName(modeType));
             return first;
         }
         return gameModeType2bgTemplate[static_cast<std::size_t>(index)];
     }
     const GameEventMaster* event = MasterManager::Current().gameEventTable.Find(eventId);
     const std::string key = event ? event->bgKey() : std::string();
-    engine::Template found = key.empty() ? engine::Template{} : Loader().LoadTemplate<engine::Template>(key);
+    engine::Template found =
+        key.empty() ? engine::Template{} : Loader().LoadTemplate<engine::Template>(key);
     if (found) return found;
     engine::Log::ErrorF("対応する eventBg リソースが見つかりません: {}", key);
     return first;

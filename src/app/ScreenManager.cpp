@@ -35,7 +35,9 @@ bool ScreenManager::IsTablet() {
     return _isTablet;
 }
 
-void ScreenManager::Setup(WorldCamera* camera) { worldCamera = camera; }
+void ScreenManager::Setup(WorldCamera* camera) {
+    worldCamera = camera;
+}
 
 void ScreenManager::SetResolution(int requestedWidth, int requestedHeight) {
     if (originalScreenWidth == 0) ReadDeviceSize();

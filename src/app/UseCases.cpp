@@ -33,7 +33,8 @@ void SetupStep(UseCase_AutoSave& useCase, Main* main, UseCaseKindSetup /*setup*/
 
 const std::array<std::string_view, 72>& UseCases::SetupOrder() {
 #define SOLVANE_USE_CASE_NAME(field, type, kind) #field,
-    static const std::array<std::string_view, 72> order = {SOLVANE_USE_CASES(SOLVANE_USE_CASE_NAME)};
+    static const std::array<std::string_view, 72> order = {
+        SOLVANE_USE_CASES(SOLVANE_USE_CASE_NAME)};
 #undef SOLVANE_USE_CASE_NAME
     return order;
 }
@@ -51,7 +52,9 @@ void UseCases::Setup(Main* main) {
 #undef SOLVANE_USE_CASE_SETUP
 }
 
-void UseCases::OnMainDestroyed(Main* /*main*/) { onAppFocusChanged.OnMainDestroyed(); }
+void UseCases::OnMainDestroyed(Main* /*main*/) {
+    onAppFocusChanged.OnMainDestroyed();
+}
 
 void UseCases::Update() {
     if (trace) trace("syncStatistics");
@@ -66,6 +69,8 @@ void UseCases::Update() {
     viewLeaderboard.OnUpdate();
 }
 
-void UseCases::OnApplicationFocus(bool hasFocus) { autoSave.OnApplicationFocus(hasFocus); }
+void UseCases::OnApplicationFocus(bool hasFocus) {
+    autoSave.OnApplicationFocus(hasFocus);
+}
 
 }  // namespace solvane

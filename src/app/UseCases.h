@@ -6,7 +6,6 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/Behaviour.h"
 #include "app/usecases/UseCase_AdsTreasure.h"
 #include "app/usecases/UseCase_AfterDead.h"
 #include "app/usecases/UseCase_ArtifactFilter.h"
@@ -80,6 +79,7 @@
 #include "app/usecases/UseCase_ViewUniqueSoldierPartyChange.h"
 #include "app/usecases/UseCase_ViewUniqueSoldierResult.h"
 #include "app/usecases/UseCase_WatchAds.h"
+#include "engine/Behaviour.h"
 #include "save/UseCase_AutoSave.h"
 
 namespace solvane {

@@ -110,10 +110,11 @@ const IParams& World::YouParams() const {
 engine::AudioMixerSnapshot* World::GetAudioMixerSnapShot() const {
     if (audioMixerSnapshots.empty()) return nullptr;
     bool second = false;
-    if (currentMode && currentMode->type() == GameModeType::Hard && audioMixerSnapshots.size() > 1) {
+    if (currentMode && currentMode->type() == GameModeType::Hard &&
+        audioMixerSnapshots.size() > 1) {
         SaveManager* save = Mgr::SaveOrNull();
-        second = !save || save->Get<PlayData>(SaveRecordSlot::play).flag.IsFalse(
-                              FlagType::StoryHardStage7);
+        second = !save ||
+                 save->Get<PlayData>(SaveRecordSlot::play).flag.IsFalse(FlagType::StoryHardStage7);
     }
     return audioMixerSnapshots[second ? 1 : 0];
 }

@@ -46,7 +46,8 @@ void AnalyticsManager::Append(Entry entry) {
     if (!file.empty()) {
         std::ofstream out(file, std::ios::app);
         if (out) {
-            nlohmann::json line = {{"kind", entry.kind}, {"name", entry.name}, {"value", entry.value}};
+            nlohmann::json line = {
+                {"kind", entry.kind}, {"name", entry.name}, {"value", entry.value}};
             out << line.dump() << '\n';
         }
     }

@@ -29,9 +29,7 @@ public:
     friend bool operator==(const TarvoServerCode& a, const TarvoServerCode& b) {
         return a.value_ == b.value_;
     }
-    friend bool operator!=(const TarvoServerCode& a, const TarvoServerCode& b) {
-        return !(a == b);
-    }
+    friend bool operator!=(const TarvoServerCode& a, const TarvoServerCode& b) { return !(a == b); }
 
 private:
     TarvoServerCode(std::int32_t value, std::string name) : value_(value), name_(std::move(name)) {}

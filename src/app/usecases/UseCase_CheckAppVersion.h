@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_CheckAppVersion {
 public:
-
     Main* main = nullptr;
 };
 

@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_HandleDynamicLink {
 public:
-
     Main* main = nullptr;
 };
 

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <typeinfo>
 
+#include "app/BootFailureWindow.h"
 #include "app/FontManager.h"
 #include "app/Inquiry.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/SessionManager.h"
-#include "app/BootFailureWindow.h"
 #include "app/UseCases.h"
 #include "battle/World.h"
 #include "engine/Application.h"

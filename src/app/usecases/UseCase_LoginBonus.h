@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_LoginBonus {
 public:
-
     Main* main = nullptr;
 };
 

@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_ProgressDepth {
 public:
-
     Main* main = nullptr;
 };
 

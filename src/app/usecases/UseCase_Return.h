@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_Return {
 public:
-
     Main* main = nullptr;
 };
 

@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_SelectArtStyle {
 public:
-
     Main* main = nullptr;
 };
 

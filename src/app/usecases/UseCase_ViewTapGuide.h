@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_ViewTapGuide {
 public:
-
     Main* main = nullptr;
 };
 

@@ -6,7 +6,6 @@ class Main;
 
 class UseCase_ViewTutorial {
 public:
-
     Main* main = nullptr;
 };
 
