@@ -236,7 +236,10 @@ void WriteAtomically(const std::string& name, std::string_view bytes) {
     auto temp = target;
     temp.replace_filename("." + name + ".tmp");
     {
-        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        // The temporary file is made anew, never opened through whatever already holds its name
+        // (a stale file of a killed write, or a link planted to point out of the folder).
+        ::unlink(temp.c_str());
+        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.get() < 0) throw SaveFileError(ErrnoText("cannot create", temp));
         const char* p = bytes.data();
         std::size_t left = bytes.size();
@@ -340,6 +343,10 @@ void SaveFile::Save(std::string_view entry, const Json& value, const SaveSetting
     WriteAtomically(settings.path, Encode(document, settings));
 }
 
+void SaveFile::SaveDocument(const Json& document, const SaveSettings& settings) {
+    WriteAtomically(settings.path, Encode(document, settings));
+}
+
 Json SaveFile::LoadDocument(const SaveSettings& settings) {
     return Decode(LoadRawBytes(settings.path), settings);
 }
@@ -355,7 +362,8 @@ Json SaveFile::Load(std::string_view entry, const SaveSettings& settings) {
 bool SaveFile::FileExists(std::string_view name) {
     if (!IsPlainFileName(name)) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(FullPath(name), ec);
+    return std::filesystem::symlink_status(FullPath(name), ec).type() ==
+           std::filesystem::file_type::regular;
 }
 
 void SaveFile::CopyFile(std::string_view from, std::string_view to) {
@@ -381,14 +389,16 @@ std::vector<std::string> SaveFile::GetFiles() {
     for (std::filesystem::directory_iterator it(Folder(), ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code typeEc;
-        if (it->is_regular_file(typeEc)) names.push_back(it->path().filename().string());
+        if (it->symlink_status(typeEc).type() == std::filesystem::file_type::regular)
+            names.push_back(it->path().filename().string());
     }
     return names;
 }
 
 std::string SaveFile::LoadRawBytes(std::string_view name) {
     const auto path = FullPath(name);
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // A link in the folder is not followed: a save file is read from the folder only.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) throw SaveFileError(ErrnoText("cannot open", path));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))

@@ -66,12 +66,15 @@ public:
     // Writes `value` under `entry` into the file; other entries of a readable file are kept, an
     // unreadable file is replaced.
     static void Save(std::string_view entry, const Json& value, const SaveSettings& settings);
+    // Writes the whole document, replacing the file without reading it first.
+    static void SaveDocument(const Json& document, const SaveSettings& settings);
     // The value of `entry`; SaveFileError when the file is missing or unreadable or lacks it.
     static Json Load(std::string_view entry, const SaveSettings& settings);
     // The whole document (an object of entries).
     static Json LoadDocument(const SaveSettings& settings);
 
     static bool FileExists(const SaveSettings& settings) { return FileExists(settings.path); }
+    // A regular file of the folder (a link is not one).
     static bool FileExists(std::string_view name);
     // Byte copy onto another name (replacing it, atomically). SaveFileError when `from` is missing.
     static void CopyFile(const SaveSettings& from, const SaveSettings& to) {

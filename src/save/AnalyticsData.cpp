@@ -20,18 +20,20 @@ bool AnalyticsData::OnPurchase(const ShopMaster& shopMaster) {
     return true;
 }
 
+template <class V>
+void AnalyticsData::Fields(V& v) {
+    v.Map("adsValeus", adsValeus);
+    v("secretBossTicketPurchaseCount", secretBossTicketPurchaseCount);
+    v("unlockedBarUtcDateTime", unlockedBarUtcDateTime);
+    v("barNewbie", barNewbie);
+}
+
 void AnalyticsData::WriteFields(Json& data) const {
-    WriteMap(data, "adsValeus", adsValeus);
-    WriteField(data, "secretBossTicketPurchaseCount", secretBossTicketPurchaseCount);
-    WriteField(data, "unlockedBarUtcDateTime", unlockedBarUtcDateTime);
-    WriteField(data, "barNewbie", barNewbie);
+    WriteFieldsOf(*this, data);
 }
 
 void AnalyticsData::ReadFields(const Json& data) {
-    ReadMap(data, "adsValeus", adsValeus);
-    ReadField(data, "secretBossTicketPurchaseCount", secretBossTicketPurchaseCount);
-    ReadField(data, "unlockedBarUtcDateTime", unlockedBarUtcDateTime);
-    ReadField(data, "barNewbie", barNewbie);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -29,6 +29,11 @@ public:
     bool barNewbie = false;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };

@@ -84,38 +84,30 @@ std::int32_t BarData::GetAdsLeftCoolMsecs() const {
         0, BarLogic::GoalAdsRecruitCoolMsecs - static_cast<std::int32_t>(adsRecruitCoolMsecs));
 }
 
+template <class V>
+void BarData::Fields(V& v) {
+    v("sizeOfAdsRecruit", sizeOfAdsRecruit);
+    v("sizeOfRecruit", sizeOfRecruit);
+    v("currentRecruitSophie", currentRecruitSophie);
+    v("currentRecruitCeiling", currentRecruitCeiling);
+    v("defaultSophiaLoopCount", defaultSophiaLoopCount);
+    v("sophieClearCount", sophieClearCount);
+    v("visitCount", visitCount);
+    v.List("isUnlockForming", isUnlockForming);
+    v("lodgingMax", lodgingMax);
+    v("expandLodgingDiaCount", expandLodgingDiaCount);
+    v("barLevel", barLevel);
+    v("barExp", barExp);
+    v("nextFreeRecruitDateTimeTicks", nextFreeRecruitDateTimeTicks);
+    v("adsRecruitCoolMsecs", adsRecruitCoolMsecs);
+}
+
 void BarData::WriteFields(Json& data) const {
-    WriteField(data, "sizeOfAdsRecruit", sizeOfAdsRecruit);
-    WriteField(data, "sizeOfRecruit", sizeOfRecruit);
-    WriteField(data, "currentRecruitSophie", currentRecruitSophie);
-    WriteField(data, "currentRecruitCeiling", currentRecruitCeiling);
-    WriteField(data, "defaultSophiaLoopCount", defaultSophiaLoopCount);
-    WriteField(data, "sophieClearCount", sophieClearCount);
-    WriteField(data, "visitCount", visitCount);
-    WriteField(data, "isUnlockForming", isUnlockForming);
-    WriteField(data, "lodgingMax", lodgingMax);
-    WriteField(data, "expandLodgingDiaCount", expandLodgingDiaCount);
-    WriteField(data, "barLevel", barLevel);
-    WriteField(data, "barExp", barExp);
-    WriteField(data, "nextFreeRecruitDateTimeTicks", nextFreeRecruitDateTimeTicks);
-    WriteField(data, "adsRecruitCoolMsecs", adsRecruitCoolMsecs);
+    WriteFieldsOf(*this, data);
 }
 
 void BarData::ReadFields(const Json& data) {
-    ReadField(data, "sizeOfAdsRecruit", sizeOfAdsRecruit);
-    ReadField(data, "sizeOfRecruit", sizeOfRecruit);
-    ReadField(data, "currentRecruitSophie", currentRecruitSophie);
-    ReadField(data, "currentRecruitCeiling", currentRecruitCeiling);
-    ReadField(data, "defaultSophiaLoopCount", defaultSophiaLoopCount);
-    ReadField(data, "sophieClearCount", sophieClearCount);
-    ReadField(data, "visitCount", visitCount);
-    ReadList(data, "isUnlockForming", isUnlockForming);
-    ReadField(data, "lodgingMax", lodgingMax);
-    ReadField(data, "expandLodgingDiaCount", expandLodgingDiaCount);
-    ReadField(data, "barLevel", barLevel);
-    ReadField(data, "barExp", barExp);
-    ReadField(data, "nextFreeRecruitDateTimeTicks", nextFreeRecruitDateTimeTicks);
-    ReadField(data, "adsRecruitCoolMsecs", adsRecruitCoolMsecs);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -56,6 +56,11 @@ public:
     CryptoInt adsRecruitCoolMsecs = -1;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };

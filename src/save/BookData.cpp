@@ -1,17 +1,21 @@
 #include "save/BookData.h"
 
-#include "save/RecordMapFields.h"
+#include "save/RecordFields.h"
 
 namespace solvane {
 
+template <class V>
+void MonsterPage::Fields(V& v) {
+    v("defeatSize", defeatSize);
+    v("found", found);
+}
+
 void MonsterPage::WriteFields(Json& data) const {
-    WriteField(data, "defeatSize", defeatSize);
-    WriteField(data, "found", found);
+    WriteFieldsOf(*this, data);
 }
 
 void MonsterPage::ReadFields(const Json& data) {
-    ReadField(data, "defeatSize", defeatSize);
-    ReadField(data, "found", found);
+    ReadFieldsOf(*this, data);
 }
 
 void BookData::IncreaseMonsterDefeat(int monsterIndex, int added) {
@@ -20,12 +24,17 @@ void BookData::IncreaseMonsterDefeat(int monsterIndex, int added) {
     page.found = true;
 }
 
+template <class V>
+void BookData::Fields(V& v) {
+    v.RecordMap("monsterIndex2page", monsterIndex2page);
+}
+
 void BookData::WriteFields(Json& data) const {
-    WriteRecordMap(data, "monsterIndex2page", monsterIndex2page);
+    WriteFieldsOf(*this, data);
 }
 
 void BookData::ReadFields(const Json& data) {
-    ReadRecordMap(data, "monsterIndex2page", monsterIndex2page);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -22,6 +22,8 @@ public:
     CryptoInt defeatSize;
     bool found = false;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 };
@@ -38,6 +40,11 @@ public:
     void SetMonsterFound(int monsterIndex) { Page(monsterIndex).found = true; }
 
     const DefaultDictionary<CryptoInt, MonsterPage>& Pages() const { return monsterIndex2page; }
+
+protected:
+public:
+    template <class V>
+    void Fields(V& v);
 
 protected:
     void WriteFields(Json& data) const override;

@@ -12,13 +12,6 @@ int IndexOfReward(int rewardId) {
     return rewardId % 1000000;
 }
 
-template <class E>
-void ReadEnum(const Json& data, const char* name, E& value) {
-    std::int32_t v = static_cast<std::int32_t>(value);
-    ReadField(data, name, v);
-    value = static_cast<E>(v);
-}
-
 }  // namespace
 
 bool CachedData::Validate() {
@@ -64,38 +57,30 @@ void CachedData::DecreaseSecretBossDef(GameModeType mode, int stageIndex, int ev
     size = n > 0 ? n - 1 : 0;
 }
 
+template <class V>
+void CachedData::Fields(V& v) {
+    v.Record("dailyMission", dailyMission);
+    v.Record("dailyData", dailyData);
+    v.List("unlockedCharacterGachaList", unlockedCharacterGachaList);
+    v("playingStoryKey", playingStoryKey);
+    v.Enum("currentMode", currentMode);
+    v.Enum("nextModeAfterRebirth", nextModeAfterRebirth);
+    v.Set("readNewsSet", readNewsSet);
+    v("currentEventId", currentEventId);
+    v.Set("clickLinkSet", clickLinkSet);
+    v.Set("receivedLinkRewardSet", receivedLinkRewardSet);
+    v.Map("achievementCatId2level", achievementCatId2level);
+    v.Map("stage2secretBossDefs", stage2secretBossDefs);
+    v.Record("openingChest", openingChest);
+    v("isAfterDead", isAfterDead);
+}
+
 void CachedData::WriteFields(Json& data) const {
-    WriteRecord(data, "dailyMission", dailyMission);
-    WriteRecord(data, "dailyData", dailyData);
-    WriteField(data, "unlockedCharacterGachaList", unlockedCharacterGachaList);
-    WriteField(data, "playingStoryKey", playingStoryKey);
-    WriteField(data, "currentMode", static_cast<std::int32_t>(currentMode));
-    WriteField(data, "nextModeAfterRebirth", static_cast<std::int32_t>(nextModeAfterRebirth));
-    WriteSet(data, "readNewsSet", readNewsSet);
-    WriteField(data, "currentEventId", currentEventId);
-    WriteSet(data, "clickLinkSet", clickLinkSet);
-    WriteSet(data, "receivedLinkRewardSet", receivedLinkRewardSet);
-    WriteMap(data, "achievementCatId2level", achievementCatId2level);
-    WriteMap(data, "stage2secretBossDefs", stage2secretBossDefs);
-    WriteRecord(data, "openingChest", openingChest);
-    WriteField(data, "isAfterDead", isAfterDead);
+    WriteFieldsOf(*this, data);
 }
 
 void CachedData::ReadFields(const Json& data) {
-    ReadRecord(data, "dailyMission", dailyMission);
-    ReadRecord(data, "dailyData", dailyData);
-    ReadList(data, "unlockedCharacterGachaList", unlockedCharacterGachaList);
-    ReadField(data, "playingStoryKey", playingStoryKey);
-    ReadEnum(data, "currentMode", currentMode);
-    ReadEnum(data, "nextModeAfterRebirth", nextModeAfterRebirth);
-    ReadSet(data, "readNewsSet", readNewsSet);
-    ReadField(data, "currentEventId", currentEventId);
-    ReadSet(data, "clickLinkSet", clickLinkSet);
-    ReadSet(data, "receivedLinkRewardSet", receivedLinkRewardSet);
-    ReadMap(data, "achievementCatId2level", achievementCatId2level);
-    ReadMap(data, "stage2secretBossDefs", stage2secretBossDefs);
-    ReadRecord(data, "openingChest", openingChest);
-    ReadField(data, "isAfterDead", isAfterDead);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -125,48 +125,46 @@ bool CharaData::Validate() {
     return true;
 }
 
+template <class V>
+void CharaData::Fields(V& v) {
+    v.List("playerLevels", playerLevels);
+    v.List("sizeOfplayers", sizeOfplayers);
+    v("totalNumber", totalNumber);
+    v.List("charaKills", charaKills);
+    v.List("charaDamages", charaDamages);
+    v.List("charaAttacked", charaAttacked);
+    v("isYouBossAttack", isYouBossAttack);
+    // An empty slot is written as null and read back as a new record.
+    v.Custom(
+        "uniquePlayers",
+        [&] {
+            Json slots = Json::array();
+            for (const auto& slot : uniquePlayers) {
+                Json o = slot ? Json::object() : Json(nullptr);
+                if (slot) slot->WriteFields(o);
+                slots.push_back(std::move(o));
+            }
+            return slots;
+        },
+        [&](const Json& data) {
+            std::vector<OnePlayUniqueSoldierData> slots;
+            ReadRecordList(data, "uniquePlayers", slots);
+            if (!data.contains("uniquePlayers")) return;
+            uniquePlayers.clear();
+            for (auto& s : slots) uniquePlayers.emplace_back(std::move(s));
+        });
+    v.List("uniqueCharaKills", uniqueCharaKills);
+    v.List("uniqueCharaDamages", uniqueCharaDamages);
+    v.List("uniqueCharaAttacked", uniqueCharaAttacked);
+    v.AfterRead([&] { cachedTotalTypes = -1; });
+}
+
 void CharaData::WriteFields(Json& data) const {
-    WriteField(data, "playerLevels", playerLevels);
-    WriteField(data, "sizeOfplayers", sizeOfplayers);
-    WriteField(data, "totalNumber", totalNumber);
-    WriteField(data, "charaKills", charaKills);
-    WriteField(data, "charaDamages", charaDamages);
-    WriteField(data, "charaAttacked", charaAttacked);
-    WriteField(data, "isYouBossAttack", isYouBossAttack);
-    Json slots = Json::array();
-    for (const auto& slot : uniquePlayers) {
-        if (!slot) {
-            slots.push_back(nullptr);
-            continue;
-        }
-        Json o = Json::object();
-        slot->WriteFields(o);
-        slots.push_back(std::move(o));
-    }
-    data["uniquePlayers"] = std::move(slots);
-    WriteField(data, "uniqueCharaKills", uniqueCharaKills);
-    WriteField(data, "uniqueCharaDamages", uniqueCharaDamages);
-    WriteField(data, "uniqueCharaAttacked", uniqueCharaAttacked);
+    WriteFieldsOf(*this, data);
 }
 
 void CharaData::ReadFields(const Json& data) {
-    ReadList(data, "playerLevels", playerLevels);
-    ReadList(data, "sizeOfplayers", sizeOfplayers);
-    ReadField(data, "totalNumber", totalNumber);
-    ReadList(data, "charaKills", charaKills);
-    ReadList(data, "charaDamages", charaDamages);
-    ReadList(data, "charaAttacked", charaAttacked);
-    ReadField(data, "isYouBossAttack", isYouBossAttack);
-    std::vector<OnePlayUniqueSoldierData> slots;
-    ReadRecordList(data, "uniquePlayers", slots);
-    if (data.contains("uniquePlayers")) {
-        uniquePlayers.clear();
-        for (auto& s : slots) uniquePlayers.emplace_back(std::move(s));
-    }
-    ReadList(data, "uniqueCharaKills", uniqueCharaKills);
-    ReadList(data, "uniqueCharaDamages", uniqueCharaDamages);
-    ReadList(data, "uniqueCharaAttacked", uniqueCharaAttacked);
-    cachedTotalTypes = -1;
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -31,6 +31,8 @@ public:
     int GetIndexFromUniqueId(int uniqueId) const;
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -12,13 +12,6 @@ void Extend(std::vector<bool>& list, int count) {
         list.resize(static_cast<std::size_t>(count), false);
 }
 
-template <class E>
-void ReadEnum(const Json& data, const char* name, E& value) {
-    std::int32_t v = static_cast<std::int32_t>(value);
-    ReadField(data, name, v);
-    value = static_cast<E>(v);
-}
-
 }  // namespace
 
 bool ConfigData::Validate() {
@@ -68,76 +61,49 @@ int ConfigData::CalcLevelUpNum(int currentLv) const {
     }
 }
 
+template <class V>
+void ConfigData::Fields(V& v) {
+    v("lang", lang);
+    v("volumeBgm", volumeBgm);
+    v("volumeSe", volumeSe);
+    v("isVoice", isVoice);
+    v("isQuestToast", isQuestToast);
+    v("isPortalCamera", isPortalCamera);
+    v("showPurchaseConfirmation", showPurchaseConfirmation);
+    v("showEffect", showEffect);
+    v("showDamgeText", showDamgeText);
+    v("showFlash", showFlash);
+    v("timeAttackMode", timeAttackMode);
+    v("offCameraScroll", offCameraScroll);
+    v("bulkOpenMaterialChest", bulkOpenMaterialChest);
+    v("levelUpNum", levelUpNum);
+    v("elieArtStyle", elieArtStyle);
+    v.List("characterLocked", characterLocked);
+    v.Enum("currentSpeedType", currentSpeedType);
+    v("skipIllusionChest", skipIllusionChest);
+    v("skipGodChest", skipGodChest);
+    v("showCoinGain", showCoinGain);
+    v("showExpGain", showExpGain);
+    v("showShopBadge", showShopBadge);
+    v("autoLogin", autoLogin);
+    v("timeAttackOptionNo", timeAttackOptionNo);
+    v.List("isAutoSkill", isAutoSkill);
+    v("appearSecretBoss", appearSecretBoss);
+    v("isRejectFirstLoginRestore", isRejectFirstLoginRestore);
+    v("isRestoreFirstLoginRestore", isRestoreFirstLoginRestore);
+    v("appearLimitedBoss", appearLimitedBoss);
+    v.Enum("graphicsQualityMode", graphicsQualityMode);
+    v("showUniqueSoldierResult", showUniqueSoldierResult);
+    v("focusUniqueSoldierDead", focusUniqueSoldierDead);
+    v("enabledAutoUniqueForming", enabledAutoUniqueForming);
+}
+
 void ConfigData::WriteFields(Json& data) const {
-    WriteField(data, "lang", lang);
-    WriteField(data, "volumeBgm", volumeBgm);
-    WriteField(data, "volumeSe", volumeSe);
-    WriteField(data, "isVoice", isVoice);
-    WriteField(data, "isQuestToast", isQuestToast);
-    WriteField(data, "isPortalCamera", isPortalCamera);
-    WriteField(data, "showPurchaseConfirmation", showPurchaseConfirmation);
-    WriteField(data, "showEffect", showEffect);
-    WriteField(data, "showDamgeText", showDamgeText);
-    WriteField(data, "showFlash", showFlash);
-    WriteField(data, "timeAttackMode", timeAttackMode);
-    WriteField(data, "offCameraScroll", offCameraScroll);
-    WriteField(data, "bulkOpenMaterialChest", bulkOpenMaterialChest);
-    WriteField(data, "levelUpNum", levelUpNum);
-    WriteField(data, "elieArtStyle", elieArtStyle);
-    WriteField(data, "characterLocked", characterLocked);
-    WriteField(data, "currentSpeedType", static_cast<std::int32_t>(currentSpeedType));
-    WriteField(data, "skipIllusionChest", skipIllusionChest);
-    WriteField(data, "skipGodChest", skipGodChest);
-    WriteField(data, "showCoinGain", showCoinGain);
-    WriteField(data, "showExpGain", showExpGain);
-    WriteField(data, "showShopBadge", showShopBadge);
-    WriteField(data, "autoLogin", autoLogin);
-    WriteField(data, "timeAttackOptionNo", timeAttackOptionNo);
-    WriteField(data, "isAutoSkill", isAutoSkill);
-    WriteField(data, "appearSecretBoss", appearSecretBoss);
-    WriteField(data, "isRejectFirstLoginRestore", isRejectFirstLoginRestore);
-    WriteField(data, "isRestoreFirstLoginRestore", isRestoreFirstLoginRestore);
-    WriteField(data, "appearLimitedBoss", appearLimitedBoss);
-    WriteField(data, "graphicsQualityMode", static_cast<std::int32_t>(graphicsQualityMode));
-    WriteField(data, "showUniqueSoldierResult", showUniqueSoldierResult);
-    WriteField(data, "focusUniqueSoldierDead", focusUniqueSoldierDead);
-    WriteField(data, "enabledAutoUniqueForming", enabledAutoUniqueForming);
+    WriteFieldsOf(*this, data);
 }
 
 void ConfigData::ReadFields(const Json& data) {
-    ReadField(data, "lang", lang);
-    ReadField(data, "volumeBgm", volumeBgm);
-    ReadField(data, "volumeSe", volumeSe);
-    ReadField(data, "isVoice", isVoice);
-    ReadField(data, "isQuestToast", isQuestToast);
-    ReadField(data, "isPortalCamera", isPortalCamera);
-    ReadField(data, "showPurchaseConfirmation", showPurchaseConfirmation);
-    ReadField(data, "showEffect", showEffect);
-    ReadField(data, "showDamgeText", showDamgeText);
-    ReadField(data, "showFlash", showFlash);
-    ReadField(data, "timeAttackMode", timeAttackMode);
-    ReadField(data, "offCameraScroll", offCameraScroll);
-    ReadField(data, "bulkOpenMaterialChest", bulkOpenMaterialChest);
-    ReadField(data, "levelUpNum", levelUpNum);
-    ReadField(data, "elieArtStyle", elieArtStyle);
-    ReadList(data, "characterLocked", characterLocked);
-    ReadEnum(data, "currentSpeedType", currentSpeedType);
-    ReadField(data, "skipIllusionChest", skipIllusionChest);
-    ReadField(data, "skipGodChest", skipGodChest);
-    ReadField(data, "showCoinGain", showCoinGain);
-    ReadField(data, "showExpGain", showExpGain);
-    ReadField(data, "showShopBadge", showShopBadge);
-    ReadField(data, "autoLogin", autoLogin);
-    ReadField(data, "timeAttackOptionNo", timeAttackOptionNo);
-    ReadList(data, "isAutoSkill", isAutoSkill);
-    ReadField(data, "appearSecretBoss", appearSecretBoss);
-    ReadField(data, "isRejectFirstLoginRestore", isRejectFirstLoginRestore);
-    ReadField(data, "isRestoreFirstLoginRestore", isRestoreFirstLoginRestore);
-    ReadField(data, "appearLimitedBoss", appearLimitedBoss);
-    ReadEnum(data, "graphicsQualityMode", graphicsQualityMode);
-    ReadField(data, "showUniqueSoldierResult", showUniqueSoldierResult);
-    ReadField(data, "focusUniqueSoldierDead", focusUniqueSoldierDead);
-    ReadField(data, "enabledAutoUniqueForming", enabledAutoUniqueForming);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -61,6 +61,11 @@ public:
     const std::vector<bool>& CharacterLocked() const { return characterLocked; }
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 

@@ -12,18 +12,20 @@ bool ConsumeData::Validate() {
     return true;
 }
 
+template <class V>
+void ConsumeData::Fields(V& v) {
+    v.Map("rewardId2endTime", rewardId2endTime);
+    v.List("potionLeftMillisecs", potionLeftMillisecs);
+    v.Map("inheritanceItem", inheritanceItem);
+    v("immortalPotion", immortalPotion);
+}
+
 void ConsumeData::WriteFields(Json& data) const {
-    WriteMap(data, "rewardId2endTime", rewardId2endTime);
-    WriteField(data, "potionLeftMillisecs", potionLeftMillisecs);
-    WriteMap(data, "inheritanceItem", inheritanceItem);
-    WriteField(data, "immortalPotion", immortalPotion);
+    WriteFieldsOf(*this, data);
 }
 
 void ConsumeData::ReadFields(const Json& data) {
-    ReadMap(data, "rewardId2endTime", rewardId2endTime);
-    ReadList(data, "potionLeftMillisecs", potionLeftMillisecs);
-    ReadMap(data, "inheritanceItem", inheritanceItem);
-    ReadField(data, "immortalPotion", immortalPotion);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

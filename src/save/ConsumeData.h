@@ -25,6 +25,11 @@ public:
     CryptoInt immortalPotion = 0;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };

@@ -44,16 +44,19 @@ void DailyBonusData::ApplyReceived(DateTime today) {
         currentRank = LoginBonusRankType::General;
 }
 
+template <class V>
+void DailyBonusData::Fields(V& v) {
+    v("lastReceiveDate", lastReceiveDate);
+    v("currentRank", currentRank);
+    v("currentIndex", currentIndex);
+}
+
 void DailyBonusData::WriteFields(Json& data) const {
-    WriteField(data, "lastReceiveDate", lastReceiveDate);
-    WriteField(data, "currentRank", currentRank);
-    WriteField(data, "currentIndex", currentIndex);
+    WriteFieldsOf(*this, data);
 }
 
 void DailyBonusData::ReadFields(const Json& data) {
-    ReadField(data, "lastReceiveDate", lastReceiveDate);
-    ReadField(data, "currentRank", currentRank);
-    ReadField(data, "currentIndex", currentIndex);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

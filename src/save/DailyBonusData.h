@@ -28,6 +28,8 @@ public:
     // track without rows wraps at once.
     void ApplyReceived(DateTime today);
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

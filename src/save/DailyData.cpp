@@ -33,18 +33,20 @@ void DailyData::SetRecommendShown(RecommendType type) {
         recommendType2Shown[static_cast<std::size_t>(i)] = true;
 }
 
+template <class V>
+void DailyData::Fields(V& v) {
+    v("isBuyDailyPack", isBuyDailyPack);
+    v("isRecieveTimeAttackDailyReward", isRecieveTimeAttackDailyReward);
+    v("drawnFreeAbility", drawnFreeAbility);
+    v.List("recommendType2Shown", recommendType2Shown);
+}
+
 void DailyData::WriteFields(Json& data) const {
-    WriteField(data, "isBuyDailyPack", isBuyDailyPack);
-    WriteField(data, "isRecieveTimeAttackDailyReward", isRecieveTimeAttackDailyReward);
-    WriteField(data, "drawnFreeAbility", drawnFreeAbility);
-    WriteField(data, "recommendType2Shown", recommendType2Shown);
+    WriteFieldsOf(*this, data);
 }
 
 void DailyData::ReadFields(const Json& data) {
-    ReadField(data, "isBuyDailyPack", isBuyDailyPack);
-    ReadField(data, "isRecieveTimeAttackDailyReward", isRecieveTimeAttackDailyReward);
-    ReadField(data, "drawnFreeAbility", drawnFreeAbility);
-    ReadList(data, "recommendType2Shown", recommendType2Shown);
+    ReadFieldsOf(*this, data);
 }
 
 void OpeningChestData::Initialize() {
@@ -61,22 +63,28 @@ void OpeningChestData::PreOpenChest(ChestGroupType groupType_, int type_, int se
     unlocked = false;
 }
 
+template <class V>
+void OpeningChestData::Fields(V& v) {
+    v("type", type);
+    // An unknown group from a damaged file is read as the default group.
+    v.Custom(
+        "groupType", [&] { return Json(static_cast<std::int32_t>(groupType)); },
+        [&](const Json& data) {
+            std::int32_t group = static_cast<std::int32_t>(groupType);
+            ReadField(data, "groupType", group);
+            groupType = IsDefined<ChestGroupType>(group) ? static_cast<ChestGroupType>(group)
+                                                         : ChestGroupType::Material;
+        });
+    v("seed", seed);
+    v("unlocked", unlocked);
+}
+
 void OpeningChestData::WriteFields(Json& data) const {
-    WriteField(data, "type", type);
-    WriteField(data, "groupType", static_cast<std::int32_t>(groupType));
-    WriteField(data, "seed", seed);
-    WriteField(data, "unlocked", unlocked);
+    WriteFieldsOf(*this, data);
 }
 
 void OpeningChestData::ReadFields(const Json& data) {
-    ReadField(data, "type", type);
-    std::int32_t group = static_cast<std::int32_t>(groupType);
-    ReadField(data, "groupType", group);
-    // An unknown group from a damaged file is read as the default group.
-    groupType = IsDefined<ChestGroupType>(group) ? static_cast<ChestGroupType>(group)
-                                                 : ChestGroupType::Material;
-    ReadField(data, "seed", seed);
-    ReadField(data, "unlocked", unlocked);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

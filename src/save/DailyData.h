@@ -29,6 +29,8 @@ public:
     bool drawnFreeAbility = false;
     std::vector<bool> recommendType2Shown;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 };
@@ -48,6 +50,8 @@ public:
     CryptoInt seed = 0;
     bool unlocked = false;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 };

@@ -51,31 +51,38 @@ int DailyMissionData::GetValue(int missionId) const {
     }
 }
 
+template <class V>
+void DailyMissionData::Fields(V& v) {
+    v("tap", tap);
+    v("quest", quest);
+    v("cooking", cooking);
+    v("ads", ads);
+    v("playTime", playTime);
+    // An unknown state from a damaged file counts as not completed.
+    v.Custom(
+        "status",
+        [&] {
+            Json list = Json::array();
+            for (MissionStatusType s : status) list.push_back(static_cast<std::int32_t>(s));
+            return list;
+        },
+        [&](const Json& data) {
+            if (!data.contains("status")) return;
+            std::vector<std::int32_t> values;
+            ReadList(data, "status", values);
+            status.clear();
+            for (std::int32_t s : values)
+                status.push_back(s >= 0 && s <= 2 ? static_cast<MissionStatusType>(s)
+                                                  : MissionStatusType::NotCompleted);
+        });
+}
+
 void DailyMissionData::WriteFields(Json& data) const {
-    WriteField(data, "tap", tap);
-    WriteField(data, "quest", quest);
-    WriteField(data, "cooking", cooking);
-    WriteField(data, "ads", ads);
-    WriteField(data, "playTime", playTime);
-    Json list = Json::array();
-    for (MissionStatusType s : status) list.push_back(static_cast<std::int32_t>(s));
-    data["status"] = std::move(list);
+    WriteFieldsOf(*this, data);
 }
 
 void DailyMissionData::ReadFields(const Json& data) {
-    ReadField(data, "tap", tap);
-    ReadField(data, "quest", quest);
-    ReadField(data, "cooking", cooking);
-    ReadField(data, "ads", ads);
-    ReadField(data, "playTime", playTime);
-    std::vector<std::int32_t> values;
-    if (!data.contains("status")) return;
-    ReadList(data, "status", values);
-    status.clear();
-    // An unknown state from a damaged file counts as not completed.
-    for (std::int32_t v : values)
-        status.push_back(v >= 0 && v <= 2 ? static_cast<MissionStatusType>(v)
-                                          : MissionStatusType::NotCompleted);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -36,6 +36,8 @@ public:
 
     const std::vector<MissionStatusType>& Status() const { return status; }
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

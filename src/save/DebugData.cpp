@@ -16,29 +16,21 @@ bool DebugData::HasNextDrawUniqueSoldier() const {
            nextDrawUniqueSoldierMasterIndexes->size() == 3;
 }
 
+template <class V>
+void DebugData::Fields(V& v) {
+    v("debug", debug);
+    v("autoQuestUp", autoQuestUp);
+    v("autoPlayerLevelUp", autoPlayerLevelUp);
+    v("forceDailyBonus", forceDailyBonus);
+    v.OptionalList("nextDrawUniqueSoldierMasterIndexes", nextDrawUniqueSoldierMasterIndexes);
+}
+
 void DebugData::WriteFields(Json& data) const {
-    WriteField(data, "debug", debug);
-    WriteField(data, "autoQuestUp", autoQuestUp);
-    WriteField(data, "autoPlayerLevelUp", autoPlayerLevelUp);
-    WriteField(data, "forceDailyBonus", forceDailyBonus);
-    if (nextDrawUniqueSoldierMasterIndexes)
-        WriteField(data, "nextDrawUniqueSoldierMasterIndexes", *nextDrawUniqueSoldierMasterIndexes);
-    else
-        data["nextDrawUniqueSoldierMasterIndexes"] = nullptr;
+    WriteFieldsOf(*this, data);
 }
 
 void DebugData::ReadFields(const Json& data) {
-    ReadField(data, "debug", debug);
-    ReadField(data, "autoQuestUp", autoQuestUp);
-    ReadField(data, "autoPlayerLevelUp", autoPlayerLevelUp);
-    ReadField(data, "forceDailyBonus", forceDailyBonus);
-    if (IsNullField(data, "nextDrawUniqueSoldierMasterIndexes")) {
-        nextDrawUniqueSoldierMasterIndexes.reset();
-    } else if (data.contains("nextDrawUniqueSoldierMasterIndexes")) {
-        std::vector<std::int32_t> list;
-        ReadList(data, "nextDrawUniqueSoldierMasterIndexes", list);
-        nextDrawUniqueSoldierMasterIndexes = std::move(list);
-    }
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

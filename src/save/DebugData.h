@@ -34,6 +34,11 @@ public:
     std::optional<std::vector<std::int32_t>> nextDrawUniqueSoldierMasterIndexes;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };

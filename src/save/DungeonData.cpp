@@ -36,47 +36,32 @@ bool DungeonData::Validate() {
     return true;
 }
 
+template <class V>
+void DungeonData::Fields(V& v) {
+    v("depth", depth);
+    v("maxDropChestAreaIndex", maxDropChestAreaIndex);
+    v("defeatBossIndex", defeatBossIndex);
+    v("currentBossHpIndex", currentBossHpIndex);
+    v("currentBossHp", currentBossHp);
+    v("currentBossX", currentBossX);
+    v("youX", youX);
+    v("youHp", youHp);
+    v("secretBossIndex", secretBossIndex);
+    v("secretBattleMilisec", secretBattleMilisec);
+    v("inSecretBattle", inSecretBattle);
+    v("retrySecretBattle", retrySecretBattle);
+    v("usedDefStone", usedDefStone);
+    v("addedMaterialChestSize", addedMaterialChestSize);
+    v("isLimitedSecretBattle", isLimitedSecretBattle);
+    v.Optional("limitedSecretBossKey", limitedSecretBossKey);
+}
+
 void DungeonData::WriteFields(Json& data) const {
-    WriteField(data, "depth", depth);
-    WriteField(data, "maxDropChestAreaIndex", maxDropChestAreaIndex);
-    WriteField(data, "defeatBossIndex", defeatBossIndex);
-    WriteField(data, "currentBossHpIndex", currentBossHpIndex);
-    WriteField(data, "currentBossHp", currentBossHp);
-    WriteField(data, "currentBossX", currentBossX);
-    WriteField(data, "youX", youX);
-    WriteField(data, "youHp", youHp);
-    WriteField(data, "secretBossIndex", secretBossIndex);
-    WriteField(data, "secretBattleMilisec", secretBattleMilisec);
-    WriteField(data, "inSecretBattle", inSecretBattle);
-    WriteField(data, "retrySecretBattle", retrySecretBattle);
-    WriteField(data, "usedDefStone", usedDefStone);
-    WriteField(data, "addedMaterialChestSize", addedMaterialChestSize);
-    WriteField(data, "isLimitedSecretBattle", isLimitedSecretBattle);
-    if (limitedSecretBossKey)
-        data["limitedSecretBossKey"] = *limitedSecretBossKey;
-    else
-        data["limitedSecretBossKey"] = nullptr;
+    WriteFieldsOf(*this, data);
 }
 
 void DungeonData::ReadFields(const Json& data) {
-    ReadField(data, "depth", depth);
-    ReadField(data, "maxDropChestAreaIndex", maxDropChestAreaIndex);
-    ReadField(data, "defeatBossIndex", defeatBossIndex);
-    ReadField(data, "currentBossHpIndex", currentBossHpIndex);
-    ReadField(data, "currentBossHp", currentBossHp);
-    ReadField(data, "currentBossX", currentBossX);
-    ReadField(data, "youX", youX);
-    ReadField(data, "youHp", youHp);
-    ReadField(data, "secretBossIndex", secretBossIndex);
-    ReadField(data, "secretBattleMilisec", secretBattleMilisec);
-    ReadField(data, "inSecretBattle", inSecretBattle);
-    ReadField(data, "retrySecretBattle", retrySecretBattle);
-    ReadField(data, "usedDefStone", usedDefStone);
-    ReadField(data, "addedMaterialChestSize", addedMaterialChestSize);
-    ReadField(data, "isLimitedSecretBattle", isLimitedSecretBattle);
-    if (auto it = data.find("limitedSecretBossKey"); it != data.end())
-        limitedSecretBossKey =
-            it->is_null() ? std::nullopt : std::optional<std::string>(it->get<std::string>());
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

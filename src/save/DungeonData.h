@@ -34,6 +34,8 @@ public:
     void SetInitialDepth(int initialDepth) { depth = initialDepth; }
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -148,20 +148,21 @@ bool FlagData::Validate() {
     return true;
 }
 
+template <class V>
+void FlagData::Fields(V& v) {
+    v.Set("flags", flags);
+    v.List("unlockedCharacters", unlockedCharacters);
+    v.Set("receivedIAPItemIds", receivedIAPItemIds);
+    v.List("defeatBosses", defeatBosses);
+    v.List("hardDefeatBosses", hardDefeatBosses);
+}
+
 void FlagData::WriteFields(Json& data) const {
-    WriteSet(data, "flags", flags);
-    WriteField(data, "unlockedCharacters", unlockedCharacters);
-    WriteSet(data, "receivedIAPItemIds", receivedIAPItemIds);
-    WriteField(data, "defeatBosses", defeatBosses);
-    WriteField(data, "hardDefeatBosses", hardDefeatBosses);
+    WriteFieldsOf(*this, data);
 }
 
 void FlagData::ReadFields(const Json& data) {
-    ReadSet(data, "flags", flags);
-    ReadList(data, "unlockedCharacters", unlockedCharacters);
-    ReadSet(data, "receivedIAPItemIds", receivedIAPItemIds);
-    ReadList(data, "defeatBosses", defeatBosses);
-    ReadList(data, "hardDefeatBosses", hardDefeatBosses);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -47,6 +47,8 @@ public:
 
     // The saved fields; a field missing from `data` keeps its value, a null one is a missing
     // part that Validate recreates empty.
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -42,35 +42,23 @@ void GameEventData::UpdateMaxDepth(int depth) {
     if (depth > maxDepth) maxDepth = depth;
 }
 
+template <class V>
+void GameEventData::Fields(V& v) {
+    v("clearCount", clearCount);
+    v("gem", gem);
+    v("ticket", ticket);
+    v("gemElapsedMillisecs", gemElapsedMillisecs);
+    v("mainGoalIndex", mainGoalIndex);
+    v.OptionalList("defeatBosses", defeatBosses);
+    v("maxDepth", maxDepth);
+}
+
 void GameEventData::WriteFields(Json& data) const {
-    WriteField(data, "clearCount", clearCount);
-    WriteField(data, "gem", gem);
-    WriteField(data, "ticket", ticket);
-    WriteField(data, "gemElapsedMillisecs", gemElapsedMillisecs);
-    WriteField(data, "mainGoalIndex", mainGoalIndex);
-    if (defeatBosses)
-        WriteField(data, "defeatBosses", *defeatBosses);
-    else
-        data["defeatBosses"] = nullptr;
-    WriteField(data, "maxDepth", maxDepth);
+    WriteFieldsOf(*this, data);
 }
 
 void GameEventData::ReadFields(const Json& data) {
-    ReadField(data, "clearCount", clearCount);
-    ReadField(data, "gem", gem);
-    ReadField(data, "ticket", ticket);
-    ReadField(data, "gemElapsedMillisecs", gemElapsedMillisecs);
-    ReadField(data, "mainGoalIndex", mainGoalIndex);
-    if (auto it = data.find("defeatBosses"); it != data.end()) {
-        if (it->is_null()) {
-            defeatBosses.reset();
-        } else {
-            std::vector<bool> list;
-            ReadList(data, "defeatBosses", list);
-            defeatBosses = std::move(list);
-        }
-    }
-    ReadField(data, "maxDepth", maxDepth);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

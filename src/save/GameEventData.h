@@ -26,6 +26,8 @@ public:
     void UpdateMaxDepth(int depth);
     void ResetGemElapsedMillisecs() { gemElapsedMillisecs = 0; }
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "foundation/Mgr.h"
+#include "save/RecordFields.h"
 #include "server/ServerManager.h"
 
 namespace solvane {
@@ -24,12 +25,17 @@ void LastUnforcusData::Debug_UpdateLastUnfocusDateForce(DateTime dateTime) {
     Save(false);
 }
 
+template <class V>
+void LastUnforcusData::Fields(V& v) {
+    v("lastUnfocusDate", lastUnfocusDate);
+}
+
 void LastUnforcusData::WriteFields(Json& data) const {
-    WriteField(data, "lastUnfocusDate", lastUnfocusDate);
+    WriteFieldsOf(*this, data);
 }
 
 void LastUnforcusData::ReadFields(const Json& data) {
-    ReadField(data, "lastUnfocusDate", lastUnfocusDate);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

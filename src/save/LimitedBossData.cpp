@@ -1,6 +1,6 @@
 #include "save/LimitedBossData.h"
 
-#include "save/RecordMapFields.h"
+#include "save/RecordFields.h"
 
 namespace solvane {
 
@@ -15,12 +15,17 @@ void LimitedBossData::IncrementMissionValue(const std::string& key, MissionCateg
     limitedMissions[key].IncrementValue(category, added);
 }
 
+template <class V>
+void LimitedBossData::Fields(V& v) {
+    v.RecordMap("limitedMissions", limitedMissions);
+}
+
 void LimitedBossData::WriteFields(Json& data) const {
-    WriteRecordMap(data, "limitedMissions", limitedMissions);
+    WriteFieldsOf(*this, data);
 }
 
 void LimitedBossData::ReadFields(const Json& data) {
-    ReadRecordMap(data, "limitedMissions", limitedMissions);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -1,17 +1,21 @@
 #include "save/LimitedEventData.h"
 
-#include "save/RecordMapFields.h"
+#include "save/RecordFields.h"
 
 namespace solvane {
 
+template <class V>
+void SpecialLoginBonusData::Fields(V& v) {
+    v("lastReceiveDate", lastReceiveDate);
+    v("currentBonusDay", currentBonusDay);
+}
+
 void SpecialLoginBonusData::WriteFields(Json& data) const {
-    WriteField(data, "lastReceiveDate", lastReceiveDate);
-    WriteField(data, "currentBonusDay", currentBonusDay);
+    WriteFieldsOf(*this, data);
 }
 
 void SpecialLoginBonusData::ReadFields(const Json& data) {
-    ReadField(data, "lastReceiveDate", lastReceiveDate);
-    ReadField(data, "currentBonusDay", currentBonusDay);
+    ReadFieldsOf(*this, data);
 }
 
 bool LimitedEventData::TryGetLoginBonus(const std::string& key, SpecialLoginBonusData*& data) {
@@ -29,12 +33,17 @@ void LimitedEventData::UpdateReceiveDate(const std::string& key, DateTime receiv
     loginBonuses[key].lastReceiveDate = receiveDate;
 }
 
+template <class V>
+void LimitedEventData::Fields(V& v) {
+    v.RecordMap("loginBonuses", loginBonuses);
+}
+
 void LimitedEventData::WriteFields(Json& data) const {
-    WriteRecordMap(data, "loginBonuses", loginBonuses);
+    WriteFieldsOf(*this, data);
 }
 
 void LimitedEventData::ReadFields(const Json& data) {
-    ReadRecordMap(data, "loginBonuses", loginBonuses);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -22,6 +22,8 @@ public:
     // Bonus days already received.
     CryptoInt currentBonusDay;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 };
@@ -38,6 +40,11 @@ public:
     const OrderedMap<std::string, SpecialLoginBonusData>& LoginBonuses() const {
         return loginBonuses;
     }
+
+protected:
+public:
+    template <class V>
+    void Fields(V& v);
 
 protected:
     void WriteFields(Json& data) const override;

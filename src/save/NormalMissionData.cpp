@@ -42,16 +42,19 @@ void NormalMissionData::UpdateLevel(MissionCategory category, int nextLevel) {
     level.insert_or_assign(KeyOf(category), CryptoInt(nextLevel));
 }
 
+template <class V>
+void NormalMissionData::Fields(V& v) {
+    v.Map("values", values);
+    v.Map("status", status);
+    v.Map("level", level);
+}
+
 void NormalMissionData::WriteFields(Json& data) const {
-    WriteMap(data, "values", values);
-    WriteMap(data, "status", status);
-    WriteMap(data, "level", level);
+    WriteFieldsOf(*this, data);
 }
 
 void NormalMissionData::ReadFields(const Json& data) {
-    ReadMap(data, "values", values);
-    ReadMap(data, "status", status);
-    ReadMap(data, "level", level);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

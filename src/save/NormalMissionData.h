@@ -26,6 +26,8 @@ public:
     void UpdateLevel(MissionCategory category, int nextLevel);
     void CheckValidation() {}
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

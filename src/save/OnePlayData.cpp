@@ -38,58 +38,60 @@ void OnePlayData::OnAfterLoad() {
     enQuest.CopyFrom(quest);
 }
 
+template <class V>
+void OnePlayData::Fields(V& v) {
+    v.Record("chara", chara);
+    v.Record("dungeon", dungeon);
+    v.Record("item", item);
+    v.Record("quest", quest);
+    v.Record("cooking", cooking);
+    v.Record("stats", stats);
+    v.Record("statistics", statistics);
+}
+
 void OnePlayData::WriteFields(Json& data) const {
-    WriteRecord(data, "chara", chara);
-    WriteRecord(data, "dungeon", dungeon);
-    WriteRecord(data, "item", item);
-    WriteRecord(data, "quest", quest);
-    WriteRecord(data, "cooking", cooking);
-    WriteRecord(data, "stats", stats);
-    WriteRecord(data, "statistics", statistics);
+    WriteFieldsOf(*this, data);
 }
 
 void OnePlayData::ReadFields(const Json& data) {
-    ReadRecord(data, "chara", chara);
-    ReadRecord(data, "dungeon", dungeon);
-    ReadRecord(data, "item", item);
-    ReadRecord(data, "quest", quest);
-    ReadRecord(data, "cooking", cooking);
-    ReadRecord(data, "stats", stats);
-    ReadRecord(data, "statistics", statistics);
+    ReadFieldsOf(*this, data);
+}
+
+template <class V>
+void OneDefendPlayData::Fields(V& v) {
+    OnePlayData::Fields(v);
+    v("currentMonsterIndex", currentMonsterIndex);
+    v("wave", wave);
+    v("totalTime", totalTime);
+    v("nextMonsterCreationLeftSecs", nextMonsterCreationLeftSecs);
+    v("nextWaveLeftSecs", nextWaveLeftSecs);
+    v("totalWaveSecs", totalWaveSecs);
 }
 
 void OneDefendPlayData::WriteFields(Json& data) const {
-    OnePlayData::WriteFields(data);
-    WriteField(data, "currentMonsterIndex", currentMonsterIndex);
-    WriteField(data, "wave", wave);
-    WriteField(data, "totalTime", totalTime);
-    WriteField(data, "nextMonsterCreationLeftSecs", nextMonsterCreationLeftSecs);
-    WriteField(data, "nextWaveLeftSecs", nextWaveLeftSecs);
-    WriteField(data, "totalWaveSecs", totalWaveSecs);
+    WriteFieldsOf(*this, data);
 }
 
 void OneDefendPlayData::ReadFields(const Json& data) {
-    OnePlayData::ReadFields(data);
-    ReadField(data, "currentMonsterIndex", currentMonsterIndex);
-    ReadField(data, "wave", wave);
-    ReadField(data, "totalTime", totalTime);
-    ReadField(data, "nextMonsterCreationLeftSecs", nextMonsterCreationLeftSecs);
-    ReadField(data, "nextWaveLeftSecs", nextWaveLeftSecs);
-    ReadField(data, "totalWaveSecs", totalWaveSecs);
+    ReadFieldsOf(*this, data);
 }
 
 std::string OnePlayDataEvent::Key() const {
     return "event" + ToText(static_cast<int32_t>(eventId));
 }
 
+template <class V>
+void OnePlayDataEvent::Fields(V& v) {
+    OnePlayData::Fields(v);
+    v("eventId", eventId);
+}
+
 void OnePlayDataEvent::WriteFields(Json& data) const {
-    OnePlayData::WriteFields(data);
-    WriteField(data, "eventId", eventId);
+    WriteFieldsOf(*this, data);
 }
 
 void OnePlayDataEvent::ReadFields(const Json& data) {
-    OnePlayData::ReadFields(data);
-    ReadField(data, "eventId", eventId);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

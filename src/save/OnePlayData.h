@@ -37,6 +37,12 @@ public:
 protected:
     void OnBeforeSave() override;
     void OnAfterLoad() override;
+
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };
@@ -54,6 +60,11 @@ public:
     CryptoFloat totalWaveSecs = 0.0f;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };
@@ -66,6 +77,11 @@ public:
     std::string Key() const override;
 
     CryptoInt eventId = 0;
+
+protected:
+public:
+    template <class V>
+    void Fields(V& v);
 
 protected:
     void WriteFields(Json& data) const override;

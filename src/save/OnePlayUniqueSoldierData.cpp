@@ -16,28 +16,25 @@ void OnePlayUniqueSoldierData::Initialize() {
     elapsedTime = -1.0f;
 }
 
+template <class V>
+void OnePlayUniqueSoldierData::Fields(V& v) {
+    v("currentHp", currentHp);
+    v("currentSp", currentSp);
+    v("x", x);
+    v("uniqueId", uniqueId);
+    v("level", level);
+    v("usedCoin", usedCoin);
+    v("unUsedCoin", unUsedCoin);
+    v("type", type);
+    v("elapsedTime", elapsedTime);
+}
+
 void OnePlayUniqueSoldierData::WriteFields(Json& data) const {
-    WriteField(data, "currentHp", currentHp);
-    WriteField(data, "currentSp", currentSp);
-    WriteField(data, "x", x);
-    WriteField(data, "uniqueId", uniqueId);
-    WriteField(data, "level", level);
-    WriteField(data, "usedCoin", usedCoin);
-    WriteField(data, "unUsedCoin", unUsedCoin);
-    WriteField(data, "type", type);
-    WriteField(data, "elapsedTime", elapsedTime);
+    WriteFieldsOf(*this, data);
 }
 
 void OnePlayUniqueSoldierData::ReadFields(const Json& data) {
-    ReadField(data, "currentHp", currentHp);
-    ReadField(data, "currentSp", currentSp);
-    ReadField(data, "x", x);
-    ReadField(data, "uniqueId", uniqueId);
-    ReadField(data, "level", level);
-    ReadField(data, "usedCoin", usedCoin);
-    ReadField(data, "unUsedCoin", unUsedCoin);
-    ReadField(data, "type", type);
-    ReadField(data, "elapsedTime", elapsedTime);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -20,6 +20,8 @@ public:
     void Reset() { Initialize(); }
     bool Validate() { return true; }
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

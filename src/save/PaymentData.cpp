@@ -13,22 +13,21 @@ IAPLogData::IAPLogData(int shopId_, std::string purchaseItemId_, DateTime purcha
       purchaseDate(purchaseDate_),
       state(state_) {}
 
+template <class V>
+void IAPLogData::Fields(V& v) {
+    v("shopId", shopId);
+    v("purchaseItemId", purchaseItemId);
+    v("purchaseDate", purchaseDate);
+    v.Enum("state", state);
+    v("resultCode", resultCode);
+}
+
 void IAPLogData::WriteFields(Json& data) const {
-    WriteField(data, "shopId", shopId);
-    WriteField(data, "purchaseItemId", purchaseItemId);
-    WriteField(data, "purchaseDate", purchaseDate);
-    WriteField(data, "state", static_cast<std::int32_t>(state));
-    WriteField(data, "resultCode", resultCode);
+    WriteFieldsOf(*this, data);
 }
 
 void IAPLogData::ReadFields(const Json& data) {
-    ReadField(data, "shopId", shopId);
-    ReadField(data, "purchaseItemId", purchaseItemId);
-    ReadField(data, "purchaseDate", purchaseDate);
-    std::int32_t s = static_cast<std::int32_t>(state);
-    ReadField(data, "state", s);
-    state = static_cast<PurchaseLogState>(s);
-    ReadField(data, "resultCode", resultCode);
+    ReadFieldsOf(*this, data);
 }
 
 void PaymentData::AddPurchaseLog(int shopId, const std::string& purchaseId, DateTime purchaseDate) {
@@ -65,12 +64,17 @@ bool PaymentData::TryRemovePurchaseState(const std::string& purchaseItemId) {
     return true;
 }
 
+template <class V>
+void PaymentData::Fields(V& v) {
+    v.RecordList("histories", histories);
+}
+
 void PaymentData::WriteFields(Json& data) const {
-    WriteRecordList(data, "histories", histories);
+    WriteFieldsOf(*this, data);
 }
 
 void PaymentData::ReadFields(const Json& data) {
-    ReadRecordList(data, "histories", histories);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -49,6 +49,8 @@ public:
     PurchaseLogState state = PurchaseLogState::BeforePurchase;
     CryptoInt resultCode = kNoneResultCode;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 };
@@ -67,6 +69,11 @@ public:
     bool TryRemovePurchaseState(const std::string& purchaseItemId);
 
     const std::vector<IAPLogData>& Histories() const { return histories; }
+
+protected:
+public:
+    template <class V>
+    void Fields(V& v);
 
 protected:
     void WriteFields(Json& data) const override;

@@ -52,11 +52,17 @@ double PlayStatsData::GetValue(PlayStatsCategory category) {
     return Value(category).value();
 }
 
-void PlayStatsData::WriteFields(Json& data) const {
-    WriteMap(data, "values", values);
+template <class V>
+void PlayStatsData::Fields(V& v) {
+    v.Map("values", values);
 }
+
+void PlayStatsData::WriteFields(Json& data) const {
+    WriteFieldsOf(*this, data);
+}
+
 void PlayStatsData::ReadFields(const Json& data) {
-    ReadMap(data, "values", values);
+    ReadFieldsOf(*this, data);
 }
 
 // --- PlayData ---------------------------------------------------------------------------------
@@ -282,70 +288,46 @@ bool PlayData::Validate() {
     return result;
 }
 
+template <class V>
+void PlayData::Fields(V& v) {
+    v("gem", gem);
+    v("dia", dia);
+    v("emerald", emerald);
+    v("magicKey", magicKey);
+    v("mainGoalIndex", mainGoalIndex);
+    v.List("chestType2Number", chestType2Number);
+    v.Record("mission", mission);
+    v.Record("flag", flag);
+    v.Map("artifacts", artifacts);
+    v.Set("purchasedItems", purchasedItems);
+    v.Map("shopId2elapsedMillisecs", shopId2elapsedMillisecs);
+    v.List("skillId2elapsedMillisecs", skillId2elapsedMillisecs);
+    v("questElapsedMillisec", questElapsedMillisec);
+    v.List("isQuestAuto", isQuestAuto);
+    v.Record("dailyBonus", dailyBonus);
+    v("endRemoveAdsDate", endRemoveAdsDate);
+    v("lastBuyDailyPackDate", lastBuyDailyPackDate);
+    v.Map("limitedPackDate", limitedPackDate);
+    v("timeAttackMilisec", timeAttackMilisec);
+    v("inTimeAttackMode", inTimeAttackMode);
+    v.Record("playStats", playStats);
+    v("lastLoginDate", lastLoginDate);
+    v.RecordList("eventId2data", eventId2data);
+    v.RecordList("playerIndex2data", playerIndex2data);
+    v("soldierExpTicket", soldierExpTicket);
+    v("endGameSpeedUpDate", endGameSpeedUpDate);
+    v.Set("resalePurchaseItemFlags", resalePurchaseItemFlags);
+    v("secretBossTicket", secretBossTicket);
+    v("uniqueReviveMilliSec", uniqueReviveMilliSec);
+    v("uniqueSortieMilliSec", uniqueSortieMilliSec);
+}
+
 void PlayData::WriteFields(Json& data) const {
-    WriteField(data, "gem", gem);
-    WriteField(data, "dia", dia);
-    WriteField(data, "emerald", emerald);
-    WriteField(data, "magicKey", magicKey);
-    WriteField(data, "mainGoalIndex", mainGoalIndex);
-    WriteField(data, "chestType2Number", chestType2Number);
-    WriteRecord(data, "mission", mission);
-    WriteRecord(data, "flag", flag);
-    WriteMap(data, "artifacts", artifacts);
-    WriteSet(data, "purchasedItems", purchasedItems);
-    WriteMap(data, "shopId2elapsedMillisecs", shopId2elapsedMillisecs);
-    WriteField(data, "skillId2elapsedMillisecs", skillId2elapsedMillisecs);
-    WriteField(data, "questElapsedMillisec", questElapsedMillisec);
-    WriteField(data, "isQuestAuto", isQuestAuto);
-    WriteRecord(data, "dailyBonus", dailyBonus);
-    WriteField(data, "endRemoveAdsDate", endRemoveAdsDate);
-    WriteField(data, "lastBuyDailyPackDate", lastBuyDailyPackDate);
-    WriteMap(data, "limitedPackDate", limitedPackDate);
-    WriteField(data, "timeAttackMilisec", timeAttackMilisec);
-    WriteField(data, "inTimeAttackMode", inTimeAttackMode);
-    WriteRecord(data, "playStats", playStats);
-    WriteField(data, "lastLoginDate", lastLoginDate);
-    WriteRecordList(data, "eventId2data", eventId2data);
-    WriteRecordList(data, "playerIndex2data", playerIndex2data);
-    WriteField(data, "soldierExpTicket", soldierExpTicket);
-    WriteField(data, "endGameSpeedUpDate", endGameSpeedUpDate);
-    WriteSet(data, "resalePurchaseItemFlags", resalePurchaseItemFlags);
-    WriteField(data, "secretBossTicket", secretBossTicket);
-    WriteField(data, "uniqueReviveMilliSec", uniqueReviveMilliSec);
-    WriteField(data, "uniqueSortieMilliSec", uniqueSortieMilliSec);
+    WriteFieldsOf(*this, data);
 }
 
 void PlayData::ReadFields(const Json& data) {
-    ReadField(data, "gem", gem);
-    ReadField(data, "dia", dia);
-    ReadField(data, "emerald", emerald);
-    ReadField(data, "magicKey", magicKey);
-    ReadField(data, "mainGoalIndex", mainGoalIndex);
-    ReadList(data, "chestType2Number", chestType2Number);
-    ReadRecord(data, "mission", mission);
-    ReadRecord(data, "flag", flag);
-    ReadMap(data, "artifacts", artifacts);
-    ReadSet(data, "purchasedItems", purchasedItems);
-    ReadMap(data, "shopId2elapsedMillisecs", shopId2elapsedMillisecs);
-    ReadList(data, "skillId2elapsedMillisecs", skillId2elapsedMillisecs);
-    ReadField(data, "questElapsedMillisec", questElapsedMillisec);
-    ReadList(data, "isQuestAuto", isQuestAuto);
-    ReadRecord(data, "dailyBonus", dailyBonus);
-    ReadField(data, "endRemoveAdsDate", endRemoveAdsDate);
-    ReadField(data, "lastBuyDailyPackDate", lastBuyDailyPackDate);
-    ReadMap(data, "limitedPackDate", limitedPackDate);
-    ReadField(data, "timeAttackMilisec", timeAttackMilisec);
-    ReadField(data, "inTimeAttackMode", inTimeAttackMode);
-    ReadRecord(data, "playStats", playStats);
-    ReadField(data, "lastLoginDate", lastLoginDate);
-    ReadRecordList(data, "eventId2data", eventId2data);
-    ReadRecordList(data, "playerIndex2data", playerIndex2data);
-    ReadField(data, "soldierExpTicket", soldierExpTicket);
-    ReadField(data, "endGameSpeedUpDate", endGameSpeedUpDate);
-    ReadSet(data, "resalePurchaseItemFlags", resalePurchaseItemFlags);
-    ReadField(data, "secretBossTicket", secretBossTicket);
-    ReadField(data, "uniqueReviveMilliSec", uniqueReviveMilliSec);
-    ReadField(data, "uniqueSortieMilliSec", uniqueSortieMilliSec);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -44,6 +44,8 @@ public:
     double GetValue(PlayStatsCategory category);
     void CheckValidation() {}
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
@@ -130,6 +132,11 @@ public:
     CryptoInt secretBossTicket = 0;
     CryptoInt uniqueReviveMilliSec = -1;
     CryptoInt uniqueSortieMilliSec = -1;
+
+protected:
+public:
+    template <class V>
+    void Fields(V& v);
 
 protected:
     void WriteFields(Json& data) const override;

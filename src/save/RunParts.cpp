@@ -58,25 +58,18 @@ bool ItemData::Validate() {
     return true;
 }
 
+template <class V>
+void ItemData::Fields(V& v) {
+    v.Map("items", items);
+    v.OptionalList("chestType2Number", chestType2Number);
+}
+
 void ItemData::WriteFields(Json& data) const {
-    WriteMap(data, "items", items);
-    if (chestType2Number)
-        WriteField(data, "chestType2Number", *chestType2Number);
-    else
-        data["chestType2Number"] = nullptr;
+    WriteFieldsOf(*this, data);
 }
 
 void ItemData::ReadFields(const Json& data) {
-    ReadMap(data, "items", items);
-    if (auto it = data.find("chestType2Number"); it != data.end()) {
-        if (it->is_null()) {
-            chestType2Number.reset();
-        } else {
-            std::vector<CryptoInt> list;
-            ReadList(data, "chestType2Number", list);
-            chestType2Number = std::move(list);
-        }
-    }
+    ReadFieldsOf(*this, data);
 }
 
 // --- QuestData --------------------------------------------------------------------------------
@@ -97,16 +90,19 @@ bool QuestData::Validate() {
     return RepairRunning(questIndex2running, questIndex2endTime);
 }
 
+template <class V>
+void QuestData::Fields(V& v) {
+    v.List("level", level);
+    v.List("questIndex2running", questIndex2running);
+    v.List("questIndex2endTime", questIndex2endTime);
+}
+
 void QuestData::WriteFields(Json& data) const {
-    WriteField(data, "level", level);
-    WriteField(data, "questIndex2running", questIndex2running);
-    WriteField(data, "questIndex2endTime", questIndex2endTime);
+    WriteFieldsOf(*this, data);
 }
 
 void QuestData::ReadFields(const Json& data) {
-    ReadList(data, "level", level);
-    ReadList(data, "questIndex2running", questIndex2running);
-    ReadList(data, "questIndex2endTime", questIndex2endTime);
+    ReadFieldsOf(*this, data);
 }
 
 // --- CookingData ------------------------------------------------------------------------------
@@ -126,16 +122,19 @@ bool CookingData::Validate() {
     return RepairRunning(cookingIndex2running, cookingIndex2endTime);
 }
 
+template <class V>
+void CookingData::Fields(V& v) {
+    v.List("cookingIndex2running", cookingIndex2running);
+    v.List("cookingIndex2total", cookingIndex2total);
+    v.List("cookingIndex2endTime", cookingIndex2endTime);
+}
+
 void CookingData::WriteFields(Json& data) const {
-    WriteField(data, "cookingIndex2running", cookingIndex2running);
-    WriteField(data, "cookingIndex2total", cookingIndex2total);
-    WriteField(data, "cookingIndex2endTime", cookingIndex2endTime);
+    WriteFieldsOf(*this, data);
 }
 
 void CookingData::ReadFields(const Json& data) {
-    ReadList(data, "cookingIndex2running", cookingIndex2running);
-    ReadList(data, "cookingIndex2total", cookingIndex2total);
-    ReadList(data, "cookingIndex2endTime", cookingIndex2endTime);
+    ReadFieldsOf(*this, data);
 }
 
 // --- OnePlayStatsData -------------------------------------------------------------------------
@@ -168,14 +167,18 @@ double OnePlayStatsData::GetValue(OnePlayStatsCategory category) {
     return Value(category).value();
 }
 
+template <class V>
+void OnePlayStatsData::Fields(V& v) {
+    v.Map("values", values);
+    v("playMilisec", playMilisec);
+}
+
 void OnePlayStatsData::WriteFields(Json& data) const {
-    WriteMap(data, "values", values);
-    WriteField(data, "playMilisec", playMilisec);
+    WriteFieldsOf(*this, data);
 }
 
 void OnePlayStatsData::ReadFields(const Json& data) {
-    ReadMap(data, "values", values);
-    ReadField(data, "playMilisec", playMilisec);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

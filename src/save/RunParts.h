@@ -24,6 +24,8 @@ public:
     int GetSize(int rId) const;
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
@@ -42,6 +44,8 @@ public:
     // False when a running quest with a negative elapsed time had to be stopped.
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
@@ -57,6 +61,8 @@ public:
     CookingData();
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 
@@ -76,6 +82,8 @@ public:
     void SetPlayTime(int millisec) { playMilisec = static_cast<int64_t>(millisec); }
     void CheckValidation() {}
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -65,8 +65,32 @@ void SavableBase::FromJson(const Json& data) {
     }
 }
 
+// A document of another record (a file swapped or copied under this name) fails like a damaged
+// one, so the copy is tried and the file is never overwritten with empty values.
+void SavableBase::ReadDocument(const Json& document, const std::string& file) {
+    if (auto key = document.find(kKeyEntry); key != document.end() && ChecksDocumentKey()) {
+        if (!key->is_string() || key->get_ref<const std::string&>() != Key())
+            throw SaveFileError(file + " holds another record's data (" + key->dump() + ")");
+    }
+    auto it = document.find("data");
+    if (it == document.end()) throw SaveFileError(file + " has no entry \"data\"");
+    FromJson(*it);
+}
+
 void SavableBase::ReadWith(const platform::SaveSettings& settings) {
-    FromJson(SaveFile::Load("data", settings));
+    ReadDocument(SaveFile::LoadDocument(settings), settings.path);
+}
+
+bool SavableBase::LoadsFromBytes(const std::string& bytes, const std::string& file) {
+    for (const auto* settings : {&current_, &previous_}) {
+        if (!*settings) continue;
+        try {
+            ReadDocument(SaveFile::Decode(bytes, (*settings)->WithPath(file)), file);
+            return true;
+        } catch (const std::exception&) {
+        }
+    }
+    return false;
 }
 
 SaveMethodType SavableBase::Load(bool /*checkHash*/) {
@@ -87,6 +111,7 @@ void SavableBase::Save(bool createBackup) {
     if (SaveManager* manager = Mgr::SaveOrNull()) {
         if (manager->RefusesToWrite(*this)) return;
         if (manager->AddRequestSaveIfInTransaction(this, createBackup)) return;
+        manager->BeforeDirectWrite(*this);
     }
     SaveImpl(createBackup);
 }
@@ -98,8 +123,14 @@ void SavableBase::WriteNow(bool createBackup) {
     }
     OnBeforeSave();
     try {
-        SaveFile::Save("data", ToJson(), *current_);
-        if (createBackup) SaveFile::CreateBackup(*current_);
+        // The whole document is written (nothing of the old file needs keeping), and the ".bac"
+        // copy from the same bytes.
+        Json document = Json::object();
+        document["data"] = ToJson();
+        document[kKeyEntry] = Key();
+        const std::string bytes = SaveFile::Encode(document, *current_);
+        SaveFile::SaveRawBytes(current_->path, bytes);
+        if (createBackup) SaveFile::SaveRawBytes(current_->path + ".bac", bytes);
     } catch (const platform::SaveCryptoError& e) {
         engine::Log::Error(e.what());
         SaveServices::WriteErrorEvent(e.what());
@@ -116,18 +147,28 @@ void SavableBase::RemoveSaveFile() {
     SaveFile::DeleteFile(s.path + ".bac");
 }
 
+// The copy replaces the file only once it is known to load: a copy that does not (damaged too,
+// or written under another pass phrase) leaves the original file as it is.
 bool SavableBase::RestoreBackup() {
     const auto& s = Require(current_);
     const std::string backup = s.path + ".bac";
     if (!SaveFile::FileExists(backup)) return false;
-    SaveFile::CopyFile(backup, s.path);
+    const std::string bytes = SaveFile::LoadRawBytes(backup);
+    if (!LoadsFromBytes(bytes, backup))
+        throw SaveFileError(backup + " does not load either; " + s.path + " is kept as it is");
+    SaveFile::SaveRawBytes(s.path, bytes);
     return true;
 }
 
+// A record without a file gets an empty copy: rolling the commit back removes the file it made.
 void SavableBase::CreateTransactionBackup() {
     const auto& s = Require(current_);
-    if (!SaveFile::FileExists(s)) return;
-    SaveFile::CopyFile(s.path, s.path + ".transaction.bac");
+    const std::string copy = s.path + ".transaction.bac";
+    if (!SaveFile::FileExists(s)) {
+        SaveFile::SaveRawBytes(copy, "");
+        return;
+    }
+    SaveFile::CopyFile(s.path, copy);
 }
 
 }  // namespace solvane

@@ -4,8 +4,9 @@
 // itself (falling back to the old password of earlier releases), writes itself or hands the
 // write to the open save transaction, and keeps its ".bac" and ".transaction.bac" copies.
 //
-// A record class gives its Key, its Validate and its saved fields (WriteFields / ReadFields);
-// the save settings themselves are never written.
+// A record class gives its Key, its Validate and its saved fields: one list,
+// `template <class V> void Fields(V& v)` (save/RecordFields.h), that WriteFields and ReadFields
+// both walk. The save settings themselves are never written.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ namespace solvane {
 
 class SavableBase : public SavableData {
 public:
+    // The document entry naming the record a file belongs to (files of earlier builds lack it).
+    static constexpr const char* kKeyEntry = "key";
     static constexpr const char* kSetupMissingMessage =
         "先に Setup を呼び出しておく必要があります.";
 
@@ -51,6 +54,9 @@ protected:
     virtual void WriteFields(Json& data) const = 0;
     virtual void ReadFields(const Json& data) = 0;
     virtual void OnBeforeSave() {}
+    // Whether a document naming another record is refused on load (a record class with a check
+    // of its own turns this off).
+    virtual bool ChecksDocumentKey() const { return true; }
     virtual void OnAfterLoad() {}
 
     // The class's own immediate write.
@@ -61,6 +67,9 @@ protected:
 
 private:
     void ReadWith(const platform::SaveSettings& settings);
+    void ReadDocument(const Json& document, const std::string& file);
+    // The document of a ".bac" copy if it loads into this record (which it then holds).
+    bool LoadsFromBytes(const std::string& bytes, const std::string& file);
 };
 
 }  // namespace solvane

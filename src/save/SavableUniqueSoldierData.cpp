@@ -23,26 +23,35 @@ bool SavableUniqueSoldierData::CheckIfCorruption() const {
     return !data || data->UniqueId() != internalUniqueId_;
 }
 
+template <class V>
+void SavableUniqueSoldierData::Fields(V& v) {
+    // A soldier record the file lacks (null) is dropped; one the record lacks is made.
+    v.Custom(
+        "data",
+        [&] {
+            Json record = data ? Json::object() : Json(nullptr);
+            if (data) data->WriteFields(record);
+            return record;
+        },
+        [&](const Json& in) {
+            auto it = in.find("data");
+            if (it == in.end()) return;
+            if (it->is_null()) {
+                data.reset();
+                return;
+            }
+            if (!it->is_object()) throw SavedFieldError("field data is not an object");
+            if (!data) data = std::make_unique<UniqueSoldierData>();
+            data->ReadFields(*it);
+        });
+}
+
 void SavableUniqueSoldierData::WriteFields(Json& out) const {
-    if (!data) {
-        out["data"] = nullptr;
-        return;
-    }
-    Json record = Json::object();
-    data->WriteFields(record);
-    out["data"] = std::move(record);
+    WriteFieldsOf(*this, out);
 }
 
 void SavableUniqueSoldierData::ReadFields(const Json& in) {
-    auto it = in.find("data");
-    if (it == in.end()) return;
-    if (it->is_null()) {
-        data.reset();
-        return;
-    }
-    if (!it->is_object()) throw SavedFieldError("field data is not an object");
-    if (!data) data = std::make_unique<UniqueSoldierData>();
-    data->ReadFields(*it);
+    ReadFieldsOf(*this, in);
 }
 
 }  // namespace solvane

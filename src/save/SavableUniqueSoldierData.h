@@ -36,6 +36,13 @@ public:
     std::unique_ptr<UniqueSoldierData> data;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
+    // The store checks the soldier id of a loaded file itself and reports it by its own code.
+    bool ChecksDocumentKey() const override { return false; }
     void WriteFields(Json& out) const override;
     void ReadFields(const Json& in) override;
 

@@ -12,17 +12,20 @@ platform::SaveSettings Scratch(platform::EncryptionType type) {
 
 }  // namespace
 
+// Converted in memory: no scratch file is written, since the user record holds credentials.
 std::string SaveFileUtils::ToJson(const Json& data, platform::EncryptionType encryptionType) {
-    const auto settings = Scratch(encryptionType);
-    SaveFile::DeleteFile(settings);  // the scratch file holds this one entry only
-    SaveFile::Save("data", data, settings);
-    return SaveFile::LoadRawBytes(settings.path);
+    Json document = Json::object();
+    document["data"] = data;
+    return SaveFile::Encode(document, Scratch(encryptionType));
 }
 
 Json SaveFileUtils::FromJson(const std::string& json, platform::EncryptionType encryptionType) {
     const auto settings = Scratch(encryptionType);
-    SaveFile::SaveRawBytes(settings.path, json);
-    return SaveFile::Load("data", settings);
+    Json document = SaveFile::Decode(json, settings);
+    auto it = document.find("data");
+    if (it == document.end())
+        throw platform::SaveFileError(settings.path + " has no entry \"data\"");
+    return std::move(*it);
 }
 
 }  // namespace solvane

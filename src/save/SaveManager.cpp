@@ -90,7 +90,7 @@ constexpr std::array<Type, 15> kNonVitalLoadOrder{
     Type::LimitedEvent, Type::LimitedBoss,  Type::UniqueIndex,    Type::UniqueTransaction,
     Type::Bar,          Type::SeasonalShop, Type::SeasonalMission};
 
-constexpr std::array<Slot, 14> kSaveAllBeforeSoldiers{Slot::play,
+constexpr std::array<Slot, 13> kSaveAllBeforeSoldiers{Slot::play,
                                                       Slot::user,
                                                       Slot::cache,
                                                       Slot::config,
@@ -243,18 +243,51 @@ void SaveManager::UnRegisterOnePlayData() {
 // start-up and loading
 
 bool SaveManager::OnGameStart() {
+    try {
+        return StartUp();
+    } catch (...) {
+        if (!fatalErrorOnLoad_) startFailed_ = true;
+        throw;
+    }
+}
+
+// A first launch is written as one transaction, so a launch killed half-way rolls back to an
+// empty folder and the next start is a first launch again. An interrupted commit is rolled back
+// before the folder is looked at for that reason.
+bool SaveManager::StartUp() {
     SetupAndInitialize();
+    // Temporary files of writes killed before their rename are of no use to anyone.
+    for (const std::string& name : SaveFile::GetFiles()) {
+        if (name.size() > 5 && name.front() == '.' && EndsWith(name, ".tmp")) {
+            try {
+                SaveFile::DeleteFile(name);
+            } catch (const std::exception& e) {
+                engine::Log::Warning(e.what());
+            }
+        }
+    }
+    RestoreTransactionIfNeed();
     bool firstLaunch = false;
     if (UnExistsAllFile()) {
         engine::Log::Info("First App Open: Initialize And Save All Data");
+        auto transaction = Transaction();
         SaveAll(true);
+        version().value = engine::Application::version();
+        version().Save(true);
+        transaction.Commit();
         firstLaunch = true;
     } else {
         if (LoadAll() == SaveMethodType::Old) SaveAll(false);
         firstLaunch = false;
+        // Every record loaded: a version stamp that cannot be written (a full disk) does not
+        // stop the game.
+        version().value = engine::Application::version();
+        try {
+            version().Save(true);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("the version stamp could not be written: ") + e.what());
+        }
     }
-    version().value = engine::Application::version();
-    version().Save(true);
     onSaveDataLoaded.Invoke(*this, firstLaunch);
     return firstLaunch;
 }
@@ -356,6 +389,11 @@ bool SaveManager::TryLoadAndRestoreIfFailed(SavableData& record, std::string& er
 // saving
 
 bool SaveManager::RefusesToWrite(const SavableData& record) const {
+    if (startFailed_) {
+        engine::Log::Warning("the " + record.Key() +
+                             " record is not saved: start-up failed and its file is kept");
+        return true;
+    }
     if (!fatalErrorOnLoad_) return false;
     const std::string key = record.Key();
     if (key != "user" && key != "play") return false;
@@ -364,8 +402,19 @@ bool SaveManager::RefusesToWrite(const SavableData& record) const {
     return true;
 }
 
+void SaveManager::BeforeDirectWrite(const SavableData& record) {
+    std::lock_guard lock(transactionLock);
+    if (!SaveFile::FileExists(MarkerSettings())) return;
+    const std::string copy = record.FilePath() + TransactionSuffix;
+    try {
+        SaveFile::DeleteFile(copy);
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
+}
+
 void SaveManager::SaveAll(bool createBackup) {
-    if (fatalErrorOnLoad_) {
+    if (fatalErrorOnLoad_ || startFailed_) {
         engine::Log::Info(kFatalSkipMessage);
         return;
     }
@@ -379,7 +428,7 @@ void SaveManager::SaveAll(bool createBackup) {
 }
 
 void SaveManager::SavePlayAndCacheData(bool createBackup) {
-    if (fatalErrorOnLoad_) {
+    if (fatalErrorOnLoad_ || startFailed_) {
         engine::Log::Info(kFatalSkipMessage);
         return;
     }
@@ -487,8 +536,6 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
         for (const auto& [record, backup] : queue) record->SaveImpl(false);
         SaveFile::DeleteFile(MarkerSettings());
         markerWritten = false;
-        for (const auto& [record, backup] : queue)
-            if (backup) record->CreateBackup();
     } catch (...) {
         if (markerWritten) {
             try {
@@ -501,6 +548,20 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
         }
         throw;
     }
+    // The copies are of no use once the marker is gone; the empty ones would read as files.
+    for (const auto& [record, backup] : queue) {
+        try {
+            SaveFile::DeleteFile(record->FilePath() + TransactionSuffix);
+        } catch (const std::exception& e) {
+            engine::Log::Warning(e.what());
+        }
+    }
+    try {
+        for (const auto& [record, backup] : queue)
+            if (backup) record->CreateBackup();
+    } catch (const std::exception& e) {
+        throw SaveCommittedError(e.what());
+    }
 }
 
 void SaveManager::RestoreTransactionIfNeed() {
@@ -509,8 +570,14 @@ void SaveManager::RestoreTransactionIfNeed() {
     const std::string suffix = TransactionSuffix;
     for (const std::string& name : SaveFile::GetFiles()) {
         if (!EndsWith(name, suffix) || name.size() <= suffix.size()) continue;
-        SaveFile::CopyFile(
-            name, name.substr(0, name.size() - static_cast<std::size_t>(TransactionSuffixLength)));
+        const std::string target =
+            name.substr(0, name.size() - static_cast<std::size_t>(TransactionSuffixLength));
+        // An empty copy stands for a record that had no file before the commit.
+        const std::string bytes = SaveFile::LoadRawBytes(name);
+        if (bytes.empty())
+            SaveFile::DeleteFile(target);
+        else
+            SaveFile::SaveRawBytes(target, bytes);
     }
     SaveFile::DeleteFile(MarkerSettings());
     RemoveTransactionBackup();

@@ -62,6 +62,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A commit wrote every record and removed its marker, but refreshing the ".bac" copies failed:
+// the new records are on disk (nothing was rolled back).
+class SaveCommittedError : public std::runtime_error {
+public:
+    explicit SaveCommittedError(const std::string& cause)
+        : std::runtime_error("committed; backup copies not refreshed: " + cause) {}
+};
+
 // The records of a cloud backup by slot; an empty slot is a record the backup lacks.
 struct BackupRecords {
     std::array<std::unique_ptr<SavableBase>, kSaveRecordSlotCount> records;
@@ -91,6 +99,7 @@ public:
 
     // --- start-up ---
     bool OnGameStart();
+    bool StartUp();
     void SetupAndInitialize();
     template <class T>
     static std::unique_ptr<T> InstantiateEmptySaveData() {
@@ -115,6 +124,9 @@ public:
     // True (with a log line) for a write of the user or play file while a vital load has failed:
     // a fresh record must never overwrite the damaged file the player could still recover.
     bool RefusesToWrite(const SavableData& record) const;
+    // Called before a record is written outside a transaction: a commit whose roll-back is still
+    // pending must not copy its old file back over this newer one later.
+    void BeforeDirectWrite(const SavableData& record);
 
     // Takes over the records of a cloud backup (the run, focus and debug records stay). The
     // soldier list of the index record is the index's own business.
@@ -136,6 +148,9 @@ public:
     SavableBase* one() const { return one_; }
 
     bool fatalErrorOnLoad() const { return fatalErrorOnLoad_; }
+    // Start-up threw outside the fatal path: the records may be fresh ones, so nothing is written
+    // over the files for the rest of the process.
+    bool startFailed() const { return startFailed_; }
 
     // --- records ---
     SavableBase& Record(SaveRecordSlot slot) const;
@@ -197,6 +212,7 @@ private:
     // Insertion-ordered: SaveAllIfCan walks it in this order.
     std::vector<std::pair<SaveDataType, SavableData*>> type2data_;
     bool fatalErrorOnLoad_ = false;
+    bool startFailed_ = false;
     SaveMethodType methodResult_ = SaveMethodType::New;
 
     std::recursive_mutex transactionLock;

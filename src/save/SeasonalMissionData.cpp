@@ -1,6 +1,6 @@
 #include "save/SeasonalMissionData.h"
 
-#include "save/RecordMapFields.h"
+#include "save/RecordFields.h"
 
 namespace solvane {
 
@@ -42,23 +42,21 @@ void OneSeasonData::Write(std::vector<bool>& list, int index, bool value) {
     if (Extend(list, index)) list[static_cast<std::size_t>(index)] = value;
 }
 
+template <class V>
+void OneSeasonData::Fields(V& v) {
+    v("seasonNumber", seasonNumber);
+    v("isPurchasedPremiumPass", isPurchasedPremiumPass);
+    v("progress", progress);
+    v.List("normalReceived", normalReceived);
+    v.List("premiumReceived", premiumReceived);
+}
+
 void OneSeasonData::WriteFields(Json& data) const {
-    WriteField(data, "seasonNumber", seasonNumber);
-    WriteField(data, "isPurchasedPremiumPass", isPurchasedPremiumPass);
-    WriteField(data, "progress", progress);
-    WriteField(data, "normalReceived", normalReceived);
-    WriteField(data, "premiumReceived", premiumReceived);
+    WriteFieldsOf(*this, data);
 }
 
 void OneSeasonData::ReadFields(const Json& data) {
-    ReadField(data, "seasonNumber", seasonNumber);
-    ReadField(data, "isPurchasedPremiumPass", isPurchasedPremiumPass);
-    ReadField(data, "progress", progress);
-    std::vector<bool> normal, premium;
-    ReadList(data, "normalReceived", normal);
-    ReadList(data, "premiumReceived", premium);
-    if (data.contains("normalReceived")) normalReceived = std::move(normal);
-    if (data.contains("premiumReceived")) premiumReceived = std::move(premium);
+    ReadFieldsOf(*this, data);
 }
 
 void SeasonalMissionData::AddProgress(int seasonId, int progress) {
@@ -70,12 +68,17 @@ void SeasonalMissionData::ResetSeasonalMissionData() {
     for (auto& [id, season] : id2data) season.Initialize();
 }
 
+template <class V>
+void SeasonalMissionData::Fields(V& v) {
+    v.RecordMap("id2data", id2data);
+}
+
 void SeasonalMissionData::WriteFields(Json& data) const {
-    WriteRecordMap(data, "id2data", id2data);
+    WriteFieldsOf(*this, data);
 }
 
 void SeasonalMissionData::ReadFields(const Json& data) {
-    ReadRecordMap(data, "id2data", id2data);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

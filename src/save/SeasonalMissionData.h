@@ -46,6 +46,8 @@ public:
         CryptoBool isPurchasedPremiumPass;
         CryptoInt progress;
 
+        template <class V>
+        void Fields(V& v);
         void WriteFields(Json& data) const;
         void ReadFields(const Json& data);
 
@@ -72,6 +74,10 @@ public:
     }
     void AddProgress(int seasonId, int progress);
     void ResetSeasonalMissionData();
+
+public:
+    template <class V>
+    void Fields(V& v);
 
 protected:
     void WriteFields(Json& data) const override;

@@ -33,14 +33,18 @@ bool SeasonalShopData::SetNextResetTime(int seasonalShopIndex, DateTime next) {
     return true;
 }
 
+template <class V>
+void SeasonalShopData::Fields(V& v) {
+    v.Map("seasonalShopIndex2NextUpdateTicks", seasonalShopIndex2NextUpdateTicks);
+    v.Map("seasonalShopId2BuyCount", seasonalShopId2BuyCount);
+}
+
 void SeasonalShopData::WriteFields(Json& data) const {
-    WriteMap(data, "seasonalShopIndex2NextUpdateTicks", seasonalShopIndex2NextUpdateTicks);
-    WriteMap(data, "seasonalShopId2BuyCount", seasonalShopId2BuyCount);
+    WriteFieldsOf(*this, data);
 }
 
 void SeasonalShopData::ReadFields(const Json& data) {
-    ReadMap(data, "seasonalShopIndex2NextUpdateTicks", seasonalShopIndex2NextUpdateTicks);
-    ReadMap(data, "seasonalShopId2BuyCount", seasonalShopId2BuyCount);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

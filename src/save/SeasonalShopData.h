@@ -30,6 +30,11 @@ public:
     DefaultDictionary<CryptoInt, CryptoInt> seasonalShopId2BuyCount;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };

@@ -156,27 +156,25 @@ bool SoldierData::Validate() {
     return true;
 }
 
+template <class V>
+void SoldierData::Fields(V& v) {
+    v("exp", exp);
+    v("level", level);
+    v("ap", ap);
+    v.Map("abilities", abilities);
+    v("abilityAp", abilityAp);
+    v("soloReachBossIndex", soloReachBossIndex);
+    v("onlyDefeatBossIndex", onlyDefeatBossIndex);
+    v("levelLimitIndex", levelLimitIndex);
+    v.AfterRead([&] { isCached = false; });
+}
+
 void SoldierData::WriteFields(Json& data) const {
-    WriteField(data, "exp", exp);
-    WriteField(data, "level", level);
-    WriteField(data, "ap", ap);
-    WriteMap(data, "abilities", abilities);
-    WriteField(data, "abilityAp", abilityAp);
-    WriteField(data, "soloReachBossIndex", soloReachBossIndex);
-    WriteField(data, "onlyDefeatBossIndex", onlyDefeatBossIndex);
-    WriteField(data, "levelLimitIndex", levelLimitIndex);
+    WriteFieldsOf(*this, data);
 }
 
 void SoldierData::ReadFields(const Json& data) {
-    ReadField(data, "exp", exp);
-    ReadField(data, "level", level);
-    ReadField(data, "ap", ap);
-    ReadMap(data, "abilities", abilities);
-    ReadField(data, "abilityAp", abilityAp);
-    ReadField(data, "soloReachBossIndex", soloReachBossIndex);
-    ReadField(data, "onlyDefeatBossIndex", onlyDefeatBossIndex);
-    ReadField(data, "levelLimitIndex", levelLimitIndex);
-    isCached = false;
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -55,6 +55,8 @@ public:
     void Reset() { Initialize(); }
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

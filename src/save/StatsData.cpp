@@ -54,36 +54,29 @@ bool StatsData::Validate() {
     return true;
 }
 
+template <class V>
+void StatsData::Fields(V& v) {
+    v("coin", coin);
+    v("medal", medal);
+    v("food", food);
+    v.List("skillStatus", skillStatus);
+    v.List("skillUseEndTime", skillUseEndTime);
+    v.List("skillEndTime", skillEndTime);
+    v.List("powerUpLevels", powerUpLevels);
+    v("isConfirmReturn", isConfirmReturn);
+    v("isShowReturnGemAds", isShowReturnGemAds);
+    v("isYouRebirth", isYouRebirth);
+    v("totalExp", totalExp);
+    v("sortieStatus", sortieStatus);
+    v("sortieCoolTime", sortieCoolTime);
+}
+
 void StatsData::WriteFields(Json& data) const {
-    WriteField(data, "coin", coin);
-    WriteField(data, "medal", medal);
-    WriteField(data, "food", food);
-    WriteField(data, "skillStatus", skillStatus);
-    WriteField(data, "skillUseEndTime", skillUseEndTime);
-    WriteField(data, "skillEndTime", skillEndTime);
-    WriteField(data, "powerUpLevels", powerUpLevels);
-    WriteField(data, "isConfirmReturn", isConfirmReturn);
-    WriteField(data, "isShowReturnGemAds", isShowReturnGemAds);
-    WriteField(data, "isYouRebirth", isYouRebirth);
-    WriteField(data, "totalExp", totalExp);
-    WriteField(data, "sortieStatus", sortieStatus);
-    WriteField(data, "sortieCoolTime", sortieCoolTime);
+    WriteFieldsOf(*this, data);
 }
 
 void StatsData::ReadFields(const Json& data) {
-    ReadField(data, "coin", coin);
-    ReadField(data, "medal", medal);
-    ReadField(data, "food", food);
-    ReadList(data, "skillStatus", skillStatus);
-    ReadList(data, "skillUseEndTime", skillUseEndTime);
-    ReadList(data, "skillEndTime", skillEndTime);
-    ReadList(data, "powerUpLevels", powerUpLevels);
-    ReadField(data, "isConfirmReturn", isConfirmReturn);
-    ReadField(data, "isShowReturnGemAds", isShowReturnGemAds);
-    ReadField(data, "isYouRebirth", isYouRebirth);
-    ReadField(data, "totalExp", totalExp);
-    ReadField(data, "sortieStatus", sortieStatus);
-    ReadField(data, "sortieCoolTime", sortieCoolTime);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

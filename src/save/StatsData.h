@@ -24,6 +24,8 @@ public:
     std::pair<int, bool> GetTotalLeftSkillCoolTimeAsSeconds() const;
     bool Validate();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

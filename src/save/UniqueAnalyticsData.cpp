@@ -1,5 +1,6 @@
 #include "save/UniqueAnalyticsData.h"
 
+#include "save/RecordFields.h"
 #include "save/SaveFields.h"
 
 namespace solvane {
@@ -36,20 +37,21 @@ void UniqueAnalyticsData::IncrementUniqueAnalytics(UniqueSoldierRecordType type,
     if (BigInteger* field = Field(type)) *field = *field + value;
 }
 
+template <class V>
+void UniqueAnalyticsData::Fields(V& v) {
+    v("killMonster", killMonster);
+    v("damage", damage);
+    v("bossDamage", bossDamage);
+    v("takenDamage", takenDamage);
+    v("moveDistance", moveDistance);
+}
+
 void UniqueAnalyticsData::WriteFields(Json& data) const {
-    WriteField(data, "killMonster", killMonster);
-    WriteField(data, "damage", damage);
-    WriteField(data, "bossDamage", bossDamage);
-    WriteField(data, "takenDamage", takenDamage);
-    WriteField(data, "moveDistance", moveDistance);
+    WriteFieldsOf(*this, data);
 }
 
 void UniqueAnalyticsData::ReadFields(const Json& data) {
-    ReadField(data, "killMonster", killMonster);
-    ReadField(data, "damage", damage);
-    ReadField(data, "bossDamage", bossDamage);
-    ReadField(data, "takenDamage", takenDamage);
-    ReadField(data, "moveDistance", moveDistance);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -18,6 +18,8 @@ public:
     void UpdateUniqueAnalytics(UniqueSoldierRecordType type, const BigInteger& value);
     void IncrementUniqueAnalytics(UniqueSoldierRecordType type, const BigInteger& value);
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -122,30 +122,26 @@ void UniqueSoldierData::SetStatusLevelCache() {
     index->SetStatusLevelCache(*this);
 }
 
+template <class V>
+void UniqueSoldierData::Fields(V& v) {
+    v.Record("soldierData", soldierData);
+    v.Record("uniqueStatus", uniqueStatus);
+    v.List("acquiredAbilityIds", acquiredAbilityIds);
+    v.Record("analyticsData", analyticsData);
+    v.Map("receivedItemSize", receivedItemSize);
+    v("createdAt", createdAt);
+    v("deathAt", deathAt);
+    v("lifeSpan", lifeSpan);
+    v("personality", personality);
+    v("uniqueId", uniqueId);
+}
+
 void UniqueSoldierData::WriteFields(Json& data) const {
-    WriteRecord(data, "soldierData", soldierData);
-    WriteRecord(data, "uniqueStatus", uniqueStatus);
-    WriteField(data, "acquiredAbilityIds", acquiredAbilityIds);
-    WriteRecord(data, "analyticsData", analyticsData);
-    WriteMap(data, "receivedItemSize", receivedItemSize);
-    WriteField(data, "createdAt", createdAt);
-    WriteField(data, "deathAt", deathAt);
-    WriteField(data, "lifeSpan", lifeSpan);
-    WriteField(data, "personality", personality);
-    WriteField(data, "uniqueId", uniqueId);
+    WriteFieldsOf(*this, data);
 }
 
 void UniqueSoldierData::ReadFields(const Json& data) {
-    ReadRecord(data, "soldierData", soldierData);
-    ReadRecord(data, "uniqueStatus", uniqueStatus);
-    ReadList(data, "acquiredAbilityIds", acquiredAbilityIds);
-    ReadRecord(data, "analyticsData", analyticsData);
-    ReadMap(data, "receivedItemSize", receivedItemSize);
-    ReadField(data, "createdAt", createdAt);
-    ReadField(data, "deathAt", deathAt);
-    ReadField(data, "lifeSpan", lifeSpan);
-    ReadField(data, "personality", personality);
-    ReadField(data, "uniqueId", uniqueId);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -84,6 +84,8 @@ public:
     std::int32_t GetInheritanceItemNum(std::int32_t rewardId);
     void SetStatusLevelCache();
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

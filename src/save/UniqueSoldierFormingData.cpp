@@ -129,12 +129,17 @@ bool UniqueSoldierFormingData::IsFormingAny() const {
     return FormingCount() > 0;
 }
 
+template <class V>
+void UniqueSoldierFormingData::Fields(V& v) {
+    v.List("_formingUniqueSoldiers", _formingUniqueSoldiers);
+}
+
 void UniqueSoldierFormingData::WriteFields(Json& data) const {
-    WriteField(data, "_formingUniqueSoldiers", _formingUniqueSoldiers);
+    WriteFieldsOf(*this, data);
 }
 
 void UniqueSoldierFormingData::ReadFields(const Json& data) {
-    ReadList(data, "_formingUniqueSoldiers", _formingUniqueSoldiers);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -53,6 +53,8 @@ public:
     bool IsForming(std::int32_t uniqueId) const;
     bool IsFormingAny() const;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -180,6 +180,11 @@ void UniqueSoldierIndexData::SaveSoldiers(const std::vector<std::int32_t>& ids, 
     for (std::int32_t id : ids) SaveSoldier(id, createBackup);
 }
 
+void UniqueSoldierIndexData::SaveImpl(bool createBackup) {
+    WriteNow(createBackup);
+    for (auto& [id, entry] : uniqueId2Index) entry->ClearDirty();
+}
+
 void UniqueSoldierIndexData::SaveAllSoldier(bool createBackup) {
     OptionalTransaction transaction;
     for (auto& [id, record] : uniqueSoldierDataCache) {
@@ -337,27 +342,6 @@ bool UniqueSoldierIndexData::SetIndex(UniqueSoldierData& data) const {
     return true;
 }
 
-void UniqueSoldierIndexData::WriteFields(Json& data) const {
-    WriteField(data, "nextUniqueId", nextUniqueId);
-    Json entries = Json::array();
-    for (const auto& [id, entry] : uniqueId2Index) {
-        Json o = Json::object();
-        entry->WriteFields(o);
-        entries.push_back(Json::array({Json(id), std::move(o)}));
-    }
-    data["uniqueId2Index"] = std::move(entries);
-    Json parties = Json::array();
-    for (const auto& [eventId, party] : eventId2formingData) {
-        Json o = Json::object();
-        party.WriteFields(o);
-        parties.push_back(Json::array({Json(eventId), std::move(o)}));
-    }
-    data["eventId2formingData"] = std::move(parties);
-    WriteRecord(data, "mainFormingData", mainFormingData);
-    WriteField(data, "sophieUniqueId", sophieUniqueId);
-    WriteField(data, "keepUnindexedSoldierFiles", keepUnindexedSoldierFiles);
-}
-
 namespace {
 
 // A saved dictionary of nested records: [[key, {fields}], ...], bounded like every list.
@@ -385,30 +369,64 @@ void ReadRecordPairs(const Json& data, const char* name, Make&& make) {
 
 }  // namespace
 
-void UniqueSoldierIndexData::ReadFields(const Json& data) {
-    ReadField(data, "nextUniqueId", nextUniqueId);
-    if (data.contains("uniqueId2Index")) {
-        OrderedMap<CryptoInt, Entry> entries;
-        ReadRecordPairs<CryptoInt>(data, "uniqueId2Index", [&](CryptoInt id, const Json& value) {
-            auto entry = std::make_shared<UniqueSoldierIndexDataIndex>();
-            if (value.is_null()) return;  // no summary: the soldier does not exist
-            entry->ReadFields(value);
-            entries.insert_or_assign(id, std::move(entry));
+template <class V>
+void UniqueSoldierIndexData::Fields(V& v) {
+    v("nextUniqueId", nextUniqueId);
+    // An entry without a summary (null) is a soldier that does not exist.
+    v.Custom(
+        "uniqueId2Index",
+        [&] {
+            Json entries = Json::array();
+            for (const auto& [id, entry] : uniqueId2Index) {
+                Json o = Json::object();
+                entry->WriteFields(o);
+                entries.push_back(Json::array({Json(id), std::move(o)}));
+            }
+            return entries;
+        },
+        [&](const Json& data) {
+            if (!data.contains("uniqueId2Index")) return;
+            OrderedMap<CryptoInt, Entry> entries;
+            ReadRecordPairs<CryptoInt>(data, "uniqueId2Index", [&](CryptoInt id, const Json& e) {
+                if (e.is_null()) return;
+                auto entry = std::make_shared<UniqueSoldierIndexDataIndex>();
+                entry->ReadFields(e);
+                entries.insert_or_assign(id, std::move(entry));
+            });
+            uniqueId2Index = std::move(entries);
         });
-        uniqueId2Index = std::move(entries);
-    }
-    if (data.contains("eventId2formingData")) {
-        DefaultDictionary<std::int32_t, UniqueSoldierFormingData> parties;
-        ReadRecordPairs<std::int32_t>(data, "eventId2formingData",
-                                      [&](std::int32_t eventId, const Json& value) {
-                                          UniqueSoldierFormingData& party = parties[eventId];
-                                          if (!value.is_null()) party.ReadFields(value);
-                                      });
-        eventId2formingData = std::move(parties);
-    }
-    ReadRecord(data, "mainFormingData", mainFormingData);
-    ReadField(data, "sophieUniqueId", sophieUniqueId);
-    ReadField(data, "keepUnindexedSoldierFiles", keepUnindexedSoldierFiles);
+    v.Custom(
+        "eventId2formingData",
+        [&] {
+            Json parties = Json::array();
+            for (const auto& [eventId, party] : eventId2formingData) {
+                Json o = Json::object();
+                party.WriteFields(o);
+                parties.push_back(Json::array({Json(eventId), std::move(o)}));
+            }
+            return parties;
+        },
+        [&](const Json& data) {
+            if (!data.contains("eventId2formingData")) return;
+            DefaultDictionary<std::int32_t, UniqueSoldierFormingData> parties;
+            ReadRecordPairs<std::int32_t>(data, "eventId2formingData",
+                                          [&](std::int32_t eventId, const Json& e) {
+                                              UniqueSoldierFormingData& party = parties[eventId];
+                                              if (!e.is_null()) party.ReadFields(e);
+                                          });
+            eventId2formingData = std::move(parties);
+        });
+    v.Record("mainFormingData", mainFormingData);
+    v("sophieUniqueId", sophieUniqueId);
+    v("keepUnindexedSoldierFiles", keepUnindexedSoldierFiles);
+}
+
+void UniqueSoldierIndexData::WriteFields(Json& data) const {
+    WriteFieldsOf(*this, data);
+}
+
+void UniqueSoldierIndexData::ReadFields(const Json& data) {
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -52,6 +52,8 @@ public:
     void SaveSoldier(std::int32_t id, bool createBackup);
     void SaveSoldiers(const std::vector<std::int32_t>& ids, bool createBackup);
     void SaveAllSoldier(bool createBackup) override;
+    // Writes the index; every summary entry is then as saved.
+    void SaveImpl(bool createBackup) override;
     void LoadAllSoldiers();
     void RemoveUniqueSoldierAndSave(std::int32_t id);
     void RemoveSoldiersFromAllFormingData(std::int32_t id);
@@ -74,6 +76,11 @@ public:
     // files existed: from then on no soldier file is deleted as an orphan, since those files may
     // be exactly the soldiers the lost index knew.
     bool keepUnindexedSoldierFiles = false;
+
+protected:
+public:
+    template <class V>
+    void Fields(V& v);
 
 protected:
     void WriteFields(Json& data) const override;

@@ -47,37 +47,30 @@ EvalRankType UniqueSoldierIndexDataIndex::GetTotalStatusRank() const {
     return UniqueLevelLogic::EvaluationStatusRank(TotalStatusLevelCache);
 }
 
+template <class V>
+void UniqueSoldierIndexDataIndex::Fields(V& v) {
+    v("TotalStatusLevelCache", TotalStatusLevelCache);
+    v("InitializedStatusCache", InitializedStatusCache);
+    v.Map("statusLevel", statusLevel);
+    v("uniqueId", uniqueId);
+    v("masterIndex", masterIndex);
+    v("nameIndex", nameIndex);
+    v("nickname", nickname);
+    v("alive", alive);
+    v("isImmortal", isImmortal);
+    v("age", age);
+    v("level", level);
+    v("humanType", humanType);
+    v("isFavorite", isFavorite);
+    v.AfterRead([&] { _cachedMaster = nullptr; });
+}
+
 void UniqueSoldierIndexDataIndex::WriteFields(Json& data) const {
-    WriteField(data, "TotalStatusLevelCache", TotalStatusLevelCache);
-    WriteField(data, "InitializedStatusCache", InitializedStatusCache);
-    WriteMap(data, "statusLevel", statusLevel);
-    WriteField(data, "uniqueId", uniqueId);
-    WriteField(data, "masterIndex", masterIndex);
-    WriteField(data, "nameIndex", nameIndex);
-    WriteField(data, "nickname", nickname);
-    WriteField(data, "alive", alive);
-    WriteField(data, "isImmortal", isImmortal);
-    WriteField(data, "age", age);
-    WriteField(data, "level", level);
-    WriteField(data, "humanType", humanType);
-    WriteField(data, "isFavorite", isFavorite);
+    WriteFieldsOf(*this, data);
 }
 
 void UniqueSoldierIndexDataIndex::ReadFields(const Json& data) {
-    ReadField(data, "TotalStatusLevelCache", TotalStatusLevelCache);
-    ReadField(data, "InitializedStatusCache", InitializedStatusCache);
-    ReadMap(data, "statusLevel", statusLevel);
-    ReadField(data, "uniqueId", uniqueId);
-    ReadField(data, "masterIndex", masterIndex);
-    ReadField(data, "nameIndex", nameIndex);
-    ReadField(data, "nickname", nickname);
-    ReadField(data, "alive", alive);
-    ReadField(data, "isImmortal", isImmortal);
-    ReadField(data, "age", age);
-    ReadField(data, "level", level);
-    ReadField(data, "humanType", humanType);
-    ReadField(data, "isFavorite", isFavorite);
-    _cachedMaster = nullptr;
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -26,6 +26,8 @@ public:
     explicit UniqueSoldierIndexDataIndex(std::int32_t id) : uniqueId(id) {}
 
     bool IsDirty() const override { return isDirty; }
+    // The index holding this entry was written.
+    void ClearDirty() { isDirty = false; }
     void SetDirty() override { isDirty = true; }
     std::int32_t UniqueId() const override { return uniqueId; }
     std::int32_t NameIndex() const override { return nameIndex; }
@@ -59,6 +61,8 @@ public:
     float GetTotalStatusLevel() const { return TotalStatusLevelCache; }
     EvalRankType GetTotalStatusRank() const;
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

@@ -9,23 +9,23 @@ void UniqueSoldierRecruitingData::Reset() {
     recruiting = false;
 }
 
+template <class V>
+void UniqueSoldierRecruitingData::Fields(V& v) {
+    v("seed", seed);
+    v("recruiting", recruiting);
+    v("isAds", isAds);
+    v("isFree", isFree);
+    // A null dictionary is a missing part: it comes back empty.
+    v.Map("masterIndex2HasCharacter", masterIndex2HasCharacter);
+    v("priceType", priceType);
+}
+
 void UniqueSoldierRecruitingData::WriteFields(Json& data) const {
-    WriteField(data, "seed", seed);
-    WriteField(data, "recruiting", recruiting);
-    WriteField(data, "isAds", isAds);
-    WriteField(data, "isFree", isFree);
-    WriteMap(data, "masterIndex2HasCharacter", masterIndex2HasCharacter);
-    WriteField(data, "priceType", priceType);
+    WriteFieldsOf(*this, data);
 }
 
 void UniqueSoldierRecruitingData::ReadFields(const Json& data) {
-    ReadField(data, "seed", seed);
-    ReadField(data, "recruiting", recruiting);
-    ReadField(data, "isAds", isAds);
-    ReadField(data, "isFree", isFree);
-    // A null dictionary is a missing part: it comes back empty.
-    ReadMap(data, "masterIndex2HasCharacter", masterIndex2HasCharacter);
-    ReadField(data, "priceType", priceType);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

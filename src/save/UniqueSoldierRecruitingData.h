@@ -26,6 +26,11 @@ public:
     RecruitPriceType priceType = RecruitPriceType::None;
 
 protected:
+public:
+    template <class V>
+    void Fields(V& v);
+
+protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
 };

@@ -176,18 +176,20 @@ void UniqueStatusData::ResetPoint(std::int32_t level, std::int32_t inheritanceSt
     point = Saturate(total);
 }
 
+template <class V>
+void UniqueStatusData::Fields(V& v) {
+    v("point", point);
+    v.List("initialLevels", initialLevels);
+    v.List("currentLevels", currentLevels);
+    v.List("inheritanceLevels", inheritanceLevels);
+}
+
 void UniqueStatusData::WriteFields(Json& data) const {
-    WriteField(data, "point", point);
-    WriteField(data, "initialLevels", initialLevels);
-    WriteField(data, "currentLevels", currentLevels);
-    WriteField(data, "inheritanceLevels", inheritanceLevels);
+    WriteFieldsOf(*this, data);
 }
 
 void UniqueStatusData::ReadFields(const Json& data) {
-    ReadField(data, "point", point);
-    ReadList(data, "initialLevels", initialLevels);
-    ReadList(data, "currentLevels", currentLevels);
-    ReadList(data, "inheritanceLevels", inheritanceLevels);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -52,6 +52,8 @@ public:
     void ResetStatus();
     void ResetPoint(std::int32_t level, std::int32_t inheritanceStatsPoint);
 
+    template <class V>
+    void Fields(V& v);
     void WriteFields(Json& data) const;
     void ReadFields(const Json& data);
 

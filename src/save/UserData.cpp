@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Utils.h"
+#include "save/RecordFields.h"
 
 namespace solvane {
 namespace {
@@ -44,22 +45,22 @@ std::string UserData::displayedUserName() const {
     return Utils::ToDisplayedUserName(userName);
 }
 
+template <class V>
+void UserData::Fields(V& v) {
+    v("userId", userId);
+    v("userName", userName);
+    v("isLinkedDeviceId", isLinkedDeviceId);
+    v("lastReviewValue", lastReviewValue);
+    v("endNameChangeRestrictionDate", endNameChangeRestrictionDate);
+    v("userIdBackup", userIdBackup);
+}
+
 void UserData::WriteFields(Json& data) const {
-    WriteField(data, "userId", userId);
-    WriteField(data, "userName", userName);
-    WriteField(data, "isLinkedDeviceId", isLinkedDeviceId);
-    WriteField(data, "lastReviewValue", lastReviewValue);
-    WriteField(data, "endNameChangeRestrictionDate", endNameChangeRestrictionDate);
-    WriteField(data, "userIdBackup", userIdBackup);
+    WriteFieldsOf(*this, data);
 }
 
 void UserData::ReadFields(const Json& data) {
-    ReadField(data, "userId", userId);
-    ReadField(data, "userName", userName);
-    ReadField(data, "isLinkedDeviceId", isLinkedDeviceId);
-    ReadField(data, "lastReviewValue", lastReviewValue);
-    ReadField(data, "endNameChangeRestrictionDate", endNameChangeRestrictionDate);
-    ReadField(data, "userIdBackup", userIdBackup);
+    ReadFieldsOf(*this, data);
 }
 
 }  // namespace solvane

@@ -134,10 +134,10 @@ TEST_F(SavableRecordTest, BackupCopyFollowsOnlyWritesThatAskForIt) {
     EXPECT_FALSE(r.ExistsFile());
 }
 
-TEST_F(SavableRecordTest, TransactionCopyIsMadeOnlyOfAnExistingFile) {
+TEST_F(SavableRecordTest, TransactionCopyOfAMissingFileIsEmpty) {
     TestRecord r = MakeRecord(1, "one");
     r.CreateTransactionBackup();
-    EXPECT_FALSE(Exists("test.es3.transaction.bac"));
+    EXPECT_EQ(Read("test.es3.transaction.bac"), "");  // no file: rolled back by removing it
     r.SaveImpl(false);
     r.CreateTransactionBackup();
     EXPECT_EQ(Read("test.es3.transaction.bac"), Read("test.es3"));

@@ -351,7 +351,7 @@ TEST_F(SaveManagerTest, FailedCommitRollsBackAtOnce) {
         EXPECT_FALSE(name.ends_with(".transaction.bac")) << name;
     EXPECT_EQ(after.at("config.es3"), before.at("config.es3"));
     EXPECT_EQ(after.at("user.es3"), before.at("user.es3"));
-    EXPECT_TRUE(after.contains("one.es3"));
+    EXPECT_FALSE(after.contains("one.es3"));  // made by the failed commit: removed with it
     EXPECT_FALSE(after.contains("one.es3.bac"));
 }
 
@@ -394,7 +394,7 @@ TEST_F(SaveManagerTest, CommitInterruptedByACrashIsRolledBackAtTheNextStart) {
     for (const auto& name : Files()) EXPECT_FALSE(name.ends_with(".transaction.bac")) << name;
     for (const char* name : {"config.es3", "user.es3"})
         EXPECT_EQ(Read(name), before.at(name)) << name;
-    EXPECT_TRUE(Exists("one.es3"));  // first written in that commit: kept
+    EXPECT_FALSE(Exists("one.es3"));  // first written in that commit: removed with it
 }
 
 TEST_F(SaveManagerTest, RollBackIgnoresABareSuffixName) {

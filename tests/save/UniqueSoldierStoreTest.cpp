@@ -246,7 +246,7 @@ TEST_F(UniqueSoldierStoreTest, SavingASoldierRewritesTheIndexOnlyOnceItsSummaryC
     again.SaveSoldier(1, false);
     again.SaveSoldier(1, false);
     EXPECT_EQ(writes["unique_soldier_1.es3"], 3);
-    EXPECT_EQ(writes["unique_soldier_index.es3"], 2);
+    EXPECT_EQ(writes["unique_soldier_index.es3"], 1);  // the summary is saved once
 
     // A soldier never loaded in this launch writes nothing.
     again.AddUniqueSoldierAndSave(Candidate("Bo"));

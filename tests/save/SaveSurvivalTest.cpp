@@ -1,0 +1,205 @@
+// The save folder survives the unlucky and the hostile player: processes killed at any write,
+// links planted in the folder, a wrong pass phrase, full disks, swapped files.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "SaveTestFixture.h"
+#include "save/ConfigData.h"
+#include "save/SavePasswords.h"
+#include "save/UserData.h"
+
+using namespace solvane;
+using platform::SaveFile;
+using platform::SaveFileStage;
+
+namespace {
+
+platform::SaveSettings Current(const std::string& file) {
+    return {file, platform::EncryptionType::AES, SavePasswords::Current()};
+}
+
+}  // namespace
+
+class SaveSurvival : public SaveTest {
+protected:
+    ConfigData& config() { return manager().Get<ConfigData>(SaveRecordSlot::config); }
+};
+
+// A planted link under the temporary file's name is neither followed nor left behind.
+TEST_F(SaveSurvival, TemporaryFileLinkIsNotFollowed) {
+    manager().OnGameStart();
+    const auto outside = folder().parent_path() / (folder().filename().string() + "-outside");
+    std::ofstream(outside) << "precious";
+    std::filesystem::create_symlink(outside, PathOf(".user.es3.tmp"));
+    manager().user().userId = "LINKED000001";
+    manager().user().Save(false);
+    std::ifstream in(outside);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(PathOf("user.es3")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf(".user.es3.tmp")));
+    // A record file that is a link out of the folder is not read.
+    std::filesystem::remove(PathOf("bar.es3"));
+    std::filesystem::create_symlink(PathOf("user.es3"), PathOf("bar.es3"));
+    EXPECT_FALSE(SaveFile::FileExists("bar.es3"));
+    EXPECT_THROW(SaveFile::LoadRawBytes("bar.es3"), platform::SaveFileError);
+    std::filesystem::remove(outside);
+}
+
+// A start under a wrong pass phrase is fatal and changes nothing; a damaged file whose copy is
+// damaged too is kept as it is.
+TEST_F(SaveSurvival, BackupReplacesTheFileOnlyWhenItLoads) {
+    engine::LogCapture quiet;
+    manager().OnGameStart();
+    manager().user().userId = "OLDER0000001";
+    manager().user().Save(true);
+    manager().user().userId = "NEWEST000002";
+    manager().user().Save(false);
+    const std::string newest = Read("user.es3");
+
+    Restart();
+    platform::SaveSecrets::Set("WrongPhr4se", std::nullopt);
+    EXPECT_THROW(manager().OnGameStart(), SaveLoadFatalError);
+    EXPECT_EQ(Read("user.es3"), newest);
+
+    Restart();
+    platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
+    manager().OnGameStart();
+    EXPECT_EQ(manager().user().userId, "NEWEST000002");
+
+    std::string damaged = Read("bar.es3");
+    damaged[damaged.size() / 2] ^= 0x10;
+    Write("bar.es3", damaged);
+    Write("bar.es3.bac", "not a save file");
+    Restart();
+    manager().OnGameStart();
+    EXPECT_EQ(Read("bar.es3.bac"), "not a save file");
+}
+
+// Records saved directly while a failed roll-back is pending are not copied back later.
+TEST_F(SaveSurvival, DirectSaveAfterAFailedRollBackIsKept) {
+    manager().OnGameStart();
+    manager().user().userId = "GENERATION03";
+    manager().user().Save(false);
+    // What a commit leaves when its own roll-back failed too: the marker and the old copies.
+    SaveFile::CopyFile("user.es3", "user.es3.transaction.bac");
+    SaveFile::Save("data", true, {SaveManager::kMarkerFile, platform::EncryptionType::None, ""});
+    manager().user().userId = "GENERATION53";
+    manager().user().Save(false);
+    Restart();
+    manager().OnGameStart();
+    EXPECT_EQ(manager().user().userId, "GENERATION53");
+}
+
+TEST_F(SaveSurvival, FullDiskAtStartUp) {
+    engine::LogCapture log;
+    manager().OnGameStart();
+    manager().user().userId = "KEPT00000001";
+    manager().user().Save(true);
+    Restart();
+    SaveFile::SetTestHook([](SaveFileStage stage, const std::string&) {
+        if (stage == SaveFileStage::BeforeWrite) throw platform::SaveFileError("no space left");
+    });
+    EXPECT_FALSE(manager().OnGameStart());
+    EXPECT_EQ(manager().user().userId, "KEPT00000001");
+    SaveFile::SetTestHook(nullptr);
+
+    // A start-up that fails outside the fatal path writes nothing over the files afterwards.
+    SaveFile::CopyFile("user.es3", "user.es3.transaction.bac");
+    SaveFile::Save("data", true, {SaveManager::kMarkerFile, platform::EncryptionType::None, ""});
+    Restart();
+    SaveFile::SetTestHook([](SaveFileStage stage, const std::string& name) {
+        if (stage == SaveFileStage::BeforeWrite && name == "user.es3")
+            throw platform::SaveFileError("no space left");
+    });
+    EXPECT_THROW(manager().OnGameStart(), platform::SaveFileError);
+    SaveFile::SetTestHook(nullptr);
+    EXPECT_FALSE(manager().fatalErrorOnLoad());
+    const auto before = Snapshot();
+    manager().SaveAll(true);
+    manager().SavePlayAndCacheData(true);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// A sound file of another record fails like a damaged one (its copy is used); a file of an
+// earlier build without the record's key still loads.
+TEST_F(SaveSurvival, SwappedFilesAreDetected) {
+    engine::LogCapture log;
+    manager().OnGameStart();
+    manager().user().userId = "SWAPPED00001";
+    manager().user().Save(true);
+    const std::string bar = Read("bar.es3");
+    Write("bar.es3", Read("book.es3"));
+    Restart();
+    manager().OnGameStart();
+    EXPECT_EQ(Read("bar.es3"), bar);  // restored from bar.es3.bac
+
+    Json data = manager().user().ToJson();
+    data["userId"] = "OLDFILE00001";
+    SaveFile::DeleteFile("user.es3");
+    SaveFile::Save("data", data, Current("user.es3"));  // no key entry
+    ASSERT_FALSE(SaveFile::LoadDocument(Current("user.es3")).contains("key"));
+    Restart();
+    manager().OnGameStart();
+    EXPECT_EQ(manager().user().userId, "OLDFILE00001");
+}
+
+// Processes killed at random writes of first launches and transactions: every next start finds
+// one consistent generation, never a fatal state.
+TEST_F(SaveSurvival, KilledAtRandomWritesStartsAgainConsistently) {
+    engine::LogCapture quiet;
+    std::mt19937 rng(20261230);
+    std::string committed;  // the last generation a child finished
+    for (int i = 0; i < 240; ++i) {
+        SCOPED_TRACE("iteration " + std::to_string(i));
+        if (i % 6 == 0) {
+            for (const auto& name : Files()) std::filesystem::remove_all(PathOf(name));
+            committed.clear();
+        }
+        const int killAt = std::uniform_int_distribution<int>(1, 90)(rng);
+        const std::string generation = "GEN" + std::to_string(100000000 + i);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int calls = 0;
+            SaveFile::SetTestHook([&calls, killAt](SaveFileStage, const std::string&) {
+                if (++calls == killAt) ::raise(SIGKILL);
+            });
+            Restart();
+            manager().OnGameStart();
+            auto t = manager().Transaction();
+            manager().user().userId = generation;
+            manager().user().Save(true);
+            config().lang = generation;
+            config().Save(false);
+            t.Commit();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+
+        Restart();
+        ASSERT_NO_THROW(manager().OnGameStart());
+        ASSERT_FALSE(manager().fatalErrorOnLoad());
+        const std::string user = manager().user().userId;
+        if (finished) committed = generation;
+        if (user.empty()) {
+            EXPECT_NE(config().lang.substr(0, 3), "GEN");
+            EXPECT_TRUE(committed.empty() || committed == generation);
+        } else {
+            EXPECT_EQ(config().lang, user) << "a mix of two generations";
+            EXPECT_TRUE(user == committed || user == generation) << user;
+        }
+        committed = user;
+    }
+}
