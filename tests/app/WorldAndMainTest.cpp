@@ -20,6 +20,7 @@
 #include "modes/IGameMode.h"
 #include "platform/VendorManagers.h"
 #include "presentation/WorldCamera.h"
+#include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/UserData.h"
@@ -124,6 +125,37 @@ TEST_F(AppTest, AStoppedWorldStandsStillButItsCameraFollows) {
     world->playerPool = nullptr;
     world->draggableCam = nullptr;
     world->currentMode = nullptr;
+}
+
+struct PlacingCamera : CountingCamera {
+    float x = 0;
+    void SetX(float value) override { x = value; }
+    float offsetX() const override { return 1.0f; }
+};
+
+struct RunMode : FakeMode {
+    solvane::OnePlayData* run = nullptr;
+    solvane::OnePlayData* one() const override { return run; }
+};
+
+TEST_F(AppTest, TheHeroStartsAtTheSavedPositionOrBesideThePortal) {
+    World world;
+    PlacingCamera camera;
+    auto* portal = engine::GameObject::Create("Portal")->transform();
+    portal->SetPosition(engine::Vector3(2, 0, 0));
+    world.portal = portal;
+    world.draggableCam = &camera;
+    solvane::OnePlayData run;
+    RunMode mode;
+    mode.run = &run;
+    run.dungeon.youX = 12.5f;
+    world.Initialize(&mode, -1, false);
+    EXPECT_FLOAT_EQ(camera.x, 13.5f);
+    EXPECT_EQ(world.currentMode, &mode);
+    run.dungeon.youX = -1.0f;
+    world.Initialize(&mode, -1, false);
+    EXPECT_FLOAT_EQ(camera.x, 2.0f - 0.3f + 0.1f + 1.0f);
+    EXPECT_FLOAT_EQ(world.GetYouPortalPosition(), 2.0f - 0.3f + 0.1f);
 }
 
 // The frame steps of Main in one frame.
