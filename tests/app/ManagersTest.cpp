@@ -181,13 +181,16 @@ TEST_F(AppTest, AssetLoadingCachesByKeyAndPreloadsALabel) {
         std::vector<std::pair<int, int>> progress;
         int frames = 0;
         bool done = false;
-        [&]() -> engine::Task<> {
-            co_await loader.LoadAssetsAsync<engine::Sprite>(
+        // The coroutine takes what it uses as parameters: a lambda's captures end with the
+        // lambda, before the task does.
+        auto preload = [](solvane::ResLoader& l, std::vector<std::pair<int, int>>& p, int& f,
+                          bool& d) -> engine::Task<> {
+            co_await l.LoadAssetsAsync<engine::Sprite>(
                 "StartUp", solvane::ResType::Persistent,
-                [&](int loaded, int) { progress.emplace_back(loaded, frames); });
-            done = true;
-        }()
-                     .Forget();
+                [&p, &f](int loaded, int) { p.emplace_back(loaded, f); });
+            d = true;
+        };
+        preload(loader, progress, frames, done).Forget();
         for (int i = 0; i < 10 && !done; ++i) {
             ++frames;
             Frame();

@@ -281,8 +281,11 @@ TEST_F(AppTest, WatchMovieAdSpendsAMagicKeyOnlyWhereItMay) {
             play.flag.SetOff(solvane::FlagType::ShopRemoveAds);
         const int shownBefore = ads.shownCount;
         std::pair<bool, bool> result{};
-        [&]() -> engine::Task<> { result = co_await main->WatchMovieAd(c.type, c.inCoolTime); }()
-                     .Forget();
+        auto watch = [](solvane::Main& m, const Case& cs,
+                        std::pair<bool, bool>& out) -> engine::Task<> {
+            out = co_await m.WatchMovieAd(cs.type, cs.inCoolTime);
+        };
+        watch(*main, c, result).Forget();
         Frame();
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(static_cast<int>(play.magicKey), c.keysAfter) << c.name;
