@@ -1,7 +1,6 @@
 #include "masterdata/MasterManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "app/ResourceManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/RewardLogic.h"
@@ -66,10 +66,6 @@ std::string LocalizeFormat(const ServerLocalizationData& text, int32_t value) {
          at = out.find("{0}", at + arg.size()))
         out.replace(at, 3, arg);
     return out;
-}
-
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 std::string Demangled(const std::type_info& type) {
@@ -688,8 +684,8 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
                 {shopId, ShopType::Seasonal, static_cast<RewardType>(item.rewardId / kTypeDigits),
                  item.rewardId, ShopResultType::GetReward},
                 {seasonShop.PriceType(), -1},
-                {IsBlank(name) ? reward->name() : name, IsBlank(desc) ? reward->GetDesc(0) : desc,
-                 reward->iconKey()});
+                {engine::IsBlank(name) ? reward->name() : name,
+                 engine::IsBlank(desc) ? reward->GetDesc(0) : desc, reward->iconKey()});
             shop->value = value;
             shop->isConsume = true;
             shop->CalcOverridePrice = add ? SeasonalAddPrice : SeasonalMultiplyPrice;
