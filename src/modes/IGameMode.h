@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 
