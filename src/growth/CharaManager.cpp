@@ -29,6 +29,11 @@ CharaManager::~CharaManager() {
     engine::Service<CharaManager>::Clear(this);
 }
 
+void CharaManager::Setup() {
+    const MasterManager* master = Mgr::MasterOrNull();
+    Setup(master ? *master : MasterManager::Current());
+}
+
 CharaData* CharaManager::Roster() const {
     OnePlayData* one = currentMode ? currentMode->one() : nullptr;
     return one ? &one->chara : nullptr;

@@ -36,6 +36,8 @@ public:
     // per process; the rows are the tables read by LoadTables, before the indexes are built.
     // Registers this manager with Mgr::SetChara.
     void Setup(const MasterManager& master);
+    // Over the registered master manager (Mgr.Setup, once per process).
+    void Setup();
     void SetCurrentMode(IGameMode* gameMode) { currentMode = gameMode; }
 
     // Every kind, then every party slot; nothing while no mode is set.
