@@ -1,8 +1,8 @@
 #pragma once
 // How a damage number looks: colour, size and rise by the kind of hit, tinted and grown by how
 // well the attack's attribute suited the target (the hit's total attribute bonus).
+#include "battle/BattleRecords.h"
 #include "engine/Math.h"
-#include "presentation/DamageEffectType.h"
 
 namespace solvane {
 

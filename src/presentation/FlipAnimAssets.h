@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/FlipAnimation.h"
+#include "foundation/scene/FlipAnimation.h"
 
 namespace engine {
 struct FlipBook;

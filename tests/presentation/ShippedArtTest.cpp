@@ -10,14 +10,14 @@
 #include "engine/Log.h"
 #include "engine/world/FlipBook.h"
 #include "masterdata/ChestSampleTable.h"
-#include "masterdata/DamageType.h"
-#include "masterdata/EnumFlags.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/RewardTables.h"
 #include "masterdata/SkillTable.h"
 #include "masterdata/StageTable.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/types/DamageType.h"
+#include "masterdata/types/EnumFlags.h"
 #include "presentation/FlipAnimAssets.h"
 
 namespace solvane {
