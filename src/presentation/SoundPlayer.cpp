@@ -1,5 +1,8 @@
 #include "presentation/SoundPlayer.h"
 
+#include "foundation/Mgr.h"
+#include "presentation/AudioManager.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -159,7 +162,7 @@ void SoundPlayerPool::FadeOutSE(float duration) {
 }
 
 AudioManager* AudioManager::Find() {
-    return engine::Service<AudioManager>::Find();
+    return Mgr::AudioOrNull();
 }
 
 void AudioManager::Setup() {
@@ -167,7 +170,7 @@ void AudioManager::Setup() {
     bgmPlayer = go->AddComponent<SoundPlayer>();
     bgmPlayer->SetOutput("BGM");
     sePlayers = MakePlayers(gameObject(), sizeOfSoundSources, "SE");
-    engine::Service<AudioManager>::Set(this);
+    Mgr::SetAudio(this);
 }
 void AudioManager::OnDestroy() {
     engine::Service<AudioManager>::Clear(this);

@@ -1,8 +1,8 @@
 #pragma once
-// Sound players: one audio source with plays, volume fades, pause and stop (SoundPlayer); the
-// world's set of effect players with volume by distance from the camera (SoundPlayerPool); the
-// process-wide music player and effect players (AudioManager). Every play runs at pitch 1.
-// Clips load by key from the asset store; music keys begin with "bgm/", effects with "se/".
+// Sound players: one audio source with plays, volume fades, pause and stop (SoundPlayer) and the
+// world's set of effect players with volume by distance from the camera (SoundPlayerPool). Every
+// play runs at pitch 1. Clips load by key from the asset store; music keys begin with "bgm/",
+// effects with "se/".
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,31 +70,6 @@ public:
     void PlaySpatialSound(const AudioClipPtr& clip, float distance2, float delay = 0);
     void StopSE();
     void FadeOutSE(float duration);
-};
-
-class AudioManager : public engine::Behaviour {
-public:
-    int sizeOfSoundSources = 8;
-    SoundPlayer* bgmPlayer = nullptr;
-    std::vector<SoundPlayer*> sePlayers;
-
-    // The registered manager, or none.
-    static AudioManager* Find();
-
-    void Setup();
-    void PlayBGM(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay);
-    void PlayBGM(std::string_view key, bool loop);
-    void StopBGM();
-    void PlayRandomlyBGM(const AudioClipPtr& clip, float from, float to, float volume);
-    void FadeInBGM(const AudioClipPtr& clip, float duration, float vol, bool loop);
-    void FadeOutBGM(float duration);
-    void PlaySE(std::string_view key);
-    void PlaySE(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay);
-    void StopSE();
-    void FadeOutSE(float duration);
-
-protected:
-    void OnDestroy() override;
 };
 
 // Plays on the first idle player in index order; drops the sound when all are busy.

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/tween/Tween.h"
+#include "presentation/AudioManager.h"
 #include "presentation/BgmCtrl.h"
 #include "presentation/SoundPlayer.h"
 
