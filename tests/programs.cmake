@@ -66,6 +66,16 @@ if(TARGET solvane_window)
     FAIL_REGULAR_EXPRESSION "libSDL2|libsolvane_window|${SOLVANE_SANITIZER_REPORT}")
 endif()
 
+# The art and sound tools, run again, give the committed assets byte for byte.
+find_program(SOLVANE_PYTHON3 python3)
+if(SOLVANE_PYTHON3)
+  add_test(NAME assets_reproducible
+           COMMAND ${CMAKE_COMMAND} -DPYTHON=${SOLVANE_PYTHON3} -DSRC=${CMAKE_SOURCE_DIR}
+                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/assets_reproducible
+                   -P ${CMAKE_SOURCE_DIR}/tools/check_reproducible.cmake)
+  set_tests_properties(assets_reproducible PROPERTIES PASS_REGULAR_EXPRESSION "assets reproducible")
+endif()
+
 # A battle frame with the full party and 250 monsters allocates nothing once the pools are warm.
 if(SOLVANE_BUILD_BENCH)
   add_test(NAME battle_frame_allocates_nothing

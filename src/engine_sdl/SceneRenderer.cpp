@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Effects.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_sdl/TextRenderer.h"
 #include "engine_sdl/TextureCache.h"
@@ -113,7 +114,45 @@ void SceneRenderer::DrawCamera(const Camera& camera) {
                          return Renderer::CompareSorting(*a, *b) < 0;
                      });
     for (const SpriteRenderer* r : renderers) DrawSprite(*r, camera);
+    // Particles over the sprites, in the order of their systems' sorting.
+    std::vector<ParticleSystem*> systems = Object::FindObjectsOfType<ParticleSystem>();
+    std::erase_if(systems, [&](const ParticleSystem* ps) {
+        return !ps->sprite || ps->particles().empty() || !camera.Sees(ps->gameObject()->layer());
+    });
+    std::stable_sort(systems.begin(), systems.end(),
+                     [](const ParticleSystem* a, const ParticleSystem* b) {
+                         return a->sortingOrder < b->sortingOrder;
+                     });
+    for (const ParticleSystem* ps : systems) DrawParticles(*ps, camera);
     Flush();
+}
+
+void SceneRenderer::DrawParticles(const ParticleSystem& ps, const Camera& camera) {
+    const Sprite* sprite = ps.sprite.get();
+    const Vector2 size = sprite->size() * ps.startSize;
+    const CachedTexture& tex = textures_.Get(sprite->textureKey());
+    const SDL_FPoint uv[4] = {SpriteUv(sprite, tex, 0, 0), SpriteUv(sprite, tex, 0, 1),
+                              SpriteUv(sprite, tex, 1, 1), SpriteUv(sprite, tex, 1, 0)};
+    for (const auto& p : ps.particles()) {
+        const float x0 = p.position.x - size.x / 2, x1 = x0 + size.x;
+        const float y0 = p.position.y - size.y / 2, y1 = y0 + size.y;
+        const Vector3 world[4] = {{x0, y0, p.position.z},
+                                  {x0, y1, p.position.z},
+                                  {x1, y1, p.position.z},
+                                  {x1, y0, p.position.z}};
+        SDL_FPoint pos[4];
+        for (int i = 0; i < 4; ++i) pos[i] = ToRenderer(camera.WorldToScreenPoint(world[i]));
+        const SDL_Color c = ToSdl(Color32::FromColor(p.color));
+        const SDL_Color cols[4] = {c, c, c, c};
+        ++stats_.sprites;
+        if (!tex.texture) {
+            const SDL_Color ph = Multiply(c, PlaceholderColor(sprite->textureKey()));
+            const SDL_Color phs[4] = {ph, ph, ph, ph};
+            AddQuad(nullptr, pos, phs, uv);
+            continue;
+        }
+        AddQuad(tex.texture, pos, cols, uv, &tex);
+    }
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera& camera) {

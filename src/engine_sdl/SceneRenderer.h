@@ -16,6 +16,7 @@ class Camera;
 class Canvas;
 class Graphic;
 class SpriteRenderer;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -50,6 +51,7 @@ private:
 
     void DrawCamera(const Camera& camera);
     void DrawSprite(const SpriteRenderer& sr, const Camera& camera);
+    void DrawParticles(const ParticleSystem& ps, const Camera& camera);
     void DrawCanvas(Canvas& canvas);
     void DrawGraphic(Graphic& graphic, Canvas& canvas);
     void DrawText(Text& text, const std::vector<SDL_FPoint>& screen, SDL_Color factor);

@@ -1,12 +1,40 @@
 #pragma once
-// Music and sound effects, as far as the app core's one-time set-up reaches them: the
-// presentation subsystem provides the manager and registers it with Mgr::SetAudio.
+// The process-wide sound: one music player and a set of effect players for what is not on the
+// battle lane (screens, story, the recruit presentation). Reached as Mgr.Audio; it lives for the
+// whole process.
+#include <string_view>
+#include <vector>
+
+#include "presentation/SoundPlayer.h"
+
 namespace solvane {
 
-class AudioManager {
+class AudioManager : public engine::Behaviour {
 public:
-    virtual ~AudioManager() = default;
-    virtual void Setup() {}
+    int sizeOfSoundSources = 8;
+    SoundPlayer* bgmPlayer = nullptr;
+    std::vector<SoundPlayer*> sePlayers;
+
+    // The registered manager (Mgr.Audio), or none.
+    static AudioManager* Find();
+
+    // Makes the music player and the effect players under this object and registers the
+    // manager with Mgr.Audio.
+
+    void Setup();
+    void PlayBGM(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay);
+    void PlayBGM(std::string_view key, bool loop);
+    void StopBGM();
+    void PlayRandomlyBGM(const AudioClipPtr& clip, float from, float to, float volume);
+    void FadeInBGM(const AudioClipPtr& clip, float duration, float vol, bool loop);
+    void FadeOutBGM(float duration);
+    void PlaySE(std::string_view key);
+    void PlaySE(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay);
+    void StopSE();
+    void FadeOutSE(float duration);
+
+protected:
+    void OnDestroy() override;
 };
 
 }  // namespace solvane

@@ -1,10 +1,13 @@
 #pragma once
-// Stand-ins for the effects the window back end will draw: they keep the state game code sets
-// and reads, nothing more.
+// Effects of the 2D world. A particle system with a sprite simulates a few quads (emitted at its
+// position, flying out at its start speed, fading over their lifetime) that the window back end
+// draws; without a sprite it only keeps the state game code sets and reads.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/world/Sprite.h"
 
 namespace engine {
 
@@ -30,6 +33,27 @@ public:
     int particleCount() const { return particleCount_; }
     float time() const { return time_; }
 
+    // --- drawn particles ---
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age = 0;
+        float lifetime = 1;
+        Color color;
+    };
+    SpritePtr sprite;            // none: nothing is simulated or drawn
+    float startSpeed = 2.0f;     // world units a second, outwards
+    float startLifetime = 0.5f;  // seconds
+    float startSize = 1.0f;      // scale of the sprite
+    float gravity = 0.0f;        // world units a second squared, downwards
+    Color startColor = Color::white();
+    int burstCount = 8;     // emitted at every Play
+    int maxParticles = 32;  // room made once; emissions beyond it are dropped
+    int sortingOrder = 0;
+    const std::vector<Particle>& particles() const { return particles_; }
+    // Moves and fades the particles by dt (Update calls it with the frame time).
+    void Simulate(float dt);
+
 protected:
     void Awake() override;
     void Update() override;
@@ -44,6 +68,8 @@ private:
     bool paused_ = false;
     int particleCount_ = 0;
     float time_ = 0;
+    std::vector<Particle> particles_;
+    std::uint32_t emitted_ = 0;
 };
 
 class Light2D : public Behaviour {

@@ -1,0 +1,528 @@
+#!/usr/bin/env python3
+"""Draws the game's own art into assets/ (or the folder given as the first argument).
+
+Standard library only: pictures are drawn into RGBA byte buffers and written as PNG with
+zlib and struct. The output depends on nothing but this file and the fighter tables under
+data/master, so running it again gives byte-identical files.
+
+Fighter flip-books: every row of PlayerParamTable, UniquePlayerParamTable and
+MonsterParamTable gets idle, walk, attack and die animations (joy too where the row has one),
+each a horizontal sheet of square frames ("<prefix>-<anim>-sheet", a sprite) and a flip-book
+document under the key the row builds ("<prefix>-<anim>", data: sheet, frame count, frame
+size, secPerFrame, triggers). Player rows also get their elite look. Every kind has its own
+silhouette and one body colour (listed in assets/README.md).
+"""
+import json
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Body colours: the screenshot checks look for these exact pixels.
+BODY = {
+    "hero": (214, 48, 49),
+    "soldier": (41, 98, 214),
+    "archer": (46, 160, 67),
+    "mage": (130, 60, 200),
+    "healer": (236, 230, 200),
+    "knight": (140, 150, 165),
+    "aldric": (230, 126, 34),
+    "mira": (26, 188, 156),
+    "tessa": (232, 95, 170),
+    "borin": (139, 94, 60),
+    "kael": (52, 200, 230),
+    "sophie": (241, 196, 15),
+    "slime": (120, 224, 60),
+    "bat": (90, 60, 120),
+    "goblin": (100, 130, 40),
+    "skeleton": (220, 220, 210),
+    "golden-slime": (255, 200, 40),
+    "orc-chief": (70, 110, 60),
+    "lich": (60, 40, 90),
+    "shadow-knight": (45, 45, 60),
+}
+OUTLINE = (20, 16, 24)
+SKIN = (240, 200, 160)
+TRIM = (255, 215, 0)  # elite trim
+FRAME = 32
+BOSS_FRAME = 48
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = bytearray(w * h * 4)
+
+    def put(self, x, y, c, a=255):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            i = (y * self.w + x) * 4
+            self.px[i:i + 4] = bytes((c[0], c[1], c[2], a))
+
+    def rect(self, x0, y0, x1, y1, c, a=255):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                self.put(x, y, c, a)
+
+    def ellipse(self, cx, cy, rx, ry, c, a=255):
+        for y in range(cy - ry, cy + ry + 1):
+            for x in range(cx - rx, cx + rx + 1):
+                dx, dy = (x - cx) / max(rx, 0.5), (y - cy) / max(ry, 0.5)
+                if dx * dx + dy * dy <= 1.0:
+                    self.put(x, y, c, a)
+
+    def line(self, x0, y0, x1, y1, c, a=255, width=1):
+        n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(n + 1):
+            x = x0 + (x1 - x0) * i // n
+            y = y0 + (y1 - y0) * i // n
+            self.rect(x - width // 2, y - width // 2, x - width // 2 + width,
+                      y - width // 2 + width, c, a)
+
+    def tri(self, p0, p1, p2, c, a=255):
+        xs = [p[0] for p in (p0, p1, p2)]
+        ys = [p[1] for p in (p0, p1, p2)]
+
+        def side(p, q, x, y):
+            return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+
+        for y in range(min(ys), max(ys) + 1):
+            for x in range(min(xs), max(xs) + 1):
+                s0, s1, s2 = side(p0, p1, x, y), side(p1, p2, x, y), side(p2, p0, x, y)
+                if (s0 >= 0 and s1 >= 0 and s2 >= 0) or (s0 <= 0 and s1 <= 0 and s2 <= 0):
+                    self.put(x, y, c, a)
+
+    def blit(self, other, ox, oy):
+        for y in range(other.h):
+            for x in range(other.w):
+                i = (y * other.w + x) * 4
+                if other.px[i + 3]:
+                    self.put(ox + x, oy + y, other.px[i:i + 3], other.px[i + 3])
+
+    def fade(self, factor):
+        for i in range(3, len(self.px), 4):
+            self.px[i] = self.px[i] * factor // 255
+
+
+def png_bytes(c):
+    raw = b"".join(b"\x00" + bytes(c.px[y * c.w * 4:(y + 1) * c.w * 4]) for y in range(c.h))
+
+    def chunk(tag, data):
+        body = tag + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    ihdr = struct.pack(">IIBBBBB", c.w, c.h, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+            chunk(b"IEND", b""))
+
+
+class Out:
+    def __init__(self, root):
+        self.root = root
+        self.entries = []
+
+    def write(self, rel, data):
+        path = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+    def sprite(self, key, canvas, labels=()):
+        rel = "art/" + key + ".png"
+        self.write(rel, png_bytes(canvas))
+        self.entries.append({"key": key, "file": rel, "kind": "sprite", "labels": list(labels)})
+
+    def flipbook(self, key, frames, sec_per_frame, triggers=None):
+        size = frames[0].w
+        sheet = Canvas(size * len(frames), frames[0].h)
+        for i, f in enumerate(frames):
+            sheet.blit(f, i * size, 0)
+        self.sprite(key + "-sheet", sheet)
+        doc = {"sheet": key + "-sheet", "frames": len(frames), "frameWidth": size,
+               "frameHeight": frames[0].h, "secPerFrame": sec_per_frame,
+               "triggers": triggers or []}
+        rel = "art/" + key + ".json"
+        self.write(rel, (json.dumps(doc, indent=1, sort_keys=True) + "\n").encode())
+        self.entries.append({"key": key, "file": rel, "kind": "data", "labels": ["flipbook"]})
+
+    def manifest(self, name):
+        doc = {"assets": sorted(self.entries, key=lambda e: e["key"])}
+        self.write(name, (json.dumps(doc, indent=1, sort_keys=True) + "\n").encode())
+
+
+def darker(c, f=0.6):
+    return tuple(int(v * f) for v in c)
+
+
+# --- fighter silhouettes --------------------------------------------------------------------
+# Each draw function paints one frame: pose is (dy, leg, arm, squash) with leg/arm in -2..2.
+
+def humanoid(c, s, body, pose, kind, elite):
+    dy, leg, arm, squash = pose
+    cx = s // 2
+    top = s // 4 + dy + squash
+    h = s // 2 - squash
+    # legs
+    c.rect(cx - 4 + leg, top + h, cx - 1 + leg, s - 2, darker(body))
+    c.rect(cx + 1 - leg, top + h, cx + 4 - leg, s - 2, darker(body))
+    # body
+    c.rect(cx - 5, top + 4, cx + 5, top + h, body)
+    c.rect(cx - 5, top + 4, cx + 5, top + 5, OUTLINE)
+    # head
+    c.ellipse(cx, top + 1, 4, 4 - min(squash, 2), SKIN)
+    c.put(cx + 2, top, OUTLINE)
+    if elite:
+        c.rect(cx - 5, top + h - 2, cx + 5, top + h, TRIM)
+        c.rect(cx - 3, top - 4, cx + 4, top - 2, TRIM)
+    # kind marks
+    hand = (cx + 6 + arm, top + 8 - arm)
+    if kind in ("hero", "aldric"):  # sword and cape
+        c.rect(cx - 7, top + 5, cx - 5, top + h, darker(body, 0.8))
+        c.line(hand[0], hand[1], hand[0] + 4 + arm, hand[1] - 7, (210, 210, 220), width=2)
+    elif kind in ("soldier", "borin"):  # spear
+        c.line(hand[0], hand[1] + 4, hand[0] + 2 + arm * 2, hand[1] - 10, (160, 110, 60))
+        c.rect(hand[0] + 1 + arm * 2, hand[1] - 13, hand[0] + 4 + arm * 2, hand[1] - 10, (200, 200, 210))
+    elif kind in ("archer", "mira", "kael"):  # bow
+        for i in range(-6, 7):
+            c.put(hand[0] + 3 - abs(i) // 3, hand[1] + i, (120, 80, 40))
+        c.line(hand[0] + 1, hand[1] - 6, hand[0] + 1, hand[1] + 6, (230, 230, 230))
+    elif kind in ("mage", "tessa"):  # pointed hat and staff
+        c.tri((cx - 6, top - 2), (cx + 6, top - 2), (cx + 1, top - 10), darker(body, 0.7))
+        c.line(hand[0], hand[1] + 5, hand[0], hand[1] - 8, (120, 80, 40))
+        c.ellipse(hand[0], hand[1] - 9, 2, 2, (120, 220, 255))
+    elif kind in ("healer", "sophie"):  # cross on the robe
+        c.rect(cx - 1, top + 6, cx + 2, top + h - 2, (220, 40, 40))
+        c.rect(cx - 3, top + 8, cx + 4, top + 10, (220, 40, 40))
+    elif kind == "knight":  # helmet and shield
+        c.rect(cx - 4, top - 3, cx + 5, top + 1, darker(body, 0.7))
+        c.rect(cx + 5 + arm, top + 5, cx + 10 + arm, top + 14, (90, 60, 40))
+        c.rect(cx + 6 + arm, top + 6, cx + 9 + arm, top + 13, (200, 170, 60))
+
+
+def monster(c, s, body, pose, kind):
+    dy, leg, arm, squash = pose
+    cx = s // 2
+    base = s - 2
+    if kind in ("slime", "golden-slime"):
+        ry = s // 4 - squash // 2 + (1 if leg else 0)
+        rx = s // 3 + squash // 2 - (1 if leg else 0)
+        c.ellipse(cx, base - ry + dy // 2, rx, ry, body)
+        c.ellipse(cx - rx // 2, base - ry - 2 + dy // 2, 2, 2, (255, 255, 255))
+        c.put(cx - 3, base - ry + dy // 2, OUTLINE)
+        c.put(cx + 3, base - ry + dy // 2, OUTLINE)
+        if kind == "golden-slime":
+            c.tri((cx - 5, base - 2 * ry), (cx + 5, base - 2 * ry), (cx, base - 2 * ry - 6), TRIM)
+    elif kind == "bat":
+        y = s // 2 + dy - squash // 2
+        flap = 4 if leg > 0 else -2
+        c.tri((cx, y), (cx - 13, y - flap), (cx - 5, y + 5), darker(body, 0.8))
+        c.tri((cx, y), (cx + 13, y - flap), (cx + 5, y + 5), darker(body, 0.8))
+        c.ellipse(cx, y, 5, 5 - min(squash, 3), body)
+        c.put(cx - 2, y - 1, (255, 40, 40))
+        c.put(cx + 2, y - 1, (255, 40, 40))
+    elif kind in ("goblin", "skeleton", "orc-chief", "shadow-knight"):
+        big = kind in ("orc-chief", "shadow-knight")
+        w = s // 4 if big else s // 6
+        top = s // 3 + dy + squash
+        c.rect(cx - w + leg, top + s // 3, cx - 1 + leg, base, darker(body))
+        c.rect(cx + 1 - leg, top + s // 3, cx + w - leg, base, darker(body))
+        thin = 2 if kind == "skeleton" else 0
+        c.rect(cx - w + thin, top + 3, cx + w - thin, top + s // 3, body)
+        if kind == "skeleton":
+            for y in range(top + 5, top + s // 3, 3):
+                c.rect(cx - w + 1, y, cx + w - 1, y + 1, OUTLINE)
+        c.ellipse(cx, top, w - 1, w - 1 - min(squash, 2), body)
+        c.put(cx - 2, top, (255, 60, 30))
+        c.put(cx + 2, top, (255, 60, 30))
+        if kind == "goblin":  # ears
+            c.tri((cx - w, top - 1), (cx - w - 4, top - 4), (cx - w + 1, top + 2), body)
+            c.tri((cx + w, top - 1), (cx + w + 4, top - 4), (cx + w - 1, top + 2), body)
+        hand = (cx - w - 2 - arm, top + 6 + arm)
+        if kind == "orc-chief":  # club and tusks
+            c.line(hand[0], hand[1], hand[0] - 4 - arm * 2, hand[1] - 10, (110, 70, 40), width=3)
+            c.put(cx - 2, top + 3, (255, 255, 240))
+            c.put(cx + 2, top + 3, (255, 255, 240))
+        elif kind == "shadow-knight":  # horned helm and blade
+            c.tri((cx - w, top - 2), (cx - w - 3, top - 9), (cx - w + 3, top - 3), (160, 20, 40))
+            c.tri((cx + w, top - 2), (cx + w + 3, top - 9), (cx + w - 3, top - 3), (160, 20, 40))
+            c.line(hand[0], hand[1], hand[0] - 6 - arm * 2, hand[1] - 12, (150, 30, 50), width=2)
+        else:
+            c.line(hand[0], hand[1], hand[0] - 3 - arm, hand[1] - 6, (170, 170, 170))
+    elif kind == "lich":
+        top = s // 4 + dy + squash
+        c.tri((cx, top), (cx - s // 3, base), (cx + s // 3, base), body)
+        c.ellipse(cx, top + 2, 5, 5 - min(squash, 3), (200, 220, 200))
+        c.put(cx - 2, top + 2, (60, 255, 120))
+        c.put(cx + 2, top + 2, (60, 255, 120))
+        hand = (cx - s // 4 - arm, top + 10 + arm)
+        c.line(hand[0], hand[1] + 8, hand[0], hand[1] - 12, (90, 70, 50), width=2)
+        c.ellipse(hand[0], hand[1] - 13, 3, 3, (60, 255, 120))
+
+
+ANIMS = {
+    # name: (poses, secPerFrame). Loops run at animSpd x (secPerFrame / 0.1) a frame.
+    "idle": ([(0, 0, 0, 0), (1, 0, 0, 1), (1, 0, 0, 1), (0, 0, 0, 0)], 0.02),
+    "walk": ([(0, 2, 0, 0), (-1, 0, 0, 0), (0, -2, 0, 0), (-1, 0, 0, 0)], 0.015),
+    # the hit lands on frame 3 (the rows' attackHitFrame)
+    "attack": ([(0, 0, -2, 0), (0, 0, -1, 0), (0, 1, 1, 0), (0, 1, 2, 0), (0, 0, 0, 0)], 0.1),
+    "die": ([(0, 0, 0, 2), (1, 0, 0, 4), (2, 0, 0, 7), (3, 0, 0, 10)], 0.1),
+    "joy": ([(0, 0, 0, 0), (-3, 1, 2, 0), (-5, 0, 2, 0), (-3, -1, 2, 0)], 0.02),
+}
+
+
+def fighter_frames(kind, body, anim, size, is_monster, elite=False):
+    poses, spf = ANIMS[anim]
+    frames = []
+    for i, pose in enumerate(poses):
+        c = Canvas(size, size)
+        if is_monster:
+            monster(c, size, body, pose, kind)
+        else:
+            humanoid(c, size, body, pose, kind, elite)
+        if anim == "die":
+            c.fade(255 - i * 55)
+        frames.append(c)
+    triggers = [{"frame": 3, "name": "hit"}] if anim == "attack" else []
+    return frames, spf, triggers
+
+
+def icon_of(frames):
+    return frames[0]
+
+
+def bullet_frames(bullet_type, body):
+    frames = []
+    for i in range(3):
+        c = Canvas(16, 16)
+        if bullet_type == 2:  # fire ball
+            c.ellipse(8, 8, 5 - i % 2, 5 - i % 2, (255, 120, 20))
+            c.ellipse(9, 8, 2, 2, (255, 240, 120))
+        else:  # arrow, tinted by the shooter
+            c.line(1, 8, 13, 8, (150, 100, 50))
+            c.tri((15, 8), (11, 5), (11, 11), (220, 220, 230))
+            c.rect(0, 6 + i % 2, 3, 7 + i % 2, body)
+        frames.append(c)
+    return frames
+
+
+def fighters(out):
+    tables = [("PlayerParamTable", "player", False), ("UniquePlayerParamTable", "unique", False),
+              ("MonsterParamTable", "monster", True)]
+    bosses = set()
+    for t in ("StageTable", "StageTable_hard"):
+        for row in load_rows(t):
+            for b in row.get("bosses", []):
+                bosses.add(b["bossKey"])
+    for table, folder, is_monster in tables:
+        for row in load_rows(table):
+            key = row["key"]
+            body = BODY[key]
+            size = BOSS_FRAME if key in bosses else FRAME
+            looks = [("%s/%s/%s" % (folder, key, key), False)]
+            if table == "PlayerParamTable":
+                looks.append(("%s/%s-elite/%s-elite" % (folder, key, key), True))
+            anims = ["idle", "walk", "attack", "die"]
+            if table == "PlayerParamTable" and row.get("index") == 15:
+                anims.append("joy")
+            for prefix, elite in looks:
+                for anim in anims:
+                    frames, spf, triggers = fighter_frames(key, body, anim, size, is_monster, elite)
+                    out.flipbook(prefix + "-" + anim, frames, spf, triggers)
+                    if anim == "idle":
+                        out.sprite(prefix + "-icon", icon_of(frames), ["icon"])
+                if row.get("bulletType", 0) in (1, 2) and not elite:
+                    out.flipbook(prefix + "-bullet", bullet_frames(row["bulletType"], body), 0.05)
+
+
+def load_rows(table):
+    with open(os.path.join(ROOT, "data", "master", table + ".json")) as f:
+        return json.load(f)["rows"]
+
+
+# --- effects, projectiles, backgrounds ----------------------------------------------------
+
+def effects(out):
+    def burst(colour, n, size=32, rays=8):
+        frames = []
+        for i in range(n):
+            c = Canvas(size, size)
+            r = 3 + i * (size // 2 - 4) // max(n - 1, 1)
+            for k in range(rays):
+                dx = [1, 1, 0, -1, -1, -1, 0, 1][k % 8]
+                dy = [0, 1, 1, 1, 0, -1, -1, -1][k % 8]
+                c.line(size // 2 + dx * r // 2, size // 2 + dy * r // 2, size // 2 + dx * r,
+                       size // 2 + dy * r, colour, 255 - i * 50, 2)
+            c.ellipse(size // 2, size // 2, max(1, 4 - i), max(1, 4 - i), (255, 255, 255),
+                      255 - i * 50)
+            frames.append(c)
+        return frames
+
+    def blob(colour, n, size=48):
+        frames = []
+        for i in range(n):
+            c = Canvas(size, size)
+            r = 4 + i * (size // 2 - 6) // max(n - 1, 1)
+            c.ellipse(size // 2, size // 2, r, r, colour, 230 - i * 40)
+            c.ellipse(size // 2, size // 2, r // 2, r // 2, (255, 250, 200), 230 - i * 40)
+            frames.append(c)
+        return frames
+
+    hits = {
+        "hit-slash": (240, 240, 255), "hit-bow": (230, 200, 120), "hit-fire": (255, 120, 30),
+        "hit-ice": (140, 220, 255), "hit-heal": (90, 255, 120), "hit-holy": (255, 250, 170),
+        "hit-bite": (220, 40, 60), "hit-crash": (200, 170, 120), "hit-lightning": (255, 255, 80),
+    }
+    for name, colour in hits.items():
+        out.flipbook("effect/" + name, burst(colour, 4), 0.05)
+    for name, colour in {"explosion": (255, 140, 40), "ice-explosion": (150, 220, 255),
+                         "rock-explosion": (170, 140, 100), "arrow-explosion": (255, 200, 90),
+                         "elite-thunder": (255, 255, 120), "warp": (180, 120, 255)}.items():
+        out.flipbook("effect/" + name, blob(colour, 5), 0.06)
+    coin = Canvas(16, 16)
+    coin.ellipse(8, 8, 6, 6, (240, 190, 30))
+    coin.ellipse(8, 8, 4, 4, (255, 225, 90))
+    coin.rect(7, 5, 9, 11, (200, 150, 20))
+    out.sprite("effect/coin", coin)
+    spark = Canvas(8, 8)
+    spark.ellipse(4, 4, 3, 3, (255, 255, 255))
+    out.sprite("effect/particle", spark)
+    for name, colour in {"fireball": (255, 110, 20), "bomb": (40, 40, 50), "rock": (130, 110, 90),
+                         "arrow": (150, 100, 50), "spell": (150, 110, 255)}.items():
+        c = Canvas(16, 16)
+        if name == "arrow":
+            c.line(1, 8, 13, 8, colour)
+            c.tri((15, 8), (11, 5), (11, 11), (220, 220, 230))
+        else:
+            c.ellipse(8, 8, 6, 6, colour)
+            c.ellipse(6, 6, 2, 2, (255, 255, 255), 180)
+            if name == "bomb":
+                c.line(10, 3, 13, 0, (250, 200, 60))
+        out.sprite("projectile/" + name, c)
+
+
+def backgrounds(out):
+    skies = [((70, 110, 170), (150, 190, 230), (70, 120, 60)),
+             ((60, 40, 80), (140, 90, 120), (80, 60, 50)),
+             ((20, 20, 40), (60, 50, 90), (50, 50, 60))]
+    for i, (top, bottom, ground) in enumerate(skies):
+        w, h = 180, 320
+        c = Canvas(w, h)
+        for y in range(h):
+            f = y / (h - 1)
+            col = tuple(int(top[k] + (bottom[k] - top[k]) * f) for k in range(3))
+            c.rect(0, y, w, y + 1, col)
+        c.rect(0, h * 3 // 4, w, h, ground)
+        for x in range(0, w, 30):  # far hills
+            c.ellipse(x + 15, h * 3 // 4, 22, 14 + (x // 30) % 3 * 4, darker(ground, 0.8))
+        out.sprite("bg/stage%d" % i, c, ["background"])
+    c = Canvas(180, 320)
+    c.rect(0, 0, 180, 320, (50, 35, 25))
+    for y in range(0, 320, 20):
+        c.rect(0, y, 180, y + 2, (35, 25, 18))
+    out.sprite("bg/bar", c, ["background"])
+
+
+# --- UI ---------------------------------------------------------------------------------
+
+def framed(w, h, fill, edge, radius=3):
+    c = Canvas(w, h)
+    c.rect(radius, 0, w - radius, h, edge)
+    c.rect(0, radius, w, h - radius, edge)
+    c.rect(radius, 2, w - radius, h - 2, fill)
+    c.rect(2, radius, w - 2, h - radius, fill)
+    return c
+
+
+def ui(out):
+    out.sprite("ui/panel", framed(48, 48, (40, 36, 52), (200, 180, 120)), ["ui"])
+    out.sprite("ui/panel-dark", framed(48, 48, (20, 18, 28), (120, 110, 90)), ["ui"])
+    out.sprite("ui/button", framed(64, 24, (70, 130, 200), (20, 40, 80)), ["ui"])
+    out.sprite("ui/button-pressed", framed(64, 24, (50, 100, 160), (20, 40, 80)), ["ui"])
+    out.sprite("ui/button-disabled", framed(64, 24, (110, 110, 110), (60, 60, 60)), ["ui"])
+    out.sprite("ui/hp-bar", framed(32, 6, (220, 50, 50), (30, 10, 10), 1), ["ui"])
+    out.sprite("ui/hp-bar-back", framed(32, 6, (40, 40, 40), (10, 10, 10), 1), ["ui"])
+    for name, colour in {"badge-new": (230, 60, 60), "badge-info": (50, 160, 230),
+                         "badge-ok": (60, 200, 90)}.items():
+        c = Canvas(16, 16)
+        c.ellipse(8, 8, 7, 7, (255, 255, 255))
+        c.ellipse(8, 8, 6, 6, colour)
+        c.rect(7, 4, 9, 9, (255, 255, 255))
+        c.rect(7, 10, 9, 12, (255, 255, 255))
+        out.sprite("ui/" + name, c, ["ui"])
+
+
+def gem(c, colour):
+    c.tri((8, 2), (2, 7), (14, 7), darker(colour, 1.0))
+    c.tri((2, 7), (14, 7), (8, 14), darker(colour, 0.7))
+
+
+def icons(out):
+    shapes = {
+        "coin": ("coin", (240, 190, 30)), "gem": ("gem", (60, 200, 120)),
+        "dia": ("gem", (120, 210, 255)), "emerald": ("gem", (30, 170, 80)),
+        "soldier_exp": ("orb", (120, 160, 255)), "soldier_ap": ("orb", (255, 140, 60)),
+        "medal": ("coin", (210, 120, 40)), "food": ("orb", (230, 90, 60)),
+        "soldier_exp_ticket": ("card", (120, 160, 255)), "free": ("card", (200, 200, 200)),
+        "secret_boss_ticket": ("card", (160, 40, 80)), "immortal_potion": ("flask", (255, 80, 200)),
+        "status_point": ("star", (255, 220, 60)),
+    }
+    for row in load_rows("CurrencyTable"):
+        shape, colour = shapes.get(row["key"], ("orb", (200, 200, 200)))
+        c = Canvas(16, 16)
+        if shape == "coin":
+            c.ellipse(8, 8, 7, 7, darker(colour, 0.7))
+            c.ellipse(8, 8, 5, 5, colour)
+        elif shape == "gem":
+            gem(c, colour)
+        elif shape == "card":
+            c.rect(2, 4, 14, 12, colour)
+            c.rect(4, 6, 12, 7, (255, 255, 255))
+        elif shape == "flask":
+            c.rect(6, 2, 10, 6, (200, 200, 220))
+            c.ellipse(8, 10, 5, 5, colour)
+        elif shape == "star":
+            c.tri((8, 1), (3, 13), (13, 13), colour)
+            c.tri((1, 6), (15, 6), (8, 12), colour)
+        else:
+            c.ellipse(8, 8, 6, 6, colour)
+            c.ellipse(6, 6, 2, 2, (255, 255, 255))
+        for key in ("items/icon-" + row["key"], "items/currencies/icon-" + row["key"]):
+            out.sprite(key, c, ["icon"])
+    rarity_colours = [(150, 150, 150), (90, 200, 90), (70, 140, 255), (200, 90, 255),
+                      (255, 170, 40), (255, 80, 80)]
+    seen = set()
+    for row in load_rows("ChestSampleTable"):
+        icon = row["iconKey"]
+        if icon in seen:
+            continue
+        seen.add(icon)
+        colour = rarity_colours[max(0, min(5, int(row.get("rarityType", 0))))]
+        c = Canvas(24, 24)
+        c.rect(2, 8, 22, 21, (120, 80, 40))
+        c.rect(2, 5, 22, 10, colour)
+        c.rect(2, 13, 22, 15, colour)
+        c.rect(10, 11, 14, 17, (250, 220, 80))
+        out.sprite("items/chests/" + icon, c, ["icon"])
+    skill_colours = [(255, 110, 30), (90, 200, 255), (255, 230, 80), (120, 255, 140)]
+    for row in load_rows("SkillTable"):
+        i = int(row["index"])
+        c = framed(24, 24, darker(skill_colours[i % 4], 0.5), (230, 220, 180))
+        c.ellipse(12, 12, 6, 6, skill_colours[i % 4])
+        c.line(7, 17, 17, 7, (255, 255, 255))
+        out.sprite(row["icon"], c, ["icon"])
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
+    out = Out(root)
+    fighters(out)
+    effects(out)
+    backgrounds(out)
+    ui(out)
+    icons(out)
+    out.manifest("art.manifest.json")
+
+
+if __name__ == "__main__":
+    main()
