@@ -1,16 +1,21 @@
 // One drawn frame in the software renderer: 2,000 textured world sprites and 300 UI elements
 // (240 images, 60 text labels), stepped and drawn as the executable does. Reports frames per
 // second and how many glyphs a frame of unchanged texts rendered (the cache makes it 0).
+// The baseline beside it is a bare SDL program drawing the same scene the plain way: each
+// sprite's cut of the sheet stretched and blended at draw time, the images filled and copied,
+// every glyph copied from its own texture.
 // Runs on the display named by DISPLAY (e.g. under Xvfb), else on SDL's offscreen driver.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -19,6 +24,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -132,5 +138,90 @@ void BM_SoftwareFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same draw list in bare SDL calls on the same kind of window.
+void BM_BareSdlFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer, 720, 1280);
+    const auto dir = WriteSpriteSheet();
+    SDL_Surface* sheetSurface = IMG_Load((dir / "bench" / "sheet.png").string().c_str());
+    SDL_Texture* sheet = SDL_CreateTextureFromSurface(renderer, sheetSurface);
+    SDL_FreeSurface(sheetSurface);
+    SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    // One glyph texture per character of the texts, at the labels' size.
+    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 16);
+    std::vector<std::pair<SDL_Texture*, SDL_Rect>> glyphs;
+    for (int i = 0; i < kTexts; ++i) {
+        const std::string text =
+            i % 2 ? "攻撃力 +" + std::to_string(i * 37) : "Lv." + std::to_string(i) + " 전사";
+        float x = 40.0f + static_cast<float>((i * 4) % 6) * 120 - 55;
+        const float y = 1280 - (40.0f + static_cast<float>((i * 4) / 6) * 30) - 10;
+        for (char32_t c : engine::DecodeUtf8(text)) {
+            if (c == U' ' || !font) {
+                x += 5;
+                continue;
+            }
+            SDL_Surface* g =
+                TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), {255, 255, 255, 255});
+            if (!g) continue;
+            SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, g);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            glyphs.push_back({t, SDL_Rect{static_cast<int>(x), static_cast<int>(y), g->w, g->h}});
+            x += static_cast<float>(g->w);
+            SDL_FreeSurface(g);
+        }
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, 49, 77, 121, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        for (int i = 0; i < kSprites; ++i) {
+            const SDL_Rect src{(i % 2) * 32, ((i / 2) % 2) * 32, 32, 32};
+            const SDL_FRect dst{360 + (static_cast<float>(i % 40) * 0.09f - 1.8f) * 100 - 32,
+                                640 - (static_cast<float>(i / 40) * 0.25f - 6.2f) * 100 - 32, 64,
+                                64};
+            SDL_RenderCopyF(renderer, sheet, &src, &dst);
+        }
+        for (int i = 0; i < kImages; ++i) {
+            const SDL_FRect dst{40.0f + static_cast<float>(i % 6) * 120 - 55,
+                                1280 - (40.0f + static_cast<float>(i / 6) * 30) - 13, 110, 26};
+            SDL_SetRenderDrawColor(renderer, 51, static_cast<Uint8>(77 + (i % 5) * 25), 153, 204);
+            if (i % 3 == 0) {
+                SDL_SetTextureColorMod(sheet, 51, static_cast<Uint8>(77 + (i % 5) * 25), 153);
+                SDL_SetTextureAlphaMod(sheet, 204);
+                SDL_RenderCopyF(renderer, sheet, nullptr, &dst);
+                SDL_SetTextureColorMod(sheet, 255, 255, 255);
+                SDL_SetTextureAlphaMod(sheet, 255);
+            } else {
+                SDL_RenderFillRectF(renderer, &dst);
+            }
+        }
+        for (const auto& [t, r] : glyphs) SDL_RenderCopy(renderer, t, nullptr, &r);
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    for (const auto& [t, r] : glyphs) SDL_DestroyTexture(t);
+    if (font) TTF_CloseFont(font);
+    SDL_DestroyTexture(sheet);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

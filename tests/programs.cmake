@@ -46,3 +46,10 @@ add_test(NAME solvane_boot_failure_broken_master
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_broken_master
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_broken_master.cmake)
+# A headless run loads no library of the window back end: SDL comes with the window.
+if(TARGET solvane_window)
+  add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1)
+  set_tests_properties(solvane_headless_loads_no_sdl PROPERTIES ENVIRONMENT "LD_DEBUG=files"
+    PASS_REGULAR_EXPRESSION "ran 1 frames"
+    FAIL_REGULAR_EXPRESSION "libSDL2|libsolvane_window|${SOLVANE_SANITIZER_REPORT}")
+endif()

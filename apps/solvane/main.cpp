@@ -1,31 +1,33 @@
 // The game's executable. It starts the first scene, which loads the scene "Main", and runs
 // frames for a given number of frames or until the application quits: in a window when a display
-// is available (and the build has the window back end), headless otherwise or with --headless.
+// is available (the window back end is a module loaded then), headless otherwise or with
+// --headless.
 // --screenshot FILE writes the last frame as PNG.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/GameScenes.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/ExecutionOrder.h"
+#include "engine/FrontEnd.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#if SOLVANE_HAS_SDL
-#include "engine/audio/AudioDevice.h"
-#include "engine_sdl/SdlAudio.h"
-#include "engine_sdl/Window.h"
-#endif
 
 namespace {
 
+<<<<<<< HEAD
+=======
+// The only object of the first scene: hands over to the main scene as soon as it starts.
+class FirstSceneLoader : public engine::Behaviour {
+protected:
+    void Start() override { engine::SceneManager::LoadScene("Main"); }
+};
+
+// Every scene the game can load is registered here, by name.
+>>>>>>> main
 void RegisterScenes() {
     solvane::RegisterGameScenes();
 }
@@ -85,89 +87,13 @@ int main(int argc, char** argv) {
     engine::ExecutionOrder::LoadDefault();
     RegisterScenes();
 
-    constexpr float kStep = 1.0f / 60.0f;
-    long ran = 0;
-#if SOLVANE_HAS_SDL
-    engine::sdl::Window window;
-    if (!headless) {
-        std::string reason;
-        if (!engine::sdl::Window::VideoAvailable(&reason, !screenshot.empty())) {
-            if (!screenshot.empty()) {
-                std::fprintf(stderr, "no display for the screenshot: %s\n", reason.c_str());
-                return 1;
-            }
-            std::fprintf(stderr, "no display (%s): running headless\n", reason.c_str());
-        } else {
-            engine::sdl::WindowOptions options;
-            options.logicalSizeWindow = !screenshot.empty();
-            if (!window.Open(options)) {
-                std::fprintf(stderr, "%s\n", window.lastError().c_str());
-                if (!screenshot.empty()) return 1;
-                std::fprintf(stderr, "running headless\n");
-            }
-        }
-    }
-#else
-    if (!screenshot.empty()) {
-        std::fprintf(stderr, "this build has no window back end; no screenshot\n");
-        return 1;
-    }
-#endif
-
-#if SOLVANE_HAS_SDL
-    // Sound comes with the window; headless, and without an audio device, it stays silent.
-    std::shared_ptr<engine::sdl::SdlAudioDevice> audio;
-    if (window.isOpen() && screenshot.empty()) {
-        std::string error;
-        audio = engine::sdl::SdlAudioDevice::Open(&error);
-        if (audio)
-            engine::Audio::SetDevice(audio);
-        else
-            std::fprintf(stderr, "no audio device (%s): the game is silent\n", error.c_str());
-    }
-#endif
+    engine::FrontEndOptions options;
+    options.screenshot = !screenshot.empty();
+    auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
+    if (!frontEnd) return 1;
 
     engine::SceneManager::LoadScene("Logo");
-#if SOLVANE_HAS_SDL
-    if (window.isOpen()) {
-        int status = 0;
-        auto last = std::chrono::steady_clock::now();
-        while ((frames < 0 || ran < frames) && !engine::Application::quitRequested()) {
-            window.PumpEvents();
-            // A screenshot run steps fixed frames so its picture is the same on every machine.
-            const auto now = std::chrono::steady_clock::now();
-            float dt =
-                screenshot.empty() ? std::chrono::duration<float>(now - last).count() : kStep;
-            last = now;
-            if (dt <= 0 || dt > 0.1f) dt = dt <= 0 ? kStep : 0.1f;
-            engine::Runtime::Step(dt);
-            ++ran;
-            const bool shoot = !screenshot.empty() && ran == frames;
-            const std::filesystem::path file(screenshot);
-            if (!window.RenderFrame(shoot ? &file : nullptr)) {
-                std::fprintf(stderr, "%s\n", window.lastError().c_str());
-                status = 1;
-            } else if (shoot) {
-                int w = 0, h = 0;
-                SDL_GetRendererOutputSize(window.sdlRenderer(), &w, &h);
-                std::printf("screenshot %s: %dx%d (%s renderer)\n", screenshot.c_str(), w, h,
-                            window.rendererName().c_str());
-            }
-            if (screenshot.empty()) window.WaitForFrameTarget();
-        }
-        engine::Runtime::Quit();
-        engine::Audio::SetDevice(nullptr);
-        audio.reset();
-        window.Close();
-        std::printf("ran %ld frames\n", ran);
-        return status;
-    }
-#endif
-    while ((frames < 0 || ran < frames) && !engine::Application::quitRequested()) {
-        engine::Runtime::Step(kStep);
-        ++ran;
-    }
-    engine::Runtime::Quit();
-    std::printf("ran %ld frames\n", ran);
-    return 0;
+    const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});
+    std::printf("ran %ld frames\n", result.ran);
+    return result.ok ? 0 : 1;
 }

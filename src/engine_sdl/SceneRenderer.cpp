@@ -56,7 +56,10 @@ bool Intersect(SDL_Rect& into, const SDL_Rect& with) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-    : renderer_(renderer), textures_(textures), text_(text) {}
+    : renderer_(renderer), textures_(textures), text_(text) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SDL_FPoint SceneRenderer::ToRenderer(Vector3 s) const {
     return SDL_FPoint{s.x, screenHeight_ - s.y};
@@ -64,6 +67,7 @@ SDL_FPoint SceneRenderer::ToRenderer(Vector3 s) const {
 
 void SceneRenderer::Draw() {
     stats_ = DrawStats{};
+    textures_.BeginFrame();
     screenHeight_ = static_cast<float>(Screen::height());
     const int w = Screen::width(), h = Screen::height();
 
@@ -149,7 +153,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera& camera) {
         return;
     }
     const SDL_Color cols[4] = {tint, tint, tint, tint};
-    AddQuad(tex.texture, pos, cols, uv);
+    AddQuad(tex.texture, pos, cols, uv, &tex);
 }
 
 // --- UI ---
@@ -259,7 +263,7 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, Canvas& canvas) {
         const SDL_FPoint pos[4] = {screen[0], screen[1], screen[2], screen[3]};
         const SDL_Color cols[4] = {vertexColor(0), vertexColor(1), vertexColor(2), vertexColor(3)};
         const SDL_FPoint uv[4] = {vertexUv(0), vertexUv(1), vertexUv(2), vertexUv(3)};
-        AddQuad(texture, pos, cols, uv);
+        AddQuad(texture, pos, cols, uv, missing ? nullptr : tex);
         if (missing) {
             ++stats_.placeholders;
             DrawLabel(sprite->textureKey(), screen.data(), 4);
@@ -348,8 +352,8 @@ void SceneRenderer::DrawLabel(const std::string& key, const SDL_FPoint* corners,
 // --- batching ---
 
 void SceneRenderer::AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
-                            const SDL_FPoint uv[4]) {
-    if (DrawRect(texture, pos, col, uv)) return;
+                            const SDL_FPoint uv[4], const CachedTexture* picture) {
+    if (DrawRect(texture, pos, col, uv, picture)) return;
     if (texture != batch_.texture) Flush();
     batch_.texture = texture;
     const int base = static_cast<int>(batch_.vertices.size());
@@ -360,7 +364,7 @@ void SceneRenderer::AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const
 // An upright quad of one colour is a plain fill or a texture copy: in the software renderer
 // these are far cheaper than triangles.
 bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
-                             const SDL_FPoint uv[4]) {
+                             const SDL_FPoint uv[4], const CachedTexture* picture) {
     auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
     // Bottom left, top left, top right, bottom right.
     if (!same(pos[0].x, pos[1].x) || !same(pos[2].x, pos[3].x) || !same(pos[0].y, pos[3].y) ||
@@ -394,9 +398,30 @@ bool SceneRenderer::DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], cons
     if (uv[0].y < uv[1].y) flip |= SDL_FLIP_VERTICAL;  // texture rows grow downwards
     if (pos[0].x > pos[3].x) flip ^= SDL_FLIP_HORIZONTAL;
     if (pos[0].y < pos[1].y) flip ^= SDL_FLIP_VERTICAL;
+    // Stretching and blending cost the software renderer most of a frame; a graphics card does
+    // both for free, and its batches stay whole when every copy blends.
+    bool opaque = picture && picture->opaque && software_;
+    const SDL_Rect* from = &src;
+    if (picture && software_ && textures_.sizedCopies()) {
+        // The size the renderer would stretch the cut to: made once, then copied as it is.
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        const int outW = static_cast<int>(dst.w * sx), outH = static_cast<int>(dst.h * sy);
+        if (outW != src.w || outH != src.h || flip != SDL_FLIP_NONE) {
+            if (const SizedTexture* sized = textures_.Sized(*picture, src, outW, outH, flip)) {
+                texture = sized->texture;
+                opaque = sized->opaque;
+                from = nullptr;
+                flip = SDL_FLIP_NONE;
+            }
+        }
+    }
+    // Blending costs a read of what is below: an opaque picture drawn fully opaque covers it.
+    SDL_SetTextureBlendMode(texture,
+                            opaque && col[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, col[0].r, col[0].g, col[0].b);
     SDL_SetTextureAlphaMod(texture, col[0].a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, from, &dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

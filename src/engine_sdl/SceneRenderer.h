@@ -23,6 +23,7 @@ namespace engine::sdl {
 
 class TextureCache;
 class TextRenderer;
+struct CachedTexture;
 
 struct DrawStats {
     int sprites = 0;
@@ -55,10 +56,12 @@ private:
     void DrawLabel(const std::string& key, const SDL_FPoint* corners, int count);
 
     // Adds a quad (four corners in order around it) to the batch of its texture.
+    // `picture`: the sprite picture the texture is of, when it is one (it may then be drawn from
+    // a copy at its on-screen size, and without blending where it is opaque).
     void AddQuad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
-                 const SDL_FPoint uv[4]);
+                 const SDL_FPoint uv[4], const CachedTexture* picture = nullptr);
     bool DrawRect(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_Color col[4],
-                  const SDL_FPoint uv[4]);
+                  const SDL_FPoint uv[4], const CachedTexture* picture);
     void Flush();
     void SetClip(const SDL_Rect* clip);
 
@@ -73,6 +76,7 @@ private:
     SDL_Rect clip_{};
     DrawStats stats_;
     float screenHeight_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace engine::sdl

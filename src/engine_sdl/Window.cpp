@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
+#include "engine_sdl/PngWriter.h"
 #include "engine_sdl/SdlInput.h"
 #include "engine_sdl/TextRenderer.h"
 #include "engine_sdl/TextureCache.h"
@@ -19,6 +20,16 @@
 namespace engine::sdl {
 
 Window::Window() = default;
+
+// The window's own pixel layout with an alpha channel: textures in it are copied and blended
+// onto the window without a channel swap.
+Uint32 Window::TextureFormat() const {
+    const Uint32 format =
+        window_ ? SDL_GetWindowPixelFormat(window_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BITSPERPIXEL(format) == 32) return format;
+    if (format == SDL_PIXELFORMAT_BGR888) return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
 Window::~Window() {
     Close();
 }
@@ -105,7 +116,7 @@ bool Window::Open(const WindowOptions& options) {
     ApplyLogicalSize();
     sizeToken_ = Screen::sizeChanged().Subscribe([this](int, int) { ApplyLogicalSize(); });
 
-    textures_ = std::make_unique<TextureCache>(renderer_);
+    textures_ = std::make_unique<TextureCache>(renderer_, TextureFormat(), software_);
     text_ = std::make_shared<TextRenderer>(renderer_);
     if (text_->hasFaces()) {
         Font::SetMetrics(text_);
@@ -205,8 +216,9 @@ bool Window::SaveScreenshot(const std::filesystem::path& file) {
     bool ok = read == 0;
     if (!ok) {
         error_ = std::string("screenshot: the frame cannot be read: ") + SDL_GetError();
-    } else if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-        error_ = "screenshot: " + file.string() + " cannot be written: " + IMG_GetError();
+    } else if (std::string why; !WritePng(file, static_cast<const std::uint8_t*>(surface->pixels),
+                                          surface->w, surface->h, surface->pitch, &why)) {
+        error_ = "screenshot: " + file.string() + " cannot be written: " + why;
         ok = false;
     }
     SDL_FreeSurface(surface);

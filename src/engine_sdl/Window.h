@@ -73,6 +73,7 @@ public:
 
 private:
     bool SaveScreenshot(const std::filesystem::path& file);
+    Uint32 TextureFormat() const;
     void ApplyLogicalSize();
 
     WindowOptions options_;

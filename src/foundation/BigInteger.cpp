@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Utf8.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
@@ -35,13 +36,8 @@ int ExponentAt(const std::string& s, std::size_t pos) {
     return (s[pos] - '0') * 100 + (s[pos + 1] - '0') * 10 + (s[pos + 2] - '0');
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 double ParseNumber(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    text = engine::TrimWhiteSpace(text);
     std::string clean;
     clean.reserve(text.size());
     bool negative = false;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,15 +18,10 @@ constexpr const char* kNewLine = "\n";
 // The first `count` characters (code points) of UTF-8 text, never splitting one.
 std::string_view FirstCharacters(std::string_view text, std::int32_t count) {
     if (count <= 0) return {};
-    std::int32_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80) {  // a character starts here
-            if (seen == count) return text.substr(0, i);
-            ++seen;
-        }
-    }
-    return text;
+    std::size_t i = 0;
+    for (std::int32_t seen = 0; seen < count && i < text.size(); ++seen)
+        engine::DecodeUtf8At(text, i);
+    return text.substr(0, i);
 }
 
 }  // namespace

@@ -191,6 +191,9 @@ TEST(BigIntegerTest, ParsesDecimalTexts) {
     } cases[] = {
         {"0", 0},
         {"  42 ", 42},
+        {"\u3000"
+         "42\u00A0",
+         42},  // Unicode white space, the full-width space included
         {"-1.5", -1.5},
         {"+7", 7},
         {"1,234,567", 1234567},
