@@ -46,6 +46,7 @@ add_test(NAME solvane_boot_failure_broken_master
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_broken_master
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_broken_master.cmake)
+
 # A headless run loads no library of the window back end: SDL comes with the window.
 if(TARGET solvane_window)
   add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1)

@@ -18,16 +18,7 @@
 
 namespace {
 
-<<<<<<< HEAD
-=======
-// The only object of the first scene: hands over to the main scene as soon as it starts.
-class FirstSceneLoader : public engine::Behaviour {
-protected:
-    void Start() override { engine::SceneManager::LoadScene("Main"); }
-};
-
 // Every scene the game can load is registered here, by name.
->>>>>>> main
 void RegisterScenes() {
     solvane::RegisterGameScenes();
 }
