@@ -169,6 +169,18 @@ TEST_F(OverlayStackTest, EndOfHideStepsRunInOrderOnceTheFadeEnds) {
     EXPECT_EQ(stackUI->CountOfStack(), 2);
 }
 
+TEST_F(OverlayStackTest, ZeroLengthFadesJumpAndStillEndTheHide) {
+    Build(0);
+    screens[0]->Show();
+    EXPECT_EQ(screens[0]->canvasGroup()->alpha(), 1);
+    log.clear();
+    screens[0]->Hide();
+    EXPECT_EQ(screens[0]->canvasGroup()->alpha(), 0);
+    Frames(2);
+    EXPECT_FALSE(screens[0]->canvas()->enabled());
+    EXPECT_EQ(log, (std::vector<std::string>{"a:deactivated", "a:hidden"}));
+}
+
 TEST_F(OverlayStackTest, ShowAsyncOnAShownScreenWaitsForItsNextHide) {
     Build(0.1f);
     screens[0]->Show();
