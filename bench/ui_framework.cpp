@@ -37,8 +37,9 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent,
 engine::GameObject* MakeRow(engine::Transform* parent) {
     ++gRowsMade;
     auto* row = Rect("row", parent, {700, kRowHeight});
-    Rect("icon", row, {64, 64})->gameObject()->AddComponent<engine::Image>();
-    auto* label = Rect("label", row, {500, 40})->gameObject()->AddComponent<engine::Text>();
+    Rect("icon", row->transform(), {64, 64})->gameObject()->AddComponent<engine::Image>();
+    auto* label =
+        Rect("label", row->transform(), {500, 40})->gameObject()->AddComponent<engine::Text>();
     label->SetFontSize(20);
     return row->gameObject();
 }
@@ -50,7 +51,7 @@ engine::ScrollRect* MakeView() {
     canvasGo->AddComponent<engine::Canvas>();
     auto* view = Rect("view", canvasGo->transform(), {700, 1200});
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    auto* content = Rect("content", view, {700, 0});
+    auto* content = Rect("content", view->transform(), {700, 0});
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({1, 1});
     content->SetPivot({0.5f, 1});
@@ -88,7 +89,7 @@ void BM_RecycledList(benchmark::State& state) {
     list->loopScrollRect = loop;
     list->rowObjectPool = pool;
     list->SetUp(kItems, [](engine::Transform* row, int index) {
-        row->GetChild(1)->gameObject()->GetComponent<engine::Text>()->SetText(
+        row->transform()->GetChild(1)->gameObject()->GetComponent<engine::Text>()->SetText(
             "Item " + std::to_string(index));
     });
     list->ReDraw();
@@ -108,13 +109,13 @@ void BM_BaselineEveryRowMade(benchmark::State& state) {
     auto* content = scroll->content();
     content->SetSizeDelta({0, kRowHeight * kItems});
     for (int i = 0; i < kItems; ++i) {
-        auto* row = dynamic_cast<engine::RectTransform*>(MakeRow(content)->transform());
+        auto* row = MakeRow(content->transform())->GetComponent<engine::RectTransform>();
         row->SetAnchorMin({0, 1});
         row->SetAnchorMax({1, 1});
         row->SetPivot({0.5f, 1});
         row->SetAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
-        row->GetChild(1)->gameObject()->GetComponent<engine::Text>()->SetText("Item " +
-                                                                              std::to_string(i));
+        row->transform()->GetChild(1)->gameObject()->GetComponent<engine::Text>()->SetText(
+            "Item " + std::to_string(i));
     }
     int frame = 0;
     for (int i = 0; i < 3; ++i) ScrollOneFrame(scroll, frame++);

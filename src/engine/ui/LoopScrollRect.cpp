@@ -6,7 +6,7 @@
 namespace engine {
 
 void LoopScrollRect::Place(Transform* row, std::int32_t index) {
-    auto* rect = dynamic_cast<RectTransform*>(row);
+    auto* rect = row->gameObject()->GetComponent<RectTransform>();
     if (!rect) return;
     // Rows hang from the content's top edge, one pitch apart.
     rect->SetAnchorMin({0, 1});
@@ -29,7 +29,7 @@ bool LoopScrollRect::Fetch(std::int32_t index, bool atFront) {
     GameObject* go = prefabSource->GetObject(index);
     if (!go) return false;
     Transform* t = go->transform();
-    t->SetParent(scrollRect->content(), false);
+    t->SetParent(scrollRect->content()->transform(), false);
     Place(t, index);
     if (dataSource) dataSource->ProvideData(t, index);
     if (atFront) {
@@ -66,7 +66,7 @@ void LoopScrollRect::UpdateRows() {
     if (content->sizeDelta().y != height) content->SetSizeDelta({content->sizeDelta().x, height});
 
     RectTransform* viewport = scrollRect->viewport();
-    if (!viewport) viewport = dynamic_cast<RectTransform*>(scrollRect->transform());
+    if (!viewport) viewport = scrollRect->GetComponent<RectTransform>();
     const float viewHeight = viewport ? viewport->rect().height : 0;
     const float offset = std::max(0.0f, content->anchoredPosition().y);
     std::int32_t first = static_cast<std::int32_t>(std::floor(offset / rowHeight));
