@@ -54,3 +54,12 @@ if(TARGET solvane_window)
     PASS_REGULAR_EXPRESSION "ran 1 frames"
     FAIL_REGULAR_EXPRESSION "libSDL2|libsolvane_window|${SOLVANE_SANITIZER_REPORT}")
 endif()
+
+# A battle frame with the full party and 250 monsters allocates nothing once the pools are warm.
+if(SOLVANE_BUILD_BENCH)
+  add_test(NAME battle_frame_allocates_nothing
+    COMMAND bench_battle_frame --benchmark_filter=BM_BattleFrame --benchmark_min_time=0.05)
+  set_tests_properties(battle_frame_allocates_nothing PROPERTIES
+    PASS_REGULAR_EXPRESSION "allocs_per_frame=0 "
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+endif()

@@ -37,7 +37,7 @@ void GameInitializer::OnGameStart() {
     engine::Log::Info("<color=#8888ff>GameInitializer.OnGameStart</color>");
     engine::Tweens::SetCapacity(1250, 50);
     MyLayers::Setup();
-    GameTime::Reset();
+    GameTime::Initialize();
 }
 
 }  // namespace solvane

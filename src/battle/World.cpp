@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/ActorPools.h"
+#include "battle/Fighter.h"
 #include "battle/GameTime.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -103,8 +104,8 @@ void World::OnBeforeSceneReloaded() {
 }
 
 const IParams& World::YouParams() const {
-    if (!youParams_) throw std::logic_error("World has no hero yet");
-    return *youParams_;
+    if (!you_ || !you_->param) throw std::logic_error("World has no hero yet");
+    return *you_->param;
 }
 
 engine::AudioMixerSnapshot* World::GetAudioMixerSnapShot() const {
@@ -130,7 +131,7 @@ void World::OnPlaceExit() {
 void World::Update() {
     if (draggableCam) draggableCam->OnUpdate();
     if (IsStopped()) return;
-    GameTime::time += engine::Time::deltaTime();
+    GameTime::OnUpdate(engine::Time::deltaTime());
     if (playerPool) playerPool->OnUpdate();
     if (uniquePlayerPool) uniquePlayerPool->OnUpdate();
     if (enemyPool) enemyPool->OnUpdate();

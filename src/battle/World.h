@@ -98,10 +98,7 @@ public:
 
     // The hero's fighter, and the parameters it fights with (its fighter's `param`).
     Fighter* You() const { return you_; }
-    void SetYou(Fighter* fighter, const IParams* params) {
-        you_ = fighter;
-        youParams_ = params;
-    }
+    void SetYou(Fighter* fighter) { you_ = fighter; }
     const IParams& YouParams() const;
 
     // --- IPlace ---
@@ -153,7 +150,6 @@ protected:
 
 private:
     Fighter* you_ = nullptr;
-    const IParams* youParams_ = nullptr;
 };
 
 // Maps a place type to its place.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "masterdata/AbilityType.h"
+#include "masterdata/AttrType.h"
 
 namespace solvane {
 
@@ -11,6 +12,17 @@ class AbilityManager {
 public:
     virtual ~AbilityManager() = default;
     virtual int64_t Get(AbilityType type) const = 0;
+    // The sum under (attribute, opposite attribute, type): attack and defence bonuses of one
+    // attribute against another.
+    virtual int64_t GetAttrAbility(AttrType subType, AttrType opType, AbilityType type) const {
+        (void)subType, (void)opType, (void)type;
+        return 0;
+    }
+    // The sum under (player index, attribute, type): a soldier kind's own defence bonus.
+    virtual int64_t GetAttrAbility(int32_t playerIndex, AttrType opType, AbilityType type) const {
+        (void)playerIndex, (void)opType, (void)type;
+        return 0;
+    }
 };
 
 }  // namespace solvane

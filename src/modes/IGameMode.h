@@ -1,6 +1,7 @@
 #pragma once
 // What the master rows ask of the game mode that runs: the price of buying quest and power-up
 // levels. The modes subsystem implements it.
+#include <cfloat>
 #include <cstdint>
 
 #include "foundation/BigInteger.h"
@@ -9,6 +10,7 @@
 
 namespace solvane {
 
+class Fighter;
 struct QuestMaster;
 struct PowerUpMaster;
 class MainGoalTable;
@@ -53,6 +55,25 @@ public:
     virtual bool IsFooterMenuBtnLocked(int32_t /*index*/) const { return false; }
     // The run's unique-soldier formation; none: the saved main one.
     virtual UniqueSoldierFormingData* CurrentModeFormingData() const { return nullptr; }
+
+    // --- what the fighters ask ---
+    // The highest x a soldier may walk to (no limit unless the mode sets one).
+    virtual float PlayerFighterMaxX(const Fighter& fighter) const {
+        (void)fighter;
+        return FLT_MAX;
+    }
+    // The x beyond which a monster is not knocked back, towards higher x (no limit unless set).
+    virtual float MonsterFighterKnockBackMinX(const Fighter& fighter) const {
+        (void)fighter;
+        return FLT_MAX;
+    }
+    // The coin value of a monster of that level.
+    virtual BigInteger CalcCoin(int32_t level) const {
+        (void)level;
+        return BigInteger(0);
+    }
+    // The master index of the hero.
+    virtual int32_t YouPlayerIndex() const { return 0; }
 };
 
 }  // namespace solvane

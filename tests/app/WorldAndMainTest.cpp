@@ -106,21 +106,21 @@ TEST_F(AppTest, AStoppedWorldStandsStillButItsCameraFollows) {
     world->playerPool = &pool;
     world->draggableCam = &camera;
     world->currentMode = &mode;
-    solvane::GameTime::time = 0;
+    solvane::GameTime::SetTime(0);
     Frame(0.5f);
-    EXPECT_FLOAT_EQ(solvane::GameTime::time, 0.5f);
+    EXPECT_FLOAT_EQ(solvane::GameTime::time(), 0.5f);
     EXPECT_EQ(pool.updates, 1);
     EXPECT_EQ(mode.updates, 1);
 
     const int lock = world->Lock();
     for (int i = 0; i < 3; ++i) Frame(0.5f);
-    EXPECT_FLOAT_EQ(solvane::GameTime::time, 0.5f);
+    EXPECT_FLOAT_EQ(solvane::GameTime::time(), 0.5f);
     EXPECT_EQ(pool.updates, 1);
     EXPECT_EQ(mode.updates, 1);
     EXPECT_EQ(camera.updates, 4);
     world->Unlock(lock);
     Frame(0.5f);
-    EXPECT_FLOAT_EQ(solvane::GameTime::time, 1.0f);
+    EXPECT_FLOAT_EQ(solvane::GameTime::time(), 1.0f);
     EXPECT_EQ(pool.updates, 2);
     world->playerPool = nullptr;
     world->draggableCam = nullptr;

@@ -245,7 +245,7 @@ TEST(StageBossMaster, BossFightSpawners) {
     MonsterParamTable monsters;
     monsters.rows = {Monster("slime"), Monster("bat")};
     monsters.CreateCache();
-    GameTime::time = 100.0f;
+    GameTime::SetTime(100.0f);
     engine::Random::InitState(7);
 
     StageBossMaster boss;
