@@ -46,6 +46,16 @@ add_test(NAME solvane_boot_failure_broken_master
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_broken_master
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_broken_master.cmake)
+# The layer rule over src/: no include runs upward against cmake/Layers.cmake except through the
+# seam headers of the layer table in docs/architecture.md. The second check plants upward
+# includes in a small tree and expects each reported by file and line.
+add_test(NAME layer_rule
+         COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -DORDER=${CMAKE_SOURCE_DIR}/cmake/Layers.cmake
+                 -DGUIDE=${CMAKE_SOURCE_DIR}/docs/architecture.md -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+add_test(NAME layer_rule_reports_upward_includes
+         COMMAND ${CMAKE_COMMAND} -DFIXTURE=${CMAKE_SOURCE_DIR}/tests/fixtures/layers
+                 -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+                 -P ${CMAKE_SOURCE_DIR}/tests/fixtures/layer_rule_fixture.cmake)
 
 # A headless run loads no library of the window back end: SDL comes with the window.
 if(TARGET solvane_window)

@@ -14,8 +14,8 @@
 #include "foundation/Utils.h"
 #include "growth/AbilityManager.h"
 #include "masterdata/AttributionMatrix.h"
-#include "masterdata/EnumFlags.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/types/EnumFlags.h"
 
 namespace solvane {
 

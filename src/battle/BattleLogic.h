@@ -10,9 +10,9 @@
 #include "battle/BattleEvent.h"
 #include "battle/BattleRecords.h"
 #include "foundation/BigInteger.h"
-#include "masterdata/AttackType.h"
-#include "masterdata/AttrType.h"
-#include "masterdata/DamageType.h"
+#include "masterdata/types/AttackType.h"
+#include "masterdata/types/AttrType.h"
+#include "masterdata/types/DamageType.h"
 
 namespace solvane {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/DamageType.h"
-#include "masterdata/EnumInfo.h"
+#include "masterdata/types/DamageType.h"
+#include "masterdata/types/EnumInfo.h"
 
 namespace solvane {
 

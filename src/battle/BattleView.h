@@ -6,8 +6,8 @@
 
 #include "battle/BattleRecords.h"
 #include "foundation/BigInteger.h"
-#include "masterdata/BulletType.h"
-#include "masterdata/DamageType.h"
+#include "masterdata/types/BulletType.h"
+#include "masterdata/types/DamageType.h"
 
 namespace solvane {
 

@@ -12,8 +12,8 @@
 #include "battle/IVisualParams.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "masterdata/EnumFlags.h"
 #include "masterdata/MonsterParamTable.h"
+#include "masterdata/types/EnumFlags.h"
 #include "modes/IGameMode.h"
 
 namespace solvane {

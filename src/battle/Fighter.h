@@ -14,10 +14,10 @@
 #include "battle/BattleRecords.h"
 #include "battle/CharaViewSequence.h"
 #include "foundation/BigInteger.h"
-#include "masterdata/DamageType.h"
-#include "masterdata/FighterStrategy.h"
-#include "masterdata/FighterType.h"
-#include "masterdata/FighterVariationType.h"
+#include "masterdata/types/DamageType.h"
+#include "masterdata/types/FighterStrategy.h"
+#include "masterdata/types/FighterType.h"
+#include "masterdata/types/FighterVariationType.h"
 
 namespace solvane {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "masterdata/FighterStrategy.h"
+#include "masterdata/types/FighterStrategy.h"
 
 namespace solvane {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "masterdata/AttackType.h"
+#include "masterdata/types/AttackType.h"
 
 namespace solvane {
 

@@ -9,7 +9,7 @@
 
 #include "battle/IParams.h"
 #include "battle/IVisualParams.h"
-#include "masterdata/AttackType.h"
+#include "masterdata/types/AttackType.h"
 
 namespace solvane {
 

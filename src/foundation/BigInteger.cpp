@@ -7,18 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Service.h"
 #include "engine/Utf8.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {
 
-BigInteger::JapaneseQuery g_japaneseQuery = nullptr;
+// The registered language query, when a tool or test set one.
+struct JapaneseQuerySlot {
+    BigInteger::JapaneseQuery query = nullptr;
+};
 
 // The texts reuse one buffer: they run on every HUD refresh.
 std::string& SharedBuilder() {
@@ -108,11 +112,13 @@ std::int32_t BigInteger::ToInt() const {
 }
 
 void BigInteger::SetJapaneseQuery(JapaneseQuery query) {
-    g_japaneseQuery = query;
+    if (!query) return engine::OwnedService<JapaneseQuerySlot>::Reset();
+    engine::OwnedService<JapaneseQuerySlot>::Set({query});
 }
 
 std::string BigInteger::ToReadableString() const {
-    if (g_japaneseQuery) return ToReadableString(g_japaneseQuery());
+    if (const auto* slot = engine::Service<JapaneseQuerySlot>::Find())
+        return ToReadableString(slot->query());
     const LocalizationManager* local = Mgr::LocalOrNull();
     return ToReadableString(local != nullptr && local->usingLangCode() == "ja");
 }

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/DateTime.h"
 #include "foundation/Format.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {

@@ -3,8 +3,8 @@
 // type. The growth logic provides the manager and registers it with Mgr::SetAbility.
 #include <cstdint>
 
-#include "masterdata/AbilityType.h"
-#include "masterdata/AttrType.h"
+#include "masterdata/types/AbilityType.h"
+#include "masterdata/types/AttrType.h"
 
 namespace solvane {
 

@@ -56,7 +56,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
-#include "masterdata/EnumInfo.h"
+#include "masterdata/types/EnumInfo.h"
 
 namespace solvane {
 

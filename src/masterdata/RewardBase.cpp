@@ -3,7 +3,7 @@
 #include "app/ResourceManager.h"
 #include "engine/Log.h"
 #include "foundation/Mgr.h"
-#include "foundation/SpriteLoader.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MasterText.h"
 
 namespace solvane {

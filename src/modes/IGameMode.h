@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 

@@ -1,8 +1,8 @@
 #include "save/UniqueSoldierVisualData.h"
 
 #include "engine/Utf8.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/MasterManager.h"
 
 namespace solvane {

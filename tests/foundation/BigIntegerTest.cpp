@@ -8,9 +8,9 @@
 
 #include "foundation/BigInteger.h"
 #include "foundation/Format.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {
@@ -97,8 +97,6 @@ TEST(BigIntegerTest, UnitTables) {
 
 TEST(BigIntegerTest, LanguageInUseIsTheLocalizationManagers) {
     const BigInteger b = 12345;
-    BigInteger::SetJapaneseQuery(nullptr);
-    Mgr::SetLocal(nullptr);
     EXPECT_EQ(b.ToReadableString(), "12.35A");  // no manager yet: Latin units
     LocalizationManager local;
     Mgr::SetLocal(&local);

@@ -6,10 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "foundation/DateTime.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 using solvane::DateTime;
 using solvane::LocalizationData;

@@ -277,8 +277,6 @@ TEST(StageBossMaster, BossFightSpawners) {
     EXPECT_TRUE(boss.CreateMonsterCreator().empty());
     MasterTables::SetMonsterTable(&monsters);
     EXPECT_EQ(boss.CreateMonsterCreator().size(), 1u);
-    MasterTables::Reset();
-    GameTime::Reset();
 }
 
 TEST(StageTable, GetOutsideTheRowsIsNone) {

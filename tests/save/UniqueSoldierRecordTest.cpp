@@ -4,8 +4,8 @@
 
 #include "RecordTablesFixture.h"
 #include "foundation/ArgumentOutOfRangeException.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueSoldierAbilityTable.h"
