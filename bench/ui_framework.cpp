@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "foundation/ObjectPool.h"
-#include "foundation/PoolElement.h"
+#include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/PoolElement.h"
 #include "ui/LoopScrollUI.h"
 
 namespace {

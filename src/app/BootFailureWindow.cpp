@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 

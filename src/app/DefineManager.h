@@ -7,11 +7,11 @@
 #include "engine/Math.h"
 #include "engine/Template.h"
 #include "engine/world/Sprite.h"
-#include "masterdata/BattleStatusType.h"
-#include "masterdata/EvalRankType.h"
-#include "masterdata/FighterType.h"
-#include "masterdata/RankingType.h"
-#include "masterdata/ShopPanelGradeType.h"
+#include "masterdata/types/BattleStatusType.h"
+#include "masterdata/types/EvalRankType.h"
+#include "masterdata/types/FighterType.h"
+#include "masterdata/types/RankingType.h"
+#include "masterdata/types/ShopPanelGradeType.h"
 
 namespace solvane {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "masterdata/RewardMetaType.h"
+#include "masterdata/types/RewardMetaType.h"
 
 namespace solvane {
 

@@ -6,8 +6,8 @@
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "save/SaveManager.h"
 #include "save/UserData.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Task.h"
 #include "engine/world/Camera.h"
 #include "foundation/BigInteger.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/GameModeType.h"
 #include "save/AdsType.h"
 
 namespace solvane {

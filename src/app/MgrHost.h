@@ -8,7 +8,7 @@
 
 #include "engine/Event.h"
 #include "foundation/Mgr.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/scene/SceneSingleton.h"
 
 namespace solvane {
 

@@ -1,11 +1,11 @@
 #include "app/ResourceManager.h"
 
 #include "engine/Log.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
-#include "foundation/SpriteLoader.h"
-#include "masterdata/EnumInfo.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/types/EnumInfo.h"
 #include "platform/AnalyticsManager.h"
 
 namespace solvane {

@@ -21,7 +21,7 @@
 #include "engine/Template.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/world/Sprite.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 

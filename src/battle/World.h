@@ -10,7 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/scene/SceneSingleton.h"
 
 namespace engine {
 class AudioMixerSnapshot;

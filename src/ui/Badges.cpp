@@ -5,9 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
-#include "masterdata/CampaignType.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "masterdata/types/CampaignType.h"
 #include "server/CampaignTitleData.h"
 #include "server/ServerManager.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/DateTime.h"
-#include "masterdata/RecommendBadgeType.h"
+#include "masterdata/types/RecommendBadgeType.h"
 #include "ui/MyButton.h"
 
 namespace solvane {

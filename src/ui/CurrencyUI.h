@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
+#include "masterdata/types/CurrencyType.h"
 #include "ui/MyButton.h"
 
 namespace solvane {

@@ -6,7 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ui/LoopScrollRect.h"
-#include "foundation/ObjectPool.h"
+#include "foundation/scene/ObjectPool.h"
 
 namespace solvane {
 

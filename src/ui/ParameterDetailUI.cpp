@@ -3,8 +3,8 @@
 #include "app/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 

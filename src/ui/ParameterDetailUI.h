@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "masterdata/AttrType.h"
-#include "masterdata/BattleStatusType.h"
-#include "masterdata/CurrencyType.h"
-#include "masterdata/FighterType.h"
-#include "masterdata/ParameterType.h"
-#include "masterdata/RecruitHumanType.h"
+#include "masterdata/types/AttrType.h"
+#include "masterdata/types/BattleStatusType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/FighterType.h"
+#include "masterdata/types/ParameterType.h"
+#include "masterdata/types/RecruitHumanType.h"
 
 namespace solvane {
 

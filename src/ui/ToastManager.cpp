@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 

@@ -5,8 +5,8 @@
 
 #include "engine/Template.h"
 #include "engine_ui/UiFixture.h"
-#include "foundation/ObjectPool.h"
-#include "foundation/PoolElement.h"
+#include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/PoolElement.h"
 #include "ui/LoopScrollUI.h"
 #include "ui/MenuPanelBase.h"
 

@@ -2,7 +2,7 @@
 // The game start: the choice of the mode and the start-up task, which marks the game as started.
 // The start-up task's steps come with the game-start feature.
 #include "engine/Task.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 
