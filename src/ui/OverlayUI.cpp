@@ -86,7 +86,7 @@ void OverlayUI::ShowInternal(bool instantShow) {
 engine::Task<> OverlayUI::ShowAsync() {
     Show();
     engine::WeakRef<engine::Canvas> watched = canvas();
-    co_await engine::Tasks::WaitUntil([watched] {
+    return engine::Tasks::WaitUntil([watched] {
         engine::Canvas* c = watched.get();
         return c == nullptr || !c->enabled();
     });
