@@ -46,6 +46,7 @@ add_test(NAME solvane_boot_failure_broken_master
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_broken_master
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_broken_master.cmake)
+
 # The layer rule over src/: no include runs upward against cmake/Layers.cmake except through the
 # seam headers of the layer table in docs/architecture.md. The second check plants upward
 # includes in a small tree and expects each reported by file and line.

@@ -1,6 +1,5 @@
 #include "save/SessionData.h"
 
-#include "app/SessionManager.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "platform/AnalyticsManager.h"
