@@ -1,5 +1,7 @@
 #include "app/UIManager.h"
 
+#include "ui/OverlayUI.h"
+
 namespace solvane {
 
 engine::EventSystem* UIManager::eventSystem() {

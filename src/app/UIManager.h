@@ -12,14 +12,6 @@ namespace solvane {
 class OverlayStackUI;
 class AssetsLoadingUI;
 
-// The overlay stack, as far as the core reaches it (the UI framework implements it).
-class OverlayStackUI {
-public:
-    virtual ~OverlayStackUI() = default;
-    virtual bool IsAnyShown() const = 0;
-    virtual void BindCamera(engine::Camera* camera) = 0;
-};
-
 class UIManager {
 public:
     void Lock();

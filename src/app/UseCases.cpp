@@ -3,6 +3,7 @@
 #include "app/UIManager.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
+#include "ui/OverlayUI.h"
 
 namespace solvane {
 

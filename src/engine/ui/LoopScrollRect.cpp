@@ -1,0 +1,102 @@
+#include "engine/ui/LoopScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void LoopScrollRect::Place(Transform* row, std::int32_t index) {
+    auto* rect = row->gameObject()->GetComponent<RectTransform>();
+    if (!rect) return;
+    // Rows hang from the content's top edge, one pitch apart.
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, rowHeight});
+    rect->SetAnchoredPosition({0, -rowHeight * static_cast<float>(index)});
+}
+
+void LoopScrollRect::ReturnAll() {
+    while (!rows_.empty()) {
+        Row row = rows_.back();
+        rows_.pop_back();
+        if (Transform* t = row.transform.get(); t && prefabSource) prefabSource->ReturnObject(t);
+    }
+}
+
+bool LoopScrollRect::Fetch(std::int32_t index, bool atFront) {
+    if (!prefabSource || !scrollRect || !scrollRect->content()) return false;
+    GameObject* go = prefabSource->GetObject(index);
+    if (!go) return false;
+    Transform* t = go->transform();
+    t->SetParent(scrollRect->content()->transform(), false);
+    Place(t, index);
+    if (dataSource) dataSource->ProvideData(t, index);
+    if (atFront) {
+        rows_.push_front(Row{index, t});
+    } else {
+        rows_.push_back(Row{index, t});
+    }
+    return true;
+}
+
+void LoopScrollRect::RefillCells() {
+    ReturnAll();
+    if (scrollRect) {
+        scrollRect->StopMovement();
+        if (RectTransform* content = scrollRect->content()) {
+            content->SetAnchoredPosition({content->anchoredPosition().x, 0});
+        }
+    }
+    UpdateRows();
+}
+
+void LoopScrollRect::RefreshCells() {
+    if (!dataSource) return;
+    for (const Row& row : rows_) {
+        if (Transform* t = row.transform.get()) dataSource->ProvideData(t, row.index);
+    }
+}
+
+void LoopScrollRect::UpdateRows() {
+    if (!scrollRect || rowHeight <= 0) return;
+    RectTransform* content = scrollRect->content();
+    if (!content) return;
+    const float height = rowHeight * static_cast<float>(std::max(totalCount, 0));
+    if (content->sizeDelta().y != height) content->SetSizeDelta({content->sizeDelta().x, height});
+
+    RectTransform* viewport = scrollRect->viewport();
+    if (!viewport) viewport = scrollRect->GetComponent<RectTransform>();
+    const float viewHeight = viewport ? viewport->rect().height : 0;
+    const float offset = std::max(0.0f, content->anchoredPosition().y);
+    std::int32_t first = static_cast<std::int32_t>(std::floor(offset / rowHeight));
+    std::int32_t last = static_cast<std::int32_t>(std::ceil((offset + viewHeight) / rowHeight)) - 1;
+    first = std::clamp(first, 0, std::max(totalCount - 1, 0));
+    last = std::min(last, totalCount - 1);
+    if (totalCount <= 0 || last < first) {
+        ReturnAll();
+        return;
+    }
+    // Rows that left the window go back first, so the new ones can reuse them.
+    while (!rows_.empty() && (rows_.front().index < first || rows_.front().index > last)) {
+        Row row = rows_.front();
+        rows_.pop_front();
+        if (Transform* t = row.transform.get(); t && prefabSource) prefabSource->ReturnObject(t);
+    }
+    while (!rows_.empty() && (rows_.back().index > last || rows_.back().index < first)) {
+        Row row = rows_.back();
+        rows_.pop_back();
+        if (Transform* t = row.transform.get(); t && prefabSource) prefabSource->ReturnObject(t);
+    }
+    if (rows_.empty()) {
+        for (std::int32_t i = first; i <= last; ++i)
+            if (!Fetch(i, false)) break;
+        return;
+    }
+    for (std::int32_t i = rows_.front().index - 1; i >= first; --i)
+        if (!Fetch(i, true)) break;
+    for (std::int32_t i = rows_.back().index + 1; i <= last; ++i)
+        if (!Fetch(i, false)) break;
+}
+
+}  // namespace engine
