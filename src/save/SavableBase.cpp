@@ -129,8 +129,10 @@ void SavableBase::WriteNow(bool createBackup) {
         document["data"] = ToJson();
         document[kKeyEntry] = Key();
         const std::string bytes = SaveFile::Encode(document, *current_);
+        SaveFile::FolderSyncBatch batch;  // the file and its copy: one folder sync
         SaveFile::SaveRawBytes(current_->path, bytes);
         if (createBackup) SaveFile::SaveRawBytes(current_->path + ".bac", bytes);
+        batch.Finish();
     } catch (const platform::SaveCryptoError& e) {
         engine::Log::Error(e.what());
         SaveServices::WriteErrorEvent(e.what());
@@ -161,14 +163,22 @@ bool SavableBase::RestoreBackup() {
 }
 
 // A record without a file gets an empty copy: rolling the commit back removes the file it made.
+// The copy is a second name of the file (the file is replaced by a rename, never rewritten), so
+// it costs no read and no flush. A file far too large to be a save file (one the loader gave up
+// on) is moved aside and kept: the record then counts as one without a file.
 void SavableBase::CreateTransactionBackup() {
     const auto& s = Require(current_);
     const std::string copy = s.path + ".transaction.bac";
-    if (!SaveFile::FileExists(s)) {
-        SaveFile::SaveRawBytes(copy, "");
-        return;
+    if (SaveFile::FileExists(s)) {
+        try {
+            SaveFile::LinkFile(s.path, copy);
+            return;
+        } catch (const platform::SaveFileTooLargeError& e) {
+            engine::Log::Warning(std::string(e.what()) + "; kept as " +
+                                 SaveFile::MoveAside(s.path));
+        }
     }
-    SaveFile::CopyFile(s.path, copy);
+    SaveFile::SaveRawBytes(copy, "");
 }
 
 }  // namespace solvane
