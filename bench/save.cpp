@@ -33,7 +33,7 @@ namespace {
 std::size_t TypicalBytes(SaveRecordSlot slot) {
     switch (slot) {
         case SaveRecordSlot::play:
-            return 60000;
+            return 64000;
         case SaveRecordSlot::book:
             return 20000;
         case SaveRecordSlot::uniqueSoldierIndex:
@@ -43,45 +43,63 @@ std::size_t TypicalBytes(SaveRecordSlot slot) {
         case SaveRecordSlot::analytics:
             return 4000;
         default:
-            return 2100;
+            return 2600;
     }
 }
 
-// One round: every list of the document gets one element more, made like its last one
-// (dictionaries, kept as lists of pairs, get a new key).
-bool GrowLists(Json& value, int& counter) {
-    bool grew = false;
+bool IsPair(const Json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_number_integer();
+}
+
+void ListsOf(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
     if (value.is_object()) {
-        for (auto& [key, child] : value.items()) grew = GrowLists(child, counter) || grew;
+        for (const auto& [key, child] : value.items()) ListsOf(child, at / key, out);
     } else if (value.is_array() && !value.empty()) {
-        for (auto& child : value) grew = GrowLists(child, counter) || grew;
-        Json next = value.back();
-        if (next.is_array() && next.size() == 2 && next[0].is_number_integer())
-            next[0] = 1000 + counter++;
-        else if (next.is_string())
-            next = "tg" + std::to_string(counter++);
-        value.push_back(std::move(next));
-        grew = true;
+        out.push_back(at);
+        for (std::size_t i = 0; i < value.size(); ++i) ListsOf(value[i], at / i, out);
     }
-    return grew;
 }
 
-// The record filled from its golden file, its lists grown until it holds about `bytes`.
+// The record filled from its golden file, its lists grown (one element more each round, made like
+// the last one; dictionaries, kept as lists of pairs, get a new key) as long as the record still
+// reads them, until it holds about `bytes`.
 void Fill(SavableBase& record, std::size_t bytes) {
     const auto golden = engine::Application::contentRoot() / "tests" / "fixtures" /
                         "save-golden" / (record.Key() + ".json");
     std::ifstream in(golden);
     if (!in) return;
     Json data = Json::parse(in)["data"];
+    std::vector<Json::json_pointer> lists;
+    ListsOf(data, Json::json_pointer(), lists);
     int counter = 0;
-    while (data.dump().size() < bytes && GrowLists(data, counter)) {
+    while (data.dump().size() < bytes && !lists.empty()) {
+        for (auto it = lists.begin(); it != lists.end() && data.dump().size() < bytes;) {
+            Json candidate = data;
+            Json& list = candidate[*it];
+            Json next = list.back();
+            if (IsPair(next))
+                next[0] = 1000 + counter++;
+            else if (next.is_string())
+                next = "tg" + std::to_string(counter++);
+            list.push_back(std::move(next));
+            try {
+                record.FromJson(candidate);
+                data = std::move(candidate);
+                ++it;
+            } catch (const std::exception&) {
+                it = lists.erase(it);  // a list of fixed length, or of one kind of key
+            }
+        }
     }
     record.FromJson(data);
     record.Validate();
 }
 
 void Write(const std::filesystem::path& path, const std::string& bytes, bool sync) {
-    const auto temp = path.parent_path() / ("." + path.filename().string() + ".tmp");
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".tmp";
+    const auto temp = path.parent_path() / tempName;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
         (sync && ::fsync(fd) != 0) || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)

@@ -33,7 +33,10 @@ double Seconds(Clock::duration d) {
 }
 
 void BareRewrite(const std::filesystem::path& path, const std::string& bytes, bool sync) {
-    const auto temp = path.parent_path() / ("." + path.filename().string() + ".tmp");
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".tmp";
+    const auto temp = path.parent_path() / tempName;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
         (sync && ::fsync(fd) != 0) || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)
