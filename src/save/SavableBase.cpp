@@ -56,11 +56,12 @@ Json SavableBase::ToJson() const {
 // leaves a mix of file and fresh values behind.
 void SavableBase::FromJson(const Json& data) {
     if (!data.is_object()) throw SaveFileError("a record's data is not an object");
-    const Json before = ToJson();
+    std::optional<Json> before;
+    if (!ReadsWholeOrNothing()) before = ToJson();
     try {
         ReadFields(data);
     } catch (const std::exception& e) {
-        ReadFields(before);
+        if (before) ReadFields(*before);
         throw SaveFileError(std::string("a saved field has the wrong kind: ") + e.what());
     }
 }
