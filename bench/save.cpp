@@ -33,7 +33,7 @@ namespace {
 std::size_t TypicalBytes(SaveRecordSlot slot) {
     switch (slot) {
         case SaveRecordSlot::play:
-            return 64000;
+            return 67000;
         case SaveRecordSlot::book:
             return 20000;
         case SaveRecordSlot::uniqueSoldierIndex:
@@ -51,7 +51,8 @@ bool IsPair(const Json& value) {
     return value.is_array() && value.size() == 2 && value[0].is_number_integer();
 }
 
-void ListsOf(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
+void ListsOf(const Json& value, const Json::json_pointer& at,
+             std::vector<Json::json_pointer>& out) {
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) ListsOf(child, at / key, out);
     } else if (value.is_array() && !value.empty()) {
@@ -64,8 +65,8 @@ void ListsOf(const Json& value, const Json::json_pointer& at, std::vector<Json::
 // the last one; dictionaries, kept as lists of pairs, get a new key) as long as the record still
 // reads them, until it holds about `bytes`.
 void Fill(SavableBase& record, std::size_t bytes) {
-    const auto golden = engine::Application::contentRoot() / "tests" / "fixtures" /
-                        "save-golden" / (record.Key() + ".json");
+    const auto golden = engine::Application::contentRoot() / "tests" / "fixtures" / "save-golden" /
+                        (record.Key() + ".json");
     std::ifstream in(golden);
     if (!in) return;
     Json data = Json::parse(in)["data"];

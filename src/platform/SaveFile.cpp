@@ -556,7 +556,8 @@ std::string SaveFile::LoadRawBytes(std::string_view name) {
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > kMaxFileSize)
-            throw SaveFileTooLargeError(path.filename().string() + " is too large to be a save file");
+            throw SaveFileTooLargeError(path.filename().string() +
+                                        " is too large to be a save file");
     }
     return bytes;
 }
