@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "foundation/LocalizationLookUpTable.h"
 #include "foundation/WAM.h"
+#include "foundation/scene/LocalizationLookUpTable.h"
 
 namespace {
 

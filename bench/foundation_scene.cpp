@@ -13,9 +13,9 @@
 #include "engine/Runtime.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "foundation/ObjectPool.h"
 #include "foundation/TarvoEaseUtil.h"
-#include "foundation/TarvoTween.h"
+#include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/TarvoTween.h"
 
 namespace {
 

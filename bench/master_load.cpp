@@ -4,8 +4,11 @@
 // scene pays again (the tables are read only once per process).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +57,41 @@ void BM_LoadTablesAndManager(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadTablesAndManager)->Unit(benchmark::kMillisecond);
+
+// The bare parse and a start-up's table load in turns within one benchmark, so that their ratio is
+// measured under the same machine load. Each side times building only: the parsed documents and
+// the loaded manager (with the store's cached documents) are destroyed outside the timing, as a
+// start-up never tears them down. Reports both medians and their ratio.
+void BM_LoadAgainstBareParse(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const auto texts = MasterFileTexts();
+    std::vector<double> bare, load;
+    for (auto _ : state) {
+        std::vector<engine::Json> docs;
+        docs.reserve(texts.size());
+        engine::Assets::ClearCache();
+        auto manager = std::make_unique<solvane::MasterManager>();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const auto& text : texts) docs.push_back(engine::Json::parse(text));
+        const auto t1 = std::chrono::steady_clock::now();
+        manager->LoadTables();
+        manager->Load();
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(docs.data());
+        benchmark::DoNotOptimize(manager->Debug_GetAllRewards().data());
+        bare.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        load.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double bareMs = median(bare), loadMs = median(load);
+    state.counters["bare_parse_ms"] = bareMs;
+    state.counters["load_ms"] = loadMs;
+    state.counters["ratio"] = bareMs > 0 ? loadMs / bareMs : 0.0;
+}
+BENCHMARK(BM_LoadAgainstBareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Load alone, as a reload of the main scene pays it.
 void BM_ManagerLoadOnly(benchmark::State& state) {

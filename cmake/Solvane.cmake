@@ -1,7 +1,4 @@
-# The game's subsystem folders under src/, bottom up. Each is compiled into solvane_game.
-set(SOLVANE_SUBSYSTEMS
-  foundation masterdata save app battle growth modes run actions ui soldiers items story
-  server shop missions presentation screens debug)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 function(solvane_glob_sources out dir)
   file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)

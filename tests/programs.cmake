@@ -33,10 +33,30 @@ add_test(NAME master_check_duplicate_shop_id
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_duplicate_shop
                  -P ${CMAKE_SOURCE_DIR}/tests/fixtures/master_check_duplicate_shop.cmake)
 
+# The layer rule over src/: no include runs upward against cmake/Layers.cmake except through the
+# seam headers of the layer table in docs/architecture.md. The second check plants upward
+# includes in a small tree and expects each reported by file and line.
+add_test(NAME layer_rule
+         COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -DORDER=${CMAKE_SOURCE_DIR}/cmake/Layers.cmake
+                 -DGUIDE=${CMAKE_SOURCE_DIR}/docs/architecture.md -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+add_test(NAME layer_rule_reports_upward_includes
+         COMMAND ${CMAKE_COMMAND} -DFIXTURE=${CMAKE_SOURCE_DIR}/tests/fixtures/layers
+                 -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+                 -P ${CMAKE_SOURCE_DIR}/tests/fixtures/layer_rule_fixture.cmake)
+
 # A headless run loads no library of the window back end: SDL comes with the window.
 if(TARGET solvane_window)
   add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1)
   set_tests_properties(solvane_headless_loads_no_sdl PROPERTIES ENVIRONMENT "LD_DEBUG=files"
     PASS_REGULAR_EXPRESSION "ran 1 frames"
     FAIL_REGULAR_EXPRESSION "libSDL2|libsolvane_window|${SOLVANE_SANITIZER_REPORT}")
+endif()
+
+# A battle frame with the full party and 250 monsters allocates nothing once the pools are warm.
+if(SOLVANE_BUILD_BENCH)
+  add_test(NAME battle_frame_allocates_nothing
+    COMMAND bench_battle_frame --benchmark_filter=BM_BattleFrame --benchmark_min_time=0.05)
+  set_tests_properties(battle_frame_allocates_nothing PROPERTIES
+    PASS_REGULAR_EXPRESSION "allocs_per_frame=0 "
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 endif()

@@ -10,16 +10,16 @@
 #include <span>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/AttackTargetType.h"
-#include "masterdata/AttrType.h"
-#include "masterdata/BulletType.h"
-#include "masterdata/DamageType.h"
-#include "masterdata/FighterCategory.h"
-#include "masterdata/FighterStrategy.h"
-#include "masterdata/FighterType.h"
-#include "masterdata/FighterVariationType.h"
-#include "masterdata/RarityType.h"
-#include "masterdata/SummonTiming.h"
+#include "masterdata/types/AttackTargetType.h"
+#include "masterdata/types/AttrType.h"
+#include "masterdata/types/BulletType.h"
+#include "masterdata/types/DamageType.h"
+#include "masterdata/types/FighterCategory.h"
+#include "masterdata/types/FighterStrategy.h"
+#include "masterdata/types/FighterType.h"
+#include "masterdata/types/FighterVariationType.h"
+#include "masterdata/types/RarityType.h"
+#include "masterdata/types/SummonTiming.h"
 
 namespace solvane {
 

@@ -18,7 +18,7 @@ FighterVariationType MonsterCreator::ChooseVariation() const {
 }
 
 void MonsterCreator::SetNextCreationTime() {
-    nextCreationTime = GameTime::time + engine::Random::Range(minCreationTime, maxCreationTime);
+    nextCreationTime = GameTime::time() + engine::Random::Range(minCreationTime, maxCreationTime);
 }
 
 }  // namespace solvane

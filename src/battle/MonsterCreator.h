@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/WAM.h"
-#include "masterdata/FighterVariationType.h"
+#include "masterdata/types/FighterVariationType.h"
 
 namespace solvane {
 

@@ -1,8 +1,13 @@
 #include "engine/Assets.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/Application.h"
@@ -123,19 +128,38 @@ void ReadManifest(const fs::path& p) {
     }
 }
 
+// Every "*.manifest.json" below a folder. readdir gives each entry's type, so the walk costs no
+// stat per entry; links to folders are not followed.
+void FindManifests(const std::string& folder, std::vector<fs::path>& out, int depth) {
+    if (depth > 64) return;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        std::string path = folder;
+        if (path.empty() || path.back() != '/') path += '/';
+        path += name;
+        bool folderEntry = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {  // file systems that do not say
+            struct stat info {};
+            folderEntry = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (folderEntry)
+            FindManifests(path, out, depth + 1);
+        else if (EndsWith(name, ".manifest.json"))
+            out.emplace_back(std::move(path));
+    }
+    ::closedir(dir);
+}
+
 void ReadManifests() {
     auto& s = State();
     if (s.manifestsRead) return;
     s.manifestsRead = true;
     for (const auto& root : Assets::Roots()) {
-        std::error_code ec;
-        if (!fs::is_directory(root, ec)) continue;
         std::vector<fs::path> files;
-        for (auto it = fs::recursive_directory_iterator(root, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (EndsWith(it->path().filename().string(), ".manifest.json"))
-                files.push_back(it->path());
-        }
+        FindManifests(root.native(), files, 0);
         // Directory order differs between machines; label order must not.
         std::sort(files.begin(), files.end());
         for (const auto& f : files) ReadManifest(f);
@@ -161,8 +185,61 @@ std::optional<fs::path> FindFile(const std::string& key,
     return std::nullopt;
 }
 
+// Reading a data file: open, fstat and one read into a buffer of the size fstat gives.
+// Non-blocking, so that a pipe or device put where a file belongs cannot hang the game.
+enum class FileRead { Read, Missing, Unreadable };
+
+FileRead ReadWholeFile(const fs::path& file, std::string& text) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
+    struct stat info {};
+    FileRead result = FileRead::Read;
+    if (::fstat(fd, &info) != 0) {
+        result = FileRead::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        result = FileRead::Missing;  // a folder or device of that name is no data file
+    } else {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) result = FileRead::Unreadable;
+            if (n <= 0) break;  // a file cut short meanwhile is read as far as it goes
+            done += static_cast<std::size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return result;
+}
+
+// The data file named after a key, found by reading it: the open is the existence test, so a
+// file costs no stat before it is read. The text is left empty for a file that is there but
+// cannot be read (its load then reports that).
+std::optional<fs::path> FindAndReadDataFile(const std::string& key,
+                                            std::optional<std::string>& text) {
+    for (const auto& root : Assets::Roots()) {
+        auto p = root / (key + ".json");
+        std::string read;
+        switch (ReadWholeFile(p, read)) {
+            case FileRead::Read:
+                text = std::move(read);
+                return p;
+            case FileRead::Unreadable:
+                return p;
+            case FileRead::Missing:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
 // Where a key lives: memory, manifest, template registry, then the files named after it.
-std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetKind> wanted) {
+// A data file found by name is read on the way (into `text`, when given).
+std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetKind> wanted,
+                                    std::optional<std::string>* text = nullptr) {
     auto& s = State();
     if (s.memory.count(key)) return AssetLocation{key, AssetKind::Data, {}};
     if (const auto* e = FindManifest(key)) return AssetLocation{key, e->kind, e->file};
@@ -170,7 +247,7 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
     std::optional<fs::path> file;
     switch (kind) {
         case AssetKind::Data:
-            file = FindFile(key, {".json"});
+            file = text ? FindAndReadDataFile(key, *text) : FindFile(key, {".json"});
             break;
         case AssetKind::Sprite:
             file = FindFile(key, {".png"});
@@ -187,38 +264,39 @@ std::optional<AssetLocation> Locate(const std::string& key, std::optional<AssetK
 }
 
 // Data assets nest a few levels; a document nested far deeper is damaged or hostile, and is
-// refused before parsing: printing or copying it would recurse that deep and overflow the stack.
+// refused while parsing: printing or copying it would recurse that deep and overflow the stack.
 constexpr int kMaxDataDepth = 256;
 
-bool NestsTooDeep(std::string_view text) {
-    return engine::JsonNestsDeeperThan(text, kMaxDataDepth);
+void Fail(std::string* failure, std::string text) {
+    if (failure) *failure = std::move(text);
 }
 
-JsonPtr ParseFile(const std::string& key, const fs::path& file) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!fs::is_regular_file(file, ec) || !in) {
+JsonPtr ParseFile(const std::string& key, const fs::path& file, std::string* failure,
+                  std::optional<std::string> preread) {
+    std::string text;
+    if (preread)
+        text = std::move(*preread);
+    else if (ReadWholeFile(file, text) != FileRead::Read) {
         Log::ErrorF("asset {} cannot be read: {}", key, file.string());
+        Fail(failure, "cannot be read");
         return nullptr;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     ++State().parseCount;
-    const std::string text = buffer.str();
-    if (NestsTooDeep(text)) {
-        Log::ErrorF("asset {} ({}) is not valid JSON: nested deeper than {} levels", key,
-                    file.string(), kMaxDataDepth);
-        return nullptr;
-    }
     try {
-        return std::make_shared<const Json>(Json::parse(text));
+        auto doc = ParseJsonWithinDepth(text, kMaxDataDepth);
+        if (doc) return std::make_shared<const Json>(std::move(*doc));
+        const std::string why = "nested deeper than " + std::to_string(kMaxDataDepth) + " levels";
+        Log::ErrorF("asset {} ({}) is not valid JSON: {}", key, file.string(), why);
+        Fail(failure, "not valid JSON: " + why);
     } catch (const Json::exception& e) {
         Log::ErrorF("asset {} ({}) is not valid JSON: {}", key, file.string(), e.what());
-        return nullptr;
+        Fail(failure, std::string("not valid JSON: ") + e.what());
     }
+    return nullptr;
 }
 
-AssetHandle Build(const AssetLocation& loc) {
+AssetHandle Build(const AssetLocation& loc, std::string* failure,
+                  std::optional<std::string> preread) {
     auto& s = State();
     auto asset = std::make_shared<Asset>();
     asset->key = loc.key;
@@ -229,7 +307,7 @@ AssetHandle Build(const AssetLocation& loc) {
             if (auto it = s.memory.find(loc.key); it != s.memory.end()) {
                 asset->data = it->second;
             } else {
-                asset->data = ParseFile(loc.key, loc.file);
+                asset->data = ParseFile(loc.key, loc.file, failure, std::move(preread));
                 if (!asset->data) return nullptr;
             }
             break;
@@ -257,27 +335,32 @@ AssetHandle Build(const AssetLocation& loc) {
 
 enum class Use { Handle, Document, Probe };
 
-AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted, Use use) {
+AssetHandle LoadAsset(std::string_view keyView, std::optional<AssetKind> wanted, Use use,
+                      std::string* failure = nullptr) {
     auto& s = State();
     const bool logMissing = use != Use::Probe;
     std::string key(keyView);
     auto cached = s.cache.find(key);
     if (cached == s.cache.end()) {
         std::optional<AssetLocation> loc;
-        if (SafeKey(key)) loc = Locate(key, wanted);
+        std::optional<std::string> text;
+        if (SafeKey(key)) loc = Locate(key, wanted, &text);
         if (!loc) {
             if (logMissing) Log::ErrorF("asset not found: \"{}\"", key);
             return nullptr;
         }
         if (wanted && loc->kind != *wanted) {
+            Fail(failure, std::string("is a ") + std::string(AssetKindName(loc->kind)) + " asset");
             Log::ErrorF("asset \"{}\" is a {} asset, not {}", key, AssetKindName(loc->kind),
                         AssetKindName(*wanted));
             return nullptr;
         }
-        auto asset = Build(*loc);
+        auto asset = Build(*loc, failure, std::move(text));
         if (!asset) return nullptr;
         cached = s.cache.emplace(key, CacheEntry{asset}).first;
     } else if (wanted && cached->second.asset->kind != *wanted) {
+        Fail(failure, std::string("is a ") +
+                          std::string(AssetKindName(cached->second.asset->kind)) + " asset");
         Log::ErrorF("asset \"{}\" is a {} asset, not {}", key,
                     AssetKindName(cached->second.asset->kind), AssetKindName(*wanted));
         return nullptr;
@@ -319,6 +402,24 @@ JsonPtr Assets::LoadData(std::string_view key) {
 JsonPtr Assets::TryLoadData(std::string_view key) {
     auto a = LoadAsset(key, AssetKind::Data, Use::Probe);
     return a ? a->data : nullptr;
+}
+
+DataLoadReport Assets::LoadDataReported(std::string_view key) {
+    DataLoadReport report;
+    auto a = LoadAsset(key, AssetKind::Data, Use::Probe, &report.failure);
+    if (a) {
+        report.data = a->data;
+        report.found = true;
+        // A document held in memory is reported under the file of its key, when there is one.
+        if (!a->file.empty())
+            report.file = a->file;
+        else
+            report.file = Resolve(key);
+        return report;
+    }
+    report.found = !report.failure.empty();
+    if (report.found) report.file = Resolve(key);
+    return report;
 }
 
 bool Assets::Exists(std::string_view key) {

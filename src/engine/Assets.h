@@ -55,6 +55,14 @@ struct AssetLocation {
     std::filesystem::path file;
 };
 
+// A data document with what a caller needs to report on it.
+struct DataLoadReport {
+    JsonPtr data;                               // none when the load failed
+    bool found = false;                         // whether an asset of the key exists
+    std::optional<std::filesystem::path> file;  // the file of the key, if any
+    std::string failure;                        // why an existing asset gave no document
+};
+
 class Assets {
 public:
     // --- data documents ---
@@ -63,6 +71,9 @@ public:
     static JsonPtr LoadData(std::string_view key);
     // The same, without the error log on a missing key (for optional assets).
     static JsonPtr TryLoadData(std::string_view key);
+    // The same as TryLoadData, resolving the key once and telling where the document came from
+    // and why it failed ("not valid JSON: ..."); the store logs the failure as TryLoadData does.
+    static DataLoadReport LoadDataReported(std::string_view key);
     static bool Exists(std::string_view key);
     // The file of a key, if any.
     static std::optional<std::filesystem::path> Resolve(std::string_view key);

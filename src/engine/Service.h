@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,26 @@ public:
 private:
     static inline T* slot_ = nullptr;
     static inline bool tracked_ = false;
+};
+
+// A slot for a service given by value (a rule passed as a function): Set keeps the value in a
+// process-wide store and points the Service<T> slot at it, so Find, Get and Services::ResetAll
+// treat it like any other slot. Each such service needs a type of its own (a struct holding the
+// function), since two rules of one signature would otherwise share a slot.
+template <class T>
+class OwnedService {
+public:
+    static void Set(T value) {
+        Store() = std::move(value);
+        Service<T>::Set(&Store());
+    }
+    static void Reset() { Service<T>::Reset(); }
+
+private:
+    static T& Store() {
+        static T store;
+        return store;
+    }
 };
 
 // Sets a slot for the lifetime of a scope and puts back what was there before (fakes in tests).

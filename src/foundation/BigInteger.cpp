@@ -7,17 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Service.h"
+#include "engine/Utf8.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Format.h"
 #include "foundation/JsonNumbers.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {
 
-BigInteger::JapaneseQuery g_japaneseQuery = nullptr;
+// The registered language query, when a tool or test set one.
+struct JapaneseQuerySlot {
+    BigInteger::JapaneseQuery query = nullptr;
+};
 
 // The texts reuse one buffer: they run on every HUD refresh.
 std::string& SharedBuilder() {
@@ -35,13 +40,8 @@ int ExponentAt(const std::string& s, std::size_t pos) {
     return (s[pos] - '0') * 100 + (s[pos + 1] - '0') * 10 + (s[pos + 2] - '0');
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 double ParseNumber(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    text = engine::TrimWhiteSpace(text);
     std::string clean;
     clean.reserve(text.size());
     bool negative = false;
@@ -112,11 +112,13 @@ std::int32_t BigInteger::ToInt() const {
 }
 
 void BigInteger::SetJapaneseQuery(JapaneseQuery query) {
-    g_japaneseQuery = query;
+    if (!query) return engine::OwnedService<JapaneseQuerySlot>::Reset();
+    engine::OwnedService<JapaneseQuerySlot>::Set({query});
 }
 
 std::string BigInteger::ToReadableString() const {
-    if (g_japaneseQuery) return ToReadableString(g_japaneseQuery());
+    if (const auto* slot = engine::Service<JapaneseQuerySlot>::Find())
+        return ToReadableString(slot->query());
     const LocalizationManager* local = Mgr::LocalOrNull();
     return ToReadableString(local != nullptr && local->usingLangCode() == "ja");
 }

@@ -2,19 +2,11 @@
 
 #include <cstddef>
 
+#include "engine/Utf8.h"
+
 namespace solvane {
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
     std::string out;
@@ -94,7 +86,7 @@ std::vector<std::vector<std::string>> CsvParser::ReadAsList(std::string_view tex
     for (const std::string& line : lines) {
         std::vector<std::string> row;
         for (const std::string& raw : SplitCells(line)) {
-            std::string cell = UnquoteString(Trim(raw));
+            std::string cell = UnquoteString(engine::TrimWhiteSpace(raw));
             cell = ReplaceAll(std::move(cell), "\"\"", "\"");
             cell = ReplaceAll(std::move(cell), "\\n", "\n");
             cell = ReplaceAll(std::move(cell), "\\", "");

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Clock.h"
+#include "engine/Utf8.h"
 #include "foundation/ArgumentOutOfRangeException.h"
 #include "foundation/FormatException.h"
 
@@ -56,11 +57,21 @@ int RepeatCount(std::string_view f, std::size_t pos) {
     return static_cast<int>(n - pos);
 }
 
-// A quoted literal starting at f[pos] (the quote); appends it and returns the characters used.
-std::size_t AppendQuoted(std::string& out, std::string_view f, std::size_t pos) {
-    const char quote = f[pos];
+// The literals shared by date and span formats, at f[pos]: a quoted text ('...' or "...", with
+// backslash escapes inside), a backslash-escaped character, or '%' (which marks a one-letter
+// custom format and writes nothing). Appends the literal and returns the characters used; 0 when
+// f[pos] starts no literal.
+std::size_t AppendLiteral(std::string& out, std::string_view f, std::size_t pos) {
+    const char c = f[pos];
+    if (c == '%') return 1;
+    if (c == '\\') {
+        if (pos + 1 >= f.size()) throw FormatException();
+        out += f[pos + 1];
+        return 2;
+    }
+    if (c != '\'' && c != '"') return 0;
     std::size_t i = pos + 1;
-    while (i < f.size() && f[i] != quote) {
+    while (i < f.size() && f[i] != c) {
         if (f[i] == '\\') {
             if (++i >= f.size()) throw FormatException();
         }
@@ -70,15 +81,19 @@ std::size_t AppendQuoted(std::string& out, std::string_view f, std::size_t pos) 
     return i - pos + 1;
 }
 
-void AppendFraction(std::string& out, std::int64_t fractionTicks, int digits, bool trimZeros) {
+enum class Fraction { Fixed, TrimZeros, TrimZerosAndPoint };
+
+// The first `digits` digits of the fraction of a second. "F" trims trailing zeros; in a date
+// format a fraction trimmed away also takes a decimal point written right before it.
+void AppendFraction(std::string& out, std::int64_t fractionTicks, int digits, Fraction form) {
     std::int64_t v = fractionTicks;
     for (int i = digits; i < 7; ++i) v /= 10;
     std::string s;
     AppendPadded(s, v, digits);
-    if (trimZeros) {
+    if (form != Fraction::Fixed) {
         while (!s.empty() && s.back() == '0') s.pop_back();
-        // A trimmed-away fraction also drops a decimal point written right before it.
-        if (s.empty() && !out.empty() && out.back() == '.') out.pop_back();
+        if (s.empty() && form == Fraction::TrimZerosAndPoint && !out.empty() && out.back() == '.')
+            out.pop_back();
     }
     out += s;
 }
@@ -131,6 +146,8 @@ std::string_view ExpandStandard(char c) {
             return "HH:mm:ss";
         case 'u':
             return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'U':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
         case 'y':
         case 'Y':
             return "yyyy MMMM";
@@ -250,10 +267,12 @@ std::string TimeSpan::ToString(std::string_view format) const {
             AppendPadded(out, fraction, 7);
         } else if (fraction != 0) {
             out += '.';
-            AppendFraction(out, fraction, 7, true);
+            AppendFraction(out, fraction, 7, Fraction::TrimZeros);
         }
         return out;
     }
+    // Any other single character is no format; "%h" is the custom "h" alone.
+    if (format.size() == 1) throw FormatException();
     // Custom: no sign is written (the "-" literal is the caller's business), like the days count.
     for (std::size_t i = 0; i < format.size();) {
         const char c = format[i];
@@ -265,41 +284,24 @@ std::string TimeSpan::ToString(std::string_view format) const {
                 i += n;
                 break;
             case 'h':
-                if (n > 2) throw FormatException();
-                AppendPadded(out, hours, n);
-                i += n;
-                break;
             case 'm':
-                if (n > 2) throw FormatException();
-                AppendPadded(out, minutes, n);
-                i += n;
-                break;
             case 's':
                 if (n > 2) throw FormatException();
-                AppendPadded(out, seconds, n);
+                AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, n);
                 i += n;
                 break;
             case 'f':
             case 'F':
                 if (n > 7) throw FormatException();
-                AppendFraction(out, fraction, n, c == 'F');
+                AppendFraction(out, fraction, n, c == 'F' ? Fraction::TrimZeros : Fraction::Fixed);
                 i += n;
-                break;
-            case '\'':
-            case '"':
-                i += AppendQuoted(out, format, i);
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) throw FormatException();
-                out += format[i + 1];
-                i += 2;
-                break;
-            case '%':
-                ++i;
                 break;
             default:
                 // Unlike dates, a span's format has no free literals.
-                throw FormatException();
+                if (const std::size_t used = AppendLiteral(out, format, i))
+                    i += used;
+                else
+                    throw FormatException();
         }
     }
     return out;
@@ -518,7 +520,8 @@ std::string DateTime::ToString(std::string_view format) const {
     if (format.size() == 1) {
         const std::string_view expanded = ExpandStandard(format[0]);
         if (expanded.empty()) throw FormatException();
-        if (format[0] == 'u') return ToUniversalTime().ToString(expanded);
+        // "U" is the full form of the universal time; "u" writes the value as it is.
+        if (format[0] == 'U') return ToUniversalTime().ToString(expanded);
         format = expanded;
     }
     int year, month, day;
@@ -579,7 +582,8 @@ std::string DateTime::ToString(std::string_view format) const {
             case 'f':
             case 'F':
                 if (n > 7) throw FormatException();
-                AppendFraction(out, fraction, n, c == 'F');
+                AppendFraction(out, fraction, n,
+                               c == 'F' ? Fraction::TrimZerosAndPoint : Fraction::Fixed);
                 i += n;
                 break;
             case 't':
@@ -607,26 +611,14 @@ std::string DateTime::ToString(std::string_view format) const {
                 i += n;
                 break;
             }
-            case ':':
-            case '/':
-                out += c;  // the invariant separators
-                ++i;
-                break;
-            case '\'':
-            case '"':
-                i += AppendQuoted(out, format, i);
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) throw FormatException();
-                out += format[i + 1];
-                i += 2;
-                break;
-            case '%':
-                ++i;
-                break;
             default:
-                out += c;
-                ++i;
+                // ':' and '/' are the invariant separators; other characters are literals.
+                if (const std::size_t used = AppendLiteral(out, format, i)) {
+                    i += used;
+                } else {
+                    out += c;
+                    ++i;
+                }
                 break;
         }
     }
@@ -662,13 +654,8 @@ struct Cursor {
     }
 };
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
 std::optional<DateTime> ParseInvariant(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    text = engine::TrimWhiteSpace(text);
     Cursor c{text};
 
     int firstLen = 0;
@@ -713,18 +700,22 @@ std::optional<DateTime> ParseInvariant(std::string_view text) {
             if (!s) return std::nullopt;
             second = *s;
             if (c.Eat('.')) {
+                // Ticks hold 7 digits; the 8th rounds them half up (a carry may reach the next
+                // second), the rest are read and dropped.
                 int digits = 0;
                 std::int64_t f = 0;
+                bool roundUp = false;
                 while (!c.AtEnd() && std::isdigit(static_cast<unsigned char>(c.Peek()))) {
-                    if (digits < 7) {
+                    if (digits < 7)
                         f = f * 10 + (c.Peek() - '0');
-                        ++digits;
-                    }
+                    else if (digits == 7)
+                        roundUp = c.Peek() >= '5';
+                    ++digits;
                     ++c.i;
                 }
                 if (digits == 0) return std::nullopt;
                 for (int k = digits; k < 7; ++k) f *= 10;
-                fraction = f;
+                fraction = f + (roundUp ? 1 : 0);
             }
         }
         if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
@@ -751,12 +742,16 @@ std::optional<DateTime> ParseInvariant(std::string_view text) {
     }
     if (!c.AtEnd()) return std::nullopt;
 
-    const DateTime local(year, month, day, hour, minute, second);
-    const std::int64_t ticks = local.Ticks() + fraction;
+    const DateTime written(year, month, day, hour, minute, second);
+    const std::int64_t ticks = written.Ticks() + fraction;
+    if (ticks > DateTime::MaxTicks) return std::nullopt;  // a rounded fraction past the end
     if (!offset) return DateTime(ticks, DateTimeKind::Unspecified);
+    // The instant may lie outside the range as long as its local time in this zone does not
+    // (0001-01-01T00:00:00+01:00 read at +09:00); a local time outside it is no date at all.
     const std::int64_t utc = ticks - *offset;
-    if (utc < DateTime::MinTicks || utc > DateTime::MaxTicks) return std::nullopt;
-    return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
+    const std::int64_t local = utc + engine::Clock::LocalOffsetTicks(utc);
+    if (local < DateTime::MinTicks || local > DateTime::MaxTicks) return std::nullopt;
+    return DateTime(local, DateTimeKind::Local);
 }
 
 }  // namespace

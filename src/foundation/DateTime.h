@@ -106,15 +106,18 @@ public:
 
     // Default text: "G" (MM/dd/yyyy HH:mm:ss).
     std::string ToString() const;
-    // Standard ("d", "D", "f", "F", "g", "G", "M", "o", "r", "s", "t", "T", "u", "y") or custom
+    // Standard ("d", "D", "f", "F", "g", "G", "M", "o", "r", "s", "t", "T", "u", "U", "y"; only
+    // "U" converts, to universal time) or custom
     // (yyyy, MM, dd, HH, hh, mm, ss, f.., tt, ddd, MMM, K, z.., quotes, backslash). A bad format
     // throws FormatException.
     std::string ToString(std::string_view format) const;
 
     // Reads a date text of the invariant culture: "yyyy-MM-dd", "yyyy/MM/dd" or "MM/dd/yyyy",
-    // optionally followed (after a space or "T") by "HH:mm", "HH:mm:ss" or "HH:mm:ss.fffffff",
-    // and an optional "Z" or "+hh:mm" / "-hh:mm" offset. Surrounding white space is ignored. A text
-    // with a zone comes back as local time (kind Local); one without is unspecified. Parse throws
+    // optionally followed (after a space or "T") by "HH:mm", "HH:mm:ss" or "HH:mm:ss.fffffff"
+    // (one or two digits a field; fraction digits past the seventh round the ticks half up), and
+    // an optional "Z" or "+hh:mm" / "-hh:mm" offset. Surrounding white space is ignored. A text
+    // with a zone comes back as local time (kind Local) and is refused when that local time
+    // falls outside MinValue..MaxValue; one without is unspecified. Parse throws
     // FormatException; TryParse returns none.
     static DateTime Parse(std::string_view text);
     static std::optional<DateTime> TryParse(std::string_view text);

@@ -1,9 +1,14 @@
 #include "foundation/Format.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "engine/Utf8.h"
 
 namespace solvane {
 namespace {
@@ -47,48 +52,96 @@ Decimal FromSigned(std::int64_t v) {
     return FromUnsigned(mag, v < 0);
 }
 
-// The value correctly rounded to `precision` significant digits (at most 17: a double has no
-// more meaningful ones).
-Decimal FromDouble(double v, int precision) {
+// The digits of std::to_chars' scientific text "d.ddde±XX".
+Decimal FromScientific(const char* begin, const char* end, bool negative) {
     Decimal n;
-    if (v == 0) return n;
-    if (precision > 17) precision = 17;
-    if (precision < 1) precision = 1;
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                                 precision - 1);
-    // d.ddddde±XX
-    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::string_view s(begin, static_cast<std::size_t>(end - begin));
     const std::size_t e = s.find('e');
     n.digits += s[0];
     if (e > 2) n.digits.append(s.substr(2, e - 2));
     int exponent = 0;
-    std::from_chars(buf + e + (s[e + 1] == '+' ? 2 : 1), r.ptr, exponent);
+    std::from_chars(begin + e + (s[e + 1] == '+' ? 2 : 1), end, exponent);
     n.scale = exponent + 1;
-    n.negative = v < 0;
+    n.negative = negative;
     Normalize(n);
     return n;
 }
 
+constexpr std::array<std::uint64_t, 19> kPow10 = [] {
+    std::array<std::uint64_t, 19> t{};
+    t[0] = 1;
+    for (std::size_t k = 1; k < t.size(); ++k) t[k] = t[k - 1] * 10;
+    return t;
+}();
+constexpr std::array<std::uint64_t, 28> kPow5 = [] {
+    std::array<std::uint64_t, 28> t{};
+    t[0] = 1;
+    for (std::size_t k = 1; k < t.size(); ++k) t[k] = t[k - 1] * 5;
+    return t;
+}();
+
+// Whether the positive finite `a` lies exactly halfway between two numbers of `precision`
+// significant digits. If so, a == tie × 10^exponent, where tie has precision + 1 digits and ends
+// in 5. With a = m × 2^e (m odd) such a tie needs exponent == e: for e >= 0, tie = m / 5^e; for
+// e < 0, tie = m × 5^-e. Both are exact integer tests, so no digit is guessed.
+bool ExactTie(double a, int precision, std::uint64_t& tie, int& exponent) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    std::uint64_t n;
+    if (e >= 0) {
+        // m < 2^53 must hold 5^(e + 1): e is at most 21.
+        if (e > 21 || m % (kPow5[static_cast<std::size_t>(e)] * 5) != 0) return false;
+        n = m / kPow5[static_cast<std::size_t>(e)];
+    } else {
+        if (e < -27 || __builtin_mul_overflow(m, kPow5[static_cast<std::size_t>(-e)], &n))
+            return false;
+    }
+    if (n < kPow10[static_cast<std::size_t>(precision)] ||
+        n >= kPow10[static_cast<std::size_t>(precision) + 1])
+        return false;
+    tie = n;
+    exponent = e;
+    return true;
+}
+
+// The value rounded to `precision` significant digits (at most 17: a double has no more
+// meaningful ones), half away from zero. std::to_chars rounds the exact binary value correctly
+// but sends an exact tie to even; ties are found exactly and rounded up instead.
+Decimal FromDouble(double v, int precision) {
+    if (v == 0) return Decimal{};
+    if (precision > 17) precision = 17;
+    if (precision < 1) precision = 1;
+    std::uint64_t tie = 0;
+    int exponent = 0;
+    if (ExactTie(std::fabs(v), precision, tie, exponent)) {
+        Decimal n = FromUnsigned(tie / 10 + 1, v < 0);
+        n.scale += exponent + 1;
+        return n;
+    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                                 precision - 1);
+    return FromScientific(buf, r.ptr, v < 0);
+}
+
 // The shortest digits that read back as the same value.
 Decimal FromShortest(double v, bool isFloat) {
-    Decimal n;
-    if (v == 0) return n;
+    if (v == 0) return Decimal{};
     char buf[64];
     auto r =
         isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)),
                                 std::chars_format::scientific)
                 : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t e = s.find('e');
-    n.digits += s[0];
-    if (e > 2) n.digits.append(s.substr(2, e - 2));
-    int exponent = 0;
-    std::from_chars(buf + e + (s[e + 1] == '+' ? 2 : 1), r.ptr, exponent);
-    n.scale = exponent + 1;
-    n.negative = v < 0;
-    Normalize(n);
-    return n;
+    return FromScientific(buf, r.ptr, v < 0);
 }
 
 // Keeps `pos` leading digits, rounding half away from zero on the first dropped one.
@@ -174,8 +227,7 @@ std::string GeneralText(Decimal n, int precision, char expLetter) {
     out += n.scale > 0 ? IntegerDigits(n) : "0";
     if (static_cast<int>(n.digits.size()) > n.scale) {
         out += '.';
-        for (int i = n.scale < 0 ? n.scale : n.scale; i < static_cast<int>(n.digits.size()); ++i)
-            out += DigitAt(n, i);
+        for (int i = n.scale; i < static_cast<int>(n.digits.size()); ++i) out += DigitAt(n, i);
     }
     return out;
 }
@@ -266,23 +318,17 @@ std::string Standard(const Value& v, char letter, int precision) {
             if (!v.IsInteger()) throw FormatException("Format specifier was invalid.");
             return Hex(v, precision, letter == 'X');
         case 'F':
-        case 'N': {
-            const int p = precision < 0 ? 2 : precision;
-            Decimal n = v.ToDecimal();
-            RoundAt(n, n.scale + p);
-            return FixedText(n, p, upper == 'N');
-        }
-        case 'P': {
-            const int p = precision < 0 ? 2 : precision;
-            Decimal n = v.ToDecimal();
-            if (!n.IsZero()) n.scale += 2;
-            RoundAt(n, n.scale + p);
-            return FixedText(n, p, true) + " %";
-        }
+        case 'N':
+        case 'P':
         case 'C': {
+            // Fixed point; N groups the digits, P shows hundredths and C the currency sign.
             const int p = precision < 0 ? 2 : precision;
             Decimal n = v.ToDecimal();
+            if (upper == 'P' && !n.IsZero()) n.scale += 2;
             RoundAt(n, n.scale + p);
+            if (upper == 'F') return FixedText(n, p, false);
+            if (upper == 'N') return FixedText(n, p, true);
+            if (upper == 'P') return FixedText(n, p, true) + " %";
             const bool neg = n.negative;
             n.negative = false;
             const std::string body =
@@ -311,9 +357,12 @@ std::string Standard(const Value& v, char letter, int precision) {
                                p, e);
         }
         case 'R': {
-            if (v.IsInteger()) return GeneralText(v.ToDecimal(), 100, 'E');
-            return GeneralText(FromShortest(v.d, v.kind == Kind::Float),
-                               v.kind == Kind::Float ? 9 : 17, 'E');
+            // The shortest digits that read back, laid out as "G" with at least the default
+            // precision's room before switching to E notation (1e16 gives "1E+16").
+            if (v.IsInteger()) throw FormatException("Format specifier was invalid.");
+            Decimal n = FromShortest(v.d, v.kind == Kind::Float);
+            const int room = std::max(static_cast<int>(n.digits.size()), v.DefaultPrecision());
+            return GeneralText(std::move(n), room, letter == 'r' ? 'e' : 'E');
         }
         default:
             throw FormatException("Format specifier was invalid.");
@@ -321,6 +370,13 @@ std::string Standard(const Value& v, char letter, int precision) {
 }
 
 // --- custom formats ---------------------------------------------------------------------------
+
+// The index of the quote that closes the literal opening at f[i]; a literal left open runs to
+// the end of the format.
+std::size_t ClosingQuote(std::string_view f, std::size_t i) {
+    const std::size_t end = f.find(f[i], i + 1);
+    return end == std::string_view::npos ? f.size() : end;
+}
 
 std::vector<std::string_view> SplitSections(std::string_view f) {
     std::vector<std::string_view> out;
@@ -330,9 +386,7 @@ std::vector<std::string_view> SplitSections(std::string_view f) {
         if (c == '\\') {
             ++i;
         } else if (c == '\'' || c == '"') {
-            const std::size_t end = f.find(c, i + 1);
-            if (end == std::string_view::npos) throw FormatException("Invalid format string.");
-            i = end;
+            i = ClosingQuote(f, i);
         } else if (c == ';') {
             out.push_back(f.substr(start, i - start));
             start = i + 1;
@@ -351,6 +405,8 @@ struct SectionInfo {
     bool grouping = false;
     int scaleShift = 0;  // percent signs and scaling commas
     bool scientific = false;
+    // A section without digit placeholders shows its literals only (and the sign).
+    bool HasDigits() const { return intCount + fracCount > 0; }
 };
 
 // Length of an exponent marker at f[i] ('E', 'E+', 'E-' followed by at least one '0'), or 0.
@@ -385,6 +441,7 @@ SectionInfo Analyze(std::string_view f) {
                 if (!afterPoint) ++pendingCommas;
                 break;
             case '.':
+                // Only the first point counts; later ones are ignored.
                 if (!afterPoint) {
                     if (pendingCommas > 0 && s.intCount > 0) s.scaleShift -= 3 * pendingCommas;
                     pendingCommas = 0;
@@ -399,8 +456,7 @@ SectionInfo Analyze(std::string_view f) {
                 break;
             case '\'':
             case '"':
-                i = f.find(c, i + 1);
-                if (i == std::string_view::npos) throw FormatException("Invalid format string.");
+                i = ClosingQuote(f, i);
                 break;
             default:
                 if (std::size_t len = ExponentMarker(f, i)) {
@@ -421,13 +477,23 @@ SectionInfo Analyze(std::string_view f) {
     return s;
 }
 
-std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, bool writeSign) {
+// Rounds the number to the digits the section shows.
+void RoundForSection(Decimal& n, const SectionInfo& s) {
+    if (s.scientific) {
+        RoundAt(n, s.HasDigits() ? s.intCount + s.fracCount : 1);
+        return;
+    }
+    if (!n.IsZero()) n.scale += s.scaleShift;
+    RoundAt(n, n.scale + s.fracCount);
+}
+
+// Writes a section for a number already rounded by RoundForSection.
+std::string RenderSection(std::string_view f, const SectionInfo& s, const Decimal& n,
+                          bool writeSign) {
     int exponent = 0;
     std::string intDigits;
     std::string fracDigits;
     if (s.scientific) {
-        const int mantissa = s.intCount + s.fracCount > 0 ? s.intCount + s.fracCount : 1;
-        RoundAt(n, mantissa);
         exponent = n.IsZero() ? 0 : n.scale - s.intCount;
         for (int k = 0; k < s.intCount; ++k) intDigits += DigitAt(n, k);
         for (int k = 0; k < s.fracCount; ++k) fracDigits += DigitAt(n, s.intCount + k);
@@ -435,9 +501,7 @@ std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, b
         const int minInt = s.firstZero < 0 ? 1 : s.intCount - s.firstZero;
         while (static_cast<int>(intDigits.size()) > minInt && intDigits[0] == '0')
             intDigits.erase(0, 1);
-    } else {
-        if (!n.IsZero()) n.scale += s.scaleShift;
-        RoundAt(n, n.scale + s.fracCount);
+    } else if (s.HasDigits()) {
         if (n.scale > 0) intDigits = IntegerDigits(n);
         const int minInt = s.firstZero < 0 ? 0 : s.intCount - s.firstZero;
         while (static_cast<int>(intDigits.size()) < minInt)
@@ -457,7 +521,7 @@ std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, b
         if (s.grouping && left > 0 && left % 3 == 0) out += ',';
     };
     int intSeen = 0, fracSeen = 0;
-    bool afterPoint = false, intDone = s.intCount == 0 && len == 0, inExponent = false;
+    bool afterPoint = false, intDone = len == 0, inExponent = false;
     auto flushInt = [&]() {
         if (!intDone) {
             for (int k = 0; k < len; ++k) emitInt(k);
@@ -490,8 +554,6 @@ std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, b
                     flushInt();
                     afterPoint = true;
                     if (!fracDigits.empty()) out += '.';
-                } else {
-                    out += c;
                 }
                 break;
             case '\\':
@@ -499,7 +561,7 @@ std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, b
                 break;
             case '\'':
             case '"': {
-                const std::size_t end = f.find(c, i + 1);
+                const std::size_t end = ClosingQuote(f, i);
                 out.append(f.substr(i + 1, end - i - 1));
                 i = end;
                 break;
@@ -530,28 +592,25 @@ std::string RenderSection(std::string_view f, const SectionInfo& s, Decimal n, b
 
 std::string Custom(const Value& v, std::string_view format) {
     const auto sections = SplitSections(format);
-    const Decimal n = v.ToDecimal();
+    auto present = [&](std::size_t k) { return sections.size() > k && !sections[k].empty(); };
+    Decimal n = v.ToDecimal();
     std::size_t pick = 0;
-    if (n.IsZero() && sections.size() >= 3 && !sections[2].empty())
+    if (n.IsZero() && present(2))
         pick = 2;
-    else if (v.IsNegative() && !n.IsZero() && sections.size() >= 2 && !sections[1].empty())
+    else if (v.IsNegative() && !n.IsZero() && present(1))
         pick = 1;
-    const std::string_view f = sections[pick];
-    const SectionInfo info = Analyze(f);
-
-    // A value that rounds to zero takes the zero section when there is one.
-    if (pick != 2 && sections.size() >= 3 && !sections[2].empty()) {
-        Decimal probe = n;
-        if (info.scientific)
-            RoundAt(probe, info.intCount + info.fracCount > 0 ? info.intCount + info.fracCount : 1);
-        else {
-            if (!probe.IsZero()) probe.scale += info.scaleShift;
-            RoundAt(probe, probe.scale + info.fracCount);
-        }
-        if (probe.IsZero())
-            return RenderSection(sections[2], Analyze(sections[2]), Decimal{}, false);
+    SectionInfo info = Analyze(sections[pick]);
+    RoundForSection(n, info);
+    // A value that rounds to zero is zero: the zero section when there is one, else the first,
+    // never the negative one.
+    if (n.IsZero() && pick == 1) {
+        pick = present(2) ? 2 : 0;
+        info = Analyze(sections[pick]);
+    } else if (n.IsZero() && pick == 0 && present(2)) {
+        pick = 2;
+        info = Analyze(sections[pick]);
     }
-    return RenderSection(f, info, n, pick == 0);
+    return RenderSection(sections[pick], info, n, pick == 0);
 }
 
 std::string FormatValue(const Value& v, std::string_view format) {
@@ -578,14 +637,6 @@ Value Floating(double x, bool isFloat) {
     Value v{isFloat ? Kind::Float : Kind::Double};
     v.d = x;
     return v;
-}
-
-// Code points of a UTF-8 text, for alignment.
-std::size_t CodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 }  // namespace
@@ -750,14 +801,29 @@ std::string FormatList(std::string_view f, std::initializer_list<FormatArg> args
             if (left) alignment = -alignment;
             while (i < f.size() && f[i] == ' ') ++i;
         }
+        // The item's format runs to the first lone '}'; "{{" and "}}" in it are literal braces.
         std::string_view itemFormat;
+        std::string unescaped;
         if (i < f.size() && f[i] == ':') {
             const std::size_t start = ++i;
-            while (i < f.size() && f[i] != '}') {
-                if (f[i] == '{') throw bad();
+            bool escaped = false;
+            while (i < f.size()) {
+                const char ch = f[i];
+                if (ch == '{' || ch == '}') {
+                    if (i + 1 >= f.size() || f[i + 1] != ch) {
+                        if (ch == '{') throw bad();
+                        break;
+                    }
+                    if (!escaped) unescaped.assign(f.substr(start, i - start));
+                    escaped = true;
+                    unescaped += ch;
+                    i += 2;
+                    continue;
+                }
+                if (escaped) unescaped += ch;
                 ++i;
             }
-            itemFormat = f.substr(start, i - start);
+            itemFormat = escaped ? std::string_view(unescaped) : f.substr(start, i - start);
         }
         if (i >= f.size() || f[i] != '}') throw bad();
         ++i;
@@ -767,7 +833,7 @@ std::string FormatList(std::string_view f, std::initializer_list<FormatArg> args
                 "of the argument list.");
         const std::string text = argv[index].ToString(itemFormat);
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
-        const std::size_t have = CodePoints(text);
+        const std::size_t have = engine::Utf8Length(text);  // characters, not bytes
         if (alignment > 0 && have < width) out.append(width - have, ' ');
         out += text;
         if (alignment < 0 && have < width) out.append(width - have, ' ');

@@ -5,17 +5,25 @@
 //   Format("{0}: {1:00}:{2:00}", name, minutes, seconds)
 //   FormatNumber(0.125, "0.00") == "0.13"
 //
-// Composite items are "{index[,alignment][:format]}"; "{{" and "}}" are literal braces. A
-// positive alignment pads on the left, a negative one on the right. Numbers take the standard
-// formats (F, N, E, G, D, P, X, R with an optional precision) and custom ones (0, #, ".", ",",
-// %, E000 / E+000, quoted literals, "\" escapes, up to three ";" sections). Dates and spans take
+// Composite items are "{index[,alignment][:format]}"; "{{" and "}}" are literal braces, in an
+// item's format too ("{0:a}}b}" gives "a}b"). A positive alignment pads on the left, a negative
+// one on the right. Numbers take the standard formats (F, N, E, G, D, P, X, R with an optional
+// precision; D and X for integers only, R for floats and doubles only) and custom ones (0, #,
+// ".", ",", %, E000 / E+000, quoted literals, "\" escapes, up to three ";" sections: positive,
+// negative, zero). In a custom format a second "." is ignored, a quote left open runs to the
+// end, and a section without digit placeholders shows its literals only. Dates and spans take
 // their own formats (DateTime.h, TimeSpan.h); anything else with a ToString() shows that text.
 //
-// Rounding: a float is first reduced to 7 significant digits and a double to 15, then rounded
-// half away from zero at the last digit shown (2.675 with "F2" gives 2.68; 0.125 with "0.00"
-// gives 0.13). The default text of a float shows up to 7 significant digits, of a double up to 15
-// ("G"), with "E+XX" notation for large and small magnitudes. A value that rounds to zero has no
-// minus sign. A malformed format throws FormatException.
+// Rounding: a float is first reduced to 7 significant digits and a double to 15, half away from
+// zero on the exact value (1000.0625f gives 1000.063), then rounded half away from zero at the
+// last digit shown (2.675 with "F2" gives 2.68; 0.125 with "0.00" gives 0.13). "G" with a larger
+// precision reduces to that many digits instead, at most 17 (0.1 with "G17" gives
+// 0.10000000000000001). The default text ("G") of a float shows up to 7 significant digits, of
+// a double up to 15, with "E+XX" notation from an exponent of the precision up and below -4
+// (1e15 gives 1E+15, 0.00001 gives 1E-05). "R" shows the shortest digits that read back as the
+// same value, laid out as "G" with room for at least 7 (float) or 15 (double) digits. A value
+// that rounds to zero has no minus sign and takes the zero section, else the first. A malformed
+// format throws FormatException.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 
 #include "engine/Tasks.h"
 #include "engine/Time.h"
-#include "foundation/PlatformUtils.h"
+#include "foundation/scene/PlatformUtils.h"
 #include "platform/Crypto.h"
 
 namespace solvane {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "masterdata/CurrencyType.h"
-#include "masterdata/RewardType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/RewardType.h"
 
 namespace solvane {
 

@@ -5,8 +5,8 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "masterdata/ChestSampleType.h"
-#include "masterdata/RarityType.h"
+#include "masterdata/types/ChestSampleType.h"
+#include "masterdata/types/RarityType.h"
 
 namespace solvane {
 namespace {

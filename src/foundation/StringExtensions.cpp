@@ -1,42 +1,20 @@
 #include "foundation/StringExtensions.h"
 
+#include "engine/Utf8.h"
+
 namespace solvane {
 namespace {
 
-// Decodes one code point at s[i], advancing i. A malformed sequence yields its first byte.
+// A malformed byte counts as the character of its own value, as it always has here.
 char32_t Next(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int len = b0 < 0x80           ? 1
-              : (b0 >> 5) == 0x6  ? 2
-              : (b0 >> 4) == 0xE  ? 3
-              : (b0 >> 3) == 0x1E ? 4
-                                  : 0;
-    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
-        ++i;
-        return b0;
-    }
-    char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return b0;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(len);
+    char32_t c;
+    engine::TryDecodeUtf8At(s, i, c);
     return c;
 }
 
 std::int32_t Width(char32_t c) {
     if (c > 0xFFFF) return 4;
     return StringExtensions::IsChar2Byte(c) ? 2 : 1;
-}
-
-bool IsWhiteSpace(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
 }
 
 }  // namespace
@@ -74,7 +52,7 @@ std::string StringExtensions::RemoveWhitespace(std::string_view self) {
     out.reserve(self.size());
     for (std::size_t i = 0; i < self.size();) {
         const std::size_t start = i;
-        if (!IsWhiteSpace(Next(self, i))) out.append(self.substr(start, i - start));
+        if (!engine::IsWhiteSpace(Next(self, i))) out.append(self.substr(start, i - start));
     }
     return out;
 }

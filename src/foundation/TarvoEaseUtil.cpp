@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/tween/Ease.h"
 #include "foundation/ArgumentOutOfRangeException.h"
 
 namespace solvane::TarvoEase {
@@ -14,8 +15,6 @@ constexpr float c2 = c1 * 1.525f;
 constexpr float c3 = c1 + 1.0f;
 constexpr float c4 = 2.0f * kPi / 3.0f;
 constexpr float c5 = 2.0f * kPi / 4.5f;
-constexpr float kBounce = 7.5625f;
-constexpr float kBounceDiv = 2.75f;
 
 float Pow(float x, int n) {
     float r = 1.0f;
@@ -23,35 +22,11 @@ float Pow(float x, int n) {
     return r;
 }
 
+// The out curve clamped to [0, 1] at both ends, for the in and in-out forms.
 float Bounce(float x) {
     if (x <= 0.0f) return 0.0f;
     if (x >= 1.0f) return 1.0f;
-    if (x < 1.0f / kBounceDiv) return kBounce * x * x;
-    if (x < 2.0f / kBounceDiv) {
-        x -= 1.5f / kBounceDiv;
-        return kBounce * x * x + 0.75f;
-    }
-    if (x < 2.5f / kBounceDiv) {
-        x -= 2.25f / kBounceDiv;
-        return kBounce * x * x + 0.9375f;
-    }
-    x -= 2.625f / kBounceDiv;
-    return kBounce * x * x + 0.984375f;
-}
-
-// The out curve alone (no clamping of its argument): used directly by OutBounce.
-float BounceOut(float x) {
-    if (x < 1.0f / kBounceDiv) return kBounce * x * x;
-    if (x < 2.0f / kBounceDiv) {
-        x -= 1.5f / kBounceDiv;
-        return kBounce * x * x + 0.75f;
-    }
-    if (x < 2.5f / kBounceDiv) {
-        x -= 2.25f / kBounceDiv;
-        return kBounce * x * x + 0.9375f;
-    }
-    x -= 2.625f / kBounceDiv;
-    return kBounce * x * x + 0.984375f;
+    return engine::EaseCurve::OutBounce(x);
 }
 
 float PowerIn(float x, int n) {
@@ -139,7 +114,7 @@ float TarvoEaseUtil::Ease(float x, TarvoEaseType tarvoEaseType) {
         case TarvoEaseType::InBounce:
             return 1.0f - Bounce(1.0f - x);
         case TarvoEaseType::OutBounce:
-            return BounceOut(x);
+            return engine::EaseCurve::OutBounce(x);
         case TarvoEaseType::InOutBounce:
             return x < 0.5f ? (1.0f - Bounce(1.0f - 2.0f * x)) / 2.0f
                             : (1.0f + Bounce(2.0f * x - 1.0f)) / 2.0f;

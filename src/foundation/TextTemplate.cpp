@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace solvane {
 namespace {
@@ -34,10 +35,7 @@ bool ParseAlignment(std::string_view text, int& alignment) {
 
 // Code points of a UTF-8 text: the width alignment pads to.
 int Length(std::string_view text) {
-    int n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
+    return static_cast<int>(engine::Utf8Length(text));
 }
 
 }  // namespace

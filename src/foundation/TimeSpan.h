@@ -59,8 +59,10 @@ public:
 
     // "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
-    // "c", "g", "G" or a custom format of d, h, m, s, f and F specifiers with quoted or
-    // backslash-escaped literals ("dd\.hh\:mm\:ss", "mm\:ss"). A bad format throws FormatException.
+    // "c", "t", "T", "g", "G" or a custom format of d, h, m, s, f and F specifiers with quoted or
+    // backslash-escaped literals ("dd\.hh\:mm\:ss", "mm\:ss"); a one-letter custom format needs
+    // "%" ("%h"). "F" trims trailing zeros but keeps a literal before it ("ss\.FFF" at zero gives
+    // "00."). A bad format throws FormatException.
     std::string ToString(std::string_view format) const;
 
     friend TimeSpan operator+(TimeSpan a, TimeSpan b) { return a.Add(b); }

@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/Utf8.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Camera.h"
 #include "foundation/FloatToInt.h"
@@ -35,19 +36,8 @@ std::string SaveFilePath(std::string_view fileName) {
 // Number of UTF-16 code units of a UTF-8 text: the length the player's name is measured in.
 int Utf16Length(std::string_view text) {
     int units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t len = 1;
-        if (c >= 0xF0) {
-            len = 4;
-        } else if (c >= 0xE0) {
-            len = 3;
-        } else if (c >= 0xC0) {
-            len = 2;
-        }
-        units += len == 4 ? 2 : 1;
-        i += len;
-    }
+    for (std::size_t i = 0; i < text.size();)
+        units += engine::DecodeUtf8At(text, i) > 0xFFFF ? 2 : 1;
     return units;
 }
 

@@ -14,9 +14,9 @@
 #include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
-#include "masterdata/CurrencyType.h"
-#include "masterdata/EnumInfo.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/EnumInfo.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace engine {
 class Camera;

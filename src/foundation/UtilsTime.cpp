@@ -1,6 +1,7 @@
 // The time, date and level texts of Utils. Localized parts come from the localization manager.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -9,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/DateTime.h"
 #include "foundation/Format.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {
@@ -59,7 +60,9 @@ std::string Three(int v) {
 }  // namespace
 
 std::string Utils::GetLeftTimeStr(TimeSpan span) {
-    return Two(span.Hours()) + ":" + Two(span.Minutes()) + ":" + Two(span.Seconds());
+    // Neither whole days nor the sign are shown: a span past its end reads as its distance.
+    return Two(std::abs(span.Hours())) + ":" + Two(std::abs(span.Minutes())) + ":" +
+           Two(std::abs(span.Seconds()));
 }
 
 std::string Utils::GetLeftTimeStr(int msecs) {

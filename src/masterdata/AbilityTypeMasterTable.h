@@ -4,10 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "masterdata/AbilityCategoryType.h"
-#include "masterdata/AbilityFilterType.h"
-#include "masterdata/AbilityType.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/AbilityCategoryType.h"
+#include "masterdata/types/AbilityFilterType.h"
+#include "masterdata/types/AbilityType.h"
 
 namespace solvane {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/AchievementCategory.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/AchievementCategory.h"
 
 namespace solvane {
 

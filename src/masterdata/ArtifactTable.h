@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "masterdata/AcquisitionRouteType.h"
-#include "masterdata/ArtifactFilterRouteType.h"
-#include "masterdata/ArtifactGetViewType.h"
-#include "masterdata/CurrencyType.h"
 #include "masterdata/EquipMaster.h"
-#include "masterdata/FlagType.h"
-#include "masterdata/ItemVisibleType.h"
-#include "masterdata/ShopUnlockType.h"
+#include "masterdata/types/AcquisitionRouteType.h"
+#include "masterdata/types/ArtifactFilterRouteType.h"
+#include "masterdata/types/ArtifactGetViewType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/FlagType.h"
+#include "masterdata/types/ItemVisibleType.h"
+#include "masterdata/types/ShopUnlockType.h"
 
 namespace solvane {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "masterdata/AttrType.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/AttrType.h"
 
 namespace solvane {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/AcquisitionRouteType.h"
-#include "masterdata/ChestGroupType.h"
-#include "masterdata/ChestSampleType.h"
 #include "masterdata/MasterTable.h"
-#include "masterdata/RarityType.h"
 #include "masterdata/RewardBase.h"
+#include "masterdata/types/AcquisitionRouteType.h"
+#include "masterdata/types/ChestGroupType.h"
+#include "masterdata/types/ChestSampleType.h"
+#include "masterdata/types/RarityType.h"
 
 namespace solvane {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 

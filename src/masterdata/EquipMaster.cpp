@@ -2,15 +2,14 @@
 
 #include "engine/Log.h"
 #include "foundation/Format.h"
-#include "masterdata/AttrType.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerRecords.h"
-#include "masterdata/RarityType.h"
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/StageTable.h"
-#include "save/RunParts.h"
+#include "masterdata/types/AttrType.h"
+#include "masterdata/types/RarityType.h"
 
 namespace solvane {
 
@@ -137,7 +136,7 @@ std::string EquipMaster::GetDesc(int32_t, const std::string& val) const {
     return MasterText::Format(k, {a, b, val});
 }
 
-int32_t EquipMaster::GetLevel(const ItemData* item) const {
+int32_t EquipMaster::GetLevel(const IItemData* item) const {
     switch (RewardTypeExtensions::ToRewardType(rewardId)) {
         case RewardType::Equipment:
             return item ? item->GetSize(rewardId) : 0;

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "masterdata/AbilityType.h"
-#include "masterdata/FighterType.h"
 #include "masterdata/RewardBase.h"
 #include "masterdata/RewardTables.h"
+#include "masterdata/types/AbilityType.h"
+#include "masterdata/types/FighterType.h"
 
 namespace solvane {
 
-class ItemData;
+class IItemData;
 
 class EquipMaster : public RewardBase {
 public:
@@ -33,7 +33,7 @@ public:
     // The level owned: equipment from the run's item record (0 without one), artifacts from the
     // player record, soldier abilities from their soldier's record (-1 without one); -1 for
     // any other kind of reward id.
-    int32_t GetLevel(const ItemData* item) const;
+    int32_t GetLevel(const IItemData* item) const;
 
     // The ability value at a level: 0 below level 1.
     int64_t ValueAt(int32_t level) const;

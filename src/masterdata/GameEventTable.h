@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "masterdata/ArtifactTable.h"
-#include "masterdata/CampaignType.h"
-#include "masterdata/EventScoreType.h"
-#include "masterdata/FlagType.h"
-#include "masterdata/GameModeType.h"
 #include "masterdata/MasterTable.h"
-#include "masterdata/RankingResetTiming.h"
+#include "masterdata/types/CampaignType.h"
+#include "masterdata/types/EventScoreType.h"
+#include "masterdata/types/FlagType.h"
+#include "masterdata/types/GameModeType.h"
+#include "masterdata/types/RankingResetTiming.h"
 
 namespace solvane {
 

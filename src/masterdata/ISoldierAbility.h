@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "masterdata/AbilityFoundCondType.h"
+#include "masterdata/types/AbilityFoundCondType.h"
 
 namespace solvane {
 

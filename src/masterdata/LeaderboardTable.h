@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "masterdata/LeaderboardCategory.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/LeaderboardCategory.h"
 
 namespace solvane {
 

@@ -1,36 +1,33 @@
 #include "masterdata/LevelPurchase.h"
 
-#include <stdexcept>
+#include "engine/Service.h"
 
 namespace solvane {
 namespace {
-LevelPurchase::LevelUpNumRule& LevelUpNum() {
-    static LevelPurchase::LevelUpNumRule rule;
-    return rule;
-}
-LevelPurchase::EnoughRule& Enough() {
-    static LevelPurchase::EnoughRule rule;
-    return rule;
-}
+struct LevelUpNumSlot {
+    LevelPurchase::LevelUpNumRule rule;
+};
+struct EnoughSlot {
+    LevelPurchase::EnoughRule rule;
+};
 }  // namespace
 
 int32_t LevelPurchase::CalcLevelUpNum(int32_t level) {
-    if (!LevelUpNum())
-        throw std::logic_error("LevelPurchase: the level-up count rule is not registered");
-    return LevelUpNum()(level);
+    return engine::Service<LevelUpNumSlot>::Get().rule(level);
 }
 
 bool LevelPurchase::CheckIfIsEnough(const IGameMode& mode, CurrencyType currency,
                                     const BigInteger& amount) {
-    if (!Enough()) throw std::logic_error("LevelPurchase: the currency check is not registered");
-    return Enough()(mode, currency, amount);
+    return engine::Service<EnoughSlot>::Get().rule(mode, currency, amount);
 }
 
 void LevelPurchase::SetLevelUpNumRule(LevelUpNumRule rule) {
-    LevelUpNum() = std::move(rule);
+    if (!rule) return engine::OwnedService<LevelUpNumSlot>::Reset();
+    engine::OwnedService<LevelUpNumSlot>::Set({std::move(rule)});
 }
 void LevelPurchase::SetEnoughRule(EnoughRule rule) {
-    Enough() = std::move(rule);
+    if (!rule) return engine::OwnedService<EnoughSlot>::Reset();
+    engine::OwnedService<EnoughSlot>::Set({std::move(rule)});
 }
 
 }  // namespace solvane

@@ -2,12 +2,13 @@
 // The two rules a level purchase check needs besides the mode's price: how many levels one
 // purchase buys (the player's level-up count option) and whether the run holds enough of a
 // currency. Both belong to layers above the master data, which register them at start-up;
-// calling one before it is registered is a programming fault (std::logic_error).
+// calling one before it is registered is a programming fault (std::logic_error "... is not
+// set up"); an empty function clears a registration.
 #include <cstdint>
 #include <functional>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 

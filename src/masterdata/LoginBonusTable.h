@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/LoginBonusRankType.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/LoginBonusRankType.h"
 
 namespace solvane {
 

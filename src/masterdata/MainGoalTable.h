@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "masterdata/AcquisitionRouteType.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/AcquisitionRouteType.h"
 
 namespace solvane {
 

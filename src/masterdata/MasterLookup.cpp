@@ -2,20 +2,19 @@
 
 #include "masterdata/UniqueSoldierAbilityTable.h"
 
+#include "engine/Service.h"
+
 namespace solvane {
-namespace {
-const IMasterLookup* g_lookup = nullptr;
-}
 
 const UniqueSoldierAbilityMaster* IMasterLookup::FindUniqueSoldierAbility(int32_t rewardId) const {
     return dynamic_cast<const UniqueSoldierAbilityMaster*>(FindRewardById(rewardId));
 }
 
 const IMasterLookup* MasterLookup::Get() {
-    return g_lookup;
+    return engine::Service<const IMasterLookup>::Find();
 }
 void MasterLookup::Set(const IMasterLookup* lookup) {
-    g_lookup = lookup;
+    engine::Service<const IMasterLookup>::Set(lookup);
 }
 
 }  // namespace solvane

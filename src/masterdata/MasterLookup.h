@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "masterdata/AbilityType.h"
-#include "masterdata/CurrencyType.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/AbilityType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 

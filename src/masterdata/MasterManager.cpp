@@ -1,7 +1,6 @@
 #include "masterdata/MasterManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -11,10 +10,11 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "foundation/LocalizationManager.h"
+#include "engine/Utf8.h"
 #include "foundation/Mgr.h"
 #include "foundation/RewardLogic.h"
 #include "foundation/SolvaneConst.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerRecords.h"
@@ -67,10 +67,6 @@ std::string LocalizeFormat(const ServerLocalizationData& text, int32_t value) {
     return out;
 }
 
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::string Demangled(const std::type_info& type) {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -78,6 +74,43 @@ std::string Demangled(const std::type_info& type) {
     std::free(name);
     const auto colon = out.rfind("::");
     return colon == std::string::npos ? out : out.substr(colon + 2);
+}
+
+// What tells one generated shop entry from another: what it is, what it costs and how it reads.
+// Every generated entry sells its reward once (value 1) unless the caller says otherwise; the
+// fields a few entries set (consumption, confirmation, route, unlock, price rule) are set after.
+struct ShopKind {
+    int32_t shopId;
+    ShopType shopType;
+    RewardType rewardType;
+    int32_t rewardId;
+    ShopResultType resultType;
+};
+struct ShopPrice {
+    CurrencyType type;
+    int32_t amount;  // -1 when a price rule gives it
+};
+struct ShopTexts {
+    std::optional<std::string> name;
+    std::optional<std::string> desc;
+    std::optional<std::string> iconKey;
+};
+
+std::unique_ptr<ShopMaster> MakeShop(const ShopKind& kind, const ShopPrice& price,
+                                     ShopTexts texts) {
+    auto shop = std::make_unique<ShopMaster>();
+    shop->shopId = kind.shopId;
+    shop->shopType = kind.shopType;
+    shop->rewardType = kind.rewardType;
+    shop->rewardId = kind.rewardId;
+    shop->value = 1;
+    shop->priceType = price.type;
+    shop->price = price.amount;
+    shop->resultType = kind.resultType;
+    shop->overrideName = std::move(texts.name);
+    shop->overrideDesc = std::move(texts.desc);
+    shop->overrideIconKey = std::move(texts.iconKey);
+    return shop;
 }
 
 template <class Table>
@@ -96,47 +129,45 @@ int32_t SecretBossMasterCreator::DungeonAndStageIndex(GameModeType modeType, int
 std::pair<std::unique_ptr<ShopMaster>, std::unique_ptr<RewardBase>> SecretBossMasterCreator::Create(
     const StageBossMaster& boss, GameModeType modeType) {
     const int32_t index = DungeonAndStageIndex(modeType, boss.stageIndex);
-    auto shop = std::make_unique<ShopMaster>();
-    shop->shopId = SolvaneConst::shopIdSecretBossDefinition + index;
-    shop->shopType = ShopType::Other;
-    shop->rewardType = RewardType::SecretBossDefinition;
-    shop->rewardId = IdOf(RewardType::SecretBossDefinition, index);
-    shop->value = 1;
-    shop->isConsume = true;
-    shop->priceType = CurrencyType::SecretBossTicket;
-    shop->price = 1;
-    shop->hasConfirmation = true;
-    shop->showHeldNum = true;
-    shop->afterDeadShopType = AfterDeadShopType::Boss;
-    shop->resultType = ShopResultType::GetReward;
     std::string icon = "items/others/icon-heart_secret_boss_hard";
+    AcquisitionRouteType routeType = AcquisitionRouteType::None;
+    ShopUnlockType unlockType = ShopUnlockType::None;
+    int32_t unlockValue = 0;
     switch (modeType) {
         case GameModeType::Normal:
-            shop->routeType = AcquisitionRouteType::Normal;
-            shop->unlockType = ShopUnlockType::HasShopArtifact;
-            shop->unlockValue = boss.stageIndex + 600;
+            routeType = AcquisitionRouteType::Normal;
+            unlockType = ShopUnlockType::HasShopArtifact;
+            unlockValue = boss.stageIndex + 600;
             icon = "items/others/icon-heart_secret_boss";
             break;
         case GameModeType::Hard:
-            shop->routeType = AcquisitionRouteType::Hard;
-            shop->unlockType = ShopUnlockType::HasShopArtifact;
-            shop->unlockValue = boss.stageIndex + 700;
+            routeType = AcquisitionRouteType::Hard;
+            unlockType = ShopUnlockType::HasShopArtifact;
+            unlockValue = boss.stageIndex + 700;
             break;
         case GameModeType::Labyrinth:
-            shop->routeType = AcquisitionRouteType::Event;
-            shop->unlockType = ShopUnlockType::HasEventShopArtifact;
-            shop->unlockValue = boss.stageIndex + 1'000'900;
+            routeType = AcquisitionRouteType::Event;
+            unlockType = ShopUnlockType::HasEventShopArtifact;
+            unlockValue = boss.stageIndex + 1'000'900;
             break;
         default:
-            shop->routeType = AcquisitionRouteType::None;
-            shop->unlockType = ShopUnlockType::None;
-            shop->unlockValue = 0;
             break;
     }
-    shop->overrideName = MasterText::Get("shop-name-SecretBossDefinition");
-    shop->overrideDesc = MasterText::Format("shop-desc-SecretBossDefinition",
-                                            {TextArg(int64_t{boss.stageIndex} * 30 + 30)});
-    shop->overrideIconKey = icon;
+    auto shop = MakeShop({SolvaneConst::shopIdSecretBossDefinition + index, ShopType::Other,
+                          RewardType::SecretBossDefinition,
+                          IdOf(RewardType::SecretBossDefinition, index), ShopResultType::GetReward},
+                         {CurrencyType::SecretBossTicket, 1},
+                         {MasterText::Get("shop-name-SecretBossDefinition"),
+                          MasterText::Format("shop-desc-SecretBossDefinition",
+                                             {TextArg(int64_t{boss.stageIndex} * 30 + 30)}),
+                          icon});
+    shop->isConsume = true;
+    shop->hasConfirmation = true;
+    shop->showHeldNum = true;
+    shop->afterDeadShopType = AfterDeadShopType::Boss;
+    shop->routeType = routeType;
+    shop->unlockType = unlockType;
+    shop->unlockValue = unlockValue;
 
     auto reward = std::make_unique<GeneratedReward>();
     reward->key = "boss-definition-" + std::to_string(index);
@@ -177,144 +208,52 @@ void LoadOne(T& table, std::string_view key, std::vector<std::string>& errors) {
     }
 }
 
+// The rows of a table as TableRowCounts reports them: nested tables count every row they hold.
+template <class T>
+int RowCount(const T& table) {
+    return table.Count();
+}
+int RowCount(const DrawGachaRarityTable& table) {
+    return static_cast<int>(table.weights.size());
+}
+int RowCount(const SoldierAbilityTable& table) {
+    int count = table.Count();
+    for (const auto& each : table.playerIndex2abilities)
+        count += static_cast<int>(each.rows.size() + each.randomRows.size());
+    return count;
+}
+int RowCount(const SoldierLvLimitBreakTable& table) {
+    int count = table.Count();
+    for (const auto& each : table.playerIndex2eachTable) count += each.Count();
+    return count;
+}
+int RowCount(const UniqueSoldierTemplateTable& table) {
+    return static_cast<int>(table.masterId2templates.size() + table.sophieTemplates.size() +
+                            table.initialSoldiers.size());
+}
+
 }  // namespace
 
 std::vector<std::string> MasterManager::LoadTables() {
     std::vector<std::string> errors;
     if (tablesLoaded_) return errors;
-    LoadOne(playerTable, PlayerParamTable::AssetKey, errors);
-    LoadOne(uniquePlayerTable, UniquePlayerParamTable::AssetKey, errors);
-    LoadOne(monsterTable, MonsterParamTable::AssetKey, errors);
-    LoadOne(attributionMatrix, AttributionMatrix::AssetKey, errors);
-    LoadOne(stageTable, StageTable::AssetKey, errors);
-    LoadOne(stageTable_hard, StageTable::HardAssetKey, errors);
-    LoadOne(drawGachaRarityTable, DrawGachaRarityTable::AssetKey, errors);
-    LoadOne(materialTable, MaterialTable::AssetKey, errors);
-    LoadOne(equipTable, EquipTable::AssetKey, errors);
-    LoadOne(artifactTable, ArtifactTable::AssetKey, errors);
-    LoadOne(soldierAbilityTable, SoldierAbilityTable::AssetKey, errors);
-    LoadOne(eventArtifactTable, EventArtifactTable::AssetKey, errors);
-    LoadOne(chestSampleTable, ChestSampleTable::AssetKey, errors);
-    LoadOne(epicSampleTable, EpicSampleTable::AssetKey, errors);
-    LoadOne(adsTreasureTable, AdsTreasureTable::AssetKey, errors);
-    LoadOne(rouletteSampleTable, RouletteSampleTable::AssetKey, errors);
-    LoadOne(rouletteRaritySampleTable, RouletteRaritySampleTable::AssetKey, errors);
-    LoadOne(shopArtifactTable, ShopArtifactTable::AssetKey, errors);
-    LoadOne(timeAttackRewardTable, TimeAttackRewardTable::AssetKey, errors);
-    LoadOne(timeAttackRewardTable_hard, TimeAttackRewardTable::HardAssetKey, errors);
-    LoadOne(redrawGachaSampleTable, RedrawGachaSampleTable::AssetKey, errors);
-    LoadOne(cookingTable, CookingTable::AssetKey, errors);
-    LoadOne(questTable, QuestTable::AssetKey, errors);
-    LoadOne(skillTable, SkillTable::AssetKey, errors);
-    LoadOne(powerUpTable, PowerUpTable::AssetKey, errors);
-    LoadOne(shopTable, ShopTable::AssetKey, errors);
-    LoadOne(mainGoalTable, MainGoalTable::AssetKey, errors);
-    LoadOne(currency, CurrencyTable::AssetKey, errors);
-    LoadOne(otherRewardTable, OtherRewardTable::AssetKey, errors);
-    LoadOne(dailyMissions, DailyMissionTable::AssetKey, errors);
-    LoadOne(normalMissions, NormalMissionTable::AssetKey, errors);
-    LoadOne(loginBonus, LoginBonusTable::AssetKey, errors);
-    LoadOne(limitedPackSampleTable, LimitedPackSampleTable::AssetKey, errors);
-    LoadOne(storyCharaTable, StoryCharaTable::AssetKey, errors);
-    LoadOne(randomAbilityTable, RandomAbilityTable::AssetKey, errors);
-    LoadOne(soldierLvLimitBreakTable, SoldierLvLimitBreakTable::AssetKey, errors);
-    LoadOne(resetAbilityTable, ResetAbilityTable::AssetKey, errors);
-    LoadOne(newCharacterTable, NewCharacterTable::AssetKey, errors);
-    LoadOne(abilityTypeMasterTable, AbilityTypeMasterTable::AssetKey, errors);
-    LoadOne(achievementTable, AchievementTable::AssetKey, errors);
-    LoadOne(leaderboardTable, LeaderboardTable::AssetKey, errors);
-    LoadOne(potionTable, PotionTable::AssetKey, errors);
-    LoadOne(gameEventTable, GameEventTable::AssetKey, errors);
-    LoadOne(uniqueSoldierAbilityTable, UniqueSoldierAbilityTable::AssetKey, errors);
-    LoadOne(uniqueRecordRankMasterTable, UniqueRecordRankMasterTable::AssetKey, errors);
-    LoadOne(uniqueRecordTotalRankTable, RecordTotalRankTable::AssetKey, errors);
-    LoadOne(uniqueSoldierInheritanceStatus, UniqueSoldierInheritanceStatusTable::AssetKey, errors);
-    LoadOne(uniqueSoldierInheritanceAbility, UniqueSoldierInheritanceAbilityTable::AssetKey,
-            errors);
-    LoadOne(uniqueSoldierTemplateTable, UniqueSoldierTemplateTable::AssetKey, errors);
-    LoadOne(uniqueNameTable, UniqueNameTable::AssetKey, errors);
-    LoadOne(uniqueSoldierRecruitVfxTable, UniqueRecruitVfxTable::AssetKey, errors);
-    LoadOne(uniqueSoldierRecruitVfxSelectTable, UniqueRecruitVfxSelectTable::AssetKey, errors);
-    LoadOne(uniqueSoldierRecruitSoulSelectTable, UniqueRecruitSoulSelectTable::AssetKey, errors);
-    LoadOne(uniqueSoldierConversationTable, UniqueSoldierConversationTable::AssetKey, errors);
-    LoadOne(unlockFormingTable, UnlockFormingTable::AssetKey, errors);
-    LoadOne(barLevelTable, BarLevelTable::AssetKey, errors);
+#define SOLVANE_LOAD_TABLE(Type, member, key) LoadOne(member, key, errors);
+    SOLVANE_MASTER_TABLES(SOLVANE_LOAD_TABLE)
+#undef SOLVANE_LOAD_TABLE
     tablesLoaded_ = true;
     return errors;
 }
 
 std::vector<std::pair<std::string, int>> MasterManager::TableRowCounts() const {
     std::vector<std::pair<std::string, int>> out;
-    auto add = [&](std::string_view key, int count) { out.emplace_back(std::string(key), count); };
-    add(PlayerParamTable::AssetKey, playerTable.Count());
-    add(UniquePlayerParamTable::AssetKey, uniquePlayerTable.Count());
-    add(MonsterParamTable::AssetKey, monsterTable.Count());
-    add(AttributionMatrix::AssetKey, attributionMatrix.Count());
-    add(StageTable::AssetKey, stageTable.Count());
-    add(StageTable::HardAssetKey, stageTable_hard.Count());
-    add(DrawGachaRarityTable::AssetKey, static_cast<int>(drawGachaRarityTable.weights.size()));
-    add(MaterialTable::AssetKey, materialTable.Count());
-    add(EquipTable::AssetKey, equipTable.Count());
-    add(ArtifactTable::AssetKey, artifactTable.Count());
-    int soldierAbilities = soldierAbilityTable.Count();
-    for (const auto& each : soldierAbilityTable.playerIndex2abilities)
-        soldierAbilities += static_cast<int>(each.rows.size() + each.randomRows.size());
-    add(SoldierAbilityTable::AssetKey, soldierAbilities);
-    add(EventArtifactTable::AssetKey, eventArtifactTable.Count());
-    add(ChestSampleTable::AssetKey, chestSampleTable.Count());
-    add(EpicSampleTable::AssetKey, epicSampleTable.Count());
-    add(AdsTreasureTable::AssetKey, adsTreasureTable.Count());
-    add(RouletteSampleTable::AssetKey, rouletteSampleTable.Count());
-    add(RouletteRaritySampleTable::AssetKey, rouletteRaritySampleTable.Count());
-    add(ShopArtifactTable::AssetKey, shopArtifactTable.Count());
-    add(TimeAttackRewardTable::AssetKey, timeAttackRewardTable.Count());
-    add(TimeAttackRewardTable::HardAssetKey, timeAttackRewardTable_hard.Count());
-    add(RedrawGachaSampleTable::AssetKey, redrawGachaSampleTable.Count());
-    add(CookingTable::AssetKey, cookingTable.Count());
-    add(QuestTable::AssetKey, questTable.Count());
-    add(SkillTable::AssetKey, skillTable.Count());
-    add(PowerUpTable::AssetKey, powerUpTable.Count());
-    add(ShopTable::AssetKey, shopTable.Count());
-    add(MainGoalTable::AssetKey, mainGoalTable.Count());
-    add(CurrencyTable::AssetKey, currency.Count());
-    add(OtherRewardTable::AssetKey, otherRewardTable.Count());
-    add(DailyMissionTable::AssetKey, dailyMissions.Count());
-    add(NormalMissionTable::AssetKey, normalMissions.Count());
-    add(LoginBonusTable::AssetKey, loginBonus.Count());
-    add(LimitedPackSampleTable::AssetKey, limitedPackSampleTable.Count());
-    add(StoryCharaTable::AssetKey, storyCharaTable.Count());
-    add(RandomAbilityTable::AssetKey, randomAbilityTable.Count());
-    int breaks = soldierLvLimitBreakTable.Count();
-    for (const auto& each : soldierLvLimitBreakTable.playerIndex2eachTable) breaks += each.Count();
-    add(SoldierLvLimitBreakTable::AssetKey, breaks);
-    add(ResetAbilityTable::AssetKey, resetAbilityTable.Count());
-    add(NewCharacterTable::AssetKey, newCharacterTable.Count());
-    add(AbilityTypeMasterTable::AssetKey, abilityTypeMasterTable.Count());
-    add(AchievementTable::AssetKey, achievementTable.Count());
-    add(LeaderboardTable::AssetKey, leaderboardTable.Count());
-    add(PotionTable::AssetKey, potionTable.Count());
-    add(GameEventTable::AssetKey, gameEventTable.Count());
-    add(UniqueSoldierAbilityTable::AssetKey, uniqueSoldierAbilityTable.Count());
-    add(UniqueRecordRankMasterTable::AssetKey, uniqueRecordRankMasterTable.Count());
-    add(RecordTotalRankTable::AssetKey, uniqueRecordTotalRankTable.Count());
-    add(UniqueSoldierInheritanceStatusTable::AssetKey, uniqueSoldierInheritanceStatus.Count());
-    add(UniqueSoldierInheritanceAbilityTable::AssetKey, uniqueSoldierInheritanceAbility.Count());
-    add(UniqueSoldierTemplateTable::AssetKey,
-        static_cast<int>(uniqueSoldierTemplateTable.masterId2templates.size() +
-                         uniqueSoldierTemplateTable.sophieTemplates.size() +
-                         uniqueSoldierTemplateTable.initialSoldiers.size()));
-    add(UniqueNameTable::AssetKey, uniqueNameTable.Count());
-    add(UniqueRecruitVfxTable::AssetKey, uniqueSoldierRecruitVfxTable.Count());
-    add(UniqueRecruitVfxSelectTable::AssetKey, uniqueSoldierRecruitVfxSelectTable.Count());
-    add(UniqueRecruitSoulSelectTable::AssetKey, uniqueSoldierRecruitSoulSelectTable.Count());
-    add(UniqueSoldierConversationTable::AssetKey, uniqueSoldierConversationTable.Count());
-    add(UnlockFormingTable::AssetKey, unlockFormingTable.Count());
-    add(BarLevelTable::AssetKey, barLevelTable.Count());
+#define SOLVANE_COUNT_ROWS(Type, member, key) out.emplace_back(std::string(key), RowCount(member));
+    SOLVANE_MASTER_TABLES(SOLVANE_COUNT_ROWS)
+#undef SOLVANE_COUNT_ROWS
     return out;
 }
 
-ShopMaster* MasterManager::NewShop() {
-    generatedShops_.push_back(std::make_unique<ShopMaster>());
+ShopMaster* MasterManager::NewShop(std::unique_ptr<ShopMaster> shop) {
+    generatedShops_.push_back(std::move(shop));
     return generatedShops_.back().get();
 }
 
@@ -344,14 +283,48 @@ void MasterManager::AddSecretBossDefinitions(const StageTable& stages, GameModeT
 }
 
 void MasterManager::Load() {
+    ClearDerivedState();
+    CollectTableRewards();
+    CreateTableCaches();
+    AddEventEntries();
+    for (const CurrencyMaster* c : allCurrencies) allRewards_.push_back(c);
+    for (const auto& row : shopTable.rows) AddShop(&row);
+    AddArtifactShop();
+    AddCharacterShops();
+    AddQuestAutoShops();
+    AddSecretBossShops();
+    AddSeasonRewards();
+    CollectEquipments();
+    IndexRewards();
+    cookingTable.Setup();
+    powerUpTable.Setup();
+    attributionMatrix.Setup();
+    CreateSortMasters();
+    Register();
+}
+
+void MasterManager::ClearDerivedState() {
     loadErrors_.clear();
     generatedRewards_.clear();
     generatedShops_.clear();
     seasonalShops_.clear();
-
-    // Rewards of the designer tables.
     allRewards_.clear();
     rewardId2reward_.clear();
+    allArtifacts.clear();
+    shopId2master_.clear();
+    chestArtifacts.clear();
+    allCurrencies.clear();
+    shopArtifactShopTable.clear();
+    characterUnlockShopTable.clear();
+    characterLockShopTable.clear();
+    questAutoShopTable.clear();
+    secretBossDefinitionShopTable.clear();
+    seasonalShopIndex2ShopMasters.clear();
+    shopId2SeasonShopItem.clear();
+}
+
+// The rows of the designer tables that are rewards, artifacts and currencies.
+void MasterManager::CollectTableRewards() {
     AppendRows(allRewards_, materialTable);
     AppendRows(allRewards_, equipTable);
     AppendRows(allRewards_, artifactTable);
@@ -374,26 +347,25 @@ void MasterManager::Load() {
         for (const auto& row : each.rows) allRewards_.push_back(&row);
     AppendRows(allRewards_, uniqueSoldierAbilityTable);
 
-    allArtifacts.clear();
     for (const auto& row : artifactTable.rows) allArtifacts.push_back(&row);
     for (const auto& row : shopArtifactTable.rows) allArtifacts.push_back(&row);
     for (const auto& row : eventArtifactTable.rows) allArtifacts.push_back(&row);
+    for (const auto& row : artifactTable.rows) chestArtifacts.push_back(&row);
+    for (const auto& row : eventArtifactTable.rows) chestArtifacts.push_back(&row);
+    for (const auto& row : currency.rows) allCurrencies.push_back(&row);
+}
 
+void MasterManager::CreateTableCaches() {
     monsterTable.CreateCache();
     normalMissions.CreateCache();
     playerTable.CreateCache();
     abilityTypeMasterTable.CreateCache();
     achievementTable.CreateCache();
     shopTable.CreateCache();
+}
 
-    shopId2master_.clear();
-    chestArtifacts.clear();
-    for (const auto& row : artifactTable.rows) chestArtifacts.push_back(&row);
-    for (const auto& row : eventArtifactTable.rows) chestArtifacts.push_back(&row);
-    allCurrencies.clear();
-    for (const auto& row : currency.rows) allCurrencies.push_back(&row);
-
-    // The events: their currencies, shop artifacts and shop entries.
+// The events: their currencies, shop artifacts and shop entries.
+void MasterManager::AddEventEntries() {
     const ShopMaster* secretBossTicket = shopTable.Find(SolvaneConst::shopIdSecretBossTicket);
     for (auto& event : gameEventTable.rows) {
         event.eventShopMasters.clear();
@@ -415,21 +387,13 @@ void MasterManager::Load() {
             allArtifacts.push_back(&artifact);
         }
         if (event.hasShop) {
-            ShopMaster* shop = NewShop();
-            shop->shopId = SolvaneConst::ShopIdEventShopOther + event.eventId * 1000;
-            shop->shopType = ShopType::None;
-            shop->rewardType = RewardType::EventTicket;
-            shop->rewardId = ticket->rewardId;
-            shop->value = 1;
+            ShopMaster* shop = NewShop(MakeShop(
+                {SolvaneConst::ShopIdEventShopOther + event.eventId * 1000, ShopType::None,
+                 RewardType::EventTicket, ticket->rewardId, ShopResultType::GetReward},
+                {CurrencyType::Dia, 100}, {ticket->name(), ticket->desc(), ticket->iconKey()}));
             shop->isConsume = true;
-            shop->priceType = CurrencyType::Dia;
-            shop->price = 100;
             shop->hasConfirmation = true;
             shop->eventId = event.eventId;
-            shop->resultType = ShopResultType::GetReward;
-            shop->overrideName = ticket->name();
-            shop->overrideDesc = ticket->desc();
-            shop->overrideIconKey = ticket->iconKey();
             event.eventShopMasters.push_back(shop);
             AddShop(shop);
         }
@@ -439,15 +403,13 @@ void MasterManager::Load() {
             event.eventShopMasters.push_back(secretBossTicket);
         for (const auto& artifact : event.shopArtifacts) {
             if (artifact.priceType == CurrencyType::Money) continue;
-            ShopMaster* shop = NewShop();
-            shop->shopId = SolvaneConst::ShopIdEventShopArtifact + artifact.rewardId % 100'000;
-            shop->shopType = ShopType::None;
-            shop->rewardType = RewardType::Artifact;
-            shop->rewardId = artifact.rewardId;
-            shop->value = 1;
+            ShopMaster* shop = NewShop(
+                MakeShop({SolvaneConst::ShopIdEventShopArtifact + artifact.rewardId % 100'000,
+                          ShopType::None, RewardType::Artifact, artifact.rewardId,
+                          ShopResultType::LevelAndEffect},
+                         {artifact.priceType, artifact.price},
+                         {artifact.name(), std::nullopt, artifact.iconKey()}));
             shop->isConsume = true;
-            shop->priceType = artifact.priceType;
-            shop->price = artifact.price;
             if (artifact.priceType == CurrencyType::EventGem ||
                 artifact.priceType == CurrencyType::EventTicket)
                 shop->CalcOverridePrice = ShopArtifactPrice;
@@ -457,45 +419,32 @@ void MasterManager::Load() {
             shop->unlockFlag = artifact.unlockFlag;
             shop->unlockType = artifact.unlockType;
             shop->unlockValue = artifact.unlockValue;
-            shop->resultType = ShopResultType::LevelAndEffect;
-            shop->overrideName = artifact.name();
-            shop->overrideIconKey = artifact.iconKey();
             event.eventShopMasters.push_back(shop);
             AddShop(shop);
         }
     }
+}
 
-    for (const CurrencyMaster* c : allCurrencies) allRewards_.push_back(c);
-    for (const auto& row : shopTable.rows) AddShop(&row);
-
-    // The artifact shop.
-    shopArtifactShopTable.clear();
+// The artifact shop: one entry per shop artifact, priced by how many are held.
+void MasterManager::AddArtifactShop() {
     for (const auto& row : shopArtifactTable.rows) {
-        ShopMaster* shop = NewShop();
-        shop->shopId = SolvaneConst::ShopIdShopArtifact + row.rewardId % 1000;
-        shop->shopType = ShopType::Func;
-        shop->rewardType = RewardType::Artifact;
-        shop->rewardId = row.rewardId;
-        shop->value = 1;
+        const bool questTime = row.abilityType == static_cast<AbilityType>(600);
+        const bool hard = !questTime && row.routeType == AcquisitionRouteType::Hard;
+        ShopMaster* shop = NewShop(
+            MakeShop({SolvaneConst::ShopIdShopArtifact + row.rewardId % 1000, ShopType::Func,
+                      RewardType::Artifact, row.rewardId, ShopResultType::LevelAndEffect},
+                     {hard ? CurrencyType::Emerald : CurrencyType::Gem, -1},
+                     {row.name(), std::nullopt, row.iconKey()}));
         shop->isConsume = true;
-        shop->price = -1;
         shop->CalcOverridePrice = ShopArtifactPrice;
         shop->costBase = row.costBase;
         shop->costCoefficient = row.costCoefficient;
-        if (row.abilityType == static_cast<AbilityType>(600)) {  // quest time
+        if (questTime) {
             shop->afterDeadShopType = AfterDeadShopType::Quest;
             shop->routeType = AcquisitionRouteType::NormalOrHard;
-            shop->priceType = CurrencyType::Gem;
         } else {
-            if (row.routeType == AcquisitionRouteType::Hard) {
-                shop->afterDeadShopType = AfterDeadShopType::Emerald;
-                shop->routeType = AcquisitionRouteType::Hard;
-                shop->priceType = CurrencyType::Emerald;
-            } else {
-                shop->afterDeadShopType = AfterDeadShopType::Func;
-                shop->routeType = AcquisitionRouteType::Normal;
-                shop->priceType = CurrencyType::Gem;
-            }
+            shop->afterDeadShopType = hard ? AfterDeadShopType::Emerald : AfterDeadShopType::Func;
+            shop->routeType = hard ? AcquisitionRouteType::Hard : AcquisitionRouteType::Normal;
             const auto ability = ToInt(row.abilityType);
             if (ability == 1200 || ability == 1201) {  // the two secret-boss abilities
                 shop->shopType = ShopType::AfterDead;
@@ -505,48 +454,40 @@ void MasterManager::Load() {
         shop->unlockFlag = row.unlockFlag;
         shop->unlockType = row.unlockType;
         shop->unlockValue = row.unlockValue;
-        shop->resultType = ShopResultType::LevelAndEffect;
-        shop->overrideName = row.name();
-        shop->overrideIconKey = row.iconKey();
         shopArtifactShopTable.push_back(shop);
         AddShop(shop);
     }
+}
 
-    // Character unlock and lock entries.
-    characterUnlockShopTable.clear();
-    characterLockShopTable.clear();
+// Character unlock and lock entries, each with its generated reward.
+void MasterManager::AddCharacterShops() {
     for (const auto& chara : playerTable.rows) {
         if (!chara.HasShopMaster()) continue;
         const std::string name = chara.name();
         const std::string rarityName = RarityTypeExtensions::LocalizedName(chara.rarity);
         const FlagType flag =
             chara.HasRequireFlag() ? chara.requiredFlagType : static_cast<FlagType>(-1);
+        const bool hard = chara.routeType == AcquisitionRouteType::Hard;
+        const bool forEvent = chara.eventId != -1;
 
-        ShopMaster* unlock = NewShop();
-        unlock->shopId = SolvaneConst::shopIdUnlockCharacter + chara.index;
-        unlock->shopType = ShopType::Other;
-        unlock->rewardType = RewardType::CharacterUnlock;
-        unlock->rewardId = IdOf(RewardType::CharacterUnlock, chara.index);
-        unlock->value = 1;
-        unlock->price = chara.unlockPrice;
+        ShopMaster* unlock = NewShop(MakeShop(
+            {SolvaneConst::shopIdUnlockCharacter + chara.index, ShopType::Other,
+             RewardType::CharacterUnlock, IdOf(RewardType::CharacterUnlock, chara.index),
+             ShopResultType::GetReward},
+            {forEvent ? CurrencyType::EventGem : (hard ? CurrencyType::Emerald : CurrencyType::Gem),
+             chara.unlockPrice},
+            {MasterText::Format("shop-name-charaunlock", {TextArg(name)}),
+             MasterText::Format("shop-desc-charaunlock", {TextArg(name), TextArg(rarityName)}),
+             chara.iconKey()}));
         unlock->hasConfirmation = true;
         unlock->afterDeadShopType = AfterDeadShopType::Solder;
         unlock->eventId = chara.eventId;
         unlock->unlockFlag = flag;
-        unlock->resultType = ShopResultType::GetReward;
-        unlock->overrideName = MasterText::Format("shop-name-charaunlock", {TextArg(name)});
-        unlock->overrideDesc =
-            MasterText::Format("shop-desc-charaunlock", {TextArg(name), TextArg(rarityName)});
-        unlock->overrideIconKey = chara.iconKey();
-        if (chara.eventId == -1) {
-            const bool hard = chara.routeType == AcquisitionRouteType::Hard;
-            unlock->priceType = hard ? CurrencyType::Emerald : CurrencyType::Gem;
-            unlock->routeType =
-                hard ? AcquisitionRouteType::Hard : AcquisitionRouteType::NormalOrHard;
+        unlock->routeType =
+            !forEvent && hard ? AcquisitionRouteType::Hard : AcquisitionRouteType::NormalOrHard;
+        if (!forEvent) {
             characterUnlockShopTable.push_back(unlock);
         } else {
-            unlock->priceType = CurrencyType::EventGem;
-            unlock->routeType = AcquisitionRouteType::NormalOrHard;
             for (auto& event : gameEventTable.rows) {
                 if (event.eventId != chara.eventId) continue;
                 event.eventShopMasters.insert(event.eventShopMasters.begin(), unlock);
@@ -554,64 +495,54 @@ void MasterManager::Load() {
             }
         }
         AddShop(unlock);
-        auto* unlockReward = NewReward<GeneratedReward>();
-        unlockReward->key = "player-unlock-" + chara.key;
-        unlockReward->rewardId = unlock->rewardId;
-        unlockReward->rarityType = chara.rarity;
-        unlockReward->rewardType = RewardType::CharacterUnlock;
-        unlockReward->overrideIconKey = chara.iconKey();
-        allRewards_.push_back(unlockReward);
+        AddCharacterReward(*unlock, "player-unlock-" + chara.key, chara);
 
-        ShopMaster* lock = NewShop();
-        lock->shopId = SolvaneConst::shopIdLockCharacter + chara.index;
-        lock->shopType = ShopType::None;
-        lock->rewardType = RewardType::CharacterLock;
-        lock->rewardId = IdOf(RewardType::CharacterLock, chara.index);
-        lock->value = 1;
-        lock->priceType = chara.routeType == AcquisitionRouteType::Hard ? CurrencyType::Emerald
-                                                                        : CurrencyType::Gem;
-        lock->price = 100;
+        ShopMaster* lock = NewShop(MakeShop(
+            {SolvaneConst::shopIdLockCharacter + chara.index, ShopType::None,
+             RewardType::CharacterLock, IdOf(RewardType::CharacterLock, chara.index),
+             ShopResultType::GetReward},
+            {hard ? CurrencyType::Emerald : CurrencyType::Gem, 100},
+            {MasterText::Format("shop-name-charalock", {TextArg(name)}),
+             MasterText::Format("shop-desc-charalock", {TextArg(name), TextArg(rarityName)}),
+             chara.iconKey()}));
         lock->hasConfirmation = true;
         lock->afterDeadShopType = AfterDeadShopType::Solder;
         lock->routeType = AcquisitionRouteType::NormalOrHard;
         lock->unlockFlag = flag;
-        lock->resultType = ShopResultType::GetReward;
-        lock->overrideName = MasterText::Format("shop-name-charalock", {TextArg(name)});
-        lock->overrideDesc =
-            MasterText::Format("shop-desc-charalock", {TextArg(name), TextArg(rarityName)});
-        lock->overrideIconKey = chara.iconKey();
         characterLockShopTable.push_back(lock);
-        auto* lockReward = NewReward<GeneratedReward>();
-        lockReward->key = "player-lock-" + chara.key;
-        lockReward->rewardId = lock->rewardId;
-        lockReward->rarityType = chara.rarity;
-        lockReward->rewardType = RewardType::CharacterLock;
-        lockReward->overrideIconKey = chara.iconKey();
-        allRewards_.push_back(lockReward);
+        AddCharacterReward(*lock, "player-lock-" + chara.key, chara);
         AddShop(lock);
     }
+}
 
-    // Automatic quests.
-    questAutoShopTable.clear();
+void MasterManager::AddCharacterReward(const ShopMaster& shop, std::string key,
+                                       const PlayerParamMaster& chara) {
+    auto* reward = NewReward<GeneratedReward>();
+    reward->key = std::move(key);
+    reward->rewardId = shop.rewardId;
+    reward->rarityType = chara.rarity;
+    reward->rewardType = shop.rewardType;
+    reward->overrideIconKey = chara.iconKey();
+    allRewards_.push_back(reward);
+}
+
+// The automatic quests, each with its generated reward.
+void MasterManager::AddQuestAutoShops() {
     for (const auto& quest : questTable.rows) {
         const std::string questName = MasterText::Get(quest.nameKey());
-        ShopMaster* shop = NewShop();
-        shop->shopId = SolvaneConst::shopIdQuestAuto + quest.questId;
-        shop->shopType = ShopType::Other;
-        shop->rewardType = RewardType::QuestAuto;
-        shop->rewardId = IdOf(RewardType::QuestAuto, quest.questId);
-        shop->value = 1;
-        shop->priceType = CurrencyType::Gem;
-        shop->price = quest.price;
+        const int32_t shopId = SolvaneConst::shopIdQuestAuto + quest.questId;
+        ShopMaster* shop = NewShop(
+            MakeShop({shopId, ShopType::Other, RewardType::QuestAuto,
+                      IdOf(RewardType::QuestAuto, quest.questId), ShopResultType::GetReward},
+                     {CurrencyType::Gem, quest.price},
+                     {MasterText::Format("shop-name-questauto", {TextArg(questName)}),
+                      MasterText::Format("shop-desc-questauto", {TextArg(questName)}),
+                      "shop/icon-" + std::to_string(shopId)}));
         shop->hasConfirmation = true;
         shop->afterDeadShopType = AfterDeadShopType::Quest;
         shop->routeType = AcquisitionRouteType::NormalOrHard;
         shop->unlockType = quest.foundType;
         shop->unlockValue = quest.foundValue;
-        shop->resultType = ShopResultType::GetReward;
-        shop->overrideName = MasterText::Format("shop-name-questauto", {TextArg(questName)});
-        shop->overrideDesc = MasterText::Format("shop-desc-questauto", {TextArg(questName)});
-        shop->overrideIconKey = "shop/icon-" + std::to_string(shop->shopId);
         questAutoShopTable.push_back(shop);
         AddShop(shop);
         auto* reward = NewReward<GeneratedReward>();
@@ -624,9 +555,10 @@ void MasterManager::Load() {
         reward->overrideDesc = shop->overrideDesc;
         allRewards_.push_back(reward);
     }
+}
 
-    // Secret-boss definitions of the normal, hard and event stages.
-    secretBossDefinitionShopTable.clear();
+// Secret-boss definitions of the normal, hard and event stages.
+void MasterManager::AddSecretBossShops() {
     AddSecretBossDefinitions(stageTable, GameModeType::Normal);
     AddSecretBossDefinitions(stageTable_hard, GameModeType::Hard);
     for (const auto& event : gameEventTable.rows) {
@@ -646,10 +578,10 @@ void MasterManager::Load() {
         if (!stages) continue;
         AddSecretBossDefinitions(*stages, modeRow->gameModeType);
     }
+}
 
-    seasonalShopIndex2ShopMasters.clear();
-    shopId2SeasonShopItem.clear();
-
+// The season pass and progress rewards.
+void MasterManager::AddSeasonRewards() {
     for (int i = 0; i < 100; ++i) {
         auto* pass = NewReward<SeasonPassMaster>();
         pass->key = "season_pass_" + std::to_string(i);
@@ -664,24 +596,26 @@ void MasterManager::Load() {
         progress->rewardType = RewardType::SeasonProgress;
         allRewards_.push_back(progress);
     }
+}
 
+void MasterManager::CollectEquipments() {
     allEquipments.assign(allArtifacts.begin(), allArtifacts.end());
     for (const auto& row : equipTable.rows) allEquipments.push_back(&row);
     for (const auto& row : soldierAbilityTable.rows) allEquipments.push_back(&row);
     for (const auto& row : uniqueSoldierAbilityTable.rows) allEquipments.push_back(&row);
+}
 
+// Reward ids are unique; a clash is logged and the later row left out of the index.
+void MasterManager::IndexRewards() {
     for (const RewardBase* reward : allRewards_) {
         if (rewardId2reward_.emplace(reward->rewardId, reward).second) continue;
         std::string text = std::to_string(reward->rewardId) + ", " + reward->name();
         engine::Log::Error(text);
         loadErrors_.push_back("duplicate reward id " + text);
     }
+}
 
-    cookingTable.Setup();
-    powerUpTable.Setup();
-    attributionMatrix.Setup();
-    CreateSortMasters();
-
+void MasterManager::Register() {
     Mgr::SetMaster(this);
     MasterLookup::Set(this);
     MasterTables::SetPlayerTable(&playerTable);
@@ -718,29 +652,23 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
                 continue;
             }
             seen[shopId] = true;
-            auto shop = std::make_unique<ShopMaster>();
-            shop->shopId = shopId;
-            shop->shopType = ShopType::Seasonal;
-            shop->rewardType = static_cast<RewardType>(item.rewardId / kTypeDigits);
-            shop->rewardId = item.rewardId;
-            shop->value = item.rewardValue;
+            const int32_t value = item.rewardValue;
+            std::string name = item.overrideName ? LocalizeFormat(*item.overrideName, value) : "";
+            std::string desc = item.overrideDesc ? LocalizeFormat(*item.overrideDesc, value) : "";
+            auto shop = MakeShop(
+                {shopId, ShopType::Seasonal, static_cast<RewardType>(item.rewardId / kTypeDigits),
+                 item.rewardId, ShopResultType::GetReward},
+                {seasonShop.PriceType(), -1},
+                {engine::IsBlank(name) ? reward->name() : name,
+                 engine::IsBlank(desc) ? reward->GetDesc(0) : desc, reward->iconKey()});
+            shop->value = value;
             shop->isConsume = true;
-            shop->priceType = seasonShop.PriceType();
-            shop->price = -1;
             shop->CalcOverridePrice = add ? SeasonalAddPrice : SeasonalMultiplyPrice;
             shop->costBase = item.costBase;
             shop->costCoefficient = static_cast<int32_t>(std::trunc(item.costCoefficient * 100.0f));
             shop->routeType = AcquisitionRouteType::None;
             shop->eventId = seasonShop.eventId;
             shop->unlockValue = -1;
-            shop->resultType = ShopResultType::GetReward;
-            std::string name =
-                item.overrideName ? LocalizeFormat(*item.overrideName, shop->value) : "";
-            shop->overrideName = IsBlank(name) ? reward->name() : name;
-            std::string desc =
-                item.overrideDesc ? LocalizeFormat(*item.overrideDesc, shop->value) : "";
-            shop->overrideDesc = IsBlank(desc) ? reward->GetDesc(0) : desc;
-            shop->overrideIconKey = reward->iconKey();
             lists.back().second.push_back(shop.get());
             items.emplace_back(shopId, &item);
             made.push_back(std::move(shop));

@@ -53,6 +53,68 @@
 
 namespace solvane {
 
+// Every designer table: its class, its member and its asset key, in load order. The members, the
+// loading and the row counts are all made from this one list.
+// clang-format off
+#define SOLVANE_MASTER_TABLES(X) \
+    X(PlayerParamTable,                     playerTable,                         PlayerParamTable::AssetKey)                     \
+    X(UniquePlayerParamTable,               uniquePlayerTable,                   UniquePlayerParamTable::AssetKey)               \
+    X(MonsterParamTable,                    monsterTable,                        MonsterParamTable::AssetKey)                    \
+    X(AttributionMatrix,                    attributionMatrix,                   AttributionMatrix::AssetKey)                    \
+    X(StageTable,                           stageTable,                          StageTable::AssetKey)                           \
+    X(StageTable,                           stageTable_hard,                     StageTable::HardAssetKey)                       \
+    X(DrawGachaRarityTable,                 drawGachaRarityTable,                DrawGachaRarityTable::AssetKey)                 \
+    X(MaterialTable,                        materialTable,                       MaterialTable::AssetKey)                        \
+    X(EquipTable,                           equipTable,                          EquipTable::AssetKey)                           \
+    X(ArtifactTable,                        artifactTable,                       ArtifactTable::AssetKey)                        \
+    X(SoldierAbilityTable,                  soldierAbilityTable,                 SoldierAbilityTable::AssetKey)                  \
+    X(EventArtifactTable,                   eventArtifactTable,                  EventArtifactTable::AssetKey)                   \
+    X(ChestSampleTable,                     chestSampleTable,                    ChestSampleTable::AssetKey)                     \
+    X(EpicSampleTable,                      epicSampleTable,                     EpicSampleTable::AssetKey)                      \
+    X(AdsTreasureTable,                     adsTreasureTable,                    AdsTreasureTable::AssetKey)                     \
+    X(RouletteSampleTable,                  rouletteSampleTable,                 RouletteSampleTable::AssetKey)                  \
+    X(RouletteRaritySampleTable,            rouletteRaritySampleTable,           RouletteRaritySampleTable::AssetKey)            \
+    X(ShopArtifactTable,                    shopArtifactTable,                   ShopArtifactTable::AssetKey)                    \
+    X(TimeAttackRewardTable,                timeAttackRewardTable,               TimeAttackRewardTable::AssetKey)                \
+    X(TimeAttackRewardTable,                timeAttackRewardTable_hard,          TimeAttackRewardTable::HardAssetKey)            \
+    X(RedrawGachaSampleTable,               redrawGachaSampleTable,              RedrawGachaSampleTable::AssetKey)               \
+    X(CookingTable,                         cookingTable,                        CookingTable::AssetKey)                         \
+    X(QuestTable,                           questTable,                          QuestTable::AssetKey)                           \
+    X(SkillTable,                           skillTable,                          SkillTable::AssetKey)                           \
+    X(PowerUpTable,                         powerUpTable,                        PowerUpTable::AssetKey)                         \
+    X(ShopTable,                            shopTable,                           ShopTable::AssetKey)                            \
+    X(MainGoalTable,                        mainGoalTable,                       MainGoalTable::AssetKey)                        \
+    X(CurrencyTable,                        currency,                            CurrencyTable::AssetKey)                        \
+    X(OtherRewardTable,                     otherRewardTable,                    OtherRewardTable::AssetKey)                     \
+    X(DailyMissionTable,                    dailyMissions,                       DailyMissionTable::AssetKey)                    \
+    X(NormalMissionTable,                   normalMissions,                      NormalMissionTable::AssetKey)                   \
+    X(LoginBonusTable,                      loginBonus,                          LoginBonusTable::AssetKey)                      \
+    X(LimitedPackSampleTable,               limitedPackSampleTable,              LimitedPackSampleTable::AssetKey)               \
+    X(StoryCharaTable,                      storyCharaTable,                     StoryCharaTable::AssetKey)                      \
+    X(RandomAbilityTable,                   randomAbilityTable,                  RandomAbilityTable::AssetKey)                   \
+    X(SoldierLvLimitBreakTable,             soldierLvLimitBreakTable,            SoldierLvLimitBreakTable::AssetKey)             \
+    X(ResetAbilityTable,                    resetAbilityTable,                   ResetAbilityTable::AssetKey)                    \
+    X(NewCharacterTable,                    newCharacterTable,                   NewCharacterTable::AssetKey)                    \
+    X(AbilityTypeMasterTable,               abilityTypeMasterTable,              AbilityTypeMasterTable::AssetKey)               \
+    X(AchievementTable,                     achievementTable,                    AchievementTable::AssetKey)                     \
+    X(LeaderboardTable,                     leaderboardTable,                    LeaderboardTable::AssetKey)                     \
+    X(PotionTable,                          potionTable,                         PotionTable::AssetKey)                          \
+    X(GameEventTable,                       gameEventTable,                      GameEventTable::AssetKey)                       \
+    X(UniqueSoldierAbilityTable,            uniqueSoldierAbilityTable,           UniqueSoldierAbilityTable::AssetKey)            \
+    X(UniqueRecordRankMasterTable,          uniqueRecordRankMasterTable,         UniqueRecordRankMasterTable::AssetKey)          \
+    X(RecordTotalRankTable,                 uniqueRecordTotalRankTable,          RecordTotalRankTable::AssetKey)                 \
+    X(UniqueSoldierInheritanceStatusTable,  uniqueSoldierInheritanceStatus,      UniqueSoldierInheritanceStatusTable::AssetKey)  \
+    X(UniqueSoldierInheritanceAbilityTable, uniqueSoldierInheritanceAbility,     UniqueSoldierInheritanceAbilityTable::AssetKey) \
+    X(UniqueSoldierTemplateTable,           uniqueSoldierTemplateTable,          UniqueSoldierTemplateTable::AssetKey)           \
+    X(UniqueNameTable,                      uniqueNameTable,                     UniqueNameTable::AssetKey)                      \
+    X(UniqueRecruitVfxTable,                uniqueSoldierRecruitVfxTable,        UniqueRecruitVfxTable::AssetKey)                \
+    X(UniqueRecruitVfxSelectTable,          uniqueSoldierRecruitVfxSelectTable,  UniqueRecruitVfxSelectTable::AssetKey)          \
+    X(UniqueRecruitSoulSelectTable,         uniqueSoldierRecruitSoulSelectTable, UniqueRecruitSoulSelectTable::AssetKey)         \
+    X(UniqueSoldierConversationTable,       uniqueSoldierConversationTable,      UniqueSoldierConversationTable::AssetKey)       \
+    X(UnlockFormingTable,                   unlockFormingTable,                  UnlockFormingTable::AssetKey)                   \
+    X(BarLevelTable,                        barLevelTable,                       BarLevelTable::AssetKey)
+// clang-format on
+
 // The secret-boss definition entries: one shop entry and its reward per secret boss of a stage.
 class SecretBossMasterCreator {
 public:
@@ -68,62 +130,9 @@ public:
 class MasterManager : public IMasterLookup {
 public:
     // --- the tables (designer data; the code never changes them after loading) ---
-    PlayerParamTable playerTable;
-    UniquePlayerParamTable uniquePlayerTable;
-    MonsterParamTable monsterTable;
-    AttributionMatrix attributionMatrix;
-    StageTable stageTable;
-    StageTable stageTable_hard;
-    DrawGachaRarityTable drawGachaRarityTable;
-    MaterialTable materialTable;
-    EquipTable equipTable;
-    ArtifactTable artifactTable;
-    SoldierAbilityTable soldierAbilityTable;
-    EventArtifactTable eventArtifactTable;
-    ChestSampleTable chestSampleTable;
-    EpicSampleTable epicSampleTable;
-    AdsTreasureTable adsTreasureTable;
-    RouletteSampleTable rouletteSampleTable;
-    RouletteRaritySampleTable rouletteRaritySampleTable;
-    ShopArtifactTable shopArtifactTable;
-    TimeAttackRewardTable timeAttackRewardTable;
-    TimeAttackRewardTable timeAttackRewardTable_hard;
-    RedrawGachaSampleTable redrawGachaSampleTable;
-    CookingTable cookingTable;
-    QuestTable questTable;
-    SkillTable skillTable;
-    PowerUpTable powerUpTable;
-    ShopTable shopTable;
-    MainGoalTable mainGoalTable;
-    CurrencyTable currency;
-    OtherRewardTable otherRewardTable;
-    DailyMissionTable dailyMissions;
-    NormalMissionTable normalMissions;
-    LoginBonusTable loginBonus;
-    LimitedPackSampleTable limitedPackSampleTable;
-    StoryCharaTable storyCharaTable;
-    RandomAbilityTable randomAbilityTable;
-    SoldierLvLimitBreakTable soldierLvLimitBreakTable;
-    ResetAbilityTable resetAbilityTable;
-    NewCharacterTable newCharacterTable;
-    AbilityTypeMasterTable abilityTypeMasterTable;
-    AchievementTable achievementTable;
-    LeaderboardTable leaderboardTable;
-    PotionTable potionTable;
-    GameEventTable gameEventTable;
-    UniqueSoldierAbilityTable uniqueSoldierAbilityTable;
-    UniqueRecordRankMasterTable uniqueRecordRankMasterTable;
-    RecordTotalRankTable uniqueRecordTotalRankTable;
-    UniqueSoldierInheritanceStatusTable uniqueSoldierInheritanceStatus;
-    UniqueSoldierInheritanceAbilityTable uniqueSoldierInheritanceAbility;
-    UniqueSoldierTemplateTable uniqueSoldierTemplateTable;
-    UniqueNameTable uniqueNameTable;
-    UniqueRecruitVfxTable uniqueSoldierRecruitVfxTable;
-    UniqueRecruitVfxSelectTable uniqueSoldierRecruitVfxSelectTable;
-    UniqueRecruitSoulSelectTable uniqueSoldierRecruitSoulSelectTable;
-    UniqueSoldierConversationTable uniqueSoldierConversationTable;
-    UnlockFormingTable unlockFormingTable;
-    BarLevelTable barLevelTable;
+#define SOLVANE_MASTER_TABLE_MEMBER(Type, member, key) Type member;
+    SOLVANE_MASTER_TABLES(SOLVANE_MASTER_TABLE_MEMBER)
+#undef SOLVANE_MASTER_TABLE_MEMBER
 
     // --- derived state (rebuilt by every Load; never saved) ---
     std::vector<const ArtifactMaster*> allArtifacts;
@@ -152,7 +161,9 @@ public:
     // calls do nothing (a reload of the main scene only rebuilds the indexes). A table whose asset
     // is faulty stays empty; the result lists one text per faulty table (also logged).
     std::vector<std::string> LoadTables();
-    bool tablesLoaded() const { return tablesLoaded_; }
+    bool tablesLoaded() const {
+        return tablesLoaded_;
+    }
     // Each table with its asset key and row count, in the order of the fields above.
     std::vector<std::pair<std::string, int>> TableRowCounts() const;
 
@@ -160,7 +171,9 @@ public:
     // manager with the seams the rows read through.
     void Load();
     // The data faults the last Load found (duplicate shop ids and reward ids, skipped).
-    const std::vector<std::string>& loadErrors() const { return loadErrors_; }
+    const std::vector<std::string>& loadErrors() const {
+        return loadErrors_;
+    }
 
     // Replaces the seasonal shop entries with those of the title data.
     void UpdateSeasonShopData(const ServerSeasonalShopData& shopData);
@@ -197,7 +210,9 @@ public:
     const std::vector<const ChestSampleMaster*>& sortedChestSampleMasters() const;
     void CreateSortMasters();
 
-    const std::vector<const RewardBase*>& Debug_GetAllRewards() const { return allRewards_; }
+    const std::vector<const RewardBase*>& Debug_GetAllRewards() const {
+        return allRewards_;
+    }
     // Developer aid: logs the class of the row with that id.
     void Log(int32_t rewardId) const;
 
@@ -214,7 +229,7 @@ public:
 
 private:
     void AddShop(const ShopMaster* shop);
-    ShopMaster* NewShop();
+    ShopMaster* NewShop(std::unique_ptr<ShopMaster> shop);
     template <class R>
     R* NewReward() {
         auto row = std::make_unique<R>();
@@ -223,6 +238,22 @@ private:
         return raw;
     }
     void AddSecretBossDefinitions(const StageTable& stages, GameModeType modeType);
+
+    // The steps of Load, in order.
+    void ClearDerivedState();
+    void CollectTableRewards();
+    void CreateTableCaches();
+    void AddEventEntries();
+    void AddArtifactShop();
+    void AddCharacterShops();
+    void AddCharacterReward(const ShopMaster& shop, std::string key,
+                            const PlayerParamMaster& chara);
+    void AddQuestAutoShops();
+    void AddSecretBossShops();
+    void AddSeasonRewards();
+    void CollectEquipments();
+    void IndexRewards();
+    void Register();
 
     bool tablesLoaded_ = false;
     std::vector<const RewardBase*> allRewards_;

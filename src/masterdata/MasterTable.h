@@ -15,11 +15,11 @@
 //         void Read(FieldReader& r) { r.Read("shopId", shopId); r.Read("rewardId", rewardId); }
 //     };
 //
-// A row reads each of its asset fields once with FieldReader::Read; a derived row calls its base's
-// Read first. Read understands int32_t, int64_t, float, double, bool, std::string (null gives the
-// empty text), std::optional<std::string> (null gives none), enumerations (checked against their
-// member table, see EnumInfo.h), std::vector of any of these, and nested records with a
-// Read(FieldReader&) member (and vectors of them).
+// A row reads each of its asset fields once with FieldReader::Read (the unknown-field check counts
+// the fields read); a derived row calls its base's Read first. Read understands int32_t, int64_t,
+// float, double, bool, std::string (null gives the empty text), std::optional<std::string> (null
+// gives none), enumerations (checked against their member table, see EnumInfo.h), std::vector of
+// any of these, and nested records with a Read(FieldReader&) member (and vectors of them).
 //
 // Writing a table class:
 //
@@ -44,6 +44,7 @@
 //     string "12"
 // Nothing of a failed load is kept: the table is only assigned once every row has been read.
 // TryLoadTable logs that one text as an error and returns none instead of throwing.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,7 +56,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
-#include "masterdata/EnumInfo.h"
+#include "masterdata/types/EnumInfo.h"
 
 namespace solvane {
 
@@ -99,30 +100,28 @@ public:
     template <class E>
     requires std::is_enum_v<E>
     void Read(std::string_view field, E& out) {
-        if (const auto* j = Take(field)) out = ReadEnum<E>(*j, std::string(field));
+        if (const auto* j = Take(field)) out = ReadEnum<E>(*j, Path{field});
     }
 
     template <MasterRecord T>
     void Read(std::string_view field, T& out) {
-        if (const auto* j = Take(field)) ReadRecord(*j, std::string(field), out);
+        if (const auto* j = Take(field)) ReadRecord(*j, Path{field}, out);
     }
 
     template <class T>
     void Read(std::string_view field, std::vector<T>& out) {
         const auto* j = Take(field);
         if (!j) return;
-        const std::string name(field);
         if (j->is_null()) {
             out.clear();
             return;
         }
-        if (!j->is_array()) FailAt(name, Found("an array", *j));
+        if (!j->is_array()) FailAt(Path{field}, Found("an array", *j));
         std::vector<T> items;
         items.reserve(j->size());
         for (std::size_t i = 0; i < j->size(); ++i) {
-            const std::string at = name + "[" + std::to_string(i) + "]";
             items.push_back(T{});
-            ReadElement((*j)[i], at, items.back());
+            ReadElement((*j)[i], Path{field, i}, items.back());
         }
         out = std::move(items);
     }
@@ -132,7 +131,7 @@ public:
     void ReadRows(std::string_view field, std::vector<T>& out) {
         const auto* j = Take(field);
         if (!j) FailWhole("the table has no \"" + std::string(field) + "\" list");
-        if (!j->is_array()) FailAt(std::string(field), Found("an array", *j));
+        if (!j->is_array()) FailAt(Path{field}, Found("an array", *j));
         std::vector<T> rows;
         rows.reserve(j->size());
         for (std::size_t i = 0; i < j->size(); ++i) {
@@ -142,7 +141,7 @@ public:
                 FieldReader(e, source_, static_cast<int>(i), {}, {})
                     .FailWhole(Found("an object", e));
             }
-            FieldReader sub(e, source_, static_cast<int>(i), LabelOf(e), {});
+            FieldReader sub(e, source_, static_cast<int>(i), &e, nullptr, Path{});
             rows.back().Read(sub);
             sub.CheckNoUnknownFields();
         }
@@ -156,26 +155,43 @@ public:
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
     // Raises the error for this object as a whole.
     [[noreturn]] void FailWhole(std::string_view problem) const;
-    // Raises the error for every key of the object that no Read asked for.
+    // Raises the error for the first key of the object that no Read asked for.
     void CheckNoUnknownFields() const;
 
     const std::string& source() const { return source_; }
 
 private:
+    static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+    // Where a value sits in this reader's object: a field, or one element of a list field. Made
+    // into text only for an error.
+    struct Path {
+        std::string_view field;
+        std::size_t index = kNoIndex;
+        std::string Text() const;
+    };
+
+    // A reader for a row (rowObject: the row, named by its key when it fails) or for a record
+    // nested at `at` in `parent`; both labels are composed only when an error is raised.
+    FieldReader(const engine::Json& object, const std::string& source, int row,
+                const engine::Json* rowObject, const FieldReader* parent, Path at);
+
     const engine::Json* Take(std::string_view field);
-    [[noreturn]] void FailAt(const std::string& fieldPath, const std::string& problem) const;
+    [[noreturn]] void FailAt(const Path& path, const std::string& problem) const;
+    std::string Prefix() const;
+    std::string RowLabel() const;
+    bool WasTaken(std::string_view key) const;
     static std::string Found(std::string_view expected, const engine::Json& j);
     static std::string LabelOf(const engine::Json& row);
 
-    int32_t ReadInt(const engine::Json& j, const std::string& path) const;
-    int64_t ReadLong(const engine::Json& j, const std::string& path) const;
-    double ReadDouble(const engine::Json& j, const std::string& path) const;
-    float ReadFloat(const engine::Json& j, const std::string& path) const;
-    bool ReadBool(const engine::Json& j, const std::string& path) const;
-    std::string ReadString(const engine::Json& j, const std::string& path) const;
+    int32_t ReadInt(const engine::Json& j, const Path& path) const;
+    int64_t ReadLong(const engine::Json& j, const Path& path) const;
+    double ReadDouble(const engine::Json& j, const Path& path) const;
+    float ReadFloat(const engine::Json& j, const Path& path) const;
+    bool ReadBool(const engine::Json& j, const Path& path) const;
+    std::string ReadString(const engine::Json& j, const Path& path) const;
 
     template <class E>
-    E ReadEnum(const engine::Json& j, const std::string& path) const {
+    E ReadEnum(const engine::Json& j, const Path& path) const {
         if (!j.is_number_integer()) FailAt(path, Found("an enumeration number", j));
         const int64_t v =
             j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
@@ -186,15 +202,15 @@ private:
     }
 
     template <class T>
-    void ReadRecord(const engine::Json& j, const std::string& path, T& out) const {
+    void ReadRecord(const engine::Json& j, const Path& path, T& out) const {
         if (!j.is_object()) FailAt(path, Found("an object", j));
-        FieldReader sub(j, source_, row_, rowLabel_, prefix_ + path + ".");
+        FieldReader sub(j, source_, row_, nullptr, this, path);
         out.Read(sub);
         sub.CheckNoUnknownFields();
     }
 
     template <class T>
-    void ReadElement(const engine::Json& j, const std::string& path, T& out) const {
+    void ReadElement(const engine::Json& j, const Path& path, T& out) const {
         if constexpr (std::is_same_v<T, int32_t>)
             out = ReadInt(j, path);
         else if constexpr (std::is_same_v<T, int64_t>)
@@ -218,9 +234,18 @@ private:
     const engine::Json& object_;
     const std::string& source_;
     int row_;
+    const engine::Json* rowObject_ = nullptr;
+    const FieldReader* parent_ = nullptr;
+    Path at_;
     std::string rowLabel_;
     std::string prefix_;
-    std::vector<std::string> taken_;
+    // The keys of the object that were read, as views of the object's own keys. Rows have a few
+    // dozen fields at most, so they fit the inline part; the check for unknown fields compares
+    // only the count unless it differs from the object's size.
+    static constexpr std::size_t kInlineTaken = 24;
+    std::array<std::string_view, kInlineTaken> taken_{};
+    std::vector<std::string_view> moreTaken_;
+    std::size_t takenCount_ = 0;
 };
 
 // Base of every data asset read from the master folder.

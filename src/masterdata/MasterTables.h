@@ -2,6 +2,8 @@
 // The loaded tables that rows of other tables read (the kind rows behind an ability's texts, the
 // monster rows behind a boss fight). The master manager registers its tables here when it has
 // loaded them; until then each is none.
+#include "engine/Service.h"
+
 namespace solvane {
 
 class MonsterParamTable;
@@ -9,19 +11,18 @@ class PlayerParamTable;
 
 class MasterTables {
 public:
-    static const PlayerParamTable* playerTable() { return player_; }
-    static const MonsterParamTable* monsterTable() { return monster_; }
-    static void SetPlayerTable(const PlayerParamTable* table) { player_ = table; }
-    static void SetMonsterTable(const MonsterParamTable* table) { monster_ = table; }
-    // Forgets every table (test fixtures).
-    static void Reset() {
-        player_ = nullptr;
-        monster_ = nullptr;
+    static const PlayerParamTable* playerTable() {
+        return engine::Service<const PlayerParamTable>::Find();
     }
-
-private:
-    static inline const PlayerParamTable* player_ = nullptr;
-    static inline const MonsterParamTable* monster_ = nullptr;
+    static const MonsterParamTable* monsterTable() {
+        return engine::Service<const MonsterParamTable>::Find();
+    }
+    static void SetPlayerTable(const PlayerParamTable* table) {
+        engine::Service<const PlayerParamTable>::Set(table);
+    }
+    static void SetMonsterTable(const MonsterParamTable* table) {
+        engine::Service<const MonsterParamTable>::Set(table);
+    }
 };
 
 }  // namespace solvane

@@ -3,12 +3,15 @@
 #include <exception>
 
 #include "engine/Log.h"
-#include "foundation/LocalizationManager.h"
+#include "engine/Service.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {
-const IMasterTextSource* g_source = nullptr;
+const IMasterTextSource* CurrentSource() {
+    return engine::Service<const IMasterTextSource>::Find();
+}
 
 TemplateArgs ToTemplateArgs(const std::vector<TextArg>& args) {
     TemplateArgs out;
@@ -20,27 +23,29 @@ TemplateArgs ToTemplateArgs(const std::vector<TextArg>& args) {
 
 std::string MasterText::Get(std::string_view key) {
     std::string text;
-    if (g_source) return g_source->TryGet(key, text) ? text : std::string();
+    if (const auto* source = CurrentSource())
+        return source->TryGet(key, text) ? text : std::string();
     if (const auto* local = Mgr::LocalOrNull()) return local->Get(key);
     return {};
 }
 
 std::string MasterText::Get(std::string_view key, std::string_view defaultVal) {
     std::string text;
-    if (g_source) return g_source->TryGet(key, text) ? text : std::string(defaultVal);
+    if (const auto* source = CurrentSource())
+        return source->TryGet(key, text) ? text : std::string(defaultVal);
     if (const auto* local = Mgr::LocalOrNull()) return local->Get(key, defaultVal);
     return std::string(defaultVal);
 }
 
 bool MasterText::ContainsKey(std::string_view key) {
     std::string text;
-    if (g_source) return g_source->TryGet(key, text);
+    if (const auto* source = CurrentSource()) return source->TryGet(key, text);
     if (const auto* local = Mgr::LocalOrNull()) return local->ContainsKey(key);
     return false;
 }
 
 std::string MasterText::Format(std::string_view key, const std::vector<TextArg>& args) {
-    if (g_source) return g_source->Format(key, args);
+    if (const auto* source = CurrentSource()) return source->Format(key, args);
     const auto* local = Mgr::LocalOrNull();
     if (!local) return {};
     try {
@@ -54,10 +59,10 @@ std::string MasterText::Format(std::string_view key, const std::vector<TextArg>&
 }
 
 void MasterText::SetSource(const IMasterTextSource* source) {
-    g_source = source;
+    engine::Service<const IMasterTextSource>::Set(source);
 }
 const IMasterTextSource* MasterText::Source() {
-    return g_source;
+    return CurrentSource();
 }
 
 }  // namespace solvane

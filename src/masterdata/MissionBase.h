@@ -4,8 +4,8 @@
 #include <string>
 
 #include "masterdata/MasterTable.h"
-#include "masterdata/MissionCategory.h"
-#include "masterdata/MissionType.h"
+#include "masterdata/types/MissionCategory.h"
+#include "masterdata/types/MissionType.h"
 
 namespace solvane {
 

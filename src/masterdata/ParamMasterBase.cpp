@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "foundation/ArgumentOutOfRangeException.h"
-#include "masterdata/EnumFlags.h"
 #include "masterdata/MasterText.h"
+#include "masterdata/types/EnumFlags.h"
 
 namespace solvane {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/AcquisitionRouteType.h"
 #include "masterdata/ParamMasterBase.h"
+#include "masterdata/types/AcquisitionRouteType.h"
 
 namespace solvane {
 

@@ -1,15 +1,14 @@
 #include "masterdata/PlayerRecords.h"
 
+#include "engine/Service.h"
+
 namespace solvane {
-namespace {
-const IPlayerRecords* g_records = nullptr;
-}
 
 const IPlayerRecords* PlayerRecords::Get() {
-    return g_records;
+    return engine::Service<const IPlayerRecords>::Find();
 }
 void PlayerRecords::Set(const IPlayerRecords* records) {
-    g_records = records;
+    engine::Service<const IPlayerRecords>::Set(records);
 }
 
 }  // namespace solvane

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "masterdata/FlagType.h"
-#include "masterdata/PlayStatsCategory.h"
+#include "masterdata/types/FlagType.h"
+#include "masterdata/types/PlayStatsCategory.h"
 
 namespace solvane {
 
@@ -15,6 +15,13 @@ class IFlagData {
 public:
     virtual ~IFlagData() = default;
     virtual bool IsTrue(FlagType type) const = 0;
+};
+
+// ItemData: a run's item record, the owned count (level) of each item.
+class IItemData {
+public:
+    virtual ~IItemData() = default;
+    virtual int GetSize(int rId) const = 0;
 };
 
 class IPlayerRecords {

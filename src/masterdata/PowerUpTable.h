@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "masterdata/MasterTable.h"
-#include "masterdata/PowerUpType.h"
+#include "masterdata/types/PowerUpType.h"
 
 namespace solvane {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "masterdata/MasterTable.h"
-#include "masterdata/ShopUnlockType.h"
+#include "masterdata/types/ShopUnlockType.h"
 
 namespace solvane {
 

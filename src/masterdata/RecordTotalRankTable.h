@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "masterdata/EvalRankType.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/EvalRankType.h"
 
 namespace solvane {
 

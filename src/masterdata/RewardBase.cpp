@@ -1,7 +1,7 @@
 #include "masterdata/RewardBase.h"
 
 #include "engine/Log.h"
-#include "foundation/SpriteLoader.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MasterText.h"
 
 namespace solvane {

@@ -7,9 +7,9 @@
 
 #include "engine/world/Sprite.h"
 #include "masterdata/MasterTable.h"
-#include "masterdata/RarityType.h"
-#include "masterdata/RewardMetaType.h"
-#include "masterdata/RewardType.h"
+#include "masterdata/types/RarityType.h"
+#include "masterdata/types/RewardMetaType.h"
+#include "masterdata/types/RewardType.h"
 
 namespace solvane {
 

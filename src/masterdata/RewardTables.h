@@ -3,10 +3,10 @@
 // tables.
 #include <string_view>
 
-#include "masterdata/AcquisitionRouteType.h"
-#include "masterdata/CurrencyType.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/RewardBase.h"
+#include "masterdata/types/AcquisitionRouteType.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 

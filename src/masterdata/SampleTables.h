@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/ChestSampleType.h"
-#include "masterdata/LimitedPackType.h"
 #include "masterdata/MasterTable.h"
-#include "masterdata/RarityType.h"
-#include "masterdata/RouletteSampleType.h"
+#include "masterdata/types/ChestSampleType.h"
+#include "masterdata/types/LimitedPackType.h"
+#include "masterdata/types/RarityType.h"
+#include "masterdata/types/RouletteSampleType.h"
 
 namespace solvane {
 

@@ -6,16 +6,27 @@
 #include <functional>
 #include <utility>
 
+#include "engine/Service.h"
+
 namespace solvane {
 
 class SeasonalShopPrices {
 public:
     using BuyCountSource = std::function<int32_t(int32_t shopId)>;
-    static int32_t BoughtCount(int32_t shopId) { return source_ ? source_(shopId) : 0; }
-    static void SetBuyCountSource(BuyCountSource source) { source_ = std::move(source); }
+    static int32_t BoughtCount(int32_t shopId) {
+        const Source* source = engine::Service<Source>::Find();
+        return source ? source->count(shopId) : 0;
+    }
+    // An empty function clears the registration.
+    static void SetBuyCountSource(BuyCountSource source) {
+        if (!source) return engine::OwnedService<Source>::Reset();
+        engine::OwnedService<Source>::Set(Source{std::move(source)});
+    }
 
 private:
-    static inline BuyCountSource source_;
+    struct Source {
+        BuyCountSource count;
+    };
 };
 
 }  // namespace solvane

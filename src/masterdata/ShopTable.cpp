@@ -1,8 +1,7 @@
 #include "masterdata/ShopTable.h"
 
-#include <cctype>
-
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "foundation/Format.h"
 #include "masterdata/EquipMaster.h"
 #include "masterdata/MasterLookup.h"
@@ -149,20 +148,11 @@ std::vector<std::pair<int32_t, int32_t>> ShopMaster::ToRewardList() const {
     return list;
 }
 
-namespace {
-bool IsNullOrWhiteSpace(const std::optional<std::string>& s) {
-    if (!s) return true;
-    for (unsigned char c : *s)
-        if (!std::isspace(c)) return false;
-    return true;
-}
-}  // namespace
-
 void ShopTable::CreateCache() {
     iapPurchaseId2Master.clear();
     for (const auto& row : rows) {
         if (row.priceType != CurrencyType::Money) continue;
-        if (IsNullOrWhiteSpace(row.purchaseItemId)) {
+        if (!row.purchaseItemId || engine::IsBlank(*row.purchaseItemId)) {
             engine::Log::Error("不正な purchaseItemId: " + row.purchaseItemId.value_or(""));
             continue;
         }

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "growth/ISoldierData.h"
-#include "masterdata/EnumFlags.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerParamTable.h"
+#include "masterdata/types/EnumFlags.h"
 
 namespace solvane {
 namespace {

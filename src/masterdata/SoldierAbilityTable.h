@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/AbilityAcquireType.h"
-#include "masterdata/AbilityBufType.h"
 #include "masterdata/EquipMaster.h"
-#include "masterdata/FighterCategory.h"
 #include "masterdata/ISoldierAbility.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/AbilityAcquireType.h"
+#include "masterdata/types/AbilityBufType.h"
+#include "masterdata/types/FighterCategory.h"
 
 namespace solvane {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/CurrencyType.h"
 #include "masterdata/ISoldierAbility.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/RewardBase.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 

@@ -65,7 +65,7 @@ std::vector<MonsterCreator> StageBossMaster::CreateMonsterCreator(
         const float maxTime = s > 0 ? s * 0.5f : 3.0f;
         creators.emplace_back(row, minTime, maxTime, VariationProbs);
     }
-    for (auto& creator : creators) creator.nextCreationTime = GameTime::time + UnitOpen();
+    for (auto& creator : creators) creator.nextCreationTime = GameTime::time() + UnitOpen();
     return creators;
 }
 

@@ -9,9 +9,9 @@
 
 #include "battle/MonsterCreator.h"
 #include "foundation/BigInteger.h"
-#include "masterdata/ChestSampleType.h"
-#include "masterdata/GameModeType.h"
 #include "masterdata/MasterTable.h"
+#include "masterdata/types/ChestSampleType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 

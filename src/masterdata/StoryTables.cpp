@@ -1,16 +1,14 @@
 #include "masterdata/StoryTables.h"
 
+#include "engine/Service.h"
+
 namespace solvane {
 
-namespace {
-IStoryCharaViewLoader* g_loader = nullptr;
-}
-
 IStoryCharaViewLoader* StoryCharaViews::Loader() {
-    return g_loader;
+    return engine::Service<IStoryCharaViewLoader>::Find();
 }
 void StoryCharaViews::SetLoader(IStoryCharaViewLoader* loader) {
-    g_loader = loader;
+    engine::Service<IStoryCharaViewLoader>::Set(loader);
 }
 
 void StoryCharaMaster::Read(FieldReader& r) {

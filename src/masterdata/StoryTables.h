@@ -9,9 +9,9 @@
 
 #include "masterdata/LocalizedRow.h"
 #include "masterdata/MasterTable.h"
-#include "masterdata/RarityType.h"
-#include "masterdata/SexType.h"
 #include "masterdata/StoryViews.h"
+#include "masterdata/types/RarityType.h"
+#include "masterdata/types/SexType.h"
 
 namespace solvane {
 

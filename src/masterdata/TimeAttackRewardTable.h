@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "masterdata/MasterTable.h"
-#include "masterdata/RankingType.h"
+#include "masterdata/types/RankingType.h"
 
 namespace solvane {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "masterdata/PlayerParamTable.h"
-#include "masterdata/SexType.h"
 #include "masterdata/StoryViews.h"
+#include "masterdata/types/SexType.h"
 
 namespace solvane {
 

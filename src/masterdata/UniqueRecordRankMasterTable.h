@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/EvalConditionType.h"
 #include "masterdata/MasterTable.h"
-#include "masterdata/SoulEvaluateType.h"
-#include "masterdata/UniqueSoldierRecordType.h"
+#include "masterdata/types/EvalConditionType.h"
+#include "masterdata/types/SoulEvaluateType.h"
+#include "masterdata/types/UniqueSoldierRecordType.h"
 
 namespace solvane {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/RarityType.h"
 #include "masterdata/SoldierAbilityTable.h"
-#include "masterdata/UniqueAbilityChooseType.h"
-#include "masterdata/UniqueAbilityChosenCond.h"
+#include "masterdata/types/RarityType.h"
+#include "masterdata/types/UniqueAbilityChooseType.h"
+#include "masterdata/types/UniqueAbilityChosenCond.h"
 
 namespace solvane {
 

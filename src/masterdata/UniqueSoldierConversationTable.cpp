@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/WAM.h"
-#include "masterdata/EnumFlags.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/types/EnumFlags.h"
 
 namespace solvane {
 

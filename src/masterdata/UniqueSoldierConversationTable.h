@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/FighterCategory.h"
-#include "masterdata/FighterType.h"
 #include "masterdata/LocalizedRow.h"
-#include "masterdata/PersonalityType.h"
-#include "masterdata/SexType.h"
+#include "masterdata/types/FighterCategory.h"
+#include "masterdata/types/FighterType.h"
+#include "masterdata/types/PersonalityType.h"
+#include "masterdata/types/SexType.h"
 
 namespace engine {
 class RandomGenerator;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "masterdata/InheritanceType.h"
 #include "masterdata/RewardTables.h"
+#include "masterdata/types/InheritanceType.h"
 
 namespace solvane {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/BattleStatusType.h"
 #include "masterdata/MasterTable.h"
-#include "masterdata/PersonalityType.h"
-#include "masterdata/RecruitHumanType.h"
+#include "masterdata/types/BattleStatusType.h"
+#include "masterdata/types/PersonalityType.h"
+#include "masterdata/types/RecruitHumanType.h"
 
 namespace solvane {
 

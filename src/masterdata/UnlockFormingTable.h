@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "masterdata/LockFormingType.h"
 #include "masterdata/RewardTables.h"
+#include "masterdata/types/LockFormingType.h"
 
 namespace solvane {
 

@@ -4,7 +4,7 @@
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/PlayerRecords.h"
-#include "masterdata/ShopUnlockType.h"
+#include "masterdata/types/ShopUnlockType.h"
 
 namespace solvane {
 

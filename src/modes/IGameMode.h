@@ -1,13 +1,15 @@
 #pragma once
 // What the master rows ask of the game mode that runs: the price of buying quest and power-up
 // levels. The modes subsystem implements it.
+#include <cfloat>
 #include <cstdint>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/CurrencyType.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 
+class Fighter;
 struct QuestMaster;
 struct PowerUpMaster;
 class MainGoalTable;
@@ -33,6 +35,25 @@ public:
     virtual const MainGoalTable& mainGoalTable() const;
     // The current run's record; none while the mode has no run loaded.
     virtual OnePlayData* one() const { return nullptr; }
+
+    // --- what the fighters ask ---
+    // The highest x a soldier may walk to (no limit unless the mode sets one).
+    virtual float PlayerFighterMaxX(const Fighter& fighter) const {
+        (void)fighter;
+        return FLT_MAX;
+    }
+    // The x beyond which a monster is not knocked back, towards higher x (no limit unless set).
+    virtual float MonsterFighterKnockBackMinX(const Fighter& fighter) const {
+        (void)fighter;
+        return FLT_MAX;
+    }
+    // The coin value of a monster of that level.
+    virtual BigInteger CalcCoin(int32_t level) const {
+        (void)level;
+        return BigInteger(0);
+    }
+    // The master index of the hero.
+    virtual int32_t YouPlayerIndex() const { return 0; }
 };
 
 }  // namespace solvane

@@ -4,7 +4,7 @@
 
 #include "foundation/CryptoInt.h"
 #include "foundation/DateTime.h"
-#include "masterdata/LoginBonusRankType.h"
+#include "masterdata/types/LoginBonusRankType.h"
 
 namespace solvane {
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/CryptoInt.h"
-#include "masterdata/ChestGroupType.h"
-#include "masterdata/RecommendType.h"
+#include "masterdata/types/ChestGroupType.h"
+#include "masterdata/types/RecommendType.h"
 
 namespace solvane {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/OrderedMap.h"
-#include "masterdata/AcquisitionRouteType.h"
+#include "masterdata/types/AcquisitionRouteType.h"
 #include "save/FlagType.h"
 #include "save/MenuType.h"
 

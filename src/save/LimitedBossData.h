@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/OrderedMap.h"
-#include "masterdata/MissionCategory.h"
+#include "masterdata/types/MissionCategory.h"
 #include "save/NormalMissionData.h"
 #include "save/SavableBase.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/CryptoDouble.h"
 #include "foundation/CryptoInt.h"
 #include "foundation/OrderedMap.h"
-#include "masterdata/MissionCategory.h"
+#include "masterdata/types/MissionCategory.h"
 
 namespace solvane {
 

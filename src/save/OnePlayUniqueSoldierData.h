@@ -5,7 +5,7 @@
 #include "foundation/BigInteger.h"
 #include "foundation/CryptoFloat.h"
 #include "foundation/CryptoInt.h"
-#include "masterdata/FighterType.h"
+#include "masterdata/types/FighterType.h"
 
 namespace solvane {
 

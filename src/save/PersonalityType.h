@@ -1,4 +1,4 @@
 #pragma once
 // A unique soldier's personality: the master rows (the lines a soldier speaks) use it too, so it
 // lives with them.
-#include "masterdata/PersonalityType.h"
+#include "masterdata/types/PersonalityType.h"

@@ -11,17 +11,18 @@
 #include "foundation/CryptoInt.h"
 #include "foundation/CryptoLong.h"
 #include "foundation/OrderedMap.h"
-#include "masterdata/OnePlayStatsCategory.h"
+#include "masterdata/PlayerRecords.h"
+#include "masterdata/types/OnePlayStatsCategory.h"
 
 namespace solvane {
 
-class ItemData {
+class ItemData : public IItemData {
 public:
     using Json = nlohmann::json;
     static constexpr const char* Key = "item";
 
     int AddItem(int rId, int addedSize);
-    int GetSize(int rId) const;
+    int GetSize(int rId) const override;
     bool Validate();
 
     template <class V>

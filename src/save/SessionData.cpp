@@ -1,7 +1,6 @@
 #include "save/SessionData.h"
 
-#include "app/SessionManager.h"
-#include "foundation/Mgr.h"
+#include "engine/Service.h"
 
 namespace solvane {
 
@@ -36,8 +35,12 @@ void SessionData::FinishCurrentEvent() {
 }
 
 SessionData& SessionData::Current() {
-    if (auto* session = Mgr::SessionOrNull()) return session->data;
+    if (auto* session = engine::Service<SessionData>::Find()) return *session;
+    // No session registered (or the slots were just reset): a fresh process-wide record takes
+    // the slot, so a reset between tests also starts this one anew.
     static SessionData standalone;
+    standalone = SessionData();
+    engine::Service<SessionData>::Set(&standalone);
     return standalone;
 }
 

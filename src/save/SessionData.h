@@ -7,8 +7,8 @@
 
 #include "foundation/CryptoFloat.h"
 #include "foundation/CryptoInt.h"
-#include "masterdata/CampaignType.h"
-#include "masterdata/GameModeType.h"
+#include "masterdata/types/CampaignType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 
@@ -30,8 +30,8 @@ public:
     void ChangeCurrentEvent(int eventId, CampaignType campaign);
     void FinishCurrentEvent();
 
-    // The session of the registry's session manager, or a process-wide one while none is set
-    // up (tools and tests that run without the app core).
+    // The registered session (the session manager registers its own), or a process-wide one
+    // while none is set up (tools and tests that run without the app core).
     static SessionData& Current();
 
     std::string backendPlayerId;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/UniqueSoldierRecordType.h"
+#include "masterdata/types/UniqueSoldierRecordType.h"
 
 namespace solvane {
 

@@ -10,7 +10,7 @@
 #include "foundation/CryptoInt.h"
 #include "foundation/HookList.h"
 #include "foundation/OrderedMap.h"
-#include "masterdata/EnumInfo.h"
+#include "masterdata/types/EnumInfo.h"
 
 namespace solvane {
 

@@ -9,8 +9,8 @@
 
 #include "foundation/CryptoInt.h"
 #include "foundation/DefaultDictionary.h"
-#include "masterdata/BattleStatusType.h"
-#include "masterdata/EvalRankType.h"
+#include "masterdata/types/BattleStatusType.h"
+#include "masterdata/types/EvalRankType.h"
 #include "save/UniqueSoldierVisualData.h"
 
 namespace solvane {

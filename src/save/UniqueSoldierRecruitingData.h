@@ -6,7 +6,7 @@
 
 #include "foundation/CryptoInt.h"
 #include "foundation/OrderedMap.h"
-#include "masterdata/RecruitPriceType.h"
+#include "masterdata/types/RecruitPriceType.h"
 #include "save/SavableBase.h"
 
 namespace solvane {

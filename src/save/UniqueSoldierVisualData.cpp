@@ -1,10 +1,8 @@
 #include "save/UniqueSoldierVisualData.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "foundation/LocalizationManager.h"
+#include "engine/Utf8.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/MasterManager.h"
 
 namespace solvane {
@@ -26,9 +24,7 @@ SexType UniqueSoldierVisualData::Sex() const {
 
 std::string UniqueSoldierVisualData::Name() const {
     const std::string nickname = Nickname();
-    if (!std::all_of(nickname.begin(), nickname.end(),
-                     [](unsigned char c) { return std::isspace(c) != 0; }))
-        return nickname;
+    if (!engine::IsBlank(nickname)) return nickname;
 
     const UniquePlayerParamMaster* master = Master();
     const RarityType rarity = master ? master->rarity : RarityType::Trash;

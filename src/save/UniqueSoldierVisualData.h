@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/BigInteger.h"
-#include "masterdata/RecruitHumanType.h"
-#include "masterdata/SexType.h"
+#include "masterdata/types/RecruitHumanType.h"
+#include "masterdata/types/SexType.h"
 
 namespace solvane {
 

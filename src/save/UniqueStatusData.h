@@ -11,8 +11,8 @@
 
 #include "foundation/CryptoFloat.h"
 #include "foundation/CryptoInt.h"
-#include "masterdata/BattleStatusType.h"
-#include "masterdata/EvalRankType.h"
+#include "masterdata/types/BattleStatusType.h"
+#include "masterdata/types/EvalRankType.h"
 
 namespace solvane {
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Service.h"
+
 namespace solvane {
 
 class ShopMaster;
@@ -43,11 +45,12 @@ public:
 
 class ShopDetailPopup {
 public:
-    static IShopDetailPopupOpener* Opener() { return opener_; }
-    static void SetOpener(IShopDetailPopupOpener* opener) { opener_ = opener; }
-
-private:
-    static inline IShopDetailPopupOpener* opener_ = nullptr;
+    static IShopDetailPopupOpener* Opener() {
+        return engine::Service<IShopDetailPopupOpener>::Find();
+    }
+    static void SetOpener(IShopDetailPopupOpener* opener) {
+        engine::Service<IShopDetailPopupOpener>::Set(opener);
+    }
 };
 
 }  // namespace solvane

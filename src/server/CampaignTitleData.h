@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/DateTime.h"
-#include "masterdata/CampaignType.h"
+#include "masterdata/types/CampaignType.h"
 
 namespace solvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/CurrencyType.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 

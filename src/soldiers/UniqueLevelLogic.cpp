@@ -1,13 +1,13 @@
 #include "soldiers/UniqueLevelLogic.h"
 
+#include "engine/Service.h"
+
 #include <cmath>
 
 #include "foundation/ArgumentOutOfRangeException.h"
 
 namespace solvane {
 namespace {
-
-const UniqueLevelLogic::InheritanceRule* g_inheritanceRule = nullptr;
 
 float Pow(float base, float exponent) {
     return std::pow(base, exponent);
@@ -19,7 +19,7 @@ float FloorTenth(float level) {
 }  // namespace
 
 void UniqueLevelLogic::SetInheritanceRule(const InheritanceRule* rule) {
-    g_inheritanceRule = rule;
+    engine::Service<const InheritanceRule>::Set(rule);
 }
 
 float UniqueLevelLogic::GetMaxBasicStatusLevel(BattleStatusType /*status*/) {
@@ -109,9 +109,9 @@ float UniqueLevelLogic::CalcBasicStatusValueFrom80(BattleStatusType type, float 
 float UniqueLevelLogic::CalcBasicStatusLevelUpByInheritance(BattleStatusType status,
                                                             float initialLevel,
                                                             float inheritanceLevel) {
-    return g_inheritanceRule ? g_inheritanceRule->CalcBasicStatusLevelUpByInheritance(
-                                   status, initialLevel, inheritanceLevel)
-                             : 0.0f;
+    const InheritanceRule* rule = engine::Service<const InheritanceRule>::Find();
+    return rule ? rule->CalcBasicStatusLevelUpByInheritance(status, initialLevel, inheritanceLevel)
+                : 0.0f;
 }
 
 }  // namespace solvane

@@ -3,8 +3,8 @@
 // the battle value of a status level, and the level one inheritance item adds. The last is the
 // recruit subsystem's own rule; until it is built it comes from a registered rule source (none
 // registered: an item adds nothing).
-#include "masterdata/BattleStatusType.h"
-#include "masterdata/EvalRankType.h"
+#include "masterdata/types/BattleStatusType.h"
+#include "masterdata/types/EvalRankType.h"
 
 namespace solvane {
 

@@ -1,19 +1,17 @@
 #include "soldiers/UniqueRecruitLogic.h"
 
+#include "engine/Service.h"
+
 namespace solvane {
-namespace {
-
-const UniqueRecruitLogic::Evaluator* g_evaluator = nullptr;
-
-}  // namespace
 
 void UniqueRecruitLogic::SetEvaluator(const Evaluator* evaluator) {
-    g_evaluator = evaluator;
+    engine::Service<const Evaluator>::Set(evaluator);
 }
 
 std::pair<EvalRankType, float> UniqueRecruitLogic::EvaluateUniqueStatus(
     const UniqueSoldierData& data) {
-    return g_evaluator ? g_evaluator->EvaluateUniqueStatus(data) : std::pair{EvalRankType::G, 0.0f};
+    const Evaluator* evaluator = engine::Service<const Evaluator>::Find();
+    return evaluator ? evaluator->EvaluateUniqueStatus(data) : std::pair{EvalRankType::G, 0.0f};
 }
 
 }  // namespace solvane

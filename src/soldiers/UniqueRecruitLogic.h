@@ -4,7 +4,7 @@
 // evaluator (none registered: rank G, score 0).
 #include <utility>
 
-#include "masterdata/EvalRankType.h"
+#include "masterdata/types/EvalRankType.h"
 
 namespace solvane {
 

@@ -114,6 +114,29 @@ TEST_F(AssetsTest, AnAssetThatFailsInALabelIsCountedAndLeftOut) {
     EXPECT_EQ(capture.Errors(), 2);  // the missing file and the unregistered template
 }
 
+// Manifests in nested folders are found, and label order follows their paths whatever order the
+// folders list them in. A folder named like a data file is no data file.
+TEST_F(AssetsTest, NestedManifestsAreFoundInPathOrder) {
+    Write("data/z.json", "1");
+    Write("data/deep/er/b.json", "2");
+    WriteManifest("data/z.manifest.json",
+                  Json::array({{{"key", "z"}, {"file", "z.json"}, {"labels", {"L"}}}}));
+    WriteManifest("data/deep/er/b.manifest.json",
+                  Json::array({{{"key", "b"}, {"file", "b.json"}, {"labels", {"L"}}}}));
+    WriteManifest("data/a/a.manifest.json",
+                  Json::array({{{"key", "a"}, {"file", "../z.json"}, {"labels", {"L"}}}}));
+    fs::create_directories(root_ / "data" / "folder.json");
+    std::vector<std::string> keys;
+    for (const auto& location : Assets::LocationsOfLabel("L")) keys.push_back(location.key);
+    // "../" is refused in a manifest's file, so "a" is left out with an error.
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", "z"}));
+    ASSERT_TRUE(Assets::LoadData("b"));
+    EXPECT_EQ(*Assets::LoadData("b"), Json(2));
+    LogCapture capture;
+    EXPECT_EQ(Assets::LoadData("folder"), nullptr);
+    EXPECT_EQ(capture.Errors(), 1);
+}
+
 TEST_F(AssetsTest, AMissingKeyGivesNoneAndOneError) {
     const std::pair<const char*, std::function<bool()>> calls[] = {
         {"LoadData", [] { return Assets::LoadData("nope") == nullptr; }},

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the scene object tests: a clean engine per test and a behaviour that writes every
+// Shared by the scene object tests: a behaviour that writes every
 // callback it gets into one journal.
 #include <gtest/gtest.h>
 
@@ -40,16 +40,8 @@ public:
 
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        engine::ExecutionOrder::Clear();
-        engine::Templates::Clear();
-        engine::SceneManager::ClearRegistrations();
-        engine::SceneManager::SetBuildScenes({});
-        Journal().clear();
-    }
+    // The engine itself starts clean for every test (tests/common/ProcessState.h).
+    void SetUp() override { Journal().clear(); }
     // The journal entries since the last call.
     static std::vector<std::string> Take() {
         auto out = Journal();

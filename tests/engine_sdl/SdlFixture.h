@@ -44,7 +44,6 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void SetUp() override {
-        Clean();
         engine::sdl::WindowOptions o;
         o.softwareRenderer = true;
         o.vsync = false;

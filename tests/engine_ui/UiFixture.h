@@ -19,8 +19,8 @@ namespace uitest {
 
 class UiTest : public ::testing::Test {
 public:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
+    // Every test starts from a clean engine (tests/common/ProcessState.h); Clean gives a table
+    // test's next case the same start.
     static void Clean() {
         engine::Runtime::Reset();
         engine::Input::Reset();

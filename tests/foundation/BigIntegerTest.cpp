@@ -8,9 +8,9 @@
 
 #include "foundation/BigInteger.h"
 #include "foundation/Format.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/UnitUtils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 namespace solvane {
 namespace {
@@ -97,8 +97,6 @@ TEST(BigIntegerTest, UnitTables) {
 
 TEST(BigIntegerTest, LanguageInUseIsTheLocalizationManagers) {
     const BigInteger b = 12345;
-    BigInteger::SetJapaneseQuery(nullptr);
-    Mgr::SetLocal(nullptr);
     EXPECT_EQ(b.ToReadableString(), "12.35A");  // no manager yet: Latin units
     LocalizationManager local;
     Mgr::SetLocal(&local);
@@ -191,6 +189,9 @@ TEST(BigIntegerTest, ParsesDecimalTexts) {
     } cases[] = {
         {"0", 0},
         {"  42 ", 42},
+        {"\u3000"
+         "42\u00A0",
+         42},  // Unicode white space, the full-width space included
         {"-1.5", -1.5},
         {"+7", 7},
         {"1,234,567", 1234567},

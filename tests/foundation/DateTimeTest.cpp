@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,9 +19,27 @@ void PrintTo(const DateTime& d, std::ostream* os) {
 
 namespace {
 
+// Every date test runs in a zone nine hours ahead of UTC (a POSIX zone rule, so no zone database
+// is needed), so a conversion the format should not make cannot pass unnoticed.
 class DateTimeTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Clock::UseSystem(); }
+    void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) savedZone_ = tz;
+        setenv("TZ", "JST-9", 1);
+        tzset();
+        engine::Clock::UseSystem();
+    }
+    void TearDown() override {
+        engine::Clock::UseSystem();
+        if (savedZone_)
+            setenv("TZ", savedZone_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> savedZone_;
 };
 
 TEST_F(DateTimeTest, TicksAndCalendarFieldsRoundTrip) {
@@ -114,6 +137,39 @@ TEST_F(DateTimeTest, Texts) {
     EXPECT_THROW(d.ToString("'open"), FormatException);
 }
 
+TEST_F(DateTimeTest, TheZoneIsNineHoursAhead) {
+    EXPECT_EQ(engine::Clock::LocalOffsetTicks(DateTime(2023, 1, 2).Ticks()),
+              9 * TimeSpan::TicksPerHour);
+}
+
+// Only "U" converts; "u" and the custom formats write the value as it is, whatever its kind.
+TEST_F(DateTimeTest, UniversalFormats) {
+    const DateTime unspecified(2023, 1, 2, 3, 4, 5);
+    const DateTime local = DateTime::SpecifyKind(unspecified, DateTimeKind::Local);
+    const DateTime utc = DateTime::SpecifyKind(unspecified, DateTimeKind::Utc);
+    const struct {
+        DateTime value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {unspecified, "u", "2023-01-02 03:04:05Z"},
+        {local, "u", "2023-01-02 03:04:05Z"},
+        {utc, "u", "2023-01-02 03:04:05Z"},
+        {unspecified, "U", "Sunday, 01 January 2023 18:04:05"},
+        {local, "U", "Sunday, 01 January 2023 18:04:05"},
+        {utc, "U", "Monday, 02 January 2023 03:04:05"},
+        {unspecified, "yyyy/MM/dd HH:mm:ss", "2023/01/02 03:04:05"},
+        {local, "yyyy/MM/dd HH:mm:ss", "2023/01/02 03:04:05"},
+        {unspecified, "s", "2023-01-02T03:04:05"},
+        {local, "o", "2023-01-02T03:04:05.0000000+09:00"},
+        {utc, "o", "2023-01-02T03:04:05.0000000Z"},
+        {local, "HH:mm:ss zzz", "03:04:05 +09:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.ToString(c.format), c.text)
+            << c.format << " kind " << static_cast<int>(c.value.Kind());
+}
+
 TEST_F(DateTimeTest, ParsesTheInvariantDateTexts) {
     engine::Clock::SetFixedOffsetMinutes(9 * 60);
     const struct {
@@ -124,6 +180,7 @@ TEST_F(DateTimeTest, ParsesTheInvariantDateTexts) {
         {"2024-01-15", DateTime(2024, 1, 15), DateTimeKind::Unspecified},
         {"2024/01/15 10:30", DateTime(2024, 1, 15, 10, 30, 0), DateTimeKind::Unspecified},
         {" 2024/1/5 7:05:09 ", DateTime(2024, 1, 5, 7, 5, 9), DateTimeKind::Unspecified},
+        {"\u30002024/1/5\u3000", DateTime(2024, 1, 5), DateTimeKind::Unspecified},
         {"01/15/2024 10:30:15", DateTime(2024, 1, 15, 10, 30, 15), DateTimeKind::Unspecified},
         {"2024-01-15T10:30:15.5", DateTime(2024, 1, 15, 10, 30, 15, 500),
          DateTimeKind::Unspecified},
@@ -140,6 +197,41 @@ TEST_F(DateTimeTest, ParsesTheInvariantDateTexts) {
          {"", "tomorrow", "2024-02-30", "2024-01-15 25:00", "15/01/2024", "2024-01-15x", "2024-01"})
         EXPECT_FALSE(DateTime::TryParse(bad).has_value()) << bad;
     EXPECT_THROW(DateTime::Parse("2024-13-01"), FormatException);
+}
+
+// Fractions past seven digits round; a zoned text is refused only when its local time is out of
+// range, wherever its instant lies.
+TEST_F(DateTimeTest, ParseEdges) {
+    const std::int64_t base = DateTime(2023, 1, 2, 3, 4, 5).Ticks();
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> ticks;
+        DateTimeKind kind;
+    } cases[] = {
+        {"2023-01-02T03:04:05.12345678", base + 1'234'568, DateTimeKind::Unspecified},
+        {"2023-01-02T03:04:05.12345674", base + 1'234'567, DateTimeKind::Unspecified},
+        {"2023-01-02T03:04:05.1234567", base + 1'234'567, DateTimeKind::Unspecified},
+        {"2023-01-02T03:04:05.99999995", base + TimeSpan::TicksPerSecond,
+         DateTimeKind::Unspecified},
+        {"2023-01-02T3:4:5", base, DateTimeKind::Unspecified},
+        {"2023-1-2 3:04", DateTime(2023, 1, 2, 3, 4, 0).Ticks(), DateTimeKind::Unspecified},
+        {"9999-12-31T23:59:59.9999999", DateTime::MaxTicks, DateTimeKind::Unspecified},
+        {"9999-12-31T23:59:59.99999999", std::nullopt, DateTimeKind::Unspecified},
+        {"9999-12-31T14:59:59Z", DateTime(9999, 12, 31, 23, 59, 59).Ticks(), DateTimeKind::Local},
+        {"9999-12-31T20:00:00Z", std::nullopt, DateTimeKind::Local},
+        {"0001-01-01T00:00:00+01:00", DateTime(1, 1, 1, 8, 0, 0).Ticks(), DateTimeKind::Local},
+        {"0001-01-01T00:00:00+09:00", 0, DateTimeKind::Local},
+        {"0001-01-01T00:00:00+10:00", std::nullopt, DateTimeKind::Local},
+        {"2023-01-02T03:04:05-01:30", DateTime(2023, 1, 2, 13, 34, 5).Ticks(), DateTimeKind::Local},
+    };
+    for (const auto& c : cases) {
+        const auto r = DateTime::TryParse(c.text);
+        ASSERT_EQ(r.has_value(), c.ticks.has_value()) << c.text;
+        if (!r) continue;
+        EXPECT_EQ(r->Ticks(), *c.ticks) << c.text;
+        EXPECT_EQ(r->Kind(), c.kind) << c.text;
+    }
+    EXPECT_THROW(DateTime::Parse("9999-12-31T20:00:00Z"), FormatException);
 }
 
 TEST_F(DateTimeTest, JsonKeepsTicksAndKind) {
@@ -178,10 +270,20 @@ TEST(TimeSpanTest, PartsTotalsAndTexts) {
         {TimeSpan(0, 5, 7), "mm\\:ss", "05:07"},
         {TimeSpan(0, 0, 5, 7, 89), "mm':'ss'.'fff", "05:07.089"},
         {TimeSpan(100, 0, 0, 0), "dd", "100"},
+        {TimeSpan(1, 2, 3), "hh\\:mm\\:ss", "01:02:03"},
+        {-TimeSpan(1, 2, 3), "hh\\:mm\\:ss", "01:02:03"},  // no sign in custom formats
+        {TimeSpan(0), "ss\\.FFF", "00."},  // "F" trims zeros, not the literal before it
+        {TimeSpan(0, 0, 0, 5, 120), "ss\\.FFF", "05.12"},
+        {TimeSpan(0, 0, 0, 5, 120), "ss'.'fff", "05.120"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.span.ToString(c.format), c.text) << c.format;
     EXPECT_EQ(TimeSpan::MinValue.ToString(), "-10675199.02:48:05.4775808");
     EXPECT_THROW(t.ToString("mm:ss"), FormatException);  // span literals must be escaped
+    // A one-letter custom format needs '%'.
+    for (const char* one : {"d", "h", "m", "s", "f", "F", "%", "x"})
+        EXPECT_THROW(t.ToString(one), FormatException) << one;
+    EXPECT_EQ(t.ToString("%h"), "2");
+    EXPECT_EQ(t.ToString("%d"), "1");
     EXPECT_THROW(TimeSpan::MaxValue + TimeSpan(1), std::overflow_error);
     EXPECT_THROW(TimeSpan::FromDays(1e20), std::overflow_error);
     EXPECT_THROW(-TimeSpan::MinValue, std::overflow_error);

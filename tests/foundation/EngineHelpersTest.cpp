@@ -11,8 +11,8 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "foundation/AsyncUtils.h"
-#include "foundation/EngineUtils.h"
-#include "foundation/TemplateLoader.h"
+#include "foundation/scene/EngineUtils.h"
+#include "foundation/scene/TemplateLoader.h"
 
 using engine::GameObject;
 using solvane::EngineUtils;

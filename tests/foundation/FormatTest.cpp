@@ -98,6 +98,90 @@ TEST(FormatNumberTest, DefaultTextsShowUpTo7DigitsForFloatAnd15ForDouble) {
     EXPECT_EQ(ToText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
 }
 
+// Values exactly halfway at the 8th (float) or 16th (double) significant digit round away from
+// zero when reduced to 7 or 15 digits, in every format.
+TEST(FormatNumberTest, ExactTiesOfTheReductionRoundAwayFromZero) {
+    const char* formats[] = {"", "F0", "F2", "G", "E", "0.000"};
+    const struct {
+        float value;
+        const char* texts[6];
+    } floats[] = {
+        {1000.0625f, {"1000.063", "1000", "1000.06", "1000.063", "1.000063E+003", "1000.063"}},
+        {-1000.0625f,
+         {"-1000.063", "-1000", "-1000.06", "-1000.063", "-1.000063E+003", "-1000.063"}},
+        {12345.125f, {"12345.13", "12345", "12345.13", "12345.13", "1.234513E+004", "12345.130"}},
+        {1234568.5f,
+         {"1234569", "1234569", "1234569.00", "1234569", "1.234569E+006", "1234569.000"}},
+        {1.0078125f, {"1.007813", "1", "1.01", "1.007813", "1.007813E+000", "1.008"}},
+    };
+    for (const auto& c : floats)
+        for (std::size_t k = 0; k < std::size(formats); ++k)
+            EXPECT_EQ(FormatNumber(c.value, formats[k]), c.texts[k])
+                << c.value << " " << formats[k];
+
+    const std::string texts[] = {"100000000000001", "100000000000001", "100000000000001.00",
+                                 "100000000000001", "1.000000E+014",   "100000000000001.000"};
+    for (std::size_t k = 0; k < std::size(formats); ++k)
+        EXPECT_EQ(FormatNumber(100000000000000.5, formats[k]), texts[k]) << formats[k];
+    EXPECT_EQ(ToText(1000.0625f), "1000.063");
+    EXPECT_EQ(ToText(100000000000000.5), "100000000000001");
+    // Not ties: the digits beyond are not all zero, or the tie is below the reduced digits.
+    EXPECT_EQ(ToText(1000.0624f), "1000.062");
+    EXPECT_EQ(ToText(100000000000000.48), "100000000000000");
+    EXPECT_EQ(FormatNumber(0.125f, "0.00"), "0.13");
+    // A wider "G" reduces to its own precision, and a tie there rounds up too.
+    EXPECT_EQ(FormatNumber(1000.0625f, "G8"), "1000.0625");
+    EXPECT_EQ(FormatNumber(1.0000000000000002, "G17"), "1.0000000000000002");
+    EXPECT_EQ(FormatNumber(1234567890123456.5, "G16"), "1234567890123457");
+}
+
+// Section choice and the literal rules of custom formats.
+TEST(FormatNumberTest, CustomSections) {
+    const NumberCase cases[] = {
+        {3, "abc", "abc"},     // no digit placeholder: the literals only
+        {-0.4, "0;(0)", "0"},  // rounds to zero: the first section, no sign
+        {-0.04, "0.0;(0.0)", "0.0"},
+        {-0.4, "0;(0);zero", "zero"},
+        {0.4, "0;(0);zero", "zero"},
+        {-0.6, "0;(0)", "(1)"},
+        {-5, "0;", "-5"},      // an empty negative section: the first, with the sign
+        {1, "0.0.0", "1.00"},  // a second point is ignored
+        {5, "0.0'", "5.0"},    // a quote left open runs to the end
+        {5, "0 'pts", "5 pts"},
+        {5, "0;'(0", "5"},
+        {-5, "0;'(0", "(0"},
+        {1.5, ".00", "1.50"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " as " << c.format;
+    EXPECT_EQ(FormatNumber(std::int32_t{1}, ";(0)"), "");
+    EXPECT_EQ(FormatNumber(std::int32_t{-1}, ";(0)"), "(1)");
+    EXPECT_EQ(Format("{0:a}}b}", 1), "a}b");
+    EXPECT_EQ(Format("{0:{{0}}}", 7), "{7}");
+    EXPECT_EQ(Format("{0:'open}", 1.5), "open");
+    EXPECT_THROW(Format("{0:a{b}", 1), FormatException);
+}
+
+// "R": the shortest round-trip digits, E notation from 1e15 up; integers have no such format.
+TEST(FormatNumberTest, RoundTripFormat) {
+    const NumberCase cases[] = {
+        {1e16, "R", "1E+16"},
+        {1e15, "R", "1E+15"},
+        {123456789012345.0, "R", "123456789012345"},
+        {0.1, "R", "0.1"},
+        {0.1 + 0.2, "R", "0.30000000000000004"},
+        {123456789012345680.0, "R", "1.2345678901234568E+17"},
+        {1e-5, "r", "1e-05"},
+        {-2.5, "R", "-2.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " as " << c.format;
+    EXPECT_EQ(FormatNumber(1.0f / 3, "R"), "0.33333334");
+    EXPECT_EQ(FormatNumber(1e7f, "R"), "1E+07");
+    EXPECT_THROW(FormatNumber(std::int32_t{5}, "R"), FormatException);
+    EXPECT_THROW(FormatNumber(std::uint64_t{5}, "R"), FormatException);
+}
+
 TEST(FormatNumberTest, IntegersTakeIntegerOnlyFormatsAndFloatsRejectThem) {
     EXPECT_EQ(FormatNumber(std::int32_t{7}, "D3"), "007");
     EXPECT_EQ(FormatNumber(std::int32_t{-7}, "D3"), "-007");
@@ -143,7 +227,6 @@ TEST(FormatTest, MalformedItemsThrow) {
     for (const char* bad : {"{", "}", "{0", "{a}", "{0,}", "{0:F1", "{-1}", "{ 0}"})
         EXPECT_THROW(Format(bad, 1), FormatException) << bad;
     EXPECT_THROW(Format("{1}", 1), FormatException);
-    EXPECT_THROW(Format("{0:'open}", 1.5), FormatException);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "foundation/BigInteger.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/SceneSingleton.h"
 
 using engine::GameObject;
 using engine::SceneManager;
@@ -36,14 +36,6 @@ std::shared_ptr<const LocalizationTable> OneRow(std::string key, std::string en,
 
 class LocalizationManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        SceneManager::ClearRegistrations();
-        solvane::Mgr::ResetAll();
-        solvane::BigInteger::SetJapaneseQuery(nullptr);
-    }
     // Loads a scene holding one manager made by `configure` (fields set before it is created).
     static void LoadSceneWithManager(const std::string& scene, const std::string& objectName,
                                      std::function<void(LocalizationManager&)> configure) {

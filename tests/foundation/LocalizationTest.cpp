@@ -5,8 +5,8 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "foundation/LocalizationLookUpTable.h"
 #include "foundation/LocalizationTable.h"
+#include "foundation/scene/LocalizationLookUpTable.h"
 
 using solvane::LocalizationData;
 using solvane::LocalizationLookUpTable;

@@ -12,9 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "foundation/LocalizationLookUpTable.h"
-#include "foundation/LocalizationManager.h"
-#include "foundation/SpriteLoader.h"
+#include "foundation/scene/LocalizationLookUpTable.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/SpriteLoader.h"
 
 namespace fs = std::filesystem;
 using solvane::LocalizationData;

@@ -6,10 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "foundation/DateTime.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 using solvane::DateTime;
 using solvane::LocalizationData;
@@ -68,6 +68,21 @@ TEST(UtilsTimeTexts, ClockTexts) {
     EXPECT_EQ(Utils::GetSkillLeftTimeStr(s), "05:06");
     EXPECT_EQ(Utils::GetTimeAttackLeftTimeStr(s), "05:06.021");
     EXPECT_EQ(Utils::GetLeftSecsStr(s), "06.021");
+}
+
+// A span past its end shows its distance: neither the sign nor whole days.
+TEST(UtilsTimeTexts, LeftTimeOfNegativeSpans) {
+    const struct {
+        TimeSpan span;
+        const char* text;
+    } cases[] = {
+        {-Span(0, 1, 2, 3), "01:02:03"},
+        {-Span(1, 1, 2, 3), "01:02:03"},
+        {-Span(0, 0, 0, 0, 500), "00:00:00"},
+        {TimeSpan::MinValue, "02:48:05"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utils::GetLeftTimeStr(c.span), c.text) << c.span.Ticks();
+    EXPECT_EQ(Utils::GetLeftTimeStr(-3'723'000), "01:02:03");
 }
 
 TEST_F(UtilsTexts, ColonSeparatedText) {

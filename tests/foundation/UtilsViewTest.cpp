@@ -9,10 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
+#include "foundation/scene/LocalizationManager.h"
 
 using solvane::LocalizationData;
 using solvane::LocalizationManager;

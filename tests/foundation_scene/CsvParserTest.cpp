@@ -21,6 +21,7 @@ TEST(CsvParserTest, ReadsRowsAndCells) {
         {"trailing line break adds no row", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
         {"empty middle line is one empty cell", "a\n\nb", {{"a"}, {""}, {"b"}}},
         {"cells are trimmed before unquoting", "  \" padded \" , b ", {{" padded ", "b"}}},
+        {"full-width spaces are trimmed too", "\u3000a\u3000,b", {{"a", "b"}}},
         {"line breaks of every kind", "a\rb\n\rc\r\nd\ne", {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}},
         {"stray backslashes are removed", "C:\\dir\\file", {{"C:dirfile"}}},
         {"only the last empty line goes", "a\n\n", {{"a"}, {""}}},

@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
-#include "foundation/FlipAnimation.h"
+#include "foundation/scene/FlipAnimation.h"
 
 using engine::GameObject;
 using engine::SpritePtr;

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
-#include "foundation/LocalizationManager.h"
-#include "foundation/LocalizedComponents.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/LocalizedComponents.h"
 
 using engine::GameObject;
 using namespace solvane;
@@ -43,10 +43,6 @@ protected:
         manager->tables = {table};
         go->SetActive(true);
         manager->SetLanguage("en");
-    }
-    void TearDown() override {
-        LocalizedSprites::SetLoader(nullptr);
-        engine::Runtime::Reset();
     }
     LocalizationManager* manager = nullptr;
 };

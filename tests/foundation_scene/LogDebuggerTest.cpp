@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/LogDebugger.h"
+#include "foundation/scene/LogDebugger.h"
 
 using engine::GameObject;
 using engine::LogType;

@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/MeshEffects.h"
+#include "foundation/scene/MeshEffects.h"
 
 using engine::Color32;
 using engine::UIVertex;

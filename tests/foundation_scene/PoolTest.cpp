@@ -12,8 +12,8 @@
 #include "engine/Runtime.h"
 #include "engine/Template.h"
 #include "foundation/Lock.h"
-#include "foundation/ObjectPool.h"
 #include "foundation/PartialUpdater.h"
+#include "foundation/scene/ObjectPool.h"
 
 using engine::GameObject;
 using solvane::ObjectPool;

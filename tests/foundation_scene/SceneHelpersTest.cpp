@@ -20,12 +20,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/JsonSaveSerializer.h"
-#include "foundation/SceneObjectExtensions.h"
-#include "foundation/SceneSingleton.h"
-#include "foundation/SceneUtils.h"
-#include "foundation/ToggleButton.h"
-#include "foundation/TransformExtensions.h"
-#include "foundation/UiExtensions.h"
+#include "foundation/scene/SceneObjectExtensions.h"
+#include "foundation/scene/SceneSingleton.h"
+#include "foundation/scene/SceneUtils.h"
+#include "foundation/scene/ToggleButton.h"
+#include "foundation/scene/TransformExtensions.h"
+#include "foundation/scene/UiExtensions.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -38,16 +38,7 @@ namespace {
 class Director : public SceneSingleton<Director> {};
 class Marker : public engine::Behaviour {};
 
-class SceneHelpersTest : public ::testing::Test {
-protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        SceneManager::ClearRegistrations();
-        SceneManager::SetBuildScenes({});
-    }
-};
+class SceneHelpersTest : public ::testing::Test {};
 
 void ExpectNear(Quaternion a, Quaternion b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/TarvoLinkedList.h"
-#include "foundation/TarvoTween.h"
-#include "foundation/TarvoTweenUtil.h"
+#include "foundation/scene/TarvoTween.h"
+#include "foundation/scene/TarvoTweenUtil.h"
 
 using namespace solvane::TarvoTween;
 using solvane::TarvoEase::TarvoEaseType;

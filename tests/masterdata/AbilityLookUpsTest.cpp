@@ -3,13 +3,13 @@
 #include "FakeLookup.h"
 #include "FakeText.h"
 #include "engine/Log.h"
-#include "masterdata/AbilityFoundCondType.h"
-#include "masterdata/AbilityType.h"
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/PowerUpTable.h"
-#include "masterdata/PowerUpType.h"
 #include "masterdata/RewardTables.h"
 #include "masterdata/StageTable.h"
+#include "masterdata/types/AbilityFoundCondType.h"
+#include "masterdata/types/AbilityType.h"
+#include "masterdata/types/PowerUpType.h"
 
 namespace solvane {
 namespace {

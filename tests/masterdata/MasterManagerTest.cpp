@@ -69,11 +69,6 @@ protected:
         return m;
     }
 
-    void TearDown() override {
-        Mgr::SetMaster(nullptr);
-        MasterLookup::Set(nullptr);
-        MasterTables::Reset();
-    }
     testing::FakeText text;
 };
 

@@ -168,6 +168,10 @@ TEST_F(MasterTableTest, MalformedRowsNameFileRowAndField) {
          "unknown field"},
         {R"({"key": "x", "cuont": 1})", R"(row 1 (key "x"), field "cuont")", "unknown field"},
         {R"(17)", "row 1", "expected an object"},
+        // A long value is shown cut to 40 characters.
+        {R"({"key": "x", "count": [1111111111, 2222222222, 3333333333, 4444444444, 5555555555]})",
+         R"(row 1 (key "x"), field "count")",
+         "found array [1111111111,2222222222,3333333333,444..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -189,13 +193,17 @@ TEST_F(MasterTableTest, MalformedRowsNameFileRowAndField) {
 
 TEST_F(MasterTableTest, FaultsOfTheWholeFileNameTheFile) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"rows": [ {"key": "a"}, )", "not valid JSON"}, {R"([1, 2])", "expected an object"},
-        {R"({"rows": [], "items": []})", "unknown field"},  {R"({})", "no \"rows\" list"},
+        {R"({"rows": [ {"key": "a"}, )", "not valid JSON: [json.exception.parse_error.101]"},
+        {R"([1, 2])", "expected an object"},
+        {R"({"rows": [], "items": []})", "unknown field"},
+        {R"({})", "no \"rows\" list"},
         {R"({"rows": {"key": "a"}})", "expected an array"},
+        {R"({"rows": )" + std::string(300, '[') + std::string(300, ']') + "}",
+         "not valid JSON: nested deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterText.h"
 
@@ -17,13 +17,6 @@ namespace {
 
 class MasterTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        engine::SceneManager::ClearRegistrations();
-        Mgr::ResetAll();
-    }
     // A manager with one English table of (key, text) rows, registered as Mgr::Local().
     static LocalizationManager* MakeManager(std::vector<std::pair<std::string, std::string>> rows) {
         auto table = std::make_shared<LocalizationTable>();

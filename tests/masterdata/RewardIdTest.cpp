@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "masterdata/ChestSampleType.h"
-#include "masterdata/CurrencyType.h"
-#include "masterdata/RarityType.h"
-#include "masterdata/RewardType.h"
+#include "masterdata/types/ChestSampleType.h"
+#include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/RarityType.h"
+#include "masterdata/types/RewardType.h"
 
 namespace solvane {
 namespace {

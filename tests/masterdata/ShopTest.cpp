@@ -29,7 +29,8 @@ TEST(ShopTable, ProductIdCache) {
         {"shopId": 3, "priceType": 2, "purchaseItemId": "y"},
         {"shopId": 4, "priceType": 3, "purchaseItemId": "  "},
         {"shopId": 5, "priceType": 3},
-        {"shopId": 6, "priceType": 3, "purchaseItemId": "z.sale"}
+        {"shopId": 6, "priceType": 3, "purchaseItemId": "z.sale"},
+        {"shopId": 7, "priceType": 3, "purchaseItemId": "\u3000"}
     ])");
     EXPECT_EQ(t.GetIapMaster("x")->shopId, 1) << "the first row under an id wins";
     EXPECT_TRUE(t.cached) << "the first look-up builds the cache";
@@ -41,7 +42,7 @@ TEST(ShopTable, ProductIdCache) {
     EXPECT_EQ(t.GetIapMaster(".sale"), nullptr);
     EXPECT_EQ(t.GetIapMaster("z"), nullptr)
         << "only one trailing .sale is removed from the asked id";
-    EXPECT_EQ(log.Errors(), 2) << "the blank and the missing product ids";
+    EXPECT_EQ(log.Errors(), 3) << "the two blank and the missing product ids";
     EXPECT_TRUE(log.Contains("不正な purchaseItemId: "));
 
     ShopTable copy = t;

@@ -189,7 +189,6 @@ TEST(SoldierAbilityMaster, DescriptionNamesTheBuffTarget) {
         a.bufType = c.buf;
         EXPECT_EQ(a.GetDescCommon("+5"), c.text) << EnumName(c.buf);
     }
-    MasterTables::Reset();
 }
 
 TEST(SoldierAbilityRows, NotFoundTextFollowsTheFoundCondition) {

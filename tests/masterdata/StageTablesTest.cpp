@@ -245,7 +245,7 @@ TEST(StageBossMaster, BossFightSpawners) {
     MonsterParamTable monsters;
     monsters.rows = {Monster("slime"), Monster("bat")};
     monsters.CreateCache();
-    GameTime::time = 100.0f;
+    GameTime::SetTime(100.0f);
     engine::Random::InitState(7);
 
     StageBossMaster boss;
@@ -277,8 +277,6 @@ TEST(StageBossMaster, BossFightSpawners) {
     EXPECT_TRUE(boss.CreateMonsterCreator().empty());
     MasterTables::SetMonsterTable(&monsters);
     EXPECT_EQ(boss.CreateMonsterCreator().size(), 1u);
-    MasterTables::Reset();
-    GameTime::Reset();
 }
 
 TEST(StageTable, GetOutsideTheRowsIsNone) {

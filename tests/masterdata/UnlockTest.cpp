@@ -6,7 +6,7 @@
 #include "masterdata/ArtifactTable.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/RewardTables.h"
-#include "masterdata/ShopUnlockType.h"
+#include "masterdata/types/ShopUnlockType.h"
 
 namespace solvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "masterdata/QuestTable.h"
 #include "masterdata/RewardBase.h"
 #include "masterdata/ShopTable.h"
-#include "masterdata/ShopUnlockType.h"
+#include "masterdata/types/ShopUnlockType.h"
 #include "modes/IGameMode.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"

@@ -4,8 +4,8 @@
 
 #include "RecordTablesFixture.h"
 #include "foundation/ArgumentOutOfRangeException.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueSoldierAbilityTable.h"
@@ -384,6 +384,8 @@ TEST_F(UniqueSoldierRecordTest, NameCarriesTheMarkOfRarityAndHumanType) {
         soldier.SetHumanType(c.human);
         soldier.SetNickname("   ");  // blank: no nickname
         EXPECT_EQ(soldier.Name(), c.expected) << c.masterIndex << " " << static_cast<int>(c.human);
+        soldier.SetNickname("\u3000");  // the full-width space is blank too
+        EXPECT_EQ(soldier.Name(), c.expected);
         EXPECT_EQ(soldier.MasterIndex(), c.masterIndex);
         EXPECT_EQ(soldier.Sex(), SexType::Female);
         soldier.SetNickname("Pip");

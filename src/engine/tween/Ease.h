@@ -45,6 +45,9 @@ namespace EaseCurve {
 float Evaluate(Ease ease, float t);
 // The ease of a name such as "OutBack" (scene data keeps eases by name); Unset when unknown.
 Ease FromName(std::string_view name);
+// The bounce curve itself, unclamped: four parabolas meeting at 1 / 2.75, 2 / 2.75 and 2.5 / 2.75.
+// Every bounce ease of the game is built on it.
+float OutBounce(float t);
 }  // namespace EaseCurve
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 class Font;
@@ -48,7 +50,5 @@ private:
 
 // East Asian wide and full-width characters.
 bool IsWideCharacter(char32_t c);
-// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -15,21 +17,15 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 std::string_view Unquote(std::string_view s) {
-    s = Trim(s);
+    s = TrimWhiteSpace(s);
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
         s = s.substr(1, s.size() - 2);
     return s;
 }
 
 std::optional<float> ParseNumber(std::string_view s) {
-    s = Trim(s);
+    s = TrimWhiteSpace(s);
     if (s.empty()) return std::nullopt;
     float v = 0;
     const char* end = s.data() + s.size();
@@ -187,7 +183,7 @@ private:
 }  // namespace
 
 std::optional<std::uint32_t> RichText::ParseColor(std::string_view text) {
-    text = Trim(text);
+    text = TrimWhiteSpace(text);
     if (text.starts_with('#')) {
         std::string_view hex = text.substr(1);
         std::array<int, 8> d{};

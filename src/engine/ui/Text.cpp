@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 void Text::Changed() {
@@ -125,22 +127,7 @@ const TextLayoutResult& Text::layout() const {
         ++links_.back().glyphCount;
         const char32_t c = layout_.glyphs[i].character;
         // Back to UTF-8 for the link's text.
-        std::string& t = links_.back().text;
-        if (c < 0x80)
-            t += static_cast<char>(c);
-        else if (c < 0x800) {
-            t += static_cast<char>(0xC0 | (c >> 6));
-            t += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            t += static_cast<char>(0xE0 | (c >> 12));
-            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            t += static_cast<char>(0xF0 | (c >> 18));
-            t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(links_.back().text, c);
     }
     return layout_;
 }

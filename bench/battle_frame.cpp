@@ -1,0 +1,169 @@
+// One battle frame with the full party, 250 monsters and their projectiles: the fighters'
+// updates (strategies, movement, blocking) and the attack cycle (hits, area attacks, arrows).
+// Goals: the logic of one frame well under 1 ms, and no allocation in a frame once the pools and
+// lists are warm (attacks use values and pooled projectile views). The baseline is an empty
+// frame of the same clock work, measured beside it; allocations are counted by a replaced
+// global operator new.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "battle/BattleLogic.h"
+#include "battle/FighterStrategy.h"
+#include "battle/GameTime.h"
+#include "battle/HeadlessViews.h"
+#include "battle/Params.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "foundation/Mgr.h"
+#include "growth/AbilityManager.h"
+#include "masterdata/MasterManager.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace solvane;
+
+class NoAbilities : public AbilityManager {
+public:
+    int64_t Get(AbilityType) const override { return 0; }
+};
+
+Params Kind(FighterType type, double hp, double atk) {
+    Params p;
+    p.SetMaxHp(BigInteger(hp));
+    p.SetAtk(BigInteger(atk));
+    p.SetSecsPerAtk(1.0f);
+    p.SetAtkRange(0.6f);
+    p.SetWalkSpd(1.0f);
+    p.SetType(type);
+    p.SetMasterStrategy(FighterStrategy::Normal);
+    p.SetAttackTargetType(AttackTargetType::Single);
+    p.SetAttackAttr({AttrType::Physics});
+    p.SetAttackViewType(DamageType::Slash);
+    p.SetAttackAnimMult(1.0f);
+    p.SetWeight(20.0f);
+    p.SetKnockBack(0.2f);
+    p.SetCreationSecs(3.0f);
+    return p;
+}
+
+// A lane in full battle: soldiers of every kind (melee, archers, area casters, a healer) and 250
+// monsters (melee and archers) that never die, so every frame stays busy.
+struct Battle {
+    Battle() {
+        engine::Time::Reset();
+        GameTime::Initialize();  // a clock run far by the baseline would lose small steps
+        engine::Random::InitState(7);
+        master.attributionMatrix.rows.push_back({AttrType::None, AttrType::Physics, 0});
+        master.attributionMatrix.Setup();
+        Mgr::SetMaster(&master);
+        Mgr::SetAbility(&abilities);
+        FighterStrategyManager::Setup();
+
+        melee = Kind(FighterType::Soldier, 1e300, 1);
+        archer = Kind(FighterType::Archer, 1e300, 1);
+        archer.SetBulletType(BulletType::Bow);
+        archer.SetAtkRange(4.0f);
+        caster = Kind(FighterType::Sorcerer, 1e300, 1);
+        caster.SetAttackTargetType(AttackTargetType::Multiple);
+        caster.SetMultipleRange(2.0f);
+        caster.SetAtkRange(3.0f);
+        caster.SetKnockBackAttenuation(0.5f);
+        healer = Kind(FighterType::Soldier, 1e300, 1);
+        healer.SetMasterStrategy(FighterStrategy::Healer);
+        healer.SetAttackType(AttackType::Heal);
+        monster = Kind(FighterType::Monster, 1e300, 1);
+        monsterArcher = monster;
+        monsterArcher.SetBulletType(BulletType::Bow);
+        monsterArcher.SetAtkRange(3.0f);
+
+        for (int i = 0; i < 30; ++i) {
+            Params& kind = i % 5 == 0 ? archer : i % 5 == 1 ? caster : i % 10 == 2 ? healer : melee;
+            lane.SpawnPlayer(kind, 0.1f * static_cast<float>(i));
+        }
+        for (int i = 0; i < 250; ++i)
+            lane.SpawnMonster(i % 4 == 0 ? monsterArcher : monster,
+                              6.0f + 0.05f * static_cast<float>(i));
+        for (int i = 0; i < 600; ++i) Frame();  // warm: the armies have met, lists have grown
+    }
+    ~Battle() {
+        Mgr::SetMaster(nullptr);
+        Mgr::SetAbility(nullptr);
+    }
+    void Frame() {
+        engine::Time::BeginFrame(1.0 / 60.0);
+        GameTime::OnUpdate(engine::Time::deltaTime());
+        lane.Update();
+    }
+
+    MasterManager master;
+    NoAbilities abilities;
+    Params melee, archer, caster, healer, monster, monsterArcher;
+    HeadlessLane lane{300, 1024};
+};
+
+void Report(benchmark::State& state, long long allocations) {
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+// The baseline: the clock work of a frame with nobody on the lane.
+void BM_EmptyFrame(benchmark::State& state) {
+    engine::Time::Reset();
+    HeadlessLane empty{1, 1};
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        engine::Time::BeginFrame(1.0 / 60.0);
+        GameTime::OnUpdate(engine::Time::deltaTime());
+        empty.Update();
+    }
+    Report(state, g_allocations.load() - before);
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_BattleFrame(benchmark::State& state) {
+    Battle battle;
+    long long shots = 0;
+    auto counter =
+        BattleLogic::onFighterDefend().Subscribe([&](Fighter&, const DefendInfo&) { ++shots; });
+    const long long before = g_allocations.load();
+    for (auto _ : state) battle.Frame();
+    const long long allocations = g_allocations.load() - before;
+    BattleLogic::onFighterDefend().Unsubscribe(counter);
+    Report(state, allocations);
+    state.counters["hits_per_frame"] =
+        benchmark::Counter(static_cast<double>(shots) / static_cast<double>(state.iterations()));
+    state.counters["bullets_in_flight"] = static_cast<double>(battle.lane.bullets.RentedCount());
+    state.counters["fighters"] = static_cast<double>(battle.lane.lane.Length());
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
