@@ -33,6 +33,20 @@ add_test(NAME master_check_duplicate_shop_id
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_duplicate_shop
                  -P ${CMAKE_SOURCE_DIR}/tests/fixtures/master_check_duplicate_shop.cmake)
 
+# The app core starts headless on an empty save folder and reaches the end of the main scene's
+# set-up; a start on a damaged master table ends in the boot-failure window.
+add_test(NAME solvane_main_setup
+  COMMAND ${CMAKE_COMMAND} -E env SOLVANE_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/solvane-main-setup
+          $<TARGET_FILE:solvane> --headless --frames 30
+          --data-dir ${CMAKE_CURRENT_BINARY_DIR}/solvane-main-setup)
+set_tests_properties(solvane_main_setup PROPERTIES
+  PASS_REGULAR_EXPRESSION "Main: set-up done"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}|An error occurred")
+add_test(NAME solvane_boot_failure_broken_master
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_broken_master
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_broken_master.cmake)
+
 # The layer rule over src/: no include runs upward against cmake/Layers.cmake except through the
 # seam headers of the layer table in docs/architecture.md. The second check plants upward
 # includes in a small tree and expects each reported by file and line.

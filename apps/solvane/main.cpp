@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/GameScenes.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/ExecutionOrder.h"
@@ -17,19 +18,9 @@
 
 namespace {
 
-// The only object of the first scene: hands over to the main scene as soon as it starts.
-class FirstSceneLoader : public engine::Behaviour {
-protected:
-    void Start() override { engine::SceneManager::LoadScene("Main"); }
-};
-
 // Every scene the game can load is registered here, by name.
 void RegisterScenes() {
-    engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
-    engine::SceneManager::RegisterScene(
-        "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<FirstSceneLoader>(); });
-    // The main scene's content comes with the game's start-up; for now it is empty.
-    engine::SceneManager::RegisterScene("Main", [] {});
+    solvane::RegisterGameScenes();
 }
 
 bool ParseCount(const char* text, long& out) {

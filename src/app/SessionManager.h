@@ -14,6 +14,9 @@ public:
     SessionManager& operator=(const SessionManager&) = delete;
 
     SessionData data;
+
+    // A new launch state in its initial state.
+    void Setup() { data = SessionData(); }
 };
 
 }  // namespace solvane

@@ -1,17 +1,167 @@
 #pragma once
-// The battle world, as far as the records ask it: where the hero starts a run and the hero's own
-// parameters. The battle subsystem's world implements it.
-#include "battle/IParams.h"
+// The battle place: the scene object that owns the lane's pools, the world cameras and the
+// current game mode with the hero. Each frame it moves the camera and, unless stopped, advances
+// the battle clock and updates the pools and the mode. Two independent stop switches: a plain
+// flag and numbered locks (each flow releases only its own id).
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "foundation/scene/SceneSingleton.h"
+
+namespace engine {
+class AudioMixerSnapshot;
+}
 
 namespace solvane {
 
-class World {
+class Main;
+class Bar;
+class Fighter;
+class IParams;
+class IGameMode;
+class OnePlayStatsData;
+class UniqueSoldierFormingData;
+class PlayerPool;
+class UniquePlayerPool;
+class EnemyPool;
+class WorldCamera;
+class DraggableCamera;
+class SoundPlayerPool;
+class SoundPlayer;
+class BgManager;
+class BgmCtrl;
+
+// The HUD elements a place shows (the UI framework's list).
+enum class TarvoUIType : std::int32_t;
+
+enum class PlaceType : std::int32_t { None = -1, World = 0, Bar = 1 };
+
+// A place the player can be in: the world or the bar.
+class IPlace {
 public:
-    virtual ~World() = default;
-    // The lane position of the portal, where the hero starts a run.
-    virtual float GetYouPortalPosition() const = 0;
-    // The parameters of the hero fighter.
-    virtual const IParams& You() const = 0;
+    virtual ~IPlace() = default;
+    virtual bool IsVisiting() const = 0;
+    virtual void SetIsVisiting(bool visiting) = 0;
+    virtual SoundPlayerPool* soundPlayer() const = 0;
+    virtual std::string bgmKey() const = 0;
+    virtual SoundPlayer* bgmPlayer() const = 0;
+    virtual engine::AudioMixerSnapshot* GetAudioMixerSnapShot() const = 0;
+    virtual engine::GameObject* thisSceneObject() = 0;
+    virtual PlaceType placeType() const = 0;
+    virtual WorldCamera* GetPlaceCamera() const = 0;
+    virtual const std::vector<TarvoUIType>& GetActiveTarvoUIsInThisPlace() const = 0;
+    virtual void OnModeStart() = 0;
+    virtual void OnPlaceEnter() = 0;
+    virtual void OnPlaceExit() = 0;
+    virtual void LockTap() = 0;
+    virtual void UnlockTap() = 0;
+    virtual void OnSamePlaceEnter() = 0;
+};
+
+// The current background set, as far as the world switches it.
+class BgManager {
+public:
+    virtual ~BgManager() = default;
+    virtual void SetGlobalLights(bool on) = 0;
+};
+
+class World : public SceneSingleton<World>, public IPlace {
+public:
+    World() { dontDestroy = false; }
+
+    void Setup(Main* mainRoot);
+    // Binds the new mode and places the hero (the pools' part comes with the pools).
+    void Initialize(IGameMode* newMode, int eventId, bool firstLaunched);
+
+    int Lock();
+    void Unlock(int lockId);
+    bool IsStopped() const { return stop || stop2; }
+    void Stop() { stop = true; }
+    void Resume() { stop = false; }
+
+    bool IsTapLocked() const { return tapLockCount > 0; }
+
+    void Hide();
+    void Show();
+    bool HasCurrentMode() const { return currentMode != nullptr; }
+    float GetYouPortalPosition() const;
+    OnePlayStatsData* GetOneStatsData() const;
+    bool IsFooterMenuBtnLocked(int index) const;
+    bool IsSortie(int uniqueId) const;
+    bool IsAnyUniqueSoldierSortie() const;
+    UniqueSoldierFormingData* GetCurrentFormingData() const;
+    void OnBeforeSceneReloaded();
+
+    // The hero's fighter, and the parameters it fights with (its fighter's `param`).
+    Fighter* You() const { return you_; }
+    void SetYou(Fighter* fighter) { you_ = fighter; }
+    const IParams& YouParams() const;
+
+    // --- IPlace ---
+    bool IsVisiting() const override { return isVisiting; }
+    void SetIsVisiting(bool visiting) override { isVisiting = visiting; }
+    SoundPlayerPool* soundPlayer() const override { return soundPlayerPool; }
+    std::string bgmKey() const override { return {}; }
+    SoundPlayer* bgmPlayer() const override { return nullptr; }
+    engine::AudioMixerSnapshot* GetAudioMixerSnapShot() const override;
+    engine::GameObject* thisSceneObject() override { return gameObject(); }
+    PlaceType placeType() const override { return PlaceType::World; }
+    WorldCamera* GetPlaceCamera() const override { return worldCam; }
+    const std::vector<TarvoUIType>& GetActiveTarvoUIsInThisPlace() const override {
+        return activeTarvoUIs;
+    }
+    void OnModeStart() override {}
+    void OnPlaceEnter() override;
+    void OnPlaceExit() override;
+    void LockTap() override { tapLockCount += 1; }
+    void UnlockTap() override { tapLockCount -= 1; }
+    void OnSamePlaceEnter() override {}
+
+    bool isVisiting = false;
+    BgmCtrl* bgmCtrl = nullptr;
+    SoundPlayerPool* soundPlayerPool = nullptr;
+    std::vector<engine::AudioMixerSnapshot*> audioMixerSnapshots;
+    std::vector<TarvoUIType> activeTarvoUIs;
+    bool stop = false;
+    bool stop2 = false;
+    int lockCounter = 0;
+    std::set<int> allLocks;
+    int tapLockCount = 0;
+    WorldCamera* worldCam = nullptr;
+    DraggableCamera* draggableCam = nullptr;
+    engine::GameObject* worldCamObject = nullptr;
+    // The portal's x marks the run's start.
+    engine::Transform* portal = nullptr;
+    PlayerPool* playerPool = nullptr;
+    UniquePlayerPool* uniquePlayerPool = nullptr;
+    EnemyPool* enemyPool = nullptr;
+    IGameMode* currentMode = nullptr;
+    Main* main = nullptr;
+    float landWorldY = 0.9f;
+    BgManager* bgManager = nullptr;
+    float prevUpdate = 0;
+
+protected:
+    void Update() override;
+
+private:
+    Fighter* you_ = nullptr;
+};
+
+// Maps a place type to its place.
+class PlaceRoot : public SceneSingleton<PlaceRoot> {
+public:
+    PlaceRoot() { dontDestroy = false; }
+    IPlace* GetPlace(PlaceType placeType) const;
+    WorldCamera* GetPlaceCamera(PlaceType placeType) const;
+    void SetWorld(World* w) { world = w; }
+
+    World* world = nullptr;
+    IPlace* bar = nullptr;
 };
 
 }  // namespace solvane

@@ -8,6 +8,7 @@
 
 #include <cxxabi.h>
 
+#include "app/ResourceManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
@@ -267,6 +268,31 @@ void MasterManager::AddShop(const ShopMaster* shop) {
         loadErrors_.push_back(std::move(text));
     }
 }
+
+namespace {
+
+// An event's own stage table, through the asset cache when the registry has one. An event
+// without its own table has none (no error).
+std::optional<StageTable> LoadEventStageTable(const std::string& key) {
+    engine::JsonPtr doc;
+    if (ResourceManager* res = Mgr::ResOrNull())
+        doc = res->Loader().Load<engine::Json>(key, ResType::Mode);
+    else if (engine::Assets::Exists(key))
+        doc = engine::Assets::TryLoadData(key);
+    if (!doc) return std::nullopt;
+    try {
+        StageTable table;
+        const auto file = engine::Assets::Resolve(key);
+        master_detail::ReadInto(table, *doc, file ? file->string() : key);
+        table.OnLoaded();
+        return table;
+    } catch (const MasterDataError& e) {
+        LogMasterDataError(e);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void MasterManager::AddSecretBossDefinitions(const StageTable& stages, GameModeType modeType) {
     for (const auto& stage : stages.rows) {
@@ -573,8 +599,7 @@ void MasterManager::AddSecretBossShops() {
             continue;
         }
         const std::string key = "master/" + event.stageTablePath();
-        if (!engine::Assets::Exists(key)) continue;
-        std::optional<StageTable> stages = TryLoadTable<StageTable>(key);
+        std::optional<StageTable> stages = LoadEventStageTable(key);
         if (!stages) continue;
         AddSecretBossDefinitions(*stages, modeRow->gameModeType);
     }

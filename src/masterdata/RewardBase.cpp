@@ -1,6 +1,8 @@
 #include "masterdata/RewardBase.h"
 
+#include "app/ResourceManager.h"
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MasterText.h"
 
@@ -37,6 +39,7 @@ engine::SpritePtr RewardBase::iconSprite() const {
         engine::Log::ErrorF("reward {} ({}) has an empty icon key", key, rewardId);
         return nullptr;
     }
+    if (ResourceManager* res = Mgr::ResOrNull()) return res->Load<engine::Sprite>(icon);
     return SpriteLoader::Load(icon);
 }
 

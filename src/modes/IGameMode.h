@@ -6,6 +6,7 @@
 
 #include "foundation/BigInteger.h"
 #include "masterdata/types/CurrencyType.h"
+#include "masterdata/types/GameModeType.h"
 
 namespace solvane {
 
@@ -14,6 +15,10 @@ struct QuestMaster;
 struct PowerUpMaster;
 class MainGoalTable;
 class OnePlayData;
+class UniqueSoldierFormingData;
+
+// Where a mode is in its life: not started, updating every frame, finished.
+enum class GameModeStatus : int32_t { NotStarted = 0, OnUpdate = 1, Finished = 2 };
 
 // The price of buying `levels` levels: so much of one currency.
 struct LevelCost {
@@ -35,6 +40,21 @@ public:
     virtual const MainGoalTable& mainGoalTable() const;
     // The current run's record; none while the mode has no run loaded.
     virtual OnePlayData* one() const { return nullptr; }
+
+    // --- what the world and the main loop read of the mode ---
+    virtual GameModeType type() const { return GameModeType::Normal; }
+    virtual GameModeStatus modeStatus() const { return GameModeStatus::NotStarted; }
+    // Per frame while the world runs.
+    virtual void OnUpdate() {}
+    virtual bool CanPopAdsTreasure() const { return false; }
+    virtual bool CanUseMagicKey() const { return false; }
+    // When true the world clears the hero's strategy at set-up.
+    virtual bool YouAdvancing() const { return false; }
+    // Called once the camera is placed at set-up.
+    virtual void CheckCameraMax() {}
+    virtual bool IsFooterMenuBtnLocked(int32_t /*index*/) const { return false; }
+    // The run's unique-soldier formation; none: the saved main one.
+    virtual UniqueSoldierFormingData* CurrentModeFormingData() const { return nullptr; }
 
     // --- what the fighters ask ---
     // The highest x a soldier may walk to (no limit unless the mode sets one).

@@ -26,7 +26,7 @@ void DungeonData::ResetBossHp() {
 
 void DungeonData::ResetYouAndMonster(const World& world) {
     youX = world.GetYouPortalPosition();
-    youHp = world.You().maxHp();
+    youHp = world.YouParams().maxHp();
 }
 
 bool DungeonData::Validate() {

@@ -1,6 +1,8 @@
 #include "save/SessionData.h"
 
 #include "engine/Service.h"
+#include "foundation/Mgr.h"
+#include "platform/AnalyticsManager.h"
 
 namespace solvane {
 
@@ -13,7 +15,7 @@ void SessionData::Initialize() {
     currentEventCampaign = CampaignType::None;
     lastBackUpTimeOnBossDefeat = -2147483648.0f;
     isSocialLogin = false;
-    lastLoginErrorCode = kServerCodeNone;
+    lastLoginErrorCode = TarvoServerCode::None();
     lastAdsErrorCode = -1;
     lastAdsErrorResponseId.clear();
     debugStopRanking = false;
@@ -22,6 +24,8 @@ void SessionData::Initialize() {
 void SessionData::SetNewMode(GameModeType next) {
     prevModeType = currentModeType;
     currentModeType = next;
+    if (auto* analytics = Mgr::AnalyticsOrNull())
+        analytics->SetCrashReportKey("GameMode", EnumName(next));
 }
 
 void SessionData::ChangeCurrentEvent(int eventId, CampaignType campaign) {

@@ -9,18 +9,17 @@
 #include "foundation/CryptoInt.h"
 #include "masterdata/types/CampaignType.h"
 #include "masterdata/types/GameModeType.h"
+#include "server/TarvoServerCode.h"
 
 namespace solvane {
 
 class SessionData {
 public:
-    // The backend's "None" result code, the value of a login that has not failed.
-    static constexpr int32_t kServerCodeNone = -9999;
-
     SessionData() { Initialize(); }
 
     void Initialize();
     void Reset() { Initialize(); }
+    // Also tells the crash reporter the mode ("GameMode").
     void SetNewMode(GameModeType next);
     GameModeType GetNextMode() const {
         return nextModeType == GameModeType::None ? GameModeType::Normal : nextModeType;
@@ -41,8 +40,8 @@ public:
     CampaignType currentEventCampaign = CampaignType::None;
     CryptoFloat lastBackUpTimeOnBossDefeat = -2147483648.0f;
     bool isSocialLogin = false;
-    // The value of the backend result code of the last failed login.
-    int32_t lastLoginErrorCode = kServerCodeNone;
+    // The result code of the last failed login ("None" while no login has failed).
+    TarvoServerCode lastLoginErrorCode = TarvoServerCode::None();
     int32_t lastAdsErrorCode = -1;
     std::string lastAdsErrorResponseId;
     int32_t returnCount = 0;

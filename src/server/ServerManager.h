@@ -9,6 +9,8 @@ namespace solvane {
 class ServerManager {
 public:
     virtual ~ServerManager() = default;
+    // One-time set-up of the client, once per process (the registry's set-up).
+    virtual void Setup() {}
     // True once the backend's time has been fetched in this launch.
     virtual bool hasServerTimeFetched() const { return false; }
     // The fetched server time in the device's local zone plus the time elapsed since the fetch.

@@ -1,0 +1,34 @@
+#include "app/DefineManager.h"
+
+namespace solvane {
+
+namespace {
+engine::SpritePtr AtOrFirst(const std::vector<engine::SpritePtr>& sprites, int index) {
+    if (sprites.empty()) return nullptr;
+    if (index < 0 || index >= static_cast<int>(sprites.size())) return sprites.front();
+    return sprites[static_cast<std::size_t>(index)];
+}
+}  // namespace
+
+engine::SpritePtr DefineManager::GetEvalRankType(EvalRankType type) const {
+    return AtOrFirst(evalRankType2Sprites, static_cast<int>(type));
+}
+engine::SpritePtr DefineManager::GetEvalRankBarSprite(EvalRankType type) const {
+    return AtOrFirst(evalRankType2BarSprites, static_cast<int>(type));
+}
+engine::SpritePtr DefineManager::GetBattleStatusSprite(BattleStatusType type) const {
+    return AtOrFirst(battleStatusType2Sprites, static_cast<int>(type));
+}
+engine::SpritePtr DefineManager::GetShopGradeSprite(ShopPanelGradeType type) const {
+    return AtOrFirst(shopPanelGrade2Sprites, static_cast<int>(type));
+}
+engine::SpritePtr DefineManager::GetFighterType(FighterType type) const {
+    return AtOrFirst(figherType2Sprites, FighterExtensions::ToIndex(type));
+}
+engine::Template DefineManager::GetRankingBadgeTemplate(RankingType type) const {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(rankingBadgeTemplates.size())) return {};
+    return rankingBadgeTemplates[static_cast<std::size_t>(index)];
+}
+
+}  // namespace solvane

@@ -1,0 +1,61 @@
+#include "app/GameScenes.h"
+
+#include "app/BootFailureWindow.h"
+#include "app/GameInitializer.h"
+#include "app/Main.h"
+#include "app/MgrHost.h"
+#include "app/UseCases.h"
+#include "battle/World.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/world/Camera.h"
+
+namespace solvane {
+
+namespace {
+
+// The only object of the first scene: hands over to the main scene as soon as it starts.
+class LogoScene : public engine::Behaviour {
+protected:
+    void Start() override { engine::SceneManager::LoadScene("Main"); }
+};
+
+}  // namespace
+
+// The main scene, one object per row:
+//   Mgr            MgrHost (made once per process, kept across loads; holds the managers)
+//   Main           Main (the root; wired to every row below)
+//   UICamera       Camera
+//   EventSystem    EventSystem (the UI input lock switches it)
+//   World          World (not kept across loads)
+//   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
+//   UseCases       UseCases (the boot-failure canvas template is its scene data)
+void BuildMainScene() {
+    if (!MgrHost::Exists()) {
+        auto* mgr = engine::GameObject::Create("Mgr")->AddComponent<MgrHost>();
+        mgr->CreateManagers();
+    }
+    auto* main = engine::GameObject::Create("Main")->AddComponent<Main>();
+    auto* camObject = engine::GameObject::Create("UICamera");
+    main->mainCam = camObject->AddComponent<engine::Camera>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    main->world = engine::GameObject::Create("World")->AddComponent<World>();
+    main->placeRoot = engine::GameObject::Create("PlaceRoot")->AddComponent<PlaceRoot>();
+    main->placeRoot->SetWorld(main->world);
+    main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
+    main->useCase->handleFatalError.BootFailureCanvasObj =
+        engine::Templates::Find(BootFailureWindow::kTemplateKey);
+}
+
+void RegisterGameScenes() {
+    GameInitializer::OnGameStart();
+    BootFailureWindow::RegisterTemplate();
+    engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
+    engine::SceneManager::RegisterScene(
+        "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); });
+    engine::SceneManager::RegisterScene("Main", BuildMainScene);
+}
+
+}  // namespace solvane

@@ -1,0 +1,101 @@
+#include "app/MgrHost.h"
+
+#include "app/DefineManager.h"
+#include "app/FontManager.h"
+#include "app/ResourceManager.h"
+#include "app/ScreenManager.h"
+#include "app/SessionManager.h"
+#include "app/UIManager.h"
+#include "engine/Application.h"
+#include "engine/audio/AudioMixer.h"
+#include "foundation/LocalizationTable.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "masterdata/GameConfig.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/MasterTable.h"
+#include "platform/AnalyticsManager.h"
+#include "platform/VendorManagers.h"
+#include "save/SaveManager.h"
+#include "save/SaveServices.h"
+#include "server/ServerManager.h"
+
+namespace solvane {
+
+struct MgrHost::Managers {
+    GameConfig config;
+    ScreenManager screen;
+    ResourceManager res;
+    MasterManager master;
+    UIManager ui;
+    SaveManager save;
+    SessionManager session;
+    ServerManager server;
+    DefineManager define;
+    IAPManager iap;
+    NotificationManager notification;
+    AdsManager ads;
+    AttributionManager attribution;
+    AnalyticsManager analytics;
+    FontManager font;
+};
+
+MgrHost::MgrHost() = default;
+MgrHost::~MgrHost() = default;
+
+void MgrHost::CreateManagers() {
+    if (managers_) return;
+    managers_ = std::make_unique<Managers>();
+    Managers& m = *managers_;
+    if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
+    m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
+    Mgr::SetConfig(&m.config);
+    Mgr::SetScreen(&m.screen);
+    Mgr::SetRes(&m.res);
+    Mgr::SetMaster(&m.master);
+    Mgr::SetUI(&m.ui);
+    Mgr::SetSave(&m.save);
+    Mgr::SetSession(&m.session);
+    Mgr::SetServer(&m.server);
+    Mgr::SetDefine(&m.define);
+    Mgr::SetIAP(&m.iap);
+    Mgr::SetNotification(&m.notification);
+    Mgr::SetAds(&m.ads);
+    Mgr::SetMixser(&engine::AudioMixer::main());
+    Mgr::SetAttribution(&m.attribution);
+    Mgr::SetAnalytics(&m.analytics);
+    Mgr::SetFont(&m.font);
+    SaveServices::crashReportLog = [analytics = &m.analytics](const std::string& line) {
+        analytics->AddCrashReportLog(line);
+    };
+
+    // The texts: every table of the localization folder, on a child object of the registry.
+    auto* localObject = engine::GameObject::Create("LocalizationManager", transform());
+    auto* local = localObject->AddComponent<LocalizationManager>();
+    for (const char* table :
+         {"localization/Common", "localization/Master", "localization/UniqueSoldier"})
+        if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
+    Mgr::SetLocal(local);
+}
+
+void MgrHost::OnDestroy() {
+    if (!managers_) return;
+    Managers& m = *managers_;
+    engine::Service<GameConfig>::Clear(&m.config);
+    engine::Service<ScreenManager>::Clear(&m.screen);
+    engine::Service<ResourceManager>::Clear(&m.res);
+    engine::Service<MasterManager>::Clear(&m.master);
+    engine::Service<UIManager>::Clear(&m.ui);
+    engine::Service<SaveManager>::Clear(&m.save);
+    engine::Service<SessionManager>::Clear(&m.session);
+    engine::Service<ServerManager>::Clear(&m.server);
+    engine::Service<DefineManager>::Clear(&m.define);
+    engine::Service<IAPManager>::Clear(&m.iap);
+    engine::Service<NotificationManager>::Clear(&m.notification);
+    engine::Service<AdsManager>::Clear(&m.ads);
+    engine::Service<AttributionManager>::Clear(&m.attribution);
+    engine::Service<AnalyticsManager>::Clear(&m.analytics);
+    engine::Service<FontManager>::Clear(&m.font);
+    SaveServices::crashReportLog = nullptr;
+}
+
+}  // namespace solvane

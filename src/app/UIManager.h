@@ -1,0 +1,54 @@
+#pragma once
+// The UI input lock: the engine's UI event system (all touch input to the UI) is switched off
+// while the lock count is positive, unless a force-unlock is in effect. Every modal flow locks
+// before its screens and unlocks after them.
+#include <cstdint>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/world/Camera.h"
+
+namespace solvane {
+
+class OverlayStackUI;
+class AssetsLoadingUI;
+
+// The overlay stack, as far as the core reaches it (the UI framework implements it).
+class OverlayStackUI {
+public:
+    virtual ~OverlayStackUI() = default;
+    virtual bool IsAnyShown() const = 0;
+    virtual void BindCamera(engine::Camera* camera) = 0;
+};
+
+class UIManager {
+public:
+    void Lock();
+    void Unlock();
+    void ForceUnlock();
+    void ReleaseForceUnlock();
+
+    bool isEventSystemLocked() const { return eventSystemLockCount > 0; }
+    bool isUIEvent() { return currentSelectedSceneObject() != nullptr; }
+    engine::GameObject* currentSelectedSceneObject();
+    bool IsPointerOverUI(std::int32_t pointerId = -1) const {
+        return engine::EventSystem::IsPointerOverUI(pointerId);
+    }
+    // The overlay stack's canvas is bound to the UI camera.
+    void Setup(engine::Camera* mainCam);
+
+    // The event system in use: the given one, else the current one (found on first use).
+    engine::EventSystem* eventSystem();
+    void SetEventSystem(engine::EventSystem* system) { _eventSystem = system; }
+
+    OverlayStackUI* overlayStackUI = nullptr;
+    AssetsLoadingUI* assetsLoadingUI = nullptr;
+    std::int32_t eventSystemLockCount = 0;
+    bool forceUnlock = false;
+    std::int32_t forceUnlockLockCount = 0;
+
+private:
+    void SetInput(bool enabled);
+    engine::WeakRef<engine::EventSystem> _eventSystem;
+};
+
+}  // namespace solvane

@@ -1,0 +1,17 @@
+#pragma once
+// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+namespace solvane {
+
+class Main;
+class World;
+
+class UseCase_HandleMenu {
+public:
+    void Setup(Main* mainRoot) { main = mainRoot; }
+    void SetupNewMode(World* /*world*/) {}
+    void OnUpdate() {}
+
+    Main* main = nullptr;
+};
+
+}  // namespace solvane

@@ -1,0 +1,14 @@
+#pragma once
+// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+namespace solvane {
+
+class Main;
+
+class UseCase_OpenMultipleChest {
+public:
+    void Setup(Main* mainRoot) { main = mainRoot; }
+
+    Main* main = nullptr;
+};
+
+}  // namespace solvane

@@ -1,0 +1,12 @@
+#pragma once
+// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+namespace solvane {
+
+class Main;
+
+class UseCase_ProgressDepth {
+public:
+    Main* main = nullptr;
+};
+
+}  // namespace solvane

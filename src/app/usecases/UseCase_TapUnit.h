@@ -1,0 +1,18 @@
+#pragma once
+// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+namespace solvane {
+
+class Main;
+class World;
+
+class UseCase_TapUnit {
+public:
+    void Setup(Main* mainRoot) { main = mainRoot; }
+    void SetupNewMode(World* /*world*/) {}
+    void Reload() {}
+    void OnUpdate() {}
+
+    Main* main = nullptr;
+};
+
+}  // namespace solvane

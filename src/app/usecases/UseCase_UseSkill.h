@@ -1,0 +1,16 @@
+#pragma once
+// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+namespace solvane {
+
+class Main;
+
+class UseCase_UseSkill {
+public:
+    void Setup(Main* mainRoot) { main = mainRoot; }
+    void Reload() {}
+    void OnUpdate() {}
+
+    Main* main = nullptr;
+};
+
+}  // namespace solvane

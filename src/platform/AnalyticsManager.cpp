@@ -1,0 +1,57 @@
+#include "platform/AnalyticsManager.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+void AnalyticsManager::Setup(std::function<void(const std::string&)> onDeepLink) {
+    if (state_ == State::InSetup || state_ == State::Setup) return;
+    state_ = State::InSetup;
+    onDeepLink_ = std::move(onDeepLink);
+    state_ = State::Setup;
+}
+
+void AnalyticsManager::AddCrashReportLog(const std::string& message, bool shouldShowDebugLog) {
+    if (state_ != State::Setup) return;
+    std::string line = "Tarvo: " + message;
+    if (shouldShowDebugLog) engine::Log::Info(line);
+    Append({"log", "", std::move(line)});
+}
+
+void AnalyticsManager::SetCrashReportKey(const std::string& key, const std::string& value,
+                                         bool shouldShowDebugLog) {
+    if (state_ != State::Setup) return;
+    auto found = lastKeys_.find(key);
+    if (found != lastKeys_.end() && found->second == value) return;
+    lastKeys_[key] = value;
+    if (shouldShowDebugLog) engine::Log::InfoF("SetCrashReportKey {}: {}", key, value);
+    Append({"key", key, value});
+}
+
+void AnalyticsManager::LogEvent(const std::string& name,
+                                const std::map<std::string, std::string>& parameters) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [k, v] : parameters) params[k] = v;
+    Append({"event", name, params.dump()});
+}
+
+void AnalyticsManager::ReceiveDeepLink(const std::string& link) {
+    if (state_ == State::Setup && onDeepLink_) onDeepLink_(link);
+}
+
+void AnalyticsManager::Append(Entry entry) {
+    if (!file.empty()) {
+        std::ofstream out(file, std::ios::app);
+        if (out) {
+            nlohmann::json line = {
+                {"kind", entry.kind}, {"name", entry.name}, {"value", entry.value}};
+            out << line.dump() << '\n';
+        }
+    }
+    entries_.push_back(std::move(entry));
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// The analytics and crash-report service, as a local stand-in: named events, crash-report log
+// lines and custom keys are kept in memory (for the debug tools and tests) and appended to a
+// JSON-lines file in the app folder ("analytics.jsonl"), one object per entry. Nothing leaves
+// the device.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AnalyticsManager {
+public:
+    enum class State : std::int32_t { NotSetup = 0, InSetup = 1, Setup = 2, Failed = 3 };
+
+    struct Entry {
+        std::string kind;  // "log", "key", "event"
+        std::string name;  // the key or event name; empty for a log line
+        std::string value;
+    };
+
+    // Starts the service once per process (later calls return at once); received deep links go
+    // to the handler.
+    void Setup(std::function<void(const std::string&)> onDeepLink = {});
+    State state() const { return state_; }
+
+    // A crash-report log line with the prefix "Tarvo: ", once the service is ready; also written
+    // to the debug log when asked.
+    void AddCrashReportLog(const std::string& message, bool shouldShowDebugLog = false);
+    // A crash-report custom key: ignored until the service is ready, kept only when the value
+    // differs from the last one kept for that key.
+    void SetCrashReportKey(const std::string& key, const std::string& value,
+                           bool shouldShowDebugLog = false);
+    // A named event with its parameters.
+    void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+    // A deep link arriving (the platform's hook; tests).
+    void ReceiveDeepLink(const std::string& link);
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    // The file the entries go to; empty keeps them in memory only.
+    std::filesystem::path file;
+
+private:
+    void Append(Entry entry);
+
+    State state_ = State::NotSetup;
+    std::function<void(const std::string&)> onDeepLink_;
+    std::map<std::string, std::string> lastKeys_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// Local stand-ins of the vendor services the registry holds beside analytics: store purchases,
+// local notifications, rewarded ads and attribution. They keep what the game asks of them so the
+// flows built on them run on every machine; the features that use them complete them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Task.h"
+
+namespace platform {
+
+// The store-purchase service.
+class IAPManager {
+public:
+    bool isInitialized = false;
+};
+
+// The local-notification service (one channel).
+class NotificationManager {
+public:
+    struct Scheduled {
+        std::int32_t id = 0;
+        std::string title;
+        std::string text;
+        double fireInSeconds = 0;
+    };
+    void Schedule(Scheduled notification);
+    void Cancel(std::int32_t id);
+    // The app goes to the background / comes to the foreground.
+    void OnBackground() { ++backgroundCount; }
+    void OnForeground() { ++foregroundCount; }
+
+    std::vector<Scheduled> scheduled;
+    int backgroundCount = 0;
+    int foregroundCount = 0;
+};
+
+// The rewarded-ads service.
+class AdsManager {
+public:
+    // Initialises the service; the stand-in is ready at once.
+    engine::Task<void> InitializeAsync();
+    // Plays a rewarded ad of the kind (by its number); the stand-in "plays" it at once with the
+    // outcome `nextResult`.
+    engine::Task<bool> ShowRewardedAsync(std::int32_t adsType);
+    bool isInitialized = false;
+    bool nextResult = true;
+    int shownCount = 0;
+    std::int32_t lastAdsType = 0;
+};
+
+// The attribution service.
+class AttributionManager {
+public:
+    void Connect(bool forceSandbox) {
+        isConnected = true;
+        sandbox = forceSandbox;
+    }
+    void RequestTrackingAuthorization() {}
+    bool isConnected = false;
+    bool sandbox = false;
+};
+
+}  // namespace platform

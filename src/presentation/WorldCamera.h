@@ -1,0 +1,26 @@
+#pragma once
+// The world's cameras, as far as the world drives them: the draggable camera control and the
+// camera that follows the lane. The presentation subsystem implements them.
+namespace solvane {
+
+class Main;
+
+class DraggableCamera {
+public:
+    virtual ~DraggableCamera() = default;
+    // Every frame, also while the world is stopped.
+    virtual void OnUpdate() = 0;
+    virtual void SetDraggable(bool draggable) = 0;
+    virtual void SetOrthographicSize(float size) = 0;
+    virtual void SetX(float x) = 0;
+    virtual float offsetX() const = 0;
+};
+
+class WorldCamera {
+public:
+    virtual ~WorldCamera() = default;
+    virtual void Setup(Main* main) = 0;
+    virtual void OnUpdate() = 0;
+};
+
+}  // namespace solvane

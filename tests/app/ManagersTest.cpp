@@ -1,0 +1,254 @@
+// The registry's one-time set-up and focus events, the UI input lock, the screen service, asset
+// loading, the language of a launch and the support form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/Inquiry.h"
+#include "app/ResourceManager.h"
+#include "app/ScreenManager.h"
+#include "app/SessionManager.h"
+#include "app/UIManager.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "platform/AnalyticsManager.h"
+#include "platform/VendorManagers.h"
+#include "save/SessionData.h"
+
+namespace {
+
+using solvane::Mgr;
+
+TEST_F(AppTest, TwoSceneLoadsRunTheOneTimeSetupOnce) {
+    ASSERT_NE(LoadMain(), nullptr);
+    EXPECT_TRUE(Mgr::isSetup());
+    solvane::SessionData* first = &Mgr::Session().data;
+    first->backendPlayerId = "kept";
+    solvane::Main* second = LoadMain();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(&Mgr::Session().data, first);
+    EXPECT_EQ(Mgr::Session().data.backendPlayerId, "kept") << "Setup ran again";
+    EXPECT_EQ(second->useCase->startGame.main, second) << "the new use cases know the new root";
+}
+
+TEST_F(AppTest, FocusReportsBecomeOneEventPerChange) {
+    ASSERT_NE(LoadMain(), nullptr);
+    int focus = 0, unfocus = 0;
+    Mgr::onAppFocus().Subscribe([&] { ++focus; });
+    Mgr::onAppUnfocus().Subscribe([&] { ++unfocus; });
+    auto& analytics = Mgr::Analytics();
+    auto& notifications = Mgr::Notification();
+
+    Mgr::OnApplicationFocus(true);
+    EXPECT_EQ(focus, 1) << "the first focus report";
+    Mgr::OnApplicationFocus(false);
+    Mgr::OnApplicationPause(true);
+    EXPECT_EQ(unfocus, 1) << "focus lost, then paused";
+    EXPECT_TRUE(analytics.entries().empty()) << "no log lines before the service is ready";
+    EXPECT_EQ(notifications.backgroundCount, 1);
+
+    analytics.Setup();
+    Mgr::OnApplicationPause(false);
+    Mgr::OnApplicationFocus(true);
+    EXPECT_EQ(focus, 2);
+    EXPECT_EQ(unfocus, 1);
+    ASSERT_EQ(analytics.entries().size(), 2u);
+    EXPECT_EQ(analytics.entries()[0].value, "Tarvo: OnAppFocus Start.");
+    EXPECT_EQ(analytics.entries()[1].value, "Tarvo: OnAppFocus End.");
+}
+
+TEST_F(AppTest, AnalyticsKeysAreKeptOnChangeAndTheModeIsOne) {
+    ASSERT_NE(LoadMain(), nullptr);
+    auto& analytics = Mgr::Analytics();
+    analytics.Setup();
+    Mgr::Session().data.SetNewMode(solvane::GameModeType::Normal);
+    Mgr::Session().data.SetNewMode(solvane::GameModeType::Hard);
+    Mgr::Session().data.SetNewMode(solvane::GameModeType::Hard);
+    std::vector<std::string> modes;
+    for (const auto& e : analytics.entries())
+        if (e.name == "GameMode") modes.push_back(e.value);
+    EXPECT_EQ(modes, (std::vector<std::string>{"Normal", "Hard"}));
+    EXPECT_EQ(Mgr::Session().data.prevModeType, solvane::GameModeType::Hard);
+    std::ifstream file(folder_ / "analytics.jsonl");
+    std::string first;
+    std::getline(file, first);
+    EXPECT_NE(first.find("\"GameMode\""), std::string::npos) << first;
+}
+
+TEST_F(AppTest, UiInputLockCounts) {
+    auto* system = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    solvane::UIManager ui;
+    ui.SetEventSystem(system);
+    ui.Lock();
+    ui.Lock();
+    ui.Unlock();
+    EXPECT_FALSE(system->enabled());
+    ui.Unlock();
+    EXPECT_TRUE(system->enabled());
+
+    ui.Lock();
+    ui.ForceUnlock();
+    EXPECT_TRUE(system->enabled());
+    ui.Lock();
+    ui.Unlock();
+    EXPECT_TRUE(system->enabled()) << "forced input stays on";
+    ui.ReleaseForceUnlock();
+    EXPECT_EQ(ui.eventSystemLockCount, 1);
+    EXPECT_FALSE(system->enabled());
+    ui.Unlock();
+
+    ui.Unlock();  // unmatched: the count goes below zero
+    ui.Lock();
+    EXPECT_FALSE(system->enabled());
+    EXPECT_EQ(ui.eventSystemLockCount, 0);
+}
+
+TEST_F(AppTest, ResolutionKeepsTheDeviceShapeAndNeverScalesUp) {
+    struct Case {
+        int deviceW, deviceH, askW, askH, w, h;
+    };
+    const Case cases[] = {{1080, 2160, 720, 1280, 720, 1440},
+                          {1080, 2160, 1080, 1920, 1080, 2160},
+                          {720, 1280, 1080, 1920, 720, 1280}};
+    for (const Case& c : cases) {
+        engine::Screen::Reset();
+        engine::Screen::SetDeviceSize(c.deviceW, c.deviceH);
+        solvane::ScreenManager::ResetDeviceSize();
+        solvane::ScreenManager screen;
+        engine::LogCapture log;
+        screen.SetResolution(c.askW, c.askH);
+        EXPECT_EQ(engine::Screen::width(), c.w) << c.deviceW << "x" << c.deviceH;
+        EXPECT_EQ(engine::Screen::height(), c.h) << c.deviceW << "x" << c.deviceH;
+        EXPECT_TRUE(log.Contains("actualWidth: " + std::to_string(c.w)));
+    }
+    struct Tablet {
+        int w, h;
+        bool tablet;
+    };
+    for (const Tablet t :
+         {Tablet{1536, 2048, true}, Tablet{1080, 1920, false}, Tablet{1000, 1700, false}}) {
+        engine::Screen::SetDeviceSize(t.w, t.h);
+        EXPECT_EQ(solvane::ScreenManager::CheckTablet(), t.tablet) << t.w << "x" << t.h;
+    }
+}
+
+// A folder of tiny PNG pictures under one label.
+std::filesystem::path WritePictures(const std::filesystem::path& root, int count) {
+    std::filesystem::create_directories(root / "pics");
+    std::string manifest = "{\"assets\": [";
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0,
+                                 13,   'I', 'H', 'D', 'R',  0,    0,    0,    4, 0, 0,
+                                 0,    4,   8,   6,   0,    0,    0,    0,    0, 0, 0};
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        std::ofstream(root / "pics" / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png), sizeof png);
+        manifest += std::string(i ? "," : "") + "{\"key\": \"pics/" + name +
+                    "\", \"file\": \"pics/" + name +
+                    ".png\", \"kind\": \"sprite\", \"labels\": [\"StartUp\"]}";
+    }
+    manifest += "]}";
+    std::ofstream(root / "pics.manifest.json") << manifest;
+    return root;
+}
+
+TEST_F(AppTest, AssetLoadingCachesByKeyAndPreloadsALabel) {
+    const auto root = WritePictures(folder_ / "assets", 25);
+    const std::vector<std::filesystem::path> savedRoots = engine::Assets::Roots();
+    engine::Assets::SetRoots({root});
+    {
+        solvane::ResourceManager res;
+        res.Setup();
+        {
+            engine::LogCapture log;
+            EXPECT_NE(res.Load<engine::Sprite>("pics/p0"), nullptr);
+            EXPECT_NE(res.Load<engine::Sprite>("pics/p0"), nullptr);
+            EXPECT_EQ(engine::Assets::HandleCount("pics/p0"), 1) << "a key loads once";
+            EXPECT_EQ(res.Load<engine::AudioClip>("pics/p0"), nullptr);
+            EXPECT_TRUE(log.Contains("リソースのロードに失敗: \"pics/p0\"(AudioClip)"));
+            EXPECT_EQ(res.Load<engine::Sprite>("../outside"), nullptr) << "the store's key check";
+        }
+
+        solvane::ResLoader loader;
+        std::vector<std::pair<int, int>> progress;
+        int frames = 0;
+        bool done = false;
+        // The coroutine takes what it uses as parameters: a lambda's captures end with the
+        // lambda, before the task does.
+        auto preload = [](solvane::ResLoader& l, std::vector<std::pair<int, int>>& p, int& f,
+                          bool& d) -> engine::Task<> {
+            co_await l.LoadAssetsAsync<engine::Sprite>(
+                "StartUp", solvane::ResType::Persistent,
+                [&p, &f](int loaded, int) { p.emplace_back(loaded, f); });
+            d = true;
+        };
+        preload(loader, progress, frames, done).Forget();
+        for (int i = 0; i < 10 && !done; ++i) {
+            ++frames;
+            Frame();
+        }
+        ASSERT_TRUE(done);
+        ASSERT_EQ(progress.size(), 25u);
+        EXPECT_EQ(progress.front().first, 1);
+        EXPECT_EQ(progress.back().first, 25);
+        // A frame passes after assets 1, 11 and 21 and nowhere else.
+        std::vector<int> frameChanges;
+        for (std::size_t i = 1; i < progress.size(); ++i)
+            if (progress[i].second != progress[i - 1].second)
+                frameChanges.push_back(progress[i - 1].first);
+        EXPECT_EQ(frameChanges, (std::vector<int>{1, 11, 21}));
+        EXPECT_EQ(loader.Find("pics/p3")->type, solvane::ResType::Persistent);
+    }
+    engine::Assets::SetRoots(savedRoots);
+}
+
+TEST_F(AppTest, LanguageOfALaunch) {
+    engine::LogCapture log;
+    EXPECT_EQ(solvane::Main::ChooseLanguage("fr"), "en");
+    EXPECT_TRUE(log.Contains("Unknown lang code: fr"));
+    log.Clear();
+    EXPECT_EQ(solvane::Main::ChooseLanguage("ko"), "ko");
+    EXPECT_EQ(solvane::Main::ChooseLanguage("ja"), "ja");
+    EXPECT_EQ(log.Warnings(), 0);
+
+    ASSERT_NE(LoadMain(), nullptr);
+    auto& local = Mgr::Local();
+    EXPECT_EQ(local.Tables().size(), 3u);
+    for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric"})
+        EXPECT_TRUE(local.ContainsKey(key)) << key;
+}
+
+TEST_F(AppTest, SupportFormAndProgramMessage) {
+    const auto url = solvane::Inquiry::BuildFormURL("", "ja", "", "boom & bust", true, "");
+    ASSERT_TRUE(url.has_value());
+    EXPECT_EQ(url->rfind("https://", 0), 0u);
+    EXPECT_NE(url->find("support-ja?"), std::string::npos);
+    EXPECT_NE(url->find("=unknown&"), std::string::npos);
+    EXPECT_NE(url->find("boom%20%26%20bust"), std::string::npos);
+    const auto options = solvane::Inquiry::BuildFormURL("P1", "en", "", "", false, "m");
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(options->find("entry.3003"), std::string::npos) << "no inquiry type";
+    EXPECT_EQ(options->find("entry.1007"), std::string::npos) << "no exception";
+
+    engine::Assets::Put("config/inquiry", {{"formURL", "http://plain.example.com/form"}});
+    engine::LogCapture log;
+    EXPECT_FALSE(solvane::Inquiry::BuildFormURL("", "en", "", "", false, "").has_value());
+    engine::Assets::Remove("config/inquiry");
+
+    EXPECT_EQ(solvane::Inquiry::CreateProgramMessage(solvane::TarvoServerCode::None(), "2", "r7"),
+              "LoginErrorCode:None(-9999)\nAdsErrorCode:FailedToShow\nAdsErrorResponseId:r7");
+    EXPECT_EQ(
+        solvane::Inquiry::CreateProgramMessage(solvane::TarvoServerCode::From(1001), "oops", ""),
+        "LoginErrorCode:1001(1001)\nAdsErrorCode:oops\nAdsErrorResponseId:");
+    EXPECT_EQ(solvane::SessionData().lastLoginErrorCode, solvane::TarvoServerCode::None());
+}
+
+}  // namespace
