@@ -1,32 +1,39 @@
-// Saving every record and the start-up load, on a real disk folder, with the cost of flushing
-// to the device measured separately (every write flushed and its folder synced, only the files
-// flushed, nothing flushed).
+// Saving every record at the size of a played-through account and the start-up load, on a real
+// disk folder. Each save is timed beside its floor in the same iteration: a bare program writing
+// the same files (write, fsync, rename each; one folder fsync at the end), flushed to the device
+// and not.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "foundation/Mgr.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveSecrets.h"
-#include "save/OpaqueRecord.h"
 #include "save/SaveManager.h"
 #include "save/UserData.h"
 
 using namespace solvane;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Records of about the size a played-through account has (the run and player records hold the
-// soldiers, items and statistics; the others are small).
+// About the size each record has in a played-through account (the play record holds the
+// characters, items and statistics; the others are small): 121 KB in all.
 std::size_t TypicalBytes(SaveRecordSlot slot) {
     switch (slot) {
         case SaveRecordSlot::play:
-            return 60000;
+            return 67000;
         case SaveRecordSlot::book:
             return 20000;
         case SaveRecordSlot::uniqueSoldierIndex:
@@ -36,54 +43,124 @@ std::size_t TypicalBytes(SaveRecordSlot slot) {
         case SaveRecordSlot::analytics:
             return 4000;
         default:
-            return 1500;
+            return 2600;
     }
 }
 
-Json Payload(std::size_t bytes, std::mt19937& rng) {
-    Json list = Json::array();
-    std::size_t size = 0;
-    while (size < bytes) {
-        Json row = {{"id", static_cast<int>(rng() % 100000)},
-                    {"level", static_cast<int>(rng() % 300)},
-                    {"exp", static_cast<std::int64_t>(rng())},
-                    {"rate", (rng() % 1000) / 1000.0},
-                    {"name", "soldier_" + std::to_string(rng() % 1000)},
-                    {"flag", (rng() & 1) != 0}};
-        size += row.dump().size();
-        list.push_back(std::move(row));
+bool IsPair(const Json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_number_integer();
+}
+
+void ListsOf(const Json& value, const Json::json_pointer& at,
+             std::vector<Json::json_pointer>& out) {
+    if (value.is_object()) {
+        for (const auto& [key, child] : value.items()) ListsOf(child, at / key, out);
+    } else if (value.is_array() && !value.empty()) {
+        out.push_back(at);
+        for (std::size_t i = 0; i < value.size(); ++i) ListsOf(value[i], at / i, out);
     }
-    return Json{{"rows", std::move(list)}};
+}
+
+// The record filled from its golden file, its lists grown (one element more each round, made like
+// the last one; dictionaries, kept as lists of pairs, get a new key) as long as the record still
+// reads them, until it holds about `bytes`.
+void Fill(SavableBase& record, std::size_t bytes) {
+    const auto golden = engine::Application::contentRoot() / "tests" / "fixtures" / "save-golden" /
+                        (record.Key() + ".json");
+    std::ifstream in(golden);
+    if (!in) return;
+    Json data = Json::parse(in)["data"];
+    std::vector<Json::json_pointer> lists;
+    ListsOf(data, Json::json_pointer(), lists);
+    int counter = 0;
+    while (data.dump().size() < bytes && !lists.empty()) {
+        for (auto it = lists.begin(); it != lists.end() && data.dump().size() < bytes;) {
+            Json candidate = data;
+            Json& list = candidate[*it];
+            Json next = list.back();
+            if (IsPair(next))
+                next[0] = 1000 + counter++;
+            else if (next.is_string())
+                next = "tg" + std::to_string(counter++);
+            list.push_back(std::move(next));
+            try {
+                record.FromJson(candidate);
+                data = std::move(candidate);
+                ++it;
+            } catch (const std::exception&) {
+                it = lists.erase(it);  // a list of fixed length, or of one kind of key
+            }
+        }
+    }
+    record.FromJson(data);
+    record.Validate();
+}
+
+void Write(const std::filesystem::path& path, const std::string& bytes, bool sync) {
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".tmp";
+    const auto temp = path.parent_path() / tempName;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        (sync && ::fsync(fd) != 0) || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("the bare write failed");
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0)
+        throw std::runtime_error("the bare folder sync failed");
 }
 
 struct Setup {
     std::filesystem::path folder;
+    std::filesystem::path floorFolder;
     std::unique_ptr<SaveManager> manager;
+    // The files a SaveAll writes, with their bytes, for the bare writer.
+    std::vector<std::pair<std::string, std::string>> files;
+    std::size_t recordBytes = 0;
 
     Setup() {
         folder = std::filesystem::current_path() / "bench-save-folder";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        floorFolder = std::filesystem::current_path() / "bench-save-floor";
+        for (const auto& f : {folder, floorFolder}) {
+            std::filesystem::remove_all(f);
+            std::filesystem::create_directories(f);
+        }
         engine::Application::SetPersistentDataPath(folder);
         engine::Log::SetConsole(false);
         platform::SaveSecrets::Set("BenchPhr4s", std::nullopt);
-        platform::SaveFile::SetSyncOptions({});
+        platform::SaveFile::SetSyncOptions({false, false});
         manager = std::make_unique<SaveManager>();
         Mgr::SetSave(manager.get());
         manager->OnGameStart();
-        std::mt19937 rng(7);
         for (std::size_t i = 0; i < kSaveRecordSlotCount; ++i) {
             const auto slot = static_cast<SaveRecordSlot>(i);
-            if (auto* opaque = dynamic_cast<OpaqueRecord*>(&manager->Record(slot)))
-                opaque->FromJson(Payload(TypicalBytes(slot), rng));
+            Fill(manager->Record(slot), TypicalBytes(slot));
         }
         manager->user().userId = "ABCDEFGH1234";
         manager->SaveAll(true);
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            if (name.ends_with(".es3") || name.ends_with(".es3.bac")) {
+                std::ifstream file(e.path(), std::ios::binary);
+                files.emplace_back(name, std::string(std::istreambuf_iterator<char>(file), {}));
+                if (name.ends_with(".es3")) recordBytes += files.back().second.size();
+            }
+        }
+        platform::SaveFile::SetSyncOptions({});
     }
     ~Setup() {
         Mgr::SetSave(nullptr);
         manager.reset();
         std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(floorFolder);
+    }
+
+    void BareSaveAll(bool sync) const {
+        for (const auto& [name, bytes] : files) Write(floorFolder / name, bytes, sync);
+        if (sync) SyncFolder(floorFolder);
     }
 };
 
@@ -92,17 +169,36 @@ Setup& Shared() {
     return s;
 }
 
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// SaveAll(true) of every record, and the bare writer of the same files, in each iteration.
 void BM_SaveAll(benchmark::State& state) {
     auto& s = Shared();
-    const bool fileSync = state.range(0) >= 1, folderSync = state.range(0) >= 2;
-    platform::SaveFile::SetSyncOptions({fileSync, folderSync});
-    for (auto _ : state) s.manager->SaveAll(true);
+    const bool flushed = state.range(0) != 0;
+    platform::SaveFile::SetSyncOptions({flushed, flushed});
+    double game = 0, floor = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        s.manager->SaveAll(true);
+        const auto t1 = Clock::now();
+        s.BareSaveAll(flushed);
+        const auto t2 = Clock::now();
+        game += Seconds(t1 - t0);
+        floor += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
     platform::SaveFile::SetSyncOptions({});
-    state.SetLabel(folderSync ? "files and folder flushed"
-                   : fileSync ? "files flushed, no folder sync"
-                              : "nothing flushed");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floor / n * 1e3;
+    state.counters["x_floor"] = game / floor;
+    state.counters["goal_x"] = flushed ? 1.5 : 0;
+    state.counters["KB"] = static_cast<double>(s.recordBytes) / 1000.0;
+    state.counters["files"] = static_cast<double>(s.files.size());
+    state.SetLabel(flushed ? "flushed (files and folder)" : "nothing flushed");
 }
-BENCHMARK(BM_SaveAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAll)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A full start-up of the save layer (load every file, stamp the version) in a new manager; the
 // cold case also derives the file key again, as the first start-up of a process does.

@@ -54,9 +54,25 @@ const std::filesystem::path& Application::contentRoot() {
         if (const char* env = std::getenv("SOLVANE_ROOT"); env && *env)
             s.contentRoot = std::filesystem::path(env);
         else
-            s.contentRoot = std::filesystem::path(SOLVANE_SOURCE_DIR);
+            s.contentRoot = FindContentRoot(developmentBuild());
     }
     return *s.contentRoot;
+}
+
+std::filesystem::path Application::FindContentRoot(bool isDevelopmentBuild) {
+    if (isDevelopmentBuild) return std::filesystem::path(SOLVANE_SOURCE_DIR);
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || program.empty()) return std::filesystem::current_path(ec);
+    return program.parent_path();
+}
+
+bool Application::developmentBuild() {
+#if defined(SOLVANE_DEVELOPMENT_BUILD) && SOLVANE_DEVELOPMENT_BUILD
+    return true;
+#else
+    return false;
+#endif
 }
 
 void Application::SetContentRoot(const std::filesystem::path& path) {

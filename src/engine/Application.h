@@ -13,10 +13,18 @@ public:
     static const std::filesystem::path& persistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
-    // The folder holding data/ and assets/ (SOLVANE_ROOT, else the source tree the build came
-    // from).
+    // The folder holding data/, assets/ and config/: SOLVANE_ROOT, else FindContentRoot.
     static const std::filesystem::path& contentRoot();
     static void SetContentRoot(const std::filesystem::path& path);
+    // Without SOLVANE_ROOT: a development build uses the source tree it came from; a release
+    // build the folder of its program, never the source tree (whose settings are development
+    // ones).
+    static std::filesystem::path FindContentRoot(bool developmentBuild);
+
+    // A development build (the CMake option SOLVANE_DEVELOPMENT_BUILD, on unless the build type
+    // is a release one): only it reads settings from its source tree and honours the
+    // development switches of its settings.
+    static bool developmentBuild();
 
     static std::string version();
     static std::string platform();

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 
 #include "engine/Application.h"
 #include "engine/JsonDepth.h"
+#include "engine/Log.h"
 
 namespace platform {
 namespace {
@@ -186,6 +188,11 @@ struct PackageState {
     std::mutex mutex;
     SyncOptions sync;
     SaveFile::Hook hook;
+    int batchDepth = 0;
+    bool folderUnsynced = false;
+    int folderSyncs = 0;
+    int lockFd = -1;
+    std::filesystem::path lockedFolder;
 };
 
 PackageState& State() {
@@ -226,13 +233,40 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (dir.get() < 0) throw SaveFileError(ErrnoText("cannot open the save folder", folder));
     if (::fsync(dir.get()) != 0)
         throw SaveFileError(ErrnoText("cannot sync the save folder", folder));
+    std::lock_guard lock(State().mutex);
+    ++State().folderSyncs;
+}
+
+// A name of the folder was made, replaced or removed: synced now, or at the end of the batch.
+void FolderChanged() {
+    {
+        std::lock_guard lock(State().mutex);
+        if (!State().sync.folder) return;
+        if (State().batchDepth > 0) {
+            State().folderUnsynced = true;
+            return;
+        }
+    }
+    SyncFolder(SaveFile::Folder());
+}
+
+// Save files are small; anything far larger is not one of ours and is not read into memory.
+constexpr std::size_t kMaxFileSize = 64u << 20;
+
+// What holds a name the writer needs but is nothing it may replace: a directory or a device, or
+// a file far too large to be a save file (not ours, so the player keeps it).
+bool IsObstacle(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (S_ISREG(st.st_mode)) return static_cast<std::uint64_t>(st.st_size) > kMaxFileSize;
+    return !S_ISLNK(st.st_mode);
 }
 
 // temp file, flush, rename over the target, sync the folder entry
 void WriteAtomically(const std::string& name, std::string_view bytes) {
     const auto target = SaveFile::FullPath(name);
     CallHook(SaveFileStage::BeforeWrite, name);
-    const SyncOptions sync = SaveFile::GetSyncOptions();
+    const bool syncFile = SaveFile::GetSyncOptions().file;
     auto temp = target;
     temp.replace_filename("." + name + ".tmp");
     {
@@ -254,7 +288,7 @@ void WriteAtomically(const std::string& name, std::string_view bytes) {
             p += n;
             left -= static_cast<std::size_t>(n);
         }
-        if (sync.file && ::fsync(fd.get()) != 0) {
+        if (syncFile && ::fsync(fd.get()) != 0) {
             const std::string text = ErrnoText("cannot flush", temp);
             ::unlink(temp.c_str());
             throw SaveFileError(text);
@@ -271,17 +305,21 @@ void WriteAtomically(const std::string& name, std::string_view bytes) {
         ::unlink(temp.c_str());
         throw;
     }
+    try {
+        if (IsObstacle(target)) SaveFile::MoveAside(name);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const std::string text = ErrnoText("cannot replace", target);
         ::unlink(temp.c_str());
         throw SaveFileError(text);
     }
-    if (sync.folder) SyncFolder(target.parent_path());
+    FolderChanged();
     CallHook(SaveFileStage::AfterRename, name);
 }
 
-// Save files are small; anything far larger is not one of ours and is not read into memory.
-constexpr std::size_t kMaxFileSize = 64u << 20;
 // Deeper documents are refused before parsing: writing one back would recurse that deep.
 constexpr int kMaxDepth = 256;
 
@@ -378,9 +416,110 @@ void SaveFile::DeleteFile(std::string_view name) {
     const auto path = FullPath(name);
     if (::unlink(path.c_str()) != 0) {
         if (errno == ENOENT) return;
+        // A directory under a file's name is moved aside and kept, not deleted.
+        if (errno == EISDIR || IsObstacle(path)) {
+            MoveAside(name);
+            return;
+        }
         throw SaveFileError(ErrnoText("cannot delete", path));
     }
-    if (GetSyncOptions().folder) SyncFolder(path.parent_path());
+    FolderChanged();
+}
+
+void SaveFile::LinkFile(std::string_view from, std::string_view to) {
+    const auto source = FullPath(from);
+    const auto target = FullPath(to);
+    const std::string toName(to);
+    CallHook(SaveFileStage::BeforeWrite, toName);
+    struct stat st {};
+    if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw SaveFileError(ErrnoText("cannot copy", source));
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize)
+        throw SaveFileTooLargeError(std::string(from) + " is too large to be a save file");
+    if (IsObstacle(target)) MoveAside(to);
+    if (::unlink(target.c_str()) != 0 && errno != ENOENT)
+        throw SaveFileError(ErrnoText("cannot replace", target));
+    CallHook(SaveFileStage::BeforeRename, toName);
+    // linkat without AT_SYMLINK_FOLLOW never follows a link.
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), 0) != 0)
+        throw SaveFileError(ErrnoText("cannot copy onto", target));
+    FolderChanged();
+    CallHook(SaveFileStage::AfterRename, toName);
+}
+
+std::string SaveFile::MoveAside(std::string_view name) {
+    const auto path = FullPath(name);
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside =
+            std::string(name) + ".blocked" + (n == 1 ? std::string() : std::to_string(n));
+        const auto asidePath = FullPath(aside);
+        struct stat st {};
+        if (::lstat(asidePath.c_str(), &st) == 0) continue;
+        if (::rename(path.c_str(), asidePath.c_str()) != 0)
+            throw SaveFileError(ErrnoText("cannot move out of the way", path));
+        FolderChanged();
+        return aside;
+    }
+    throw SaveFileError("no free name to move " + std::string(name) + " out of the way");
+}
+
+void SaveFile::LockFolder() {
+    const auto folder = Folder();
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.lockFd >= 0 && s.lockedFolder == folder) return;
+    const auto path = folder / ".lock";
+    Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0) throw SaveFileError(ErrnoText("cannot open the lock of", folder));
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            throw SaveFolderInUseError("the save folder " + folder.string() +
+                                       " is in use by another running copy of the game; close "
+                                       "that one first");
+        throw SaveFileError(ErrnoText("cannot lock", folder));
+    }
+    if (s.lockFd >= 0) ::close(s.lockFd);
+    s.lockFd = fd.release();
+    s.lockedFolder = folder;
+}
+
+SaveFile::FolderSyncBatch::FolderSyncBatch() {
+    std::lock_guard lock(State().mutex);
+    ++State().batchDepth;
+}
+
+void SaveFile::FolderSyncBatch::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    bool outermost = false;
+    {
+        std::lock_guard lock(State().mutex);
+        outermost = --State().batchDepth == 0;
+    }
+    if (outermost) SyncFolderNow();
+}
+
+SaveFile::FolderSyncBatch::~FolderSyncBatch() {
+    try {
+        Finish();
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
+}
+
+void SaveFile::SyncFolderNow() {
+    {
+        std::lock_guard lock(State().mutex);
+        if (!State().folderUnsynced) return;
+        State().folderUnsynced = false;
+        if (!State().sync.folder) return;
+    }
+    SyncFolder(Folder());
+}
+
+int SaveFile::FolderSyncCount() {
+    std::lock_guard lock(State().mutex);
+    return State().folderSyncs;
 }
 
 std::vector<std::string> SaveFile::GetFiles() {
@@ -404,7 +543,7 @@ std::string SaveFile::LoadRawBytes(std::string_view name) {
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw SaveFileError(ErrnoText("cannot read", path));
     if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize)
-        throw SaveFileError(path.filename().string() + " is too large to be a save file");
+        throw SaveFileTooLargeError(path.filename().string() + " is too large to be a save file");
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
@@ -417,7 +556,8 @@ std::string SaveFile::LoadRawBytes(std::string_view name) {
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > kMaxFileSize)
-            throw SaveFileError(path.filename().string() + " is too large to be a save file");
+            throw SaveFileTooLargeError(path.filename().string() +
+                                        " is too large to be a save file");
     }
     return bytes;
 }

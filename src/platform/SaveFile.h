@@ -43,6 +43,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file far larger than any save file: it is not read into memory.
+class SaveFileTooLargeError : public SaveFileError {
+public:
+    using SaveFileError::SaveFileError;
+};
+
+// Another running copy of the game holds the save folder.
+class SaveFolderInUseError : public SaveFileError {
+public:
+    using SaveFileError::SaveFileError;
+};
+
 // The cipher itself failed (key derivation, encryption or the authentication of a file).
 class SaveCryptoError : public SaveFileError {
 public:
@@ -92,6 +104,19 @@ public:
     // Whole-file bytes, unchanged (UTF-8 text for plain files).
     static std::string LoadRawBytes(std::string_view name);
     static void SaveRawBytes(std::string_view name, std::string_view bytes);
+    // A second name for the file's bytes (replacing `to`): the file is only ever replaced by a
+    // rename, never written in place, so the name keeps the bytes it has now. Needs no flush of
+    // its own (the bytes were flushed when they were written). SaveFileError when `from` is not a
+    // regular file.
+    static void LinkFile(std::string_view from, std::string_view to);
+    // Renames what holds the name (a directory, an oversized file, anything in the way of a
+    // write) to a free name beside it, kept for the player; returns the new name.
+    static std::string MoveAside(std::string_view name);
+
+    // Takes an exclusive lock on the save folder for the rest of the process (or until another
+    // folder is locked). A second process on the same folder gets SaveFolderInUseError. A child
+    // made by fork shares its parent's lock.
+    static void LockFolder();
 
     // The document as the bytes of a file with these settings, and back.
     static std::string Encode(const Json& document, const SaveSettings& settings);
@@ -101,6 +126,25 @@ public:
     static std::filesystem::path Folder();
     // Absolute path of a file name; std::invalid_argument for anything but a plain file name.
     static std::filesystem::path FullPath(std::string_view name);
+
+    // While one lives, writes and deletions leave the folder unsynced and it is synced once at
+    // the end (or at SyncFolderNow). Batches nest; the outermost one syncs.
+    class FolderSyncBatch {
+    public:
+        FolderSyncBatch();
+        ~FolderSyncBatch();
+        FolderSyncBatch(const FolderSyncBatch&) = delete;
+        FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
+        // Syncs now and reports a failure (the destructor can only log it).
+        void Finish();
+
+    private:
+        bool finished_ = false;
+    };
+    // Syncs the folder when a write or deletion of a batch left it unsynced.
+    static void SyncFolderNow();
+    // Folder syncs run since start.
+    static int FolderSyncCount();
 
     static void SetSyncOptions(SyncOptions options);
     static SyncOptions GetSyncOptions();

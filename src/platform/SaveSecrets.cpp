@@ -35,7 +35,11 @@ bool IsPassPhrase(const std::string& text) {
 // The messages name the file and the field, never a value.
 void ReadInto(Secrets& s, const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw SaveSecretsError("the save settings file " + file.string() + " cannot be read");
+    if (!in)
+        throw SaveSecretsError(
+            "the save settings file " + file.string() +
+            " cannot be read; give the build its own file with SOLVANE_SAVE_CONFIG "
+            "(\"passPhrase\": 10 letters or digits)");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())

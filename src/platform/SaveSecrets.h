@@ -2,8 +2,8 @@
 // The build's save-file secrets, read once from a config file outside the code: the pass phrase
 // the current save password is made from and, only where old files must still be read, the two
 // tables the old password is combined from. The file is SOLVANE_SAVE_CONFIG when that variable is
-// set, otherwise config/save.json under the content root (a development default). Nothing here
-// is ever logged.
+// set, otherwise config/save.json under the content root (the source tree only in a development
+// build, see engine::Application::FindContentRoot). Nothing here is ever logged.
 #include <array>
 #include <filesystem>
 #include <optional>

@@ -56,11 +56,12 @@ Json SavableBase::ToJson() const {
 // leaves a mix of file and fresh values behind.
 void SavableBase::FromJson(const Json& data) {
     if (!data.is_object()) throw SaveFileError("a record's data is not an object");
-    const Json before = ToJson();
+    std::optional<Json> before;
+    if (!ReadsWholeOrNothing()) before = ToJson();
     try {
         ReadFields(data);
     } catch (const std::exception& e) {
-        ReadFields(before);
+        if (before) ReadFields(*before);
         throw SaveFileError(std::string("a saved field has the wrong kind: ") + e.what());
     }
 }
@@ -129,8 +130,10 @@ void SavableBase::WriteNow(bool createBackup) {
         document["data"] = ToJson();
         document[kKeyEntry] = Key();
         const std::string bytes = SaveFile::Encode(document, *current_);
+        SaveFile::FolderSyncBatch batch;  // the file and its copy: one folder sync
         SaveFile::SaveRawBytes(current_->path, bytes);
         if (createBackup) SaveFile::SaveRawBytes(current_->path + ".bac", bytes);
+        batch.Finish();
     } catch (const platform::SaveCryptoError& e) {
         engine::Log::Error(e.what());
         SaveServices::WriteErrorEvent(e.what());
@@ -161,14 +164,22 @@ bool SavableBase::RestoreBackup() {
 }
 
 // A record without a file gets an empty copy: rolling the commit back removes the file it made.
+// The copy is a second name of the file (the file is replaced by a rename, never rewritten), so
+// it costs no read and no flush. A file far too large to be a save file (one the loader gave up
+// on) is moved aside and kept: the record then counts as one without a file.
 void SavableBase::CreateTransactionBackup() {
     const auto& s = Require(current_);
     const std::string copy = s.path + ".transaction.bac";
-    if (!SaveFile::FileExists(s)) {
-        SaveFile::SaveRawBytes(copy, "");
-        return;
+    if (SaveFile::FileExists(s)) {
+        try {
+            SaveFile::LinkFile(s.path, copy);
+            return;
+        } catch (const platform::SaveFileTooLargeError& e) {
+            engine::Log::Warning(std::string(e.what()) + "; kept as " +
+                                 SaveFile::MoveAside(s.path));
+        }
     }
-    SaveFile::CopyFile(s.path, copy);
+    SaveFile::SaveRawBytes(copy, "");
 }
 
 }  // namespace solvane

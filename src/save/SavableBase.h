@@ -57,6 +57,9 @@ protected:
     // Whether a document naming another record is refused on load (a record class with a check
     // of its own turns this off).
     virtual bool ChecksDocumentKey() const { return true; }
+    // Whether ReadFields itself leaves the record as it was when it fails (FromJson then keeps no
+    // copy of the fields to put back).
+    virtual bool ReadsWholeOrNothing() const { return false; }
     virtual void OnAfterLoad() {}
 
     // The class's own immediate write.

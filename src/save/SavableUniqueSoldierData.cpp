@@ -41,8 +41,11 @@ void SavableUniqueSoldierData::Fields(V& v) {
                 return;
             }
             if (!it->is_object()) throw SavedFieldError("field data is not an object");
-            if (!data) data = std::make_unique<UniqueSoldierData>();
-            data->ReadFields(*it);
+            // Read into a copy that replaces the record only once it is whole.
+            auto next = data ? std::make_unique<UniqueSoldierData>(*data)
+                             : std::make_unique<UniqueSoldierData>();
+            next->ReadFields(*it);
+            data = std::move(next);
         });
 }
 

@@ -43,6 +43,8 @@ public:
 protected:
     // The store checks the soldier id of a loaded file itself and reports it by its own code.
     bool ChecksDocumentKey() const override { return false; }
+    // Its only field, the soldier's record, is read into a copy that replaces it when whole.
+    bool ReadsWholeOrNothing() const override { return true; }
     void WriteFields(Json& out) const override;
     void ReadFields(const Json& in) override;
 

@@ -255,6 +255,8 @@ bool SaveManager::OnGameStart() {
 // empty folder and the next start is a first launch again. An interrupted commit is rolled back
 // before the folder is looked at for that reason.
 bool SaveManager::StartUp() {
+    // Two running copies on one folder would write over each other's records.
+    SaveFile::LockFolder();
     SetupAndInitialize();
     // Temporary files of writes killed before their rename are of no use to anyone.
     for (const std::string& name : SaveFile::GetFiles()) {
@@ -407,7 +409,9 @@ void SaveManager::BeforeDirectWrite(const SavableData& record) {
     if (!SaveFile::FileExists(MarkerSettings())) return;
     const std::string copy = record.FilePath() + TransactionSuffix;
     try {
+        // The copy is gone for good before the newer file can be on disk.
         SaveFile::DeleteFile(copy);
+        SaveFile::SyncFolderNow();
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }
@@ -419,11 +423,14 @@ void SaveManager::SaveAll(bool createBackup) {
         return;
     }
     SaveServices::CrashReportLog("Tarvo: SaveAll Start");
+    // Every file is flushed as it is written; the folder, once at the end.
+    SaveFile::FolderSyncBatch batch;
     if (HasOneData() && one_->isSetup()) one_->Save(createBackup);
     for (Slot s : kSaveAllBeforeSoldiers) Record(s).Save(createBackup);
     if (auto* soldiers = dynamic_cast<UniqueSoldierSaver*>(&Record(Slot::uniqueSoldierIndex)))
         soldiers->SaveAllSoldier(createBackup);
     for (Slot s : kSaveAllAfterSoldiers) Record(s).Save(createBackup);
+    batch.Finish();
     SaveServices::CrashReportLog("Tarvo: SaveAll End");
 }
 
@@ -527,13 +534,20 @@ void SaveManager::TransactionEnd(bool isSave) {
 
 // A commit that fails half-way is rolled back at once from the ".transaction.bac" copies, so no
 // marker is left behind for a later transaction to delete the copies under.
+//
+// The folder is synced where a power cut could otherwise reorder the steps: the copies and the
+// marker are on disk before any record is replaced, every record before the marker is removed,
+// and the rest once at the end.
 void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue) {
+    SaveFile::FolderSyncBatch batch;
     bool markerWritten = false;
     try {
         for (const auto& [record, backup] : queue) record->CreateTransactionBackup();
-        SaveFile::Save("data", true, MarkerSettings());
+        SaveFile::SaveDocument(Json{{"data", true}}, MarkerSettings());
         markerWritten = true;
+        SaveFile::SyncFolderNow();
         for (const auto& [record, backup] : queue) record->SaveImpl(false);
+        SaveFile::SyncFolderNow();
         SaveFile::DeleteFile(MarkerSettings());
         markerWritten = false;
     } catch (...) {
@@ -559,6 +573,7 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
     try {
         for (const auto& [record, backup] : queue)
             if (backup) record->CreateBackup();
+        batch.Finish();
     } catch (const std::exception& e) {
         throw SaveCommittedError(e.what());
     }
@@ -567,6 +582,7 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
 void SaveManager::RestoreTransactionIfNeed() {
     std::lock_guard lock(transactionLock);
     if (!SaveFile::FileExists(MarkerSettings())) return;
+    SaveFile::FolderSyncBatch batch;
     const std::string suffix = TransactionSuffix;
     for (const std::string& name : SaveFile::GetFiles()) {
         if (!EndsWith(name, suffix) || name.size() <= suffix.size()) continue;
@@ -579,12 +595,15 @@ void SaveManager::RestoreTransactionIfNeed() {
         else
             SaveFile::SaveRawBytes(target, bytes);
     }
+    SaveFile::SyncFolderNow();  // every record is back before the marker goes
     SaveFile::DeleteFile(MarkerSettings());
     RemoveTransactionBackup();
+    batch.Finish();
 }
 
 void SaveManager::RemoveTransactionBackup() {
     std::lock_guard lock(transactionLock);
+    SaveFile::FolderSyncBatch batch;
     for (const std::string& name : SaveFile::GetFiles())
         if (EndsWith(name, TransactionSuffix)) SaveFile::DeleteFile(name);
 }

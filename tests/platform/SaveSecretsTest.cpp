@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "SaveFolderFixture.h"
+#include "engine/Application.h"
 #include "platform/SaveSecrets.h"
 
 using platform::SaveSecrets;
@@ -58,4 +59,23 @@ TEST_F(SaveSecretsTest, BadConfigsAreRefusedWithoutShowingTheirValues) {
         }
     }
     EXPECT_THROW(SaveSecrets::LoadFrom(folder() / "missing.json"), SaveSecretsError);
+}
+
+// A release build never falls back to the source tree, whose settings are development ones:
+// without a settings file of its own it stops with an error naming the setting to give.
+TEST_F(SaveSecretsTest, ReleaseBuildReadsNoSettingsFromTheSourceTree) {
+    const std::filesystem::path source(SOLVANE_SOURCE_DIR);
+    EXPECT_EQ(engine::Application::FindContentRoot(true), source);
+    const auto release = engine::Application::FindContentRoot(false);
+    EXPECT_NE(release, source);
+    EXPECT_EQ(std::filesystem::weakly_canonical(release),
+              std::filesystem::weakly_canonical(std::filesystem::read_symlink("/proc/self/exe"))
+                  .parent_path());
+    try {
+        SaveSecrets::LoadFrom(release / "config" / "save.json");
+        ADD_FAILURE() << "a release build found settings beside the test program";
+    } catch (const SaveSecretsError& e) {
+        EXPECT_NE(std::string(e.what()).find("SOLVANE_SAVE_CONFIG"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("passPhrase"), std::string::npos);
+    }
 }

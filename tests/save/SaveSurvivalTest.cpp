@@ -203,3 +203,120 @@ TEST_F(SaveSurvival, KilledAtRandomWritesStartsAgainConsistently) {
         committed = user;
     }
 }
+
+// Whatever stands where a record, its copy or the marker must be written (a directory, a file far
+// too large to be a save file) is moved aside and kept; every later commit goes on.
+TEST_F(SaveSurvival, ObstaclesAreMovedAsideAndKept) {
+    engine::LogCapture quiet;
+    constexpr std::uintmax_t kHuge = (64u << 20) + 1;
+    struct Case {
+        std::string name;
+        bool directory;
+    };
+    const Case cases[] = {{"config.es3", true},
+                          {"config.es3", false},
+                          {SaveManager::kMarkerFile, true},
+                          {"config.es3.transaction.bac", true},
+                          {"config.es3.bac", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + (c.directory ? " as a directory" : " over 64 MB"));
+        for (const auto& name : Files()) std::filesystem::remove_all(PathOf(name));
+        Restart();
+        manager().OnGameStart();
+        if (c.name == "config.es3") std::filesystem::remove(PathOf("config.es3.bac"));
+        std::filesystem::remove(PathOf(c.name));
+        if (c.directory) {
+            std::filesystem::create_directories(PathOf(c.name) / "inside");
+            Write(c.name + "/inside/keep", "mine");
+        } else {
+            std::ofstream(PathOf(c.name)).put('x');
+            std::filesystem::resize_file(PathOf(c.name), kHuge);
+        }
+        Restart();
+        ASSERT_NO_THROW(manager().OnGameStart());
+        for (int round = 0; round < 2; ++round) {
+            auto t = manager().Transaction();
+            config().lang = "round" + std::to_string(round);
+            config().Save(true);
+            manager().user().Save(false);
+            ASSERT_NO_THROW(t.Commit());
+        }
+        Restart();
+        manager().OnGameStart();
+        EXPECT_EQ(config().lang, "round1");
+        const std::string aside = c.name + ".blocked";
+        if (c.directory)
+            EXPECT_EQ(Read(aside + "/inside/keep"), "mine");
+        else
+            EXPECT_EQ(std::filesystem::file_size(PathOf(aside)), kHuge);
+    }
+}
+
+// A second running copy on the same folder is refused with a clear message and writes nothing;
+// the folder is free again once the first one has ended.
+TEST_F(SaveSurvival, SecondProcessOnTheFolderIsRefused) {
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        int code = 0;
+        try {
+            Restart().OnGameStart();
+        } catch (...) {
+            code = 1;
+        }
+        char c = 'x';
+        if (::write(ready[1], &c, 1) != 1) code = 2;
+        if (::read(release[0], &c, 1) < 0) code = 3;
+        ::_exit(code);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    const auto before = Snapshot();
+    try {
+        Restart().OnGameStart();
+        ADD_FAILURE() << "the second start went on";
+    } catch (const platform::SaveFolderInUseError& e) {
+        EXPECT_NE(std::string(e.what()).find("in use by another running copy"), std::string::npos);
+    }
+    EXPECT_FALSE(manager().fatalErrorOnLoad());
+    manager().SaveAll(true);
+    EXPECT_EQ(Snapshot(), before);
+    ::close(release[1]);
+    ::close(ready[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NO_THROW(Restart().OnGameStart());
+}
+
+// Writes of SaveAll and of a commit leave the folder unsynced until a few points: once at the end
+// of SaveAll, and in a commit before the first record is replaced, before the marker goes and at
+// the end.
+TEST_F(SaveSurvival, FolderSyncedOncePerSaveAllAndPerCommitStep) {
+    manager().OnGameStart();
+    SaveFile::SetSyncOptions({false, true});
+    int syncs = SaveFile::FolderSyncCount();
+    manager().SaveAll(true);
+    EXPECT_EQ(SaveFile::FolderSyncCount() - syncs, 1);
+
+    syncs = SaveFile::FolderSyncCount();
+    {
+        auto t = manager().Transaction();
+        manager().user().Save(true);
+        config().Save(false);
+        t.Commit();
+    }
+    EXPECT_EQ(SaveFile::FolderSyncCount() - syncs, 3);
+    syncs = SaveFile::FolderSyncCount();
+    manager().user().Save(true);  // a direct save: the file and its copy
+    EXPECT_EQ(SaveFile::FolderSyncCount() - syncs, 1);
+    SaveFile::SetSyncOptions({false, false});
+}
