@@ -109,7 +109,8 @@ void BM_BaselinePlainFloats(benchmark::State& state) {
     std::vector<float> numbers(kHits, 0.0f);
     float sink = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kHits; ++i) numbers[static_cast<std::size_t>(i)] = 0.15f * (1 + i % 3);
+        for (int i = 0; i < kHits; ++i)
+            numbers[static_cast<std::size_t>(i)] = 0.15f * static_cast<float>(1 + i % 3);
         for (auto& p : pos) p += 0.016f;
         sink += numbers[7] + pos[3];
         benchmark::DoNotOptimize(pos.data());

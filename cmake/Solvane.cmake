@@ -8,7 +8,7 @@ endfunction()
 option(SOLVANE_PCH "Precompile the common headers" ON)
 
 function(solvane_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wpedantic)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wpedantic -Wconversion)
   if(SOLVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -20,7 +20,7 @@ std::string Local(const char* key) {
 }
 
 engine::Text* AddText(engine::Component* parent, const char* name, engine::Vector2 size,
-                      engine::Vector2 position, int fontSize) {
+                      engine::Vector2 position, float fontSize) {
     auto* go = engine::GameObject::Create(name, parent->transform());
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetSizeDelta(size);

@@ -57,7 +57,9 @@ bool WritePng(const std::filesystem::path& file, const std::uint8_t* rgba, int w
     PutU32(header, static_cast<std::uint32_t>(width));
     PutU32(header, static_cast<std::uint32_t>(height));
     // 8 bits per channel, RGBA, deflate, no filter choice per row, not interlaced.
-    for (std::uint8_t b : {8, 6, 0, 0, 0}) header.push_back(b);
+    for (std::uint8_t b :
+         {std::uint8_t{8}, std::uint8_t{6}, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}})
+        header.push_back(b);
     Chunk(out, "IHDR", header.data(), header.size());
     Chunk(out, "IDAT", packed.data(), packedSize);
     Chunk(out, "IEND", nullptr, 0);

@@ -109,7 +109,8 @@ TEST_F(UiTest, VerticalLayoutGroupStacksChildrenWithSpacing) {
     group->SetChildForceExpandHeight(false);
     RectTransform* rows[3];
     for (int i = 0; i < 3; ++i)
-        rows[i] = MakeRect("row" + std::to_string(i), list, {200, 100 + 10.0f * i});
+        rows[i] =
+            MakeRect("row" + std::to_string(i), list, {200, 100 + 10.0f * static_cast<float>(i)});
     Frame();
     // The list's top edge is the screen's top (1280); rows start below the top padding.
     ExpectRect(rows[0]->worldRect(), {10, 1280 - 20 - 100, 200, 100});

@@ -386,7 +386,7 @@ TEST(Ease, CurvesHitTheirEndsAndCharacteristicPoints) {
     // The back ease overshoots the end before settling.
     float peak = 0;
     for (int i = 0; i <= 100; ++i)
-        peak = std::max(peak, EaseCurve::Evaluate(Ease::OutBack, i / 100.0f));
+        peak = std::max(peak, EaseCurve::Evaluate(Ease::OutBack, static_cast<float>(i) / 100.0f));
     EXPECT_GT(peak, 1.05f);
     EXPECT_EQ(EaseCurve::FromName("OutElastic"), Ease::OutElastic);
     EXPECT_EQ(EaseCurve::FromName("Nonsense"), Ease::Unset);

@@ -21,8 +21,8 @@ TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
     engine::Toggle* t[3];
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* img =
-            MakeImage("t" + std::to_string(i), canvas, {100, 100}, {0, 0}, {i * 120.0f, 0});
+        engine::Image* img = MakeImage("t" + std::to_string(i), canvas, {100, 100}, {0, 0},
+                                       {static_cast<float>(i) * 120.0f, 0});
         t[i] = img->gameObject()->AddComponent<engine::Toggle>();
         t[i]->SetGroup(group);
         t[i]->onValueChanged().AddListener(

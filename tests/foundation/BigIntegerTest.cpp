@@ -147,7 +147,7 @@ TEST(BigIntegerTest, ArithmeticIsDoubleArithmeticWithEveryOperandKind) {
 TEST(BigIntegerTest, ComparisonsActOnTheDoubles) {
     const BigInteger big = 1e300, smaller = 1e299;
     EXPECT_TRUE(big > smaller);
-    EXPECT_TRUE(smaller > std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(smaller > static_cast<double>(std::numeric_limits<std::int64_t>::max()));
     EXPECT_TRUE(BigInteger(100) >= 100);
     EXPECT_TRUE(BigInteger(99) < CryptoInt(100));
     EXPECT_EQ(big.CompareTo(smaller), 1);

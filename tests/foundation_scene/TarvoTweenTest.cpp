@@ -219,7 +219,7 @@ TEST_F(TarvoTweenTest, OutBackOvershootsOnAGraphicButNotOnASprite) {
     TarvoTweenUtil::DoFade(sprite, 1, 1)->SetEase(TarvoEaseType::OutBack);
     float uiMax = 0, spriteMax = 0;
     for (int i = 1; i <= 16; ++i) {
-        UpdateAt(i / 16.0f);
+        UpdateAt(static_cast<float>(i) / 16.0f);
         uiMax = std::max(uiMax, ui->color().a);
         spriteMax = std::max(spriteMax, sprite->color().a);
     }
