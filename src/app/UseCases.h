@@ -68,7 +68,6 @@
 #include "app/usecases/UseCase_ViewPlayerList.h"
 #include "app/usecases/UseCase_ViewSeasonalShopMenu.h"
 #include "app/usecases/UseCase_ViewShopMenu.h"
-#include "app/usecases/UseCase_ViewSpecialLoginBonus.h"
 #include "app/usecases/UseCase_ViewTapGuide.h"
 #include "app/usecases/UseCase_ViewTitleNews.h"
 #include "app/usecases/UseCase_ViewTutorial.h"

@@ -9,4 +9,12 @@ public:
     Main* main = nullptr;
 };
 
+// The special login bonus is a login-bonus flow too, so it lives beside it.
+class UseCase_ViewSpecialLoginBonus {
+public:
+    void Setup(Main* mainRoot) { main = mainRoot; }
+
+    Main* main = nullptr;
+};
+
 }  // namespace solvane
