@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/Main.h"
 #include "battle/ActorPools.h"
 #include "battle/CharaViewSequence.h"
+#include "battle/DepthChecker.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/GameTime.h"
@@ -61,6 +63,8 @@ void World::MakeMissingParts() {
 void World::Setup(Main* mainRoot) {
     main = mainRoot;
     MakeMissingParts();
+    // The main scene's depth checker watches this world's soldiers.
+    if (main && main->depthChecker) main->depthChecker->Subscribe(*this);
     if (worldCam) worldCam->Setup(mainRoot);
     if (draggableCam) draggableCam->SetDraggable(true);
 }

@@ -24,6 +24,7 @@
 #include "foundation/Mgr.h"
 #include "growth/AbilityManager.h"
 #include "growth/CharaManager.h"
+#include "growth/UniquePlayerParams.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTables.h"
 #include "modes/IGameMode.h"
@@ -135,7 +136,8 @@ public:
 // Everything one world needs, made in order and undone in reverse; two in a row (after a reset
 // of the process state) give the same run for the same seed.
 struct LaneWorld {
-    explicit LaneWorld(uint64_t seed) {
+    explicit LaneWorld(uint64_t seed, UniquePlayerParamsFactory* uniques = nullptr) {
+        if (uniques) engine::Service<UniquePlayerParamsFactory>::Set(uniques);
         engine::Log::SetConsole(false);
         engine::Runtime::Reset();
         engine::Time::Reset();
