@@ -63,7 +63,9 @@ Tween TweenAnimation::Make() {
 bool TweenAnimation::Ensure() {
     if (tween_.IsActive()) return true;
     if (!isValid()) {
-        Log::WarningF("TweenAnimation on {} has nothing to animate", name());
+        // Once per component: screens may ask every time they redraw.
+        if (!warned_) Log::WarningF("TweenAnimation on {} has nothing to animate", name());
+        warned_ = true;
         return false;
     }
     tween_ = Make();

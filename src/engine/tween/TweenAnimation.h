@@ -66,6 +66,7 @@ private:
     Tween Make();
 
     Tween tween_;
+    bool warned_ = false;
 };
 
 }  // namespace engine
