@@ -305,6 +305,22 @@ struct MagicKeyMode : solvane::IGameMode {
     bool CanUseMagicKey() const override { return allows; }
 };
 
+TEST_F(CostButtonsTest, AdsButtonBeforeTheSavesAreLoadedShowsTheMovie) {
+    solvane::SaveManager notStarted;  // its records are made only at game start
+    solvane::Mgr::SetSave(&notStarted);
+    engine::Canvas* canvas = MakeCanvas("c");
+    engine::Image* image = MakeImage("ads", canvas, {100, 40});
+    auto* ads = image->gameObject()->AddComponent<solvane::AdsButton>();
+    ads->btn = image->gameObject()->AddComponent<solvane::MyButton>();
+    ads->movieIconObj = MakeRect("movie", ads, {10, 10})->gameObject();
+    ads->magicKeyObj = MakeRect("key", ads, {10, 10})->gameObject();
+    ads->UpdateAdsUI(false);
+    EXPECT_TRUE(ads->movieIconObj->activeSelf());
+    EXPECT_FALSE(ads->magicKeyObj->activeSelf());
+    EXPECT_TRUE(ads->InActiveAdsBtn());
+    solvane::Mgr::SetSave(nullptr);
+}
+
 class AdsButtonTest : public CostButtonsTest {
 protected:
     std::filesystem::path folder;
