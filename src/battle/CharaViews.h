@@ -43,8 +43,8 @@ class PlayerView : public CharaViewBase {
 public:
     void Setup(World* ownWorld) override;
     Fighter& fighterRef() override { return *fighter_; }
-    // The parameters this soldier fights with, kept while it is rented (a variation's view of its
-    // kind's record lives as long as the soldier).
+    // The parameters this soldier fights with (a variation's view of its kind's record), kept
+    // until the view's next soldier.
     std::shared_ptr<IParams> heldParam;
 
 protected:

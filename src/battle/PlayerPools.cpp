@@ -152,7 +152,8 @@ void PlayerPoolBase<T>::OnViewReturned(T& view) {
     CharaPoolBase<T>::OnViewReturned(view);
     OnReturnInner(view, view.fighter().param);
     if (!onPlayerReturned.Empty()) onPlayerReturned.Invoke(view);
-    view.heldParam.reset();
+    // The parameters stay with the view until its next soldier: a projectile still flying at
+    // the returned fighter reads them.
 }
 
 template class PlayerPoolBase<PlayerView>;
