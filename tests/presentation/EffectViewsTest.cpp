@@ -289,6 +289,14 @@ TEST_F(HitEffectsFixture, TimedArrowsLandWhenTheAttackSaysAndNotAtAllWhenHidden)
     Advance(0.5f);
     EXPECT_EQ(hit->damageType2Pool[3]->currentRentSize(), 0);
 
+    // Fired at its flight end: it never moves before it goes back.
+    solvane::ArcherBow* still = hit->PlayBow(bow, {1, 0, 0}, {4, 0, 0}, 0.3f, 0.3f);
+    ASSERT_NE(still, nullptr);
+    Advance(0.25f);
+    EXPECT_EQ(still->transform()->position().x, 1);
+    Advance(0.1f);
+    EXPECT_FALSE(still->isRent());
+
     SetShowEffect(false);
     EXPECT_EQ(hit->PlayBow(bow, {0, 0, 0}, {4, 0, 0}, 0.1f, 3, 1.0f, 4, 4), 0);
     EXPECT_EQ(hit->damageType2Pool[3]->currentRentSize(), 0);
