@@ -103,6 +103,11 @@ public:
 private:
     void UpdateSpBar();
     float MaxSp() const;
+
+    // The casts are remembered: they run several times a frame per soldier.
+    mutable const IParams* castParam_ = nullptr;
+    mutable const IUniqueFighterParams* uParam_ = nullptr;
+    IUniquePlayerView* uView_ = nullptr;
 };
 
 }  // namespace solvane

@@ -17,6 +17,7 @@
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "save/UniqueSoldierIndexData.h"
+#include "save/UniqueSoldierIndexDataIndex.h"
 
 namespace solvane {
 namespace {
@@ -139,6 +140,16 @@ TEST_F(BarTest, EmptySlotsShowTheirLockUnlessOpenOrSoldWithAPack) {
         EXPECT_TRUE(views[i].cleared);
         EXPECT_EQ(views[i].draws, 0);
     }
+}
+
+TEST_F(BarTest, ASoldierIsFormingWhileItHoldsASlotOfTheWorldsParty) {
+    World* world = engine::GameObject::Create("World")->AddComponent<World>();
+    manager()
+        .Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
+        .GetMainFormingData()
+        .Set(3, 42);
+    EXPECT_TRUE(UniqueSoldierIndexDataIndex::IsForming(*world, UniqueSoldierIndexDataIndex(42)));
+    EXPECT_FALSE(UniqueSoldierIndexDataIndex::IsForming(*world, UniqueSoldierIndexDataIndex(43)));
 }
 
 TEST_F(BarTest, TheHeroIsHalfSeenDuringARunAndRefreshedOnceAfterDeath) {
