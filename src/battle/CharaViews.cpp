@@ -1,6 +1,7 @@
 #include "battle/CharaViews.h"
 
 #include "app/ScreenManager.h"
+#include "battle/UniquePlayerFighter.h"
 #include "battle/World.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
@@ -10,36 +11,32 @@ namespace solvane {
 
 namespace {
 
-// The unique soldier's fighter when the unique-soldier subsystem registered none: a soldier
-// that knows its slot, its id and its SP, and stays on the lane when it dies.
-class PlainUniquePlayerFighter : public PlayerFighter, public IUniquePlayerFighter {
+// The unique soldier's fighter as the pool places it: the unique-soldier fighter seen through
+// the pool's narrow interface.
+class PooledUniquePlayerFighter : public UniquePlayerFighter, public IUniquePlayerFighter {
 public:
-    using PlayerFighter::PlayerFighter;
-
-    bool IsUnique() const override { return true; }
-    bool CanRebirth() const override { return false; }
+    using UniquePlayerFighter::UniquePlayerFighter;
 
     int32_t UniqueId() const override {
+        if (uParam() != nullptr) return UniquePlayerFighter::UniqueId();
         const auto* unique = dynamic_cast<const UniquePlayerParams*>(param);
         return unique ? unique->uniqueId() : -1;
     }
-    float sp() const override { return sp_; }
-    void SetSp(float value) override { sp_ = value; }
-    int32_t formedIndex() const override { return formedIndex_; }
-    void SetFormedIndex(int32_t value) override { formedIndex_ = value; }
+    float sp() const override { return UniquePlayerFighter::sp; }
+    void SetSp(float value) override { UniquePlayerFighter::SetSp(value); }
+    int32_t formedIndex() const override { return UniquePlayerFighter::formedIndex; }
+    void SetFormedIndex(int32_t value) override { UniquePlayerFighter::formedIndex = value; }
     void SetOnDeadAnimationEnd(std::function<void()> callback) override {
-        onDeadAnimationEnd_ = std::move(callback);
+        onDeadAnimationEnd = [callback = std::move(callback)](IUniquePlayerView*) {
+            if (callback) callback();
+        };
     }
     void EnterDeadAtPlacement() override {
+        isDeadAnimationEnd = true;
         hp = BigInteger(0);
         SetCurrentState(CharaViewState::Dead);
         if (view) view->SetLastFrame(CharaAnimType::Die);
     }
-
-private:
-    float sp_ = 0;
-    int32_t formedIndex_ = -1;
-    std::function<void()> onDeadAnimationEnd_;
 };
 
 }  // namespace
@@ -78,10 +75,10 @@ std::unique_ptr<Fighter> UniquePlayerView::CreateFighter() {
     std::unique_ptr<Fighter> made;
     if (auto* factory = engine::Service<UniquePlayerFighterFactory>::Find())
         made = factory->Create(this);
-    if (!made) made = std::make_unique<PlainUniquePlayerFighter>(this);
+    if (!made) made = std::make_unique<PooledUniquePlayerFighter>(this);
     unique_ = dynamic_cast<IUniquePlayerFighter*>(made.get());
     if (!unique_) {
-        made = std::make_unique<PlainUniquePlayerFighter>(this);
+        made = std::make_unique<PooledUniquePlayerFighter>(this);
         unique_ = dynamic_cast<IUniquePlayerFighter*>(made.get());
     }
     return made;

@@ -10,6 +10,7 @@
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
 #include "battle/MonsterParams.h"
+#include "battle/UniquePlayerFighter.h"
 
 namespace solvane {
 
@@ -76,9 +77,11 @@ public:
     virtual std::unique_ptr<Fighter> Create(BattleView* view) = 0;
 };
 
-class UniquePlayerView : public PlayerView {
+class UniquePlayerView : public PlayerView, public IUniquePlayerView {
 public:
     IUniquePlayerFighter* uFighter() const { return unique_; }
+    // The SP bar; drawn by the presentation's view.
+    void UpdateSp(BigInteger, BigInteger) override {}
 
 protected:
     std::unique_ptr<Fighter> CreateFighter() override;

@@ -8,8 +8,10 @@
 #include "engine/Service.h"
 #include "growth/CharaManager.h"
 #include "growth/IPlayerParamsExtension.h"
+#include "growth/LevelLogic.h"
 #include "growth/UniquePlayerParams.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "save/UniqueSoldierData.h"
 
 namespace solvane::testing_growth {
 namespace {
@@ -156,6 +158,26 @@ TEST_F(UniqueSlotsTest, FilledSlotsAreRecomputedAndEmptyOnesReadAsEmpty) {
     EXPECT_FALSE(chara.TryGetUniquePlayerParam(2, found));
     EXPECT_NE(found, nullptr);
     chara.onCharaMaxHpUpdated.Unsubscribe(token);
+}
+
+TEST_F(UniqueSlotsTest, ARunEndShareGrowsWithTheSlotsGrowthSpeed) {
+    chara.UpdateAll();
+    engine::ScopedService<CharaManager> registeredChara{&chara};
+    UniqueSoldierData soldier(55);
+    soldier.uniqueStatus.SetLevel(BattleStatusType::GrowSpeed, 5.0f);  // growth speed 50
+    std::vector<UniqueSoldierData*> party(12, nullptr);
+    party[2] = &soldier;
+    run->chara.uniqueCharaDamages[2] = BigInteger(10);
+    run->stats.totalExp = 100;
+    run->statistics.IncreaseValue(OnePlayStatsCategory::PlayTime, 1);
+    std::vector<SoldierResultInfo> results;
+    LevelLogic::ApplyGainExp(*run, results, party);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].IsUnique);
+    EXPECT_EQ(results[0].Index, 2);
+    EXPECT_EQ(results[0].GainExp, 150);
+    EXPECT_EQ(results[0].soldierData, &soldier.soldierData);
+    EXPECT_GT(results[0].GainStatusPoint, 0);
 }
 
 }  // namespace
