@@ -3,12 +3,64 @@
 #include <stdexcept>
 
 #include "masterdata/MainGoalTable.h"
+#include "masterdata/PlayerParamTable.h"
+#include "modes/RebirthRewards.h"
+#include "save/OnePlayData.h"
+#include "save/UniqueSoldierData.h"
 
 namespace solvane {
 
 const MainGoalTable& IGameMode::mainGoalTable() const {
     static const MainGoalTable none;
     return none;
+}
+
+bool IGameMode::OnDataLoad(Main*, bool) {
+    return false;
+}
+
+bool IGameMode::OnStart(Main*) {
+    return true;
+}
+
+RebirthRewards IGameMode::CalculateResultRewards(int32_t, bool) {
+    return {};
+}
+
+engine::Task<> IGameMode::ShowResultAsync(RebirthRewards&) {
+    return {};
+}
+
+void IGameMode::OnFinish(Main*) {}
+
+int32_t IGameMode::ToBossIndex(const MonsterFighter&) const {
+    return 0;
+}
+
+bool IGameMode::CanTapMonster(const MonsterFighter&) const {
+    return true;
+}
+
+double IGameMode::GetStatisticsValue(OnePlayStatsCategory category) const {
+    OnePlayData* run = one();
+    return run ? run->statistics.GetValue(category) : 0.0;
+}
+
+engine::Task<> IGameMode::ReceiveLogoutBonus(TimeSpan) {
+    return {};
+}
+
+LevelCost IGameMode::CalcSoldierCost(const PlayerParamMaster&, int32_t currentLv, int32_t) const {
+    return {CurrencyType::Coin, BigInteger(0), currentLv};
+}
+
+LevelCost IGameMode::CalcUniqueSoldierCost(const UniquePlayerParams&, int32_t currentLv,
+                                           int32_t) const {
+    return {CurrencyType::Coin, BigInteger(0), currentLv};
+}
+
+HireCost IGameMode::CalcSoldierHireCost(const PlayerParamMaster& master) const {
+    return {CurrencyType::Medal, BigInteger(master.unlockMedal)};
 }
 
 BigInteger IGameMode::CalcPlayerParam(const BigInteger&, int32_t) const {
@@ -21,6 +73,18 @@ BigInteger IGameMode::CalcQuestReward(double, double, int32_t) const {
 
 BigInteger IGameMode::CalcPowerUpValue(int32_t, int32_t, int32_t, PowerUpType) const {
     throw std::logic_error("IGameMode.CalcPowerUpValue is not provided by this mode");
+}
+
+BigInteger IGameMode::CalcGachaCost(int32_t, int32_t) const {
+    return BigInteger(0);
+}
+
+std::string IGameMode::GetBossName(const MonsterFighter&) const {
+    return {};
+}
+
+bool IGameMode::IsImmortal(const UniqueSoldierData* data) const {
+    return data && data->IsImmortal();
 }
 
 }  // namespace solvane
