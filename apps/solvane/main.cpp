@@ -3,11 +3,16 @@
 // is available (the window back end is a module loaded then), headless otherwise or with
 // --headless.
 // --screenshot FILE writes the last frame as PNG.
+// At the end it prints the run's depth and the monsters killed (so one seed can be compared
+// with itself: the headless game is the regression harness).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/GameScenes.h"
+#include "battle/BattleLogic.h"
+#include "battle/Fighter.h"
+#include "battle/World.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/ExecutionOrder.h"
@@ -15,12 +20,22 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
 
 namespace {
 
 // Every scene the game can load is registered here, by name.
 void RegisterScenes() {
     solvane::RegisterGameScenes();
+}
+
+// The depth the current run has reached; 0 without a run.
+int RunDepth() {
+    if (!solvane::World::Exists()) return 0;
+    solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
+    solvane::OnePlayData* one = mode ? mode->one() : nullptr;
+    return one ? one->dungeon.Depth() : 0;
 }
 
 bool ParseCount(const char* text, long& out) {
@@ -83,8 +98,14 @@ int main(int argc, char** argv) {
     auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
     if (!frontEnd) return 1;
 
+    long kills = 0;
+    const auto killCounter = solvane::BattleLogic::onFighterDead().Subscribe(
+        [&kills](solvane::Fighter& fighter) { kills += fighter.isMonster() ? 1 : 0; });
+
     engine::SceneManager::LoadScene("Logo");
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});
     std::printf("ran %ld frames\n", result.ran);
+    std::printf("depth %d, kills %ld\n", RunDepth(), kills);
+    solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     return result.ok ? 0 : 1;
 }
