@@ -11,7 +11,6 @@
 namespace solvane {
 
 class World;
-class ChestDropSubject;
 
 class AbstractGameMode : public IGameMode {
 public:
