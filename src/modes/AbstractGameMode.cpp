@@ -228,6 +228,15 @@ bool AbstractGameMode::SetFirstDefeat(int32_t bossIndex) {
     return true;
 }
 
+std::pair<float, float> AbstractGameMode::CameraMusicVolumes(float x, float bossX) {
+    constexpr float Pi = 3.14159265358979f;
+    const float h = std::fmod((x - 15.0f + (30.0f - bossX)) / 3.0f, 10.0f) - 5.0f;
+    const float w = std::max(std::min(std::cos(h * Pi) + 1.0f, 1.0f), 0.0f);
+    if (h < -2.0f || h > 2.0f) return {1.0f, 0.0f};
+    if (std::fabs(h) > 1.0f) return {w, 0.0f};
+    return {0.0f, w};
+}
+
 // --- saving and time away -----------------------------------------------------------------------
 
 void AbstractGameMode::SavePlayingData() {

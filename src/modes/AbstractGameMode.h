@@ -4,6 +4,7 @@
 // record, lays out and feeds the dungeon lane, keeps the run's play clock, saves the run, catches
 // up time away and forwards every cost and growth question to the calculator.
 #include <memory>
+#include <utility>
 
 #include "modes/AbstractLevelCalc.h"
 #include "modes/IGameMode.h"
@@ -88,6 +89,11 @@ public:
     bool IsImmortal(const UniqueSoldierData* data) const override;
     UniqueSoldierFormingData* CurrentModeFormingData() const override;
     int32_t CalcAging() const override;
+
+    // The music volumes (normal, boss) for a camera at x near a living boss at bossX: the normal
+    // music fades out from 4.5 to 3 units before the boss, the boss music in until 1.5 before
+    // it, mirrored behind the boss.
+    static std::pair<float, float> CameraMusicVolumes(float x, float bossX);
 
     AbstractLevelCalc& levelCalc() const;
     Main* main = nullptr;

@@ -184,5 +184,22 @@ TEST_F(DungeonModeTest, TheResultOfAReturnAndOfADeath) {
     EXPECT_DOUBLE_EQ(hardFirst.rewardIds[107000000].Value(), 30.0 + 500);
 }
 
+TEST(CameraMusicTest, TheMusicCrossFadesAroundTheBoss) {
+    struct Case {
+        float before;  // camera units before the boss
+        float normal, boss;
+    };
+    const Case cases[] = {
+        {10.0f, 1, 0}, {4.5f, 1, 0}, {3.75f, 1 - 0.7071f, 0}, {3.0f, 0, 0},  {2.25f, 0, 0.2929f},
+        {1.5f, 0, 1},  {0.0f, 0, 1}, {-1.5f, 0, 1},           {-6.0f, 1, 0},
+    };
+    const float bossX = 59.0f;
+    for (const Case& c : cases) {
+        const auto [normal, boss] = AbstractGameMode::CameraMusicVolumes(bossX - c.before, bossX);
+        EXPECT_NEAR(normal, c.normal, 1e-3) << c.before;
+        EXPECT_NEAR(boss, c.boss, 1e-3) << c.before;
+    }
+}
+
 }  // namespace
 }  // namespace solvane::testing_modes
