@@ -3,6 +3,7 @@
 // run record, the stage and goal tables and the mode's level calculator; loads or starts the run
 // record, lays out and feeds the dungeon lane, keeps the run's play clock, saves the run, catches
 // up time away and forwards every cost and growth question to the calculator.
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -47,6 +48,24 @@ public:
     int32_t ToBossIndex(const MonsterFighter& monster) const override;
     bool CanTapMonster(const MonsterFighter& monster) const override;
     double GetStatisticsValue(OnePlayStatsCategory category) const override;
+    // One area per three depth units of every stage.
+    void SetupDungeon(DungeonManager& manager) override;
+    // Completes the areas behind the run's depth, activates the first other one and places the
+    // bosses still to be fought.
+    void InitializeDungeon(DungeonManager& manager) override;
+    // The camera may be dragged to just before the end of the next stage (to the very end once
+    // every boss is defeated).
+    void CheckCameraMax() override;
+    void OnActivateNextDungeon(DungeonArea& nextDungeon) override;
+    // The run clock and the current area's spawning, unless too many enemies are alive.
+    void OnUpdate() override;
+    DroppedChests CheckDropChest(MonsterFighter& monster) override;
+    void OnCameraMoved(float x) override;
+    // The volumes a camera move gives (normal, boss) are handed here; none: nothing to fade.
+    std::function<void(float, float)> setMusicVolume;
+
+    // Above this many living enemies the standard modes skip their update.
+    static constexpr int32_t MaxAliveEnemies = 250;
     virtual bool IsFirstDefeat(int32_t stageIndex) const;
     bool SetFirstDefeat(int32_t bossIndex) override;
 

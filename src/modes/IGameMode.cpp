@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/MonsterCreator.h"
 #include "masterdata/MainGoalTable.h"
 #include "masterdata/PlayerParamTable.h"
 #include "modes/RebirthRewards.h"
@@ -85,6 +86,10 @@ std::string IGameMode::GetBossName(const MonsterFighter&) const {
 
 bool IGameMode::IsImmortal(const UniqueSoldierData* data) const {
     return data && data->IsImmortal();
+}
+
+std::vector<MonsterCreator> IGameMode::ChooseMonsterCreator(DungeonArea&) {
+    return {};
 }
 
 }  // namespace solvane

@@ -34,6 +34,7 @@ class MonsterParams;
 class MonsterParamMaster;
 class DungeonManager;
 class DungeonArea;
+class MonsterCreator;
 struct QuestMaster;
 struct PowerUpMaster;
 class PlayerParamMaster;
@@ -142,6 +143,8 @@ public:
     }
     // Gives an area that becomes active its monster creators.
     virtual void OnActivateNextDungeon(DungeonArea& nextDungeon) { (void)nextDungeon; }
+    // The timed creators of an area without special boss-fight monsters (the dungeon modes').
+    virtual std::vector<MonsterCreator> ChooseMonsterCreator(DungeonArea& area);
     // Per frame while the world runs and the mode is updating.
     virtual void OnUpdate() {}
     virtual void OnEnemyLowUpdate(MonsterFighter& monster) { (void)monster; }

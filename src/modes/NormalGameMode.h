@@ -35,6 +35,9 @@ public:
     virtual AbilityType returnCurrencyUpType() const { return AbilityType::ReturnGemUp; }
 
     RebirthRewards CalculateResultRewards(int32_t depth, bool isReturn) override;
+    // Each monster entry of the area's stage by its percent roll (the first when none passes),
+    // then the rare monster.
+    std::vector<MonsterCreator> ChooseMonsterCreator(DungeonArea& nextDungeon) override;
     // Chest counts per kind and the currency of a return from `depth`, with the ability's extra
     // epic chest.
     std::pair<std::vector<int32_t>, BigInteger> CalculateReturnChestNumbers(int32_t depth) const;

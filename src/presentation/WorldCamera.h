@@ -4,6 +4,7 @@
 namespace solvane {
 
 class Main;
+class CharaViewBase;
 
 class DraggableCamera {
 public:
@@ -14,6 +15,9 @@ public:
     virtual void SetOrthographicSize(float size) = 0;
     virtual void SetX(float x) = 0;
     virtual float offsetX() const = 0;
+
+    // How far along the lane the camera may be dragged (the game mode sets it).
+    float maxDistance = 0;
 };
 
 class WorldCamera {
@@ -21,6 +25,8 @@ public:
     virtual ~WorldCamera() = default;
     virtual void Setup(Main* main) = 0;
     virtual void OnUpdate() = 0;
+    // The deepest soldier changed (the camera may follow it).
+    virtual void OnMaxDepthPlayerUpdated(CharaViewBase& view) { (void)view; }
 };
 
 }  // namespace solvane

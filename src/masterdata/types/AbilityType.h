@@ -42,6 +42,11 @@ namespace solvane {
     X(BufHpUp, 914) X(PlayerAttrDefUp, 1101) X(DamageDownUnique1, 1308)                            \
     X(DamageDownUnique2, 1309) X(DamageUpSmallUnique, 1311) X(TapAtkUpUnique, 1312)                \
     X(GuardUpUnique, 1313) X(QuestCoinUpUnique, 1315) X(DefeatCoinUpUnique, 1316)                  \
+    X(MonsterAtkDown, 20) X(MonsterHpDown, 21) X(MonsterAtkDown2, 43) X(MonsterHpDown2, 44)       \
+    X(MonsterHpDown3, 63) X(MonsterSpdDown, 64) X(SoldierPopNumberUp, 40)                        \
+    X(SoldierPopNumberUp2, 42) X(SoldierPopNumberUp3, 47) X(LuminousSoldierUp, 58)               \
+    X(RareSolderUp, 410) X(SuperRareSolderUp, 413) X(PlayerRareSolderUp, 907)                    \
+    X(PlayerSuperRareSolderUp, 908)                                                              \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
