@@ -100,6 +100,8 @@ public:
     Fighter* You() const { return you_; }
     void SetYou(Fighter* fighter) { you_ = fighter; }
     const IParams& YouParams() const;
+    // The boss assigned to the dungeon area of that index, or none.
+    Fighter* FindAreaBoss(int areaIndex) const;
 
     // --- IPlace ---
     bool IsVisiting() const override { return isVisiting; }

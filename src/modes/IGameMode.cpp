@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "foundation/Mgr.h"
 #include "masterdata/MainGoalTable.h"
+#include "save/SaveManager.h"
 
 namespace solvane {
 
@@ -21,6 +23,14 @@ BigInteger IGameMode::CalcQuestReward(double, double, int32_t) const {
 
 BigInteger IGameMode::CalcPowerUpValue(int32_t, int32_t, int32_t, PowerUpType) const {
     throw std::logic_error("IGameMode.CalcPowerUpValue is not provided by this mode");
+}
+
+engine::Task<> IGameMode::ReceiveLogoutBonus(TimeSpan) {
+    co_return;
+}
+
+void IGameMode::SavePlayingData() {
+    if (SaveManager* save = Mgr::SaveOrNull()) save->SavePlayAndCacheData(true);
 }
 
 }  // namespace solvane

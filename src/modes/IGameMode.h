@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Task.h"
 #include "foundation/BigInteger.h"
+#include "foundation/TimeSpan.h"
 #include "masterdata/types/CurrencyType.h"
 #include "masterdata/types/GameModeType.h"
 #include "masterdata/types/PowerUpType.h"
@@ -13,6 +15,7 @@
 namespace solvane {
 
 class Fighter;
+class Main;
 struct QuestMaster;
 struct PowerUpMaster;
 class MainGoalTable;
@@ -109,6 +112,25 @@ public:
     // The base value of a power-up at a level.
     virtual BigInteger CalcPowerUpValue(int32_t firstValue, int32_t up, int32_t level,
                                         PowerUpType type) const;
+
+    // --- what a game start and a login ask of the mode ---
+    // False when the mode cannot run (an event mode whose event is unknown).
+    virtual bool CheckValidation() { return true; }
+    // Loads the stored run or builds a fresh one; true when it was built afresh.
+    virtual bool OnDataLoad(Main* main, bool forceInitialize) {
+        (void)main;
+        (void)forceInitialize;
+        return false;
+    }
+    // Starts the mode's update; false when the stored hero is already dead.
+    virtual bool OnStart(Main* main) {
+        (void)main;
+        return true;
+    }
+    // Applies the time the player was away (offline bonus where the mode has one).
+    virtual engine::Task<> ReceiveLogoutBonus(TimeSpan away);
+    // Saves the run and the play and cached records (with backup copies).
+    virtual void SavePlayingData();
 };
 
 }  // namespace solvane

@@ -1,6 +1,8 @@
 #pragma once
 // The world's cameras, as far as the world drives them: the draggable camera control and the
 // camera that follows the lane. The presentation subsystem implements them.
+#include "engine/Event.h"
+
 namespace solvane {
 
 class Main;
@@ -14,6 +16,9 @@ public:
     virtual void SetOrthographicSize(float size) = 0;
     virtual void SetX(float x) = 0;
     virtual float offsetX() const = 0;
+    // Raised when the camera has moved; also raised on request after a mode set-up.
+    engine::Event<> onCameraMoved;
+    void InvokeOnCameraMoved() { onCameraMoved.Invoke(); }
 };
 
 class WorldCamera {
@@ -21,6 +26,8 @@ public:
     virtual ~WorldCamera() = default;
     virtual void Setup(Main* main) = 0;
     virtual void OnUpdate() = 0;
+    // Follows the leading fighter on its own once the game has started.
+    bool autoFocus = false;
 };
 
 }  // namespace solvane

@@ -9,6 +9,7 @@ public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void OnUpdate() {}
 
+    void SetNextMaxReturnBonus() {}
     Main* main = nullptr;
 };
 
