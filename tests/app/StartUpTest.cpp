@@ -9,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "app/GameModeFactory.h"
+#include "app/GameProgressValidator.h"
 #include "app/MainParts.h"
 #include "app/SessionManager.h"
 #include "battle/Fighter.h"
@@ -18,11 +19,13 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/TaskScheduler.h"
+#include "engine/Tasks.h"
 #include "foundation/Mgr.h"
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
 #include "presentation/WorldCamera.h"
+#include "save/BarData.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
@@ -388,6 +391,147 @@ TEST_F(StartUpTest, AnInterruptedBossFightComesBack) {
         EXPECT_FLOAT_EQ(boss.x, c.expectedX) << c.name;
         EXPECT_EQ(boss.hp == solvane::BigInteger(500), c.restored) << c.name;
     }
+}
+
+TEST_F(StartUpTest, ProgressRepairTurnsOnWhatTheProgressImplies) {
+    ui.artStyle.autoAnswer = ui.privacy.autoAnswer = true;
+    solvane::Main* main = LoadMain();
+    ASSERT_TRUE(main && main->useCase->startGame.isStartGame);
+    auto& play = Record<solvane::PlayData>(solvane::SaveRecordSlot::play);
+    auto& bar = Record<solvane::BarData>(solvane::SaveRecordSlot::bar);
+    using F = solvane::FlagType;
+    struct Case {
+        const char* name;
+        double maxDepth;
+        bool dynamicTutorialDone;
+        bool menusOn, levelUpOn;
+    };
+    const Case cases[] = {
+        {"depth 30 is shallow", 30, false, false, false},
+        {"depth 31 unlocks the menus and the level-up tutorial", 31, false, true, true},
+        {"the tutorial step ran once already", 31, true, true, false},
+    };
+    for (const Case& c : cases) {
+        for (F f : {F::UnlockMenuShop, F::UnlockMenuQuest, F::Tutorial_LevelUp, F::DinamicTutorial})
+            play.flag.SetOff(f);
+        if (c.dynamicTutorialDone) play.flag.SetOn(F::DinamicTutorial);
+        play.playStats = solvane::PlayStatsData();
+        play.playStats.UpdateMaxValue(solvane::PlayStatsCategory::MaxDepth, c.maxDepth);
+        solvane::GameProgressValidator::Validate(main);
+        EXPECT_EQ(play.flag.IsTrue(F::UnlockMenuShop), c.menusOn) << c.name;
+        EXPECT_EQ(play.flag.IsTrue(F::UnlockMenuQuest), c.menusOn) << c.name;
+        EXPECT_EQ(play.flag.IsTrue(F::Tutorial_LevelUp), c.levelUpOn) << c.name;
+        EXPECT_TRUE(play.flag.IsTrue(F::DinamicTutorial)) << c.name;
+    }
+
+    // Event 2's main goal is held at 0 at every start; at 0 nothing is logged.
+    if (play.eventId2data.size() < 3) play.eventId2data.resize(3);
+    for (int goal : {5, 0}) {
+        play.eventId2data[2].mainGoalIndex = goal;
+        engine::LogCapture log;
+        solvane::GameProgressValidator::Validate(main);
+        EXPECT_EQ(static_cast<int>(play.eventId2data[2].mainGoalIndex), 0);
+        bool logged = false;
+        for (const auto& line : log.Lines())
+            logged = logged || line.text.find("AsmodeusLangugeError") != std::string::npos;
+        EXPECT_EQ(logged, goal > 0) << goal;
+    }
+
+    // The first recruit turns the bar's ad recruiting on once.
+    play.flag.SetOn(F::FirstRecruit);
+    bar.adsRecruitCoolMsecs = -1;
+    solvane::GameProgressValidator::Validate(main);
+    EXPECT_EQ(static_cast<int>(bar.adsRecruitCoolMsecs), 0);
+    bar.adsRecruitCoolMsecs = 1234;
+    solvane::GameProgressValidator::Validate(main);
+    EXPECT_EQ(static_cast<int>(bar.adsRecruitCoolMsecs), 1234);
+}
+
+TEST_F(StartUpTest, PlatformServicesStartOncePerProcess) {
+    ui.artStyle.autoAnswer = ui.privacy.autoAnswer = true;
+    solvane::Main* main = LoadMain();
+    ASSERT_TRUE(main && main->useCase->startGame.isStartGame);
+    auto& notification = solvane::Mgr::Notification();
+    auto& ads = solvane::Mgr::Ads();
+    auto& attribution = solvane::Mgr::Attribution();
+    auto& services = solvane::Mgr::GameServices();
+    EXPECT_EQ(solvane::Mgr::currentExLibState(), solvane::Mgr::SetupStatus::Setup);
+    EXPECT_EQ(notification.channelId, "SolvaneChannelId");
+    EXPECT_EQ(notification.initializeCount, 1);
+    EXPECT_EQ(ads.initializeCount, 1);
+    EXPECT_EQ(solvane::Mgr::IAP().initializeCount, 1);
+    EXPECT_EQ(attribution.connectCount, 1);
+    EXPECT_FALSE(attribution.sandbox);
+    EXPECT_EQ(services.signInCount, 1);
+
+    // A second scene load finds the services started.
+    main = Reload();
+    ASSERT_TRUE(RunUntilStarted(main, 60));
+    EXPECT_EQ(notification.initializeCount, 1);
+    EXPECT_EQ(ads.initializeCount, 1);
+    EXPECT_EQ(services.signInCount, 1);
+
+    // A set-up that failed is not tried again either.
+    for (auto state : {solvane::Mgr::SetupStatus::Failed, solvane::Mgr::SetupStatus::InSetup}) {
+        solvane::Mgr::SetCurrentExLibState(state);
+        main->useCase->setupExLibrary.SetupLibrariesAsync().Forget();
+        for (int i = 0; i < 6; ++i) Frame();
+        EXPECT_EQ(notification.initializeCount, 1);
+    }
+
+    // With the automatic sign-in off, everything but the game services starts.
+    solvane::Mgr::SetCurrentExLibState(solvane::Mgr::SetupStatus::NotSetup);
+    Record<solvane::ConfigData>(solvane::SaveRecordSlot::config).autoLogin = false;
+    main->useCase->setupExLibrary.SetupLibrariesAsync().Forget();
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(notification.initializeCount, 2);
+    EXPECT_EQ(attribution.connectCount, 2);
+    EXPECT_EQ(services.signInCount, 1);
+    EXPECT_EQ(solvane::Mgr::currentExLibState(), solvane::Mgr::SetupStatus::Setup);
+}
+
+// Screens that fail while they are shown.
+struct ThrowingArtStyle : FakeArtStyle {
+    void CreateElieObject() override { throw std::runtime_error("no previews"); }
+};
+struct ThrowingStaffRoll : solvane::StaffRollUI {
+    void SetBackground(bool) override {}
+    engine::Task<> ShowAsync() override {
+        co_await engine::Tasks::Yield();
+        throw std::runtime_error("staff roll failed");
+    }
+};
+struct FailingScreensUI : FakeUI {
+    solvane::SelectArtStyleUI* selectArtStyleUI() override { return &throwingArt; }
+    solvane::StaffRollUI* staffRollUI() override { return &roll; }
+    ThrowingArtStyle throwingArt;
+    ThrowingStaffRoll roll;
+};
+
+TEST_F(StartUpTest, ArtStyleAndCreditsLetTheWorldRunAgainAfterAFailure) {
+    ui.artStyle.autoAnswer = ui.privacy.autoAnswer = true;
+    solvane::Main* main = LoadMain();
+    ASSERT_TRUE(main && main->useCase->startGame.isStartGame);
+    FailingScreensUI failing;
+    main->ui = &failing;
+    auto art = main->useCase->selectArtStyle.ShowSelectEleiAsync();
+    EXPECT_EQ(art.Status(), engine::TaskStatus::Faulted);
+    EXPECT_FALSE(main->world->stop);
+    auto credits = main->useCase->option.ShowCreditAsync();
+    EXPECT_TRUE(main->world->stop) << "the battle stands still while the roll runs";
+    Frame();
+    Frame();
+    EXPECT_EQ(credits.Status(), engine::TaskStatus::Faulted);
+    EXPECT_FALSE(main->world->stop);
+    main->ui = &ui;
+
+    // A choice from the options is stored and drops the talk screen's views.
+    const int dropped = ui.talkViewsDropped;
+    main->useCase->selectArtStyle.SelectedElei(1);
+    EXPECT_EQ(
+        static_cast<int>(Record<solvane::ConfigData>(solvane::SaveRecordSlot::config).elieArtStyle),
+        1);
+    EXPECT_EQ(ui.talkViewsDropped, dropped + 1);
 }
 
 }  // namespace
