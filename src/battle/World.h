@@ -67,6 +67,8 @@ class BgManager {
 public:
     virtual ~BgManager() = default;
     virtual void SetGlobalLights(bool on) = 0;
+    // Shows the backgrounds of the current depth without a transition.
+    virtual void UpdateInstantly() {}
 };
 
 class World : public SceneSingleton<World>, public IPlace {

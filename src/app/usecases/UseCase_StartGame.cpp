@@ -278,6 +278,7 @@ engine::Task<> UseCase_StartGame::StartGameAsync() {
     SetMixerLevels();
     co_await engine::Tasks::Delay(1, engine::DelayType::Scaled, DestroyToken(main));
     if (main->stageChecker) main->stageChecker->OnUpdate();
+    if (world && world->bgManager) world->bgManager->UpdateInstantly();
     if (ui) ui->CheckAllStageDisp();
     GameProgressValidator::Validate(main);
 }
@@ -419,8 +420,9 @@ engine::Task<bool> UseCase_StartGame::SetupGameModeAsync(GameModeType newModeTyp
         ui->SetupIndicator(main);
     }
     if (main->stageChecker) main->stageChecker->OnUpdate();
+    if (ui) ui->SetStageDispGameMode(mode);
+    if (world && world->bgManager) world->bgManager->UpdateInstantly();
     if (ui) {
-        ui->SetStageDispGameMode(mode);
         ui->HideAllOverlays();
         ui->ResetMenuScrollRectPositions();
     }
