@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "modes/DungeonModeFactory.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 // Every scene the game can load is registered here, by name.
 void RegisterScenes() {
+    solvane::DungeonModeFactory::Register();
     solvane::RegisterGameScenes();
 }
 

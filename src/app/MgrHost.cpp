@@ -18,7 +18,7 @@
 #include "platform/VendorManagers.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
-#include "server/ServerManager.h"
+#include "server/ScriptedServerManager.h"
 
 namespace solvane {
 
@@ -30,12 +30,13 @@ struct MgrHost::Managers {
     UIManager ui;
     SaveManager save;
     SessionManager session;
-    ServerManager server;
+    ScriptedServerManager server;
     DefineManager define;
     IAPManager iap;
     NotificationManager notification;
     AdsManager ads;
     AttributionManager attribution;
+    GameServicesManager gameServices;
     AnalyticsManager analytics;
     FontManager font;
     WorldBgObjectManager worldBgObject;
@@ -64,6 +65,7 @@ void MgrHost::CreateManagers() {
     Mgr::SetAds(&m.ads);
     Mgr::SetMixser(&engine::AudioMixer::main());
     Mgr::SetAttribution(&m.attribution);
+    Mgr::SetGameServices(&m.gameServices);
     Mgr::SetAnalytics(&m.analytics);
     Mgr::SetFont(&m.font);
     // The background sets stand under a child of the registry, so they outlive scene loads.
@@ -98,6 +100,7 @@ void MgrHost::OnDestroy() {
     engine::Service<NotificationManager>::Clear(&m.notification);
     engine::Service<AdsManager>::Clear(&m.ads);
     engine::Service<AttributionManager>::Clear(&m.attribution);
+    engine::Service<GameServicesManager>::Clear(&m.gameServices);
     engine::Service<AnalyticsManager>::Clear(&m.analytics);
     engine::Service<FontManager>::Clear(&m.font);
     engine::Service<WorldBgObjectManager>::Clear(&m.worldBgObject);

@@ -9,6 +9,7 @@
 
 #include "modes/AbstractLevelCalc.h"
 #include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
 
 namespace solvane {
 
