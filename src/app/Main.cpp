@@ -23,6 +23,7 @@
 #include "foundation/SolvaneConst.h"
 #include "foundation/SolvaneStringUtils.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "growth/AbilityManager.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
@@ -93,6 +94,7 @@ void Main::SetupSteps() {
     if (FontManager* font = Mgr::FontOrNull()) font->SetLanguage(config.lang);
 
     Mgr::Master().Load();
+    if (AbilityManager* ability = Mgr::AbilityOrNull()) ability->Setup(Mgr::Master());
 
     if (ui) {
         ui->Setup(this);

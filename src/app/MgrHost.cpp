@@ -11,6 +11,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "growth/AbilityManager.h"
+#include "growth/CharaManager.h"
 #include "masterdata/GameConfig.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
@@ -40,6 +42,8 @@ struct MgrHost::Managers {
     AnalyticsManager analytics;
     FontManager font;
     WorldBgObjectManager worldBgObject;
+    AbilityManager ability;
+    CharaManager chara;
 };
 
 MgrHost::MgrHost() = default;
@@ -71,6 +75,9 @@ void MgrHost::CreateManagers() {
     // The background sets stand under a child of the registry, so they outlive scene loads.
     m.worldBgObject.bgLocate = engine::GameObject::Create("BgLocate", transform())->transform();
     Mgr::SetWorldBgObject(&m.worldBgObject);
+    // Both are filled from the master tables during the main scene's set-up.
+    Mgr::SetAbility(&m.ability);
+    Mgr::SetChara(&m.chara);
     SaveServices::crashReportLog = [analytics = &m.analytics](const std::string& line) {
         analytics->AddCrashReportLog(line);
     };
