@@ -92,3 +92,12 @@ if(SOLVANE_BUILD_BENCH)
     PASS_REGULAR_EXPRESSION "allocs_per_frame=0 "
     FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 endif()
+
+# Ten minutes of game time headless from a first launch, twice with seed 1: a normal run starts
+# and both runs report the same depth and kills. The run does not play on its own yet (the
+# hero's unique strategy is not built), so the check does not ask for depth, kills or a log
+# without errors; drop STARTS_ONLY once it plays.
+add_test(NAME solvane_headless_run_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run -DSTARTS_ONLY=ON
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
