@@ -3,11 +3,17 @@
 // is available (the window back end is a module loaded then), headless otherwise or with
 // --headless.
 // --screenshot FILE writes the last frame as PNG.
+// At the end it prints the run's depth and the monsters killed (so one seed can be compared
+// with itself: the headless game is the regression harness).
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/GameScenes.h"
+#include "battle/BattleLogic.h"
+#include "battle/Fighter.h"
+#include "battle/World.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/ExecutionOrder.h"
@@ -15,13 +21,32 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "modes/DungeonModeFactory.h"
+#include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
 
 namespace {
 
 // Every scene the game can load is registered here, by name.
 void RegisterScenes() {
+    solvane::DungeonModeFactory::Register();
     solvane::RegisterGameScenes();
 }
+
+// Keeps the depth the current run has reached, read after every frame (the world is gone by the
+// time the frames have run). Kept across scene loads.
+class RunReport : public engine::Behaviour {
+public:
+    std::function<void(int)> onDepth;
+
+protected:
+    void LateUpdate() override {
+        if (!solvane::World::Exists()) return;
+        solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
+        solvane::OnePlayData* one = mode ? mode->one() : nullptr;
+        if (one && onDepth) onDepth(one->dungeon.Depth());
+    }
+};
 
 bool ParseCount(const char* text, long& out) {
     char* end = nullptr;
@@ -83,8 +108,20 @@ int main(int argc, char** argv) {
     auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
     if (!frontEnd) return 1;
 
+    long kills = 0;
+    const auto killCounter = solvane::BattleLogic::onFighterDead().Subscribe(
+        [&kills](solvane::Fighter& fighter) { kills += fighter.isMonster() ? 1 : 0; });
+
+    engine::GameObject* reportObject = engine::GameObject::Create("RunReport");
+    engine::Object::DontDestroyOnLoad(reportObject);
+    RunReport* report = reportObject->AddComponent<RunReport>();
+    int depth = 0;
+    report->onDepth = [&depth](int d) { depth = d; };
+
     engine::SceneManager::LoadScene("Logo");
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});
     std::printf("ran %ld frames\n", result.ran);
+    std::printf("depth %d, kills %ld\n", depth, kills);
+    solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     return result.ok ? 0 : 1;
 }

@@ -6,8 +6,8 @@
 // which several abilities combine (coins, quest coins, quest time, tap attack). Registered with
 // Mgr::SetAbility.
 //
-// The plain type query and the two attribute queries are virtual so that tests of the callers can
-// answer them with a fake.
+// The plain queries by type, by fighter type, by soldier kind and by event, and the two attribute
+// queries, are virtual so that tests of the callers can answer them with a fake.
 #include <cstdint>
 #include <memory>
 
@@ -58,7 +58,9 @@ public:
 
     // --- plain sums over every source ---
     virtual int64_t Get(AbilityType type) const { return accums.Get(type); }
-    int64_t Get(FighterType fType, AbilityType type) const { return accums.Get(fType, type); }
+    virtual int64_t Get(FighterType fType, AbilityType type) const {
+        return accums.Get(fType, type);
+    }
     virtual int64_t Get(RarityType rarityType, AbilityType type) const {
         return accums.Get(rarityType, type);
     }
@@ -72,7 +74,7 @@ public:
     // The record's fighter-type part plus its per-soldier part (a unique soldier's by its id).
     int64_t Get(const IPlayerParams& param, AbilityType type) const;
     // eventId -1 is the plain sum.
-    int64_t GetEventAbility(int32_t eventId, AbilityType type) const;
+    virtual int64_t GetEventAbility(int32_t eventId, AbilityType type) const;
     virtual int64_t GetAttrAbility(AttrType subType, AttrType opType, AbilityType type) const {
         return accums.GetAttrAbility(subType, opType, type);
     }

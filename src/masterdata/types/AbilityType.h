@@ -24,13 +24,20 @@ namespace solvane {
     X(AtkUpTypes, 56) X(HpUpTypes, 57) X(DamageUpSmall, 59) X(WalkSpdUpPerMille, 60)               \
     X(AtkUpUnique, 61) X(HpUpUnique, 62) X(AtkUpNonUnique, 65) X(HpUpNonUnique, 66)                \
     X(AtkAndHpUpNonUnique, 67) X(GuardByHp, 68) X(AdditionalAF, 201) X(ReturnAF_RareUp, 205)       \
+    X(ReturnAF, 200) X(ReturnAF_Uncommon, 204) X(ReturnAF_IllusionUpAddition, 206)                 \
+    X(EpicTreasureUp, 230) X(RepetitionMaterial, 231) X(ReturnCoinUp, 303) X(ReturnCoinUp2p, 310)  \
+    X(ReturnGemUp, 320) X(ReturnEmeraldUp, 321) X(AdditionalDropBossChest_150km, 350)              \
+    X(AdditionalDropBossChest_300km, 351) X(AdditionalDropBossChest_600km, 352)                    \
+    X(AdditionalDropBossChest_900km, 353) X(AdditionalDropBossChest, 354)                          \
+    X(AdditionalDropBossChest2, 355) X(SolderCostDown, 400) X(SolderLevel, 406)                    \
+    X(RareMonsterUp, 500) X(PlayerSoldierCostDown, 909)                                            \
     X(CoinUp, 300) X(QuestCoinUp, 301) X(DefeatCoinUp, 302) X(CoinUp2p, 307)                       \
     X(QuestCoinUp2p, 308) X(DefeatCoinUp2p, 309) X(QuestCoinUpSecret, 311)                         \
     X(DefeatCoinUpSecret, 312) X(SolderMaxEmployment, 401) X(SolderRebirthTime, 402)               \
     X(LegendSolderUp, 403) X(IllusionSolderUp, 404) X(GodSolderUp, 405) X(RareSolderAtkUp, 411)    \
     X(RareSolderHpUp, 412) X(SuperRareSolderAtkUp, 414) X(SuperRareSolderHpUp, 415)                \
     X(QuestTimeReduceUnique, 602) X(TimeAttack, 700) X(ShowLevelUpNum, 701)                        \
-    X(HardTimeAttack, 703) X(AtkUpSoldier, 900) X(HpUpSoldier, 901)                                \
+    X(HardTimeAttack, 703) X(GameSpeedUpNormal, 704) X(AtkUpSoldier, 900) X(HpUpSoldier, 901)      \
     X(SoldierExpUp, 705) X(SoldierExpUp2, 707)                                                     \
     X(PlayerSoldierRebirthTime, 910) X(SolitaryAtkUp, 911) X(SolitaryHpUp, 912) X(BufAtkUp, 913)   \
     X(BufHpUp, 914) X(PlayerAttrDefUp, 1101) X(DamageDownUnique1, 1308)                            \

@@ -1,0 +1,26 @@
+#pragma once
+// The run's result screen as the game modes drive it: a header text, one row per reward, then
+// shown until the player leaves it. The screens register their screen here; without one (a
+// headless run) the result is not shown.
+#include <string>
+
+#include "engine/Task.h"
+#include "foundation/BigInteger.h"
+
+namespace solvane {
+
+class IGameMode;
+class Main;
+
+class ReturnResultUI {
+public:
+    virtual ~ReturnResultUI() = default;
+    virtual void SetHeaderText(const std::string& localizationKey) = 0;
+    virtual void Clear() = 0;
+    virtual void ResetRows() = 0;
+    virtual void AddRow(int rewardId, const BigInteger& amount) = 0;
+    // Shows the screen; completes when the player leaves it.
+    virtual engine::Task<> UpdateUIAsync(IGameMode& mode, bool firstRebirth, Main* main) = 0;
+};
+
+}  // namespace solvane
