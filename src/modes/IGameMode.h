@@ -131,6 +131,8 @@ public:
     virtual engine::Task<> ReceiveLogoutBonus(TimeSpan away);
     // Saves the run and the play and cached records (with backup copies).
     virtual void SavePlayingData();
+    // Saves the run of a resumable, unfinished mode.
+    virtual void SaveModeData() {}
 };
 
 }  // namespace solvane
