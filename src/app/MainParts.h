@@ -32,6 +32,34 @@ public:
     virtual void Hide() = 0;
 };
 
+// The speed-up button of the battle HUD.
+class FastBtn {
+public:
+    virtual ~FastBtn() = default;
+    // The button's click action (replaces any other).
+    virtual void SetOnClick(std::function<void()> onClick) = 0;
+    // Shows the speed now applied (0 normal, 1 fast).
+    virtual void UpdateUI(int speedType) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // To its shifted position / back to its remembered one.
+    virtual void MoveLocalX() = 0;
+    virtual void DefLocalX() = 0;
+};
+
+// The player-name dialog.
+class NameInputUI : public ModalScreen {
+public:
+    virtual void Hide() = 0;
+    virtual void SetCancelVisible(bool visible) = 0;
+    // The OK and cancel actions; empty ones detach them.
+    virtual void SetHandlers(std::function<void()> onOk, std::function<void()> onCancel) = 0;
+    virtual std::string inputText() const = 0;
+    // The annotation line with a text (with the error sound and a shake).
+    virtual void ShowAnnotation(const std::string& text) = 0;
+    // The decide sound.
+    virtual void OnDecided() = 0;
+};
+
 // The staff roll: shown until its end has been touched.
 class StaffRollUI {
 public:
@@ -59,6 +87,10 @@ public:
     virtual SelectArtStyleUI* selectArtStyleUI() { return nullptr; }
     virtual ModalScreen* privacyPolicyUI() { return nullptr; }
     virtual StaffRollUI* staffRollUI() { return nullptr; }
+    virtual FastBtn* fastBtn() { return nullptr; }
+    virtual NameInputUI* nameInputUI() { return nullptr; }
+    // The quit confirmation (yes quits the application, no closes it).
+    virtual ModalScreen* applicationQuitUI() { return nullptr; }
     // The cached character views of the talk screen / of the bar's talk screen.
     virtual void DestroyAllTalkCharaViews() {}
     virtual void DestroyAllBarTalkCharaViews() {}

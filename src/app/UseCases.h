@@ -137,11 +137,11 @@ class Main;
     X(changeLevelUpNum, UseCase_ChangeLevelUpNum, Setup) \
     X(switchGameSpeed, UseCase_SwitchGameSpeed, Setup) \
     X(ViewTitleNews, UseCase_ViewTitleNews, Setup) \
-    X(handleDynamicLink, UseCase_HandleDynamicLink, MainOnly) \
+    X(handleDynamicLink, UseCase_HandleDynamicLink, Setup) \
     X(checkTrialItemEnd, UseCase_CheckTrialItemEnd, MainOnly) \
     X(artifactFilter, UseCase_ArtifactFilter, Setup) \
     X(viewLeaderboard, UseCase_ViewLeaderboard, Setup) \
-    X(pressBackKey, UseCase_PressBackKey, MainOnly) \
+    X(pressBackKey, UseCase_PressBackKey, Setup) \
     X(checkChangeDate, UseCase_CheckChangeDate, MainOnly) \
     X(openMultipleChest, UseCase_OpenMultipleChest, Setup) \
     X(viewSpecialLoginBonus, UseCase_ViewSpecialLoginBonus, Setup) \

@@ -12,6 +12,7 @@ public:
 
     // True when a timed perk has just ended.
     engine::Task<bool> CheckTrialEndAsync() { co_return false; }
+    void CheckItemLeftTime() {}
     Main* main = nullptr;
 };
 

@@ -7,6 +7,7 @@
 namespace solvane {
 
 class Main;
+class GameEventMaster;
 
 class UseCase_GameEvent {
 public:
@@ -21,6 +22,8 @@ public:
         const TitleDataEntry<LimitedSecretBossTitleData>& /*entry*/) {}
     void OnServerCampaignTitleDataReceived(const TitleDataEntry<CampaignTitleData>& /*entry*/) {}
     void OnServerStatusUpdated() {}
+    // Opens the event's detail screen.
+    void OnEventClick(const GameEventMaster& /*event*/) {}
     Main* main = nullptr;
 };
 

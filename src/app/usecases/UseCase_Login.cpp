@@ -222,9 +222,10 @@ engine::Task<> UseCase_Login::RunLoginSteps(bool force) {
 
     CheckLoginDay();
 
-    const DateTime lastUnfocus = last.LastUnfocusDate();
+    LastUnforcusData& lastRecord = Record<LastUnforcusData>(SaveRecordSlot::last);
+    const DateTime lastUnfocus = lastRecord.LastUnfocusDate();
     if (server.hasServerTimeFetched() && lastUnfocus != DateTime::MinValue) {
-        last.UpdateLastUnfocusDate(true);
+        lastRecord.UpdateLastUnfocusDate(true);
         const TimeSpan span = server.serverTimeNow() - lastUnfocus;
         engine::Log::Info(Format("経過秒数: {0} 秒", span.TotalSeconds()));
         CalcServerTimeDiff(span);
@@ -233,7 +234,7 @@ engine::Task<> UseCase_Login::RunLoginSteps(bool force) {
             co_await world->currentMode->ReceiveLogoutBonus(span);
             ThrowIfGone(alive);
         }
-        last.UpdateLastUnfocusDate(true);
+        Record<LastUnforcusData>(SaveRecordSlot::last).UpdateLastUnfocusDate(true);
     }
 
     const TitleDataResult title = co_await server.GetTitleDataAsync();
@@ -310,8 +311,10 @@ engine::Task<bool> UseCase_Login::OfferRestoreAsync() {
                 if (ui) ui->HideSimpleLoading();
                 if (restored) {
                     unlock();
-                    config.isRestoreFirstLoginRestore = true;
-                    config.Save(false);
+                    // The restore replaced the records: the options record is looked up again.
+                    ConfigData& restoredConfig = Record<ConfigData>(SaveRecordSlot::config);
+                    restoredConfig.isRestoreFirstLoginRestore = true;
+                    restoredConfig.Save(false);
                     co_await main->useCase->backupAndRestore.ReloadSceneAsync(false);
                     co_return false;
                 }
@@ -339,8 +342,9 @@ engine::Task<bool> UseCase_Login::OfferRestoreAsync() {
             }
         }
     }
-    config.isRejectFirstLoginRestore = true;
-    config.Save(false);
+    ConfigData& current = Record<ConfigData>(SaveRecordSlot::config);
+    current.isRejectFirstLoginRestore = true;
+    current.Save(false);
     co_return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+// The device back key: closes the top screen when it allows it, or asks whether to quit when no
+// screen is open; ignored while a modal flow has stopped the world.
 namespace solvane {
 
 class Main;
 
 class UseCase_PressBackKey {
 public:
-    void OnUpdate() {}
+    void Setup(Main* mainRoot) { main = mainRoot; }
+    void OnUpdate();
 
     Main* main = nullptr;
 };

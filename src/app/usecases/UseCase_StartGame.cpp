@@ -198,8 +198,10 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
         co_await res->LoadAssetsAsync("StartUp", ResType::Persistent);
     u.openChest.SetupSampler();
 
-    CachedData& cached = Record<CachedData>(SaveRecordSlot::cache);
-    if (cached.isAfterDead) {
+    // Records are looked up afresh after every wait: a restored backup replaces them.
+    auto cached = []() -> CachedData& { return Record<CachedData>(SaveRecordSlot::cache); };
+    auto play = []() -> PlayData& { return Record<PlayData>(SaveRecordSlot::play); };
+    if (cached().isAfterDead) {
         co_await SetupAndChangeGameModeAsync(modeType, false);
         co_await u.setupExLibrary.SetupLibrariesAsync();
         u.login.LoginAsync(false).Forget();
@@ -208,7 +210,7 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
         if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Hide();
         DismissNotifications();
         if (ui) ui->ShowDefendHud(false);
-        auto afterDead = u.afterDead.StartAfterDeadAsync(cached.currentMode, false, true);
+        auto afterDead = u.afterDead.StartAfterDeadAsync(cached().currentMode, false, true);
         co_await engine::Tasks::WaitWhile([&u] { return u.afterDead.IsAfterDeadShown(); },
                                           engine::FramePhase::BeforeUpdate, token);
         isStartGame = true;
@@ -222,8 +224,7 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
         co_await u.selectArtStyle.ShowSelectEleiAsync();
     co_await StartGameAsync();
 
-    PlayData& play = Record<PlayData>(SaveRecordSlot::play);
-    if (play.flag.IsFalse(FlagType::FirstLaunch)) {
+    if (play().flag.IsFalse(FlagType::FirstLaunch)) {
         if (world) world->stop = true;
         ModalScreen* privacy = ui ? ui->privacyPolicyUI() : nullptr;
         if (privacy) {
@@ -231,9 +232,9 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
             co_await engine::Tasks::WaitWhile([privacy] { return privacy->IsShown(); },
                                               engine::FramePhase::BeforeUpdate, token);
         }
-        play.flag.SetOn(FlagType::FirstLaunch);
+        play().flag.SetOn(FlagType::FirstLaunch);
         // Saved at once: the accepted policy is not asked again after an early exit.
-        play.Save(false);
+        play().Save(false);
         co_await engine::Tasks::Delay(1000, engine::DelayType::Scaled, token);
         if (world) world->stop = false;
     }
@@ -242,14 +243,15 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
     Story* story = main->story;
     bool played = false;
     if (story) played = co_await story->PlayNextStoryAsync(main, EvTriggerType::GameStart, true);
-    if (story && !played && !cached.playingStoryKey.empty()) {
-        StoryAsset* suspended = story->FindStory(cached.playingStoryKey);
+    if (story && !played && !cached().playingStoryKey.empty()) {
+        StoryAsset* suspended = story->FindStory(cached().playingStoryKey);
         if (suspended && suspended->RestartOnSuspend()) {
             co_await story->Play(*suspended, false, true);
             played = true;
         }
     }
-    if (story && play.mainGoalIndex > 6 && !played && play.flag.IsFalse(FlagType::Stage7Clear)) {
+    if (story && play().mainGoalIndex > 6 && !played &&
+        play().flag.IsFalse(FlagType::Stage7Clear)) {
         if (StoryAsset* stage7 = story->FindStory("story-21-stage7"))
             co_await story->Play(*stage7, false, true);
     }
@@ -263,9 +265,8 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
     if (firstModeLoad && story)
         co_await story->PlayNextStoryAsync(main, EvTriggerType::ModeStart, true);
     u.returnBonus.SetNextMaxReturnBonus();
-    if (cached.openingChest.type >= 0)
-        co_await u.openChest.OpenChestAsync(cached.openingChest.groupType, cached.openingChest.type,
-                                            false, cached.openingChest.seed);
+    if (const OpeningChestData chest = cached().openingChest; chest.type >= 0)
+        co_await u.openChest.OpenChestAsync(chest.groupType, chest.type, false, chest.seed);
     auto& recruiting = Record<UniqueSoldierRecruitingData>(SaveRecordSlot::uniqueSoldierRecruiting);
     if (recruiting.recruiting) {
         u.handleMenu.OnMenuClick(MenuType::Bar);
