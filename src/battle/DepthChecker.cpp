@@ -83,7 +83,15 @@ void DepthChecker::CheckMaxDepth(CharaViewBase& view) {
     currentMaxPlayer = &view;
 }
 
+DepthChecker::~DepthChecker() {
+    ForgetGoneWorld();
+}
+
 void DepthChecker::OnDestroy() {
+    ForgetGoneWorld();
+}
+
+void DepthChecker::ForgetGoneWorld() {
     // The world's pools go with the world: a checker that outlives them must not touch them.
     if (subscribedWorld_) return;
     onUpdate_.Release();
@@ -97,6 +105,9 @@ void DepthChecker::OnDestroy() {
 
 void DepthChecker::Subscribe(World& ownWorld) {
     if (!ownWorld.playerPool || !ownWorld.uniquePlayerPool) return;
+    // A world set up after the last one was destroyed: the events the old subscriptions point
+    // at went with it.
+    ForgetGoneWorld();
     subscribedWorld_ = &ownWorld;
     PlayerPool& soldiers = *ownWorld.playerPool;
     UniquePlayerPool& uniques = *ownWorld.uniquePlayerPool;

@@ -36,6 +36,7 @@ public:
 
 class DepthChecker : public engine::Behaviour {
 public:
+    ~DepthChecker() override;
     // Shows the run's saved depth and forgets the leader.
     void Setup(Main* mainRoot);
     void UpdateUI(int32_t depth);
@@ -66,6 +67,8 @@ protected:
 
 private:
     int32_t SavedDepth() const;
+    // Drops the subscriptions without touching their events once the subscribed world is gone.
+    void ForgetGoneWorld();
 
     engine::WeakRef<World> subscribedWorld_;
     PlayerPool* playerPool_ = nullptr;

@@ -95,13 +95,14 @@ class PlayerFlowsTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        solvane::Mgr::SetAbility(&abilities);
         engine::SceneManager::RegisterScene("Main", [this] {
             solvane::BuildMainScene();
             engine::Object::FindObjectOfType<solvane::Main>()->ui = &ui;
         });
         main_ = LoadMain();
         ASSERT_TRUE(main_ && main_->useCase->startGame.isStartGame);
+        // The main scene registers its own ability manager; the fake replaces it afterwards.
+        solvane::Mgr::SetAbility(&abilities);
         for (int i = 0; i < 10; ++i) Frame();
         server_ = dynamic_cast<solvane::ScriptedServerManager*>(&solvane::Mgr::Server());
         ASSERT_NE(server_, nullptr);
