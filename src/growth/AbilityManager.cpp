@@ -11,7 +11,7 @@
 #include "growth/CharaManager.h"
 #include "growth/IPlayerParams.h"
 #include "growth/PlayerParams.h"
-#include "growth/UniquePlayerParams.h"
+#include "soldiers/UniquePlayerParams.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"

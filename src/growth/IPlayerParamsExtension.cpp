@@ -7,7 +7,7 @@
 #include "foundation/SolvaneConst.h"
 #include "growth/AbilityManager.h"
 #include "growth/IPlayerParams.h"
-#include "growth/UniquePlayerParams.h"
+#include "soldiers/UniquePlayerParams.h"
 #include "masterdata/PlayerParamTable.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
