@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "app/Bar.h"
 #include "app/FontManager.h"
 #include "app/MainParts.h"
 #include "app/MgrHost.h"

@@ -40,14 +40,6 @@ public:
     virtual void Setup(Main* main) = 0;
 };
 
-// The second place, as far as Main drives it.
-class Bar {
-public:
-    virtual ~Bar() = default;
-    virtual void Setup(Main* main) = 0;
-    virtual void OnUpdateWhenHidden() = 0;
-};
-
 // The window that replaces the game when it cannot start.
 class BootFailureUI {
 public:

@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/BattleView.h"
 #include "battle/Fighter.h"
+#include "battle/UniqueFighterStrategies.h"
 
 namespace solvane {
 
@@ -138,9 +139,8 @@ void FighterStrategyManager::Setup() {
     table[3] = std::make_unique<FStrategy_PortalKeeper>();
     table[4] = std::make_unique<FStrategy_Escape>();
     table[5] = std::make_unique<FStrategy_Healer>();
-    // Unique and UniqueHealer are installed by the unique soldiers (SetStrategy).
-    table[6].reset();
-    table[7].reset();
+    table[6] = std::make_unique<FStrategy_Unique>();
+    table[7] = std::make_unique<FStrategy_UniqueHealer>();
 }
 
 IFighterStrategy* FighterStrategyManager::GetStrategy(FighterStrategy strategy) {

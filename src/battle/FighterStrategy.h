@@ -71,8 +71,8 @@ public:
     void ThinkOnOutOfRangeTarget(Fighter& self, Fighter& target) override;
 };
 
-// The table of strategy objects by FighterStrategy value (0 to 7). The unique-soldier
-// strategies (Unique, UniqueHealer) come with the unique soldiers, which install them.
+// The table of strategy objects by FighterStrategy value (0 to 7), the unique soldiers' two
+// among them.
 class FighterStrategyManager {
 public:
     static constexpr int Count = 8;
@@ -80,7 +80,7 @@ public:
     static void Setup();
     // The object for a strategy; null for a value outside the table.
     static IFighterStrategy* GetStrategy(FighterStrategy strategy);
-    // Lets the unique soldiers install their strategy objects.
+    // Replaces one strategy object (tests and tools).
     static void SetStrategy(FighterStrategy strategy, std::unique_ptr<IFighterStrategy> object);
 
     struct Table {

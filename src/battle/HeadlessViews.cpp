@@ -121,7 +121,10 @@ std::size_t HeadlessBulletPool::RentedCount() const {
 // --- HeadlessLane -------------------------------------------------------------------------------
 
 HeadlessLane::HeadlessLane(std::size_t poolSize, std::size_t bulletCount)
-    : bullets(bulletCount), players(poolSize, lane, bullets), monsters(poolSize, lane, bullets) {}
+    : bullets(bulletCount),
+      players(poolSize, lane, bullets),
+      monsters(poolSize, lane, bullets),
+      uniques(12, lane, bullets) {}
 
 PlayerFighter& HeadlessLane::SpawnPlayer(IParams& param, float x, IGameMode* mode) {
     ConsoleBattleView& view = players.Rent();
@@ -132,6 +135,24 @@ PlayerFighter& HeadlessLane::SpawnPlayer(IParams& param, float x, IGameMode* mod
     fighter.SetGameMode(mode);
     fighter.SetX(x);
     fighter.SetParam(param, param.masterStrategy());
+    lane.InsertNewPlayerView(&fighter);
+    fighter.currentAreaIndex = 0;
+    view.OnSetup();
+    return fighter;
+}
+
+UniquePlayerFighter& HeadlessLane::SpawnUnique(IParams& param, float x, int32_t formedIndex,
+                                               IGameMode* mode) {
+    HeadlessUniqueView& view = uniques.Rent();
+    view.portalX_ = portalX;
+    view.areasCount_ = areasCount;
+    view.log = log;
+    auto& fighter = static_cast<UniquePlayerFighter&>(view.fighter());
+    fighter.SetGameMode(mode);
+    fighter.SetX(x);
+    fighter.SetParam(param, param.masterStrategy());
+    const auto* u = fighter.uParam();
+    fighter.Place(param.maxHp(), u != nullptr ? u->maxSp() : 0.0f, formedIndex, nullptr);
     lane.InsertNewPlayerView(&fighter);
     fighter.currentAreaIndex = 0;
     view.OnSetup();
@@ -159,6 +180,11 @@ void HeadlessLane::Update() {
     // A soldier's attack cycle runs when its pool position matches the frame, every monster's
     // on every third frame.
     players.ForEach([&](ConsoleBattleView& view, PlayerFighter& f, std::size_t i) {
+        f.OnUpdate();
+        if (view.isActive() && static_cast<int64_t>(i % 3) == frame % 3)
+            BattleLogic::CheckAttack(f);
+    });
+    uniques.ForEach([&](HeadlessUniqueView& view, UniquePlayerFighter& f, std::size_t i) {
         f.OnUpdate();
         if (view.isActive() && static_cast<int64_t>(i % 3) == frame % 3)
             BattleLogic::CheckAttack(f);

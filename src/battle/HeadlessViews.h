@@ -13,6 +13,7 @@
 #include "battle/BattleView.h"
 #include "battle/CharaViewSequence.h"
 #include "battle/Fighter.h"
+#include "battle/UniquePlayerFighter.h"
 
 namespace solvane {
 
@@ -72,6 +73,17 @@ private:
 };
 
 // A projectile that arrives after its flight time (distance at firing / speed), on battle time.
+// A unique soldier's headless view: keeps the SP bar's last values.
+class HeadlessUniqueView : public ConsoleBattleView, public IUniquePlayerView {
+public:
+    void UpdateSp(BigInteger current, BigInteger max) override {
+        spShown = current;
+        spMaxShown = max;
+    }
+    BigInteger spShown;
+    BigInteger spMaxShown;
+};
+
 class HeadlessBulletView : public IBulletView {
 public:
     bool CheckHit() override;
@@ -100,7 +112,7 @@ private:
 };
 
 // A pool of headless views with their fighters (rented in ring order; grows by 10 when full).
-template <class FighterT>
+template <class FighterT, class ViewT = ConsoleBattleView>
 class HeadlessFighterPool {
 public:
     HeadlessFighterPool(std::size_t size, CharaViewSequence& lane, HeadlessBulletPool& bullets)
@@ -111,7 +123,7 @@ public:
     }
 
     // A rented view (its fighter already OnRent).
-    ConsoleBattleView& Rent() {
+    ViewT& Rent() {
         const std::size_t n = elements_.size();
         for (std::size_t k = 1; k <= n; ++k) {
             const std::size_t i = (current_ + k) % n;
@@ -129,7 +141,7 @@ public:
     }
     std::size_t size() const { return elements_.size(); }
     FighterT& FighterAt(std::size_t i) { return elements_[i]->fighter; }
-    ConsoleBattleView& ViewAt(std::size_t i) { return elements_[i]->view; }
+    ViewT& ViewAt(std::size_t i) { return elements_[i]->view; }
 
     void ReturnAll() {
         for (auto& e : elements_)
@@ -139,7 +151,7 @@ public:
 private:
     struct Element {
         Element() : fighter(&view) {}
-        ConsoleBattleView view;
+        ViewT view;
         FighterT fighter;
     };
     void ScaleUp(std::size_t count) {
@@ -151,9 +163,9 @@ private:
             elements_.push_back(std::move(e));
         }
     }
-    ConsoleBattleView& RentAt(std::size_t i) {
+    ViewT& RentAt(std::size_t i) {
         current_ = i;
-        ConsoleBattleView& v = elements_[i]->view;
+        ViewT& v = elements_[i]->view;
         v.Rent();
         return v;
     }
@@ -172,6 +184,10 @@ public:
 
     // Places a soldier at x in the first area with its master strategy.
     PlayerFighter& SpawnPlayer(IParams& param, float x, IGameMode* mode = nullptr);
+    // Places a unique soldier at x in the first area with its master strategy, full SP and its
+    // party slot.
+    UniquePlayerFighter& SpawnUnique(IParams& param, float x, int32_t formedIndex,
+                                     IGameMode* mode = nullptr);
     // Places a monster at x in the first area with its master strategy.
     MonsterFighter& SpawnMonster(IParams& param, float x, IGameMode* mode = nullptr);
 
@@ -185,6 +201,7 @@ public:
     HeadlessBulletPool bullets;
     HeadlessFighterPool<PlayerFighter> players;
     HeadlessFighterPool<MonsterFighter> monsters;
+    HeadlessFighterPool<UniquePlayerFighter, HeadlessUniqueView> uniques;
     float portalX = 0.0f;
     int32_t areasCount = 1;
     bool log = false;

@@ -3,6 +3,8 @@
 // growth of cooking, a monster's experience, the soldier level curve with its action and status
 // points, and the reward weight of a contribution rank.
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "foundation/BigInteger.h"
 
@@ -13,6 +15,7 @@ class SoldierAbilityMaster;
 class SoldierData;
 class IGameMode;
 class OnePlayData;
+class UniqueSoldierData;
 struct SoldierResultInfo;
 
 class LevelLogic {
@@ -58,6 +61,17 @@ public:
     // unchanged.
     static SoldierResultInfo ApplyMultipleExp(const OnePlayData& one,
                                               const SoldierResultInfo& origin);
+
+    // Shares the run's experience among the soldier kinds and the party's unique soldiers by
+    // contribution (damage and attacks per second of play, weighed against the average damage
+    // rate) and refills `charaResultList` (the rebirth result's rows) best first. Ranks 1 to 8
+    // weigh 10, 8, 6, 4, 4, 3, 2, 2, later ones 1; a soldier at its maximum level keeps its rank
+    // with weight 0 and a row without gain; the first entry that contributed nothing ends the
+    // list. A unique soldier's share grows by its growth speed. Equal contributions keep their
+    // order (kinds by index, then party slots), so one run always gives the same rows. A run
+    // without play time counts as one second. Changes no record.
+    static void ApplyGainExp(OnePlayData& one, std::vector<SoldierResultInfo>& charaResultList,
+                             std::span<UniqueSoldierData* const> formingIndex2UniqueSoldier);
 };
 
 }  // namespace solvane

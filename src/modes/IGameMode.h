@@ -87,6 +87,8 @@ public:
     virtual bool IsFooterMenuBtnLocked(int32_t /*index*/) const { return false; }
     // The run's unique-soldier formation; none: the saved main one.
     virtual UniqueSoldierFormingData* CurrentModeFormingData() const { return nullptr; }
+    // A currency's balance changed outside a purchase flow (its display refreshes).
+    virtual void OnCurrencyChanged(CurrencyType currency) { (void)currency; }
 
     // --- what the fighters ask ---
     // The highest x a soldier may walk to (no limit unless the mode sets one).

@@ -23,27 +23,27 @@ public:
 
     SoldierData() { Initialize(); }
 
-    CryptoInt Level() const { return level; }
+    int32_t Level() const override { return level; }
     CryptoInt Ap() const { return ap; }
     void SetAp(CryptoInt value) { ap = value; }
-    CryptoInt SoloReachBossIndex() const { return soloReachBossIndex; }
-    CryptoInt OnlyDefeatBossIndex() const { return onlyDefeatBossIndex; }
+    int32_t SoloReachBossIndex() const override { return soloReachBossIndex; }
+    int32_t OnlyDefeatBossIndex() const override { return onlyDefeatBossIndex; }
     int32_t LevelLimitIndex() const override { return levelLimitIndex; }
-    void SetLevelLimitIndex(int32_t value) { levelLimitIndex = value; }
+    void SetLevelLimitIndex(int32_t value) override { levelLimitIndex = value; }
     CryptoInt MaxLevel() const;
     bool IsRandomAbilityAllMax();
-    int GetAbilityLevel(int rewardId);
+    int GetAbilityLevel(int rewardId) override;
     void SetFound(int32_t rewardId) override;
     void SetHidden(int32_t rewardId, bool isHidden) override;
     int GetAbilityLevelInt(int rewardId);
     bool IsAbilityFound(int rewardId);
-    int AddAbility(int rewardId, int addedSize, int maxLevel);
+    int AddAbility(int rewardId, int addedSize, int maxLevel) override;
     int DecreaseAbility(int rewardId, int size);
     void ResetAbility(const std::vector<const SoldierAbilityMaster*>& candidates);
     void ResetAp(int inheritanceAp);
     bool CheckAbilityAp(int newAbilityAp);
     bool CheckIfApIsEnough(int cost) const;
-    bool Consume(int cost);
+    bool Consume(int cost) override;
     bool IsMaxLevel() const;
     bool IsAbilityMaxLevel(const SoldierAbilityMaster& master);
     void CheckIsRandomAbilityAllMax();

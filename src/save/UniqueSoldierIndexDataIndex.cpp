@@ -1,8 +1,10 @@
 #include "save/UniqueSoldierIndexDataIndex.h"
 
+#include "battle/World.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "save/RecordFields.h"
 #include "save/UniqueSoldierData.h"
+#include "save/UniqueSoldierFormingData.h"
 #include "soldiers/UniqueLevelLogic.h"
 #include "soldiers/UniqueRecruitLogic.h"
 
@@ -71,6 +73,12 @@ void UniqueSoldierIndexDataIndex::WriteFields(Json& data) const {
 
 void UniqueSoldierIndexDataIndex::ReadFields(const Json& data) {
     ReadFieldsOf(*this, data);
+}
+
+bool UniqueSoldierIndexDataIndex::IsForming(const World& world,
+                                            const UniqueSoldierIndexDataIndex& index) {
+    const UniqueSoldierFormingData* forming = world.GetCurrentFormingData();
+    return forming != nullptr && forming->IsForming(index.UniqueId());
 }
 
 }  // namespace solvane

@@ -16,6 +16,7 @@
 namespace solvane {
 
 class UniqueSoldierData;
+class World;
 
 class UniqueSoldierIndexDataIndex : public UniqueSoldierVisualData {
 public:
@@ -60,6 +61,8 @@ public:
     EvalRankType GetStatusRank(BattleStatusType type);
     float GetTotalStatusLevel() const { return TotalStatusLevelCache; }
     EvalRankType GetTotalStatusRank() const;
+    // Whether the soldier holds a slot in the world's current party.
+    static bool IsForming(const World& world, const UniqueSoldierIndexDataIndex& index);
 
     template <class V>
     void Fields(V& v);

@@ -19,9 +19,9 @@ namespace solvane {
 
 void UniquePlayerParams::CopyFrom(const UniquePlayerParams& copied) {
     values_ = copied.values_;
-    spGuard = copied.spGuard;
-    reduceAttackSp = copied.reduceAttackSp;
-    spAttackMultiplier = copied.spAttackMultiplier;
+    spGuard_ = copied.spGuard_;
+    reduceAttackSp_ = copied.reduceAttackSp_;
+    spAttackMultiplier_ = copied.spAttackMultiplier_;
     fighterType = copied.fighterType;
     master = copied.master;
     uniqueSoldier = copied.uniqueSoldier;
@@ -81,19 +81,23 @@ void UniquePlayerParams::ApplyParamAfterMaster(int32_t, const PlayerParamMasterB
     p.resurrectionTime = row.resurrectionTime;
     p.atk1 = p.atk1 * (static_cast<float>(U(A::SpAttack)) + 100.0f) / 100;
     p.maxSp = p.maxSp * (static_cast<float>(U(A::SpUp)) + 100.0f) / 100.0f;
-    spGuard = static_cast<float>(U(A::SpGuard));
+    spGuard_ = static_cast<float>(U(A::SpGuard));
     p.recoverHp = p.recoverHp * (100.0f + static_cast<float>(U(A::HpRecoveryUp))) / 100.0f;
     p.recoverSp =
         p.recoverSp *
         static_cast<float>(100 + U(A::SpRecoveryUp) + ability.Get(row.type, A::SpRecoveryUp)) /
         100.0f;
-    reduceAttackSp = static_cast<float>(U(A::SpReduce));
-    spAttackMultiplier = static_cast<float>(U(A::SpAttack));
+    reduceAttackSp_ = static_cast<float>(U(A::SpReduce));
+    spAttackMultiplier_ = static_cast<float>(U(A::SpAttack));
 }
 
 const UniquePlayerParamMaster& UniquePlayerParams::Row() const {
     if (!master) throw std::logic_error("UniquePlayerParams: read without a soldier");
     return *master;
+}
+
+bool UniquePlayerParams::IsImmortal() const {
+    return uniqueSoldier && uniqueSoldier->IsImmortal();
 }
 
 int32_t UniquePlayerParams::uniqueId() const {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/IVisualParams.h"
+#include "battle/UniquePlayerFighter.h"
 #include "growth/IPlayerParams.h"
 #include "masterdata/types/AttackType.h"
 #include "masterdata/types/BattleStatusType.h"
@@ -19,7 +20,7 @@ class OnePlayUniqueSoldierData;
 class UniquePlayerParamMaster;
 class UniqueSoldierData;
 
-class UniquePlayerParams : public IPlayerParams, public IVisualParams {
+class UniquePlayerParams : public IPlayerParams, public IVisualParams, public IUniqueFighterParams {
 public:
     UniquePlayerParams() = default;
     // Every number, the row and the soldier; the slot record and the slot number stay.
@@ -46,17 +47,24 @@ public:
     // An empty slot has no row (the other values are the last soldier's and are not read).
     bool hasMaster() const { return master != nullptr; }
     void ClearMaster() { master = nullptr; }
-    int32_t uniqueId() const;
     UniqueSoldierData* soldierData() const { return uniqueSoldier; }
+
+    // IUniqueFighterParams: the stamina and revival values the unique fighter reads.
+    int32_t uniqueId() const override;
+    bool IsImmortal() const override;
+    float maxSp() const override { return values_.maxSp; }
+    float attackSp() const override { return values_.attackSp; }
+    float reduceAttackSp() const override { return reduceAttackSp_; }
+    float spAttackMultiplier() const override { return spAttackMultiplier_; }
+    float recoverSp() const override { return values_.recoverSp; }
+    float recoverHp() const override { return values_.recoverHp; }
+    float spGuard() const override { return spGuard_; }
+    float resurrectionTime() const override { return values_.resurrectionTime; }
 
     const UniquePlayerParamMaster* master = nullptr;
     UniqueSoldierData* uniqueSoldier = nullptr;
     OnePlayUniqueSoldierData* oneUniqueData = nullptr;
     int32_t formingIndex = 0;
-    // Totals of the soldier's own abilities.
-    float spGuard = 0;
-    float reduceAttackSp = 0;
-    float spAttackMultiplier = 0;
     // Stays None: no step sets it for a unique soldier.
     FighterType fighterType = FighterType::None;
 
@@ -147,6 +155,10 @@ private:
     float ApplyBasicStatus(BattleStatusType type) const;
 
     PlayerParamValues values_;
+    // Totals of the soldier's own abilities.
+    float spGuard_ = 0;
+    float reduceAttackSp_ = 0;
+    float spAttackMultiplier_ = 0;
 };
 
 }  // namespace solvane

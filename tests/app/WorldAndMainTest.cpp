@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "app/Bar.h"
 #include "app/BootFailureWindow.h"
 #include "app/MainParts.h"
 #include "app/SessionManager.h"
@@ -303,29 +304,10 @@ struct FailingUI : solvane::SolvaneUI {
     void LockStageDisp() override {}
     void ShowLoading() override {}
 };
-struct CountingBar : solvane::IPlace, solvane::Bar {
-    int setups = 0;
+struct CountingBar : solvane::Bar {
+    static inline int setups = 0;
     void Setup(solvane::Main*) override { ++setups; }
     void OnUpdateWhenHidden() override {}
-    bool IsVisiting() const override { return false; }
-    void SetIsVisiting(bool) override {}
-    solvane::SoundPlayerPool* soundPlayer() const override { return nullptr; }
-    std::string bgmKey() const override { return {}; }
-    solvane::SoundPlayer* bgmPlayer() const override { return nullptr; }
-    engine::AudioMixerSnapshot* GetAudioMixerSnapShot() const override { return nullptr; }
-    engine::GameObject* thisSceneObject() override { return nullptr; }
-    solvane::PlaceType placeType() const override { return solvane::PlaceType::Bar; }
-    solvane::WorldCamera* GetPlaceCamera() const override { return nullptr; }
-    const std::vector<solvane::TarvoUIType>& GetActiveTarvoUIsInThisPlace() const override {
-        return uis;
-    }
-    void OnModeStart() override {}
-    void OnPlaceEnter() override {}
-    void OnPlaceExit() override {}
-    void LockTap() override {}
-    void UnlockTap() override {}
-    void OnSamePlaceEnter() override {}
-    std::vector<solvane::TarvoUIType> uis;
 };
 
 TEST_F(AppTest, AFailingStartShowsTheBootFailureWindowWithoutLoginIds) {
@@ -337,13 +319,12 @@ TEST_F(AppTest, AFailingStartShowsTheBootFailureWindowWithoutLoginIds) {
         solvane::Mgr::Save().SaveAll(false);
     }
     static FailingUI failingUi;
-    static CountingBar bar;
-    bar.setups = 0;
+    CountingBar::setups = 0;
     engine::SceneManager::RegisterScene("Main", [] {
         solvane::BuildMainScene();
         auto* main = engine::Object::FindObjectOfType<solvane::Main>();
         main->ui = &failingUi;
-        main->placeRoot->bar = &bar;
+        main->placeRoot->bar = engine::GameObject::Create("Bar")->AddComponent<CountingBar>();
     });
     engine::LogCapture log;
     engine::SceneManager::LoadScene("Main");
@@ -352,7 +333,7 @@ TEST_F(AppTest, AFailingStartShowsTheBootFailureWindowWithoutLoginIds) {
     const auto& fatal = main->useCase->handleFatalError;
     EXPECT_NE(fatal.lastMessage.find("ui set-up failed"), std::string::npos);
     EXPECT_NE(fatal.lastMessage.find("An error occurred while start the app."), std::string::npos);
-    EXPECT_EQ(bar.setups, 0) << "the bar is not set up";
+    EXPECT_EQ(CountingBar::setups, 0) << "the bar is not set up";
     EXPECT_EQ(main->useCase->startGame.main, nullptr) << "the use cases are not set up";
     EXPECT_FALSE(main->gameObject()->activeSelf()) << "the game is switched off";
     EXPECT_EQ(fatal.lastIdLine.find("SECRETCUSTOMID"), std::string::npos);

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "GrowthFixture.h"
+#include "engine/Service.h"
 #include "growth/CharaManager.h"
+#include "growth/LevelLogic.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
@@ -72,6 +74,26 @@ TEST_F(UniqueSlotsTest, FilledSlotsAreRecomputedAndEmptyOnesReadAsEmpty) {
     ASSERT_NE(found, nullptr);
     EXPECT_DOUBLE_EQ(found->values().atk1.Value(), 6) << "an empty slot keeps its old numbers";
     chara.onCharaMaxHpUpdated.Unsubscribe(token);
+}
+
+TEST_F(UniqueSlotsTest, ARunEndShareGrowsWithTheSlotsGrowthSpeed) {
+    chara.UpdateAll();
+    engine::ScopedService<CharaManager> registeredChara{&chara};
+    UniqueSoldierData soldier(55);
+    soldier.uniqueStatus.SetLevel(BattleStatusType::GrowSpeed, 5.0f);  // growth speed 50
+    std::vector<UniqueSoldierData*> party(12, nullptr);
+    party[2] = &soldier;
+    run->chara.uniqueCharaDamages[2] = BigInteger(10);
+    run->stats.totalExp = 100;
+    run->statistics.IncreaseValue(OnePlayStatsCategory::PlayTime, 1);
+    std::vector<SoldierResultInfo> results;
+    LevelLogic::ApplyGainExp(*run, results, party);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].IsUnique);
+    EXPECT_EQ(results[0].Index, 2);
+    EXPECT_EQ(results[0].GainExp, 150);
+    EXPECT_EQ(results[0].soldierData, &soldier.soldierData);
+    EXPECT_GT(results[0].GainStatusPoint, 0);
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ public:
     void SetFound(int32_t rewardId) override { found.push_back(rewardId); }
     void SetHidden(int32_t rewardId, bool flag) override { hidden[rewardId] = flag; }
     int32_t LevelLimitIndex() const override { return limitIndex; }
+    void SetLevelLimitIndex(int32_t value) override { limitIndex = value; }
+    int32_t Level() const override { return 0; }
+    int32_t SoloReachBossIndex() const override { return -1; }
+    int32_t OnlyDefeatBossIndex() const override { return -1; }
+    int GetAbilityLevel(int) override { return 0; }
+    int AddAbility(int, int, int) override { return 0; }
+    bool Consume(int) override { return false; }
 };
 
 SoldierAbilityMaster Ability(int32_t rewardId, AcquisitionRouteType = AcquisitionRouteType::None) {

@@ -87,9 +87,9 @@ TEST_F(UniquePlayerParamsTest, StatusLevelZeroGivesTheCurvesStartingValues) {
     EXPECT_FLOAT_EQ(v.recoverHp, 4.0f);
     EXPECT_FLOAT_EQ(v.recoverSp, 5.0f);
     EXPECT_FLOAT_EQ(v.resurrectionTime, 10.0f);
-    EXPECT_EQ(params.spGuard, 0.0f);
-    EXPECT_EQ(params.reduceAttackSp, 0.0f);
-    EXPECT_EQ(params.spAttackMultiplier, 0.0f);
+    EXPECT_EQ(params.spGuard(), 0.0f);
+    EXPECT_EQ(params.reduceAttackSp(), 0.0f);
+    EXPECT_EQ(params.spAttackMultiplier(), 0.0f);
     EXPECT_EQ(params.formingIndex, 4);
     EXPECT_EQ(params.oneUniqueData, &*run->chara.uniquePlayers[4]);
     EXPECT_EQ(params.fighterType, FighterType::None);
@@ -134,9 +134,9 @@ TEST_F(UniquePlayerParamsTest, TheSoldiersOwnStaminaAbilities) {
     give(AbilityType::HpRecoveryUp, 100);
     params.Update(0, id, 0, mode, abilities);
     EXPECT_NEAR(params.values().atk1.Value(), atkBefore * 1.5, 1e-6 * atkBefore);
-    EXPECT_EQ(params.spAttackMultiplier, 50.0f) << "the raw total as well";
+    EXPECT_EQ(params.spAttackMultiplier(), 50.0f) << "the raw total as well";
     EXPECT_FLOAT_EQ(params.values().maxSp, spBefore * 1.2f);
-    EXPECT_EQ(params.spGuard, 7.0f);
+    EXPECT_EQ(params.spGuard(), 7.0f);
     EXPECT_FLOAT_EQ(params.values().recoverHp, 8.0f);
 }
 
