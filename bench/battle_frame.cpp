@@ -16,6 +16,7 @@
 #include "battle/GameTime.h"
 #include "battle/HeadlessViews.h"
 #include "battle/Params.h"
+#include "battle/UniquePlayerFighter.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
@@ -56,6 +57,21 @@ public:
     int64_t Get(AbilityType) const override { return 0; }
 };
 
+// A unique soldier's parameters: SP spent by its attacks and refilled while it rests.
+class UniqueKind : public Params, public IUniqueFighterParams {
+public:
+    int32_t uniqueId() const override { return 1; }
+    bool IsImmortal() const override { return false; }
+    float maxSp() const override { return 100.0f; }
+    float attackSp() const override { return 10.0f; }
+    float reduceAttackSp() const override { return 0.0f; }
+    float spAttackMultiplier() const override { return 0.0f; }
+    float recoverSp() const override { return 20.0f; }
+    float recoverHp() const override { return 5.0f; }
+    float spGuard() const override { return 40.0f; }
+    float resurrectionTime() const override { return 10.0f; }
+};
+
 Params Kind(FighterType type, double hp, double atk) {
     Params p;
     p.SetMaxHp(BigInteger(hp));
@@ -78,7 +94,7 @@ Params Kind(FighterType type, double hp, double atk) {
 // A lane in full battle: soldiers of every kind (melee, archers, area casters, a healer) and 250
 // monsters (melee and archers) that never die, so every frame stays busy.
 struct Battle {
-    Battle() {
+    explicit Battle(bool withUniques = false) {
         engine::Time::Reset();
         GameTime::Initialize();  // a clock run far by the baseline would lose small steps
         engine::Random::InitState(7);
@@ -109,6 +125,11 @@ struct Battle {
             Params& kind = i % 5 == 0 ? archer : i % 5 == 1 ? caster : i % 10 == 2 ? healer : melee;
             lane.SpawnPlayer(kind, 0.1f * static_cast<float>(i));
         }
+        if (withUniques) {
+            static_cast<Params&>(unique) = Kind(FighterType::Soldier, 1e300, 1);
+            unique.SetMasterStrategy(FighterStrategy::Unique);
+            for (int i = 0; i < 12; ++i) lane.SpawnUnique(unique, 0.05f * static_cast<float>(i), i);
+        }
         for (int i = 0; i < 250; ++i)
             lane.SpawnMonster(i % 4 == 0 ? monsterArcher : monster,
                               6.0f + 0.05f * static_cast<float>(i));
@@ -127,6 +148,7 @@ struct Battle {
     MasterManager master;
     NoAbilities abilities;
     Params melee, archer, caster, healer, monster, monsterArcher;
+    UniqueKind unique;
     HeadlessLane lane{300, 1024};
 };
 
@@ -150,7 +172,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame);
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle;
+    Battle battle(state.range(0) != 0);
     long long shots = 0;
     auto counter =
         BattleLogic::onFighterDefend().Subscribe([&](Fighter&, const DefendInfo&) { ++shots; });
@@ -164,6 +186,8 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["bullets_in_flight"] = static_cast<double>(battle.lane.bullets.RentedCount());
     state.counters["fighters"] = static_cast<double>(battle.lane.lane.Length());
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+// Argument 0: the party of ordinary soldiers; 1: the same with the 12 unique soldiers (SP spent
+// and recovered, retreats and rests) beside it.
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

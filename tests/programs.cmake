@@ -76,11 +76,12 @@ if(SOLVANE_PYTHON3)
   set_tests_properties(assets_reproducible PROPERTIES PASS_REGULAR_EXPRESSION "assets reproducible")
 endif()
 
-# A battle frame with the full party and 250 monsters allocates nothing once the pools are warm.
+# A battle frame with the full party (with and without the unique soldiers) and 250 monsters
+# allocates nothing once the pools are warm.
 if(SOLVANE_BUILD_BENCH)
   add_test(NAME battle_frame_allocates_nothing
     COMMAND bench_battle_frame --benchmark_filter=BM_BattleFrame --benchmark_min_time=0.05)
   set_tests_properties(battle_frame_allocates_nothing PROPERTIES
     PASS_REGULAR_EXPRESSION "allocs_per_frame=0 "
-    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}|allocs_per_frame=[0-9.]*[1-9]")
 endif()

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/usecases/PlaceUseCaseBase.h"
 #include "app/usecases/UseCase_ViewBar.h"
+#include "battle/VisualParams.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
@@ -47,12 +48,47 @@ World* SceneWorld(const Main* mainRoot) {
     return World::Exists() ? World::Instance() : nullptr;
 }
 
+InstanteVisualParams ResidentVisual(const char* prefix, bool mirrored) {
+    InstanteVisualParams v(prefix);
+    v.animSpd_ = 0.13f;
+    v.walkAnimSpd_ = 0.052f;
+    v.minOffsetY_ = -0.04f;
+    v.maxOffsetY_ = 0.04f;
+    v.centerX_ = 0.0f;
+    v.centerY_ = 0.3f;
+    v.flipX_ = mirrored;
+    return v;
+}
+
+void DrawResident(const BarUniqueSoldierViewUI& slot, const IVisualParams& visual) {
+    if (slot.viewUI != nullptr)
+        slot.viewUI->UpdateUI(visual, CharaAnimType::Idle, FighterVariationType::None);
+}
+
 void SwitchLights(const std::vector<engine::Light2D*>& lights, bool on) {
     for (engine::Light2D* light : lights)
         if (light != nullptr && light->enabled() != on) light->SetEnabled(on);
 }
 
 }  // namespace
+
+const IVisualParams& Bar::bartenderVisualParams() {
+    static const InstanteVisualParams visual = ResidentVisual("unique/bartender/bartender", false);
+    return visual;
+}
+
+const IVisualParams& Bar::zovovoVisualParams() {
+    static const InstanteVisualParams visual = ResidentVisual("unique/zovovo/zovovo", true);
+    return visual;
+}
+
+void Bar::UpdateBartenderUI() {
+    DrawResident(bartenderUI, bartenderVisualParams());
+}
+
+void Bar::UpdateZovovoUI() {
+    DrawResident(zovovoUI, zovovoVisualParams());
+}
 
 void Bar::Setup(Main* mainRoot) {
     main = mainRoot;

@@ -72,6 +72,10 @@ class Bar : public SceneSingleton<Bar>, public IPlace {
 public:
     Bar() { dontDestroy = false; }
 
+    // How the bartender and the second resident are drawn (they never fight).
+    static const IVisualParams& bartenderVisualParams();
+    static const IVisualParams& zovovoVisualParams();
+
     // Called by Main's creation step (Main keeps the bar it set up).
     virtual void Setup(Main* mainRoot);
     // Main's per-frame call while the player is elsewhere.

@@ -29,11 +29,6 @@ public:
     virtual void OnUpdate() = 0;
 };
 
-class DepthChecker {
-public:
-    virtual ~DepthChecker() = default;
-};
-
 class Story {
 public:
     virtual ~Story() = default;

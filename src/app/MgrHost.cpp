@@ -6,6 +6,7 @@
 #include "app/ScreenManager.h"
 #include "app/SessionManager.h"
 #include "app/UIManager.h"
+#include "battle/WorldBgObjectManager.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioMixer.h"
 #include "foundation/LocalizationTable.h"
@@ -37,6 +38,7 @@ struct MgrHost::Managers {
     AttributionManager attribution;
     AnalyticsManager analytics;
     FontManager font;
+    WorldBgObjectManager worldBgObject;
 };
 
 MgrHost::MgrHost() = default;
@@ -64,6 +66,9 @@ void MgrHost::CreateManagers() {
     Mgr::SetAttribution(&m.attribution);
     Mgr::SetAnalytics(&m.analytics);
     Mgr::SetFont(&m.font);
+    // The background sets stand under a child of the registry, so they outlive scene loads.
+    m.worldBgObject.bgLocate = engine::GameObject::Create("BgLocate", transform())->transform();
+    Mgr::SetWorldBgObject(&m.worldBgObject);
     SaveServices::crashReportLog = [analytics = &m.analytics](const std::string& line) {
         analytics->AddCrashReportLog(line);
     };
@@ -95,6 +100,7 @@ void MgrHost::OnDestroy() {
     engine::Service<AttributionManager>::Clear(&m.attribution);
     engine::Service<AnalyticsManager>::Clear(&m.analytics);
     engine::Service<FontManager>::Clear(&m.font);
+    engine::Service<WorldBgObjectManager>::Clear(&m.worldBgObject);
     SaveServices::crashReportLog = nullptr;
 }
 

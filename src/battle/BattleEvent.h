@@ -91,6 +91,8 @@ public:
         if (event_ != nullptr) event_->Unsubscribe(token_);
         event_ = nullptr;
     }
+    // Forgets the event without touching it (it is already gone).
+    void Release() { event_ = nullptr; }
 
 private:
     BattleEvent<Args...>* event_ = nullptr;

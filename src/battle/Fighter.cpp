@@ -6,6 +6,7 @@
 #include "battle/BattleLogic.h"
 #include "battle/BattleServices.h"
 #include "battle/BattleView.h"
+#include "battle/DungeonArea.h"
 #include "battle/FighterStrategy.h"
 #include "battle/GameTime.h"
 #include "battle/IParams.h"
@@ -484,6 +485,8 @@ float MonsterFighter::KnockBackMinX() const {
 
 void MonsterFighter::OnReturn() {
     Fighter::OnReturn();
+    // The area forgets a boss that left.
+    if (area) area->OnReturn(*this);
     area = nullptr;
 }
 

@@ -77,6 +77,7 @@ public:
     virtual float MaxWalkX() const { return FLT_MAX; }
     virtual float KnockBackMinX() const { return -FLT_MAX; }
     virtual bool CanRebirth() const { return true; }
+    // True only for a UniquePlayerFighter (the strategies rely on it).
     virtual bool IsUnique() const { return false; }
     virtual bool IsCameraTargetAble() const { return true; }
     virtual void OnRent();

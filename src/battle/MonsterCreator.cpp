@@ -10,10 +10,10 @@ MonsterCreator::MonsterCreator(const MonsterParamMaster* master, float minTime, 
     : paramMaster(master),
       minCreationTime(minTime),
       maxCreationTime(maxTime),
-      variations_(variationProb) {}
+      variationWAM(variationProb) {}
 
 FighterVariationType MonsterCreator::ChooseVariation() const {
-    const int at = variations_.SelectOne();
+    const int at = variationWAM.SelectOne();
     return static_cast<FighterVariationType>(at < 0 ? 0 : at);
 }
 

@@ -21,13 +21,15 @@ public:
     // Battle-clock time of the next spawn.
     float nextCreationTime = 0.0f;
 
-    // The drawn variation: position 0 None, 1 Giant, 2 SuperGiant.
+    // Weights by variation value: position 0 None, 1 Giant, 2 SuperGiant.
+    WAM variationWAM;
+
+    // The drawn variation.
     FighterVariationType ChooseVariation() const;
     // The clock plus a uniform time between the two intervals.
     void SetNextCreationTime();
-
-private:
-    WAM variations_;
+    // Monsters per second: one over the mean interval.
+    float AveragePopVelocity() const { return 1.0f / ((minCreationTime + maxCreationTime) * 0.5f); }
 };
 
 }  // namespace solvane

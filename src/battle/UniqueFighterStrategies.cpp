@@ -7,8 +7,9 @@ namespace solvane {
 
 namespace {
 
+// Only the unique soldier's fighter answers IsUnique.
 UniquePlayerFighter* AsUnique(Fighter& self) {
-    return dynamic_cast<UniquePlayerFighter*>(&self);
+    return self.IsUnique() ? static_cast<UniquePlayerFighter*>(&self) : nullptr;
 }
 
 bool IsMotivated(UniquePlayerFighter* u) {

@@ -150,6 +150,12 @@ void UniquePlayerFighter::OnUpdate() {
     }
 }
 
+void UniquePlayerFighter::OnRent() {
+    PlayerFighter::OnRent();
+    isDeadAnimationEnd = false;
+    isEscapeDash = false;
+}
+
 void UniquePlayerFighter::Revive() {
     SetHp(param->maxHp());
     SetSp(MaxSp());

@@ -59,6 +59,7 @@ public:
     bool CanRebirth() const override { return false; }
     bool IsUnique() const override { return true; }
     bool IsCameraTargetAble() const override { return hp > 0.0; }
+    void OnRent() override;
     void OnUpdate() override;
     void OnUpdateIdle() override;
     void OnConsumeAttackSp() override;
@@ -89,7 +90,8 @@ public:
     // Full hit points and SP, standing idle.
     void Revive();
     // What the unique-soldier pool sets each time it puts the soldier on the lane. A soldier
-    // placed dead counts as having finished its death; a living one will report its next death.
+    // placed dead counts as having finished its death; a living one (and every newly rented one)
+    // will report its next death.
     void Place(BigInteger currentHp, float currentSp, int32_t formingIndex,
                DeadAnimationEndHandler handler);
 
@@ -103,6 +105,11 @@ public:
 private:
     void UpdateSpBar();
     float MaxSp() const;
+
+    // The casts are remembered: they run several times a frame per soldier.
+    mutable const IParams* castParam_ = nullptr;
+    mutable const IUniqueFighterParams* uParam_ = nullptr;
+    IUniquePlayerView* uView_ = nullptr;
 };
 
 }  // namespace solvane

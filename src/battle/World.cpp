@@ -3,8 +3,12 @@
 #include <stdexcept>
 
 #include "battle/ActorPools.h"
+#include "battle/CharaViewSequence.h"
+#include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/GameTime.h"
+#include "battle/HeadlessViews.h"
+#include "battle/WorldBgObjectManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
@@ -19,22 +23,106 @@
 
 namespace solvane {
 
+World::World() {
+    dontDestroy = false;
+}
+
+World::~World() = default;
+
+void World::MakeMissingParts() {
+    if (!headlessBullets_) headlessBullets_ = std::make_unique<HeadlessBulletPool>(512);
+    if (!characterSequence) {
+        ownSequence_ = std::make_unique<CharaViewSequence>();
+        characterSequence = ownSequence_.get();
+    }
+    if (!dungeon) {
+        ownDungeon_ = std::make_unique<DungeonManager>();
+        dungeon = ownDungeon_.get();
+    }
+    if (!playerPool) {
+        ownPlayerPool_ = std::make_unique<PlayerPool>();
+        ownPlayerPool_->Create(this);
+        playerPool = ownPlayerPool_.get();
+    }
+    if (!uniquePlayerPool) {
+        ownUniquePlayerPool_ = std::make_unique<UniquePlayerPool>();
+        // At most the twelve party slots stand on the lane.
+        ownUniquePlayerPool_->poolSize = 12;
+        ownUniquePlayerPool_->Create(this);
+        uniquePlayerPool = ownUniquePlayerPool_.get();
+    }
+    if (!enemyPool) {
+        ownEnemyPool_ = std::make_unique<EnemyPool>();
+        ownEnemyPool_->Create(this);
+        enemyPool = ownEnemyPool_.get();
+    }
+}
+
 void World::Setup(Main* mainRoot) {
     main = mainRoot;
+    MakeMissingParts();
     if (worldCam) worldCam->Setup(mainRoot);
     if (draggableCam) draggableCam->SetDraggable(true);
 }
 
-void World::Initialize(IGameMode* newMode, int /*eventId*/, bool /*firstLaunched*/) {
+void World::Initialize(IGameMode* newMode, int eventId, bool firstLaunched) {
     if (PlaceRoot::Exists()) PlaceRoot::Instance()->SetWorld(this);
+    MakeMissingParts();
+    if (WorldBgObjectManager* backgrounds = Mgr::WorldBgObjectOrNull(); backgrounds && newMode) {
+        bgManager =
+            backgrounds->CreateBgManagerOrCache(newMode->type(), eventId, worldCam, boundaries);
+        backgrounds->ShowCurrent();
+        if (bgManager) bgManager->SetGlobalLights(true);
+    }
     currentMode = newMode;
-    if (draggableCam) draggableCam->SetOrthographicSize(3.1f);
+    dungeon->Setup(this);
     OnePlayData* one = currentMode ? currentMode->one() : nullptr;
+    SetPortalX(one ? static_cast<float>(static_cast<int32_t>(one->stats.portalLevel())) : 0.0f);
+    if (draggableCam) draggableCam->SetOrthographicSize(3.1f);
+
+    enemyPool->ReturnAll();
+    dungeon->Initialize();
+    playerPool->ReturnAll();
+    playerPool->InitializeCreationTimeRandomly();
+    uniquePlayerPool->ReturnAll();
+
     const float youX = one && one->dungeon.YouPositionSaved()
                            ? static_cast<float>(one->dungeon.youX)
                            : GetYouPortalPosition();
+    you_ = nullptr;
+    if (currentMode) {
+        PlayerView* hero = playerPool->AddPlayer(currentMode->YouPlayerIndex(), youX, nullptr,
+                                                 FighterVariationType::None, false);
+        if (hero) {
+            hero->Play(CharaAnimType::Idle);
+            hero->z = -1.0f;
+            Fighter& fighter = hero->fighter();
+            if (one && one->dungeon.YouHpSaved()) fighter.SetHp(one->dungeon.youHp);
+            if (currentMode->YouAdvancing()) fighter.SetStrategy(FighterStrategy::None);
+            you_ = &fighter;
+        }
+    }
+    uniquePlayerPool->OnGameModeStart(main, firstLaunched);
+
     if (draggableCam) draggableCam->SetX(youX + draggableCam->offsetX());
     if (currentMode) currentMode->CheckCameraMax();
+}
+
+float World::GetPortalX() const {
+    return portal ? portal->position().x : portalX;
+}
+
+void World::SetPortalX(float x) {
+    portalX = x;
+    if (portal) {
+        engine::Vector3 p = portal->position();
+        p.x = x;
+        portal->SetPosition(p);
+    }
+}
+
+int32_t World::AreasCount() const {
+    return dungeon && dungeon->AreasCount() > 0 ? dungeon->AreasCount() : 1;
 }
 
 int World::Lock() {
@@ -59,8 +147,7 @@ void World::Show() {
 }
 
 float World::GetYouPortalPosition() const {
-    const float x = portal ? portal->position().x : 0.0f;
-    return x - 0.3f + 0.1f;
+    return GetPortalX() - 0.3f + 0.1f;
 }
 
 OnePlayStatsData* World::GetOneStatsData() const {

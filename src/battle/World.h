@@ -4,6 +4,7 @@
 // the battle clock and updates the pools and the mode. Two independent stop switches: a plain
 // flag and numbered locks (each flow releases only its own id).
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ class SoundPlayerPool;
 class SoundPlayer;
 class BgManager;
 class BgmCtrl;
+class DungeonManager;
+class CharaViewSequence;
+class HeadlessBulletPool;
+class IAppearanceEffects;
+class Boundaries;
+namespace battlepool {
+class ObjectPool;
+}
 
 // The HUD elements a place shows (the UI framework's list).
 enum class TarvoUIType : std::int32_t;
@@ -67,15 +76,28 @@ class BgManager {
 public:
     virtual ~BgManager() = default;
     virtual void SetGlobalLights(bool on) = 0;
+    // Hands the world camera and the world's boundaries to each background layer.
+    virtual void SetWorldContext(WorldCamera* worldCamera, Boundaries* boundaries) {
+        (void)worldCamera;
+        (void)boundaries;
+    }
 };
 
 class World : public SceneSingleton<World>, public IPlace {
 public:
-    World() { dontDestroy = false; }
+    World();
+    ~World() override;
 
     void Setup(Main* mainRoot);
-    // Binds the new mode and places the hero (the pools' part comes with the pools).
+    // Binds the new mode: background set, dungeon, portal, pools and the hero.
     void Initialize(IGameMode* newMode, int eventId, bool firstLaunched);
+    // The portal's x (the run's start); the scene's portal object when there is one.
+    float GetPortalX() const;
+    void SetPortalX(float x);
+    // The number of the dungeon's areas (1 without a dungeon).
+    int32_t AreasCount() const;
+    // The projectile views of the headless lane views.
+    HeadlessBulletPool* HeadlessBullets() const { return headlessBullets_.get(); }
 
     int Lock();
     void Unlock(int lockId);
@@ -139,6 +161,16 @@ public:
     PlayerPool* playerPool = nullptr;
     UniquePlayerPool* uniquePlayerPool = nullptr;
     EnemyPool* enemyPool = nullptr;
+    DungeonManager* dungeon = nullptr;
+    // The world's treasure objects.
+    battlepool::ObjectPool* treasurePool = nullptr;
+    // The soldiers' appearance effects (none: no effect).
+    IAppearanceEffects* appearanceEffects = nullptr;
+    Boundaries* boundaries = nullptr;
+    // The lane, made by Setup.
+    CharaViewSequence* characterSequence = nullptr;
+    // The portal's x when the scene gives no portal object.
+    float portalX = 0;
     IGameMode* currentMode = nullptr;
     Main* main = nullptr;
     float landWorldY = 0.9f;
@@ -149,7 +181,16 @@ protected:
     void Update() override;
 
 private:
+    // The parts the world makes itself when the scene gives none (the headless world).
+    void MakeMissingParts();
+
     Fighter* you_ = nullptr;
+    std::unique_ptr<CharaViewSequence> ownSequence_;
+    std::unique_ptr<HeadlessBulletPool> headlessBullets_;
+    std::unique_ptr<PlayerPool> ownPlayerPool_;
+    std::unique_ptr<UniquePlayerPool> ownUniquePlayerPool_;
+    std::unique_ptr<EnemyPool> ownEnemyPool_;
+    std::unique_ptr<DungeonManager> ownDungeon_;
 };
 
 // Maps a place type to its place.

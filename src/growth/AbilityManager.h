@@ -59,16 +59,16 @@ public:
     // --- plain sums over every source ---
     virtual int64_t Get(AbilityType type) const { return accums.Get(type); }
     int64_t Get(FighterType fType, AbilityType type) const { return accums.Get(fType, type); }
-    int64_t Get(RarityType rarityType, AbilityType type) const {
+    virtual int64_t Get(RarityType rarityType, AbilityType type) const {
         return accums.Get(rarityType, type);
     }
     // Under the player index, or with `unique` under the unique soldier's id.
-    int64_t Get(int32_t playerIndex, AbilityType type, bool unique) const {
+    virtual int64_t Get(int32_t playerIndex, AbilityType type, bool unique) const {
         return accums.Get(playerIndex, type, unique);
     }
     int64_t GetUnique(int32_t uniqueId, AbilityType type) const;
     // The row's fighter-type part plus its own part.
-    int64_t Get(const PlayerParamMasterBase& playerMaster, AbilityType type) const;
+    virtual int64_t Get(const PlayerParamMasterBase& playerMaster, AbilityType type) const;
     // The record's fighter-type part plus its per-soldier part (a unique soldier's by its id).
     int64_t Get(const IPlayerParams& param, AbilityType type) const;
     // eventId -1 is the plain sum.

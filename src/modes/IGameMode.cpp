@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/MonsterCreator.h"
 #include "masterdata/MainGoalTable.h"
 
 namespace solvane {
@@ -21,6 +22,10 @@ BigInteger IGameMode::CalcQuestReward(double, double, int32_t) const {
 
 BigInteger IGameMode::CalcPowerUpValue(int32_t, int32_t, int32_t, PowerUpType) const {
     throw std::logic_error("IGameMode.CalcPowerUpValue is not provided by this mode");
+}
+
+std::vector<MonsterCreator> IGameMode::ChooseMonsterCreator(DungeonArea&) {
+    return {};
 }
 
 }  // namespace solvane

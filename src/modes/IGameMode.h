@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/BigInteger.h"
+#include "masterdata/types/AcquisitionRouteType.h"
 #include "masterdata/types/CurrencyType.h"
 #include "masterdata/types/GameModeType.h"
 #include "masterdata/types/PowerUpType.h"
@@ -19,6 +20,13 @@ class MainGoalTable;
 class OnePlayData;
 class UniqueSoldierData;
 class UniqueSoldierFormingData;
+class DungeonManager;
+class DungeonArea;
+class MonsterCreator;
+class MonsterFighter;
+class MonsterParams;
+class MonsterParamMaster;
+class StageTable;
 
 // Where a mode is in its life: not started, updating every frame, finished.
 enum class GameModeStatus : int32_t { NotStarted = 0, OnUpdate = 1, Finished = 2 };
@@ -111,6 +119,36 @@ public:
     // The base value of a power-up at a level.
     virtual BigInteger CalcPowerUpValue(int32_t firstValue, int32_t up, int32_t level,
                                         PowerUpType type) const;
+
+    // --- the dungeon and its monsters (the battle core drives them) ---
+    // The mode's stage table; none while the mode has not loaded one.
+    virtual const StageTable* stageTable() const { return nullptr; }
+    virtual AcquisitionRouteType routeType() const { return AcquisitionRouteType::None; }
+    // Adds the run's areas with DungeonManager::AddDungeon.
+    virtual void SetupDungeon(DungeonManager& manager) { (void)manager; }
+    // Marks the areas behind the saved depth, makes the first other one current and places the
+    // bosses still to be fought.
+    virtual void InitializeDungeon(DungeonManager& manager) { (void)manager; }
+    // Gives an area that became current its monster creators.
+    virtual void OnActivateNextDungeon(DungeonArea& area) { (void)area; }
+    // The timed creators of an area without special boss-fight monsters.
+    virtual std::vector<MonsterCreator> ChooseMonsterCreator(DungeonArea& area);
+    // Raises a monster's atk and maxHp to its level.
+    virtual void CalcMonsterParam(MonsterParams& mParam, int32_t level,
+                                  const MonsterParamMaster& master) const {
+        (void)mParam;
+        (void)level;
+        (void)master;
+    }
+    // The monster-weakening ability sum as the mode lets it count.
+    virtual int64_t AffectMParamDown(int64_t value) const { return value; }
+    // The low-frequency step of one monster per frame.
+    virtual void OnEnemyLowUpdate(MonsterFighter& monster) { (void)monster; }
+    // Whether a unique soldier's death in battle is only temporary.
+    virtual bool IsImmortal(const UniqueSoldierData* uniqueSoldier) const {
+        (void)uniqueSoldier;
+        return false;
+    }
 };
 
 }  // namespace solvane

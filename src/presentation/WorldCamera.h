@@ -4,6 +4,7 @@
 namespace solvane {
 
 class Main;
+class CharaViewBase;
 
 class DraggableCamera {
 public:
@@ -21,6 +22,8 @@ public:
     virtual ~WorldCamera() = default;
     virtual void Setup(Main* main) = 0;
     virtual void OnUpdate() = 0;
+    // The deepest soldier changed (the camera may follow it).
+    virtual void OnMaxDepthPlayerUpdated(CharaViewBase& view) { (void)view; }
 };
 
 }  // namespace solvane

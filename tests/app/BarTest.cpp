@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/Bar.h"
 #include "app/usecases/PlaceUseCaseBase.h"
 #include "app/usecases/UseCase_ViewBar.h"
+#include "battle/IVisualParams.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/world/SpriteRenderer.h"
@@ -17,6 +19,7 @@
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "save/UniqueSoldierIndexData.h"
+#include "save/UniqueSoldierIndexDataIndex.h"
 
 namespace solvane {
 namespace {
@@ -139,6 +142,39 @@ TEST_F(BarTest, EmptySlotsShowTheirLockUnlessOpenOrSoldWithAPack) {
         EXPECT_TRUE(views[i].cleared);
         EXPECT_EQ(views[i].draws, 0);
     }
+}
+
+TEST_F(BarTest, ASoldierIsFormingWhileItHoldsASlotOfTheWorldsParty) {
+    World* world = engine::GameObject::Create("World")->AddComponent<World>();
+    manager()
+        .Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
+        .GetMainFormingData()
+        .Set(3, 42);
+    EXPECT_TRUE(UniqueSoldierIndexDataIndex::IsForming(*world, UniqueSoldierIndexDataIndex(42)));
+    EXPECT_FALSE(UniqueSoldierIndexDataIndex::IsForming(*world, UniqueSoldierIndexDataIndex(43)));
+}
+
+TEST_F(BarTest, TheResidentsAreDrawnFromTheirFixedLooks) {
+    struct Recorder : UniqueSoldierViewUI {
+        void UpdateUI(UniqueSoldierData&, CharaAnimType) override {}
+        void UpdateUI(const IVisualParams& v, CharaAnimType, FighterVariationType) override {
+            idleKey = v.idleAnimKey();
+            flipped = v.flipX();
+        }
+        void SetAlpha(float) override {}
+        std::string idleKey;
+        bool flipped = false;
+    } bartender, second;
+    bar->bartenderUI.viewUI = &bartender;
+    bar->zovovoUI.viewUI = &second;
+    bar->UpdateBartenderUI();
+    bar->UpdateZovovoUI();
+    EXPECT_EQ(bartender.idleKey, "unique/bartender/bartender-idle");
+    EXPECT_FALSE(bartender.flipped);
+    EXPECT_EQ(second.idleKey, "unique/zovovo/zovovo-idle");
+    EXPECT_TRUE(second.flipped);
+    EXPECT_FLOAT_EQ(Bar::bartenderVisualParams().centerY(), 0.3f);
+    EXPECT_EQ(Bar::bartenderVisualParams().uiScalePercent(), 100);
 }
 
 TEST_F(BarTest, TheHeroIsHalfSeenDuringARunAndRefreshedOnceAfterDeath) {

@@ -143,10 +143,13 @@ TEST_F(AppTest, TheHeroStartsAtTheSavedPositionOrBesideThePortal) {
     World world;
     PlacingCamera camera;
     auto* portal = engine::GameObject::Create("Portal")->transform();
-    portal->SetPosition(engine::Vector3(2, 0, 0));
+    portal->SetPosition(engine::Vector3(5, 0, 0));
     world.portal = portal;
     world.draggableCam = &camera;
     solvane::OnePlayData run;
+    // The portal stands at the run's portal level.
+    run.stats.powerUpLevels.assign(7, solvane::CryptoInt(0));
+    run.stats.powerUpLevels[1] = 2;
     RunMode mode;
     mode.run = &run;
     run.dungeon.youX = 12.5f;
@@ -157,6 +160,7 @@ TEST_F(AppTest, TheHeroStartsAtTheSavedPositionOrBesideThePortal) {
     world.Initialize(&mode, -1, false);
     EXPECT_FLOAT_EQ(camera.x, 2.0f - 0.3f + 0.1f + 1.0f);
     EXPECT_FLOAT_EQ(world.GetYouPortalPosition(), 2.0f - 0.3f + 0.1f);
+    EXPECT_FLOAT_EQ(portal->position().x, 2.0f);
 }
 
 // The frame steps of Main in one frame.

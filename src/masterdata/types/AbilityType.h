@@ -39,6 +39,11 @@ namespace solvane {
     X(InheritanceItemUp, 709) X(IllusionUniqueSoldierUp, 710) X(SpGuard, 1300) X(SpReduce, 1301)  \
     X(SpAttack, 1302) X(HpRecoveryUp, 1303) X(SpRecoveryUp, 1304) X(AvoidOldDeath, 1306)           \
     X(AvoidBattleDeath, 1307) X(SpUp, 1310) X(IncreaseUniqueAbility, 1314) X(LifeSpanUp, 1317)     \
+    X(MonsterAtkDown, 20) X(MonsterHpDown, 21) X(MonsterAtkDown2, 43) X(MonsterHpDown2, 44)       \
+    X(MonsterHpDown3, 63) X(MonsterSpdDown, 64) X(SoldierPopNumberUp, 40)                        \
+    X(SoldierPopNumberUp2, 42) X(SoldierPopNumberUp3, 47) X(LuminousSoldierUp, 58)               \
+    X(RareSolderUp, 410) X(SuperRareSolderUp, 413) X(PlayerRareSolderUp, 907)                    \
+    X(PlayerSuperRareSolderUp, 908)                                                              \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
