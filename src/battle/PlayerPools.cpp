@@ -16,7 +16,7 @@
 #include "growth/CharaManager.h"
 #include "growth/PlayerParams.h"
 #include "growth/PlayerScaledParams.h"
-#include "growth/UniquePlayerParams.h"
+#include "soldiers/UniquePlayerParams.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/PlayerParamTable.h"
 #include "modes/IGameMode.h"
