@@ -5,7 +5,7 @@
 #include "battle/World.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
-#include "growth/UniquePlayerParams.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
 

@@ -16,7 +16,6 @@
 #include "growth/CharaManager.h"
 #include "growth/PlayerParams.h"
 #include "growth/PlayerScaledParams.h"
-#include "growth/UniquePlayerParams.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/PlayerParamTable.h"
 #include "modes/IGameMode.h"
@@ -24,6 +23,7 @@
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
 

@@ -11,10 +11,10 @@
 #include "growth/CharaManager.h"
 #include "growth/IPlayerParams.h"
 #include "growth/PlayerParams.h"
-#include "growth/UniquePlayerParams.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
 namespace {

@@ -19,9 +19,8 @@ void CharaManager::Setup(const MasterManager& master) {
     for (std::size_t i = 0; i < master.playerTable.rows.size(); ++i)
         cachedParams.push_back(std::make_unique<PlayerParams>());
     cachedUniqueParams.clear();
-    UniquePlayerParamsFactory* factory = engine::Service<UniquePlayerParamsFactory>::Find();
     for (int32_t i = 0; i < SolvaneConst::MaxFormingSoldierNum; ++i)
-        cachedUniqueParams.push_back(factory ? factory->Create() : nullptr);
+        cachedUniqueParams.push_back(std::make_unique<UniquePlayerParams>());
     Mgr::SetChara(this);
 }
 

@@ -12,7 +12,7 @@
 #include "engine/Event.h"
 #include "foundation/BigInteger.h"
 #include "growth/PlayerParams.h"
-#include "growth/UniquePlayerParams.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
 
@@ -31,8 +31,7 @@ public:
     // Leaves the registry when it is still the registered one.
     ~CharaManager();
 
-    // One record per row of the loaded player table, and one per party slot made by the
-    // registered UniquePlayerParamsFactory (none without one: the slot reads as empty). Runs once
+    // One record per row of the loaded player table, and one empty record per party slot. Runs once
     // per process; the rows are the tables read by LoadTables, before the indexes are built.
     // Registers this manager with Mgr::SetChara.
     void Setup(const MasterManager& master);
@@ -59,8 +58,8 @@ public:
 
     // A bad index is a programming fault (throws).
     PlayerParams& GetPlayerParam(int32_t index) const;
-    // False with none for an index outside the slots; else the slot's record (none without a
-    // factory), true when it has a master.
+    // False with none for an index outside the slots; else the slot's record, true when it has
+    // a master.
     bool TryGetUniquePlayerParam(int32_t formingIndex, UniquePlayerParams*& found) const;
 
     // The boosts as the parameter getters read them: the registered manager's, or with none the

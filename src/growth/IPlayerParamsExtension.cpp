@@ -7,10 +7,10 @@
 #include "foundation/SolvaneConst.h"
 #include "growth/AbilityManager.h"
 #include "growth/IPlayerParams.h"
-#include "growth/UniquePlayerParams.h"
 #include "masterdata/PlayerParamTable.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
 namespace {

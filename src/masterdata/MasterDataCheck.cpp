@@ -1,10 +1,13 @@
 #include "masterdata/MasterDataCheck.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_set>
 
 #include "foundation/RewardLogic.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/StoryTables.h"
+#include "masterdata/UniquePlayerParamTable.h"
 
 namespace solvane {
 namespace {
@@ -39,6 +42,31 @@ private:
 template <class Table, class F>
 void EachRow(const Table& table, F&& f) {
     for (std::size_t i = 0; i < table.rows.size(); ++i) f(i, table.rows[i]);
+}
+
+// Recruiting draws a rarity again while its pool is empty and a name again until it has the
+// master's sex: data without a Rare or a Legend master, or without a general name of a sex the
+// masters use, would only end at the draws' bound.
+void CheckRecruitDraws(const MasterManager& m, std::vector<std::string>& faults) {
+    const auto& masters = m.uniquePlayerTable.rows;
+    if (masters.empty()) return;
+    for (RarityType rarity : {RarityType::Rare, RarityType::Legend})
+        if (std::none_of(masters.begin(), masters.end(),
+                         [&](const auto& u) { return u.rarity == rarity; }))
+            faults.push_back("UniquePlayerParamTable: no " + EnumName(rarity) +
+                             " master, which every recruitment may draw");
+    const auto& names = m.uniqueNameTable;
+    std::set<int32_t> reported;
+    for (const auto& u : masters) {
+        if (u.sexType == SexType::None || !reported.insert(ToInt(u.sexType)).second) continue;
+        bool found = false;
+        for (std::size_t i = static_cast<std::size_t>(std::max(names.GeneralNameStartIndex, 0));
+             i < names.rows.size() && !found; ++i)
+            found = names.rows[i].sexType == u.sexType;
+        if (!found)
+            faults.push_back("UniqueNameTable: no general name of sex " + EnumName(u.sexType) +
+                             " (used by \"" + u.key + "\")");
+    }
 }
 
 }  // namespace
@@ -76,6 +104,7 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
             if (id >= 0) c.Reward("CookingTable", i, id);  // -1: an empty slot
     });
     for (const EquipMaster* e : m.allEquipments) c.Ability(*e);
+    CheckRecruitDraws(m, c.faults);
     return std::move(c.faults);
 }
 

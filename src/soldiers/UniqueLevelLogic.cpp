@@ -1,10 +1,13 @@
 #include "soldiers/UniqueLevelLogic.h"
 
-#include "engine/Service.h"
-
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/ArgumentOutOfRangeException.h"
+#include "foundation/Format.h"
+#include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "save/OnePlayData.h"
 
 namespace solvane {
 namespace {
@@ -16,10 +19,104 @@ float FloorTenth(float level) {
     return std::floor(level / 10.0f);
 }
 
+// One step's gain: the height divisor of the level's band of ten, times the halving for every
+// ten levels above the soldier's own initial level.
+float LevelGain(float initialLevel, float level) {
+    const int step = static_cast<int>(level / 10.0f);
+    float divisor = std::clamp(Pow(1.3f, static_cast<float>(step)), 1.0f, 5.0f);
+    if (step >= 7) divisor *= Pow(1.7f, static_cast<float>(step - 6));
+    float decay = Pow(2.0f, (level - initialLevel) / -10.0f);
+    decay = decay < 1e-8f ? 1e-8f : std::min(decay, 1.0f);
+    return decay / divisor;
+}
+
+std::string Localized(std::string_view key, TemplateArgs args) {
+    const LocalizationManager* local = Mgr::LocalOrNull();
+    return local ? local->Format(key, args) : std::string();
+}
+
 }  // namespace
 
-void UniqueLevelLogic::SetInheritanceRule(const InheritanceRule* rule) {
-    engine::Service<const InheritanceRule>::Set(rule);
+int32_t UniqueLevelLogic::CalcBasicStatusCost(BattleStatusType /*type*/, float /*currentLevel*/) {
+    return 1;
+}
+
+float UniqueLevelLogic::CalcBasicStatusLevelUp(BattleStatusType /*type*/, float initialLevel,
+                                               float currentLevel) {
+    return LevelGain(initialLevel, currentLevel);
+}
+
+float UniqueLevelLogic::CalcBasicStatusLevelUpByInheritance(BattleStatusType /*status*/,
+                                                            float initialLevel,
+                                                            float inheritanceLevel) {
+    // The trained level plays no part: inheritance grows from the initial level on its own.
+    return LevelGain(initialLevel, initialLevel + inheritanceLevel);
+}
+
+float UniqueLevelLogic::CalcExponentFunc(float n, float a0, float b1, float b10) {
+    return a0 * Pow(b1, n) * Pow(b10, FloorTenth(n));
+}
+
+float UniqueLevelLogic::CalcExponentFunc2(float n, float a0, float b1, float b10, float threshold,
+                                          float a0_2, float b1_2, float b10_2) {
+    return n < threshold ? CalcExponentFunc(n, a0, b1, b10)
+                         : CalcExponentFunc(n - threshold, a0_2, b1_2, b10_2);
+}
+
+float UniqueLevelLogic::CalcLinearFunc(float n, float a0, float a99) {
+    return a0 + (a99 - a0) / 99.9f * n;
+}
+
+float UniqueLevelLogic::CalcLinearFunc2(float n, float a0, float a99, float threshold,
+                                        float a99_2) {
+    return n < threshold ? a0 + (a99 - a0) / threshold * n
+                         : a99 + (n - threshold) * (a99_2 - a99) / (99.9f - threshold);
+}
+
+float UniqueLevelLogic::GetEvaluationStatusRankFillRatio(float level) {
+    return std::fmod(level, 10.0f) / 10.0f;
+}
+
+std::string UniqueLevelLogic::GetStatusString(BattleStatusType statusType,
+                                              const BigInteger& value) {
+    switch (statusType) {
+        case BattleStatusType::Hp:
+        case BattleStatusType::Atk:
+        case BattleStatusType::Stamina:
+        case BattleStatusType::BaseCost:
+            return value.ToReadableString();
+        case BattleStatusType::WalkSpd:
+            return Localized("solder-spd-text", {TemplateArg(value.Value())});
+        case BattleStatusType::AttackSpd:
+            return Localized("soldier-atk-spd-text", {TemplateArg(value.Value())});
+        case BattleStatusType::AttackRange:
+        case BattleStatusType::MultipleRange:
+        case BattleStatusType::KnockBack:
+            return Localized("solder-range-text",
+                             {TemplateArg(Format("{0:0.###}", value.Value()))});
+        case BattleStatusType::Weight:
+            return Localized("solder-weight-text",
+                             {TemplateArg(Format("{0:0.##}", value.Value()))});
+        case BattleStatusType::GrowSpeed:
+            return "EXP +" + value.ToReadableString() + "%";
+        default:
+            return {};
+    }
+}
+
+int32_t UniqueLevelLogic::CalcAging(const OnePlayData& one) {
+    const auto depthYears =
+        std::clamp(static_cast<int64_t>(static_cast<double>(one.dungeon.Depth()) * 0.7) / 100,
+                   int64_t{0}, int64_t{8});
+    const float minutes =
+        static_cast<float>(static_cast<int64_t>(one.statistics.playMilisec)) / 60.0f / 1000.0f;
+    const auto timeYears = std::clamp(static_cast<int64_t>(minutes) / 300, int64_t{0}, int64_t{8});
+    return static_cast<int32_t>(2 + depthYears + timeYears);
+}
+
+int32_t UniqueLevelLogic::CalcDefenderModeAging(const OneDefendPlayData& one) {
+    const int32_t w = std::min(static_cast<int32_t>(one.wave) / 15, 10);
+    return w <= 0 ? 2 : w + 2;
 }
 
 float UniqueLevelLogic::GetMaxBasicStatusLevel(BattleStatusType /*status*/) {
@@ -104,14 +201,6 @@ float UniqueLevelLogic::CalcBasicStatusValueFrom80(BattleStatusType type, float 
     }
     throw ArgumentOutOfRangeException("type",
                                       "Specified argument was out of the range of valid values.");
-}
-
-float UniqueLevelLogic::CalcBasicStatusLevelUpByInheritance(BattleStatusType status,
-                                                            float initialLevel,
-                                                            float inheritanceLevel) {
-    const InheritanceRule* rule = engine::Service<const InheritanceRule>::Find();
-    return rule ? rule->CalcBasicStatusLevelUpByInheritance(status, initialLevel, inheritanceLevel)
-                : 0.0f;
 }
 
 }  // namespace solvane

@@ -6,7 +6,7 @@
 #include "growth/IPlayerParamsExtension.h"
 #include "growth/PlayerParams.h"
 #include "growth/PlayerScaledParams.h"
-#include "growth/UniquePlayerParams.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane::testing_growth {
 namespace {

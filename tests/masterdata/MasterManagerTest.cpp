@@ -550,6 +550,27 @@ TEST_F(MasterManagerTest, ReferenceCheckNamesRewardsAndAbilityTypesWithoutRows) 
     EXPECT_NE(faults[1].find("ability type 4242"), std::string::npos) << faults[1];
 }
 
+TEST_F(MasterManagerTest, RecruitDataThatWouldKeepADrawSpinningIsReported) {
+    auto mp = Empty();
+    MasterManager& m = *mp;
+    UniquePlayerParamMaster rare;
+    rare.key = "rare";
+    rare.rarity = RarityType::Rare;
+    rare.sexType = SexType::Female;
+    m.uniquePlayerTable.rows = {rare};
+    UniqueNameMaster male;
+    male.sexType = SexType::Male;
+    m.uniqueNameTable.GeneralNameStartIndex = 1;
+    m.uniqueNameTable.rows = {UniqueNameMaster{}, male};
+    m.uniqueNameTable.rows[0].sexType = SexType::Female;  // before the general names
+    m.Load();
+    const auto faults = MasterDataCheck::CheckReferences(m);
+    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("no Legend master"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("no general name of sex Female (used by \"rare\")"), std::string::npos)
+        << faults[1];
+}
+
 // What a load builds, as ids, to compare two loads.
 std::vector<int64_t> Snapshot(const MasterManager& m) {
     std::vector<int64_t> out;

@@ -29,23 +29,6 @@ float ValueAt(S status, float level) {
     return statuses.GetActualValue(status);
 }
 
-// Every status item adds its own level plus a tenth of the inheritance level reached so far.
-class GrowingRule : public UniqueLevelLogic::InheritanceRule {
-public:
-    float CalcBasicStatusLevelUpByInheritance(BattleStatusType, float initialLevel,
-                                              float inheritanceLevel) const override {
-        return 1.0f + initialLevel * 0.0f + inheritanceLevel * 0.1f;
-    }
-};
-
-class FixedEvaluator : public UniqueRecruitLogic::Evaluator {
-public:
-    std::pair<EvalRankType, float> EvaluateUniqueStatus(
-        const UniqueSoldierData& data) const override {
-        return {EvalRankType::B, 50.0f + data.uniqueStatus.GetTotalLevel(BattleStatusType::Hp)};
-    }
-};
-
 }  // namespace
 
 TEST_F(UniqueSoldierRecordTest, StatusCurvesStartWhereTheyShouldAndMeetAt80) {
@@ -149,15 +132,15 @@ TEST_F(UniqueSoldierRecordTest, HighestStatusLevelUpAndPoints) {
 }
 
 TEST_F(UniqueSoldierRecordTest, InheritanceItemsAddLevelsThroughTheRuleAndCountUpToTheirMaximum) {
-    GrowingRule rule;
-    UniqueLevelLogic::SetInheritanceRule(&rule);
     UniqueStatusData statuses;
-    // Three items: 1, then 1 + 0.1, then 1 + 0.21.
-    EXPECT_NEAR(statuses.LevelUpByInheritanceItem(S::Stamina, 3), 3.31f, 1e-5);
-    EXPECT_NEAR(statuses.LevelUpByInheritanceItem(S::Stamina, 0), 3.31f, 1e-5);
-    statuses.inheritanceLevels[8] = 99.0f;
+    // Three items from an initial level of 0: each gain is taken from the inheritance level the
+    // earlier items of the batch reached: 1, then 2^-0.1, then 2^-(1 + 2^-0.1)/10.
+    const float second = std::pow(2.0f, -0.1f);
+    const float third = std::pow(2.0f, -(1.0f + second) / 10.0f);
+    EXPECT_NEAR(statuses.LevelUpByInheritanceItem(S::Stamina, 3), 1.0f + second + third, 1e-5);
+    EXPECT_NEAR(statuses.LevelUpByInheritanceItem(S::Stamina, 0), 1.0f + second + third, 1e-5);
+    statuses.inheritanceLevels[8] = 99.8999f;  // five items of about 4e-5 each pass the cap
     EXPECT_FLOAT_EQ(statuses.LevelUpByInheritanceItem(S::Stamina, 5), 99.9f);
-    UniqueLevelLogic::SetInheritanceRule(nullptr);
 
     UniqueSoldierData soldier(1);
     struct Case {
@@ -293,8 +276,6 @@ TEST_F(UniqueSoldierRecordTest, SummaryGoesThroughTheEntryAndCopiesAreDeep) {
 }
 
 TEST_F(UniqueSoldierRecordTest, TheEntryCachesStatusLevelsWithoutBecomingDirty) {
-    FixedEvaluator evaluator;
-    UniqueRecruitLogic::SetEvaluator(&evaluator);
     UniqueSoldierData soldier(3);
     auto entry = std::make_shared<UniqueSoldierIndexDataIndex>(3);
     soldier.SetIndex(entry);
@@ -302,14 +283,14 @@ TEST_F(UniqueSoldierRecordTest, TheEntryCachesStatusLevelsWithoutBecomingDirty) 
     soldier.uniqueStatus.AddInheritanceLevel(S::Hp, 10.0f);
     soldier.uniqueStatus.SetLevel(S::Atk, 42.0f);
     soldier.SetStatusLevelCache();
-    UniqueRecruitLogic::SetEvaluator(nullptr);
 
     EXPECT_FALSE(entry->IsDirty());
     EXPECT_TRUE(entry->InitializedStatusCache);
     EXPECT_FLOAT_EQ(entry->GetStatusLevel(S::Hp), 99.9f);
     EXPECT_EQ(entry->GetStatusRank(S::Atk), EvalRankType::C);
-    EXPECT_FLOAT_EQ(entry->GetTotalStatusLevel(), 149.9f);
-    EXPECT_EQ(entry->GetTotalStatusRank(), EvalRankType::SSS);
+    // The evaluation: (1.5 x 99.9 + 9 + 1.5 x 42) / 10.25 - 10.
+    EXPECT_NEAR(entry->GetTotalStatusLevel(), 11.644f, 1e-3);
+    EXPECT_EQ(entry->GetTotalStatusRank(), EvalRankType::F);
 
     // Through the saved form and back, then copied onto another entry.
     Json saved = Json::object();

@@ -43,6 +43,9 @@ namespace solvane {
     X(BufHpUp, 914) X(PlayerAttrDefUp, 1101) X(DamageDownUnique1, 1308)                            \
     X(DamageDownUnique2, 1309) X(DamageUpSmallUnique, 1311) X(TapAtkUpUnique, 1312)                \
     X(GuardUpUnique, 1313) X(QuestCoinUpUnique, 1315) X(DefeatCoinUpUnique, 1316)                  \
+    X(InheritanceItemUp, 709) X(IllusionUniqueSoldierUp, 710) X(SpGuard, 1300) X(SpReduce, 1301)  \
+    X(SpAttack, 1302) X(HpRecoveryUp, 1303) X(SpRecoveryUp, 1304) X(AvoidOldDeath, 1306)           \
+    X(AvoidBattleDeath, 1307) X(SpUp, 1310) X(IncreaseUniqueAbility, 1314) X(LifeSpanUp, 1317)     \
     X(MonsterAtkDown, 20) X(MonsterHpDown, 21) X(MonsterAtkDown2, 43) X(MonsterHpDown2, 44)       \
     X(MonsterHpDown3, 63) X(MonsterSpdDown, 64) X(SoldierPopNumberUp, 40)                        \
     X(SoldierPopNumberUp2, 42) X(SoldierPopNumberUp3, 47) X(LuminousSoldierUp, 58)               \

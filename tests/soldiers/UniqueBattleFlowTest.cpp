@@ -1,0 +1,251 @@
+// Unique soldiers falling in battle and ageing at the run's end.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SoldiersFixture.h"
+#include "app/usecases/UseCase_BattleUnique.h"
+#include "app/usecases/UseCase_ViewUniqueSoldierResult.h"
+#include "battle/BattleLogic.h"
+#include "battle/HeadlessViews.h"
+#include "battle/UniquePlayerFighter.h"
+#include "battle/World.h"
+#include "engine/Service.h"
+#include "growth/CharaManager.h"
+#include "modes/IGameMode.h"
+#include "save/ConfigData.h"
+#include "save/OnePlayData.h"
+#include "save/UniqueSoldierData.h"
+#include "save/UniqueSoldierIndexData.h"
+#include "server/ServerManager.h"
+#include "soldiers/UniquePlayerParams.h"
+#include "soldiers/UniqueSoldierScreens.h"
+
+namespace solvane::testing_soldiers {
+namespace {
+
+class RunMode : public IGameMode {
+public:
+    LevelCost CalcQuestCost(const QuestMaster&, int32_t, int32_t n) const override {
+        return {CurrencyType::Coin, BigInteger(0), n};
+    }
+    LevelCost CalcPowerUpCost(const PowerUpMaster&, int32_t, int32_t n) const override {
+        return {CurrencyType::Coin, BigInteger(0), n};
+    }
+    OnePlayData* one() const override { return run; }
+    GameModeType type() const override { return modeType; }
+    BigInteger CalcPlayerParam(const BigInteger& val, int32_t) const override { return val; }
+    BigInteger CalcCoin(int32_t) const override { return BigInteger(0); }
+    BigInteger CalcQuestReward(double, double, int32_t) const override { return BigInteger(0); }
+    BigInteger CalcPowerUpValue(int32_t, int32_t, int32_t, PowerUpType) const override {
+        return BigInteger(0);
+    }
+    OnePlayData* run = nullptr;
+    GameModeType modeType = GameModeType::Normal;
+};
+
+// A unique soldier's view that records what its HP bar was told.
+class View : public HeadlessUniqueView, public IUniqueHpView {
+public:
+    void ChangeReviveTime(bool show, int32_t seconds) override {
+        texts.push_back(show ? std::to_string(seconds) : "hidden");
+    }
+    std::vector<std::string> texts;
+};
+
+class DeadList : public IPlayerListUI {
+public:
+    void UpdateUniqueSoldierDead(int32_t uniqueId) override { dead.push_back(uniqueId); }
+    std::vector<int32_t> dead;
+};
+
+class FetchedServer : public ServerManager {
+public:
+    bool hasServerTimeFetched() const override { return true; }
+    DateTime serverTimeNow() const override { return DateTime(2026, 7, 1, 9, 0, 0); }
+};
+
+class UniqueBattleFlowTest : public SoldiersTest {
+protected:
+    void SetUp() override {
+        SoldiersTest::SetUp();
+        run = std::make_unique<OnePlayData>();
+        run->Validate();
+        mode.run = run.get();
+        world.currentMode = &mode;
+        abilities.SetCurrentMode(&mode);
+        chara.Setup(master());
+        chara.SetCurrentMode(&mode);
+        Mgr::SetServer(&server);
+    }
+    void TearDown() override {
+        Mgr::SetServer(nullptr);
+        SoldiersTest::TearDown();
+    }
+    UniqueSoldierIndexData& index() {
+        return manager().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
+    }
+    // A soldier of the master in party slot `slot`, its parameters filled.
+    UniqueSoldierData& Form(int slot, int masterIndex, bool immortal, int lifeSpan = 60) {
+        UniqueSoldierData soldier(-1);
+        soldier.SetMaster(Master(masterIndex));
+        soldier.SetIsImmortal(immortal);
+        soldier.lifeSpan = lifeSpan;
+        soldier.SetAge(BigInteger(20));
+        const int32_t id = index().AddUniqueSoldierAndSave(soldier).UniqueId();
+        auto& entry = run->chara.uniquePlayers[static_cast<std::size_t>(slot)];
+        entry->uniqueId = id;
+        entry->level = 1;
+        chara.UpdateUniqueCache(slot);
+        UniqueSoldierData* loaded = nullptr;
+        EXPECT_TRUE(index().TryLoadSoldierData(id, loaded));
+        return *loaded;
+    }
+    UniquePlayerFighter& Fighter(int slot) {
+        auto fighter = std::make_unique<UniquePlayerFighter>(&view);
+        UniquePlayerParams* params = nullptr;
+        EXPECT_TRUE(chara.TryGetUniquePlayerParam(slot, params));
+        fighter->param = params;
+        fighter->type = FighterType::Soldier;
+        fighter->formedIndex = slot;
+        fighter->hp = BigInteger(0);
+        fighter->SetCurrentState(CharaViewState::Dead);
+        fighters.push_back(std::move(fighter));
+        return *fighters.back();
+    }
+    float Elapsed(int slot) {
+        return run->chara.uniquePlayers[static_cast<std::size_t>(slot)]->elapsedTime;
+    }
+
+    std::unique_ptr<OnePlayData> run;
+    RunMode mode;
+    World world;
+    CharaManager chara;
+    FetchedServer server;
+    View view;
+    std::vector<std::unique_ptr<UniquePlayerFighter>> fighters;
+    UseCase_BattleUnique battle;
+};
+
+TEST_F(UniqueBattleFlowTest, AnImmortalSoldierLiesForItsResurrectionTimeThenStandsUp) {
+    Form(0, 4, true);
+    UniquePlayerFighter& fighter = Fighter(0);
+    battle.Setup(nullptr, &world);
+    BattleLogic::onFighterDead().Invoke(fighter);
+    EXPECT_EQ(Elapsed(0), 0.0f);
+    const float maxSp = fighter.uParam()->maxSp();
+    for (int second = 1; second <= 10; ++second) {
+        BattleLogic::onFighterSecUpdate().Invoke(fighter);
+        EXPECT_EQ(view.texts.back(), std::to_string(10 - second));
+        EXPECT_FLOAT_EQ(fighter.sp, maxSp * static_cast<float>(second) / 10.0f);
+        EXPECT_EQ(fighter.currentState(), CharaViewState::Dead);
+    }
+    BattleLogic::onFighterSecUpdate().Invoke(fighter);
+    EXPECT_NE(fighter.currentState(), CharaViewState::Dead);
+    EXPECT_EQ(fighter.hp, fighter.param->maxHp());
+    EXPECT_FLOAT_EQ(fighter.sp, maxSp);
+    EXPECT_EQ(Elapsed(0), -1.0f);
+    battle.Detach();
+    BattleLogic::onFighterSecUpdate().Invoke(fighter);  // detached: nothing more
+    EXPECT_EQ(view.texts.size(), 11u);
+}
+
+TEST_F(UniqueBattleFlowTest, AvoidBattleDeathKeepsEverySoldierInTheStandardModesOnly) {
+    abilities.totals[AbilityType::AvoidBattleDeath] = 1;
+    battle.Setup(nullptr, &world);
+    battle.OnReflectUniqueAbility();
+    UniqueSoldierData& mortal = Form(0, 0, false);
+    Form(1, 4, true);
+    BattleLogic::onFighterDead().Invoke(Fighter(0));
+    EXPECT_EQ(Elapsed(0), 0.0f) << "the mortal one lies down to revive";
+    EXPECT_TRUE(mortal.Alive());
+
+    mode.modeType = GameModeType::Defender;
+    BattleLogic::onFighterDead().Invoke(Fighter(1));
+    EXPECT_EQ(Elapsed(1), 0.0f);
+    run->chara.uniquePlayers[0]->elapsedTime = -1.0f;
+    BattleLogic::onFighterDead().Invoke(*fighters[0]);
+    EXPECT_FALSE(mortal.Alive()) << "in the defence mode only the immortal revive";
+}
+
+TEST_F(UniqueBattleFlowTest, AMortalDeathIsInTheSoldiersFileAtOnce) {
+    DeadList list;
+    engine::ScopedService<IPlayerListUI> registered{&list};
+    const int32_t id = Form(2, 1, false).UniqueId();
+    battle.Setup(nullptr, &world);
+    BattleLogic::onFighterDead().Invoke(Fighter(2));
+    EXPECT_EQ(list.dead, std::vector<int32_t>{id});
+
+    SaveManager& again = Restart();
+    again.OnGameStart();
+    UniqueSoldierData* reloaded = nullptr;
+    ASSERT_TRUE(again.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
+                    .TryLoadSoldierData(id, reloaded));
+    EXPECT_FALSE(reloaded->Alive());
+    EXPECT_EQ(reloaded->deathAt, server.serverTimeNow());
+}
+
+TEST_F(UniqueBattleFlowTest, AFallenFighterOutsideTheParty) {
+    Form(0, 0, false);
+    UniquePlayerFighter& fighter = Fighter(0);
+    run->chara.uniquePlayers[0]->Reset();
+    battle.Setup(nullptr, &world);
+    engine::LogCapture log;
+    BattleLogic::onFighterDead().Invoke(fighter);
+    EXPECT_TRUE(log.Contains("PlayerPool.OnReturn: 不正な index: "));
+}
+
+class ResultFlowTest : public UniqueBattleFlowTest {
+protected:
+    void Finish(UseCase_ViewUniqueSoldierResult& flow) {
+        auto task = flow.ShowUniqueSoldierResultUIAsync();
+        EXPECT_TRUE(task.IsCompleted());
+    }
+};
+
+TEST_F(ResultFlowTest, SoldiersAgeAndTheOldOnesDieUnlessTheRollSavesThem) {
+    manager().Get<ConfigData>(SaveRecordSlot::config).showUniqueSoldierResult = false;
+    run->dungeon.SetInitialDepth(143);  // 3 years
+    UniqueSoldierData& young = Form(0, 0, false, 60);
+    UniqueSoldierData& old = Form(1, 0, false, 23);
+    UniqueSoldierData& immortal = Form(2, 4, true, 1);
+    UniqueSoldierData& fallen = Form(3, 0, false, 60);
+    fallen.SetAlive(false);
+    UseCase_ViewUniqueSoldierResult flow;
+    flow.Setup(nullptr, &world);
+    abilities.totals[AbilityType::AvoidOldDeath] = 80;  // stays at 50
+    flow.roll = [] { return 50.0f; };
+    Finish(flow);
+    EXPECT_EQ(young.Age().Value(), 23);
+    EXPECT_TRUE(young.Alive());
+    EXPECT_EQ(old.Age().Value(), 23);
+    EXPECT_FALSE(old.Alive()) << "a roll of 50 is not below 50";
+    EXPECT_EQ(immortal.Age().Value(), 23);
+    EXPECT_TRUE(immortal.Alive());
+    EXPECT_EQ(fallen.Age().Value(), 23) << "the battle-dead age too";
+
+    old.SetAlive(true);
+    flow.roll = [] { return 49.9f; };
+    Finish(flow);
+    EXPECT_TRUE(old.Alive());
+    abilities.totals[AbilityType::AvoidOldDeath] = 0;
+    flow.roll = [] { return 0.0f; };
+    Finish(flow);
+    EXPECT_FALSE(old.Alive()) << "without the ability always";
+}
+
+TEST_F(ResultFlowTest, TheSkipOptionIsSavedAtOnceAndNoModeMeansTenYears) {
+    UseCase_ViewUniqueSoldierResult flow;
+    flow.Setup(nullptr, &world);
+    flow.OnChangeUniqueSoldierResultSkipOption(true);
+    SaveManager& again = Restart();
+    again.OnGameStart();
+    EXPECT_FALSE(again.Get<ConfigData>(SaveRecordSlot::config).showUniqueSoldierResult);
+    world.currentMode = nullptr;
+    EXPECT_EQ(flow.CalcAging(), 10);
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
