@@ -11,12 +11,12 @@
 #include "growth/AbilityManager.h"
 #include "growth/LevelLogic.h"
 #include "growth/PlayerLevelLogic.h"
-#include "growth/UniquePlayerParams.h"
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
 #include "masterdata/types/AbilityType.h"
 #include "save/OnePlayData.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
 

@@ -24,11 +24,11 @@
 #include "foundation/Mgr.h"
 #include "growth/AbilityManager.h"
 #include "growth/CharaManager.h"
-#include "growth/UniquePlayerParams.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTables.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane::testing {
 

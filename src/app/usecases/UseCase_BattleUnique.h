@@ -38,7 +38,6 @@ public:
     // soldier's own immortality, in the defence mode the soldier's own only.
     bool IsImmortal(const IGameMode* mode, const UniqueSoldierData& soldier) const;
 
-    void OnReflectUniqueAbility() {}
     Main* main = nullptr;
     World* world = nullptr;
     bool isSetup = false;
