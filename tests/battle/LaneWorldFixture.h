@@ -136,8 +136,7 @@ public:
 // Everything one world needs, made in order and undone in reverse; two in a row (after a reset
 // of the process state) give the same run for the same seed.
 struct LaneWorld {
-    explicit LaneWorld(uint64_t seed, UniquePlayerParamsFactory* uniques = nullptr) {
-        if (uniques) engine::Service<UniquePlayerParamsFactory>::Set(uniques);
+    explicit LaneWorld(uint64_t seed) {
         engine::Log::SetConsole(false);
         engine::Runtime::Reset();
         engine::Time::Reset();
