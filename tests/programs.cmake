@@ -47,6 +47,14 @@ add_test(NAME solvane_boot_failure_broken_master
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_broken_master
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_broken_master.cmake)
 
+# A first launch on an empty folder reaches the started game, and a second start resumes the
+# mode the first one saved.
+add_test(NAME solvane_start_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_start_twice
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_start_twice.cmake)
+set_tests_properties(solvane_start_twice PROPERTIES PASS_REGULAR_EXPRESSION "started twice")
+
 # The layer rule over src/: no include runs upward against cmake/Layers.cmake except through the
 # seam headers of the layer table in docs/architecture.md. The second check plants upward
 # includes in a small tree and expects each reported by file and line.
@@ -84,3 +92,12 @@ if(SOLVANE_BUILD_BENCH)
     PASS_REGULAR_EXPRESSION "allocs_per_frame=0 "
     FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 endif()
+
+# Ten minutes of game time headless from a first launch, twice with seed 1: a normal run starts
+# and both runs report the same depth and kills. The run does not play on its own yet (the
+# hero's unique strategy is not built), so the check does not ask for depth, kills or a log
+# without errors; drop STARTS_ONLY once it plays.
+add_test(NAME solvane_headless_run_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run -DSTARTS_ONLY=ON
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)

@@ -7,6 +7,7 @@
 // with itself: the headless game is the regression harness).
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/GameScenes.h"
@@ -20,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "modes/DungeonModeFactory.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
 
@@ -27,16 +29,24 @@ namespace {
 
 // Every scene the game can load is registered here, by name.
 void RegisterScenes() {
+    solvane::DungeonModeFactory::Register();
     solvane::RegisterGameScenes();
 }
 
-// The depth the current run has reached; 0 without a run.
-int RunDepth() {
-    if (!solvane::World::Exists()) return 0;
-    solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
-    solvane::OnePlayData* one = mode ? mode->one() : nullptr;
-    return one ? one->dungeon.Depth() : 0;
-}
+// Keeps the depth the current run has reached, read after every frame (the world is gone by the
+// time the frames have run). Kept across scene loads.
+class RunReport : public engine::Behaviour {
+public:
+    std::function<void(int)> onDepth;
+
+protected:
+    void LateUpdate() override {
+        if (!solvane::World::Exists()) return;
+        solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
+        solvane::OnePlayData* one = mode ? mode->one() : nullptr;
+        if (one && onDepth) onDepth(one->dungeon.Depth());
+    }
+};
 
 bool ParseCount(const char* text, long& out) {
     char* end = nullptr;
@@ -102,10 +112,16 @@ int main(int argc, char** argv) {
     const auto killCounter = solvane::BattleLogic::onFighterDead().Subscribe(
         [&kills](solvane::Fighter& fighter) { kills += fighter.isMonster() ? 1 : 0; });
 
+    engine::GameObject* reportObject = engine::GameObject::Create("RunReport");
+    engine::Object::DontDestroyOnLoad(reportObject);
+    RunReport* report = reportObject->AddComponent<RunReport>();
+    int depth = 0;
+    report->onDepth = [&depth](int d) { depth = d; };
+
     engine::SceneManager::LoadScene("Logo");
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});
     std::printf("ran %ld frames\n", result.ran);
-    std::printf("depth %d, kills %ld\n", RunDepth(), kills);
+    std::printf("depth %d, kills %ld\n", depth, kills);
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     return result.ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
+#include "battle/DepthChecker.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -32,6 +33,7 @@ protected:
 //   World          World (not kept across loads)
 //   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
+//   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 void BuildMainScene() {
     if (!MgrHost::Exists()) {
         auto* mgr = engine::GameObject::Create("Mgr")->AddComponent<MgrHost>();
@@ -45,6 +47,9 @@ void BuildMainScene() {
     main->placeRoot = engine::GameObject::Create("PlaceRoot")->AddComponent<PlaceRoot>();
     main->placeRoot->SetWorld(main->world);
     main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
+    main->depthCheckerObject = engine::GameObject::Create("DepthChecker");
+    main->depthChecker = main->depthCheckerObject->AddComponent<DepthChecker>();
+    main->depthChecker->progress = &main->useCase->progressDepth;
     main->useCase->handleFatalError.BootFailureCanvasObj =
         engine::Templates::Find(BootFailureWindow::kTemplateKey);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/FontManager.h"
+#include "app/GameProgressValidator.h"
 #include "app/MainParts.h"
 #include "app/MgrHost.h"
 #include "app/ScreenManager.h"
@@ -22,6 +23,7 @@
 #include "foundation/SolvaneConst.h"
 #include "foundation/SolvaneStringUtils.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "growth/AbilityManager.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
@@ -80,6 +82,7 @@ void Main::SetupSteps() {
 
     SaveManager& save = Mgr::Save();
     firstLaunch = save.OnGameStart();
+    if (!firstLaunch) GameProgressValidator::ValidateOnSaveDataLoaded();
     ConfigData& config = save.Get<ConfigData>(SaveRecordSlot::config);
 
     const auto [width, height] =
@@ -91,6 +94,7 @@ void Main::SetupSteps() {
     if (FontManager* font = Mgr::FontOrNull()) font->SetLanguage(config.lang);
 
     Mgr::Master().Load();
+    if (AbilityManager* ability = Mgr::AbilityOrNull()) ability->Setup(Mgr::Master());
 
     if (ui) {
         ui->Setup(this);
@@ -111,7 +115,10 @@ void Main::Start() {
     try {
         if (!useCase) return;
         const GameModeType mode = useCase->startGame.CheckNextGameMode();
-        useCase->startGame.SetupAndStartGameAsync(mode).Forget();
+        auto startUp = useCase->startGame.SetupAndStartGameAsync(mode);
+        // A failure before the task's first wait is this step's own.
+        if (startUp.Status() == engine::TaskStatus::Faulted) startUp.GetResult();
+        startUp.Forget();
     } catch (const std::exception& e) {
         if (useCase) useCase->handleFatalError.OnStartGameFailed(e);
         throw;

@@ -2,11 +2,44 @@
 // The parts of the main scene that Main drives, as far as it drives them: the root UI, the
 // checkers, the story and the bar, and the boot-failure window. The subsystems that own them
 // implement these; until then the main scene runs without them.
+#include <array>
+#include <functional>
 #include <string>
+
+#include "engine/Task.h"
+#include "masterdata/types/EvTriggerType.h"
 
 namespace solvane {
 
 class Main;
+class IGameMode;
+class BigInteger;
+
+// A modal screen the start-up waits on: shown, then closed by the player.
+class ModalScreen {
+public:
+    virtual ~ModalScreen() = default;
+    virtual void Show() = 0;
+    virtual bool IsShown() const = 0;
+};
+
+// The art-style choice: reports 0 (normal) or 1 (dot) to the callback given at set-up.
+class SelectArtStyleUI : public ModalScreen {
+public:
+    virtual void Setup(std::function<void(int)> onSelected) = 0;
+    // The two previews of the story heroine.
+    virtual void CreateElieObject() = 0;
+    virtual void Hide() = 0;
+};
+
+// The staff roll: shown until its end has been touched.
+class StaffRollUI {
+public:
+    virtual ~StaffRollUI() = default;
+    virtual void SetBackground(bool on) = 0;
+    // Shows the roll and returns once it has been hidden.
+    virtual engine::Task<> ShowAsync() = 0;
+};
 
 // The root UI object.
 class SolvaneUI {
@@ -21,18 +54,97 @@ public:
     // The stage display's lock and the loading overlay (scene reload).
     virtual void LockStageDisp() = 0;
     virtual void ShowLoading() = 0;
+
+    // --- the screens and HUD parts a game start and a mode set-up reach (none: skipped) ---
+    virtual SelectArtStyleUI* selectArtStyleUI() { return nullptr; }
+    virtual ModalScreen* privacyPolicyUI() { return nullptr; }
+    virtual StaffRollUI* staffRollUI() { return nullptr; }
+    // The cached character views of the talk screen / of the bar's talk screen.
+    virtual void DestroyAllTalkCharaViews() {}
+    virtual void DestroyAllBarTalkCharaViews() {}
+    // The defence HUD instead of the normal one, or the reverse.
+    virtual void ShowDefendHud(bool defend) { (void)defend; }
+    virtual void UpdateGameOptionUI() {}
+    virtual void UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,
+                                        const BigInteger& dia, const BigInteger& emerald) {
+        (void)coin;
+        (void)gem;
+        (void)dia;
+        (void)emerald;
+    }
+    // The five chest buttons (material, artifact, event, artifact choice, secret artifact).
+    virtual void SetupRewardButtons(std::array<std::function<void()>, 5> actions) { (void)actions; }
+    virtual void SetupIndicator(Main* main) { (void)main; }
+    virtual void SetStageDispGameMode(IGameMode* mode) { (void)mode; }
+    virtual void CheckAllStageDisp() {}
+    virtual void HideAllOverlays() {}
+    virtual void ResetMenuScrollRectPositions() {}
+    // The footer menu buttons' unlock state, after the progress flags changed.
+    virtual void UpdateFooterUnlock() {}
+    // The badge of the talk button (a login bonus waits).
+    virtual void ShowTalkBadge() {}
+
+    // --- the dialogs of the login's restore offer (none: the offer counts as declined) ---
+    // The confirmation dialog; true when OK was pressed.
+    virtual engine::Task<bool> ConfirmAsync(std::string title, std::string message,
+                                            std::string okText, std::string cancelText) {
+        (void)title;
+        (void)message;
+        (void)okText;
+        (void)cancelText;
+        co_return false;
+    }
+    // The message dialog with the default button; returns once it is closed.
+    virtual engine::Task<> ShowMessageAsync(std::string title, std::string message) {
+        (void)title;
+        (void)message;
+        co_return;
+    }
+    virtual void ShowSimpleLoading() {}
+    virtual void HideSimpleLoading() {}
 };
 
 class StageChecker {
 public:
     virtual ~StageChecker() = default;
     virtual void OnUpdate() = 0;
+    virtual void Setup(Main* main, IGameMode* mode) {
+        (void)main;
+        (void)mode;
+    }
+};
+
+// One story of the catalogue.
+class StoryAsset {
+public:
+    virtual ~StoryAsset() = default;
+    // Whether a story interrupted by closing the app plays again at the next start.
+    virtual bool RestartOnSuspend() const = 0;
 };
 
 class Story {
 public:
     virtual ~Story() = default;
     virtual void Setup(Main* main) = 0;
+    // Plays the best story of the trigger; true when one played.
+    virtual engine::Task<bool> PlayNextStoryAsync(Main* main, EvTriggerType trigger,
+                                                  bool waitForOtherOverlays) {
+        (void)main;
+        (void)trigger;
+        (void)waitForOtherOverlays;
+        co_return false;
+    }
+    // The story of the key, or none.
+    virtual StoryAsset* FindStory(const std::string& key) {
+        (void)key;
+        return nullptr;
+    }
+    virtual engine::Task<> Play(StoryAsset& story, bool skipUiSetup, bool waitForOtherOverlays) {
+        (void)story;
+        (void)skipUiSetup;
+        (void)waitForOtherOverlays;
+        co_return;
+    }
 };
 
 // The second place, as far as Main drives it.

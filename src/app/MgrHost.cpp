@@ -11,6 +11,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "growth/AbilityManager.h"
+#include "growth/CharaManager.h"
 #include "masterdata/GameConfig.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
@@ -18,7 +20,7 @@
 #include "platform/VendorManagers.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
-#include "server/ServerManager.h"
+#include "server/ScriptedServerManager.h"
 
 namespace solvane {
 
@@ -30,15 +32,18 @@ struct MgrHost::Managers {
     UIManager ui;
     SaveManager save;
     SessionManager session;
-    ServerManager server;
+    ScriptedServerManager server;
     DefineManager define;
     IAPManager iap;
     NotificationManager notification;
     AdsManager ads;
     AttributionManager attribution;
+    GameServicesManager gameServices;
     AnalyticsManager analytics;
     FontManager font;
     WorldBgObjectManager worldBgObject;
+    AbilityManager ability;
+    CharaManager chara;
 };
 
 MgrHost::MgrHost() = default;
@@ -64,11 +69,15 @@ void MgrHost::CreateManagers() {
     Mgr::SetAds(&m.ads);
     Mgr::SetMixser(&engine::AudioMixer::main());
     Mgr::SetAttribution(&m.attribution);
+    Mgr::SetGameServices(&m.gameServices);
     Mgr::SetAnalytics(&m.analytics);
     Mgr::SetFont(&m.font);
     // The background sets stand under a child of the registry, so they outlive scene loads.
     m.worldBgObject.bgLocate = engine::GameObject::Create("BgLocate", transform())->transform();
     Mgr::SetWorldBgObject(&m.worldBgObject);
+    // Both are filled from the master tables during the main scene's set-up.
+    Mgr::SetAbility(&m.ability);
+    Mgr::SetChara(&m.chara);
     SaveServices::crashReportLog = [analytics = &m.analytics](const std::string& line) {
         analytics->AddCrashReportLog(line);
     };
@@ -98,6 +107,7 @@ void MgrHost::OnDestroy() {
     engine::Service<NotificationManager>::Clear(&m.notification);
     engine::Service<AdsManager>::Clear(&m.ads);
     engine::Service<AttributionManager>::Clear(&m.attribution);
+    engine::Service<GameServicesManager>::Clear(&m.gameServices);
     engine::Service<AnalyticsManager>::Clear(&m.analytics);
     engine::Service<FontManager>::Clear(&m.font);
     engine::Service<WorldBgObjectManager>::Clear(&m.worldBgObject);

@@ -117,6 +117,8 @@ public:
     virtual ~AssetsLoadingUI() = default;
     virtual void SetProgress(float percent) = 0;
     virtual void UpdateText(const std::string& text) = 0;
+    virtual void Show() {}
+    virtual void Hide() {}
 };
 
 class ResourceManager {

@@ -93,7 +93,7 @@ class Main;
     X(login, UseCase_Login, Setup) \
     X(checkAppVersion, UseCase_CheckAppVersion, MainOnly) \
     X(purchase, UseCase_Purchase, Setup) \
-    X(progressDepth, UseCase_ProgressDepth, Setup) \
+    X(progressDepth, UseCase_ProgressDepth, MainOnly) \
     X(syncStatistics, UseCase_SyncStatistics, Setup) \
     X(watchAds, UseCase_WatchAds, MainOnly) \
     X(autoSave, UseCase_AutoSave, Setup) \

@@ -195,6 +195,11 @@ const IParams& World::YouParams() const {
     return *you_->param;
 }
 
+Fighter* World::FindAreaBoss(int /*areaIndex*/) const {
+    // The dungeon's areas answer once the world holds them.
+    return nullptr;
+}
+
 engine::AudioMixerSnapshot* World::GetAudioMixerSnapShot() const {
     if (audioMixerSnapshots.empty()) return nullptr;
     bool second = false;

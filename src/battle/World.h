@@ -81,6 +81,8 @@ public:
         (void)worldCamera;
         (void)boundaries;
     }
+    // Shows the backgrounds of the current depth without a transition.
+    virtual void UpdateInstantly() {}
 };
 
 class World : public SceneSingleton<World>, public IPlace {
@@ -122,6 +124,8 @@ public:
     Fighter* You() const { return you_; }
     void SetYou(Fighter* fighter) { you_ = fighter; }
     const IParams& YouParams() const;
+    // The boss assigned to the dungeon area of that index, or none.
+    Fighter* FindAreaBoss(int areaIndex) const;
 
     // --- IPlace ---
     bool IsVisiting() const override { return isVisiting; }

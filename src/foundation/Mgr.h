@@ -24,6 +24,7 @@ class NotificationManager;
 class AdsManager;
 class AttributionManager;
 class AnalyticsManager;
+class GameServicesManager;
 }  // namespace platform
 
 namespace solvane {
@@ -46,6 +47,7 @@ class AbilityManager;
 using platform::AdsManager;
 using platform::AnalyticsManager;
 using platform::AttributionManager;
+using platform::GameServicesManager;
 using platform::IAPManager;
 using platform::NotificationManager;
 class FontManager;
@@ -97,6 +99,7 @@ public:
     SOLVANE_MGR_SLOT(Analytics, AnalyticsManager)
     SOLVANE_MGR_SLOT(Font, FontManager)
     SOLVANE_MGR_SLOT(WorldBgObject, WorldBgObjectManager)
+    SOLVANE_MGR_SLOT(GameServices, GameServicesManager)
 #undef SOLVANE_MGR_SLOT
 
     // The middle-of-screen toasts are a second manager of the toast type, so their slot has a
@@ -157,6 +160,7 @@ public:
         SetAnalytics(nullptr);
         SetFont(nullptr);
         SetWorldBgObject(nullptr);
+        SetGameServices(nullptr);
     }
 
 private:

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "battle/MonsterCreator.h"
+#include "foundation/Mgr.h"
 #include "masterdata/MainGoalTable.h"
 #include "masterdata/PlayerParamTable.h"
 #include "modes/RebirthRewards.h"
 #include "save/OnePlayData.h"
+#include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
 
 namespace solvane {
@@ -90,6 +92,10 @@ bool IGameMode::IsImmortal(const UniqueSoldierData* data) const {
 
 std::vector<MonsterCreator> IGameMode::ChooseMonsterCreator(DungeonArea&) {
     return {};
+}
+
+void IGameMode::SavePlayingData() {
+    if (SaveManager* save = Mgr::SaveOrNull()) save->SavePlayAndCacheData(true);
 }
 
 }  // namespace solvane

@@ -157,7 +157,8 @@ public:
 
     // --- saving and time away ---
     virtual engine::Task<> ReceiveLogoutBonus(TimeSpan span);
-    virtual void SavePlayingData() {}
+    // Saves the play and cached records (with backup copies); the dungeon modes add the run.
+    virtual void SavePlayingData();
     virtual void SaveModeData() {}
     virtual bool CanSaveModeData() const { return false; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+
 namespace platform {
 
 void NotificationManager::Schedule(Scheduled notification) {
@@ -15,9 +17,47 @@ void NotificationManager::Cancel(std::int32_t id) {
                     scheduled.end());
 }
 
-engine::Task<void> AdsManager::InitializeAsync() {
+void NotificationManager::Initialize(const std::string& id, const std::string& name,
+                                     const std::string& description) {
+    channelId = id;
+    ++initializeCount;
+    engine::Log::InfoF("notifications: channel {} ({}: {})", id, name, description);
+}
+
+void NotificationManager::DismissAllDisplayed() {
+    ++dismissCount;
+}
+
+engine::Task<void> IAPManager::InitializeAsync() {
+    ++initializeCount;
+    engine::Log::Info("store: catalogue initialised");
     isInitialized = true;
     co_return;
+}
+
+engine::Task<void> AdsManager::InitializeAsync() {
+    ++initializeCount;
+    engine::Log::Info("ads: initialised");
+    isInitialized = true;
+    co_return;
+}
+
+void AttributionManager::Connect(bool forceSandbox) {
+    ++connectCount;
+    isConnected = true;
+    sandbox = forceSandbox;
+    engine::Log::InfoF("attribution: started (sandbox {})", forceSandbox);
+}
+
+void AttributionManager::RequestTrackingAuthorization() {
+    ++trackingRequests;
+    engine::Log::Info("attribution: tracking authorization requested");
+}
+
+void GameServicesManager::SignIn() {
+    ++signInCount;
+    isSignedIn = true;
+    engine::Log::Info("game services: signed in");
 }
 
 engine::Task<bool> AdsManager::ShowRewardedAsync(std::int32_t adsType) {

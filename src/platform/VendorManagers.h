@@ -13,7 +13,10 @@ namespace platform {
 // The store-purchase service.
 class IAPManager {
 public:
+    // Loads the product catalogue; the stand-in logs it and is ready at once.
+    engine::Task<void> InitializeAsync();
     bool isInitialized = false;
+    int initializeCount = 0;
 };
 
 // The local-notification service (one channel).
@@ -31,7 +34,16 @@ public:
     void OnBackground() { ++backgroundCount; }
     void OnForeground() { ++foregroundCount; }
 
+    // Creates the one channel notifications are posted on.
+    void Initialize(const std::string& channelId, const std::string& name,
+                    const std::string& description);
+    // Takes every notification on display off the screen.
+    void DismissAllDisplayed();
+
     std::vector<Scheduled> scheduled;
+    std::string channelId;
+    int initializeCount = 0;
+    int dismissCount = 0;
     int backgroundCount = 0;
     int foregroundCount = 0;
 };
@@ -41,6 +53,7 @@ class AdsManager {
 public:
     // Initialises the service; the stand-in is ready at once.
     engine::Task<void> InitializeAsync();
+    int initializeCount = 0;
     // Plays a rewarded ad of the kind (by its number); the stand-in "plays" it at once with the
     // outcome `nextResult`.
     engine::Task<bool> ShowRewardedAsync(std::int32_t adsType);
@@ -53,13 +66,21 @@ public:
 // The attribution service.
 class AttributionManager {
 public:
-    void Connect(bool forceSandbox) {
-        isConnected = true;
-        sandbox = forceSandbox;
-    }
-    void RequestTrackingAuthorization() {}
+    // Starts the service with the app token (the token itself is never logged).
+    void Connect(bool forceSandbox);
+    void RequestTrackingAuthorization();
     bool isConnected = false;
     bool sandbox = false;
+    int connectCount = 0;
+    int trackingRequests = 0;
+};
+
+// The platform's game services (achievements and leaderboards).
+class GameServicesManager {
+public:
+    void SignIn();
+    bool isSignedIn = false;
+    int signInCount = 0;
 };
 
 }  // namespace platform

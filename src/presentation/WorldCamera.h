@@ -1,6 +1,8 @@
 #pragma once
 // The world's cameras, as far as the world drives them: the draggable camera control and the
 // camera that follows the lane. The presentation subsystem implements them.
+#include "engine/Event.h"
+
 namespace solvane {
 
 class Main;
@@ -15,9 +17,14 @@ public:
     virtual void SetOrthographicSize(float size) = 0;
     virtual void SetX(float x) = 0;
     virtual float offsetX() const = 0;
+    // The camera's position along the lane.
+    virtual float GetX() const { return 0.0f; }
 
     // How far along the lane the camera may be dragged (the game mode sets it).
     float maxDistance = 0;
+    // Raised when the camera has moved; also raised on request after a mode set-up.
+    engine::Event<> onCameraMoved;
+    void InvokeOnCameraMoved() { onCameraMoved.Invoke(); }
 };
 
 class WorldCamera {
@@ -27,6 +34,8 @@ public:
     virtual void OnUpdate() = 0;
     // The deepest soldier changed (the camera may follow it).
     virtual void OnMaxDepthPlayerUpdated(CharaViewBase& view) { (void)view; }
+    // Follows the leading fighter on its own once the game has started.
+    bool autoFocus = false;
 };
 
 }  // namespace solvane

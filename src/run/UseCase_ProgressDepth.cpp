@@ -27,18 +27,6 @@
 
 namespace solvane {
 
-// The depth checker's view of this flow.
-class ProgressDepthLink final : public IDepthProgress {
-public:
-    explicit ProgressDepthLink(UseCase_ProgressDepth& owner) : owner_(owner) {}
-    void OnDepthUpdated(int32_t newDepth, bool isCheckBossX) override {
-        owner_.OnDepthUpdated(newDepth, isCheckBossX);
-    }
-
-private:
-    UseCase_ProgressDepth& owner_;
-};
-
 namespace {
 
 // The seasonal mission category of depth.
@@ -60,19 +48,6 @@ void HideBar() {
 }
 
 }  // namespace
-
-UseCase_ProgressDepth::UseCase_ProgressDepth() = default;
-UseCase_ProgressDepth::~UseCase_ProgressDepth() {
-    if (link_ && main && main->depthChecker && main->depthChecker->progress == link_.get())
-        main->depthChecker->progress = nullptr;
-}
-
-void UseCase_ProgressDepth::Setup(Main* mainRoot) {
-    main = mainRoot;
-    if (!link_) link_ = std::make_unique<ProgressDepthLink>(*this);
-    if (main && main->depthChecker && !main->depthChecker->progress)
-        main->depthChecker->progress = link_.get();
-}
 
 void UseCase_ProgressDepth::OnDepthUpdated(int32_t newDepth, bool isCheckBossX) {
     engine::Log::Info("ProgressDepth.OnDepthUpdated(" + std::to_string(newDepth) + ")");

@@ -1,22 +1,104 @@
 #pragma once
-// The backend client as far as the records need it: whether the server time is known in this
-// launch and what it is now. The backend subsystem derives the working client from this class
-// and registers it with Mgr::SetServer; until then (and in tests) a stand-in answers.
+// The backend client: one awaitable call per backend operation, each answering a result code
+// (0 success, else the backend's error number or one of the game's own codes); calls never
+// throw. This class is the interface with offline answers (nothing logged in, no server time);
+// the working client and the scripted stand-in derive from it and register with Mgr::SetServer.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/Task.h"
 #include "foundation/DateTime.h"
+#include "server/ServerTime.h"
+#include "server/TarvoServerCode.h"
+#include "server/TitleData.h"
 
 namespace solvane {
 
-class ServerManager {
+// What a login answers besides its code.
+struct LoginPayload {
+    // The backend's player id of the account.
+    std::string playerId;
+    bool newlyCreated = false;
+    bool hasProfile = false;
+    std::string displayName;
+};
+
+class ServerManager : public IServerTime {
 public:
-    virtual ~ServerManager() = default;
+    ~ServerManager() override = default;
     // One-time set-up of the client, once per process (the registry's set-up).
     virtual void Setup() {}
+
+    // --- server time ---
     // True once the backend's time has been fetched in this launch.
     virtual bool hasServerTimeFetched() const { return false; }
+    // The time the last fetch gave.
+    virtual DateTime serverTime() const { return DateTime::MinValue; }
     // The fetched server time in the device's local zone plus the time elapsed since the fetch.
     virtual DateTime serverTimeNow() const { return DateTime::MinValue; }
     // The same moment in UTC.
     virtual DateTime UtcNow() const { return DateTime::MinValue; }
+    virtual engine::Task<int32_t> FetchServerTimeAsync() { co_return NotLoggedIn(); }
+    // False (and Sunday) until the time has been fetched.
+    bool TryGetServerTimeDayOfWeek(DayOfWeek& dayOfWeek) const override;
+
+    // --- login ---
+    // The backend's own logged-in state and the caller's confirmation (isValidLogin) together.
+    virtual bool isLoggedIn() const { return false; }
+    // Set by the login flow once it has accepted a login.
+    bool isValidLogin = false;
+    virtual std::string deviceId() const { return {}; }
+    // Logs in with the saved custom id, or creates an account under a new id when none is saved.
+    // With `hasCustomLoginValidation` the client stays not logged in until isValidLogin is set.
+    virtual engine::Task<std::pair<int32_t, LoginPayload>> LoginAsync(
+        bool hasCustomLoginValidation) {
+        (void)hasCustomLoginValidation;
+        co_return std::pair<int32_t, LoginPayload>{NotLoggedIn(), {}};
+    }
+    virtual engine::Task<int32_t> LoginDeviceIdAsync() { co_return NotLoggedIn(); }
+    virtual engine::Task<int32_t> LinkDeviceIdAsync() { co_return NotLoggedIn(); }
+    // Drops the credentials (a restored backup logs in afresh).
+    virtual void ForgetCredentials() { isValidLogin = false; }
+
+    // --- profile and title data ---
+    virtual engine::Task<int32_t> SetLanguageAsync(std::string lang) {
+        (void)lang;
+        co_return NotLoggedIn();
+    }
+    virtual engine::Task<int32_t> UpdateUserNameAsync(std::string name) {
+        (void)name;
+        co_return NotLoggedIn();
+    }
+    virtual engine::Task<TitleDataResult> GetTitleDataAsync() {
+        TitleDataResult result;
+        result.code = TarvoServerCode::NotLogin();
+        co_return result;
+    }
+
+    // --- statistics ---
+    // Sends the values through the backend's "UpdateStatistics" function.
+    virtual engine::Task<std::pair<TarvoServerCode, std::string>> SendStatisticsAsync(
+        std::map<std::string, int32_t> statistics) {
+        (void)statistics;
+        co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
+    }
+
+    // The name of a code for logs: the game's own name, else the backend's number.
+    static std::string ErrorName(int32_t code) { return TarvoServerCode::From(code).name(); }
+
+protected:
+    static int32_t NotLoggedIn() { return TarvoServerCode::NotLogin().value(); }
 };
+
+inline bool ServerManager::TryGetServerTimeDayOfWeek(DayOfWeek& dayOfWeek) const {
+    if (!hasServerTimeFetched()) {
+        dayOfWeek = DayOfWeek::Sunday;
+        return false;
+    }
+    dayOfWeek = serverTimeNow().GetDayOfWeek();
+    return true;
+}
 
 }  // namespace solvane

@@ -51,10 +51,20 @@ protected:
     }
     static void Frame(float dt = 1.0f / 60.0f) { engine::Runtime::Step(dt); }
     // Loads the main scene and runs the frame in which it is created and started.
-    static solvane::Main* LoadMain() {
+    static solvane::Main* LoadMainScene() {
         engine::SceneManager::LoadScene("Main");
         Frame();
         return engine::Object::FindObjectOfType<solvane::Main>();
+    }
+    // Loads the main scene and runs frames until its start-up task has started the game (a
+    // first launch waits a second after the privacy policy).
+    static solvane::Main* LoadMain() {
+        solvane::Main* main = LoadMainScene();
+        for (int frame = 0; main && main->useCase && frame < 600; ++frame) {
+            if (main->useCase->startGame.isStartGame) break;
+            Frame();
+        }
+        return main;
     }
 
     std::filesystem::path folder_;

@@ -47,22 +47,26 @@ TEST_F(AppTest, FocusReportsBecomeOneEventPerChange) {
     auto& analytics = Mgr::Analytics();
     auto& notifications = Mgr::Notification();
 
+    // The start-up has set up the analytics service: every change writes its two log lines.
+    const std::size_t before = analytics.entries().size();
     Mgr::OnApplicationFocus(true);
     EXPECT_EQ(focus, 1) << "the first focus report";
     Mgr::OnApplicationFocus(false);
     Mgr::OnApplicationPause(true);
     EXPECT_EQ(unfocus, 1) << "focus lost, then paused";
-    EXPECT_TRUE(analytics.entries().empty()) << "no log lines before the service is ready";
     EXPECT_EQ(notifications.backgroundCount, 1);
 
-    analytics.Setup();
     Mgr::OnApplicationPause(false);
     Mgr::OnApplicationFocus(true);
     EXPECT_EQ(focus, 2);
     EXPECT_EQ(unfocus, 1);
-    ASSERT_EQ(analytics.entries().size(), 2u);
-    EXPECT_EQ(analytics.entries()[0].value, "Tarvo: OnAppFocus Start.");
-    EXPECT_EQ(analytics.entries()[1].value, "Tarvo: OnAppFocus End.");
+    std::vector<std::string> lines;
+    for (std::size_t i = before; i < analytics.entries().size(); ++i)
+        if (analytics.entries()[i].kind == "log") lines.push_back(analytics.entries()[i].value);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Tarvo: OnAppFocus Start.", "Tarvo: OnAppFocus End.",
+                                        "Tarvo: OnAppUnfocus Start.", "Tarvo: OnAppUnfocus End.",
+                                        "Tarvo: OnAppFocus Start.", "Tarvo: OnAppFocus End."}));
 }
 
 TEST_F(AppTest, AnalyticsKeysAreKeptOnChangeAndTheModeIsOne) {
@@ -78,9 +82,11 @@ TEST_F(AppTest, AnalyticsKeysAreKeptOnChangeAndTheModeIsOne) {
     EXPECT_EQ(modes, (std::vector<std::string>{"Normal", "Hard"}));
     EXPECT_EQ(Mgr::Session().data.prevModeType, solvane::GameModeType::Hard);
     std::ifstream file(folder_ / "analytics.jsonl");
-    std::string first;
-    std::getline(file, first);
-    EXPECT_NE(first.find("\"GameMode\""), std::string::npos) << first;
+    std::string line;
+    bool written = false;
+    while (std::getline(file, line))
+        written = written || line.find("\"GameMode\"") != std::string::npos;
+    EXPECT_TRUE(written) << "the key reaches the service's file";
 }
 
 TEST_F(AppTest, UiInputLockCounts) {

@@ -23,6 +23,7 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "save/SessionData.h"
 #include "save/UserData.h"
 
 namespace {
@@ -360,7 +361,10 @@ TEST_F(AppTest, AFailingStartShowsTheBootFailureWindowWithoutLoginIds) {
     EXPECT_EQ(main->useCase->startGame.main, nullptr) << "the use cases are not set up";
     EXPECT_FALSE(main->gameObject()->activeSelf()) << "the game is switched off";
     EXPECT_EQ(fatal.lastIdLine.find("SECRETCUSTOMID"), std::string::npos);
-    EXPECT_NE(fatal.lastIdLine.find("unknown"), std::string::npos);
+    // The line names the backend's player id of the first start's login.
+    const std::string playerId = solvane::SessionData::Current().backendPlayerId;
+    ASSERT_FALSE(playerId.empty());
+    EXPECT_NE(fatal.lastIdLine.find(playerId), std::string::npos);
     for (const auto& line : log.Lines())
         EXPECT_EQ(line.text.find("SECRETCUSTOMID"), std::string::npos) << line.text;
     auto* window = engine::Object::FindObjectOfType<solvane::BootFailureWindow>();

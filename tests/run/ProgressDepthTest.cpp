@@ -38,7 +38,7 @@ protected:
         mode.run = &run;
         world.currentMode = &mode;
         main.world = &world;
-        depth.Setup(&main);
+        depth.main = &main;
         run.stats.powerUpLevels.assign(3, CryptoInt(0));
     }
 

@@ -9,6 +9,7 @@ public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void OnUpdate() {}
 
+    void ReturnAll() {}
     Main* main = nullptr;
 };
 

@@ -2,6 +2,8 @@
 // The secret and limited boss fights. Their rules come with the run-flow feature; until then the
 // boss a resumed run meets in a secret-boss area is the stage's boss row of that index.
 #include <cstdint>
+// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include "server/TitleData.h"
 
 namespace solvane {
 
@@ -21,6 +23,7 @@ public:
     const StageBossMaster* GetBoss(int32_t secretBossIndex, DungeonArea& area,
                                    bool isLimitedSecretBattle) const;
 
+    void OnServerTitleDataReceived(const TitleDataEntry<LimitedSecretBossTitleData>& /*entry*/) {}
     Main* main = nullptr;
 };
 

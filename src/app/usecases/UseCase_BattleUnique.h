@@ -8,6 +8,7 @@ class UseCase_BattleUnique {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
 
+    void OnReflectUniqueAbility() {}
     Main* main = nullptr;
 };
 

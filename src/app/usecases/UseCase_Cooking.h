@@ -3,11 +3,14 @@
 namespace solvane {
 
 class Main;
+class World;
 
 class UseCase_Cooking {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
 
+    void SetupNewMode(World* /*world*/) {}
+    void Reload() {}
     Main* main = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include "save/MenuType.h"
+
 namespace solvane {
 
 class Main;
@@ -11,6 +13,7 @@ public:
     void SetupNewMode(World* /*world*/) {}
     void OnUpdate() {}
 
+    void OnMenuClick(MenuType /*menu*/) {}
     Main* main = nullptr;
 };
 

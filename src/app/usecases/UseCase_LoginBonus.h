@@ -1,11 +1,17 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include "engine/Task.h"
+#include "server/TitleData.h"
+
 namespace solvane {
 
 class Main;
 
 class UseCase_LoginBonus {
 public:
+    // Whether a login bonus can be received today.
+    bool CanReceive() const { return false; }
+
     Main* main = nullptr;
 };
 
@@ -13,6 +19,9 @@ public:
 class UseCase_ViewSpecialLoginBonus {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
+    void OnServerTitleDataReceived(const TitleDataEntry<SpecialLoginBonusTitleData>& /*entry*/) {}
+    bool IsBonusLeftToRetrieve() const { return false; }
+    engine::Task<> ReceiveLoginRewardAsync() { co_return; }
 
     Main* main = nullptr;
 };

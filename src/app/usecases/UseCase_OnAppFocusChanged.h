@@ -6,6 +6,7 @@
 namespace solvane {
 
 class Main;
+class World;
 
 class UseCase_OnAppFocusChanged {
 public:
@@ -13,8 +14,11 @@ public:
     void OnMainDestroyed();
     void OnAppFocus() {}
     void OnAppUnfocus() {}
+    // The world of the mode set up last.
+    void SetupCurrentMode(World* currentWorld) { world = currentWorld; }
 
     Main* main = nullptr;
+    World* world = nullptr;
 
 private:
     engine::EventToken focusToken_;

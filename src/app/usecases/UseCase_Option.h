@@ -1,5 +1,7 @@
 #pragma once
-// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+// The option screen's flows; the credits display is built here, the rest comes with its feature.
+#include "engine/Task.h"
+
 namespace solvane {
 
 class Main;
@@ -7,6 +9,9 @@ class Main;
 class UseCase_Option {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
+    // The credits button: the staff roll, with the battle standing still while it runs.
+    void ShowCredit() { ShowCreditAsync().Forget(); }
+    engine::Task<> ShowCreditAsync();
 
     Main* main = nullptr;
 };

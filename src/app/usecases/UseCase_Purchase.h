@@ -1,5 +1,9 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include "engine/Task.h"
+
+#include "server/TitleData.h"
+
 namespace solvane {
 
 class Main;
@@ -8,6 +12,12 @@ class UseCase_Purchase {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
 
+    void OnCoinCalculated() {}
+    // The store service's start-up.
+    engine::Task<> InitializeIAPAsync();
+    void OnServerTitleDataReceived(const TitleDataEntry<ServerShopData>& /*entry*/,
+                                   const TitleDataEntry<ServerSeasonalShopData>& /*entry*/) {}
+    void ChooseLimitedPack() {}
     Main* main = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include "engine/Task.h"
+#include "masterdata/types/RecruitPriceType.h"
+
 namespace solvane {
 
 class Main;
@@ -9,6 +12,7 @@ public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void OnUpdate() {}
 
+    engine::Task<> RecruitAsync(RecruitPriceType /*priceType*/) { co_return; }
     Main* main = nullptr;
 };
 

@@ -3,12 +3,16 @@
 namespace solvane {
 
 class Main;
+class IGameMode;
 
 class UseCase_SwitchGameSpeed {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
 
+    void OnArtifactReflected() {}
+
     Main* main = nullptr;
+    IGameMode* currentMode = nullptr;
 };
 
 }  // namespace solvane

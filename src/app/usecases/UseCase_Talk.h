@@ -8,6 +8,8 @@ class UseCase_Talk {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
 
+    void UpdateUnlock() {}
+    void CheckEventChat() {}
     Main* main = nullptr;
 };
 

@@ -3,12 +3,14 @@
 namespace solvane {
 
 class Main;
+class World;
 
 class UseCase_TimeAttack {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void OnUpdate() {}
 
+    void SetupNewMode(World* /*world*/) {}
     Main* main = nullptr;
 };
 

@@ -8,6 +8,8 @@ class UseCase_ViewLeaderboard {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void OnUpdate() {}
+    // The sign-in to the platform's game services.
+    void Login();
 
     Main* main = nullptr;
 };

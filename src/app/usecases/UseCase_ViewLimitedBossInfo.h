@@ -1,5 +1,7 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include "server/TitleData.h"
+
 namespace solvane {
 
 class Main;
@@ -9,6 +11,7 @@ public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void OnUpdate() {}
 
+    void OnServerTitleDataReceived(const TitleDataEntry<LimitedSecretBossTitleData>& /*entry*/) {}
     Main* main = nullptr;
 };
 

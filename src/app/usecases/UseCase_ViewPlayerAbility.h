@@ -3,11 +3,13 @@
 namespace solvane {
 
 class Main;
+class World;
 
 class UseCase_ViewPlayerAbility {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
 
+    void SetupCurrentMode(World* /*world*/) {}
     Main* main = nullptr;
 };
 

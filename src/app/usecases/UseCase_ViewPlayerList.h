@@ -3,12 +3,16 @@
 namespace solvane {
 
 class Main;
+class World;
 
 class UseCase_ViewPlayerList {
 public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void OnUpdate() {}
 
+    void SetupCurrentMode(World* /*world*/) {}
+    void Reload() {}
+    void SetIconBadges() {}
     Main* main = nullptr;
 };
 

@@ -11,6 +11,7 @@ public:
     void SetupNewMode(World* /*world*/) {}
     void OnUpdate() {}
 
+    void OnItemOrCurrencyChanged() {}
     Main* main = nullptr;
 };
 

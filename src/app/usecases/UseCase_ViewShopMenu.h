@@ -14,6 +14,8 @@ public:
     void UpdateAdsRowUI() {}
     void UpdateShowHeldRowUI(int /*rewardId*/) {}
 
+    void OnItemOrCurrencyChanged(int /*shopId*/) {}
+    void RecreatePackRows(bool /*force*/) {}
     Main* main = nullptr;
 };
 

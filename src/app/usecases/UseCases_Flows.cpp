@@ -16,16 +16,6 @@ engine::Task<bool> UseCase_WatchAds::WatchAdsAsync(AdsType adsType) {
     co_return co_await ads->ShowRewardedAsync(static_cast<std::int32_t>(adsType));
 }
 
-GameModeType UseCase_StartGame::CheckNextGameMode() const {
-    return SessionData::Current().GetNextMode();
-}
-
-engine::Task<> UseCase_StartGame::SetupAndStartGameAsync(GameModeType modeType) {
-    engine::Log::InfoF("SetupAndStartGameAsync: {}", static_cast<int>(modeType));
-    isStartGame = true;
-    co_return;
-}
-
 void UseCase_OnAppFocusChanged::OnMainAwaked(Main* mainRoot) {
     main = mainRoot;
     focusToken_ = Mgr::onAppFocus().Subscribe([this] { OnAppFocus(); });

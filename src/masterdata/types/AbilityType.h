@@ -37,7 +37,7 @@ namespace solvane {
     X(LegendSolderUp, 403) X(IllusionSolderUp, 404) X(GodSolderUp, 405) X(RareSolderAtkUp, 411)    \
     X(RareSolderHpUp, 412) X(SuperRareSolderAtkUp, 414) X(SuperRareSolderHpUp, 415)                \
     X(QuestTimeReduceUnique, 602) X(TimeAttack, 700) X(ShowLevelUpNum, 701)                        \
-    X(HardTimeAttack, 703) X(AtkUpSoldier, 900) X(HpUpSoldier, 901)                                \
+    X(HardTimeAttack, 703) X(GameSpeedUpNormal, 704) X(AtkUpSoldier, 900) X(HpUpSoldier, 901)      \
     X(PlayerSoldierRebirthTime, 910) X(SolitaryAtkUp, 911) X(SolitaryHpUp, 912) X(BufAtkUp, 913)   \
     X(BufHpUp, 914) X(PlayerAttrDefUp, 1101) X(DamageDownUnique1, 1308)                            \
     X(DamageDownUnique2, 1309) X(DamageUpSmallUnique, 1311) X(TapAtkUpUnique, 1312)                \

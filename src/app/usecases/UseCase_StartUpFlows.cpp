@@ -1,0 +1,131 @@
+// The platform services' start-up, the art-style choice and the credits.
+#include <exception>
+
+#include "app/Main.h"
+#include "app/MainParts.h"
+#include "app/UseCases.h"
+#include "battle/World.h"
+#include "engine/Log.h"
+#include "engine/Tasks.h"
+#include "foundation/Mgr.h"
+#include "platform/VendorManagers.h"
+#include "save/ConfigData.h"
+#include "save/SaveManager.h"
+
+namespace solvane {
+
+namespace {
+
+engine::CancellationToken DestroyToken(Main* main) {
+    if (main && main->useCase) return main->useCase->GetCancellationTokenOnDestroy();
+    return {};
+}
+
+// Clears the world's stop flag on every way out, unless the world is gone by then.
+class WorldStopGuard {
+public:
+    explicit WorldStopGuard(World* world) : world_(world) {
+        if (world) world->stop = true;
+    }
+    ~WorldStopGuard() {
+        if (World* world = world_.get()) world->stop = false;
+    }
+    WorldStopGuard(const WorldStopGuard&) = delete;
+    WorldStopGuard& operator=(const WorldStopGuard&) = delete;
+
+private:
+    engine::WeakRef<World> world_;
+};
+
+}  // namespace
+
+void UseCase_SetupExLibrary::Setup(Main* mainRoot) {
+    main = mainRoot;
+    world = mainRoot ? mainRoot->world : nullptr;
+    ui = mainRoot ? mainRoot->ui : nullptr;
+}
+
+engine::Task<> UseCase_SetupExLibrary::SetupLibrariesAsync() {
+    // Failed counts as done: a set-up that threw is not tried again in this process.
+    const Mgr::SetupStatus state = currentState();
+    if (state == Mgr::SetupStatus::InSetup || state == Mgr::SetupStatus::Setup ||
+        state == Mgr::SetupStatus::Failed)
+        co_return;
+    SetCurrentState(Mgr::SetupStatus::InSetup);
+    const engine::CancellationToken token = DestroyToken(main);
+    auto nextFrame = [&token] {
+        return engine::Tasks::Yield(engine::FramePhase::BeforeUpdate, token);
+    };
+    try {
+        if (NotificationManager* notification = Mgr::NotificationOrNull())
+            notification->Initialize("SolvaneChannelId", "Default Game Channel",
+                                     "Generic notifications");
+        co_await nextFrame();
+        if (main && main->useCase) main->useCase->purchase.InitializeIAPAsync().Forget();
+        co_await nextFrame();
+        if (AdsManager* ads = Mgr::AdsOrNull()) ads->InitializeAsync().Forget();
+        co_await nextFrame();
+        if (AttributionManager* attribution = Mgr::AttributionOrNull()) {
+            attribution->Connect(false);
+            attribution->RequestTrackingAuthorization();
+        }
+        SaveManager* save = Mgr::SaveOrNull();
+        if (save && save->Get<ConfigData>(SaveRecordSlot::config).autoLogin) {
+            co_await nextFrame();
+            if (main && main->useCase) main->useCase->viewLeaderboard.Login();
+        }
+    } catch (...) {
+        // Kept for diagnosis; step 1 treats it like a finished set-up.
+        SetCurrentState(Mgr::SetupStatus::Failed);
+        throw;
+    }
+    SetCurrentState(Mgr::SetupStatus::Setup);
+}
+
+engine::Task<> UseCase_SelectArtStyle::ShowSelectEleiAsync() {
+    WorldStopGuard stop(main ? main->world : nullptr);
+    SolvaneUI* ui = main ? main->ui : nullptr;
+    SelectArtStyleUI* screen = ui ? ui->selectArtStyleUI() : nullptr;
+    if (!screen) {
+        // Without the screen (headless) the choice is answered at once with the normal style.
+        engine::Log::Info("UseCase_SelectArtStyle: no screen; the normal style is chosen");
+        SelectedElei(0);
+        co_return;
+    }
+    screen->Setup([this](int style) { SelectedElei(style); });
+    screen->CreateElieObject();
+    screen->Show();
+    co_await engine::Tasks::WaitWhile([screen] { return screen->IsShown(); },
+                                      engine::FramePhase::BeforeUpdate, DestroyToken(main));
+}
+
+void UseCase_SelectArtStyle::SelectedElei(int style) {
+    ConfigData& config = Mgr::Save().Get<ConfigData>(SaveRecordSlot::config);
+    config.elieArtStyle = style;
+    SolvaneUI* ui = main ? main->ui : nullptr;
+    if (SelectArtStyleUI* screen = ui ? ui->selectArtStyleUI() : nullptr) screen->Hide();
+    if (ui) {
+        ui->DestroyAllTalkCharaViews();
+        ui->DestroyAllBarTalkCharaViews();
+    }
+    config.Save(false);
+}
+
+engine::Task<> UseCase_Option::ShowCreditAsync() {
+    WorldStopGuard stop(main ? main->world : nullptr);
+    SolvaneUI* ui = main ? main->ui : nullptr;
+    StaffRollUI* roll = ui ? ui->staffRollUI() : nullptr;
+    if (!roll) co_return;
+    roll->SetBackground(true);
+    co_await roll->ShowAsync();
+}
+
+engine::Task<> UseCase_Purchase::InitializeIAPAsync() {
+    if (IAPManager* iap = Mgr::IAPOrNull()) co_await iap->InitializeAsync();
+}
+
+void UseCase_ViewLeaderboard::Login() {
+    if (GameServicesManager* services = Mgr::GameServicesOrNull()) services->SignIn();
+}
+
+}  // namespace solvane
