@@ -29,11 +29,10 @@ public:
     virtual void BackupAsync(bool force) = 0;
 };
 
-// The boss flows after a boss kill: the lone-victory records and the story and goal flow.
+// The boss-defeat flow after a boss kill: stored boss, main goal, win screen and story.
 class BossDefeatFlow {
 public:
     virtual ~BossDefeatFlow() = default;
-    virtual void CheckLoneVictory(MonsterFighter& boss) = 0;
     virtual void OnNextStoryBossDefeatAsync(MonsterFighter& boss) = 0;
 };
 
@@ -80,6 +79,13 @@ public:
     virtual void HideBossHp() {}
     virtual void ShowFirstDeadHelp() {}
     virtual void PlayMonsterTapHelp(Fighter& attacker) { (void)attacker; }
+    // A lone-victory toast: the text key, the unit's name and the boss's name key.
+    virtual void ShowLoneVictoryToast(const std::string& textKey, const std::string& unitName,
+                                      const std::string& bossNameKey) {
+        (void)textKey;
+        (void)unitName;
+        (void)bossNameKey;
+    }
 };
 
 // What a depth record and the boss approach hand to missions, the power-up flow, the story and

@@ -17,6 +17,8 @@
 #include "growth/LevelLogic.h"
 #include "masterdata/ChestSampleTable.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/PlayerParamTable.h"
+#include "masterdata/StageTable.h"
 #include "modes/IGameMode.h"
 #include "run/KillPay.h"
 #include "run/RunFlowSeams.h"
@@ -26,6 +28,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "save/SoldierData.h"
 
 namespace solvane {
 
@@ -224,8 +227,8 @@ void UseCase_Battle::OnMonsterDefeat(Fighter& fighter) {
             play->flag.SetOn(FlagType::Memory);
             play->AddChest(static_cast<int>(ChestSampleType::Memory), 1);
         }
-        auto* flow = Seam<BossDefeatFlow>();
-        if (flow && monster->area && monster->area->stage) flow->CheckLoneVictory(*monster);
+        if (play && monster->area && monster->area->stage)
+            CheckLoneVictory(*monster->area->stage, *play);
         if (hud) hud->HideBossHp();
         one->statistics.IncreaseValue(OnePlayStatsCategory::BossKill, 1);
     }
@@ -253,6 +256,102 @@ void UseCase_Battle::OnMonsterDefeat(Fighter& fighter) {
                                             engine::Time::realtimeSinceStartup()))
             if (auto* backup = Seam<UseCase_BackupAndRestore_Backup>()) backup->BackupAsync(false);
     }
+}
+
+namespace {
+
+const PlayerParamMaster* KindRow(int32_t playerIndex) {
+    const PlayerParamTable& table = MasterManager::Current().playerTable;
+    if (playerIndex < 0 || playerIndex >= table.Count()) return nullptr;
+    return &table.rows[static_cast<std::size_t>(playerIndex)];
+}
+
+// A kind the hero helped: the hero hit the boss and the kind deals damage (a healer or buffer
+// beside the hero still counts as alone).
+bool HelpedByHero(const CharaData& chara, int32_t playerIndex) {
+    const PlayerParamMaster* row = KindRow(playerIndex);
+    return chara.isYouBossAttack && row && row->attackType == AttackType::Damage;
+}
+
+bool LoneVictoryAllowed(const IGameMode& mode, const Main* main) {
+    if (!GameModeTypeExtensions::IsNormalOrHard(mode.type())) return false;
+    const World* world = main ? main->world : nullptr;
+    return !(world && world->IsAnyUniqueSoldierSortie());
+}
+
+}  // namespace
+
+LoneVictory UseCase_Battle::CheckSoloMission(const StageMaster& stage, PlayData& play) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one || !LoneVictoryAllowed(*mode, main)) return {};
+    const CharaData& chara = one->chara;
+    const int32_t total = static_cast<int32_t>(chara.totalNumber);
+    SoldierData* data = nullptr;
+    if (total == 0 && play.TryGetSoldierData(mode->YouPlayerIndex(), data))
+        return {true, static_cast<int32_t>(data->soloReachBossIndex) < stage.bossIndex,
+                mode->YouPlayerIndex(), data};
+    const int32_t k = chara.FirstIndex();
+    if (total == 1 && k > 0 && !HelpedByHero(chara, k) && play.TryGetSoldierData(k, data)) {
+        if (static_cast<int32_t>(data->soloReachBossIndex) < stage.bossIndex) {
+            data->soloReachBossIndex = stage.bossIndex;
+            return {true, true, k, data};
+        }
+        return {true, false, k, data};
+    }
+    return {};
+}
+
+LoneVictory UseCase_Battle::CheckOnlyMission(const StageMaster& stage, PlayData& play) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one || !LoneVictoryAllowed(*mode, main)) return {};
+    const CharaData& chara = one->chara;
+    const int32_t total = static_cast<int32_t>(chara.totalNumber);
+    auto raise = [&](int32_t playerIndex, SoldierData* data) {
+        const bool isNew = static_cast<int32_t>(data->onlyDefeatBossIndex) < stage.bossIndex;
+        if (isNew) data->onlyDefeatBossIndex = stage.bossIndex;
+        return LoneVictory{true, isNew, playerIndex, data};
+    };
+    SoldierData* data = nullptr;
+    if (total == 0 && play.TryGetSoldierData(mode->YouPlayerIndex(), data))
+        return raise(mode->YouPlayerIndex(), data);
+    const int32_t k = chara.FirstIndex();
+    if (k >= 1 && total == chara.GetPlayerSize(k) && !HelpedByHero(chara, k) &&
+        play.TryGetSoldierData(k, data))
+        return raise(k, data);
+    return {};
+}
+
+void UseCase_Battle::CheckLoneVictory(const StageMaster& stage, PlayData& play) {
+    bool solo = true;
+    LoneVictory v = CheckSoloMission(stage, play);
+    if (v.found) {
+        SoldierData& d = *v.data;
+        if (v.isNew) {
+            d.soloReachBossIndex = stage.bossIndex;
+            d.onlyDefeatBossIndex = stage.bossIndex;
+        } else if (static_cast<int32_t>(d.onlyDefeatBossIndex) <
+                       static_cast<int32_t>(d.soloReachBossIndex) &&
+                   static_cast<int32_t>(d.onlyDefeatBossIndex) < stage.bossIndex) {
+            // The only-kind record never goes down, even when the solo record is higher.
+            d.onlyDefeatBossIndex = stage.bossIndex;
+        }
+    } else {
+        solo = false;
+        v = CheckOnlyMission(stage, play);
+        if (!v.found) return;
+        if (v.isNew) v.data->onlyDefeatBossIndex = stage.bossIndex;
+    }
+    if (SaveManager* save = Mgr::SaveOrNull()) save->SaveIfCan(SaveDataType::Play, false);
+    const PlayerParamMaster* row = KindRow(v.playerIndex);
+    const bool withYou = row && row->attackType != AttackType::Damage;
+    const std::string key =
+        std::string(solo ? "toast-solo-defeat-boss" : "toast-only-defeat-boss") +
+        (withYou ? "-with-you" : "");
+    if (auto* hud = Seam<BattleHud>())
+        hud->ShowLoneVictoryToast(key, row ? row->name() : std::string(),
+                                  "monster-name-" + stage.GetDefaultBossKey());
 }
 
 void UseCase_Battle::OnSummon(Fighter& summoner) {

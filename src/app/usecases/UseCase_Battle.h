@@ -11,6 +11,19 @@ class Fighter;
 class IGameMode;
 struct DefendInfo;
 class BigInteger;
+class MonsterFighter;
+class PlayData;
+class SoldierData;
+struct StageMaster;
+
+// A boss beaten by one unit alone (solo) or by one soldier kind only: who, and whether it is a
+// new record of that kind.
+struct LoneVictory {
+    bool found = false;
+    bool isNew = false;
+    int32_t playerIndex = -1;
+    SoldierData* data = nullptr;
+};
 
 class UseCase_Battle {
 public:
@@ -29,6 +42,13 @@ public:
     void OnFighterDefend(Fighter& defender, const DefendInfo& info);
     void OnFighterDefeat(Fighter& fighter);
     void OnSummon(Fighter& summoner);
+
+    // The lone-victory checks of a boss of `stage` (the solo check raises the solo record of a
+    // single soldier's new victory itself).
+    LoneVictory CheckSoloMission(const StageMaster& stage, PlayData& play);
+    LoneVictory CheckOnlyMission(const StageMaster& stage, PlayData& play);
+    // Both checks and their records, saved, and the toast of the victory found.
+    void CheckLoneVictory(const StageMaster& stage, PlayData& play);
 
     // The run being played (none before a mode is set up).
     IGameMode* currentMode() const;
