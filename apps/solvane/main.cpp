@@ -3,12 +3,14 @@
 // is available (the window back end is a module loaded then), headless otherwise or with
 // --headless.
 // --screenshot FILE writes the last frame as PNG.
-// At the end it prints the run's depth and the monsters killed (so one seed can be compared
-// with itself: the headless game is the regression harness).
+// At the end it prints the run's depth and the monsters killed, the coins and experience the run
+// earned, the boss alerts and the bosses defeated (so one seed can be compared with itself: the
+// headless game is the regression harness).
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/GameScenes.h"
 #include "battle/BattleLogic.h"
@@ -21,8 +23,10 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Service.h"
 #include "modes/DungeonModeFactory.h"
 #include "modes/IGameMode.h"
+#include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
 
 namespace {
@@ -38,6 +42,8 @@ void RegisterScenes() {
 class RunReport : public engine::Behaviour {
 public:
     std::function<void(int)> onDepth;
+    // The coins and experience the run has earned.
+    std::function<void(double, int)> onEarnings;
 
 protected:
     void LateUpdate() override {
@@ -45,7 +51,18 @@ protected:
         solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
         solvane::OnePlayData* one = mode ? mode->one() : nullptr;
         if (one && onDepth) onDepth(one->dungeon.Depth());
+        if (one && onEarnings)
+            onEarnings(one->stats.coin.Value(), static_cast<int>(one->stats.totalExp));
     }
+};
+
+// Counts the boss alerts (the boss bar shown as a boss draws near).
+struct AlertCounter : solvane::DepthProgressParts {
+    void BossHpUIShow(int32_t, const solvane::BigInteger&, const solvane::BigInteger&,
+                      bool) override {
+        ++alerts;
+    }
+    long alerts = 0;
 };
 
 bool ParseCount(const char* text, long& out) {
@@ -109,19 +126,30 @@ int main(int argc, char** argv) {
     if (!frontEnd) return 1;
 
     long kills = 0;
+    long bossKills = 0;
     const auto killCounter = solvane::BattleLogic::onFighterDead().Subscribe(
-        [&kills](solvane::Fighter& fighter) { kills += fighter.isMonster() ? 1 : 0; });
+        [&kills, &bossKills](solvane::Fighter& fighter) {
+            kills += fighter.isMonster() ? 1 : 0;
+            auto* monster = dynamic_cast<solvane::MonsterFighter*>(&fighter);
+            bossKills += monster && monster->isBoss ? 1 : 0;
+        });
+    AlertCounter alertCounter;
+    engine::ScopedService<solvane::DepthProgressParts> alertSlot(&alertCounter);
 
     engine::GameObject* reportObject = engine::GameObject::Create("RunReport");
     engine::Object::DontDestroyOnLoad(reportObject);
     RunReport* report = reportObject->AddComponent<RunReport>();
     int depth = 0;
     report->onDepth = [&depth](int d) { depth = d; };
+    std::pair<double, int> earned{0.0, 0};
+    report->onEarnings = [&earned](double coins, int exp) { earned = {coins, exp}; };
 
     engine::SceneManager::LoadScene("Logo");
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});
     std::printf("ran %ld frames\n", result.ran);
     std::printf("depth %d, kills %ld\n", depth, kills);
+    std::printf("coins %.0f, experience %d\n", earned.first, earned.second);
+    std::printf("boss alerts %ld, bosses defeated %ld\n", alertCounter.alerts, bossKills);
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     return result.ok ? 0 : 1;
 }

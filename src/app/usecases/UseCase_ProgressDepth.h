@@ -1,7 +1,8 @@
 #pragma once
-// Depth progress of the run: the depth checker reports each new deepest point here. Its full
-// rules (boss approach, missions, analytics) come with the run-flow feature; until then it
-// records the depth and moves the dungeon on to the next area.
+// Turns a new depth record of the run into everything that depends on depth: the stored depth,
+// missions and statistics, the active area, the automatic portal upgrade, the first tutorial
+// story, and near the boss the alert, the boss music and the boss bar. The depth checker reports
+// each new deepest point here; the rules live with the run flow (src/run).
 #include <cstdint>
 
 #include "battle/DepthChecker.h"
@@ -9,13 +10,16 @@
 namespace solvane {
 
 class Main;
+class StageBossMaster;
 
 class UseCase_ProgressDepth : public IDepthProgress {
 public:
-    // A depth not above the saved one is ignored; it is capped at the mode's deepest depth and,
-    // with isCheckBossX, one below the current boss; then stored with the run's and the
-    // player's deepest-depth statistics, and the dungeon moves on when the area is passed.
     void OnDepthUpdated(int32_t newDepth, bool isCheckBossX) override;
+    // Prepares the fight with the current boss when the stored depth is near it; the boss row is
+    // null when it is not.
+    bool TryCheckBossHp(const StageBossMaster*& stageBoss);
+    // The boss alert: boss bar, boss music, the boss story and the caution banner.
+    void OnBossAlertShownAsync();
 
     Main* main = nullptr;
 };

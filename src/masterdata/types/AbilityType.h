@@ -51,6 +51,7 @@ namespace solvane {
     X(SoldierPopNumberUp2, 42) X(SoldierPopNumberUp3, 47) X(LuminousSoldierUp, 58)               \
     X(RareSolderUp, 410) X(SuperRareSolderUp, 413) X(PlayerRareSolderUp, 907)                    \
     X(PlayerSuperRareSolderUp, 908)                                                              \
+    X(MonsterCoinUp3, 304) X(MonsterCoinUp10, 305)                                                 \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)

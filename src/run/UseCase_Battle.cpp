@@ -1,0 +1,363 @@
+// The battle handler of the run: bookkeeping and rewards of hits, defences, deaths and summons.
+#include "app/usecases/UseCase_Battle.h"
+
+#include "app/Main.h"
+#include "battle/BattleLogic.h"
+#include "battle/DungeonArea.h"
+#include "battle/Fighter.h"
+#include "battle/IParams.h"
+#include "battle/MonsterParams.h"
+#include "battle/World.h"
+#include "engine/Log.h"
+#include "engine/Service.h"
+#include "engine/Time.h"
+#include "foundation/Mgr.h"
+#include "foundation/Utils.h"
+#include "growth/AbilityManager.h"
+#include "growth/LevelLogic.h"
+#include "masterdata/ChestSampleTable.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/PlayerParamTable.h"
+#include "masterdata/StageTable.h"
+#include "modes/IGameMode.h"
+#include "run/KillPay.h"
+#include "run/RunFlowSeams.h"
+#include "save/BookData.h"
+#include "save/ConfigData.h"
+#include "save/OnePlayData.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+#include "save/SessionData.h"
+#include "save/SoldierData.h"
+
+namespace solvane {
+
+namespace {
+
+template <class T>
+T* SavedRecord(SaveDataType type) {
+    SaveManager* save = Mgr::SaveOrNull();
+    return save ? dynamic_cast<T*>(save->Find(type)) : nullptr;
+}
+
+template <class T>
+T* Seam() {
+    return engine::Service<T>::Find();
+}
+
+// Grows a per-kind counter list to hold index i.
+template <class V>
+auto& At(std::vector<V>& list, int32_t i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (list.size() <= n) list.resize(n + 1, V(0));
+    return list[n];
+}
+
+}  // namespace
+
+UseCase_Battle::~UseCase_Battle() {
+    Teardown();
+}
+
+IGameMode* UseCase_Battle::currentMode() const {
+    return main && main->world ? main->world->currentMode : nullptr;
+}
+
+void UseCase_Battle::Setup(Main* mainRoot) {
+    if (isSetup) return;
+    main = mainRoot;
+    tokens_[0] = BattleLogic::onFighterAttack().Subscribe(
+        [this](Fighter& a, Fighter& d, BigInteger damage) { OnFighterAttack(a, d, damage); });
+    tokens_[1] = BattleLogic::onFighterDefend().Subscribe(
+        [this](Fighter& d, const DefendInfo& info) { OnFighterDefend(d, info); });
+    tokens_[2] = BattleLogic::onFighterDead().Subscribe([this](Fighter& f) { OnFighterDefeat(f); });
+    tokens_[3] = BattleLogic::onSummon().Subscribe([this](Fighter& f) { OnSummon(f); });
+    tokens_[4] =
+        BattleLogic::onFighterSecUpdate().Subscribe([this](Fighter& f) { OnFighterSecUpdate(f); });
+    isSetup = true;
+}
+
+void UseCase_Battle::Teardown() {
+    if (!isSetup) return;
+    BattleLogic::onFighterAttack().Unsubscribe(tokens_[0]);
+    BattleLogic::onFighterDefend().Unsubscribe(tokens_[1]);
+    BattleLogic::onFighterDead().Unsubscribe(tokens_[2]);
+    BattleLogic::onSummon().Unsubscribe(tokens_[3]);
+    BattleLogic::onFighterSecUpdate().Unsubscribe(tokens_[4]);
+    isSetup = false;
+}
+
+void UseCase_Battle::OnFighterSecUpdate(Fighter& fighter) {
+    // The catch-up warp needs the depth checker's leader and the soldiers' views; it comes with
+    // the lane's soldier views.
+    (void)fighter;
+}
+
+void UseCase_Battle::OnFighterAttack(Fighter& attacker, Fighter& defender,
+                                     const BigInteger& damage) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one) return;
+    CharaData& chara = one->chara;
+    if (attacker.IsPlayer() && attacker.masterIndex != -1) {
+        const int32_t i = attacker.masterIndex;
+        At(chara.charaDamages, i) += damage;
+        if (defender.isDead()) At(chara.charaKills, i) += 1;
+        if (i == mode->YouPlayerIndex() && defender.IsBoss()) chara.isYouBossAttack = true;
+        return;
+    }
+    if (!attacker.isMonster()) return;
+    if (defender.IsPlayer() && defender.masterIndex != -1)
+        At(chara.charaAttacked, defender.masterIndex) += 1;
+    if (cachedTapMonsterFlag) return;
+    auto* play = SavedRecord<PlayData>(SaveDataType::Play);
+    if (!play) return;
+    cachedTapMonsterFlag = play->flag.IsTrue(FlagType::Tutorial_TapMonster);
+    if (cachedTapMonsterFlag) return;
+    cachedTapMonsterFlag = true;
+    play->flag.SetOn(FlagType::Tutorial_TapMonster);
+    if (auto* hud = Seam<BattleHud>()) hud->PlayMonsterTapHelp(attacker);
+}
+
+void UseCase_Battle::OnFighterDefend(Fighter& defender, const DefendInfo& info) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one || !defender.isMonster()) return;
+    if (info.effectType != DamageEffectType::Heal) {
+        const double v = info.damage.Value();
+        if (auto* play = SavedRecord<PlayData>(SaveDataType::Play))
+            play->playStats.IncreaseValue(PlayStatsCategory::TotalDamage, v);
+        one->statistics.IncreaseValue(OnePlayStatsCategory::TotalDamage, v);
+        if (info.damageType == DamageType::Tap)
+            one->statistics.IncreaseValue(OnePlayStatsCategory::TapDamage, v);
+    }
+    auto* boss = dynamic_cast<MonsterFighter*>(&defender);
+    if (boss && boss->isBoss && boss->area &&
+        boss->area->areaIndex() ==
+            Utils::ToAreaIndexFromBossIndex(static_cast<int>(one->dungeon.currentBossHpIndex)))
+        one->dungeon.currentBossHp = boss->hp;
+}
+
+void UseCase_Battle::OnFighterDefeat(Fighter& fighter) {
+    if (fighter.isMonster())
+        OnMonsterDefeat(fighter);
+    else
+        OnPlayerDefeat(fighter);
+}
+
+void UseCase_Battle::OnPlayerDefeat(Fighter& fighter) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    auto* play = SavedRecord<PlayData>(SaveDataType::Play);
+    if (play) play->playStats.IncreaseValue(PlayStatsCategory::PlayerDead, 1);
+    if (one) one->statistics.IncreaseValue(OnePlayStatsCategory::PlayerDead, 1);
+    if (play && play->flag.IsFalse(FlagType::FirstDead)) {
+        if (one && static_cast<int>(one->chara.totalNumber) == 1)
+            if (auto* hud = Seam<BattleHud>()) hud->ShowFirstDeadHelp();
+        play->flag.SetOn(FlagType::FirstDead);
+    }
+    if (fighter.param && fighter.param->isYouPlayer())
+        if (auto* end = Seam<UseCase_Return_OnYouDead>()) end->OnYouDead(false, false);
+}
+
+void UseCase_Battle::OnMonsterDefeat(Fighter& fighter) {
+    auto* monster = dynamic_cast<MonsterFighter*>(&fighter);
+    if (!monster) {
+        engine::Log::Error(
+            "不正なモンスター: fighter.isMonster == true かつ fighter is not MonsterFighter");
+        return;
+    }
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one) return;
+    StatsData& stats = one->stats;
+
+    const DroppedChests chests = mode->CheckDropChest(*monster);
+
+    KillPayInput in;
+    const auto* mParam = dynamic_cast<const MonsterParams*>(monster->param);
+    in.exp = LevelLogic::CalcMonsterExp(mParam ? mParam->exp() : 0, monster->level);
+    const SessionData& session = SessionData::Current();
+    in.exp2Times = session.IsInEvent() && session.currentEventCampaign == CampaignType::Exp2Times;
+    AbilityManager* ability = Mgr::AbilityOrNull();
+    in.coin = ability ? ability->ApplyCoinUp(monster->coin) : monster->coin;
+    in.coinSkillInUse = stats.skillStatus.size() > 3 && stats.skillStatus[3] == SkillStatus::InUse;
+    if (auto* skill = Seam<UseCase_UseSkill_Coin>()) in.coinSkillPercent = skill->skill3();
+    if (ability) {
+        in.coinUp3 = ability->Get(AbilityType::MonsterCoinUp3);
+        in.coinUp10 = ability->Get(AbilityType::MonsterCoinUp10);
+    }
+    const KillPay pay = KillPayCalc::Calc(in);
+    BattleHud* hud = Seam<BattleHud>();
+    if (hud && pay.luck != CoinLuck::Plain) hud->PlayCoinEffect(*monster, pay.luck);
+
+    mode->OnMonsterDefeat(*monster);
+    stats.coin += pay.coin;
+    stats.totalExp = static_cast<int>(static_cast<int64_t>(stats.totalExp) + pay.exp);
+
+    auto* play = SavedRecord<PlayData>(SaveDataType::Play);
+    if (play) play->playStats.IncreaseValue(PlayStatsCategory::MonsterKill, 1);
+    one->statistics.IncreaseValue(OnePlayStatsCategory::MonsterKill, 1);
+
+    if (chests && play) {
+        const ChestSampleTable& table = MasterManager::Current().chestSampleTable;
+        for (const ChestSampleType t : *chests) {
+            const int ti = static_cast<int>(t);
+            if (!play->AddChest(ti, 1) || !mode->CanSaveModeData()) continue;
+            if (ti < 0 || ti >= table.Count() ||
+                !table.rows[static_cast<std::size_t>(ti)].volatileReturn)
+                continue;
+            if (!one->item.chestType2Number) one->item.chestType2Number.emplace();
+            if (static_cast<std::size_t>(ti) < play->chestType2Number.size())
+                At(*one->item.chestType2Number, ti) =
+                    play->chestType2Number[static_cast<std::size_t>(ti)];
+        }
+    }
+    if (auto* book = SavedRecord<BookData>(SaveDataType::Book))
+        if (monster->param) book->IncreaseMonsterDefeat(monster->param->masterIndex(), 1);
+
+    if (monster->isBoss) {
+        const int32_t stageIndex = monster->area ? monster->area->stageIndex() : -1;
+        if (auto* board = Seam<UseCase_ViewLeaderboard_Achievement>())
+            board->UpdateAchievementOnBossDefeat(*mode, stageIndex);
+        if (play && stageIndex == 2 && play->flag.IsFalse(FlagType::TrainingSoldier) &&
+            play->GetChestNumber(ChestSampleType::TrainingSoldier) == 0)
+            play->AddChest(static_cast<int>(ChestSampleType::TrainingSoldier), 1);
+        if (play && stageIndex == 4 && play->flag.IsFalse(FlagType::Memory)) {
+            play->flag.SetOn(FlagType::Memory);
+            play->AddChest(static_cast<int>(ChestSampleType::Memory), 1);
+        }
+        if (play && monster->area && monster->area->stage)
+            CheckLoneVictory(*monster->area->stage, *play);
+        if (hud) hud->HideBossHp();
+        one->statistics.IncreaseValue(OnePlayStatsCategory::BossKill, 1);
+    }
+
+    if (hud) {
+        hud->OnKillShown(stats.coin, one->dungeon.Depth());
+        if (chests && !chests->empty()) hud->UpdateRewardButtons();
+    }
+    if (pay.coin.Value() > 0 && hud) {
+        hud->OnCoinChanged();
+        const auto* config = SavedRecord<ConfigData>(SaveDataType::Config);
+        const bool showCoin = config ? config->showCoinGain : true;
+        const bool showExp = config ? config->showExpGain : true;
+        if (showCoin) hud->PlayCoinGetAnim(*monster, pay.coin);
+        if (showExp) {
+            if (!isSoldierTrainingUnlocked && play)
+                isSoldierTrainingUnlocked = play->flag.IsTrue(FlagType::TrainingSoldier);
+            if (isSoldierTrainingUnlocked) hud->PlayExpGetAnim(*monster, pay.exp, showCoin);
+        }
+    }
+
+    if (monster->isBoss) {
+        if (auto* flow = Seam<BossDefeatFlow>()) flow->OnNextStoryBossDefeatAsync(*monster);
+        if (KillPayCalc::TakeBossBackupTurn(SessionData::Current(),
+                                            engine::Time::realtimeSinceStartup()))
+            if (auto* backup = Seam<UseCase_BackupAndRestore_Backup>()) backup->BackupAsync(false);
+    }
+}
+
+namespace {
+
+const PlayerParamMaster* KindRow(int32_t playerIndex) {
+    const PlayerParamTable& table = MasterManager::Current().playerTable;
+    if (playerIndex < 0 || playerIndex >= table.Count()) return nullptr;
+    return &table.rows[static_cast<std::size_t>(playerIndex)];
+}
+
+// A kind the hero helped: the hero hit the boss and the kind deals damage (a healer or buffer
+// beside the hero still counts as alone).
+bool HelpedByHero(const CharaData& chara, int32_t playerIndex) {
+    const PlayerParamMaster* row = KindRow(playerIndex);
+    return chara.isYouBossAttack && row && row->attackType == AttackType::Damage;
+}
+
+bool LoneVictoryAllowed(const IGameMode& mode, const Main* main) {
+    if (!GameModeTypeExtensions::IsNormalOrHard(mode.type())) return false;
+    const World* world = main ? main->world : nullptr;
+    return !(world && world->IsAnyUniqueSoldierSortie());
+}
+
+}  // namespace
+
+LoneVictory UseCase_Battle::CheckSoloMission(const StageMaster& stage, PlayData& play) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one || !LoneVictoryAllowed(*mode, main)) return {};
+    const CharaData& chara = one->chara;
+    const int32_t total = static_cast<int32_t>(chara.totalNumber);
+    SoldierData* data = nullptr;
+    if (total == 0 && play.TryGetSoldierData(mode->YouPlayerIndex(), data))
+        return {true, static_cast<int32_t>(data->soloReachBossIndex) < stage.bossIndex,
+                mode->YouPlayerIndex(), data};
+    const int32_t k = chara.FirstIndex();
+    if (total == 1 && k > 0 && !HelpedByHero(chara, k) && play.TryGetSoldierData(k, data)) {
+        if (static_cast<int32_t>(data->soloReachBossIndex) < stage.bossIndex) {
+            data->soloReachBossIndex = stage.bossIndex;
+            return {true, true, k, data};
+        }
+        return {true, false, k, data};
+    }
+    return {};
+}
+
+LoneVictory UseCase_Battle::CheckOnlyMission(const StageMaster& stage, PlayData& play) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one || !LoneVictoryAllowed(*mode, main)) return {};
+    const CharaData& chara = one->chara;
+    const int32_t total = static_cast<int32_t>(chara.totalNumber);
+    auto raise = [&](int32_t playerIndex, SoldierData* data) {
+        const bool isNew = static_cast<int32_t>(data->onlyDefeatBossIndex) < stage.bossIndex;
+        if (isNew) data->onlyDefeatBossIndex = stage.bossIndex;
+        return LoneVictory{true, isNew, playerIndex, data};
+    };
+    SoldierData* data = nullptr;
+    if (total == 0 && play.TryGetSoldierData(mode->YouPlayerIndex(), data))
+        return raise(mode->YouPlayerIndex(), data);
+    const int32_t k = chara.FirstIndex();
+    if (k >= 1 && total == chara.GetPlayerSize(k) && !HelpedByHero(chara, k) &&
+        play.TryGetSoldierData(k, data))
+        return raise(k, data);
+    return {};
+}
+
+void UseCase_Battle::CheckLoneVictory(const StageMaster& stage, PlayData& play) {
+    bool solo = true;
+    LoneVictory v = CheckSoloMission(stage, play);
+    if (v.found) {
+        SoldierData& d = *v.data;
+        if (v.isNew) {
+            d.soloReachBossIndex = stage.bossIndex;
+            d.onlyDefeatBossIndex = stage.bossIndex;
+        } else if (static_cast<int32_t>(d.onlyDefeatBossIndex) <
+                       static_cast<int32_t>(d.soloReachBossIndex) &&
+                   static_cast<int32_t>(d.onlyDefeatBossIndex) < stage.bossIndex) {
+            // The only-kind record never goes down, even when the solo record is higher.
+            d.onlyDefeatBossIndex = stage.bossIndex;
+        }
+    } else {
+        solo = false;
+        v = CheckOnlyMission(stage, play);
+        if (!v.found) return;
+        if (v.isNew) v.data->onlyDefeatBossIndex = stage.bossIndex;
+    }
+    if (SaveManager* save = Mgr::SaveOrNull()) save->SaveIfCan(SaveDataType::Play, false);
+    const PlayerParamMaster* row = KindRow(v.playerIndex);
+    const bool withYou = row && row->attackType != AttackType::Damage;
+    const std::string key =
+        std::string(solo ? "toast-solo-defeat-boss" : "toast-only-defeat-boss") +
+        (withYou ? "-with-you" : "");
+    if (auto* hud = Seam<BattleHud>())
+        hud->ShowLoneVictoryToast(key, row ? row->name() : std::string(),
+                                  "monster-name-" + stage.GetDefaultBossKey());
+}
+
+void UseCase_Battle::OnSummon(Fighter& summoner) {
+    // Summoned soldiers join the soldier pool with the lane's soldier views; until then a summon
+    // changes nothing in the run's records.
+    (void)summoner;
+}
+
+}  // namespace solvane

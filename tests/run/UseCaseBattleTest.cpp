@@ -1,0 +1,127 @@
+// The battle handler: its subscriptions, and what a kill writes into the run.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Main.h"
+#include "app/usecases/UseCase_Battle.h"
+#include "battle/BattleLogic.h"
+#include "battle/Fighter.h"
+#include "battle/HeadlessViews.h"
+#include "battle/MonsterParams.h"
+#include "battle/World.h"
+#include "engine/Service.h"
+#include "masterdata/MonsterParamTable.h"
+#include "modes/ModesFixture.h"
+#include "run/RunFlowSeams.h"
+#include "save/SessionData.h"
+
+namespace solvane {
+namespace {
+
+size_t Subscribed() {
+    return BattleLogic::onFighterDead().Count() + BattleLogic::onFighterAttack().Count() +
+           BattleLogic::onFighterDefend().Count() + BattleLogic::onSummon().Count() +
+           BattleLogic::onFighterSecUpdate().Count();
+}
+
+TEST(UseCaseBattleTest, ASecondSetupSubscribesNothingAndTeardownRemovesAll) {
+    const size_t before = Subscribed();
+    {
+        Main main;
+        UseCase_Battle battle;
+        battle.Setup(&main);
+        EXPECT_EQ(Subscribed(), before + 5);
+        battle.Setup(&main);
+        EXPECT_EQ(Subscribed(), before + 5) << "a second Setup subscribes nothing twice";
+    }
+    EXPECT_EQ(Subscribed(), before) << "destroyed: no handler is left";
+}
+
+struct Hud : BattleHud {
+    void PlayCoinGetAnim(MonsterFighter&, const BigInteger& c) override { coins.push_back(c); }
+    void PlayExpGetAnim(MonsterFighter&, int64_t e, bool) override { exps.push_back(e); }
+    void HideBossHp() override { ++bossHidden; }
+    std::vector<BigInteger> coins;
+    std::vector<int64_t> exps;
+    int bossHidden = 0;
+};
+
+struct Backup : UseCase_BackupAndRestore_Backup {
+    void BackupAsync(bool) override { ++started; }
+    int started = 0;
+};
+
+class KillTest : public testing_modes::ModesTest {
+protected:
+    void SetUp() override {
+        ModesTest::SetUp();
+        world.currentMode = &mode;
+        main.world = &world;
+        battle.Setup(&main);
+        master.exp = 7;
+        params.master = &master;
+        monster.param = &params;
+        monster.coin = BigInteger(10);
+        run->stats.coin = BigInteger(0);
+        run->stats.totalExp = 0;
+    }
+
+    World world;
+    Main main;
+    UseCase_Battle battle;
+    MonsterParamMaster master;
+    MonsterParams params;
+    ConsoleBattleView view;
+    MonsterFighter monster{&view};
+    Hud hud;
+    engine::ScopedService<BattleHud> hudSlot{&hud};
+};
+
+TEST_F(KillTest, AKillPaysIntoTheRunAndShowsItsNumbers) {
+    BattleLogic::onFighterDead().Invoke(monster);
+    EXPECT_EQ(run->stats.coin.Value(), 10.0);
+    EXPECT_EQ(static_cast<int>(run->stats.totalExp), 7);
+    EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::MonsterKill), 1.0);
+    ASSERT_EQ(hud.coins.size(), 1u);
+
+    SessionData::Current().ChangeCurrentEvent(3, CampaignType::Exp2Times);
+    BattleLogic::onFighterDead().Invoke(monster);
+    EXPECT_EQ(static_cast<int>(run->stats.totalExp), 7 + 14);
+
+    // A kill that pays no coins shows neither number.
+    monster.coin = BigInteger(0);
+    const size_t coinsShown = hud.coins.size(), expsShown = hud.exps.size();
+    BattleLogic::onFighterDead().Invoke(monster);
+    EXPECT_EQ(hud.coins.size(), coinsShown);
+    EXPECT_EQ(hud.exps.size(), expsShown);
+    EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::MonsterKill), 3.0);
+}
+
+TEST_F(KillTest, TheFirstBossKillOfALaunchStartsABackupTheNextSoonAfterDoesNot) {
+    Backup backup;
+    engine::ScopedService<UseCase_BackupAndRestore_Backup> slot(&backup);
+    monster.isBoss = true;
+    BattleLogic::onFighterDead().Invoke(monster);
+    EXPECT_EQ(backup.started, 1);
+    EXPECT_EQ(hud.bossHidden, 1);
+    EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::BossKill), 1.0);
+    BattleLogic::onFighterDead().Invoke(monster);
+    EXPECT_EQ(backup.started, 1);
+}
+
+TEST_F(KillTest, HitsCountPerSoldierKindAndTheHerosBossHit) {
+    ConsoleBattleView heroView;
+    PlayerFighter hero(&heroView);
+    hero.type = FighterType::Soldier;
+    hero.masterIndex = mode.YouPlayerIndex();
+    BattleLogic::onFighterAttack().Invoke(hero, monster, BigInteger(5));
+    EXPECT_FALSE(run->chara.isYouBossAttack) << "not a boss";
+    monster.isBoss = true;
+    BattleLogic::onFighterAttack().Invoke(hero, monster, BigInteger(5));
+    EXPECT_TRUE(run->chara.isYouBossAttack);
+    EXPECT_EQ(run->chara.charaDamages.at(static_cast<size_t>(hero.masterIndex)).Value(), 10.0);
+}
+
+}  // namespace
+}  // namespace solvane
