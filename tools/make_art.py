@@ -261,13 +261,14 @@ def monster(c, s, body, pose, kind):
 
 
 ANIMS = {
-    # name: (poses, secPerFrame). Loops run at animSpd x (secPerFrame / 0.1) a frame.
-    "idle": ([(0, 0, 0, 0), (1, 0, 0, 1), (1, 0, 0, 1), (0, 0, 0, 0)], 0.02),
-    "walk": ([(0, 2, 0, 0), (-1, 0, 0, 0), (0, -2, 0, 0), (-1, 0, 0, 0)], 0.015),
+    # name: (poses, secPerFrame). Every flip-book keeps the default 0.1 s a frame, so the rows'
+    # animSpd, walkAnimSpd and atkAnimSpd are the seconds a frame shows, looped or run once.
+    "idle": ([(0, 0, 0, 0), (1, 0, 0, 1), (1, 0, 0, 1), (0, 0, 0, 0)], 0.1),
+    "walk": ([(0, 2, 0, 0), (-1, 0, 0, 0), (0, -2, 0, 0), (-1, 0, 0, 0)], 0.1),
     # the hit lands on frame 3 (the rows' attackHitFrame)
     "attack": ([(0, 0, -2, 0), (0, 0, -1, 0), (0, 1, 1, 0), (0, 1, 2, 0), (0, 0, 0, 0)], 0.1),
     "die": ([(0, 0, 0, 2), (1, 0, 0, 4), (2, 0, 0, 7), (3, 0, 0, 10)], 0.1),
-    "joy": ([(0, 0, 0, 0), (-3, 1, 2, 0), (-5, 0, 2, 0), (-3, -1, 2, 0)], 0.02),
+    "joy": ([(0, 0, 0, 0), (-3, 1, 2, 0), (-5, 0, 2, 0), (-3, -1, 2, 0)], 0.1),
 }
 
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "battle/BattleRecords.h"
+#include "engine/Math.h"
 #include "foundation/BigInteger.h"
 #include "masterdata/types/BulletType.h"
 #include "masterdata/types/DamageType.h"
@@ -31,6 +32,9 @@ public:
     virtual ~BattleView() = default;
     virtual float x() const = 0;
     virtual void SetX(float value) = 0;
+    // Where projectiles leave and land on this fighter (world space); views without a figure
+    // answer their x on the ground.
+    virtual engine::Vector3 hitPosition() const { return {x(), 0, 0}; }
     // The fighter's attack view type (its parameters' attackViewType).
     virtual DamageType attackType() const = 0;
     // Squared distance to the camera, for spatial sounds.

@@ -43,6 +43,10 @@ class Boundaries;
 namespace battlepool {
 class ObjectPool;
 }
+class HitEffectManager;
+class WorldCanvas;
+class SkillFireVfx;
+class CoinVfx;
 
 // The HUD elements a place shows (the UI framework's list).
 enum class TarvoUIType : std::int32_t;
@@ -180,6 +184,11 @@ public:
     float landWorldY = 0.9f;
     BgManager* bgManager = nullptr;
     float prevUpdate = 0;
+    // The lane's effects, damage numbers, skill fireball and coin bursts (presentation).
+    HitEffectManager* hitEffect = nullptr;
+    WorldCanvas* canvas = nullptr;
+    SkillFireVfx* skillFireVfx = nullptr;
+    CoinVfx* coinEffect = nullptr;
 
 protected:
     void Update() override;

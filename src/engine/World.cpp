@@ -97,11 +97,21 @@ void World::SetActive(GameObject* go, bool value) {
 }
 
 void World::RefreshHierarchy(GameObject* root) {
+    if (hierarchyDepth_ == hierarchyScratch_.size())
+        hierarchyScratch_.push_back(std::make_unique<HierarchyScratch>());
+    HierarchyScratch& scratch = *hierarchyScratch_[hierarchyDepth_];
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(hierarchyDepth_);
     // First settle every flag of the subtree, then run the callbacks, so a callback sees the
     // final state of the whole hierarchy.
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*>& subtree = scratch.subtree;
+    subtree.clear();
     CollectSubtree(root, subtree);
-    std::vector<GameObject*> changed;
+    std::vector<GameObject*>& changed = scratch.changed;
+    changed.clear();
     for (GameObject* go : subtree) {
         const Transform* p = go->transform_->parent_;
         bool now = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
@@ -113,7 +123,8 @@ void World::RefreshHierarchy(GameObject* root) {
     for (GameObject* go : changed) {
         if (go->IsDestroyed()) continue;
         // Copy: a callback may add components.
-        std::vector<Behaviour*> list;
+        std::vector<Behaviour*>& list = scratch.behaviours;
+        list.clear();
         for (const auto& c : go->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed())
                 list.push_back(b);

@@ -118,6 +118,14 @@ private:
     std::vector<Behaviour*> pendingAwake_;
     std::vector<Behaviour*> pendingStart_;
     int batchDepth_ = 0;
+    // Working lists of RefreshHierarchy, one set per nesting level (a callback may activate
+    // other objects), kept so that pooled objects going on and off allocate nothing.
+    struct HierarchyScratch {
+        std::vector<GameObject*> subtree, changed;
+        std::vector<Behaviour*> behaviours;
+    };
+    std::vector<std::unique_ptr<HierarchyScratch>> hierarchyScratch_;
+    std::size_t hierarchyDepth_ = 0;
     std::vector<GameObject*> destroyQueueObjects_;
     std::vector<Component*> destroyQueueComponents_;
     std::vector<GameObject*> withDeadComponents_;

@@ -1,6 +1,7 @@
 #include "presentation/FlipAnimAssets.h"
 
 #include "engine/world/FlipBook.h"
+#include "foundation/Mgr.h"
 
 namespace solvane {
 namespace {
@@ -23,6 +24,18 @@ std::shared_ptr<const DraviUtils::FlipAnimInfo> FlipAnimAssets::From(
 
 std::shared_ptr<const DraviUtils::FlipAnimInfo> FlipAnimAssets::Load(std::string_view key) {
     return From(engine::FlipBook::Load(key));
+}
+
+std::shared_ptr<const DraviUtils::FlipAnimInfo> FlipAnimAssets::Get(std::string_view key) {
+    if (key.empty()) return nullptr;
+    if (ResourceManager* res = Mgr::ResOrNull())
+        return res->Loader().Load<DraviUtils::FlipAnimInfo>(std::string(key));
+    return Load(key);
+}
+
+ResTraits<DraviUtils::FlipAnimInfo>::Ptr ResTraits<DraviUtils::FlipAnimInfo>::Load(
+    std::string_view key) {
+    return FlipAnimAssets::Load(key);
 }
 
 }  // namespace solvane

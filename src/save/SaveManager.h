@@ -154,6 +154,8 @@ public:
 
     // --- records ---
     SavableBase& Record(SaveRecordSlot slot) const;
+    // Whether the record of the slot is made (OnGameStart makes them); Record throws before.
+    bool HasRecord(SaveRecordSlot slot) const { return SlotRecord(slot) != nullptr; }
     template <class T>
     T& Get(SaveRecordSlot slot) const {
         auto* record = dynamic_cast<T*>(&Record(slot));

@@ -19,6 +19,19 @@ struct Destroyer : Recorder {
     }
 };
 
+// Switches another object on when enabled and off when disabled.
+struct Switcher : Recorder {
+    WeakRef<GameObject> other;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (other.get()) other.get()->SetActive(true);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (other.get()) other.get()->SetActive(false);
+    }
+};
+
 struct Throwing : Recorder {
     void Update() override {
         Recorder::Update();
@@ -184,6 +197,31 @@ TEST_F(Lifecycle, DisabledObjectGetsNoFrameCallsAndWakesWithoutSecondCreation) {
     EXPECT_EQ(Take(), (Strings{"p.OnEnable", "c.OnEnable"}));
     Frame();
     EXPECT_EQ(Take(), (Strings{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ActivationInsideAnActivationCallbackFinishesBothHierarchies) {
+    auto* other = GameObject::Create("o");
+    other->AddComponent<Recorder>();
+    GameObject::Create("oc", other->transform())->AddComponent<Recorder>();
+    other->SetActive(false);
+    auto* go = GameObject::Create("g");
+    go->SetActive(false);
+    go->AddComponent<Switcher>()->other = other;
+    go->AddComponent<Recorder>();
+    GameObject::Create("gc", go->transform())->AddComponent<Recorder>();
+    go->SetActive(true);  // creation steps out of the way
+    go->SetActive(false);
+    Frame();
+    Take();
+
+    for (int round = 0; round < 2; ++round) {  // the second round reuses the working lists
+        go->SetActive(true);
+        EXPECT_EQ(Take(), (Strings{"g.OnEnable", "o.OnEnable", "oc.OnEnable", "g.OnEnable",
+                                   "gc.OnEnable"}));
+        go->SetActive(false);
+        EXPECT_EQ(Take(), (Strings{"g.OnDisable", "o.OnDisable", "oc.OnDisable", "g.OnDisable",
+                                   "gc.OnDisable"}));
+    }
 }
 
 TEST_F(Lifecycle, ObjectCreatedInactiveAwakesOnFirstActivationAndStartsThen) {

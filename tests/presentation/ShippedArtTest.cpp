@@ -89,6 +89,31 @@ TEST(ShippedArt, EveryFighterRowHasItsAnimationsAndIcon) {
         ExpectFighterArt(row, FighterVariationType{}, row.attackHitFrame);
 }
 
+// The rows' speeds are the seconds a frame shows (the flip-books keep the default 0.1 s), and a
+// one-shot run does not scale them: a speed of 1 would hold every attack and death frame for a
+// second and the hit for three.
+template <class Table>
+void ExpectFrameTimes() {
+    for (const auto& row : LoadTable<Table>()) {
+        SCOPED_TRACE(row.key);
+        for (const float speed : {row.animSpd, row.walkAnimSpd, row.atkAnimSpd}) {
+            EXPECT_GT(speed, 0);
+            EXPECT_LE(speed, 0.3f);
+        }
+        EXPECT_LT(row.atkAnimSpd * static_cast<float>(row.attackHitFrame), 1.0f);
+        const auto attack = FlipAnimAssets::Load(row.GetAttackAnimKey(FighterVariationType{}));
+        ASSERT_TRUE(attack);
+        ASSERT_FALSE(attack->triggers.empty());
+        EXPECT_EQ(attack->triggers.front().index, row.attackHitFrame);
+    }
+}
+
+TEST(ShippedArt, FightersShowFramesForTheirRowsSecondsAndHitOnTheirHitFrame) {
+    ExpectFrameTimes<PlayerParamTable>();
+    ExpectFrameTimes<UniquePlayerParamTable>();
+    ExpectFrameTimes<MonsterParamTable>();
+}
+
 TEST(ShippedArt, EveryCurrencyChestAndSkillHasItsIcon) {
     for (const auto& row : LoadTable<CurrencyTable>()) {
         ExpectPicture(row.iconKey());

@@ -5,8 +5,21 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace engine {
+
+namespace {
+// This object's system and those below it, inactive ones too (an object holds at most one);
+// walked in place, so a restarted effect allocates nothing.
+template <class F>
+void VisitSystems(Transform* t, F& f) {
+    GameObject* go = t->gameObject();
+    if (go->IsDestroyed()) return;
+    if (auto* p = go->GetComponent<ParticleSystem>()) f(*p);
+    for (Transform* child : t->children()) VisitSystems(child, f);
+}
+}  // namespace
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {
@@ -14,7 +27,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    VisitSystems(transform(), f);
 }
 
 void ParticleSystem::Awake() {
