@@ -61,11 +61,13 @@ BENCHMARK(BM_LoadTablesAndManager)->Unit(benchmark::kMillisecond);
 // The bare parse and a start-up's table load in turns within one benchmark, so that their ratio is
 // measured under the same machine load. Each side times building only: the parsed documents and
 // the loaded manager (with the store's cached documents) are destroyed outside the timing, as a
-// start-up never tears them down. Reports both medians and their ratio.
+// start-up never tears them down. Reports both medians and their ratio, and beside them the part
+// of the load spent reading the asset manifests, which the first look-up of any asset pays (the
+// tables' first key here), with the ratio of the rest.
 void BM_LoadAgainstBareParse(benchmark::State& state) {
     engine::Log::SetConsole(false);
     const auto texts = MasterFileTexts();
-    std::vector<double> bare, load;
+    std::vector<double> bare, load, manifests;
     for (auto _ : state) {
         std::vector<engine::Json> docs;
         docs.reserve(texts.size());
@@ -74,6 +76,8 @@ void BM_LoadAgainstBareParse(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         for (const auto& text : texts) docs.push_back(engine::Json::parse(text));
         const auto t1 = std::chrono::steady_clock::now();
+        (void)engine::Assets::Exists("master/AbilityTypeMasterTable");  // reads the manifests
+        const auto t1m = std::chrono::steady_clock::now();
         manager->LoadTables();
         manager->Load();
         const auto t2 = std::chrono::steady_clock::now();
@@ -81,15 +85,18 @@ void BM_LoadAgainstBareParse(benchmark::State& state) {
         benchmark::DoNotOptimize(manager->Debug_GetAllRewards().data());
         bare.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         load.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        manifests.push_back(std::chrono::duration<double, std::milli>(t1m - t1).count());
     }
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
-    const double bareMs = median(bare), loadMs = median(load);
+    const double bareMs = median(bare), loadMs = median(load), manifestMs = median(manifests);
     state.counters["bare_parse_ms"] = bareMs;
     state.counters["load_ms"] = loadMs;
     state.counters["ratio"] = bareMs > 0 ? loadMs / bareMs : 0.0;
+    state.counters["manifests_ms"] = manifestMs;
+    state.counters["ratio_without_manifests"] = bareMs > 0 ? (loadMs - manifestMs) / bareMs : 0.0;
 }
 BENCHMARK(BM_LoadAgainstBareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <unordered_map>
 
 #include "engine/Application.h"
@@ -58,13 +57,15 @@ bool SafeKey(std::string_view key) {
     return true;
 }
 
-// A manifest's file names stay inside the manifest's folder tree.
-bool SafeRelativeFile(const std::string& file) {
-    if (file.empty() || file.find('\0') != std::string::npos) return false;
-    fs::path p(file);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
+// A manifest's file names stay inside the manifest's folder tree: relative, and no ".." part.
+bool SafeRelativeFile(std::string_view file) {
+    if (file.empty() || file.find('\0') != std::string_view::npos) return false;
+    if (file.front() == '/') return false;
+    for (std::size_t at = 0; at <= file.size();) {
+        const std::size_t slash = std::min(file.find('/', at), file.size());
+        if (file.substr(at, slash - at) == "..") return false;
+        at = slash + 1;
+    }
     return true;
 }
 
@@ -72,15 +73,20 @@ bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+enum class FileRead { Read, Missing, Unreadable };
+FileRead ReadWholeFile(const fs::path& file, std::string& text);
+
 void ReadManifest(const fs::path& p) {
     auto& s = State();
-    std::ifstream in(p, std::ios::binary);
-    Json doc = Json::parse(in, nullptr, false);
+    std::string text;
+    ReadWholeFile(p, text);  // a file that cannot be read is reported as not valid below
+    Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("assets") ||
         !doc["assets"].is_array()) {
         Log::ErrorF("asset manifest {} is not valid", p.string());
         return;
     }
+    const fs::path folder = p.parent_path();
     for (const auto& e : doc["assets"]) {
         if (!e.is_object() || !e.contains("key") || !e["key"].is_string()) {
             Log::ErrorF("asset manifest {}: an entry without key", p.string());
@@ -106,11 +112,11 @@ void ReadManifest(const fs::path& p) {
         const auto fileIt = e.find("file");
         if (fileIt != e.end() || entry.kind != AssetKind::Template) {
             if (fileIt == e.end() || !fileIt->is_string() ||
-                !SafeRelativeFile(fileIt->get<std::string>())) {
+                !SafeRelativeFile(fileIt->get_ref<const std::string&>())) {
                 Log::ErrorF("asset manifest {}: \"{}\" has no valid file", p.string(), entry.key);
                 continue;
             }
-            entry.file = p.parent_path() / fileIt->get<std::string>();
+            entry.file = folder / fileIt->get_ref<const std::string&>();
         }
         if (const auto labels = e.find("labels"); labels != e.end() && labels->is_array())
             for (const auto& l : *labels)
@@ -187,7 +193,6 @@ std::optional<fs::path> FindFile(const std::string& key,
 
 // Reading a data file: open, fstat and one read into a buffer of the size fstat gives.
 // Non-blocking, so that a pipe or device put where a file belongs cannot hang the game.
-enum class FileRead { Read, Missing, Unreadable };
 
 FileRead ReadWholeFile(const fs::path& file, std::string& text) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -419,6 +424,32 @@ DataLoadReport Assets::LoadDataReported(std::string_view key) {
     }
     report.found = !report.failure.empty();
     if (report.found) report.file = Resolve(key);
+    return report;
+}
+
+DataTextReport Assets::ReadDataReported(std::string_view key) {
+    auto& s = State();
+    std::string k(key);
+    // A data file found by name is read as it is found; everything else (memory, the cache,
+    // manifests, faults) goes the way of a parsed load, which reports it.
+    if (!s.cache.count(k) && !s.memory.count(k) && SafeKey(k) && !FindManifest(k)) {
+        std::optional<std::string> text;
+        auto file = FindAndReadDataFile(k, text);
+        if (!file) return {};
+        if (text) {
+            DataTextReport report;
+            report.text = std::move(text);
+            report.found = true;
+            report.file = std::move(file);
+            return report;
+        }
+    }
+    auto parsed = LoadDataReported(key);
+    DataTextReport report;
+    report.data = std::move(parsed.data);
+    report.found = parsed.found;
+    report.file = std::move(parsed.file);
+    report.failure = std::move(parsed.failure);
     return report;
 }
 

@@ -63,6 +63,16 @@ struct DataLoadReport {
     std::string failure;                        // why an existing asset gave no document
 };
 
+// A data asset's text, for a caller that parses it itself (nothing is parsed or cached). A
+// document held in memory or already loaded comes as `data` instead of `text`.
+struct DataTextReport {
+    std::optional<std::string> text;
+    JsonPtr data;
+    bool found = false;
+    std::optional<std::filesystem::path> file;
+    std::string failure;
+};
+
 class Assets {
 public:
     // --- data documents ---
@@ -74,6 +84,8 @@ public:
     // The same as TryLoadData, resolving the key once and telling where the document came from
     // and why it failed ("not valid JSON: ..."); the store logs the failure as TryLoadData does.
     static DataLoadReport LoadDataReported(std::string_view key);
+    // The same resolution and reports, giving the file's text instead of a parsed document.
+    static DataTextReport ReadDataReported(std::string_view key);
     static bool Exists(std::string_view key);
     // The file of a key, if any.
     static std::optional<std::filesystem::path> Resolve(std::string_view key);

@@ -78,20 +78,28 @@ MasterDataError::MasterDataError(std::string source, std::string location, std::
 
 FieldReader::FieldReader(const engine::Json& object, const std::string& source, int row,
                          std::string rowLabel, std::string prefix)
-    : object_(object),
+    : owned_(std::make_unique<Doc>(Doc::FromJson(object))),
+      doc_(*owned_),
+      object_(owned_->Root()),
       source_(source),
       row_(row),
       rowLabel_(std::move(rowLabel)),
       prefix_(std::move(prefix)) {}
 
-FieldReader::FieldReader(const engine::Json& object, const std::string& source, int row,
-                         const engine::Json* rowObject, const FieldReader* parent, Path at)
-    : object_(object),
+FieldReader::FieldReader(const Doc& doc, const std::string& source)
+    : doc_(doc), object_(doc.Root()), source_(source), row_(-1) {}
+
+FieldReader::FieldReader(const Doc& doc, const Node& object, const std::string& source, int row,
+                         const Node* rowObject, const FieldReader* parent, Path at)
+    : doc_(doc),
+      object_(object),
       source_(source),
       row_(row),
       rowObject_(rowObject),
       parent_(parent),
       at_(at) {}
+
+FieldReader::~FieldReader() = default;
 
 std::string FieldReader::Path::Text() const {
     std::string text(field);
@@ -99,17 +107,26 @@ std::string FieldReader::Path::Text() const {
     return text;
 }
 
-const engine::Json* FieldReader::Take(std::string_view field) {
+const FieldReader::Node* FieldReader::Take(std::string_view field) {
     if (!object_.is_object()) return nullptr;
-    auto it = object_.find(field);
-    if (it == object_.end()) return nullptr;
-    const std::string_view key = it.key();
+    const Node* found = doc_.Find(object_, field, cursor_ ? cursor_ : doc_.First(object_));
+    if (!found) return nullptr;
+    cursor_ = doc_.Next(*found);
+    const std::string_view key = doc_.Key(*found);
     if (takenCount_ < kInlineTaken)
         taken_[takenCount_] = key;
     else
         moreTaken_.push_back(key);
     ++takenCount_;
-    return &*it;
+    return found;
+}
+
+const engine::Json* FieldReader::Raw(std::string_view field) {
+    const Node* n = Take(field);
+    if (!n) return nullptr;
+    if (!raw_) raw_ = std::make_unique<std::vector<std::unique_ptr<engine::Json>>>();
+    raw_->push_back(std::make_unique<engine::Json>(doc_.ToJson(*n)));
+    return raw_->back().get();
 }
 
 bool FieldReader::WasTaken(std::string_view key) const {
@@ -120,7 +137,7 @@ bool FieldReader::WasTaken(std::string_view key) const {
 }
 
 bool FieldReader::Has(std::string_view field) const {
-    return object_.is_object() && object_.find(field) != object_.end();
+    return doc_.Find(object_, field) != nullptr;
 }
 
 std::string FieldReader::Prefix() const {
@@ -157,7 +174,8 @@ void FieldReader::FailWhole(std::string_view problem) const {
     const std::string prefix = Prefix();
     if (!prefix.empty()) {
         // A nested record is named by its path (the prefix without its trailing dot).
-        FieldReader whole(object_, source_, row_, RowLabel(), {});
+        FieldReader whole(doc_, object_, source_, row_, nullptr, nullptr, Path{});
+        whole.rowLabel_ = RowLabel();
         whole.FailAt(Path{std::string_view(prefix).substr(0, prefix.size() - 1)},
                      std::string(problem));
     }
@@ -167,60 +185,70 @@ void FieldReader::FailWhole(std::string_view problem) const {
 void FieldReader::CheckNoUnknownFields() const {
     // Each field is read at most once, so as many fields read as keys means every key was read.
     if (!object_.is_object() || takenCount_ == object_.size()) return;
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
-        if (!WasTaken(it.key())) FailAt(Path{it.key()}, "unknown field");
+    // The first unknown key in key order, as the fault is reported for a general document.
+    std::vector<std::string_view> keys;
+    for (const Node* m = doc_.First(object_); m < doc_.End(object_); m = doc_.Next(*m))
+        if (!m->superseded) keys.push_back(doc_.Key(*m));
+    std::sort(keys.begin(), keys.end());
+    for (const auto key : keys) {
+        if (!WasTaken(key)) FailAt(Path{key}, "unknown field");
     }
 }
 
-std::string FieldReader::Found(std::string_view expected, const engine::Json& j) {
+std::string FieldReader::Found(std::string_view expected, const Node& n) const {
+    const engine::Json j = doc_.ToJson(n);
     return "expected " + std::string(expected) + ", found " + j.type_name() + " " + Short(j);
 }
 
-std::string FieldReader::LabelOf(const engine::Json& row) {
+std::string FieldReader::Dump(const Node& n) const {
+    return doc_.ToJson(n).dump();
+}
+
+std::string FieldReader::LabelOf(const Node& row) const {
     if (row.is_object()) {
-        auto it = row.find("key");
-        if (it != row.end() && (it->is_string() || it->is_number_integer()))
-            return "key " + Short(*it);
+        const Node* key = doc_.Find(row, "key");
+        if (key && (key->is_string() || key->is_number_integer()))
+            return "key " + Short(doc_.ToJson(*key));
     }
     return {};
 }
 
-int32_t FieldReader::ReadInt(const engine::Json& j, const Path& path) const {
+int32_t FieldReader::ReadInt(const Node& j, const Path& path) const {
     if (!j.is_number_integer()) FailAt(path, Found("an integer", j));
-    if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)
-                               : (j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX))
-        FailAt(path, "the number " + j.dump() + " does not fit a 32-bit integer");
-    return static_cast<int32_t>(j.get<int64_t>());
+    if (j.is_number_unsigned() ? j.AsUInt64() > static_cast<uint64_t>(INT32_MAX)
+                               : (j.AsInt64() < INT32_MIN || j.AsInt64() > INT32_MAX))
+        FailAt(path, "the number " + Dump(j) + " does not fit a 32-bit integer");
+    return static_cast<int32_t>(j.AsInt64());
 }
 
-int64_t FieldReader::ReadLong(const engine::Json& j, const Path& path) const {
+int64_t FieldReader::ReadLong(const Node& j, const Path& path) const {
     if (!j.is_number_integer()) FailAt(path, Found("an integer", j));
-    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
-        FailAt(path, "the number " + j.dump() + " does not fit a 64-bit integer");
-    return j.get<int64_t>();
+    if (j.is_number_unsigned() && j.AsUInt64() > static_cast<uint64_t>(INT64_MAX))
+        FailAt(path, "the number " + Dump(j) + " does not fit a 64-bit integer");
+    return j.AsInt64();
 }
 
-double FieldReader::ReadDouble(const engine::Json& j, const Path& path) const {
+double FieldReader::ReadDouble(const Node& j, const Path& path) const {
     if (!j.is_number()) FailAt(path, Found("a number", j));
-    return j.get<double>();
+    return j.AsDouble();
 }
 
-float FieldReader::ReadFloat(const engine::Json& j, const Path& path) const {
+float FieldReader::ReadFloat(const Node& j, const Path& path) const {
     const double d = ReadDouble(j, path);
     if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-        FailAt(path, "the number " + j.dump() + " does not fit a 32-bit float");
+        FailAt(path, "the number " + Dump(j) + " does not fit a 32-bit float");
     return static_cast<float>(d);
 }
 
-bool FieldReader::ReadBool(const engine::Json& j, const Path& path) const {
+bool FieldReader::ReadBool(const Node& j, const Path& path) const {
     if (!j.is_boolean()) FailAt(path, Found("true or false", j));
-    return j.get<bool>();
+    return j.boolean;
 }
 
-std::string FieldReader::ReadString(const engine::Json& j, const Path& path) const {
+std::string FieldReader::ReadString(const Node& j, const Path& path) const {
     if (j.is_null()) return {};
     if (!j.is_string()) FailAt(path, Found("a text", j));
-    return j.get<std::string>();
+    return std::string(doc_.Text(j));
 }
 
 void FieldReader::Read(std::string_view field, int32_t& out) {
@@ -252,10 +280,34 @@ void FieldReader::Read(std::string_view field, std::optional<std::string>& out) 
 
 namespace master_detail {
 
-std::pair<engine::JsonPtr, std::string> Open(std::string_view key) {
-    auto report = engine::Assets::LoadDataReported(key);
+namespace {
+// Data files nest a few levels; one nested deeper is damaged or hostile and is refused.
+constexpr int kMaxDataDepth = 256;
+
+[[noreturn]] void FailNotJson(std::string_view key, std::string source, const std::string& why) {
+    engine::Log::ErrorF("asset {} ({}) is not valid JSON: {}", key, source, why);
+    MasterDataError error(std::move(source), {}, "not valid JSON: " + why);
+    error.alreadyLogged = true;
+    throw error;
+}
+}  // namespace
+
+std::pair<MasterDocument, std::string> Open(std::string_view key) {
+    auto report = engine::Assets::ReadDataReported(key);
     std::string source = report.file ? report.file->string() : std::string(key);
     if (!report.found) throw MasterDataError(std::move(source), {}, "the table asset is missing");
+    if (report.text) {
+        std::optional<MasterDocument> doc;
+        try {
+            doc = MasterDocument::Parse(*report.text, kMaxDataDepth);
+        } catch (const engine::Json::exception& e) {
+            FailNotJson(key, std::move(source), e.what());
+        }
+        if (!doc)
+            FailNotJson(key, std::move(source),
+                        "nested deeper than " + std::to_string(kMaxDataDepth) + " levels");
+        return {std::move(*doc), std::move(source)};
+    }
     if (!report.data) {
         // The asset store has logged the failure; the error carries the same detail.
         MasterDataError error(std::move(source), {},
@@ -263,15 +315,20 @@ std::pair<engine::JsonPtr, std::string> Open(std::string_view key) {
         error.alreadyLogged = true;
         throw error;
     }
-    return {std::move(report.data), std::move(source)};
+    return {MasterDocument::FromJson(*report.data), std::move(source)};
+}
+
+void ReadInto(MasterAsset& asset, const MasterDocument& doc, const std::string& source) {
+    FieldReader top(doc, source);
+    if (!doc.Root().is_object())
+        top.FailWhole("expected an object with \"rows\", found " +
+                      std::string(doc.ToJson(doc.Root()).type_name()));
+    asset.Read(top);
+    top.CheckNoUnknownFields();
 }
 
 void ReadInto(MasterAsset& asset, const engine::Json& doc, const std::string& source) {
-    FieldReader top(doc, source, -1, {}, {});
-    if (!doc.is_object())
-        top.FailWhole("expected an object with \"rows\", found " + std::string(doc.type_name()));
-    asset.Read(top);
-    top.CheckNoUnknownFields();
+    ReadInto(asset, MasterDocument::FromJson(doc), source);
 }
 
 }  // namespace master_detail

@@ -47,6 +47,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "masterdata/MasterDocument.h"
 #include "masterdata/types/EnumInfo.h"
 
 namespace solvane {
@@ -83,11 +85,19 @@ concept MasterRecord = requires(T t, FieldReader& r) {
 };
 
 class FieldReader {
+    using Doc = master_detail::MasterDocument;
+    using Node = Doc::Node;
+
 public:
     // A reader over one JSON object. `row` is the position in the table's rows (-1 for the top
     // level of the asset); `prefix` is prepended to field names in messages ("packContents[1].").
     FieldReader(const engine::Json& object, const std::string& source, int row,
                 std::string rowLabel, std::string prefix);
+    // A reader over the top-level object of a parsed master file.
+    FieldReader(const Doc& doc, const std::string& source);
+    ~FieldReader();
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
 
     void Read(std::string_view field, int32_t& out);
     void Read(std::string_view field, int64_t& out);
@@ -119,9 +129,10 @@ public:
         if (!j->is_array()) FailAt(Path{field}, Found("an array", *j));
         std::vector<T> items;
         items.reserve(j->size());
-        for (std::size_t i = 0; i < j->size(); ++i) {
+        std::size_t i = 0;
+        for (const Node* e = doc_.First(*j); e < doc_.End(*j); e = doc_.Next(*e), ++i) {
             items.push_back(T{});
-            ReadElement((*j)[i], Path{field, i}, items.back());
+            ReadElement(*e, Path{field, i}, items.back());
         }
         out = std::move(items);
     }
@@ -134,14 +145,13 @@ public:
         if (!j->is_array()) FailAt(Path{field}, Found("an array", *j));
         std::vector<T> rows;
         rows.reserve(j->size());
-        for (std::size_t i = 0; i < j->size(); ++i) {
-            const auto& e = (*j)[i];
+        int i = 0;
+        for (const Node* e = doc_.First(*j); e < doc_.End(*j); e = doc_.Next(*e), ++i) {
             rows.push_back(T{});
-            if (!e.is_object()) {
-                FieldReader(e, source_, static_cast<int>(i), {}, {})
-                    .FailWhole(Found("an object", e));
-            }
-            FieldReader sub(e, source_, static_cast<int>(i), &e, nullptr, Path{});
+            if (!e->is_object())
+                FieldReader(doc_, *e, source_, i, nullptr, nullptr, Path{})
+                    .FailWhole(Found("an object", *e));
+            FieldReader sub(doc_, *e, source_, i, e, nullptr, Path{});
             rows.back().Read(sub);
             sub.CheckNoUnknownFields();
         }
@@ -150,7 +160,7 @@ public:
 
     bool Has(std::string_view field) const;
     // The raw value of a field (marked as read), for shapes the typed readers do not cover.
-    const engine::Json* Raw(std::string_view field) { return Take(field); }
+    const engine::Json* Raw(std::string_view field);
     // Raises the error for a field of this object.
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
     // Raises the error for this object as a whole.
@@ -172,45 +182,45 @@ private:
 
     // A reader for a row (rowObject: the row, named by its key when it fails) or for a record
     // nested at `at` in `parent`; both labels are composed only when an error is raised.
-    FieldReader(const engine::Json& object, const std::string& source, int row,
-                const engine::Json* rowObject, const FieldReader* parent, Path at);
+    FieldReader(const Doc& doc, const Node& object, const std::string& source, int row,
+                const Node* rowObject, const FieldReader* parent, Path at);
 
-    const engine::Json* Take(std::string_view field);
+    const Node* Take(std::string_view field);
     [[noreturn]] void FailAt(const Path& path, const std::string& problem) const;
     std::string Prefix() const;
     std::string RowLabel() const;
     bool WasTaken(std::string_view key) const;
-    static std::string Found(std::string_view expected, const engine::Json& j);
-    static std::string LabelOf(const engine::Json& row);
+    std::string Found(std::string_view expected, const Node& j) const;
+    std::string Dump(const Node& j) const;
+    std::string LabelOf(const Node& row) const;
 
-    int32_t ReadInt(const engine::Json& j, const Path& path) const;
-    int64_t ReadLong(const engine::Json& j, const Path& path) const;
-    double ReadDouble(const engine::Json& j, const Path& path) const;
-    float ReadFloat(const engine::Json& j, const Path& path) const;
-    bool ReadBool(const engine::Json& j, const Path& path) const;
-    std::string ReadString(const engine::Json& j, const Path& path) const;
+    int32_t ReadInt(const Node& j, const Path& path) const;
+    int64_t ReadLong(const Node& j, const Path& path) const;
+    double ReadDouble(const Node& j, const Path& path) const;
+    float ReadFloat(const Node& j, const Path& path) const;
+    bool ReadBool(const Node& j, const Path& path) const;
+    std::string ReadString(const Node& j, const Path& path) const;
 
     template <class E>
-    E ReadEnum(const engine::Json& j, const Path& path) const {
+    E ReadEnum(const Node& j, const Path& path) const {
         if (!j.is_number_integer()) FailAt(path, Found("an enumeration number", j));
-        const int64_t v =
-            j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
-                ? INT64_MAX
-                : j.get<int64_t>();
-        if (!IsDefined<E>(v)) FailAt(path, "unknown enumeration number " + j.dump());
+        const int64_t v = j.is_number_unsigned() && j.AsUInt64() > static_cast<uint64_t>(INT64_MAX)
+                              ? INT64_MAX
+                              : j.AsInt64();
+        if (!IsDefined<E>(v)) FailAt(path, "unknown enumeration number " + Dump(j));
         return static_cast<E>(static_cast<int32_t>(v));
     }
 
     template <class T>
-    void ReadRecord(const engine::Json& j, const Path& path, T& out) const {
+    void ReadRecord(const Node& j, const Path& path, T& out) const {
         if (!j.is_object()) FailAt(path, Found("an object", j));
-        FieldReader sub(j, source_, row_, nullptr, this, path);
+        FieldReader sub(doc_, j, source_, row_, nullptr, this, path);
         out.Read(sub);
         sub.CheckNoUnknownFields();
     }
 
     template <class T>
-    void ReadElement(const engine::Json& j, const Path& path, T& out) const {
+    void ReadElement(const Node& j, const Path& path, T& out) const {
         if constexpr (std::is_same_v<T, int32_t>)
             out = ReadInt(j, path);
         else if constexpr (std::is_same_v<T, int64_t>)
@@ -231,15 +241,23 @@ private:
             static_assert(sizeof(T) == 0, "FieldReader cannot read this element type");
     }
 
-    const engine::Json& object_;
+    // A reader made over a general document owns the flat copy it reads.
+    std::unique_ptr<Doc> owned_;
+    const Doc& doc_;
+    const Node& object_;
     const std::string& source_;
     int row_;
-    const engine::Json* rowObject_ = nullptr;
+    const Node* rowObject_ = nullptr;
     const FieldReader* parent_ = nullptr;
     Path at_;
     std::string rowLabel_;
     std::string prefix_;
-    // The keys of the object that were read, as views of the object's own keys. Rows have a few
+    // Where the next field is looked for first: rows list their fields in the order they read
+    // them, so the member after the last one read is usually the next asked for.
+    const Node* cursor_ = nullptr;
+    // Values handed out by Raw, as general documents.
+    std::unique_ptr<std::vector<std::unique_ptr<engine::Json>>> raw_;
+    // The keys of the object that were read, as views of the document's keys. Rows have a few
     // dozen fields at most, so they fit the inline part; the check for unknown fields compares
     // only the count unless it differs from the object's size.
     static constexpr std::size_t kInlineTaken = 24;
@@ -334,9 +352,10 @@ private:
 };
 
 namespace master_detail {
-// The JSON document of a key and the name to report for it; throws MasterDataError.
-std::pair<engine::JsonPtr, std::string> Open(std::string_view key);
+// The parsed file of a key and the name to report for it; throws MasterDataError.
+std::pair<MasterDocument, std::string> Open(std::string_view key);
 void ReadInto(MasterAsset& asset, const engine::Json& doc, const std::string& source);
+void ReadInto(MasterAsset& asset, const MasterDocument& doc, const std::string& source);
 }  // namespace master_detail
 
 // Reads the asset under `key` into a new table; throws MasterDataError on any fault.
@@ -344,7 +363,7 @@ template <class T>
 T LoadTable(std::string_view key) {
     auto [doc, source] = master_detail::Open(key);
     T table;
-    master_detail::ReadInto(table, *doc, source);
+    master_detail::ReadInto(table, doc, source);
     table.OnLoaded();
     return table;
 }

@@ -30,14 +30,13 @@ protected:
         engine::Application::SetPersistentDataPath(folder_);
         platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
         platform::SaveFile::SetSyncOptions({false, false});
-        Clean();
         engine::ExecutionOrder::LoadDefault();
         solvane::RegisterGameScenes();
     }
     void TearDown() override {
+        // The scene goes before its save folder does: tearing it down may still write there.
         Clean();
         platform::SaveFile::SetSyncOptions({});
-        platform::SaveSecrets::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }

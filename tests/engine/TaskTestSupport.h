@@ -19,7 +19,6 @@ namespace engine::testing {
 class TaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TaskScheduler::Reset();
         TaskScheduler::SetUnobservedExceptionHandler([this](std::exception_ptr e) {
             try {
                 std::rethrow_exception(e);
@@ -30,6 +29,7 @@ protected:
             }
         });
     }
+    // Before the fixture goes: the handler above writes to it while tasks are dropped.
     void TearDown() override { TaskScheduler::Reset(); }
 
     // One frame: time, then BeforeUpdate, the per-frame calls, AfterUpdate, AfterLateUpdate.

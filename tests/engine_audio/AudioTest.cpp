@@ -23,20 +23,12 @@ using engine::AudioSource;
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Reset();
         device = std::make_shared<engine::NullAudioDevice>();
         engine::Audio::SetDevice(device);
-        AudioClip::Reset();
-        AudioMixer::Reset();
         engine::Assets::Remove("engine/AudioMixer");
     }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        engine::Time::SetTimeScale(1);
-        engine::Assets::Remove("engine/AudioMixer");
-        AudioMixer::Reset();
-        engine::Audio::SetDevice(nullptr);
-    }
+    // The asset store's memory documents are not process state that the reset empties.
+    void TearDown() override { engine::Assets::Remove("engine/AudioMixer"); }
     AudioSource* MakeSource(const std::string& group = {}) {
         auto* s = engine::GameObject::Create("speaker")->AddComponent<AudioSource>();
         s->SetClip(AudioClip::FromFile("se/click", "click.wav"));

@@ -55,12 +55,6 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        engine::Application::ResetQuit();
-    }
 };
 
 TEST_F(FrontEndTest, LoopStepsEachFrameAndShootsOnlyTheLast) {

@@ -18,9 +18,6 @@ namespace {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Tweens::Reset(); }
-    void TearDown() override { Tweens::Reset(); }
-
     Tween FloatTo(float& value, float end, float duration) {
         return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end,
                                  duration);

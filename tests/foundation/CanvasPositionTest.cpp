@@ -11,15 +11,7 @@
 namespace solvane {
 namespace {
 
-class CanvasPositionTest : public ::testing::Test {
-protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        engine::Screen::Reset();
-    }
-};
+class CanvasPositionTest : public ::testing::Test {};
 
 TEST_F(CanvasPositionTest, WorldPointRelativeToTheCanvasCentre) {
     engine::Screen::SetDeviceSize(720, 1280);

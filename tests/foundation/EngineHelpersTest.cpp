@@ -21,13 +21,6 @@ namespace {
 
 class EngineHelpers : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        engine::Runtime::Reset();
-        engine::TaskScheduler::Reset();
-        engine::Time::Reset();
-    }
     // One frame of the clock and the task scheduler, as the frame loop runs them.
     static void Frame(double dt) {
         engine::Time::BeginFrame(dt);

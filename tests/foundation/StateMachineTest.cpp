@@ -42,8 +42,6 @@ private:
 
 class StateMachineTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Time::Reset(); }
-    void TearDown() override { engine::Time::Reset(); }
     std::shared_ptr<Probe> Make(const std::string& name) {
         return std::make_shared<Probe>(name, journal);
     }

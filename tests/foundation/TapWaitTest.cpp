@@ -19,8 +19,6 @@ namespace {
 
 class TapWait : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
     static void Clean() {
         engine::Runtime::Reset();
         engine::TaskScheduler::Reset();

@@ -250,7 +250,6 @@ TEST(Utils, ParseEnumByNameOrNumber) {
 }
 
 TEST(Utils, TweenAliveOnlyWhilePlaying) {
-    engine::Tweens::Reset();
     float value = 0;
     engine::Tween tween =
         engine::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
@@ -262,5 +261,4 @@ TEST(Utils, TweenAliveOnlyWhilePlaying) {
     engine::Tweens::Update(2.0f, 2.0f);  // completes and is killed
     EXPECT_FALSE(Utils::IsTweenAlive(tween));
     EXPECT_FALSE(Utils::IsTweenAlive(engine::Tween()));
-    engine::Tweens::Reset();
 }

@@ -24,7 +24,6 @@ namespace {
 class UtilsTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Reset();
         auto* m = engine::GameObject::Create("Local")->AddComponent<LocalizationManager>();
         auto table = std::make_shared<LocalizationTable>();
         for (auto [key, en] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -48,10 +47,6 @@ protected:
         m->AddTable(table);
         m->SetLanguage("en");
         solvane::Mgr::SetLocal(m);
-    }
-    void TearDown() override {
-        solvane::Mgr::ResetAll();
-        engine::Runtime::Reset();
     }
 };
 

@@ -25,7 +25,6 @@ namespace {
 class UtilsView : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Reset();
         auto* m = engine::GameObject::Create("Local")->AddComponent<LocalizationManager>();
         auto table = std::make_shared<LocalizationTable>();
         for (auto [key, en] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -48,11 +47,6 @@ protected:
         go->AddComponent<engine::RectTransform>();
         text = go->AddComponent<engine::Text>();
     }
-    void TearDown() override {
-        solvane::Mgr::ResetAll();
-        engine::Runtime::Reset();
-    }
-
     engine::Text* text = nullptr;
 };
 

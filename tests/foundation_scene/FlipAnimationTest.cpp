@@ -32,9 +32,6 @@ int Shown(const engine::SpriteRenderer* r) {
 
 class FlipAnimationTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Runtime::Reset(); }
-    void TearDown() override { engine::Runtime::Reset(); }
-
     // A flip-book on a sprite renderer; driven by hand (autoUpdate off) unless asked.
     void Make(bool autoUpdate = false) {
         GameObject* go = GameObject::Create("Unit");

@@ -20,7 +20,6 @@ namespace {
 class LocalizedComponentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Reset();
         LocalizedSprites::SetLoader([](const std::string& path) {
             return path == "missing/picture" ? nullptr : engine::Sprite::Create(path, {0, 0, 4, 4});
         });

@@ -19,7 +19,6 @@ namespace {
 class LogDebuggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Reset();
         GameObject* go = GameObject::Create("LogPanel");
         canvas = go->AddComponent<engine::Canvas>();
         rect = go->AddComponent<engine::RectTransform>();
@@ -32,7 +31,6 @@ protected:
         panelText->SetText("left over");
         panel->Setup();
     }
-    void TearDown() override { engine::Runtime::Reset(); }
 
     engine::Canvas* canvas = nullptr;
     engine::RectTransform* rect = nullptr;

@@ -81,11 +81,9 @@ TEST(MeshEffectsTest, GradationRunsFromTheLowToTheHighEndOfItsDirection) {
             }
         }
     }
-    engine::Runtime::Reset();
 }
 
 TEST(MeshEffectsTest, GradationBlendsAndTruncatesInBetween) {
-    engine::Runtime::Reset();
     auto* effect = engine::GameObject::Create("Ui")->AddComponent<DirectionalGradation>();
     effect->color = {255, 255, 255, 255};
     VertexHelper vh = Strip(2, {0, 0, 0, 0});
@@ -94,11 +92,9 @@ TEST(MeshEffectsTest, GradationBlendsAndTruncatesInBetween) {
         if (v.position.x == 10) {
             EXPECT_TRUE(Same(v.color, {127, 127, 127, 127}));  // 127.5 truncated
         }
-    engine::Runtime::Reset();
 }
 
 TEST(MeshEffectsTest, AFlatProjectionLeavesTheMeshUntouched) {
-    engine::Runtime::Reset();
     auto* go = engine::GameObject::Create("Ui");
     auto* gradation = go->AddComponent<DirectionalGradation>();
     auto* rainbow = go->AddComponent<RainbowUIEffect>();
@@ -116,7 +112,6 @@ TEST(MeshEffectsTest, AFlatProjectionLeavesTheMeshUntouched) {
     EXPECT_EQ(vh.currentVertCount(), 4);  // not even turned into a triangle list
     EXPECT_EQ(vh.currentIndexCount(), indices);
     for (const UIVertex& v : vh.vertices()) EXPECT_TRUE(Same(v.color, own));
-    engine::Runtime::Reset();
 }
 
 TEST(MeshEffectsTest, RainbowBandHuesWrapAroundToRed) {
@@ -148,7 +143,6 @@ TEST(MeshEffectsTest, RainbowBandHuesWrapAroundToRed) {
 }
 
 TEST(MeshEffectsTest, RainbowPaintsOpaqueBandsAndBoundariesBelongBelow) {
-    engine::Runtime::Reset();
     auto* effect = engine::GameObject::Create("Ui")->AddComponent<RainbowUIEffect>();
     VertexHelper vh = Strip(6, {1, 2, 3, 4});  // x = 0 .. 60: six bands 10 wide
     effect->ModifyMesh(vh);
@@ -159,7 +153,6 @@ TEST(MeshEffectsTest, RainbowPaintsOpaqueBandsAndBoundariesBelongBelow) {
         const int k = static_cast<int>(std::lround(v.position.x / 10));
         ExpectColorNear(v.color, Color32::FromColor(colors[static_cast<std::size_t>(k)]));
     }
-    engine::Runtime::Reset();
 }
 
 TEST(MeshEffectsTest, GetIndexFindsTheBandAndLogsPastTheEnd) {
@@ -174,7 +167,6 @@ TEST(MeshEffectsTest, GetIndexFindsTheBandAndLogsPastTheEnd) {
 }
 
 TEST(MeshEffectsTest, RunsThroughTheGraphicsMeshRebuild) {
-    engine::Runtime::Reset();
     auto* go = engine::GameObject::Create("Ui");
     go->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 40});
     auto* image = go->AddComponent<engine::Image>();
@@ -184,7 +176,6 @@ TEST(MeshEffectsTest, RunsThroughTheGraphicsMeshRebuild) {
     bool sawTarget = false;
     for (const UIVertex& v : image->mesh().vertices()) sawTarget |= Same(v.color, {0, 0, 0, 255});
     EXPECT_TRUE(sawTarget);
-    engine::Runtime::Reset();
 }
 
 TEST(MeshEffectsTest, ThePoolSharesOneListWhileItIsHeld) {

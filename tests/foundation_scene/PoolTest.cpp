@@ -44,9 +44,6 @@ engine::Template BulletTemplate() {
 
 class PoolTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Runtime::Reset(); }
-    void TearDown() override { engine::Runtime::Reset(); }
-
     // A pool whose fields are set before its creation step runs.
     static ObjectPool* MakePool(int size, void (*configure)(ObjectPool&) = nullptr) {
         auto* go = GameObject::Create("Pool");

@@ -46,12 +46,6 @@ ITarvoTween* TweenBox(Box& box, float end, float duration) {
 
 class TarvoTweenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
-    void TearDown() override { Clean(); }
-    static void Clean() {
-        TarvoTweenCore<void, void>::ClearAllTween();
-        engine::Runtime::Reset();
-    }
     // Advances the clock to `time` (between frames) and runs one update pass. The tests use
     // times that floats hold exactly.
     static void UpdateAt(float time) {

@@ -130,6 +130,43 @@ TEST_F(MasterTableTest, ReadsEveryFieldKindAndKeepsDefaultsOfAbsentFields) {
     EXPECT_EQ(t[2].key, "") << "a none text reads as the empty text";
 }
 
+// Rows usually list fields in the order they are read, but any order reads the same; a key given
+// twice keeps its last value and is one field, and of several unknown keys the first in key order
+// is named.
+TEST_F(MasterTableTest, FieldOrderAndRepeatedKeysReadAsInAnyJsonDocument) {
+    Write("TestTable", R"({"rows": [
+        {"main": {"amount": 2, "rewardId": 3}, "levels": [4], "count": 1, "key": "a"},
+        {"key": "b", "count": 1, "count": 9, "note": "first", "note": null},
+        {"key": "c", "count": 2, "key": "c2"}
+    ], "rows": [{"key": "last", "count": 5, "count": 6}]})");
+    const auto t = LoadTable<TestTable>();
+    ASSERT_EQ(t.Count(), 1) << "the later \"rows\" list wins";
+    EXPECT_EQ(t[0].key, "last");
+    EXPECT_EQ(t[0].count, 6);
+
+    Write("TestTable", R"({"rows": [
+        {"main": {"amount": 2, "rewardId": 3}, "levels": [4], "count": 1, "key": "a"},
+        {"key": "b", "count": 1, "count": 9, "note": "first", "note": null},
+        {"key": "c", "count": 2, "key": "c2"}
+    ]})");
+    const auto u = LoadTable<TestTable>();
+    ASSERT_EQ(u.Count(), 3);
+    EXPECT_EQ(u[0].main.rewardId, 3);
+    EXPECT_EQ(u[0].levels, std::vector<int32_t>{4});
+    EXPECT_EQ(u[0].key, "a");
+    EXPECT_EQ(u[1].count, 9);
+    EXPECT_FALSE(u[1].note.has_value());
+    EXPECT_EQ(u[2].key, "c2");
+
+    Write("TestTable", R"({"rows": [{"zeta": 1, "key": "x", "beta": 2, "alpha": 3}]})");
+    try {
+        (void)LoadTable<TestTable>();
+        ADD_FAILURE() << "loaded unknown fields";
+    } catch (const MasterDataError& e) {
+        EXPECT_EQ(e.location(), R"(row 0 (key "x"), field "alpha")");
+    }
+}
+
 // One fault, one error: the message names the file, the row (with its key) and the field.
 TEST_F(MasterTableTest, MalformedRowsNameFileRowAndField) {
     struct Case {

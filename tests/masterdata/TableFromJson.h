@@ -1,5 +1,6 @@
 #pragma once
-// Builds a table from JSON text, through the same reader the game's data assets use.
+// Builds a table from JSON text, through the same parser and reader the game's data files use.
+#include <stdexcept>
 #include <string>
 
 #include "engine/Assets.h"
@@ -9,9 +10,10 @@ namespace solvane::testing {
 
 template <class T>
 T TableFromJson(const std::string& text, const std::string& source = "test.json") {
-    const auto doc = engine::Json::parse(text);
+    const auto doc = master_detail::MasterDocument::Parse(text, 256);
+    if (!doc) throw std::invalid_argument("the test text nests too deep");
     T table;
-    master_detail::ReadInto(table, doc, source);
+    master_detail::ReadInto(table, *doc, source);
     table.OnLoaded();
     return table;
 }

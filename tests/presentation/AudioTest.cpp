@@ -15,14 +15,6 @@ namespace {
 
 class AudioFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Runtime::Reset();
-        engine::Tweens::Reset();
-    }
-    void TearDown() override {
-        engine::Tweens::Reset();
-        engine::Runtime::Reset();
-    }
     static void Advance(float seconds) { engine::Tweens::Update(seconds, seconds); }
 };
 

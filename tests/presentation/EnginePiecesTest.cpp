@@ -16,17 +16,7 @@ namespace {
 
 using engine::Vector3;
 
-class EnginePieces : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Runtime::Reset();
-        engine::Tweens::Reset();
-    }
-    void TearDown() override {
-        engine::Tweens::Reset();
-        engine::Runtime::Reset();
-    }
-};
+class EnginePieces : public ::testing::Test {};
 
 void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);

@@ -37,7 +37,6 @@ protected:
         platform::SaveFile::SetSyncOptions({});
         solvane::Mgr::SetSave(nullptr);
         manager_.reset();
-        platform::SaveSecrets::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
