@@ -348,6 +348,11 @@ BigInteger AbstractGameMode::CalcPlayerParam(const BigInteger& val, int32_t leve
     return levelCalc().CalcPlayerParam(val, level);
 }
 
+void AbstractGameMode::CalcMonsterParam(MonsterParams& mParam, int32_t level,
+                                        const MonsterParamMaster& master) const {
+    levelCalc().CalcMonsterParam(mParam, level, master);
+}
+
 BigInteger AbstractGameMode::CalcCoin(int32_t level) const {
     return levelCalc().CalcCoin(level);
 }

@@ -93,6 +93,8 @@ public:
 
     // --- growth ---
     BigInteger CalcPlayerParam(const BigInteger& val, int32_t level) const override;
+    void CalcMonsterParam(MonsterParams& mParam, int32_t level,
+                          const MonsterParamMaster& master) const override;
     BigInteger CalcCoin(int32_t level) const override;
     BigInteger CalcPowerUpValue(int32_t firstValue, int32_t up, int32_t level,
                                 PowerUpType type) const override;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "battle/MonsterParams.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Mgr.h"
 #include "growth/AbilityManager.h"
@@ -31,6 +32,12 @@ OnePlayData& AbstractLevelCalc::one() const {
     OnePlayData* run = _gameMode ? _gameMode->one() : nullptr;
     if (!run) throw std::logic_error("AbstractLevelCalc: the mode has no run record");
     return *run;
+}
+
+void AbstractLevelCalc::CalcMonsterParam(MonsterParams& param, int32_t level,
+                                         const MonsterParamMaster&) const {
+    param.atk_ = Calc3Atk(param.atk_, static_cast<float>(level));
+    param.maxHp_ = Calc3Hp(param.maxHp_, level);
 }
 
 BigInteger AbstractLevelCalc::CalcOtherPowerUpCost(int32_t baseCost, int32_t nextLevel) const {

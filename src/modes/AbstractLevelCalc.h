@@ -25,6 +25,9 @@ public:
     OnePlayData& one() const;
 
     // --- per-level curves ---
+    // A monster of `level`: attack and hit points grown from the row's level-1 values.
+    virtual void CalcMonsterParam(MonsterParams& param, int32_t level,
+                                  const MonsterParamMaster& master) const;
     virtual BigInteger Calc3Atk(const BigInteger& paramBase, float level) const = 0;
     virtual BigInteger Calc3Hp(const BigInteger& paramBase, int32_t level) const = 0;
     virtual BigInteger CalcPlayerCost(int32_t baseCost, int32_t newLevel) const = 0;

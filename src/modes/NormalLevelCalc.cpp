@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "battle/MonsterParams.h"
 #include "growth/LevelLogic.h"
 #include "growth/PlayerLevelLogic.h"
+#include "masterdata/MonsterParamTable.h"
 
 namespace solvane {
 
@@ -58,6 +60,24 @@ BigInteger NormalLevelCalc::CalcTapCost(int32_t baseCost, int32_t nextLevel) con
 
 BigInteger NormalLevelCalc::CalcSkillCost(int32_t baseCost, int32_t nextLevel) const {
     return BigInteger(static_cast<double>(baseCost) * Pow(1.4f, Minus1(nextLevel)));
+}
+
+void HardLevelCalc::CalcMonsterParam(MonsterParams& param, int32_t level,
+                                     const MonsterParamMaster& master) const {
+    constexpr double Strength = 4.7842e23;
+    param.atk_ = Strength * Calc3Atk(param.atk_, static_cast<float>(level));
+    param.maxHp_ = Strength * Calc3Hp(param.maxHp_, level);
+    param.secsPerAtk_ *= 0.5f;
+    param.atkRange_ *= 1.1f;
+    param.walkSpd_ *= 1.5f;
+    param.knockBack_ *= 1.1f;
+    param.weight_ *= 1.5f;
+    param.attackAnimMult_ *= 0.5f;
+    if (master.isBoss) {
+        param.atk_ = param.atk_ * 1.2;
+        param.maxHp_ = param.maxHp_ * 10;
+        param.doubleAttackProp_ = 70;
+    }
 }
 
 BigInteger HardLevelCalc::Calc3Atk(const BigInteger& paramBase, float level) const {

@@ -32,6 +32,10 @@ public:
     HardLevelCalc(IGameMode* gameMode, const BigInteger& initialCoin)
         : NormalLevelCalc(gameMode), InitialCoin(initialCoin) {}
 
+    // Hard monsters: a huge strength factor, faster and heavier; bosses stronger still and
+    // double-attacking.
+    void CalcMonsterParam(MonsterParams& param, int32_t level,
+                          const MonsterParamMaster& master) const override;
     BigInteger Calc3Atk(const BigInteger& paramBase, float level) const override;
     BigInteger Calc3Hp(const BigInteger& paramBase, int32_t level) const override;
     BigInteger CalcPortalCost(int32_t baseCost, int32_t nextLevel) const override;

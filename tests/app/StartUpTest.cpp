@@ -12,6 +12,7 @@
 #include "app/GameProgressValidator.h"
 #include "app/MainParts.h"
 #include "app/SessionManager.h"
+#include "battle/DepthChecker.h"
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
 #include "battle/Params.h"
@@ -63,6 +64,10 @@ struct FakeMode : solvane::IGameMode {
         return {};
     }
     GameModeType type() const override { return modeType; }
+    // The chara manager builds the soldiers' parameters through the mode.
+    solvane::BigInteger CalcPlayerParam(const solvane::BigInteger& val, int32_t) const override {
+        return val;
+    }
     solvane::OnePlayData* one() const override { return run.get(); }
     bool CheckValidation() override { return valid; }
     bool OnDataLoad(solvane::Main*, bool) override {
@@ -148,9 +153,15 @@ struct FakeStory : solvane::Story {
     }
 };
 
-struct CountingDepth : solvane::DepthChecker {
-    void OnCameraMoved() override { ++moved; }
+// Counts the camera moves the depth checker passes on to its display.
+struct CountingDisplay : solvane::IDepthDisplay {
+    void UpdateUI(int32_t) override {}
+    void UpdateCurrentDepth(int32_t) override { ++moved; }
     int moved = 0;
+};
+struct CountingDepth : solvane::DepthChecker {
+    CountingDepth() { depthDisplay = &display; }
+    CountingDisplay display;
 };
 
 struct StillCamera : solvane::DraggableCamera {
@@ -240,7 +251,7 @@ TEST_F(StartUpTest, FirstLaunchAsksTheArtStyleThenStartsThenShowsThePrivacyPolic
         1);
     EXPECT_TRUE(Record<solvane::PlayData>(solvane::SaveRecordSlot::play)
                     .flag.IsTrue(solvane::FlagType::FirstLaunch));
-    EXPECT_EQ(depth.moved, 1) << "the camera-moved event is raised once per set-up";
+    EXPECT_EQ(depth.display.moved, 1) << "the camera-moved event is raised once per set-up";
     EXPECT_EQ(solvane::SessionData::Current().CurrentModeType(), GameModeType::Normal);
     EXPECT_EQ(solvane::SessionData::Current().nextModeType, GameModeType::None);
 
@@ -251,7 +262,7 @@ TEST_F(StartUpTest, FirstLaunchAsksTheArtStyleThenStartsThenShowsThePrivacyPolic
     EXPECT_FALSE(Has("art-style"));
     EXPECT_FALSE(Has("privacy"));
     EXPECT_TRUE(Has("story:GameStart"));
-    EXPECT_EQ(depth.moved, 2);
+    EXPECT_EQ(depth.display.moved, 2);
 }
 
 TEST_F(StartUpTest, ModeChoicePrecedence) {

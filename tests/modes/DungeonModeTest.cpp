@@ -6,10 +6,13 @@
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "battle/BattleLogic.h"
+#include "battle/DungeonArea.h"
+#include "battle/EnemyPool.h"
 #include "battle/HeadlessViews.h"
 #include "battle/Params.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "masterdata/StageTable.h"
 #include "modes/NormalGameMode.h"
 #include "modes/RebirthRewards.h"
@@ -182,6 +185,29 @@ TEST_F(DungeonModeTest, TheResultOfAReturnAndOfADeath) {
     EXPECT_TRUE(hardFirst.firstRebirth);
     EXPECT_TRUE(hardFirst.flags.count(FlagType::FirstReturnHardGem));
     EXPECT_DOUBLE_EQ(hardFirst.rewardIds[107000000].Value(), 30.0 + 500);
+}
+
+TEST_F(DungeonModeTest, TheLaneHasTenAreasAStageAndTooManyEnemiesStopTheUpdate) {
+    auto mode = Loaded<NormalGameMode>();
+    World* world = engine::GameObject::Create("World")->AddComponent<World>();
+    mode->world = world;
+    world->Initialize(mode.get(), -1, true);
+    ASSERT_NE(world->dungeon, nullptr);
+    EXPECT_EQ(world->dungeon->AreasCount(), 2 * 10);
+    DungeonArea* current = world->dungeon->currentDungeon();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->areaIndex(), 0);
+    EXPECT_TRUE(current->isActive);
+
+    engine::Runtime::Step(0.1f);
+    auto clock = [&] { return static_cast<int64_t>(mode->one()->statistics.playMilisec); };
+    world->enemyPool->totalAliveCount = 251;
+    const int64_t before = clock();
+    mode->OnUpdate();
+    EXPECT_EQ(clock(), before);
+    world->enemyPool->totalAliveCount = 250;
+    mode->OnUpdate();
+    EXPECT_EQ(clock(), before + 100);
 }
 
 TEST(CameraMusicTest, TheMusicCrossFadesAroundTheBoss) {

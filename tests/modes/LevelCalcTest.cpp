@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "ModesFixture.h"
+#include "battle/MonsterParams.h"
 #include "growth/PlayerLevelLogic.h"
+#include "masterdata/MonsterParamTable.h"
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
@@ -58,6 +60,31 @@ TEST_F(LevelCalcTest, CurvesOfTheNormalAndHardCalculators) {
         {"hard tap is the normal one", hard.CalcTapCost(1000, 3), b * F(1.2f) * F(1.2f)},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.got / c.want, 1.0, 1e-12) << c.what;
+}
+
+TEST_F(LevelCalcTest, MonsterParametersGrowWithTheLevelAndHardBossesMore) {
+    MonsterParamMaster row;
+    MonsterParams normalMonster;
+    normalMonster.atk_ = BigInteger(100);
+    normalMonster.maxHp_ = BigInteger(50);
+    normalMonster.secsPerAtk_ = 2.0f;
+    normal.CalcMonsterParam(normalMonster, 10, row);
+    EXPECT_NEAR(normalMonster.atk_.Value() / (100 * std::pow(F(1.29f), 9) * 1.5), 1.0, 1e-12);
+    EXPECT_NEAR(normalMonster.maxHp_.Value() / (50 * std::pow(F(1.3f), 9) * 1.5), 1.0, 1e-12);
+    EXPECT_EQ(normalMonster.secsPerAtk_, 2.0f);
+
+    row.isBoss = true;
+    MonsterParams boss;
+    boss.atk_ = BigInteger(100);
+    boss.maxHp_ = BigInteger(50);
+    boss.secsPerAtk_ = 2.0f;
+    boss.walkSpd_ = 1.0f;
+    hard.CalcMonsterParam(boss, 1, row);
+    EXPECT_NEAR(boss.atk_.Value() / (4.7842e23 * 1.2 * 100), 1.0, 1e-12);
+    EXPECT_NEAR(boss.maxHp_.Value() / (4.7842e23 * 10 * 50), 1.0, 1e-12);
+    EXPECT_EQ(boss.secsPerAtk_, 1.0f);
+    EXPECT_EQ(boss.walkSpd_, 1.5f);
+    EXPECT_EQ(boss.doubleAttackProp_, 70);
 }
 
 TEST_F(LevelCalcTest, SoldierPurchases) {
