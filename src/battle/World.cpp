@@ -15,8 +15,6 @@
 #include "foundation/scene/EngineUtils.h"
 #include "foundation/scene/TarvoTween.h"
 #include "modes/IGameMode.h"
-#include "presentation/DamageTextView.h"
-#include "presentation/HitEffectManager.h"
 #include "presentation/WorldCamera.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
@@ -83,7 +81,6 @@ void World::Initialize(IGameMode* newMode, int eventId, bool firstLaunched) {
     if (draggableCam) draggableCam->SetOrthographicSize(3.1f);
 
     enemyPool->ReturnAll();
-    if (hitEffect) hitEffect->ReturnAll();
     dungeon->Initialize();
     playerPool->ReturnAll();
     playerPool->InitializeCreationTimeRandomly();
@@ -190,7 +187,6 @@ void World::OnBeforeSceneReloaded() {
     if (playerPool) playerPool->ReturnAll();
     if (enemyPool) enemyPool->ReturnAll();
     if (uniquePlayerPool) uniquePlayerPool->ReturnAll();
-    if (canvas) canvas->OnSceneReloaded();
     TarvoTween::TarvoTweenCore<void, void>::ClearAllTween();
 }
 

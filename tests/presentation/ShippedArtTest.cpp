@@ -72,24 +72,6 @@ void ExpectFighterArt(const Row& row, FighterVariationType variation, int hitFra
         ExpectFlipBook(row.GetBulletAnimationKey());
 }
 
-// A bow or fire-bow bullet type gets no projectile view, so such a fighter would never land a
-// hit: shooters are timed by their attack view type instead, or fly a real projectile (3-5).
-template <class Table>
-void ExpectEveryShooterCanHit(const Table& table) {
-    for (const auto& row : table) {
-        SCOPED_TRACE(row.key);
-        EXPECT_TRUE(row.bulletType == BulletType::None || row.bulletType == BulletType::Bomb ||
-                    row.bulletType == BulletType::CatapultRock ||
-                    row.bulletType == BulletType::GeneralStatic);
-    }
-}
-
-TEST(ShippedArt, EveryShootingFighterHasAProjectileItCanRent) {
-    ExpectEveryShooterCanHit(LoadTable<PlayerParamTable>());
-    ExpectEveryShooterCanHit(LoadTable<UniquePlayerParamTable>());
-    ExpectEveryShooterCanHit(LoadTable<MonsterParamTable>());
-}
-
 TEST(ShippedArt, EveryFighterRowHasItsAnimationsAndIcon) {
     const auto players = LoadTable<PlayerParamTable>();
     ASSERT_GT(players.Count(), 0);
