@@ -31,20 +31,30 @@ public:
         elements.clear();
         elements.reserve(static_cast<std::size_t>(std::max(poolSize, 0)));
         ScaleUp(poolSize);
-        currentIndex = static_cast<int32_t>(elements.size()) - 1;
+        currentIndex = 0;
     }
 
-    // From currentIndex + 1 in ring order, the first view not rented; a whole turn without one
-    // makes 10 more and takes the first new one. The view is rented and returns to OnReturn.
+    // The search starts one past the last view handed out, so a fresh pool lends 1, 2, ..., 0
+    // and a returned view waits until the search comes round to it again. A whole turn without
+    // a free view makes 10 more and lends the first new one; currentIndex then stays where the
+    // search began. The view is rented and returns to OnReturn.
     T& Rent() {
         DropReturnedSpecials();
+        if (elements.empty()) ScaleUp(10);  // the ring search needs at least one view
         const int32_t n = static_cast<int32_t>(elements.size());
-        for (int32_t k = 1; k <= n; ++k) {
-            const int32_t i = (currentIndex + k) % n;
-            if (!elements[static_cast<std::size_t>(i)]->isRent()) return RentAt(i);
+        currentIndex = ((currentIndex % n) + n + 1) % n;
+        const int32_t start = currentIndex;
+        int32_t chosen = currentIndex;
+        while (elements[static_cast<std::size_t>(currentIndex)]->isRent()) {
+            currentIndex = (currentIndex + 1) % n;
+            if (currentIndex == start) {
+                ScaleUp(10);
+                chosen = n;
+                break;
+            }
+            chosen = currentIndex;
         }
-        ScaleUp(10);
-        return RentAt(n);
+        return RentAt(chosen);
     }
 
     // A view apart from the lists' ring (a row's own template): set up, returned, rented and
@@ -73,7 +83,7 @@ public:
     void ReturnAllViews() {
         for (auto& e : elements)
             if (e->isRent()) e->Return();
-        for (std::size_t i = 0; i < specialElements.size(); ++i)
+        for (std::size_t i = specialElements.size(); i-- > 0;)
             if (specialElements[i]->isRent()) specialElements[i]->Return();
         DropReturnedSpecials();
     }
@@ -107,7 +117,8 @@ protected:
         view.onReturn = [this](ConsoleBattleView& v) { OnViewReturned(static_cast<T&>(v)); };
     }
 
-private:
+public:
+    // `count` more views, made as at the creation step.
     void ScaleUp(int32_t count) {
         for (int32_t k = 0; k < count; ++k) {
             std::unique_ptr<T> view = InstantiateElement();
@@ -118,8 +129,8 @@ private:
         }
     }
 
+private:
     T& RentAt(int32_t i) {
-        currentIndex = i;
         T& view = *elements[static_cast<std::size_t>(i)];
         view.Rent();
         SetReturnCallback(view);
