@@ -94,11 +94,12 @@ if(SOLVANE_BUILD_BENCH)
     FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}|allocs_per_frame=[0-9.]*[1-9]")
 endif()
 
-# Ten minutes of game time headless from a first launch, twice with seed 1: a normal run starts
-# and both runs report the same depth and kills. The run does not play on its own yet (the
-# hero's unique strategy is not built), so the check does not ask for depth, kills or a log
-# without errors; drop STARTS_ONLY once it plays.
+# Ten minutes of game time headless from a first launch, twice with seed 1: the hero walks down
+# the lane and kills monsters (depth 4 or more, a kill or more), no error is logged, and both
+# runs report the same figures. The shipped data has no background set for the normal dungeon
+# yet; that one error line is let through until it has.
 add_test(NAME solvane_headless_run_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
-          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run -DSTARTS_ONLY=ON
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
+          "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)

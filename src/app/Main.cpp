@@ -12,6 +12,7 @@
 #include "app/SessionManager.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "battle/FighterStrategy.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -96,6 +97,8 @@ void Main::SetupSteps() {
 
     Mgr::Master().Load();
     if (AbilityManager* ability = Mgr::AbilityOrNull()) ability->Setup(Mgr::Master());
+    // Every fighter looks its strategy object up in this table; a new main scene gets new ones.
+    FighterStrategyManager::Setup();
 
     if (ui) {
         ui->Setup(this);

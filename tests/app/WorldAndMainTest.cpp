@@ -13,11 +13,13 @@
 #include "app/MainParts.h"
 #include "app/SessionManager.h"
 #include "battle/ActorPools.h"
+#include "battle/FighterStrategy.h"
 #include "battle/GameTime.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
+#include "growth/CharaManager.h"
 #include "modes/IGameMode.h"
 #include "platform/VendorManagers.h"
 #include "presentation/WorldCamera.h"
@@ -217,6 +219,28 @@ TEST_F(AppTest, MainFrameOrder) {
         if (Has(FrameSteps(*main), "quest.OnLowUpdate")) lowFrames.insert(counter % 10);
     }
     EXPECT_EQ(lowFrames, std::set<long>{0});
+}
+
+// A fighter without its strategy object, or with the skill percentages still at their 0 of
+// creation (no attack, no walking), stands still: the main scene and the skill reload set both.
+TEST_F(AppTest, TheMainSceneLetsTheFightersThinkWalkAndHit) {
+    solvane::Main* main = LoadMain();
+    ASSERT_NE(main, nullptr);
+    using solvane::FighterStrategy;
+    for (FighterStrategy strategy :
+         {FighterStrategy::Normal, FighterStrategy::Boss, FighterStrategy::Healer,
+          FighterStrategy::PortalKeeper, FighterStrategy::Escape, FighterStrategy::RearBuffer,
+          FighterStrategy::Unique, FighterStrategy::UniqueHealer})
+        EXPECT_NE(solvane::FighterStrategyManager::GetStrategy(strategy), nullptr)
+            << static_cast<int>(strategy);
+
+    solvane::CharaManager* chara = solvane::Mgr::CharaOrNull();
+    ASSERT_NE(chara, nullptr);
+    chara->skill1Value = 0;
+    chara->skill2Value = 0;
+    main->useCase->useSkill.Reload();
+    EXPECT_EQ(solvane::CharaManager::Skill1Value(), 100);
+    EXPECT_EQ(solvane::CharaManager::Skill2Value(), 100);
 }
 
 TEST_F(AppTest, WatchMovieAdSpendsAMagicKeyOnlyWhereItMay) {
