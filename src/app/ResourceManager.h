@@ -72,13 +72,13 @@ public:
 
     template <class T>
     ResPtr<T> Load(const std::string& path, ResType type = ResType::Mode) {
-        auto found = path2loadedObj.find(path);
-        if (found != path2loadedObj.end()) {
+        auto found = path2loadedObj_.find(path);
+        if (found != path2loadedObj_.end()) {
             const auto* cached = std::any_cast<ResPtr<T>>(&found->second.object);
             return cached ? *cached : ResPtr<T>{};
         }
         ResPtr<T> loaded = ResTraits<T>::Load(path);
-        path2loadedObj.emplace(path, Entry{loaded, type});
+        path2loadedObj_.emplace(path, Entry{loaded, type});
         return loaded;
     }
     template <class T>
@@ -102,13 +102,13 @@ public:
 
     // The lifetime a key was first loaded with, if cached.
     const Entry* Find(const std::string& key) const {
-        auto found = path2loadedObj.find(key);
-        return found == path2loadedObj.end() ? nullptr : &found->second;
+        auto found = path2loadedObj_.find(key);
+        return found == path2loadedObj_.end() ? nullptr : &found->second;
     }
-    std::size_t size() const { return path2loadedObj.size(); }
+    std::size_t size() const { return path2loadedObj_.size(); }
 
 private:
-    std::unordered_map<std::string, Entry> path2loadedObj;
+    std::unordered_map<std::string, Entry> path2loadedObj_;
 };
 
 // The asset-loading screen, as far as the preload reaches it.

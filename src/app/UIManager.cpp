@@ -5,8 +5,8 @@
 namespace solvane {
 
 engine::EventSystem* UIManager::eventSystem() {
-    if (!_eventSystem.get()) _eventSystem = engine::EventSystem::current();
-    return _eventSystem.get();
+    if (!eventSystem_.get()) eventSystem_ = engine::EventSystem::current();
+    return eventSystem_.get();
 }
 
 engine::GameObject* UIManager::currentSelectedSceneObject() {

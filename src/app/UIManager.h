@@ -30,7 +30,7 @@ public:
 
     // The event system in use: the given one, else the current one (found on first use).
     engine::EventSystem* eventSystem();
-    void SetEventSystem(engine::EventSystem* system) { _eventSystem = system; }
+    void SetEventSystem(engine::EventSystem* system) { eventSystem_ = system; }
 
     OverlayStackUI* overlayStackUI = nullptr;
     AssetsLoadingUI* assetsLoadingUI = nullptr;
@@ -40,7 +40,7 @@ public:
 
 private:
     void SetInput(bool enabled);
-    engine::WeakRef<engine::EventSystem> _eventSystem;
+    engine::WeakRef<engine::EventSystem> eventSystem_;
 };
 
 }  // namespace solvane

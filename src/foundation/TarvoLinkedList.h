@@ -21,50 +21,50 @@ class TarvoLinkedList {
 public:
     using Node = TarvoLinkedListNode<TValue>;
 
-    std::int32_t GetCount() const { return _count; }
-    Node* GetFirst() const { return _first; }
-    Node* GetLast() const { return _last; }
+    std::int32_t GetCount() const { return count_; }
+    Node* GetFirst() const { return first_; }
+    Node* GetLast() const { return last_; }
 
     // The node must be detached.
     void AddFirst(Node* node) {
-        if (!_first) {
-            _first = _last = node;
+        if (!first_) {
+            first_ = last_ = node;
         } else {
-            _first->Previous = node;
-            node->Next = _first;
-            _first = node;
+            first_->Previous = node;
+            node->Next = first_;
+            first_ = node;
         }
-        ++_count;
+        ++count_;
     }
     void AddLast(Node* node) {
-        if (!_last) {
-            _first = _last = node;
+        if (!last_) {
+            first_ = last_ = node;
         } else {
-            _last->Next = node;
-            node->Previous = _last;
-            _last = node;
+            last_->Next = node;
+            node->Previous = last_;
+            last_ = node;
         }
-        ++_count;
+        ++count_;
     }
     // The node must belong to this list.
     void Remove(Node* node) {
         if (node->Previous)
             node->Previous->Next = node->Next;
         else
-            _first = node->Next;
+            first_ = node->Next;
         if (node->Next)
             node->Next->Previous = node->Previous;
         else
-            _last = node->Previous;
+            last_ = node->Previous;
         node->Previous = nullptr;
         node->Next = nullptr;
-        --_count;
+        --count_;
     }
 
 private:
-    std::int32_t _count = 0;
-    Node* _first = nullptr;
-    Node* _last = nullptr;
+    std::int32_t count_ = 0;
+    Node* first_ = nullptr;
+    Node* last_ = nullptr;
 };
 
 }  // namespace solvane::TarvoLinkedList

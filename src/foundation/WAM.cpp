@@ -14,9 +14,9 @@
 namespace solvane {
 
 WAM::WAM(std::span<const float> weightArray)
-    : weights(weightArray.begin(), weightArray.end()),
-      p(weights.size(), 0.0f),
-      a(weights.size(), 0) {
+    : weights_(weightArray.begin(), weightArray.end()),
+      p_(weights_.size(), 0.0f),
+      a_(weights_.size(), 0) {
     Setup();
 }
 
@@ -25,22 +25,22 @@ WAM::WAM(std::initializer_list<float> weightArray)
 
 void WAM::Setup() {
     const int n = Length();
-    std::vector<int> w(weights.size(), 0);
-    std::fill(a.begin(), a.end(), 0);
+    std::vector<int> w(weights_.size(), 0);
+    std::fill(a_.begin(), a_.end(), 0);
 
     double sum = 0.0;
-    for (float weight : weights) sum += weight;
-    wsm = static_cast<float>(sum);
+    for (float weight : weights_) sum += weight;
+    wsm_ = static_cast<float>(sum);
 
     const float nf = static_cast<float>(n);
     // With a zero total every p is 0/0, not a number: such columns count as large below, keep
     // alias 0, and every draw then returns 0.
-    for (int i = 0; i < n; ++i) p[i] = (weights[i] * nf) / wsm;
+    for (int i = 0; i < n; ++i) p_[i] = (weights_[i] * nf) / wsm_;
 
     int s = 0;
     int l = n - 1;
     for (int i = 0; i < n; ++i) {
-        if (p[i] < 1.0f) {
+        if (p_[i] < 1.0f) {
             w[s++] = i;
         } else {
             w[l--] = i;
@@ -50,9 +50,9 @@ void WAM::Setup() {
     while (s >= 1 && l < n - 1) {
         const int sm = w[--s];
         const int lg = w[l + 1];
-        a[sm] = lg;
-        p[lg] = p[lg] + (p[sm] - 1.0f);
-        if (p[lg] < 1.0f) {
+        a_[sm] = lg;
+        p_[lg] = p_[lg] + (p_[sm] - 1.0f);
+        if (p_[lg] < 1.0f) {
             ++l;
             w[s++] = lg;
         }
@@ -62,13 +62,13 @@ void WAM::Setup() {
 float WAM::GetWeight(int index) const {
     if (index < 0 || index >= Length())
         throw std::out_of_range("WAM.GetWeight: index out of range");
-    return weights[index];
+    return weights_[index];
 }
 
 void WAM::SetWeight(int index, float weight, bool autoSetup) {
     if (index < 0 || index >= Length())
         throw std::out_of_range("WAM.SetWeight: index out of range");
-    weights[index] = weight;
+    weights_[index] = weight;
     if (autoSetup) Setup();
 }
 
@@ -82,8 +82,8 @@ int WAM::Pick(float r) const {
     int col = static_cast<int>(std::floor(r));
     if (col >= n) col = n - 1;
     if (col < 0) col = 0;
-    if ((r - static_cast<float>(col)) < p[col]) return col;
-    return a[col];
+    if ((r - static_cast<float>(col)) < p_[col]) return col;
+    return a_[col];
 }
 
 int WAM::SelectOne() const {
@@ -100,12 +100,12 @@ int WAM::SelectOne(engine::RandomGenerator* random) const {
 
 std::string WAM::ToString() const {
     std::string list = "[";
-    for (std::size_t i = 0; i < weights.size(); ++i) {
+    for (std::size_t i = 0; i < weights_.size(); ++i) {
         if (i > 0) list += ", ";
-        list += solvane::ToText(weights[i]);
+        list += solvane::ToText(weights_[i]);
     }
     list += "]";
-    return Format("{0}: {1}, total weights: {2}", "weights", list, wsm);
+    return Format("{0}: {1}, total weights: {2}", "weights", list, wsm_);
 }
 
 float MyRandom::NextGaussian(float mu, float sigma) {

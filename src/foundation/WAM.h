@@ -33,23 +33,23 @@ public:
     // One draw with the given seeded generator; a null generator falls back to SelectOne().
     int SelectOne(engine::RandomGenerator* random) const;
 
-    std::vector<float> ToWeights() const { return weights; }
+    std::vector<float> ToWeights() const { return weights_; }
     std::string ToString() const;
 
-    int Length() const { return static_cast<int>(weights.size()); }
-    float TotalWight() const { return wsm; }
+    int Length() const { return static_cast<int>(weights_.size()); }
+    float TotalWight() const { return wsm_; }
 
     // The built tables, for inspection.
-    const std::vector<float>& P() const { return p; }
-    const std::vector<std::int32_t>& A() const { return a; }
+    const std::vector<float>& P() const { return p_; }
+    const std::vector<std::int32_t>& A() const { return a_; }
 
 private:
     int Pick(float r) const;
 
-    std::vector<float> weights;
-    std::vector<float> p;
-    std::vector<std::int32_t> a;
-    float wsm = 0.0f;
+    std::vector<float> weights_;
+    std::vector<float> p_;
+    std::vector<std::int32_t> a_;
+    float wsm_ = 0.0f;
 };
 
 // Continuous draws over the engine's shared uniform source.

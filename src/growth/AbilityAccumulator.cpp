@@ -41,76 +41,76 @@ void Add32(int32_t& entry, int32_t value) {
 // --- AbilityAccumulatorBase: queries ---
 
 int64_t AbilityAccumulatorBase::Get(AbilityType type) const {
-    return Read(ability2value, type);
+    return Read(ability2value_, type);
 }
 
 int64_t AbilityAccumulatorBase::GetEventAbility(int32_t eventId, AbilityType type) const {
-    return Read(eventId2value, {eventId, type});
+    return Read(eventId2value_, {eventId, type});
 }
 
 int64_t AbilityAccumulatorBase::GetAttrAbility(AttrType subType, AttrType opType,
                                                AbilityType type) const {
-    return Read(attrTypeAndAbility2value, {ToInt(subType), ToInt(opType), type});
+    return Read(attrTypeAndAbility2value_, {ToInt(subType), ToInt(opType), type});
 }
 
 int64_t AbilityAccumulatorBase::GetAttrAbility(int32_t playerIndex, AttrType opType,
                                                AbilityType type) const {
-    return Read(playerIndexAndAttr2value, {playerIndex, ToInt(opType), type});
+    return Read(playerIndexAndAttr2value_, {playerIndex, ToInt(opType), type});
 }
 
 int64_t AbilityAccumulatorBase::Get(RarityType rarityType, AbilityType type) const {
-    return Read(rarityAbility2value, {rarityType, type});
+    return Read(rarityAbility2value_, {rarityType, type});
 }
 
 int64_t AbilityAccumulatorBase::Get(FighterType fType, AbilityType type) const {
-    return Read(fighterAbility2value, {fType, type});
+    return Read(fighterAbility2value_, {fType, type});
 }
 
 int64_t AbilityAccumulatorBase::Get(int32_t playerIndex, AbilityType type, bool unique) const {
-    return unique ? Read(uniquePlayerIndexAbility2value, {playerIndex, type})
-                  : Read(playerIndexAbility2value, {playerIndex, type});
+    return unique ? Read(uniquePlayerIndexAbility2value_, {playerIndex, type})
+                  : Read(playerIndexAbility2value_, {playerIndex, type});
 }
 
 int64_t AbilityAccumulatorBase::GetQuestRequiredMsecs(int32_t questId) const {
-    return Read(questId2msecs, questId);
+    return Read(questId2msecs_, questId);
 }
 
 int32_t AbilityAccumulatorBase::GetSkillUp(int32_t skillIndex) const {
-    return ReadSkill(skillUp, skillIndex);
+    return ReadSkill(skillUp_, skillIndex);
 }
 
 int32_t AbilityAccumulatorBase::GetSkillCoolTime(int32_t skillIndex) const {
-    return ReadSkill(skillCoolTime, skillIndex);
+    return ReadSkill(skillCoolTime_, skillIndex);
 }
 
 int32_t AbilityAccumulatorBase::GetSkillFxTime(int32_t skillIndex) const {
-    return ReadSkill(skillFxTime, skillIndex);
+    return ReadSkill(skillFxTime_, skillIndex);
 }
 
 int64_t AbilityAccumulatorBase::GetStageAbility(GameModeType mode, int32_t stageIndex,
                                                 AbilityType type) const {
-    return Read(stage2value, {ToInt(mode) * 1000000 + stageIndex, type});
+    return Read(stage2value_, {ToInt(mode) * 1000000 + stageIndex, type});
 }
 
 int64_t AbilityAccumulatorBase::GetSkillAbility(int32_t skillIndex, AbilityType type) const {
-    return Read(skillIndexAbility2value, {skillIndex, type});
+    return Read(skillIndexAbility2value_, {skillIndex, type});
 }
 
 void AbilityAccumulatorBase::ClearCache() {
-    ability2value.clear();
-    fighterAbility2value.clear();
-    rarityAbility2value.clear();
-    playerIndexAbility2value.clear();
-    uniquePlayerIndexAbility2value.clear();
-    skillIndexAbility2value.clear();
-    eventId2value.clear();
-    attrTypeAndAbility2value.clear();
-    playerIndexAndAttr2value.clear();
-    questId2msecs.clear();
-    stage2value.clear();
-    skillUp.fill(0);
-    skillCoolTime.fill(0);
-    skillFxTime.fill(0);
+    ability2value_.clear();
+    fighterAbility2value_.clear();
+    rarityAbility2value_.clear();
+    playerIndexAbility2value_.clear();
+    uniquePlayerIndexAbility2value_.clear();
+    skillIndexAbility2value_.clear();
+    eventId2value_.clear();
+    attrTypeAndAbility2value_.clear();
+    playerIndexAndAttr2value_.clear();
+    questId2msecs_.clear();
+    stage2value_.clear();
+    skillUp_.fill(0);
+    skillCoolTime_.fill(0);
+    skillFxTime_.fill(0);
 }
 
 // --- AbilityAccumulatorBase: filing a row ---
@@ -130,26 +130,26 @@ void AbilityAccumulatorBase::UpdateParamValueAt(const EquipMaster& e, int32_t va
     const AbilityType type = e.abilityType;
     if (e.target != FighterType::None) {
         for (FighterType f : FighterExtensions::AllTypes())
-            if ((ToInt(e.target) & ToInt(f)) != 0) fighterAbility2value[{f, type}] += value;
+            if ((ToInt(e.target) & ToInt(f)) != 0) fighterAbility2value_[{f, type}] += value;
         return;
     }
     if (e.targetIndex == -1) {
         const int32_t eventId = e.EventId();
         if (eventId == -1)
-            ability2value[type] += value;
+            ability2value_[type] += value;
         else
-            eventId2value[{eventId, type}] += value;
+            eventId2value_[{eventId, type}] += value;
         return;
     }
     switch (AbilityExtensions::CheckCategory(type)) {
         case AbilityCategoryType::Rarity:
-            rarityAbility2value[{static_cast<RarityType>(e.targetIndex), type}] += value;
+            rarityAbility2value_[{static_cast<RarityType>(e.targetIndex), type}] += value;
             break;
         case AbilityCategoryType::Quest:
-            questId2msecs[e.targetIndex] += value;
+            questId2msecs_[e.targetIndex] += value;
             break;
         case AbilityCategoryType::Attr:
-            attrTypeAndAbility2value[{e.targetIndex, e.oppositeIndex, type}] += value;
+            attrTypeAndAbility2value_[{e.targetIndex, e.oppositeIndex, type}] += value;
             break;
         case AbilityCategoryType::Flag:
             if (PlayData* play = PlayRecord())
@@ -159,31 +159,31 @@ void AbilityAccumulatorBase::UpdateParamValueAt(const EquipMaster& e, int32_t va
                                    std::to_string(e.targetIndex) + " in");
             break;
         case AbilityCategoryType::SkillUp:
-            if (int32_t* entry = SkillEntry(skillUp, e)) Add32(*entry, value);
+            if (int32_t* entry = SkillEntry(skillUp_, e)) Add32(*entry, value);
             break;
         case AbilityCategoryType::SkillCoolTime:
-            if (int32_t* entry = SkillEntry(skillCoolTime, e)) Add32(*entry, Times(value, 1000));
+            if (int32_t* entry = SkillEntry(skillCoolTime_, e)) Add32(*entry, Times(value, 1000));
             break;
         case AbilityCategoryType::SkillFxTime:
-            if (int32_t* entry = SkillEntry(skillFxTime, e)) Add32(*entry, Times(value, 1000));
+            if (int32_t* entry = SkillEntry(skillFxTime_, e)) Add32(*entry, Times(value, 1000));
             break;
         case AbilityCategoryType::PlayerAttr:
-            playerIndexAndAttr2value[{e.targetIndex, e.oppositeIndex, type}] += value;
+            playerIndexAndAttr2value_[{e.targetIndex, e.oppositeIndex, type}] += value;
             break;
         case AbilityCategoryType::StageTarget:
-            stage2value[{e.targetIndex, type}] += value;
+            stage2value_[{e.targetIndex, type}] += value;
             break;
         case AbilityCategoryType::Skill:
-            skillIndexAbility2value[{e.targetIndex, type}] += value;
+            skillIndexAbility2value_[{e.targetIndex, type}] += value;
             break;
         case AbilityCategoryType::SoldierAbility:
         case AbilityCategoryType::NewQuest:
             break;
         default:
             if (targetUniqueId != -1)
-                uniquePlayerIndexAbility2value[{targetUniqueId, type}] += value;
+                uniquePlayerIndexAbility2value_[{targetUniqueId, type}] += value;
             else
-                playerIndexAbility2value[{e.targetIndex, type}] += value;
+                playerIndexAbility2value_[{e.targetIndex, type}] += value;
             break;
     }
 }

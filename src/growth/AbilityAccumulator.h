@@ -94,20 +94,20 @@ protected:
     // The skill entry of a row; none (with an error) for an index outside the four skills.
     static int32_t* SkillEntry(std::array<int32_t, SkillCount>& values, const EquipMaster& e);
 
-    Table<AbilityType> ability2value;
-    Table<std::pair<FighterType, AbilityType>> fighterAbility2value;
-    Table<std::pair<RarityType, AbilityType>> rarityAbility2value;
-    Table<std::pair<int32_t, AbilityType>> playerIndexAbility2value;
-    Table<std::pair<int32_t, AbilityType>> uniquePlayerIndexAbility2value;
-    Table<std::pair<int32_t, AbilityType>> skillIndexAbility2value;
-    Table<std::pair<int32_t, AbilityType>> eventId2value;
-    Table<std::tuple<int32_t, int32_t, AbilityType>> attrTypeAndAbility2value;
-    Table<std::tuple<int32_t, int32_t, AbilityType>> playerIndexAndAttr2value;
-    Table<int32_t> questId2msecs;
-    Table<std::pair<int32_t, AbilityType>> stage2value;
-    std::array<int32_t, SkillCount> skillUp{};
-    std::array<int32_t, SkillCount> skillCoolTime{};
-    std::array<int32_t, SkillCount> skillFxTime{};
+    Table<AbilityType> ability2value_;
+    Table<std::pair<FighterType, AbilityType>> fighterAbility2value_;
+    Table<std::pair<RarityType, AbilityType>> rarityAbility2value_;
+    Table<std::pair<int32_t, AbilityType>> playerIndexAbility2value_;
+    Table<std::pair<int32_t, AbilityType>> uniquePlayerIndexAbility2value_;
+    Table<std::pair<int32_t, AbilityType>> skillIndexAbility2value_;
+    Table<std::pair<int32_t, AbilityType>> eventId2value_;
+    Table<std::tuple<int32_t, int32_t, AbilityType>> attrTypeAndAbility2value_;
+    Table<std::tuple<int32_t, int32_t, AbilityType>> playerIndexAndAttr2value_;
+    Table<int32_t> questId2msecs_;
+    Table<std::pair<int32_t, AbilityType>> stage2value_;
+    std::array<int32_t, SkillCount> skillUp_{};
+    std::array<int32_t, SkillCount> skillCoolTime_{};
+    std::array<int32_t, SkillCount> skillFxTime_{};
 };
 
 // The base with no source of its own.
@@ -149,7 +149,7 @@ public:
                           const std::vector<UniqueSoldierData*>& uniqueSoldierList);
     // This accumulator's entry under the unique soldier's id alone.
     int64_t GetUnique(int32_t uniqueId, AbilityType type) const {
-        return Read(uniquePlayerIndexAbility2value, {uniqueId, type});
+        return Read(uniquePlayerIndexAbility2value_, {uniqueId, type});
     }
 
     const UniqueSoldierAbilityTable* table;

@@ -17,12 +17,12 @@ void AbilityTypeMasterTable::CreateCache() {
             throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i),
                                   "a second row of ability type " + EnumName(rows[i].key));
     }
-    _dict = std::move(dict);
+    dict_ = std::move(dict);
 }
 
 const AbilityTypeMaster* AbilityTypeMasterTable::Get(AbilityType type) const {
-    auto it = _dict.find(static_cast<int32_t>(type));
-    return it == _dict.end() ? nullptr : it->second;
+    auto it = dict_.find(static_cast<int32_t>(type));
+    return it == dict_.end() ? nullptr : it->second;
 }
 
 bool AbilityTypeMasterTable::ContainsValue(const AbilityTypeMaster& row) const {

@@ -47,7 +47,7 @@ public:
     std::vector<const AbilityTypeMaster*> Values() const;
 
 private:
-    std::unordered_map<int32_t, const AbilityTypeMaster*> _dict;
+    std::unordered_map<int32_t, const AbilityTypeMaster*> dict_;
 };
 
 }  // namespace solvane

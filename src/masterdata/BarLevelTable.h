@@ -48,9 +48,9 @@ private:
     void BuildSorted() const;
 
     mutable bool built_ = false;
-    mutable std::vector<const BarLevelMaster*> _sortedBarLevelMaster;
-    mutable std::vector<int32_t> _sortedBarLevelMasterIndex2Exp;
-    mutable std::vector<int32_t> _sortedBarLevelMasterIndex2Level;
+    mutable std::vector<const BarLevelMaster*> sortedBarLevelMaster_;
+    mutable std::vector<int32_t> sortedBarLevelMasterIndex2Exp_;
+    mutable std::vector<int32_t> sortedBarLevelMasterIndex2Level_;
 };
 
 }  // namespace solvane

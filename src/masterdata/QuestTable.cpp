@@ -41,16 +41,16 @@ void QuestTable::OnLoaded() {
             throw MasterDataError(std::string(AssetKey), "row " + std::to_string(i),
                                   "a second quest with id " + std::to_string(rows[i].questId));
     }
-    _dict = std::move(dict);
+    dict_ = std::move(dict);
 }
 
 const QuestMaster* QuestTable::Get(int32_t questId) const {
-    auto it = _dict.find(questId);
-    return it == _dict.end() ? nullptr : it->second;
+    auto it = dict_.find(questId);
+    return it == dict_.end() ? nullptr : it->second;
 }
 
 bool QuestTable::ContainsValue(const QuestMaster& row) const {
-    for (const auto& [id, r] : _dict)
+    for (const auto& [id, r] : dict_)
         if (r == &row) return true;
     return false;
 }

@@ -56,14 +56,14 @@ public:
     void OnLoaded() override;
 
     const QuestMaster* Get(int32_t questId) const;
-    bool ContainsKey(int32_t questId) const { return _dict.count(questId) != 0; }
+    bool ContainsKey(int32_t questId) const { return dict_.count(questId) != 0; }
     bool ContainsValue(const QuestMaster& row) const;
     bool TryGetValue(int32_t questId, const QuestMaster*& row) const;
     std::vector<int32_t> Keys() const;
     std::vector<const QuestMaster*> Values() const;
 
 private:
-    std::unordered_map<int32_t, const QuestMaster*> _dict;
+    std::unordered_map<int32_t, const QuestMaster*> dict_;
 };
 
 }  // namespace solvane

@@ -28,8 +28,8 @@ void UniquePlayerParamMaster::Read(FieldReader& r) {
 }
 
 std::string UniquePlayerParamMaster::Prefix() const {
-    if (_prefix.empty()) _prefix = "unique/" + key + "/" + key;
-    return _prefix;
+    if (prefix_.empty()) prefix_ = "unique/" + key + "/" + key;
+    return prefix_;
 }
 
 float UniquePlayerParamMaster::GetBasicStatus(BattleStatusType statusType) const {

@@ -61,7 +61,7 @@ public:
     IStoryCharaView* LoadStoryCharaView(int32_t style) const;
 
 private:
-    mutable std::string _prefix;
+    mutable std::string prefix_;
 };
 
 class UniquePlayerParamTable : public MasterTable<UniquePlayerParamMaster> {

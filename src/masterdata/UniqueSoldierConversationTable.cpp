@@ -72,7 +72,7 @@ UniqueSoldierConversationTable::GetConversations(ConversationContextType context
 }
 
 float UniqueSoldierConversationTable::GetWeight(const UniqueSoldierConversationMaster& row) const {
-    return row.priority == _maxPriority ? static_cast<float>(row.priority) : 0.0f;
+    return row.priority == maxPriority_ ? static_cast<float>(row.priority) : 0.0f;
 }
 
 const UniqueSoldierConversationMaster* UniqueSoldierConversationTable::ChooseConversation(
@@ -80,7 +80,7 @@ const UniqueSoldierConversationMaster* UniqueSoldierConversationTable::ChooseCon
     engine::RandomGenerator* random) const {
     const auto candidates = GetConversations(context, soldier, rewardId);
     if (candidates.empty()) return nullptr;
-    _maxPriority =
+    maxPriority_ =
         (*std::max_element(candidates.begin(), candidates.end(), [](const auto* a, const auto* b) {
             return a->priority < b->priority;
         }))->priority;
@@ -90,7 +90,7 @@ const UniqueSoldierConversationMaster* UniqueSoldierConversationTable::ChooseCon
         // Priorities are meant to be positive; when the best one is not, the top lines still share
         // the draw evenly rather than leaving nothing to draw.
         const float w = GetWeight(*row);
-        weights.push_back(_maxPriority > 0 ? w : (row->priority == _maxPriority ? 1.0f : 0.0f));
+        weights.push_back(maxPriority_ > 0 ? w : (row->priority == maxPriority_ ? 1.0f : 0.0f));
     }
     const int chosen = WAM(weights).SelectOne(random);
     if (chosen < 0 || chosen >= static_cast<int>(candidates.size())) return nullptr;

@@ -88,7 +88,7 @@ public:
     float GetWeight(const UniqueSoldierConversationMaster& row) const;
 
 private:
-    mutable int32_t _maxPriority = 0;
+    mutable int32_t maxPriority_ = 0;
 };
 
 }  // namespace solvane

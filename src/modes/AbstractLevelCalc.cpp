@@ -29,7 +29,7 @@ int32_t FloorLevelHundredths(int32_t level) {
 }
 
 OnePlayData& AbstractLevelCalc::one() const {
-    OnePlayData* run = _gameMode ? _gameMode->one() : nullptr;
+    OnePlayData* run = gameMode_ ? gameMode_->one() : nullptr;
     if (!run) throw std::logic_error("AbstractLevelCalc: the mode has no run record");
     return *run;
 }

@@ -16,7 +16,7 @@ namespace solvane {
 
 class AbstractLevelCalc {
 public:
-    explicit AbstractLevelCalc(IGameMode* gameMode) : _gameMode(gameMode) {}
+    explicit AbstractLevelCalc(IGameMode* gameMode) : gameMode_(gameMode) {}
     virtual ~AbstractLevelCalc() = default;
     AbstractLevelCalc(const AbstractLevelCalc&) = delete;
     AbstractLevelCalc& operator=(const AbstractLevelCalc&) = delete;
@@ -77,7 +77,7 @@ public:
     BigInteger CalcPowerUpCost(int32_t baseCost, int32_t nextLevel, PowerUpType type) const;
 
 protected:
-    IGameMode* _gameMode;
+    IGameMode* gameMode_;
 };
 
 // ⌊level / 10⌋ and ⌊level / 100⌋ as the game takes them: floors of single-precision quotients.

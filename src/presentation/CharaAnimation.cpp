@@ -25,7 +25,7 @@ engine::SpriteRenderer* CharaFlipAnimation::Renderer() const {
 
 void CharaFlipAnimation::OnSetup(const IVisualParams& p) {
     LoadResources(p);
-    _currentAnimType = CharaAnimType::None;
+    currentAnimType_ = CharaAnimType::None;
     if (engine::SpriteRenderer* r = Renderer()) {
         fade_.Kill(false);  // a fade-out still running must not take the new figure away
         engine::Color c = r->color();
@@ -36,7 +36,7 @@ void CharaFlipAnimation::OnSetup(const IVisualParams& p) {
 }
 
 void CharaFlipAnimation::LoadResources(const IVisualParams& p) {
-    param = &p;
+    param_ = &p;
     idleAnim = FlipAnimAssets::Get(p.idleAnimKey());
     attackAnim = FlipAnimAssets::Get(p.attackAnimKey());
     dieAnim = FlipAnimAssets::Get(p.dieAnimKey());
@@ -62,24 +62,24 @@ const DraviUtils::FlipAnimInfo* CharaFlipAnimation::AssetOf(CharaAnimType t) con
 }
 
 float CharaFlipAnimation::SpeedOf(CharaAnimType t) const {
-    if (!param) return 0;
+    if (!param_) return 0;
     switch (t) {
         case CharaAnimType::Walk:
-            return param->walkAnimSpd();
+            return param_->walkAnimSpd();
         case CharaAnimType::Attack:
-            return param->atkAnimSpd();
+            return param_->atkAnimSpd();
         case CharaAnimType::Idle:
         case CharaAnimType::Die:
         case CharaAnimType::Joy:
-            return param->animSpd();
+            return param_->animSpd();
         default:
             return 0;
     }
 }
 
 void CharaFlipAnimation::Begin(CharaAnimType t) {
-    _prevAnimType = _currentAnimType;
-    _currentAnimType = t;
+    prevAnimType_ = currentAnimType_;
+    currentAnimType_ = t;
 }
 
 void CharaFlipAnimation::Play(CharaAnimType t, float m) {
@@ -132,9 +132,9 @@ void CharaFlipAnimation::SetLastFrame(CharaAnimType t) {
 
 void CharaFlipAnimation::SetAnimSpeed(float m) {
     DraviUtils::FlipAnimSprRenderer* a = animator.get();
-    if (!a || !IsDrawn(_currentAnimType)) return;
-    if (const DraviUtils::FlipAnimInfo* asset = AssetOf(_currentAnimType))
-        a->SetSecPerSpr(LoopSecPerFrame(*asset, SpeedOf(_currentAnimType), m));
+    if (!a || !IsDrawn(currentAnimType_)) return;
+    if (const DraviUtils::FlipAnimInfo* asset = AssetOf(currentAnimType_))
+        a->SetSecPerSpr(LoopSecPerFrame(*asset, SpeedOf(currentAnimType_), m));
 }
 
 void CharaFlipAnimation::SetSprites(const DraviUtils::FlipAnimInfo& asset, float speed, float m) {
@@ -148,7 +148,7 @@ void CharaFlipAnimation::SetAnimSpeed(const DraviUtils::FlipAnimInfo& asset, flo
 }
 
 bool CharaFlipAnimation::IsSameAnimationPlaying(CharaAnimType t) const {
-    return IsPlaying() && t == _currentAnimType;
+    return IsPlaying() && t == currentAnimType_;
 }
 
 bool CharaFlipAnimation::IsPlaying() const {
@@ -231,8 +231,8 @@ CharaAnimatorAnimation::~CharaAnimatorAnimation() {
 }
 
 void CharaAnimatorAnimation::OnSetup(const IVisualParams& p) {
-    _currentAnimType = CharaAnimType::None;
-    paramMaster = &p;
+    currentAnimType_ = CharaAnimType::None;
+    paramMaster_ = &p;
     if (engine::Animator* a = animator.get()) a->gameObject()->SetActive(true);
 }
 
@@ -257,8 +257,8 @@ void CharaAnimatorAnimation::OnReturn() {
 }
 
 void CharaAnimatorAnimation::Play(CharaAnimType t, float) {
-    _prevAnimType = _currentAnimType;
-    _currentAnimType = t;
+    prevAnimType_ = currentAnimType_;
+    currentAnimType_ = t;
     engine::Animator* a = animator.get();
     if (!a) return;
     if (t == CharaAnimType::Attack)
@@ -269,8 +269,8 @@ void CharaAnimatorAnimation::Play(CharaAnimType t, float) {
 
 void CharaAnimatorAnimation::PlayOnce(CharaAnimType t, float, std::function<void()> onComplete) {
     OnComplete = std::move(onComplete);
-    _prevAnimType = _currentAnimType;
-    _currentAnimType = t;
+    prevAnimType_ = currentAnimType_;
+    currentAnimType_ = t;
     engine::Animator* a = animator.get();
     if (!a) return;
     a->SetInteger(Type(), static_cast<int>(t));
@@ -290,7 +290,7 @@ bool CharaAnimatorAnimation::IsPlaying() const {
 }
 
 bool CharaAnimatorAnimation::IsSameAnimationPlaying(CharaAnimType t) const {
-    return IsPlaying() && t == _currentAnimType;
+    return IsPlaying() && t == currentAnimType_;
 }
 
 }  // namespace solvane

@@ -53,8 +53,8 @@ public:
     using Asset = std::shared_ptr<const DraviUtils::FlipAnimInfo>;
     Asset idleAnim, attackAnim, dieAnim, walkAnim, joyAnim;
 
-    CharaAnimType prevAnimType() const override { return _prevAnimType; }
-    CharaAnimType currentAnimType() const override { return _currentAnimType; }
+    CharaAnimType prevAnimType() const override { return prevAnimType_; }
+    CharaAnimType currentAnimType() const override { return currentAnimType_; }
     void OnSetup(const IVisualParams& param) override;
     void OnStart() override {}
     void OnReturn() override;
@@ -86,9 +86,9 @@ private:
     void Begin(CharaAnimType type);
     engine::SpriteRenderer* Renderer() const;
 
-    CharaAnimType _prevAnimType = CharaAnimType::None;
-    CharaAnimType _currentAnimType = CharaAnimType::None;
-    const IVisualParams* param = nullptr;
+    CharaAnimType prevAnimType_ = CharaAnimType::None;
+    CharaAnimType currentAnimType_ = CharaAnimType::None;
+    const IVisualParams* param_ = nullptr;
     TarvoTween::TarvoTweenKiller fade_;
 };
 
@@ -136,12 +136,12 @@ public:
     CharaAnimatorAnimation& operator=(const CharaAnimatorAnimation&) = delete;
     ~CharaAnimatorAnimation() override;
 
-    CharaAnimType prevAnimType() const override { return _prevAnimType; }
-    CharaAnimType currentAnimType() const override { return _currentAnimType; }
+    CharaAnimType prevAnimType() const override { return prevAnimType_; }
+    CharaAnimType currentAnimType() const override { return currentAnimType_; }
     void OnSetup(const IVisualParams& param) override;
     void OnStart() override;
     void OnReturn() override;
-    void LoadResources(const IVisualParams& param) override { paramMaster = &param; }
+    void LoadResources(const IVisualParams& param) override { paramMaster_ = &param; }
     // The keyframed figures fade, hold and pace themselves.
     void PlayFadeOut() override {}
     bool IsSameAnimationPlaying(CharaAnimType type) const override;
@@ -155,12 +155,12 @@ public:
     bool IsPlaying() const;
     void InvokeOnComplete();
     void OnStateExit() { InvokeOnComplete(); }
-    const IVisualParams* param() const { return paramMaster; }
+    const IVisualParams* param() const { return paramMaster_; }
 
 private:
-    CharaAnimType _prevAnimType = CharaAnimType::None;
-    CharaAnimType _currentAnimType = CharaAnimType::None;
-    const IVisualParams* paramMaster = nullptr;
+    CharaAnimType prevAnimType_ = CharaAnimType::None;
+    CharaAnimType currentAnimType_ = CharaAnimType::None;
+    const IVisualParams* paramMaster_ = nullptr;
     std::shared_ptr<MyAnimatorState> state_;
     int subscription_ = 0;
 };

@@ -90,15 +90,15 @@ class Boundaries {
 public:
     float leftX() const { return leftRectX; }
     float rightX() const { return rightRectX; }
-    float width() const { return _width; }
+    float width() const { return width_; }
     // At creation and every frame.
-    void Update() { _width = rightRectX - leftRectX; }
+    void Update() { width_ = rightRectX - leftRectX; }
 
     float leftRectX = 0;
     float rightRectX = 0;
 
 private:
-    float _width = 0;
+    float width_ = 0;
 };
 
 }  // namespace solvane

@@ -13,12 +13,12 @@
 namespace solvane {
 
 engine::AudioSource* SoundPlayer::audioSource() {
-    if (!_audioSource) {
-        _audioSource = gameObject()->GetComponent<engine::AudioSource>();
-        if (!_audioSource) _audioSource = gameObject()->AddComponent<engine::AudioSource>();
-        _audioSource->SetPlayOnAwake(false);
+    if (!audioSource_) {
+        audioSource_ = gameObject()->GetComponent<engine::AudioSource>();
+        if (!audioSource_) audioSource_ = gameObject()->AddComponent<engine::AudioSource>();
+        audioSource_->SetPlayOnAwake(false);
     }
-    return _audioSource;
+    return audioSource_;
 }
 
 void SoundPlayer::KillFades() {

@@ -47,7 +47,7 @@ public:
 private:
     engine::Tween FadeTo(float vol, float duration);
     void KillFades();
-    engine::AudioSource* _audioSource = nullptr;
+    engine::AudioSource* audioSource_ = nullptr;
     engine::Tween fade_;
 };
 

@@ -26,7 +26,7 @@ void BookData::IncreaseMonsterDefeat(int monsterIndex, int added) {
 
 template <class V>
 void BookData::Fields(V& v) {
-    v.RecordMap("monsterIndex2page", monsterIndex2page);
+    v.RecordMap("monsterIndex2page", monsterIndex2page_);
 }
 
 void BookData::WriteFields(Json& data) const {

@@ -39,7 +39,7 @@ public:
     bool IsMonsterFound(int monsterIndex) { return Page(monsterIndex).found; }
     void SetMonsterFound(int monsterIndex) { Page(monsterIndex).found = true; }
 
-    const DefaultDictionary<CryptoInt, MonsterPage>& Pages() const { return monsterIndex2page; }
+    const DefaultDictionary<CryptoInt, MonsterPage>& Pages() const { return monsterIndex2page_; }
 
 protected:
 public:
@@ -51,9 +51,9 @@ protected:
     void ReadFields(const Json& data) override;
 
 private:
-    MonsterPage& Page(int monsterIndex) { return monsterIndex2page[CryptoInt(monsterIndex)]; }
+    MonsterPage& Page(int monsterIndex) { return monsterIndex2page_[CryptoInt(monsterIndex)]; }
 
-    DefaultDictionary<CryptoInt, MonsterPage> monsterIndex2page;
+    DefaultDictionary<CryptoInt, MonsterPage> monsterIndex2page_;
 };
 
 }  // namespace solvane

@@ -23,7 +23,7 @@ CharaData::CharaData() {
     const auto& rows = PlayerRows();
     const std::size_t n = rows.size();
     playerLevels.assign(n, CryptoInt(0));
-    sizeOfplayers.assign(n, CryptoInt(0));
+    sizeOfplayers_.assign(n, CryptoInt(0));
     charaKills.assign(n, CryptoInt(0));
     charaDamages.assign(n, BigInteger(0));
     charaAttacked.assign(n, CryptoInt(0));
@@ -36,8 +36,8 @@ CharaData::CharaData() {
 }
 
 int CharaData::GetPlayerSize(int playerIndex) const {
-    return InRange(playerIndex, sizeOfplayers.size())
-               ? static_cast<int32_t>(sizeOfplayers[playerIndex])
+    return InRange(playerIndex, sizeOfplayers_.size())
+               ? static_cast<int32_t>(sizeOfplayers_[playerIndex])
                : 0;
 }
 
@@ -45,8 +45,8 @@ void CharaData::GetSizeOfPlayer(int& lowRankTotalSize, int& kindTotalSize) const
     const auto& rows = PlayerRows();
     lowRankTotalSize = 0;
     kindTotalSize = 0;
-    for (std::size_t i = 0; i < sizeOfplayers.size(); ++i) {
-        const int32_t size = sizeOfplayers[i];
+    for (std::size_t i = 0; i < sizeOfplayers_.size(); ++i) {
+        const int32_t size = sizeOfplayers_[i];
         if (i < rows.size() &&
             (rows[i].rarity == RarityType::Useful || rows[i].rarity == RarityType::Rare))
             lowRankTotalSize += size;
@@ -57,7 +57,7 @@ void CharaData::GetSizeOfPlayer(int& lowRankTotalSize, int& kindTotalSize) const
 int CharaData::GetTotalTypes() {
     if (cachedTotalTypes == -1) {
         int count = 0;
-        for (const auto& size : sizeOfplayers)
+        for (const auto& size : sizeOfplayers_)
             if (size > 0) ++count;
         for (std::size_t i = 0; i < uniquePlayers.size() &&
                                 i < static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum);
@@ -74,25 +74,25 @@ bool CharaData::IsUnlocked(int index) const {
 
 int CharaData::AddPlayer(const PlayerParamMaster& master) {
     const int index = master.index;
-    if (!InRange(index, sizeOfplayers.size())) return 0;
-    if (cachedTotalTypes != -1 && sizeOfplayers[index] == 0)
+    if (!InRange(index, sizeOfplayers_.size())) return 0;
+    if (cachedTotalTypes != -1 && sizeOfplayers_[index] == 0)
         cachedTotalTypes = static_cast<int32_t>(cachedTotalTypes) + 1;
-    sizeOfplayers[index] = static_cast<int32_t>(sizeOfplayers[index]) + 1;
+    sizeOfplayers_[index] = static_cast<int32_t>(sizeOfplayers_[index]) + 1;
     totalNumber = static_cast<int32_t>(totalNumber) + 1;
-    return sizeOfplayers[index];
+    return sizeOfplayers_[index];
 }
 
 void CharaData::SetPlayerSize(int index, int size) {
-    if (!InRange(index, sizeOfplayers.size())) return;
+    if (!InRange(index, sizeOfplayers_.size())) return;
     totalNumber =
-        static_cast<int32_t>(totalNumber) + (size - static_cast<int32_t>(sizeOfplayers[index]));
-    sizeOfplayers[index] = size;
+        static_cast<int32_t>(totalNumber) + (size - static_cast<int32_t>(sizeOfplayers_[index]));
+    sizeOfplayers_[index] = size;
     cachedTotalTypes = -1;
 }
 
 int CharaData::FirstIndex() const {
-    for (std::size_t i = 0; i < sizeOfplayers.size(); ++i)
-        if (sizeOfplayers[i] > 0) return static_cast<int>(i);
+    for (std::size_t i = 0; i < sizeOfplayers_.size(); ++i)
+        if (sizeOfplayers_[i] > 0) return static_cast<int>(i);
     return -1;
 }
 
@@ -106,7 +106,7 @@ bool CharaData::Validate() {
     const auto& rows = PlayerRows();
     const int n = static_cast<int>(rows.size());
     Utils::CheckArrValidation(n, playerLevels, CryptoInt(0));
-    Utils::CheckArrValidation(n, sizeOfplayers, CryptoInt(0));
+    Utils::CheckArrValidation(n, sizeOfplayers_, CryptoInt(0));
     Utils::CheckArrValidation(n, charaKills, CryptoInt(0));
     Utils::CheckArrValidation(n, charaDamages, BigInteger(0));
     Utils::CheckArrValidation(n, charaAttacked, CryptoInt(0));
@@ -119,8 +119,8 @@ bool CharaData::Validate() {
     Utils::CheckArrValidation(slots, uniqueCharaDamages, BigInteger(0));
     Utils::CheckArrValidation(slots, uniqueCharaAttacked, CryptoInt(0));
     for (auto& slot : uniquePlayers) slot->Validate();
-    for (std::size_t i = 0; i < rows.size() && i < sizeOfplayers.size(); ++i)
-        if (!rows[i].canDraw) sizeOfplayers[i] = 0;
+    for (std::size_t i = 0; i < rows.size() && i < sizeOfplayers_.size(); ++i)
+        if (!rows[i].canDraw) sizeOfplayers_[i] = 0;
     cachedTotalTypes = -1;
     return true;
 }
@@ -128,7 +128,7 @@ bool CharaData::Validate() {
 template <class V>
 void CharaData::Fields(V& v) {
     v.List("playerLevels", playerLevels);
-    v.List("sizeOfplayers", sizeOfplayers);
+    v.List("sizeOfplayers", sizeOfplayers_);
     v("totalNumber", totalNumber);
     v.List("charaKills", charaKills);
     v.List("charaDamages", charaDamages);

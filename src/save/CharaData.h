@@ -50,7 +50,7 @@ public:
     std::vector<CryptoInt> uniqueCharaAttacked;
 
 private:
-    std::vector<CryptoInt> sizeOfplayers;
+    std::vector<CryptoInt> sizeOfplayers_;
 };
 
 }  // namespace solvane

@@ -22,7 +22,7 @@ bool ConfigData::Validate() {
     if (style != 0 && style != 1 && style != -1) elieArtStyle = -1;
     const MasterManager& master = MasterManager::Current();
     Extend(isAutoSkill, master.skillTable.Count());
-    Extend(characterLocked, master.playerTable.Count());
+    Extend(characterLocked_, master.playerTable.Count());
     if (currentSpeedType == GameSpeedType::Stop) currentSpeedType = GameSpeedType::Normal;
     // A speed or a quality no build knows (a damaged file) falls back to the default as well.
     const auto speed = static_cast<std::int32_t>(currentSpeedType);
@@ -33,17 +33,17 @@ bool ConfigData::Validate() {
 }
 
 bool ConfigData::SetCharacterLocked(int characterIndex, bool value) {
-    if (characterIndex < 0 || static_cast<std::size_t>(characterIndex) >= characterLocked.size())
+    if (characterIndex < 0 || static_cast<std::size_t>(characterIndex) >= characterLocked_.size())
         return false;
-    if (characterLocked[static_cast<std::size_t>(characterIndex)] == value) return false;
-    characterLocked[static_cast<std::size_t>(characterIndex)] = value;
+    if (characterLocked_[static_cast<std::size_t>(characterIndex)] == value) return false;
+    characterLocked_[static_cast<std::size_t>(characterIndex)] = value;
     return true;
 }
 
 bool ConfigData::IsCharacterLocked(int characterIndex) const {
     return characterIndex >= 0 &&
-           static_cast<std::size_t>(characterIndex) < characterLocked.size() &&
-           characterLocked[static_cast<std::size_t>(characterIndex)];
+           static_cast<std::size_t>(characterIndex) < characterLocked_.size() &&
+           characterLocked_[static_cast<std::size_t>(characterIndex)];
 }
 
 int ConfigData::CalcLevelUpNum(int currentLv) const {
@@ -78,7 +78,7 @@ void ConfigData::Fields(V& v) {
     v("bulkOpenMaterialChest", bulkOpenMaterialChest);
     v("levelUpNum", levelUpNum);
     v("elieArtStyle", elieArtStyle);
-    v.List("characterLocked", characterLocked);
+    v.List("characterLocked", characterLocked_);
     v.Enum("currentSpeedType", currentSpeedType);
     v("skipIllusionChest", skipIllusionChest);
     v("skipGodChest", skipGodChest);

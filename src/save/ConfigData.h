@@ -58,7 +58,7 @@ public:
     bool focusUniqueSoldierDead = true;
     bool enabledAutoUniqueForming = true;
 
-    const std::vector<bool>& CharacterLocked() const { return characterLocked; }
+    const std::vector<bool>& CharacterLocked() const { return characterLocked_; }
 
 protected:
 public:
@@ -70,7 +70,7 @@ protected:
     void ReadFields(const Json& data) override;
 
 private:
-    std::vector<bool> characterLocked;
+    std::vector<bool> characterLocked_;
 };
 
 }  // namespace solvane

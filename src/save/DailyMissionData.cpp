@@ -10,24 +10,24 @@ void DailyMissionData::Initialize() {
     cooking = 0;
     ads = 0;
     playTime = 0;
-    status.assign(kMissionCount, MissionStatusType::NotCompleted);
+    status_.assign(kMissionCount, MissionStatusType::NotCompleted);
 }
 
 bool DailyMissionData::Validate() {
-    if (status.size() == static_cast<std::size_t>(kMissionCount)) return true;
-    status.assign(kMissionCount, MissionStatusType::NotCompleted);
+    if (status_.size() == static_cast<std::size_t>(kMissionCount)) return true;
+    status_.assign(kMissionCount, MissionStatusType::NotCompleted);
     return false;
 }
 
 MissionStatusType DailyMissionData::GetStatus(int missionId) const {
-    if (missionId < 0 || static_cast<std::size_t>(missionId) >= status.size())
+    if (missionId < 0 || static_cast<std::size_t>(missionId) >= status_.size())
         return MissionStatusType::NotCompleted;
-    return status[static_cast<std::size_t>(missionId)];
+    return status_[static_cast<std::size_t>(missionId)];
 }
 
 void DailyMissionData::UpdateStatus(int missionId, MissionStatusType type) {
-    if (missionId < 0 || static_cast<std::size_t>(missionId) >= status.size()) return;
-    status[static_cast<std::size_t>(missionId)] = type;
+    if (missionId < 0 || static_cast<std::size_t>(missionId) >= status_.size()) return;
+    status_[static_cast<std::size_t>(missionId)] = type;
 }
 
 int DailyMissionData::GetValue(int missionId) const {
@@ -63,17 +63,17 @@ void DailyMissionData::Fields(V& v) {
         "status",
         [&] {
             Json list = Json::array();
-            for (MissionStatusType s : status) list.push_back(static_cast<std::int32_t>(s));
+            for (MissionStatusType s : status_) list.push_back(static_cast<std::int32_t>(s));
             return list;
         },
         [&](const Json& data) {
             if (!data.contains("status")) return;
             std::vector<std::int32_t> values;
             ReadList(data, "status", values);
-            status.clear();
+            status_.clear();
             for (std::int32_t s : values)
-                status.push_back(s >= 0 && s <= 2 ? static_cast<MissionStatusType>(s)
-                                                  : MissionStatusType::NotCompleted);
+                status_.push_back(s >= 0 && s <= 2 ? static_cast<MissionStatusType>(s)
+                                                   : MissionStatusType::NotCompleted);
         });
 }
 

@@ -34,7 +34,7 @@ public:
     // Seconds played today.
     CryptoInt playTime;
 
-    const std::vector<MissionStatusType>& Status() const { return status; }
+    const std::vector<MissionStatusType>& Status() const { return status_; }
 
     template <class V>
     void Fields(V& v);
@@ -42,7 +42,7 @@ public:
     void ReadFields(const Json& data);
 
 private:
-    std::vector<MissionStatusType> status;
+    std::vector<MissionStatusType> status_;
 };
 
 }  // namespace solvane

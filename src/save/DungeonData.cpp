@@ -9,7 +9,8 @@
 namespace solvane {
 
 int DungeonData::nextAreaIndex() const {
-    return TruncateToInt(static_cast<float>(static_cast<int32_t>(depth)) / SolvaneConst::AreaWidth);
+    return TruncateToInt(static_cast<float>(static_cast<int32_t>(depth_)) /
+                         SolvaneConst::AreaWidth);
 }
 
 bool DungeonData::HasSecretBoss() const {
@@ -38,7 +39,7 @@ bool DungeonData::Validate() {
 
 template <class V>
 void DungeonData::Fields(V& v) {
-    v("depth", depth);
+    v("depth", depth_);
     v("maxDropChestAreaIndex", maxDropChestAreaIndex);
     v("defeatBossIndex", defeatBossIndex);
     v("currentBossHpIndex", currentBossHpIndex);

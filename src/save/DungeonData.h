@@ -20,7 +20,7 @@ public:
 
     DungeonData() { ResetBossHp(); }
 
-    int Depth() const { return depth; }
+    int Depth() const { return depth_; }
     int nextAreaIndex() const;
     int currentBossIndex() const { return static_cast<int32_t>(defeatBossIndex) + 1; }
     bool BossPositionSaved() const { return currentBossX >= 0.0f; }
@@ -30,8 +30,8 @@ public:
 
     void ResetBossHp();
     void ResetYouAndMonster(const World& world);
-    void OnDepthUpdated(int newDepth) { depth = newDepth; }
-    void SetInitialDepth(int initialDepth) { depth = initialDepth; }
+    void OnDepthUpdated(int newDepth) { depth_ = newDepth; }
+    void SetInitialDepth(int initialDepth) { depth_ = initialDepth; }
     bool Validate();
 
     template <class V>
@@ -57,7 +57,7 @@ public:
     std::optional<std::string> limitedSecretBossKey;
 
 private:
-    CryptoInt depth = 0;
+    CryptoInt depth_ = 0;
 };
 
 }  // namespace solvane

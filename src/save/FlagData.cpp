@@ -20,8 +20,8 @@ FlagData::FlagData() {
     flags.insert(FlagType::UnlockMenuPowerUp);
     flags.insert(FlagType::UnlockMenuPlayer);
     SetupUnlockedCharacter();
-    defeatBosses.assign(static_cast<std::size_t>(MainGoalRowCount()), false);
-    hardDefeatBosses.assign(static_cast<std::size_t>(MainGoalRowCount()), false);
+    defeatBosses_.assign(static_cast<std::size_t>(MainGoalRowCount()), false);
+    hardDefeatBosses_.assign(static_cast<std::size_t>(MainGoalRowCount()), false);
 }
 
 bool FlagData::IsTrue(FlagType type) const {
@@ -80,12 +80,12 @@ void FlagData::SetupUnlockedCharacter() {
     const auto& rows = MasterManager::Current().playerTable.rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        if (i < unlockedCharacters.size()) {
-            bool on = unlockedCharacters[i] || row.firstUnlocked;
+        if (i < unlockedCharacters_.size()) {
+            bool on = unlockedCharacters_[i] || row.firstUnlocked;
             if (!row.canDraw && !row.unique) on = false;
-            unlockedCharacters[i] = on;
+            unlockedCharacters_[i] = on;
         } else {
-            unlockedCharacters.push_back(row.firstUnlocked);
+            unlockedCharacters_.push_back(row.firstUnlocked);
         }
     }
     StampCharacterChange();
@@ -96,33 +96,33 @@ void FlagData::StampCharacterChange() {
 }
 
 bool FlagData::SetCharacterUnlocked(int characterIndex, bool isUnlocked) {
-    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters.size()))
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters_.size()))
         return false;
-    if (unlockedCharacters[static_cast<std::size_t>(characterIndex)] == isUnlocked) return false;
-    unlockedCharacters[static_cast<std::size_t>(characterIndex)] = isUnlocked;
+    if (unlockedCharacters_[static_cast<std::size_t>(characterIndex)] == isUnlocked) return false;
+    unlockedCharacters_[static_cast<std::size_t>(characterIndex)] = isUnlocked;
     StampCharacterChange();
     return true;
 }
 
 bool FlagData::IsCharacterUnlocked(int characterIndex) const {
-    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters.size()))
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(unlockedCharacters_.size()))
         return false;
-    return unlockedCharacters[static_cast<std::size_t>(characterIndex)];
+    return unlockedCharacters_[static_cast<std::size_t>(characterIndex)];
 }
 
 bool FlagData::ContainsIAPItemId(const std::string& itemInstanceId) const {
-    return receivedIAPItemIds.contains(itemInstanceId);
+    return receivedIAPItemIds_.contains(itemInstanceId);
 }
 
 void FlagData::AddIAPItemId(const std::string& itemInstanceId) {
-    receivedIAPItemIds.insert(itemInstanceId);
+    receivedIAPItemIds_.insert(itemInstanceId);
 }
 
 std::vector<bool>& FlagData::DefeatList(AcquisitionRouteType routeType) {
-    return routeType == AcquisitionRouteType::Hard ? hardDefeatBosses : defeatBosses;
+    return routeType == AcquisitionRouteType::Hard ? hardDefeatBosses_ : defeatBosses_;
 }
 const std::vector<bool>& FlagData::DefeatList(AcquisitionRouteType routeType) const {
-    return routeType == AcquisitionRouteType::Hard ? hardDefeatBosses : defeatBosses;
+    return routeType == AcquisitionRouteType::Hard ? hardDefeatBosses_ : defeatBosses_;
 }
 
 bool FlagData::IsFirstDefeat(int stageIndex, AcquisitionRouteType routeType) const {
@@ -143,18 +143,18 @@ bool FlagData::Validate() {
     // Missing parts were already recreated empty when the file was read (ReadFields).
     SetupUnlockedCharacter();
     const auto rows = static_cast<std::size_t>(MainGoalRowCount());
-    if (hardDefeatBosses.size() < rows) hardDefeatBosses.resize(rows, false);
-    if (defeatBosses.size() < rows) defeatBosses.resize(rows, false);
+    if (hardDefeatBosses_.size() < rows) hardDefeatBosses_.resize(rows, false);
+    if (defeatBosses_.size() < rows) defeatBosses_.resize(rows, false);
     return true;
 }
 
 template <class V>
 void FlagData::Fields(V& v) {
     v.Set("flags", flags);
-    v.List("unlockedCharacters", unlockedCharacters);
-    v.Set("receivedIAPItemIds", receivedIAPItemIds);
-    v.List("defeatBosses", defeatBosses);
-    v.List("hardDefeatBosses", hardDefeatBosses);
+    v.List("unlockedCharacters", unlockedCharacters_);
+    v.Set("receivedIAPItemIds", receivedIAPItemIds_);
+    v.List("defeatBosses", defeatBosses_);
+    v.List("hardDefeatBosses", hardDefeatBosses_);
 }
 
 void FlagData::WriteFields(Json& data) const {

@@ -34,7 +34,7 @@ public:
     void SetupUnlockedCharacter();
     bool SetCharacterUnlocked(int characterIndex, bool isUnlocked);
     bool IsCharacterUnlocked(int characterIndex) const;
-    int UnlockedCharactersCount() const { return static_cast<int>(unlockedCharacters.size()); }
+    int UnlockedCharactersCount() const { return static_cast<int>(unlockedCharacters_.size()); }
     int characterChangedFrameCount() const { return characterChangedFrameCount_; }
 
     bool ContainsIAPItemId(const std::string& itemInstanceId) const;
@@ -60,10 +60,10 @@ private:
     const std::vector<bool>& DefeatList(AcquisitionRouteType routeType) const;
     void StampCharacterChange();
 
-    std::vector<bool> unlockedCharacters;
-    OrderedSet<std::string> receivedIAPItemIds;
-    std::vector<bool> defeatBosses;
-    std::vector<bool> hardDefeatBosses;
+    std::vector<bool> unlockedCharacters_;
+    OrderedSet<std::string> receivedIAPItemIds_;
+    std::vector<bool> defeatBosses_;
+    std::vector<bool> hardDefeatBosses_;
     int characterChangedFrameCount_ = 0;
 };
 

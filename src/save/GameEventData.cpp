@@ -8,9 +8,9 @@ namespace solvane {
 
 void GameEventData::Validate(const GameEventMaster& /*master*/,
                              const MainGoalTable& mainGoalTable) {
-    if (!defeatBosses) defeatBosses.emplace();
-    if (defeatBosses->size() < mainGoalTable.rows.size())
-        defeatBosses->resize(mainGoalTable.rows.size(), false);
+    if (!defeatBosses_) defeatBosses_.emplace();
+    if (defeatBosses_->size() < mainGoalTable.rows.size())
+        defeatBosses_->resize(mainGoalTable.rows.size(), false);
 }
 
 void GameEventData::IncrementClearCount(const GameEventMaster& master) {
@@ -22,17 +22,17 @@ void GameEventData::IncrementClearCount(const GameEventMaster& master) {
 }
 
 bool GameEventData::IsFirstDefeat(int bossIndex) const {
-    if (!defeatBosses || bossIndex < 0 ||
-        static_cast<std::size_t>(bossIndex) >= defeatBosses->size())
+    if (!defeatBosses_ || bossIndex < 0 ||
+        static_cast<std::size_t>(bossIndex) >= defeatBosses_->size())
         return false;
-    return !(*defeatBosses)[static_cast<std::size_t>(bossIndex)];
+    return !(*defeatBosses_)[static_cast<std::size_t>(bossIndex)];
 }
 
 bool GameEventData::SetFirstDefeat(int bossIndex, bool isOn) {
-    if (!defeatBosses || bossIndex < 0 ||
-        static_cast<std::size_t>(bossIndex) >= defeatBosses->size())
+    if (!defeatBosses_ || bossIndex < 0 ||
+        static_cast<std::size_t>(bossIndex) >= defeatBosses_->size())
         return false;
-    auto ref = (*defeatBosses)[static_cast<std::size_t>(bossIndex)];
+    auto ref = (*defeatBosses_)[static_cast<std::size_t>(bossIndex)];
     if (ref == isOn) return false;
     ref = isOn;
     return true;
@@ -49,7 +49,7 @@ void GameEventData::Fields(V& v) {
     v("ticket", ticket);
     v("gemElapsedMillisecs", gemElapsedMillisecs);
     v("mainGoalIndex", mainGoalIndex);
-    v.OptionalList("defeatBosses", defeatBosses);
+    v.OptionalList("defeatBosses", defeatBosses_);
     v("maxDepth", maxDepth);
 }
 

@@ -40,7 +40,7 @@ public:
 
 private:
     // None until the event's mode validates it with its main-goal table.
-    std::optional<std::vector<bool>> defeatBosses;
+    std::optional<std::vector<bool>> defeatBosses_;
 };
 
 }  // namespace solvane

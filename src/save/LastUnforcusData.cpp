@@ -15,19 +15,19 @@ void LastUnforcusData::UpdateLastUnfocusDate(bool save) {
     }
     const ServerManager* server = Mgr::ServerOrNull();
     if (server == nullptr || !server->hasServerTimeFetched()) return;
-    lastUnfocusDate = server->serverTimeNow();
+    lastUnfocusDate_ = server->serverTimeNow();
     if (save) Save(false);
 }
 
 void LastUnforcusData::Debug_UpdateLastUnfocusDateForce(DateTime dateTime) {
-    lastUnfocusDate = dateTime;
+    lastUnfocusDate_ = dateTime;
     skipNextUpdate = true;
     Save(false);
 }
 
 template <class V>
 void LastUnforcusData::Fields(V& v) {
-    v("lastUnfocusDate", lastUnfocusDate);
+    v("lastUnfocusDate", lastUnfocusDate_);
 }
 
 void LastUnforcusData::WriteFields(Json& data) const {

@@ -15,7 +15,7 @@ public:
     std::string Key() const override { return "last"; }
     bool Validate() override { return true; }
 
-    DateTime LastUnfocusDate() const { return lastUnfocusDate; }
+    DateTime LastUnfocusDate() const { return lastUnfocusDate_; }
     // Stamps the current server time; nothing while the server time is unknown. A pending skip
     // from the debug panel swallows exactly one call.
     void UpdateLastUnfocusDate(bool save);
@@ -34,7 +34,7 @@ protected:
     void ReadFields(const Json& data) override;
 
 private:
-    DateTime lastUnfocusDate = DateTime::MinValue;
+    DateTime lastUnfocusDate_ = DateTime::MinValue;
 };
 
 }  // namespace solvane

@@ -5,19 +5,19 @@
 namespace solvane {
 
 bool LimitedBossData::TryGetLimitedMission(const std::string& key, LimitedMissionData*& data) {
-    auto it = limitedMissions.find(key);
-    data = it == limitedMissions.end() ? nullptr : &it->second;
+    auto it = limitedMissions_.find(key);
+    data = it == limitedMissions_.end() ? nullptr : &it->second;
     return data != nullptr;
 }
 
 void LimitedBossData::IncrementMissionValue(const std::string& key, MissionCategory category,
                                             int added) {
-    limitedMissions[key].IncrementValue(category, added);
+    limitedMissions_[key].IncrementValue(category, added);
 }
 
 template <class V>
 void LimitedBossData::Fields(V& v) {
-    v.RecordMap("limitedMissions", limitedMissions);
+    v.RecordMap("limitedMissions", limitedMissions_);
 }
 
 void LimitedBossData::WriteFields(Json& data) const {

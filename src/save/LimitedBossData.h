@@ -20,7 +20,7 @@ public:
     void IncrementMissionValue(const std::string& key, MissionCategory category, int added);
 
     const OrderedMap<std::string, LimitedMissionData>& LimitedMissions() const {
-        return limitedMissions;
+        return limitedMissions_;
     }
 
 protected:
@@ -33,7 +33,7 @@ protected:
     void ReadFields(const Json& data) override;
 
 private:
-    OrderedMap<std::string, LimitedMissionData> limitedMissions;
+    OrderedMap<std::string, LimitedMissionData> limitedMissions_;
 };
 
 }  // namespace solvane

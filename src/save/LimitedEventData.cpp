@@ -19,23 +19,23 @@ void SpecialLoginBonusData::ReadFields(const Json& data) {
 }
 
 bool LimitedEventData::TryGetLoginBonus(const std::string& key, SpecialLoginBonusData*& data) {
-    auto it = loginBonuses.find(key);
-    data = it == loginBonuses.end() ? nullptr : &it->second;
+    auto it = loginBonuses_.find(key);
+    data = it == loginBonuses_.end() ? nullptr : &it->second;
     return data != nullptr;
 }
 
 void LimitedEventData::IncrementLoginBonusDay(const std::string& key, int added) {
-    auto [it, inserted] = loginBonuses.try_emplace(key);
+    auto [it, inserted] = loginBonuses_.try_emplace(key);
     it->second.currentBonusDay = inserted ? CryptoInt(added) : it->second.currentBonusDay + added;
 }
 
 void LimitedEventData::UpdateReceiveDate(const std::string& key, DateTime receiveDate) {
-    loginBonuses[key].lastReceiveDate = receiveDate;
+    loginBonuses_[key].lastReceiveDate = receiveDate;
 }
 
 template <class V>
 void LimitedEventData::Fields(V& v) {
-    v.RecordMap("loginBonuses", loginBonuses);
+    v.RecordMap("loginBonuses", loginBonuses_);
 }
 
 void LimitedEventData::WriteFields(Json& data) const {

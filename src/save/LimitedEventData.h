@@ -38,7 +38,7 @@ public:
     void UpdateReceiveDate(const std::string& key, DateTime receiveDate);
 
     const OrderedMap<std::string, SpecialLoginBonusData>& LoginBonuses() const {
-        return loginBonuses;
+        return loginBonuses_;
     }
 
 protected:
@@ -51,7 +51,7 @@ protected:
     void ReadFields(const Json& data) override;
 
 private:
-    OrderedMap<std::string, SpecialLoginBonusData> loginBonuses;
+    OrderedMap<std::string, SpecialLoginBonusData> loginBonuses_;
 };
 
 }  // namespace solvane

@@ -36,9 +36,9 @@ private:
         return CryptoInt(static_cast<int32_t>(category));
     }
 
-    OrderedMap<CryptoInt, CryptoDouble> values;
-    OrderedMap<CryptoInt, MissionStatusType> status;
-    OrderedMap<CryptoInt, CryptoInt> level;
+    OrderedMap<CryptoInt, CryptoDouble> values_;
+    OrderedMap<CryptoInt, MissionStatusType> status_;
+    OrderedMap<CryptoInt, CryptoInt> level_;
 };
 
 class LimitedMissionData : public NormalMissionData {};

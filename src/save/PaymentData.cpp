@@ -31,12 +31,12 @@ void IAPLogData::ReadFields(const Json& data) {
 }
 
 void PaymentData::AddPurchaseLog(int shopId, const std::string& purchaseId, DateTime purchaseDate) {
-    histories.emplace_back(shopId, purchaseId, purchaseDate, PurchaseLogState::BeforePurchase);
+    histories_.emplace_back(shopId, purchaseId, purchaseDate, PurchaseLogState::BeforePurchase);
 }
 
 std::ptrdiff_t PaymentData::FindOpen(const std::string& purchaseItemId) const {
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(histories.size()) - 1; i >= 0; --i) {
-        const IAPLogData& log = histories[static_cast<std::size_t>(i)];
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(histories_.size()) - 1; i >= 0; --i) {
+        const IAPLogData& log = histories_[static_cast<std::size_t>(i)];
         if (log.purchaseItemId == purchaseItemId && !log.IsClosed()) return i;
     }
     return -1;
@@ -44,7 +44,7 @@ std::ptrdiff_t PaymentData::FindOpen(const std::string& purchaseItemId) const {
 
 bool PaymentData::TryGetNotClosedIAPLog(const std::string& purchaseItemId, IAPLogData*& found) {
     const std::ptrdiff_t i = FindOpen(purchaseItemId);
-    found = i < 0 ? nullptr : &histories[static_cast<std::size_t>(i)];
+    found = i < 0 ? nullptr : &histories_[static_cast<std::size_t>(i)];
     return found != nullptr;
 }
 
@@ -60,13 +60,13 @@ bool PaymentData::TryChangePurchaseState(const std::string& purchaseItemId, Purc
 bool PaymentData::TryRemovePurchaseState(const std::string& purchaseItemId) {
     const std::ptrdiff_t i = FindOpen(purchaseItemId);
     if (i < 0) return false;
-    histories.erase(histories.begin() + i);
+    histories_.erase(histories_.begin() + i);
     return true;
 }
 
 template <class V>
 void PaymentData::Fields(V& v) {
-    v.RecordList("histories", histories);
+    v.RecordList("histories", histories_);
 }
 
 void PaymentData::WriteFields(Json& data) const {

@@ -68,7 +68,7 @@ public:
                                 std::optional<std::int32_t> resultCode);
     bool TryRemovePurchaseState(const std::string& purchaseItemId);
 
-    const std::vector<IAPLogData>& Histories() const { return histories; }
+    const std::vector<IAPLogData>& Histories() const { return histories_; }
 
 protected:
 public:
@@ -83,7 +83,7 @@ private:
     // Position of the newest open log of the product, or -1.
     std::ptrdiff_t FindOpen(const std::string& purchaseItemId) const;
 
-    std::vector<IAPLogData> histories;
+    std::vector<IAPLogData> histories_;
 };
 
 }  // namespace solvane

@@ -36,7 +36,7 @@ bool InRange(int index, std::size_t size) {
 // --- PlayStatsData ----------------------------------------------------------------------------
 
 CryptoDouble& PlayStatsData::Value(PlayStatsCategory category) {
-    return values[CryptoInt(static_cast<int32_t>(category))];
+    return values_[CryptoInt(static_cast<int32_t>(category))];
 }
 
 void PlayStatsData::IncreaseValue(PlayStatsCategory category, double added) {
@@ -55,7 +55,7 @@ double PlayStatsData::GetValue(PlayStatsCategory category) {
 
 template <class V>
 void PlayStatsData::Fields(V& v) {
-    v.Map("values", values);
+    v.Map("values", values_);
 }
 
 void PlayStatsData::WriteFields(Json& data) const {

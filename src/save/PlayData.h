@@ -75,7 +75,7 @@ public:
 private:
     CryptoDouble& Value(PlayStatsCategory category);
 
-    OrderedMap<CryptoInt, CryptoDouble> values;
+    OrderedMap<CryptoInt, CryptoDouble> values_;
 };
 
 class PlayData : public SavableBase {

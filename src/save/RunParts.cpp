@@ -36,18 +36,18 @@ bool RepairRunning(std::vector<bool>& running, std::vector<CryptoInt>& elapsed) 
 
 int ItemData::AddItem(int rId, int addedSize) {
     if (addedSize == 0) return 0;
-    auto it = items.find(CryptoInt(rId));
-    const int64_t amount = it == items.end()
+    auto it = items_.find(CryptoInt(rId));
+    const int64_t amount = it == items_.end()
                                ? addedSize
                                : static_cast<int64_t>(static_cast<int32_t>(it->second)) + addedSize;
     const auto stored = static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
-    items.insert_or_assign(CryptoInt(rId), CryptoInt(stored));
+    items_.insert_or_assign(CryptoInt(rId), CryptoInt(stored));
     return stored;
 }
 
 int ItemData::GetSize(int rId) const {
-    auto it = items.find(CryptoInt(rId));
-    return it == items.end() ? 0 : static_cast<int32_t>(it->second);
+    auto it = items_.find(CryptoInt(rId));
+    return it == items_.end() ? 0 : static_cast<int32_t>(it->second);
 }
 
 bool ItemData::Validate() {
@@ -60,7 +60,7 @@ bool ItemData::Validate() {
 
 template <class V>
 void ItemData::Fields(V& v) {
-    v.Map("items", items);
+    v.Map("items", items_);
     v.OptionalList("chestType2Number", chestType2Number);
 }
 
@@ -140,7 +140,7 @@ void CookingData::ReadFields(const Json& data) {
 // --- OnePlayStatsData -------------------------------------------------------------------------
 
 CryptoDouble& OnePlayStatsData::Value(OnePlayStatsCategory category) {
-    return values[CryptoInt(static_cast<int32_t>(category))];
+    return values_[CryptoInt(static_cast<int32_t>(category))];
 }
 
 void OnePlayStatsData::IncreaseValue(OnePlayStatsCategory category, double added) {
@@ -169,7 +169,7 @@ double OnePlayStatsData::GetValue(OnePlayStatsCategory category) {
 
 template <class V>
 void OnePlayStatsData::Fields(V& v) {
-    v.Map("values", values);
+    v.Map("values", values_);
     v("playMilisec", playMilisec);
 }
 

@@ -34,7 +34,7 @@ public:
     std::optional<std::vector<CryptoInt>> chestType2Number;
 
 private:
-    OrderedMap<CryptoInt, CryptoInt> items;
+    OrderedMap<CryptoInt, CryptoInt> items_;
 };
 
 class QuestData {
@@ -94,7 +94,7 @@ public:
 private:
     CryptoDouble& Value(OnePlayStatsCategory category);
 
-    OrderedMap<CryptoInt, CryptoDouble> values;
+    OrderedMap<CryptoInt, CryptoDouble> values_;
 };
 
 }  // namespace solvane

@@ -405,7 +405,7 @@ bool SaveManager::RefusesToWrite(const SavableData& record) const {
 }
 
 void SaveManager::BeforeDirectWrite(const SavableData& record) {
-    std::lock_guard lock(transactionLock);
+    std::lock_guard lock(transactionLock_);
     if (!SaveFile::FileExists(MarkerSettings())) return;
     const std::string copy = record.FilePath() + TransactionSuffix;
     try {
@@ -466,23 +466,23 @@ void SaveManager::ValidateAll() {
 // the transaction
 
 SaveManager::TransactionDisposable::TransactionDisposable(SaveManager& manager)
-    : saveManager(&manager) {
-    saveManager->TransactionStart();
+    : saveManager_(&manager) {
+    saveManager_->TransactionStart();
 }
 
 void SaveManager::TransactionDisposable::Commit() {
-    std::lock_guard lock(lockObject);
-    if (isDisposed) return;
-    isDisposed = true;
-    saveManager->TransactionEnd(true);
+    std::lock_guard lock(lockObject_);
+    if (isDisposed_) return;
+    isDisposed_ = true;
+    saveManager_->TransactionEnd(true);
 }
 
 void SaveManager::TransactionDisposable::Dispose() {
-    std::lock_guard lock(lockObject);
-    if (isDisposed) return;
-    isDisposed = true;
+    std::lock_guard lock(lockObject_);
+    if (isDisposed_) return;
+    isDisposed_ = true;
     try {
-        saveManager->TransactionEnd(false);
+        saveManager_->TransactionEnd(false);
     } catch (const std::exception& e) {
         engine::Log::Error(
             e.what());  // a discarding end writes nothing; never throw from a destructor
@@ -492,7 +492,7 @@ void SaveManager::TransactionDisposable::Dispose() {
 // A marker still on disk here is a commit whose roll-back failed earlier in this run: roll it
 // back before the copies it needs are deleted.
 void SaveManager::TransactionStart() {
-    std::lock_guard lock(transactionLock);
+    std::lock_guard lock(transactionLock_);
     try {
         RestoreTransactionIfNeed();
     } catch (const std::exception& e) {
@@ -504,21 +504,21 @@ void SaveManager::TransactionStart() {
 }
 
 bool SaveManager::AddRequestSaveIfInTransaction(SavableData* record, bool backup) {
-    std::lock_guard lock(transactionLock);
+    std::lock_guard lock(transactionLock_);
     if (transactionCount_ < 1) return false;
-    auto it = std::find_if(transactionSaveQueue.begin(), transactionSaveQueue.end(),
+    auto it = std::find_if(transactionSaveQueue_.begin(), transactionSaveQueue_.end(),
                            [&](const auto& entry) { return entry.first == record; });
-    if (it == transactionSaveQueue.end()) {
-        transactionSaveQueue.emplace_back(record, backup);
+    if (it == transactionSaveQueue_.end()) {
+        transactionSaveQueue_.emplace_back(record, backup);
     } else if (backup && !it->second) {
-        transactionSaveQueue.erase(it);
-        transactionSaveQueue.emplace_back(record, true);
+        transactionSaveQueue_.erase(it);
+        transactionSaveQueue_.emplace_back(record, true);
     }
     return true;
 }
 
 void SaveManager::TransactionEnd(bool isSave) {
-    std::lock_guard lock(transactionLock);
+    std::lock_guard lock(transactionLock_);
     transactionCount_ -= 1;
     if (transactionCount_ < 0) {
         engine::Log::Error("TransactionStartなしでTransactionEndが呼ばれています。");
@@ -527,8 +527,8 @@ void SaveManager::TransactionEnd(bool isSave) {
     if (transactionCount_ > 0) return;
     // The queue is emptied before the writes: a record's hooks that save other records during the
     // commit see a closed transaction and write at once.
-    auto queue = std::move(transactionSaveQueue);
-    transactionSaveQueue.clear();
+    auto queue = std::move(transactionSaveQueue_);
+    transactionSaveQueue_.clear();
     if (isSave && !queue.empty()) Commit(queue);
 }
 
@@ -580,7 +580,7 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
 }
 
 void SaveManager::RestoreTransactionIfNeed() {
-    std::lock_guard lock(transactionLock);
+    std::lock_guard lock(transactionLock_);
     if (!SaveFile::FileExists(MarkerSettings())) return;
     SaveFile::FolderSyncBatch batch;
     const std::string suffix = TransactionSuffix;
@@ -602,7 +602,7 @@ void SaveManager::RestoreTransactionIfNeed() {
 }
 
 void SaveManager::RemoveTransactionBackup() {
-    std::lock_guard lock(transactionLock);
+    std::lock_guard lock(transactionLock_);
     SaveFile::FolderSyncBatch batch;
     for (const std::string& name : SaveFile::GetFiles())
         if (EndsWith(name, TransactionSuffix)) SaveFile::DeleteFile(name);

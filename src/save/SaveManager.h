@@ -183,9 +183,9 @@ public:
         void Dispose();
 
     private:
-        std::mutex lockObject;
-        bool isDisposed = false;
-        SaveManager* saveManager;
+        std::mutex lockObject_;
+        bool isDisposed_ = false;
+        SaveManager* saveManager_;
     };
     TransactionDisposable Transaction() { return TransactionDisposable(*this); }
 
@@ -217,9 +217,9 @@ private:
     bool startFailed_ = false;
     SaveMethodType methodResult_ = SaveMethodType::New;
 
-    std::recursive_mutex transactionLock;
+    std::recursive_mutex transactionLock_;
     int transactionCount_ = 0;
-    std::vector<std::pair<SavableData*, bool>> transactionSaveQueue;
+    std::vector<std::pair<SavableData*, bool>> transactionSaveQueue_;
 };
 
 }  // namespace solvane

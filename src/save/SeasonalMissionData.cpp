@@ -10,16 +10,16 @@ void OneSeasonData::Initialize() {
     seasonNumber = 0;
     isPurchasedPremiumPass = false;
     progress = 0;
-    normalReceived.clear();
-    premiumReceived.clear();
+    normalReceived_.clear();
+    premiumReceived_.clear();
 }
 
 void OneSeasonData::ResetValues(int newSeasonNumber) {
     seasonNumber = newSeasonNumber;
     isPurchasedPremiumPass = false;
     progress = 0;
-    normalReceived.clear();
-    premiumReceived.clear();
+    normalReceived_.clear();
+    premiumReceived_.clear();
 }
 
 void OneSeasonData::AddProgress(int added) {
@@ -47,8 +47,8 @@ void OneSeasonData::Fields(V& v) {
     v("seasonNumber", seasonNumber);
     v("isPurchasedPremiumPass", isPurchasedPremiumPass);
     v("progress", progress);
-    v.List("normalReceived", normalReceived);
-    v.List("premiumReceived", premiumReceived);
+    v.List("normalReceived", normalReceived_);
+    v.List("premiumReceived", premiumReceived_);
 }
 
 void OneSeasonData::WriteFields(Json& data) const {
@@ -65,12 +65,12 @@ void SeasonalMissionData::AddProgress(int seasonId, int progress) {
 }
 
 void SeasonalMissionData::ResetSeasonalMissionData() {
-    for (auto& [id, season] : id2data) season.Initialize();
+    for (auto& [id, season] : id2data_) season.Initialize();
 }
 
 template <class V>
 void SeasonalMissionData::Fields(V& v) {
-    v.RecordMap("id2data", id2data);
+    v.RecordMap("id2data", id2data_);
 }
 
 void SeasonalMissionData::WriteFields(Json& data) const {

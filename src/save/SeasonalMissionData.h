@@ -26,11 +26,13 @@ public:
         void AddProgress(int progress);
 
         // Reward step positions; reading or writing beyond the end first extends the list.
-        bool IsNormalReceived(int index) { return Read(normalReceived, index); }
-        bool IsPremiumReceived(int index) { return Read(premiumReceived, index); }
-        void SetNormalReceived(int index, bool received) { Write(normalReceived, index, received); }
+        bool IsNormalReceived(int index) { return Read(normalReceived_, index); }
+        bool IsPremiumReceived(int index) { return Read(premiumReceived_, index); }
+        void SetNormalReceived(int index, bool received) {
+            Write(normalReceived_, index, received);
+        }
         void SetPremiumReceived(int index, bool received) {
-            Write(premiumReceived, index, received);
+            Write(premiumReceived_, index, received);
         }
         bool IsReceived(bool isNormal, int index) {
             return isNormal ? IsNormalReceived(index) : IsPremiumReceived(index);
@@ -39,8 +41,8 @@ public:
             isNormal ? SetNormalReceived(index, received) : SetPremiumReceived(index, received);
         }
 
-        const std::vector<bool>& NormalReceived() const { return normalReceived; }
-        const std::vector<bool>& PremiumReceived() const { return premiumReceived; }
+        const std::vector<bool>& NormalReceived() const { return normalReceived_; }
+        const std::vector<bool>& PremiumReceived() const { return premiumReceived_; }
 
         CryptoInt seasonNumber;
         CryptoBool isPurchasedPremiumPass;
@@ -57,15 +59,15 @@ public:
         static bool Read(std::vector<bool>& list, int index);
         static void Write(std::vector<bool>& list, int index, bool value);
 
-        std::vector<bool> normalReceived;
-        std::vector<bool> premiumReceived;
+        std::vector<bool> normalReceived_;
+        std::vector<bool> premiumReceived_;
     };
 
     std::string Key() const override { return "seasonMission"; }
     bool Validate() override { return true; }
 
-    OneSeasonData& Get(int seasonId) { return id2data[seasonId]; }
-    bool IsContainsKey(int seasonKey) const { return id2data.contains(seasonKey); }
+    OneSeasonData& Get(int seasonId) { return id2data_[seasonId]; }
+    bool IsContainsKey(int seasonKey) const { return id2data_.contains(seasonKey); }
     bool IsPurchasedSeasonPremiumPass(int seasonKey) {
         return Get(seasonKey).isPurchasedPremiumPass;
     }
@@ -84,7 +86,7 @@ protected:
     void ReadFields(const Json& data) override;
 
 private:
-    DefaultDictionary<std::int32_t, OneSeasonData> id2data;
+    DefaultDictionary<std::int32_t, OneSeasonData> id2data_;
 };
 
 }  // namespace solvane

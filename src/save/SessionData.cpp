@@ -9,7 +9,7 @@ namespace solvane {
 void SessionData::Initialize() {
     backendPlayerId.clear();
     prevModeType = GameModeType::None;
-    currentModeType = GameModeType::None;
+    currentModeType_ = GameModeType::None;
     nextModeType = GameModeType::None;
     currentEventIndex = -1;
     currentEventCampaign = CampaignType::None;
@@ -22,8 +22,8 @@ void SessionData::Initialize() {
 }
 
 void SessionData::SetNewMode(GameModeType next) {
-    prevModeType = currentModeType;
-    currentModeType = next;
+    prevModeType = currentModeType_;
+    currentModeType_ = next;
     if (auto* analytics = Mgr::AnalyticsOrNull())
         analytics->SetCrashReportKey("GameMode", EnumName(next));
 }

@@ -24,7 +24,7 @@ public:
     GameModeType GetNextMode() const {
         return nextModeType == GameModeType::None ? GameModeType::Normal : nextModeType;
     }
-    GameModeType CurrentModeType() const { return currentModeType; }
+    GameModeType CurrentModeType() const { return currentModeType_; }
     bool IsInEvent() const { return currentEventIndex != -1; }
     void ChangeCurrentEvent(int eventId, CampaignType campaign);
     void FinishCurrentEvent();
@@ -49,7 +49,7 @@ public:
     bool debugStopRanking = false;
 
 private:
-    GameModeType currentModeType = GameModeType::None;
+    GameModeType currentModeType_ = GameModeType::None;
 };
 
 }  // namespace solvane

@@ -15,17 +15,17 @@ void SoldierData::Initialize() {
     exp = 0;
     level = 0;
     ap = 0;
-    abilities = {};
+    abilities_ = {};
     abilityAp = 0;
     soloReachBossIndex = -1;
     onlyDefeatBossIndex = -1;
     levelLimitIndex = 0;
     isCached = false;
-    _randomAbilityAllMax = false;
+    randomAbilityAllMax_ = false;
 }
 
 CryptoInt& SoldierData::State(int rewardId) {
-    return abilities[CryptoInt(rewardId)];
+    return abilities_[CryptoInt(rewardId)];
 }
 
 CryptoInt SoldierData::MaxLevel() const {
@@ -126,11 +126,11 @@ bool SoldierData::IsAbilityMaxLevel(const SoldierAbilityMaster& master) {
 
 bool SoldierData::IsRandomAbilityAllMax() {
     if (!isCached) CheckIsRandomAbilityAllMax();
-    return _randomAbilityAllMax;
+    return randomAbilityAllMax_;
 }
 
 void SoldierData::CheckIsRandomAbilityAllMax() {
-    _randomAbilityAllMax = false;
+    randomAbilityAllMax_ = false;
     auto* save = Mgr::SaveOrNull();
     // Before the records are made (or for a record outside the player's) nothing is found.
     auto* play = save ? dynamic_cast<PlayData*>(save->Find(SaveDataType::Play)) : nullptr;
@@ -144,7 +144,7 @@ void SoldierData::CheckIsRandomAbilityAllMax() {
             if (i < perKind.size())
                 for (const auto& row : perKind[i].GetRandomMasters())
                     if (GetAbilityLevel(row.rewardId) < row.maxLevel) all = false;
-            _randomAbilityAllMax = all;
+            randomAbilityAllMax_ = all;
             break;
         }
     }
@@ -161,7 +161,7 @@ void SoldierData::Fields(V& v) {
     v("exp", exp);
     v("level", level);
     v("ap", ap);
-    v.Map("abilities", abilities);
+    v.Map("abilities", abilities_);
     v("abilityAp", abilityAp);
     v("soloReachBossIndex", soloReachBossIndex);
     v("onlyDefeatBossIndex", onlyDefeatBossIndex);

@@ -49,7 +49,7 @@ public:
     void CheckIsRandomAbilityAllMax();
 
     // Ability state by reward id (a unique soldier's record hands it out as its own).
-    OrderedMap<CryptoInt, CryptoInt>& AbilityId2Level() { return abilities; }
+    OrderedMap<CryptoInt, CryptoInt>& AbilityId2Level() { return abilities_; }
 
     void Initialize();
     void Reset() { Initialize(); }
@@ -73,8 +73,8 @@ private:
     // Reading a missing id inserts it with 0, as the saved record has always done.
     CryptoInt& State(int rewardId);
 
-    OrderedMap<CryptoInt, CryptoInt> abilities;
-    bool _randomAbilityAllMax = false;
+    OrderedMap<CryptoInt, CryptoInt> abilities_;
+    bool randomAbilityAllMax_ = false;
 };
 
 }  // namespace solvane

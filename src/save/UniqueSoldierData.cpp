@@ -67,14 +67,14 @@ void UniqueSoldierData::SetIndex(std::shared_ptr<UniqueSoldierIndexDataIndex> en
 }
 
 const std::vector<const UniqueSoldierAbilityMaster*>& UniqueSoldierData::GetCapableAbilities() {
-    _abilityList.clear();
+    abilityList_.clear();
     const IMasterLookup* lookup = MasterLookup::Get();
-    if (!lookup) return _abilityList;
+    if (!lookup) return abilityList_;
     for (const CryptoInt& id : acquiredAbilityIds)
         if (const auto* row =
                 dynamic_cast<const UniqueSoldierAbilityMaster*>(lookup->FindRewardById(id)))
-            _abilityList.push_back(row);
-    return _abilityList;
+            abilityList_.push_back(row);
+    return abilityList_;
 }
 
 void UniqueSoldierData::ResetAbility() {

@@ -66,7 +66,7 @@ public:
     const std::shared_ptr<UniqueSoldierIndexDataIndex>& Index() const { return index; }
     void SetIndex(std::shared_ptr<UniqueSoldierIndexDataIndex> entry);
     void SetUniqueId(std::int32_t id) { uniqueId = id; }
-    void ClearCache() { _cachedMaster = nullptr; }
+    void ClearCache() { cachedMaster_ = nullptr; }
 
     OrderedMap<CryptoInt, CryptoInt>& AbilityId2Level() { return soldierData.AbilityId2Level(); }
     int GetAbilityLevel(int rewardId) { return soldierData.GetAbilityLevel(rewardId); }
@@ -100,7 +100,7 @@ public:
     PersonalityType personality = PersonalityType::None;
 
 private:
-    std::vector<const UniqueSoldierAbilityMaster*> _abilityList;
+    std::vector<const UniqueSoldierAbilityMaster*> abilityList_;
     std::int32_t uniqueId = 0;
     std::shared_ptr<UniqueSoldierIndexDataIndex> index;
 };

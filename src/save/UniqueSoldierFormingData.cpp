@@ -34,13 +34,13 @@ UniqueSoldierFormingData::UniqueSoldierFormingData() : formingUniqueSoldiers(Mak
 UniqueSoldierFormingData::UniqueSoldierFormingData(const UniqueSoldierFormingData& other)
     : _formingUniqueSoldiers(other._formingUniqueSoldiers),
       formingUniqueSoldiers(MakeView()),
-      uniqueId2FormingIndex(other.uniqueId2FormingIndex) {}
+      uniqueId2FormingIndex_(other.uniqueId2FormingIndex_) {}
 
 UniqueSoldierFormingData& UniqueSoldierFormingData::operator=(
     const UniqueSoldierFormingData& other) {
     // The view stays bound to this object's own slots.
     _formingUniqueSoldiers = other._formingUniqueSoldiers;
-    uniqueId2FormingIndex = other.uniqueId2FormingIndex;
+    uniqueId2FormingIndex_ = other.uniqueId2FormingIndex_;
     return *this;
 }
 
@@ -52,16 +52,16 @@ HookList<CryptoInt> UniqueSoldierFormingData::MakeView() {
 
 void UniqueSoldierFormingData::Initialize() {
     _formingUniqueSoldiers.assign(kSlots, CryptoInt(-1));
-    uniqueId2FormingIndex.clear();
+    uniqueId2FormingIndex_.clear();
 }
 
 bool UniqueSoldierFormingData::Validate() {
     if (_formingUniqueSoldiers.size() < kSlots)
         _formingUniqueSoldiers.resize(kSlots, CryptoInt(-1));
-    uniqueId2FormingIndex.clear();
+    uniqueId2FormingIndex_.clear();
     for (std::size_t i = 0; i < kSlots; ++i)
-        uniqueId2FormingIndex.insert_or_assign(_formingUniqueSoldiers[i],
-                                               CryptoInt(static_cast<std::int32_t>(i)));
+        uniqueId2FormingIndex_.insert_or_assign(_formingUniqueSoldiers[i],
+                                                CryptoInt(static_cast<std::int32_t>(i)));
     return true;
 }
 
@@ -70,8 +70,8 @@ void UniqueSoldierFormingData::OnWrite(const CryptoInt& uniqueId, std::int32_t s
     // learn of it.
     if (slot < 0 || slot >= Count()) return;
     const CryptoInt current = _formingUniqueSoldiers[static_cast<std::size_t>(slot)];
-    if (current > 0) uniqueId2FormingIndex.erase(current);
-    uniqueId2FormingIndex.insert_or_assign(uniqueId, CryptoInt(slot));
+    if (current > 0) uniqueId2FormingIndex_.erase(current);
+    uniqueId2FormingIndex_.insert_or_assign(uniqueId, CryptoInt(slot));
 }
 
 void UniqueSoldierFormingData::Set(std::int32_t slot, std::int32_t uniqueId) {
@@ -85,8 +85,8 @@ std::int32_t UniqueSoldierFormingData::FormingCount() const {
 }
 
 std::int32_t UniqueSoldierFormingData::GetFormingIndex(std::int32_t uniqueId) const {
-    auto it = uniqueId2FormingIndex.find(CryptoInt(uniqueId));
-    return it == uniqueId2FormingIndex.end() ? -1 : static_cast<std::int32_t>(it->second);
+    auto it = uniqueId2FormingIndex_.find(CryptoInt(uniqueId));
+    return it == uniqueId2FormingIndex_.end() ? -1 : static_cast<std::int32_t>(it->second);
 }
 
 bool UniqueSoldierFormingData::TryGetFormingIndex(std::int32_t uniqueId, std::int32_t& slot) const {

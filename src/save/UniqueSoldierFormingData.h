@@ -64,7 +64,7 @@ private:
 
     std::vector<CryptoInt> _formingUniqueSoldiers;
     HookList<CryptoInt> formingUniqueSoldiers;
-    OrderedMap<CryptoInt, CryptoInt> uniqueId2FormingIndex;
+    OrderedMap<CryptoInt, CryptoInt> uniqueId2FormingIndex_;
 };
 
 }  // namespace solvane

@@ -52,10 +52,10 @@ private:
 }  // namespace
 
 bool UniqueSoldierIndexData::Validate() {
-    for (auto& [eventId, party] : eventId2formingData) party.Validate();
-    mainFormingData.Validate();
+    for (auto& [eventId, party] : eventId2formingData_) party.Validate();
+    mainFormingData_.Validate();
     // Ids are never handed out twice: a damaged counter must not point at a living soldier.
-    for (const auto& [id, entry] : uniqueId2Index) {
+    for (const auto& [id, entry] : uniqueId2Index_) {
         if (id >= nextUniqueId && id < INT32_MAX) {
             engine::Log::WarningF(
                 "unique-soldier index: next id {} is not above soldier {}; raised",
@@ -67,20 +67,20 @@ bool UniqueSoldierIndexData::Validate() {
 }
 
 UniqueSoldierFormingData& UniqueSoldierIndexData::GetEventFormingData(std::int32_t eventId) {
-    return eventId2formingData[eventId];
+    return eventId2formingData_[eventId];
 }
 
 std::vector<UniqueSoldierIndexData::Entry> UniqueSoldierIndexData::GetIndexes() const {
     std::vector<Entry> list;
-    list.reserve(uniqueId2Index.size());
-    for (const auto& [id, entry] : uniqueId2Index) list.push_back(entry);
+    list.reserve(uniqueId2Index_.size());
+    for (const auto& [id, entry] : uniqueId2Index_) list.push_back(entry);
     return list;
 }
 
 bool UniqueSoldierIndexData::TryGetUniqueSoldierIndexDataIndex(std::int32_t id,
                                                                Entry& entry) const {
-    auto it = uniqueId2Index.find(CryptoInt(id));
-    if (it == uniqueId2Index.end()) {
+    auto it = uniqueId2Index_.find(CryptoInt(id));
+    if (it == uniqueId2Index_.end()) {
         entry.reset();
         return false;
     }
@@ -94,8 +94,8 @@ bool UniqueSoldierIndexData::ExistsUniqueData(std::int32_t id) const {
 
 UniqueSoldierData& UniqueSoldierIndexData::GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(
     std::int32_t id) {
-    if (!uniqueId2Index.contains(CryptoInt(id))) throw UniqueSoldierNotfoundException(id);
-    if (auto it = uniqueSoldierDataCache.find(CryptoInt(id)); it != uniqueSoldierDataCache.end())
+    if (!uniqueId2Index_.contains(CryptoInt(id))) throw UniqueSoldierNotfoundException(id);
+    if (auto it = uniqueSoldierDataCache_.find(CryptoInt(id)); it != uniqueSoldierDataCache_.end())
         return *it->second->data;
 
     auto record = std::make_unique<SavableUniqueSoldierData>(id);
@@ -113,7 +113,7 @@ UniqueSoldierData& UniqueSoldierIndexData::GetSoldierOrLoadSoldierIfNeedOrThrowI
     record->Validate();
     UniqueSoldierData& data = *record->data;
     SetIndex(data);
-    uniqueSoldierDataCache.insert_or_assign(CryptoInt(id), std::move(record));
+    uniqueSoldierDataCache_.insert_or_assign(CryptoInt(id), std::move(record));
     return data;
 }
 
@@ -137,7 +137,7 @@ UniqueSoldierData& UniqueSoldierIndexData::AddUniqueSoldierAndSave(
     std::int32_t id = nextUniqueId;
     // A file already under the id belongs to a soldier this index lost (a damaged index kept
     // fresh): it must not be written over.
-    while (uniqueId2Index.contains(CryptoInt(id)) || ExistsUniqueData(id)) {
+    while (uniqueId2Index_.contains(CryptoInt(id)) || ExistsUniqueData(id)) {
         engine::Log::WarningF(
             "unique soldier id {} is taken by a file the index does not know; skipped", id);
         ++id;
@@ -153,9 +153,9 @@ UniqueSoldierData& UniqueSoldierIndexData::AddUniqueSoldierAndSave(
 
     auto entry = std::make_shared<UniqueSoldierIndexDataIndex>(id);
     entry->CopyFrom(data);
-    uniqueId2Index.insert_or_assign(CryptoInt(id), entry);
+    uniqueId2Index_.insert_or_assign(CryptoInt(id), entry);
     SavableUniqueSoldierData& saved = *record;
-    uniqueSoldierDataCache.insert_or_assign(CryptoInt(id), std::move(record));
+    uniqueSoldierDataCache_.insert_or_assign(CryptoInt(id), std::move(record));
     data.SetIndex(entry);
 
     saved.Save(false);
@@ -166,9 +166,9 @@ UniqueSoldierData& UniqueSoldierIndexData::AddUniqueSoldierAndSave(
 
 void UniqueSoldierIndexData::SaveSoldier(std::int32_t id, bool createBackup) {
     OptionalTransaction transaction;
-    auto entryIt = uniqueId2Index.find(CryptoInt(id));
-    auto cacheIt = uniqueSoldierDataCache.find(CryptoInt(id));
-    if (entryIt == uniqueId2Index.end() || cacheIt == uniqueSoldierDataCache.end()) return;
+    auto entryIt = uniqueId2Index_.find(CryptoInt(id));
+    auto cacheIt = uniqueSoldierDataCache_.find(CryptoInt(id));
+    if (entryIt == uniqueId2Index_.end() || cacheIt == uniqueSoldierDataCache_.end()) return;
     SavableUniqueSoldierData& record = *cacheIt->second;
     record.Validate();
     if (entryIt->second->IsDirty()) Save(false);
@@ -182,14 +182,14 @@ void UniqueSoldierIndexData::SaveSoldiers(const std::vector<std::int32_t>& ids, 
 
 void UniqueSoldierIndexData::SaveImpl(bool createBackup) {
     WriteNow(createBackup);
-    for (auto& [id, entry] : uniqueId2Index) entry->ClearDirty();
+    for (auto& [id, entry] : uniqueId2Index_) entry->ClearDirty();
 }
 
 void UniqueSoldierIndexData::SaveAllSoldier(bool createBackup) {
     OptionalTransaction transaction;
-    for (auto& [id, record] : uniqueSoldierDataCache) {
-        auto entryIt = uniqueId2Index.find(id);
-        if (entryIt == uniqueId2Index.end()) continue;
+    for (auto& [id, record] : uniqueSoldierDataCache_) {
+        auto entryIt = uniqueId2Index_.find(id);
+        if (entryIt == uniqueId2Index_.end()) continue;
         if (entryIt->second->IsDirty()) Save(false);
         record->Save(createBackup);
     }
@@ -198,17 +198,17 @@ void UniqueSoldierIndexData::SaveAllSoldier(bool createBackup) {
 
 void UniqueSoldierIndexData::LoadAllSoldiers() {
     std::vector<std::int32_t> ids;
-    for (const auto& [id, entry] : uniqueId2Index) ids.push_back(id);
+    for (const auto& [id, entry] : uniqueId2Index_) ids.push_back(id);
     for (std::int32_t id : ids) GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(id);
 }
 
 void UniqueSoldierIndexData::DropSoldier(std::int32_t id) {
-    uniqueId2Index.erase(CryptoInt(id));
-    auto it = uniqueSoldierDataCache.find(CryptoInt(id));
-    if (it == uniqueSoldierDataCache.end()) return;
+    uniqueId2Index_.erase(CryptoInt(id));
+    auto it = uniqueSoldierDataCache_.find(CryptoInt(id));
+    if (it == uniqueSoldierDataCache_.end()) return;
     it->second->Retire();
     retired_.push_back(std::move(it->second));
-    uniqueSoldierDataCache.erase(CryptoInt(id));
+    uniqueSoldierDataCache_.erase(CryptoInt(id));
 }
 
 void UniqueSoldierIndexData::DeleteSoldierFiles(std::int32_t id, const char* reason) {
@@ -225,17 +225,18 @@ void UniqueSoldierIndexData::RemoveUniqueSoldierAndSave(std::int32_t id) {
 }
 
 void UniqueSoldierIndexData::RemoveSoldiersFromAllFormingData(std::int32_t id) {
-    for (auto& [eventId, party] : eventId2formingData) party.RemoveFormingSoldiers(id);
-    mainFormingData.RemoveFormingSoldiers(id);
+    for (auto& [eventId, party] : eventId2formingData_) party.RemoveFormingSoldiers(id);
+    mainFormingData_.RemoveFormingSoldiers(id);
 }
 
 void UniqueSoldierIndexData::AddDeadUniqueSoldier(std::int32_t id) {
-    if (!uniqueId2Dead.contains(CryptoInt(id))) uniqueId2Dead.insert_or_assign(CryptoInt(id), true);
+    if (!uniqueId2Dead_.contains(CryptoInt(id)))
+        uniqueId2Dead_.insert_or_assign(CryptoInt(id), true);
 }
 
 bool UniqueSoldierIndexData::IsDeadUniqueSoldier(std::int32_t id) const {
-    auto it = uniqueId2Dead.find(CryptoInt(id));
-    return it != uniqueId2Dead.end() && it->second;
+    auto it = uniqueId2Dead_.find(CryptoInt(id));
+    return it != uniqueId2Dead_.end() && it->second;
 }
 
 void UniqueSoldierIndexData::RemoveSophie() {
@@ -253,12 +254,12 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
     const std::unordered_set<std::string> present(names.begin(), names.end());
 
     std::vector<std::int32_t> missing;
-    for (const auto& [id, entry] : uniqueId2Index)
+    for (const auto& [id, entry] : uniqueId2Index_)
         if (!present.contains(SavableUniqueSoldierData::GetPath(id))) missing.push_back(id);
     for (std::int32_t id : missing) {
         engine::Log::WarningF("unique soldier {} has no file and leaves the index", id);
         RemoveSoldiersFromAllFormingData(id);
-        uniqueId2Index.erase(CryptoInt(id));
+        uniqueId2Index_.erase(CryptoInt(id));
     }
 
     if (!readFromOwnFile_) {
@@ -282,7 +283,7 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
         std::size_t kept = 0;
         for (const auto& name : names) {
             std::int32_t id = 0;
-            if (ParseSoldierId(name, id) && !uniqueId2Index.contains(CryptoInt(id))) ++kept;
+            if (ParseSoldierId(name, id) && !uniqueId2Index_.contains(CryptoInt(id))) ++kept;
         }
         if (kept > 0)
             engine::Log::WarningF(
@@ -293,7 +294,7 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
     }
     for (const auto& name : names) {
         std::int32_t id = 0;
-        if (!ParseSoldierId(name, id) || uniqueId2Index.contains(CryptoInt(id))) continue;
+        if (!ParseSoldierId(name, id) || uniqueId2Index_.contains(CryptoInt(id))) continue;
         engine::Log::InfoF("deleting {}: unique soldier {} is not in the index", name, id);
         platform::SaveFile::DeleteFile(name);
     }
@@ -302,7 +303,7 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
 
 std::vector<UniqueSoldierData*> UniqueSoldierIndexData::GetUniqueSoldierDataForBackup() {
     std::vector<std::int32_t> ids;
-    for (const auto& [id, entry] : uniqueId2Index) ids.push_back(id);
+    for (const auto& [id, entry] : uniqueId2Index_) ids.push_back(id);
     std::vector<UniqueSoldierData*> list;
     for (std::int32_t id : ids) {
         UniqueSoldierData* data = nullptr;
@@ -325,16 +326,16 @@ void UniqueSoldierIndexData::SetUniqueSoldierDataFromBackup(
         record->data->SetDirty();
         cache.insert_or_assign(CryptoInt(id), std::move(record));
     }
-    for (auto& [id, record] : uniqueSoldierDataCache) {
+    for (auto& [id, record] : uniqueSoldierDataCache_) {
         record->Retire();
         retired_.push_back(std::move(record));
     }
-    uniqueSoldierDataCache = std::move(cache);
+    uniqueSoldierDataCache_ = std::move(cache);
 }
 
 bool UniqueSoldierIndexData::SetIndex(UniqueSoldierData& data) const {
-    auto it = uniqueId2Index.find(CryptoInt(data.UniqueId()));
-    if (it == uniqueId2Index.end()) {
+    auto it = uniqueId2Index_.find(CryptoInt(data.UniqueId()));
+    if (it == uniqueId2Index_.end()) {
         data.SetIndex(nullptr);
         return false;
     }
@@ -377,7 +378,7 @@ void UniqueSoldierIndexData::Fields(V& v) {
         "uniqueId2Index",
         [&] {
             Json entries = Json::array();
-            for (const auto& [id, entry] : uniqueId2Index) {
+            for (const auto& [id, entry] : uniqueId2Index_) {
                 Json o = Json::object();
                 entry->WriteFields(o);
                 entries.push_back(Json::array({Json(id), std::move(o)}));
@@ -393,13 +394,13 @@ void UniqueSoldierIndexData::Fields(V& v) {
                 entry->ReadFields(e);
                 entries.insert_or_assign(id, std::move(entry));
             });
-            uniqueId2Index = std::move(entries);
+            uniqueId2Index_ = std::move(entries);
         });
     v.Custom(
         "eventId2formingData",
         [&] {
             Json parties = Json::array();
-            for (const auto& [eventId, party] : eventId2formingData) {
+            for (const auto& [eventId, party] : eventId2formingData_) {
                 Json o = Json::object();
                 party.WriteFields(o);
                 parties.push_back(Json::array({Json(eventId), std::move(o)}));
@@ -414,9 +415,9 @@ void UniqueSoldierIndexData::Fields(V& v) {
                                               UniqueSoldierFormingData& party = parties[eventId];
                                               if (!e.is_null()) party.ReadFields(e);
                                           });
-            eventId2formingData = std::move(parties);
+            eventId2formingData_ = std::move(parties);
         });
-    v.Record("mainFormingData", mainFormingData);
+    v.Record("mainFormingData", mainFormingData_);
     v("sophieUniqueId", sophieUniqueId);
     v("keepUnindexedSoldierFiles", keepUnindexedSoldierFiles);
 }

@@ -32,12 +32,12 @@ public:
 
     bool HasSophie() const { return sophieUniqueId != -1; }
     std::int32_t CountOfSoldiers() const {
-        return static_cast<std::int32_t>(uniqueId2Index.size());
+        return static_cast<std::int32_t>(uniqueId2Index_.size());
     }
     std::int32_t NextUniqueId() const { return nextUniqueId; }
 
     UniqueSoldierFormingData& GetEventFormingData(std::int32_t eventId);
-    UniqueSoldierFormingData& GetMainFormingData() { return mainFormingData; }
+    UniqueSoldierFormingData& GetMainFormingData() { return mainFormingData_; }
 
     std::vector<Entry> GetIndexes() const;
     bool TryGetUniqueSoldierIndexDataIndex(std::int32_t id, Entry& entry) const;
@@ -91,11 +91,11 @@ private:
     void DropSoldier(std::int32_t id);
     void DeleteSoldierFiles(std::int32_t id, const char* reason);
 
-    OrderedMap<CryptoInt, Entry> uniqueId2Index;
-    OrderedMap<CryptoInt, std::unique_ptr<SavableUniqueSoldierData>> uniqueSoldierDataCache;
-    DefaultDictionary<std::int32_t, UniqueSoldierFormingData> eventId2formingData;
-    UniqueSoldierFormingData mainFormingData;
-    OrderedMap<CryptoInt, bool> uniqueId2Dead;
+    OrderedMap<CryptoInt, Entry> uniqueId2Index_;
+    OrderedMap<CryptoInt, std::unique_ptr<SavableUniqueSoldierData>> uniqueSoldierDataCache_;
+    DefaultDictionary<std::int32_t, UniqueSoldierFormingData> eventId2formingData_;
+    UniqueSoldierFormingData mainFormingData_;
+    OrderedMap<CryptoInt, bool> uniqueId2Dead_;
     // Records taken out of the cache stay alive here: an open save transaction may still hold
     // them in its queue.
     std::vector<std::unique_ptr<SavableUniqueSoldierData>> retired_;

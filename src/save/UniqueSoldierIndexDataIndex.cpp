@@ -11,23 +11,23 @@
 namespace solvane {
 
 void UniqueSoldierIndexDataIndex::SetMaster(const UniquePlayerParamMaster& master) {
-    masterIndex = master.index;
-    _cachedMaster = &master;
-    isDirty = true;
+    masterIndex_ = master.index;
+    cachedMaster_ = &master;
+    isDirty_ = true;
 }
 
 void UniqueSoldierIndexDataIndex::CopyFrom(const UniqueSoldierVisualData& visualData) {
-    uniqueId = visualData.UniqueId();
-    nameIndex = visualData.NameIndex();
-    nickname = visualData.Nickname();
-    alive = visualData.Alive();
-    isImmortal = visualData.IsImmortal();
-    age = visualData.Age();
-    level = visualData.Level();
-    humanType = visualData.HumanType();
-    masterIndex = visualData.MasterIndex();
-    isFavorite = visualData.IsFavorite();
-    _cachedMaster = nullptr;
+    uniqueId_ = visualData.UniqueId();
+    nameIndex_ = visualData.NameIndex();
+    nickname_ = visualData.Nickname();
+    alive_ = visualData.Alive();
+    isImmortal_ = visualData.IsImmortal();
+    age_ = visualData.Age();
+    level_ = visualData.Level();
+    humanType_ = visualData.HumanType();
+    masterIndex_ = visualData.MasterIndex();
+    isFavorite_ = visualData.IsFavorite();
+    cachedMaster_ = nullptr;
 }
 
 void UniqueSoldierIndexDataIndex::SetStatusLevelCache(const UniqueSoldierData& data) {
@@ -54,17 +54,17 @@ void UniqueSoldierIndexDataIndex::Fields(V& v) {
     v("TotalStatusLevelCache", TotalStatusLevelCache);
     v("InitializedStatusCache", InitializedStatusCache);
     v.Map("statusLevel", statusLevel);
-    v("uniqueId", uniqueId);
-    v("masterIndex", masterIndex);
-    v("nameIndex", nameIndex);
-    v("nickname", nickname);
-    v("alive", alive);
-    v("isImmortal", isImmortal);
-    v("age", age);
-    v("level", level);
-    v("humanType", humanType);
-    v("isFavorite", isFavorite);
-    v.AfterRead([&] { _cachedMaster = nullptr; });
+    v("uniqueId", uniqueId_);
+    v("masterIndex", masterIndex_);
+    v("nameIndex", nameIndex_);
+    v("nickname", nickname_);
+    v("alive", alive_);
+    v("isImmortal", isImmortal_);
+    v("age", age_);
+    v("level", level_);
+    v("humanType", humanType_);
+    v("isFavorite", isFavorite_);
+    v.AfterRead([&] { cachedMaster_ = nullptr; });
 }
 
 void UniqueSoldierIndexDataIndex::WriteFields(Json& data) const {

@@ -24,32 +24,32 @@ public:
 
     // An entry as a file read fills it.
     UniqueSoldierIndexDataIndex() = default;
-    explicit UniqueSoldierIndexDataIndex(std::int32_t id) : uniqueId(id) {}
+    explicit UniqueSoldierIndexDataIndex(std::int32_t id) : uniqueId_(id) {}
 
-    bool IsDirty() const override { return isDirty; }
+    bool IsDirty() const override { return isDirty_; }
     // The index holding this entry was written.
-    void ClearDirty() { isDirty = false; }
-    void SetDirty() override { isDirty = true; }
-    std::int32_t UniqueId() const override { return uniqueId; }
-    std::int32_t NameIndex() const override { return nameIndex; }
+    void ClearDirty() { isDirty_ = false; }
+    void SetDirty() override { isDirty_ = true; }
+    std::int32_t UniqueId() const override { return uniqueId_; }
+    std::int32_t NameIndex() const override { return nameIndex_; }
     void SetNameIndex(std::int32_t value) override {
-        AssignAndSetDirty(nameIndex, CryptoInt(value));
+        AssignAndSetDirty(nameIndex_, CryptoInt(value));
     }
-    std::string Nickname() const override { return nickname; }
-    void SetNickname(const std::string& value) override { AssignAndSetDirty(nickname, value); }
-    bool Alive() const override { return alive; }
-    void SetAlive(bool value) override { AssignAndSetDirty(alive, value); }
-    bool IsImmortal() const override { return isImmortal; }
-    void SetIsImmortal(bool value) override { AssignAndSetDirty(isImmortal, value); }
-    BigInteger Age() const override { return age; }
-    void SetAge(const BigInteger& value) override { AssignAndSetDirty(age, value); }
-    std::int32_t Level() const override { return level; }
-    void SetLevel(std::int32_t value) override { AssignAndSetDirty(level, CryptoInt(value)); }
-    RecruitHumanType HumanType() const override { return humanType; }
-    void SetHumanType(RecruitHumanType value) override { AssignAndSetDirty(humanType, value); }
-    bool IsFavorite() const override { return isFavorite; }
-    void SetIsFavorite(bool value) override { AssignAndSetDirty(isFavorite, value); }
-    std::int32_t MasterIndex() const override { return masterIndex; }
+    std::string Nickname() const override { return nickname_; }
+    void SetNickname(const std::string& value) override { AssignAndSetDirty(nickname_, value); }
+    bool Alive() const override { return alive_; }
+    void SetAlive(bool value) override { AssignAndSetDirty(alive_, value); }
+    bool IsImmortal() const override { return isImmortal_; }
+    void SetIsImmortal(bool value) override { AssignAndSetDirty(isImmortal_, value); }
+    BigInteger Age() const override { return age_; }
+    void SetAge(const BigInteger& value) override { AssignAndSetDirty(age_, value); }
+    std::int32_t Level() const override { return level_; }
+    void SetLevel(std::int32_t value) override { AssignAndSetDirty(level_, CryptoInt(value)); }
+    RecruitHumanType HumanType() const override { return humanType_; }
+    void SetHumanType(RecruitHumanType value) override { AssignAndSetDirty(humanType_, value); }
+    bool IsFavorite() const override { return isFavorite_; }
+    void SetIsFavorite(bool value) override { AssignAndSetDirty(isFavorite_, value); }
+    std::int32_t MasterIndex() const override { return masterIndex_; }
     void SetMaster(const UniquePlayerParamMaster& master) override;
 
     // Copies the summary of any soldier view; the status caches and the dirty mark stay.
@@ -76,21 +76,21 @@ public:
 private:
     template <class T>
     void AssignAndSetDirty(T& field, const T& value) {
-        isDirty = true;
+        isDirty_ = true;
         field = value;
     }
 
-    bool isDirty = false;
-    CryptoInt uniqueId = 0;
-    CryptoInt masterIndex = 1;
-    CryptoInt nameIndex = 0;
-    std::string nickname;
-    bool alive = true;
-    bool isImmortal = false;
-    BigInteger age = 0;
-    CryptoInt level = 0;
-    RecruitHumanType humanType = RecruitHumanType::Normal;
-    bool isFavorite = false;
+    bool isDirty_ = false;
+    CryptoInt uniqueId_ = 0;
+    CryptoInt masterIndex_ = 1;
+    CryptoInt nameIndex_ = 0;
+    std::string nickname_;
+    bool alive_ = true;
+    bool isImmortal_ = false;
+    BigInteger age_ = 0;
+    CryptoInt level_ = 0;
+    RecruitHumanType humanType_ = RecruitHumanType::Normal;
+    bool isFavorite_ = false;
 };
 
 }  // namespace solvane

@@ -8,13 +8,13 @@
 namespace solvane {
 
 const UniquePlayerParamMaster* UniqueSoldierVisualData::Master() const {
-    if (_cachedMaster) return _cachedMaster;
+    if (cachedMaster_) return cachedMaster_;
     const auto& rows = MasterManager::Current().uniquePlayerTable.rows;
     const std::int32_t i = MasterIndex();
     // A damaged master index finds no row rather than reading outside the table.
     if (i < 0 || static_cast<std::size_t>(i) >= rows.size()) return nullptr;
-    _cachedMaster = &rows[static_cast<std::size_t>(i)];
-    return _cachedMaster;
+    cachedMaster_ = &rows[static_cast<std::size_t>(i)];
+    return cachedMaster_;
 }
 
 SexType UniqueSoldierVisualData::Sex() const {

@@ -49,7 +49,7 @@ public:
 
 protected:
     // The row last found for MasterIndex; not saved.
-    mutable const UniquePlayerParamMaster* _cachedMaster = nullptr;
+    mutable const UniquePlayerParamMaster* cachedMaster_ = nullptr;
 };
 
 }  // namespace solvane

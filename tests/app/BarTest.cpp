@@ -56,51 +56,51 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         manager().OnGameStart();
-        bar = engine::GameObject::Create("Bar")->AddComponent<Bar>();
-        bar->useCases = {&useCase, &viewBar};
-        bar->partyCommanderViewUI = &hero;
-        bar->Setup(nullptr);
+        bar_ = engine::GameObject::Create("Bar")->AddComponent<Bar>();
+        bar_->useCases = {&useCase_, &viewBar};
+        bar_->partyCommanderViewUI = &hero_;
+        bar_->Setup(nullptr);
     }
     PlayData& play() { return manager().Get<PlayData>(SaveRecordSlot::play); }
     BarData& barData() { return manager().Get<BarData>(SaveRecordSlot::bar); }
 
-    Bar* bar = nullptr;
-    CountingUseCase useCase;
+    Bar* bar_ = nullptr;
+    CountingUseCase useCase_;
     UseCase_ViewBar viewBar;
-    FakeHeroView hero;
+    FakeHeroView hero_;
 };
 
 TEST_F(BarTest, HiddenUpdatesStartOnceTheBarMenuIsOpenAndStopWhileLocked) {
-    EXPECT_EQ(useCase.setups, 1);
-    EXPECT_EQ(bar->GetUseCase<UseCase_ViewBar>(), &viewBar);
-    EXPECT_EQ(bar->viewBar, &viewBar);
-    bar->gameObject()->SetActive(false);
-    bar->OnUpdateWhenHidden();
-    EXPECT_EQ(useCase.hiddenUpdates, 0) << "the bar menu is not open yet";
+    EXPECT_EQ(useCase_.setups, 1);
+    EXPECT_EQ(bar_->GetUseCase<UseCase_ViewBar>(), &viewBar);
+    EXPECT_EQ(bar_->viewBar, &viewBar);
+    bar_->gameObject()->SetActive(false);
+    bar_->OnUpdateWhenHidden();
+    EXPECT_EQ(useCase_.hiddenUpdates, 0) << "the bar menu is not open yet";
     play().flag.SetOn(FlagType::UnlockMenuBar);
-    bar->OnUpdateWhenHidden();
-    EXPECT_EQ(useCase.hiddenUpdates, 1);
-    const int a = bar->Lock();
-    const int b = bar->Lock();
-    bar->Unlock(a);
-    EXPECT_TRUE(bar->IsStopped()) << "one lock is still held";
-    bar->OnUpdateWhenHidden();
-    EXPECT_EQ(useCase.hiddenUpdates, 1);
-    bar->Unlock(b);
-    EXPECT_FALSE(bar->IsStopped());
+    bar_->OnUpdateWhenHidden();
+    EXPECT_EQ(useCase_.hiddenUpdates, 1);
+    const int a = bar_->Lock();
+    const int b = bar_->Lock();
+    bar_->Unlock(a);
+    EXPECT_TRUE(bar_->IsStopped()) << "one lock is still held";
+    bar_->OnUpdateWhenHidden();
+    EXPECT_EQ(useCase_.hiddenUpdates, 1);
+    bar_->Unlock(b);
+    EXPECT_FALSE(bar_->IsStopped());
     // While shown, only the bar's own update runs.
-    bar->gameObject()->SetActive(true);
-    bar->OnUpdateWhenHidden();
-    EXPECT_EQ(useCase.hiddenUpdates, 1);
-    bar->OnModeStart();
-    EXPECT_EQ(useCase.modeStarts, 1);
+    bar_->gameObject()->SetActive(true);
+    bar_->OnUpdateWhenHidden();
+    EXPECT_EQ(useCase_.hiddenUpdates, 1);
+    bar_->OnModeStart();
+    EXPECT_EQ(useCase_.modeStarts, 1);
 }
 
 TEST_F(BarTest, AReservedVisitCountsOnceAndIsSaved) {
     SessionData::Current().isBarVisitCountIncrementReserved = true;
-    bar->OnPlaceEnter();
-    bar->OnPlaceExit();
-    bar->OnPlaceEnter();
+    bar_->OnPlaceEnter();
+    bar_->OnPlaceExit();
+    bar_->OnPlaceEnter();
     EXPECT_EQ(static_cast<int32_t>(barData().visitCount), 1);
     EXPECT_FALSE(SessionData::Current().isBarVisitCountIncrementReserved);
     SaveManager& next = Restart();
@@ -130,12 +130,12 @@ TEST_F(BarTest, EmptySlotsShowTheirLockUnlessOpenOrSoldWithAPack) {
         slot.viewUI = &views[static_cast<std::size_t>(i)];
         slot.root = engine::GameObject::Create("slot");
         slot.lockIcon = engine::GameObject::Create("lock")->AddComponent<engine::SpriteRenderer>();
-        bar->playerViewUIs.push_back(slot);
+        bar_->playerViewUIs.push_back(slot);
     }
-    bar->SetPlayerViewUI();
+    bar_->SetPlayerViewUI();
     const std::vector<bool> lockShown = {false, true, false, false};
     for (std::size_t i = 0; i < 4; ++i) {
-        const BarUniqueSoldierViewUI& slot = bar->playerViewUIs[i];
+        const BarUniqueSoldierViewUI& slot = bar_->playerViewUIs[i];
         EXPECT_FALSE(slot.root->activeSelf()) << i;
         EXPECT_EQ(slot.lockIcon->gameObject()->activeSelf(), lockShown[i]) << i;
         EXPECT_EQ(slot.index, static_cast<int32_t>(i));
@@ -165,10 +165,10 @@ TEST_F(BarTest, TheResidentsAreDrawnFromTheirFixedLooks) {
         std::string idleKey;
         bool flipped = false;
     } bartender, second;
-    bar->bartenderUI.viewUI = &bartender;
-    bar->zovovoUI.viewUI = &second;
-    bar->UpdateBartenderUI();
-    bar->UpdateZovovoUI();
+    bar_->bartenderUI.viewUI = &bartender;
+    bar_->zovovoUI.viewUI = &second;
+    bar_->UpdateBartenderUI();
+    bar_->UpdateZovovoUI();
     EXPECT_EQ(bartender.idleKey, "unique/bartender/bartender-idle");
     EXPECT_FALSE(bartender.flipped);
     EXPECT_EQ(second.idleKey, "unique/zovovo/zovovo-idle");
@@ -178,19 +178,19 @@ TEST_F(BarTest, TheResidentsAreDrawnFromTheirFixedLooks) {
 }
 
 TEST_F(BarTest, TheHeroIsHalfSeenDuringARunAndRefreshedOnceAfterDeath) {
-    bar->OnPlaceEnter();
-    EXPECT_EQ(hero.draws, 1);
-    EXPECT_FLOAT_EQ(hero.alpha, 0.5f);
-    bar->OnSamePlaceEnter();
-    EXPECT_EQ(hero.draws, 1) << "nothing to refresh during a run";
+    bar_->OnPlaceEnter();
+    EXPECT_EQ(hero_.draws, 1);
+    EXPECT_FLOAT_EQ(hero_.alpha, 0.5f);
+    bar_->OnSamePlaceEnter();
+    EXPECT_EQ(hero_.draws, 1) << "nothing to refresh during a run";
     manager().Get<CachedData>(SaveRecordSlot::cache).isAfterDead = true;
-    bar->OnSamePlaceEnter();
-    bar->OnSamePlaceEnter();
-    EXPECT_EQ(hero.draws, 2);
-    EXPECT_FLOAT_EQ(hero.alpha, 1.0f);
-    bar->OnPlaceExit();
-    bar->OnSamePlaceEnter();
-    EXPECT_EQ(hero.draws, 3);
+    bar_->OnSamePlaceEnter();
+    bar_->OnSamePlaceEnter();
+    EXPECT_EQ(hero_.draws, 2);
+    EXPECT_FLOAT_EQ(hero_.alpha, 1.0f);
+    bar_->OnPlaceExit();
+    bar_->OnSamePlaceEnter();
+    EXPECT_EQ(hero_.draws, 3);
 }
 
 }  // namespace

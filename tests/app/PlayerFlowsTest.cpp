@@ -102,7 +102,7 @@ protected:
         main_ = LoadMain();
         ASSERT_TRUE(main_ && main_->useCase->startGame.isStartGame);
         // The main scene registers its own ability manager; the fake replaces it afterwards.
-        solvane::Mgr::SetAbility(&abilities);
+        solvane::Mgr::SetAbility(&abilities_);
         for (int i = 0; i < 10; ++i) Frame();
         server_ = dynamic_cast<solvane::ScriptedServerManager*>(&solvane::Mgr::Server());
         ASSERT_NE(server_, nullptr);
@@ -117,7 +117,7 @@ protected:
         return solvane::Mgr::Save().Get<T>(slot);
     }
 
-    FakeAbilities abilities;
+    FakeAbilities abilities_;
     FlowsUI ui;
     solvane::Main* main_ = nullptr;
     solvane::ScriptedServerManager* server_ = nullptr;
@@ -144,7 +144,7 @@ TEST_F(PlayerFlowsTest, GameSpeedFollowsTheAbilitiesAndTheSavedChoice) {
         {"the one-day perk once the server time is known", 0, true, true, 2.0f, true},
     };
     for (const Case& c : cases) {
-        abilities.values[solvane::AbilityType::GameSpeedUpNormal] = c.total;
+        abilities_.values[solvane::AbilityType::GameSpeedUpNormal] = c.total;
         if (c.oneDayPerk)
             play.flag.SetOn(solvane::FlagType::GameSpeedUpOneDay);
         else
@@ -160,7 +160,7 @@ TEST_F(PlayerFlowsTest, GameSpeedFollowsTheAbilitiesAndTheSavedChoice) {
     }
 
     // A click switches and saves; without a speed-up it does nothing.
-    abilities.values[solvane::AbilityType::GameSpeedUpNormal] = 100;
+    abilities_.values[solvane::AbilityType::GameSpeedUpNormal] = 100;
     speed.OnArtifactReflected();
     ui.fast.onClick();
     EXPECT_EQ(config.currentSpeedType, GameSpeedType::Normal);
@@ -182,7 +182,7 @@ TEST_F(PlayerFlowsTest, GameSpeedFollowsTheAbilitiesAndTheSavedChoice) {
 
     // An event that is gone from the table counts as no event: the normal rules apply.
     solvane::SessionData::Current().ChangeCurrentEvent(77, solvane::CampaignType::None);
-    abilities.values[solvane::AbilityType::GameSpeedUpNormal] = 50;
+    abilities_.values[solvane::AbilityType::GameSpeedUpNormal] = 50;
     speed.OnArtifactReflected();
     EXPECT_FLOAT_EQ(speed.speedUpValue, 50.0f);
     solvane::SessionData::Current().FinishCurrentEvent();

@@ -192,8 +192,8 @@ protected:
             auto* main = engine::Object::FindObjectOfType<solvane::Main>();
             main->ui = &ui;
             main->story = &story;
-            main->depthChecker = &depth;
-            main->draggableCam = &camera;
+            main->depthChecker = &depth_;
+            main->draggableCam = &camera_;
         });
     }
     // Runs frames until the game has started (or the limit).
@@ -214,8 +214,8 @@ protected:
     FakeFactory factory;
     FakeUI ui;
     FakeStory story;
-    CountingDepth depth;
-    StillCamera camera;
+    CountingDepth depth_;
+    StillCamera camera_;
 };
 
 solvane::SaveManager& Save() {
@@ -251,7 +251,7 @@ TEST_F(StartUpTest, FirstLaunchAsksTheArtStyleThenStartsThenShowsThePrivacyPolic
         1);
     EXPECT_TRUE(Record<solvane::PlayData>(solvane::SaveRecordSlot::play)
                     .flag.IsTrue(solvane::FlagType::FirstLaunch));
-    EXPECT_EQ(depth.display.moved, 1) << "the camera-moved event is raised once per set-up";
+    EXPECT_EQ(depth_.display.moved, 1) << "the camera-moved event is raised once per set-up";
     EXPECT_EQ(solvane::SessionData::Current().CurrentModeType(), GameModeType::Normal);
     EXPECT_EQ(solvane::SessionData::Current().nextModeType, GameModeType::None);
 
@@ -262,7 +262,7 @@ TEST_F(StartUpTest, FirstLaunchAsksTheArtStyleThenStartsThenShowsThePrivacyPolic
     EXPECT_FALSE(Has("art-style"));
     EXPECT_FALSE(Has("privacy"));
     EXPECT_TRUE(Has("story:GameStart"));
-    EXPECT_EQ(depth.display.moved, 2);
+    EXPECT_EQ(depth_.display.moved, 2);
 }
 
 TEST_F(StartUpTest, ModeChoicePrecedence) {

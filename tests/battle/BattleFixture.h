@@ -95,7 +95,7 @@ protected:
                 master.attributionMatrix.rows.push_back({d, a, 0});
         master.attributionMatrix.Setup();
         Mgr::SetMaster(&master);
-        Mgr::SetAbility(&abilities);
+        Mgr::SetAbility(&abilities_);
         FighterStrategyManager::Setup();
     }
     void TearDown() override {
@@ -116,8 +116,8 @@ protected:
     }
 
     MasterManager master;
-    FakeAbilities abilities;
-    FakeMode mode;
+    FakeAbilities abilities_;
+    FakeMode mode_;
     HeadlessLane lane{40, 32};
 };
 

@@ -97,7 +97,7 @@ TEST_F(DamageTest, ResolvesEachFactorInItsOrder) {
         defender.SetMaxHp(BigInteger(1e9));
         defender.SetType(c.monsterDefender ? FighterType::Monster : FighterType::Soldier);
         defender.SetGuard(c.name == "three hits against four charges" ? 4 : 0);
-        c.setup(attacker, defender, abilities);
+        c.setup(attacker, defender, abilities_);
         ConsoleBattleView view;
         std::unique_ptr<Fighter> f;
         if (c.monsterDefender) {
@@ -129,9 +129,9 @@ TEST_F(DamageTest, ResolvesEachFactorInItsOrder) {
 
 TEST_F(DamageTest, AttributeValuesCombineWithAbilitiesAndAreFlooredAtMinus99Point9) {
     SetMatrix(AttrType::Undead, AttrType::Physics, -50);
-    abilities.attr[{static_cast<int>(AttrType::Undead), static_cast<int>(AttrType::Physics),
-                    AbilityType::AttrDefUp}] = 60;
-    abilities.player[{1, static_cast<int>(AttrType::Physics), AbilityType::PlayerAttrDefUp}] = 40;
+    abilities_.attr[{static_cast<int>(AttrType::Undead), static_cast<int>(AttrType::Physics),
+                     AbilityType::AttrDefUp}] = 60;
+    abilities_.player[{1, static_cast<int>(AttrType::Physics), AbilityType::PlayerAttrDefUp}] = 40;
     Params attacker = MonsterParams(100, 1000);
     Params defender = SoldierParams(1e9);
     defender.SetAttr(AttrType::Undead);
@@ -144,8 +144,8 @@ TEST_F(DamageTest, AttributeValuesCombineWithAbilitiesAndAreFlooredAtMinus99Poin
 
     // Against a monster the attack bonus is added instead.
     SetMatrix(AttrType::Undead, AttrType::Magic, 20);
-    abilities.attr[{static_cast<int>(AttrType::Magic), static_cast<int>(AttrType::Undead),
-                    AbilityType::AttrAtkUp}] = 30;
+    abilities_.attr[{static_cast<int>(AttrType::Magic), static_cast<int>(AttrType::Undead),
+                     AbilityType::AttrAtkUp}] = 30;
     Params mage = SoldierParams(100, 100);
     mage.SetAttackAttr({AttrType::None, AttrType::Magic});
     Params undead = MonsterParams(1e9);

@@ -11,23 +11,23 @@ namespace {
 class EventsTest : public BattleTest {
 protected:
     void Record() {
-        subs.emplace_back(BattleLogic::onFighterDead(), [this](Fighter& f) {
-            log.push_back("dead " + EnumName(f.currentState()));
+        subs_.emplace_back(BattleLogic::onFighterDead(), [this](Fighter& f) {
+            log_.push_back("dead " + EnumName(f.currentState()));
         });
-        attack = BattleSubscription<Fighter&, Fighter&, BigInteger>(
+        attack_ = BattleSubscription<Fighter&, Fighter&, BigInteger>(
             BattleLogic::onFighterAttack(), [this](Fighter&, Fighter&, BigInteger d) {
-                log.push_back("attack " + std::to_string(static_cast<int>(d.Value())));
+                log_.push_back("attack " + std::to_string(static_cast<int>(d.Value())));
             });
-        defend = BattleSubscription<Fighter&, const DefendInfo&>(
+        defend_ = BattleSubscription<Fighter&, const DefendInfo&>(
             BattleLogic::onFighterDefend(), [this](Fighter& f, const DefendInfo& i) {
-                log.push_back("defend " + std::to_string(i.attackCount) + " " +
-                              EnumName(f.currentState()));
+                log_.push_back("defend " + std::to_string(i.attackCount) + " " +
+                               EnumName(f.currentState()));
             });
     }
-    std::vector<std::string> log;
-    std::vector<BattleSubscription<Fighter&>> subs;
-    BattleSubscription<Fighter&, Fighter&, BigInteger> attack;
-    BattleSubscription<Fighter&, const DefendInfo&> defend;
+    std::vector<std::string> log_;
+    std::vector<BattleSubscription<Fighter&>> subs_;
+    BattleSubscription<Fighter&, Fighter&, BigInteger> attack_;
+    BattleSubscription<Fighter&, const DefendInfo&> defend_;
     Params soldier = SoldierParams();
     Params monster = MonsterParams(20);
 };
@@ -40,7 +40,7 @@ TEST_F(EventsTest, ATapKillRaisesDefendAndDeadButNoAttack) {
     BattleLogic::AttackSingle(tap, m, AttackType::Damage, tap.attackAttr(), AttrType::None,
                               DamageType::Tap, 1);
     // The defend event sees the old state, the death event the new one.
-    EXPECT_EQ(log, (std::vector<std::string>{"defend 1 None", "dead Dead"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"defend 1 None", "dead Dead"}));
     EXPECT_TRUE(m.isDead());
 }
 
@@ -49,7 +49,7 @@ TEST_F(EventsTest, AKillByTheFirstOfThreeHitsIsOneRecordAndOneDeath) {
     PlayerFighter& s = lane.SpawnPlayer(soldier, 0.0f);
     MonsterFighter& m = lane.SpawnMonster(monster, 0.3f);
     BattleLogic::AttackSingle(s, m, AttackType::Damage, DamageType::Slash, 3, 1.0f, 1.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"attack 30", "defend 3 None", "dead Dead"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"attack 30", "defend 3 None", "dead Dead"}));
 }
 
 TEST_F(EventsTest, AnOnDeathSummonFillsUpToTheLimit) {
@@ -104,11 +104,12 @@ TEST_F(EventsTest, ABlastOnAllPlayersSparesTheHeroAndTheDead) {
     Record();
     Params blast = MonsterParams(1, 10);
     std::vector<Fighter*> players = {&h, &a, &b, &dead};
-    BattleUtils::AttackAllPlayers(blast, DamageType::BombExplosion, players, mode.YouPlayerIndex());
+    BattleUtils::AttackAllPlayers(blast, DamageType::BombExplosion, players,
+                                  mode_.YouPlayerIndex());
     EXPECT_EQ(h.hp.Value(), 100.0);
     EXPECT_EQ(a.hp.Value(), 90.0);
     EXPECT_EQ(b.hp.Value(), 90.0);  // Physics from a flying attacker: no flight term
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log_.size(), 2u);
 }
 
 TEST_F(EventsTest, OnePerSecondEventAfterALongStop) {

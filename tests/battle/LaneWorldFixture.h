@@ -186,10 +186,10 @@ struct LaneWorld {
 
 class LaneWorldTest : public ::testing::Test {
 protected:
-    void SetUp() override { lane = std::make_unique<LaneWorld>(20261230); }
-    void TearDown() override { lane.reset(); }
+    void SetUp() override { lane_ = std::make_unique<LaneWorld>(20261230); }
+    void TearDown() override { lane_.reset(); }
 
-    std::unique_ptr<LaneWorld> lane;
+    std::unique_ptr<LaneWorld> lane_;
 };
 
 }  // namespace solvane::testing

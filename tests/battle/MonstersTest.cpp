@@ -138,9 +138,9 @@ TEST(MonsterCreationTest, StrengthGrowsWithTheSize) {
 // --- areas ----------------------------------------------------------------------------------
 
 TEST_F(LaneWorldTest, AreasLieThreeApartAndStageIndicesOutsideTheTableFallBack) {
-    lane->mode.placeBosses = false;
-    lane->Start();
-    DungeonManager& dungeon = *lane->world->dungeon;
+    lane_->mode.placeBosses = false;
+    lane_->Start();
+    DungeonManager& dungeon = *lane_->world->dungeon;
     EXPECT_FLOAT_EQ(dungeon.areas[0]->x, 3.0f);
     EXPECT_EQ(dungeon.areas[0]->Depth(), 3);
     EXPECT_FLOAT_EQ(dungeon.areas[4]->x, 15.0f);
@@ -149,21 +149,21 @@ TEST_F(LaneWorldTest, AreasLieThreeApartAndStageIndicesOutsideTheTableFallBack) 
     EXPECT_EQ(dungeon.FindByBossIndex(0), dungeon.areas[9].get());
 
     engine::LogCapture log;
-    DungeonArea low(0, &lane->mode);
+    DungeonArea low(0, &lane_->mode);
     low.Setup(-1, nullptr);
-    EXPECT_EQ(low.stage, &lane->master.stageTable[0]);
-    DungeonArea high(0, &lane->mode);
+    EXPECT_EQ(low.stage, &lane_->master.stageTable[0]);
+    DungeonArea high(0, &lane_->mode);
     high.Setup(99, nullptr);
-    EXPECT_EQ(high.stage, &lane->master.stageTable[lane->master.stageTable.Count() - 1]);
+    EXPECT_EQ(high.stage, &lane_->master.stageTable[lane_->master.stageTable.Count() - 1]);
     EXPECT_TRUE(log.Contains("stageIndex が不正です: 99"));
 }
 
 TEST_F(LaneWorldTest, SpawningWaitsStrictlyPastTheTimeAndAnAreaWithoutCreatorsSpawnsNothing) {
-    lane->mode.placeBosses = false;
-    lane->Start();
-    EnemyPool& pool = *lane->world->enemyPool;
-    DungeonArea& area = *lane->world->dungeon->areas[2];
-    const MonsterParamMaster* slime = lane->master.monsterTable.Get("slime");
+    lane_->mode.placeBosses = false;
+    lane_->Start();
+    EnemyPool& pool = *lane_->world->enemyPool;
+    DungeonArea& area = *lane_->world->dungeon->areas[2];
+    const MonsterParamMaster* slime = lane_->master.monsterTable.Get("slime");
     std::vector<MonsterCreator> creators;
     creators.emplace_back(slime, 1.0f, 1.0f, std::vector<float>{1, 0, 0});
     creators.back().nextCreationTime = GameTime::time();
@@ -183,33 +183,33 @@ TEST_F(LaneWorldTest, SpawningWaitsStrictlyPastTheTimeAndAnAreaWithoutCreatorsSp
 }
 
 TEST_F(LaneWorldTest, ReachingADepthThatSkipsTwoAreasActivatesTheThird) {
-    lane->mode.placeBosses = false;
-    lane->Start();
-    DungeonManager& dungeon = *lane->world->dungeon;
-    lane->mode.activated.clear();
+    lane_->mode.placeBosses = false;
+    lane_->Start();
+    DungeonManager& dungeon = *lane_->world->dungeon;
+    lane_->mode.activated.clear();
     dungeon.DeactivateCurrentDungeonAndNextAreaActive(8);
     EXPECT_FALSE(dungeon.areas[0]->isActive);
     EXPECT_FALSE(dungeon.areas[1]->isActive);
     EXPECT_EQ(dungeon.currentDungeon(), dungeon.areas[2].get());
-    EXPECT_EQ(lane->mode.activated, std::vector<int32_t>{2});
+    EXPECT_EQ(lane_->mode.activated, std::vector<int32_t>{2});
     dungeon.DeactivateCurrentDungeonAndNextAreaActive(30);
     EXPECT_EQ(dungeon.currentDungeon(), nullptr) << "past the end there is no current area";
-    const int32_t alive = lane->world->enemyPool->TotalAliveCount();
+    const int32_t alive = lane_->world->enemyPool->TotalAliveCount();
     for (int i = 0; i < 120; ++i) LaneWorld::Frame();
-    EXPECT_LE(lane->world->enemyPool->TotalAliveCount(), alive) << "and nothing spawns";
+    EXPECT_LE(lane_->world->enemyPool->TotalAliveCount(), alive) << "and nothing spawns";
 }
 
 TEST_F(LaneWorldTest, ReplacingADeadBossDoesNotReturnItAgain) {
-    lane->Start();
-    DungeonArea& area = *lane->world->dungeon->areas[9];
+    lane_->Start();
+    DungeonArea& area = *lane_->world->dungeon->areas[9];
     MonsterFighter* first = area.assignedBoss;
     ASSERT_NE(first, nullptr);
     first->ExecuteReturn();
     EXPECT_EQ(area.assignedBoss, nullptr) << "the area forgets a boss that left";
-    const int32_t alive = lane->world->enemyPool->TotalAliveCount();
+    const int32_t alive = lane_->world->enemyPool->TotalAliveCount();
     MonsterFighter* second = area.InstantiateAndReplaceBoss(area.stage->GetDefaultBossMaster());
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(lane->world->enemyPool->TotalAliveCount(), alive + 1);
+    EXPECT_EQ(lane_->world->enemyPool->TotalAliveCount(), alive + 1);
     EXPECT_TRUE(area.HasBoss());
 }
 

@@ -37,7 +37,7 @@ TEST_F(MovementTest, AWalkStopsBehindALivingOpponentAndPassesADeadOne) {
 
 TEST_F(MovementTest, KnockBackNeverBlocksAndStopsAtTheModesLimit) {
     PlayerFighter& s = lane.SpawnPlayer(soldier, 5.2f);
-    MonsterFighter& m = lane.SpawnMonster(monster, 5.0f, &mode);
+    MonsterFighter& m = lane.SpawnMonster(monster, 5.0f, &mode_);
     Freeze(s);
     m.Impact(2.0f);  // pushed towards higher x, past the soldier
     EXPECT_FLOAT_EQ(m.knockBackVelocity, 2.0f);
@@ -46,7 +46,7 @@ TEST_F(MovementTest, KnockBackNeverBlocksAndStopsAtTheModesLimit) {
     EXPECT_EQ(m.Prev(), &s);
     EXPECT_TRUE(lane.IsOrdered());
 
-    mode.monsterMinX = 6.0f;
+    mode_.monsterMinX = 6.0f;
     m.SetX(5.9f);
     m.Impact(2.0f);
     Step(0.1f);
@@ -65,14 +65,14 @@ TEST_F(MovementTest, AKnockBackOfSpeedTwoDecaysInTwoThirdsOfASecond) {
 }
 
 TEST_F(MovementTest, TheLaneEdgeAndTheWalkLimitHold) {
-    PlayerFighter& s = lane.SpawnPlayer(soldier, 0.0f, &mode);
+    PlayerFighter& s = lane.SpawnPlayer(soldier, 0.0f, &mode_);
     Walk(s, 3.0f, -1.0f);
     EXPECT_EQ(s.x, -1.0f);
     EXPECT_EQ(s.currentState(), CharaViewState::Escape);
     s.Warp(-3.0f);
     EXPECT_EQ(s.x, -1.0f);
 
-    mode.playerMaxX = 30.0f;
+    mode_.playerMaxX = 30.0f;
     s.SetX(29.9f);
     Walk(s, 0.3f);
     EXPECT_EQ(s.x, 30.0f);

@@ -11,28 +11,28 @@ namespace solvane::testing {
 namespace {
 
 TEST_F(LaneWorldTest, CreationSecondsAreSharedByTheSoldiersTheRunAllows) {
-    for (auto& row : lane->master.playerTable.rows) row.creationSecs = 12;
-    lane->chara.UpdateAll();
-    lane->Start();
-    PlayerPool& pool = *lane->world->playerPool;
+    for (auto& row : lane_->master.playerTable.rows) row.creationSecs = 12;
+    lane_->chara.UpdateAll();
+    lane_->Start();
+    PlayerPool& pool = *lane_->world->playerPool;
     struct Case {
         int32_t allowed;
         float secs;
     };
     for (const Case c : {Case{3, 4.0f}, Case{1, 12.0f}, Case{0, 12.0f}}) {
-        lane->Hire(2, c.allowed);
+        lane_->Hire(2, c.allowed);
         EXPECT_FLOAT_EQ(pool.GetCreationSecs(2), c.secs) << c.allowed << " allowed";
     }
 }
 
 TEST_F(LaneWorldTest, AFullKindWaitsUntilOneOfItsOwnLeavesAndADuplicateFreesNothing) {
-    for (auto& row : lane->master.playerTable.rows) row.isAutoCreation = false;
-    lane->master.playerTable.rows[2].isAutoCreation = true;
-    lane->Hire(2, 1);
-    lane->mode.areas = 1;
-    lane->mode.placeBosses = false;
-    lane->Start();
-    PlayerPool& pool = *lane->world->playerPool;
+    for (auto& row : lane_->master.playerTable.rows) row.isAutoCreation = false;
+    lane_->master.playerTable.rows[2].isAutoCreation = true;
+    lane_->Hire(2, 1);
+    lane_->mode.areas = 1;
+    lane_->mode.placeBosses = false;
+    lane_->Start();
+    PlayerPool& pool = *lane_->world->playerPool;
     pool.SetInstantCreation(2);
     for (int i = 0; i < 12; ++i) LaneWorld::Frame();
     EXPECT_EQ(pool.playerCounts[2], 1);
@@ -56,19 +56,19 @@ TEST_F(LaneWorldTest, AFullKindWaitsUntilOneOfItsOwnLeavesAndADuplicateFreesNoth
 }
 
 TEST_F(LaneWorldTest, DuplicateRollsAndThePlaceOfANewSoldier) {
-    lane->run->stats.powerUpLevels[1] = 2;
-    lane->Start();
-    PlayerPool& pool = *lane->world->playerPool;
+    lane_->run->stats.powerUpLevels[1] = 2;
+    lane_->Start();
+    PlayerPool& pool = *lane_->world->playerPool;
     pool.ReturnAll();
-    lane->abilities.byRow[AbilityType::SoldierPopNumberUp] = 100;
+    lane_->abilities.byRow[AbilityType::SoldierPopNumberUp] = 100;
     PlayerView* view = pool.AddPlayer(3, 0.0f, nullptr, FighterVariationType::None, false);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(pool.RentedCount(), 2u) << "p >= 100 always brings one duplicate";
     EXPECT_EQ(pool.playerCounts[3], 1);
     EXPECT_FLOAT_EQ(view->fighter().x, 2.0f) << "posX 0 is the portal";
 
-    lane->abilities.byRow[AbilityType::SoldierPopNumberUp2] = 100;
-    lane->abilities.byRow[AbilityType::SoldierPopNumberUp3] = 100;
+    lane_->abilities.byRow[AbilityType::SoldierPopNumberUp2] = 100;
+    lane_->abilities.byRow[AbilityType::SoldierPopNumberUp3] = 100;
     pool.ReturnAll();
     PlayerView* far = pool.AddPlayer(3, -5.0f, nullptr, FighterVariationType::None, false);
     ASSERT_NE(far, nullptr);
@@ -77,31 +77,31 @@ TEST_F(LaneWorldTest, DuplicateRollsAndThePlaceOfANewSoldier) {
 }
 
 TEST_F(LaneWorldTest, VariationRollsOfTheSoldierPool) {
-    const PlayerParamMaster& row = lane->master.playerTable.rows[2];
-    lane->abilities.byRarity[AbilityType::RareSolderUp] = 100;
-    lane->abilities.byRarity[AbilityType::SuperRareSolderUp] = 100;
-    lane->abilities.byRow[AbilityType::PlayerEliteUp] = 100;
+    const PlayerParamMaster& row = lane_->master.playerTable.rows[2];
+    lane_->abilities.byRarity[AbilityType::RareSolderUp] = 100;
+    lane_->abilities.byRarity[AbilityType::SuperRareSolderUp] = 100;
+    lane_->abilities.byRow[AbilityType::PlayerEliteUp] = 100;
     EXPECT_EQ(PlayerPool::ChooseVariation(row),
               BitOr(FighterVariationType::Giant, FighterVariationType::Elite))
         << "never Giant and SuperGiant together";
-    lane->abilities.byRarity[AbilityType::RareSolderUp] = 0;
-    lane->abilities.byRow[AbilityType::LuminousSoldierUp] = 100;
+    lane_->abilities.byRarity[AbilityType::RareSolderUp] = 0;
+    lane_->abilities.byRow[AbilityType::LuminousSoldierUp] = 100;
     EXPECT_EQ(PlayerPool::ChooseVariation(row),
               BitOr(BitOr(FighterVariationType::SuperGiant, FighterVariationType::Elite),
                     FighterVariationType::Luminous));
 
     // The shipped hero's row is flagged unique: it never rolls unless a variation is forced.
-    lane->mode.youIndex = 0;
-    lane->Start();
-    EXPECT_EQ(lane->world->You()->param->variation(), FighterVariationType::None);
+    lane_->mode.youIndex = 0;
+    lane_->Start();
+    EXPECT_EQ(lane_->world->You()->param->variation(), FighterVariationType::None);
 }
 
 TEST_F(LaneWorldTest, MonstersStandAtTheirAreaAndTheAliveCountNeverGoesBelowZero) {
-    lane->mode.placeBosses = false;
-    lane->Start();
-    EnemyPool& pool = *lane->world->enemyPool;
-    DungeonArea& area = *lane->world->dungeon->areas[9];
-    const MonsterParamMaster* slime = lane->master.monsterTable.Get("slime");
+    lane_->mode.placeBosses = false;
+    lane_->Start();
+    EnemyPool& pool = *lane_->world->enemyPool;
+    DungeonArea& area = *lane_->world->dungeon->areas[9];
+    const MonsterParamMaster* slime = lane_->master.monsterTable.Get("slime");
     MonsterFighter* boss = pool.AddMonster(slime, FighterVariationType::Giant, &area, true, 3);
     MonsterFighter* plain = pool.AddMonster(slime, FighterVariationType::None, &area, false, 3);
     ASSERT_TRUE(boss && plain);
@@ -113,7 +113,7 @@ TEST_F(LaneWorldTest, MonstersStandAtTheirAreaAndTheAliveCountNeverGoesBelowZero
     EXPECT_EQ(boss->strategy, FighterStrategy::Boss);
     EXPECT_EQ(pool.TotalAliveCount(), 2);
 
-    DungeonArea nearStart(0, &lane->mode);
+    DungeonArea nearStart(0, &lane_->mode);
     nearStart.x = 0.05f;
     EXPECT_FLOAT_EQ(pool.AddMonster(slime, FighterVariationType::None, &nearStart, false, 0)->x,
                     -0.05f);
@@ -130,11 +130,11 @@ TEST_F(LaneWorldTest, MonstersStandAtTheirAreaAndTheAliveCountNeverGoesBelowZero
 }
 
 TEST_F(LaneWorldTest, TheMonsterPoolGrowsByTenWhenEveryViewIsOut) {
-    lane->mode.placeBosses = false;
-    lane->Start();
-    EnemyPool& pool = *lane->world->enemyPool;
-    const MonsterParamMaster* slime = lane->master.monsterTable.Get("slime");
-    DungeonArea& area = *lane->world->dungeon->areas[0];
+    lane_->mode.placeBosses = false;
+    lane_->Start();
+    EnemyPool& pool = *lane_->world->enemyPool;
+    const MonsterParamMaster* slime = lane_->master.monsterTable.Get("slime");
+    DungeonArea& area = *lane_->world->dungeon->areas[0];
     for (int i = 0; i < 300; ++i)
         pool.AddMonster(slime, FighterVariationType::None, &area, false, 0);
     EXPECT_EQ(pool.elements.size(), 300u);
@@ -186,20 +186,20 @@ struct Progress : IDepthProgress {
 };
 
 TEST_F(LaneWorldTest, TheDepthCheckerReportsOnlyWhenTheLeaderPassesTheSavedDepth) {
-    lane->mode.placeBosses = false;
-    lane->run->dungeon.SetInitialDepth(40);
-    lane->Start();
+    lane_->mode.placeBosses = false;
+    lane_->run->dungeon.SetInitialDepth(40);
+    lane_->Start();
     Display display;
     Progress progress;
     auto* checker = engine::GameObject::Create("DepthChecker")->AddComponent<DepthChecker>();
-    checker->watchedWorld = lane->world;
+    checker->watchedWorld = lane_->world;
     checker->depthDisplay = &display;
     checker->progress = &progress;
     checker->Setup(nullptr);
     EXPECT_EQ(display.shown, 40);
 
     PlayerView& leader =
-        *lane->world->playerPool->AddPlayer(2, 40.7f, nullptr, FighterVariationType::None, false);
+        *lane_->world->playerPool->AddPlayer(2, 40.7f, nullptr, FighterVariationType::None, false);
     checker->OnUpdate(leader);
     EXPECT_TRUE(progress.reported.empty()) << "depth 40 is not past the saved 40";
     leader.fighter().SetX(41.0f);
@@ -210,7 +210,7 @@ TEST_F(LaneWorldTest, TheDepthCheckerReportsOnlyWhenTheLeaderPassesTheSavedDepth
 
     // Knocked back from 41 to 38: the deepest point follows; another at 39 takes the lead.
     PlayerView& second =
-        *lane->world->playerPool->AddPlayer(3, 39.5f, nullptr, FighterVariationType::None, false);
+        *lane_->world->playerPool->AddPlayer(3, 39.5f, nullptr, FighterVariationType::None, false);
     leader.fighter().SetX(38.2f);
     checker->OnUpdate(leader);
     EXPECT_EQ(checker->currentMaxDepth, 38);
@@ -218,7 +218,7 @@ TEST_F(LaneWorldTest, TheDepthCheckerReportsOnlyWhenTheLeaderPassesTheSavedDepth
     EXPECT_EQ(checker->currentMaxPlayer, &second);
 
     // The leader leaves: the deepest remaining one leads, silently.
-    checker->Subscribe(*lane->world);
+    checker->Subscribe(*lane_->world);
     progress.reported.clear();
     second.Return();
     EXPECT_EQ(checker->currentMaxPlayer, &leader);

@@ -21,17 +21,17 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         ASSERT_TRUE(manager().OnGameStart());
-        lane = std::make_unique<LaneWorld>(5);
+        lane_ = std::make_unique<LaneWorld>(5);
     }
     void TearDown() override {
-        lane.reset();
+        lane_.reset();
         SaveTest::TearDown();
     }
 
     // A new soldier of a shipped row whose HP and stamina levels grow with `step`, so every
     // slot fights with numbers of its own.
     int32_t Recruit(int32_t step) {
-        const auto& rows = lane->master.uniquePlayerTable.rows;
+        const auto& rows = lane_->master.uniquePlayerTable.rows;
         UniqueSoldierData soldier(-1);
         soldier.SetMaster(rows[static_cast<std::size_t>(step) % rows.size()]);
         UniqueSoldierData& saved =
@@ -43,32 +43,32 @@ protected:
         return saved.UniqueId();
     }
     void Form(int32_t slot, int32_t uniqueId) {
-        auto& entry = lane->run->chara.uniquePlayers[static_cast<std::size_t>(slot)];
+        auto& entry = lane_->run->chara.uniquePlayers[static_cast<std::size_t>(slot)];
         if (!entry) entry.emplace();
         entry->uniqueId = uniqueId;
     }
     // The slot's parameters as the chara manager computed them.
     const UniquePlayerParams& Params(int32_t slot) {
         UniquePlayerParams* found = nullptr;
-        EXPECT_TRUE(lane->chara.TryGetUniquePlayerParam(slot, found)) << slot;
+        EXPECT_TRUE(lane_->chara.TryGetUniquePlayerParam(slot, found)) << slot;
         if (!found) throw std::logic_error("no parameters in the slot");
         return *found;
     }
 
-    std::unique_ptr<LaneWorld> lane;
+    std::unique_ptr<LaneWorld> lane_;
 };
 
 TEST_F(UniquePoolTest, AFreshStartPutsTheFormedSoldiersInARowBesideThePortal) {
     int32_t ids[5];
     for (int32_t slot = 0; slot < 5; ++slot) Form(slot, ids[slot] = Recruit(slot));
-    lane->chara.UpdateAll();
+    lane_->chara.UpdateAll();
     // Slots with equal numbers would hide a soldier placed with another slot's parameters.
     for (int32_t slot = 1; slot < 5; ++slot) {
         EXPECT_NE(Params(slot).maxHp(), Params(slot - 1).maxHp()) << slot;
         EXPECT_NE(Params(slot).values().maxSp, Params(slot - 1).values().maxSp) << slot;
     }
-    lane->Start();
-    UniquePlayerPool& pool = *lane->world->uniquePlayerPool;
+    lane_->Start();
+    UniquePlayerPool& pool = *lane_->world->uniquePlayerPool;
     for (int32_t slot = 0; slot < 5; ++slot) {
         const UniquePlayerParams& params = Params(slot);
         ASSERT_GT(params.maxHp(), 0.0) << slot;
@@ -79,7 +79,7 @@ TEST_F(UniquePoolTest, AFreshStartPutsTheFormedSoldiersInARowBesideThePortal) {
         EXPECT_FLOAT_EQ(view->uFighter()->sp(), params.values().maxSp) << slot;
         EXPECT_EQ(view->uFighter()->formedIndex(), slot);
         EXPECT_TRUE(view->fighter().IsUnique());
-        const auto& saved = *lane->run->chara.uniquePlayers[static_cast<std::size_t>(slot)];
+        const auto& saved = *lane_->run->chara.uniquePlayers[static_cast<std::size_t>(slot)];
         EXPECT_DOUBLE_EQ(saved.currentHp.Value(), params.maxHp().Value()) << slot;
         EXPECT_FLOAT_EQ(saved.currentSp, params.values().maxSp) << slot;
     }
@@ -90,19 +90,19 @@ TEST_F(UniquePoolTest, AResumedRunKeepsSavedHitPointsButRevivesAtZero) {
     const int32_t fallenId = Recruit(1);
     Form(0, woundedId);
     Form(1, fallenId);
-    lane->chara.UpdateAll();
-    auto& wounded = *lane->run->chara.uniquePlayers[0];
+    lane_->chara.UpdateAll();
+    auto& wounded = *lane_->run->chara.uniquePlayers[0];
     wounded.currentHp = BigInteger(30);
     wounded.currentSp = 12;
     wounded.x = 4.5f;
-    auto& fallen = *lane->run->chara.uniquePlayers[1];
+    auto& fallen = *lane_->run->chara.uniquePlayers[1];
     fallen.currentHp = BigInteger(0);
     fallen.currentSp = 3;
     ASSERT_NE(Params(0).maxHp(), 30.0) << "the saved HP must differ from the full HP";
     ASSERT_NE(Params(0).values().maxSp, 12.0f);
-    lane->world->Setup(nullptr);
-    lane->world->Initialize(&lane->mode, -1, false);
-    UniquePlayerPool& pool = *lane->world->uniquePlayerPool;
+    lane_->world->Setup(nullptr);
+    lane_->world->Initialize(&lane_->mode, -1, false);
+    UniquePlayerPool& pool = *lane_->world->uniquePlayerPool;
     ASSERT_TRUE(pool.Find(woundedId) && pool.Find(fallenId));
     EXPECT_DOUBLE_EQ(pool.Find(woundedId)->fighter().hp.Value(), 30);
     EXPECT_FLOAT_EQ(pool.Find(woundedId)->fighter().x, 4.5f);
@@ -114,11 +114,11 @@ TEST_F(UniquePoolTest, AResumedRunKeepsSavedHitPointsButRevivesAtZero) {
 
 TEST_F(UniquePoolTest, ASlotWithoutParametersIsClearedAndAddingItLogs) {
     Form(3, Recruit(3));
-    lane->Start();  // the records were not updated: slot 3 has no parameters yet
-    EXPECT_EQ(lane->run->chara.uniquePlayers[3]->uniqueId, -1);
+    lane_->Start();  // the records were not updated: slot 3 has no parameters yet
+    EXPECT_EQ(lane_->run->chara.uniquePlayers[3]->uniqueId, -1);
     engine::LogCapture log;
     EXPECT_EQ(
-        lane->world->uniquePlayerPool->AddUniquePlayer(nullptr, 3, 1, BigInteger(1), 0, nullptr),
+        lane_->world->uniquePlayerPool->AddUniquePlayer(nullptr, 3, 1, BigInteger(1), 0, nullptr),
         nullptr);
     EXPECT_TRUE(log.Contains("指定された編成 index のユニーク兵士は存在しません: 3"));
 }

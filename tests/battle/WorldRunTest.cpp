@@ -82,10 +82,10 @@ TEST(WorldRunTest, AMinuteOfFramesSpawnsAndKillsAndTheSameSeedGivesTheSameRun) {
 }
 
 TEST_F(LaneWorldTest, InitializeBindsTheModeAndPlacesTheHeroAtThePortal) {
-    lane->run->stats.powerUpLevels[1] = 4;
-    lane->Start();
-    World& world = *lane->world;
-    EXPECT_EQ(world.currentMode, &lane->mode);
+    lane_->run->stats.powerUpLevels[1] = 4;
+    lane_->Start();
+    World& world = *lane_->world;
+    EXPECT_EQ(world.currentMode, &lane_->mode);
     EXPECT_FLOAT_EQ(world.GetPortalX(), 4.0f);
     ASSERT_NE(world.You(), nullptr);
     EXPECT_FLOAT_EQ(world.You()->x, 4.0f - 0.3f + 0.1f);
@@ -98,8 +98,8 @@ TEST_F(LaneWorldTest, InitializeBindsTheModeAndPlacesTheHeroAtThePortal) {
     EXPECT_EQ(world.enemyPool->TotalAliveCount(), 1);
 
     // A second set-up (a new run) returns everybody and places the hero again.
-    lane->run->dungeon.youX = 12.5f;
-    lane->Start();
+    lane_->run->dungeon.youX = 12.5f;
+    lane_->Start();
     EXPECT_EQ(world.enemyPool->TotalAliveCount(), 1) << "the old boss left, the new one stands";
     ASSERT_NE(world.You(), nullptr);
     EXPECT_FLOAT_EQ(world.You()->x, 12.5f);

@@ -23,11 +23,11 @@ protected:
         SdlTest::SetUp();
         auto* cam = engine::GameObject::Create("cam");
         cam->SetTag("MainCamera");
-        camera = cam->AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(6.4f);
-        camera->SetBackgroundColor(kBackground);
+        camera_ = cam->AddComponent<engine::Camera>();
+        camera_->SetOrthographicSize(6.4f);
+        camera_->SetBackgroundColor(kBackground);
     }
-    engine::Camera* camera = nullptr;
+    engine::Camera* camera_ = nullptr;
 };
 
 TEST_F(DrawTest, MasksClipWhatIsBelowThem) {
@@ -188,7 +188,7 @@ TEST_F(DrawTest, SpritesSortByLayerAndOrderAndCamerasCullByLayer) {
     sprite("nowhere/back", 2, "Default", 100, 0);
     // At x = -2: on a layer the camera does not see.
     sprite("nowhere/hidden", -2, "Front", 0, 5);
-    camera->SetCullingMask(~(1 << 5));
+    camera_->SetCullingMask(~(1 << 5));
     Frame();
     const auto px = Pixels();
     auto tint = [](const char* key) {

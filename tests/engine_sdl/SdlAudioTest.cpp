@@ -33,61 +33,61 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("solvane-sdl-audio-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("solvane-sdl-audio-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
         std::string error;
-        device = engine::sdl::SdlAudioDevice::Open(&error);
-        ASSERT_TRUE(device) << error;
+        device_ = engine::sdl::SdlAudioDevice::Open(&error);
+        ASSERT_TRUE(device_) << error;
     }
     void TearDown() override {
-        device.reset();
-        std::filesystem::remove_all(dir);
+        device_.reset();
+        std::filesystem::remove_all(dir_);
     }
-    std::filesystem::path dir;
-    std::shared_ptr<engine::sdl::SdlAudioDevice> device;
+    std::filesystem::path dir_;
+    std::shared_ptr<engine::sdl::SdlAudioDevice> device_;
 };
 
 TEST_F(SdlAudioTest, ShortClipEndsLoopingClipPlaysOn) {
-    WriteWav(dir / "blip.wav", 50);
-    const auto clip = AudioClip::FromFile("se/blip", dir / "blip.wav");
-    const engine::VoiceId once = device->Play(*clip, false, 1, 1);
-    const engine::VoiceId looping = device->Play(*clip, true, 0.5f, 1);
+    WriteWav(dir_ / "blip.wav", 50);
+    const auto clip = AudioClip::FromFile("se/blip", dir_ / "blip.wav");
+    const engine::VoiceId once = device_->Play(*clip, false, 1, 1);
+    const engine::VoiceId looping = device_->Play(*clip, true, 0.5f, 1);
     ASSERT_NE(once, 0u);
     ASSERT_NE(looping, 0u);
     EXPECT_NE(once, looping);
-    EXPECT_EQ(device->decodedClips(), 1);  // decoded once for both
-    for (int i = 0; i < 100 && device->IsPlaying(once); ++i) SDL_Delay(10);
-    EXPECT_FALSE(device->IsPlaying(once));
-    EXPECT_TRUE(device->IsPlaying(looping));
-    device->Stop(looping);
-    EXPECT_FALSE(device->IsPlaying(looping));
+    EXPECT_EQ(device_->decodedClips(), 1);  // decoded once for both
+    for (int i = 0; i < 100 && device_->IsPlaying(once); ++i) SDL_Delay(10);
+    EXPECT_FALSE(device_->IsPlaying(once));
+    EXPECT_TRUE(device_->IsPlaying(looping));
+    device_->Stop(looping);
+    EXPECT_FALSE(device_->IsPlaying(looping));
 }
 
 TEST_F(SdlAudioTest, StoppedVoiceDoesNotAnswerForTheNextSoundOnItsChannel) {
-    WriteWav(dir / "long.wav", 2000);
-    const auto clip = AudioClip::FromFile("bgm/long", dir / "long.wav");
-    const engine::VoiceId first = device->Play(*clip, false, 1, 1);
-    device->Stop(first);
+    WriteWav(dir_ / "long.wav", 2000);
+    const auto clip = AudioClip::FromFile("bgm/long", dir_ / "long.wav");
+    const engine::VoiceId first = device_->Play(*clip, false, 1, 1);
+    device_->Stop(first);
     const engine::VoiceId second =
-        device->Play(*clip, false, 1, 1);  // most likely the same channel
-    EXPECT_TRUE(device->IsPlaying(second));
-    EXPECT_FALSE(device->IsPlaying(first));
-    device->Stop(first);  // an old voice must not stop the new sound
-    EXPECT_TRUE(device->IsPlaying(second));
+        device_->Play(*clip, false, 1, 1);  // most likely the same channel
+    EXPECT_TRUE(device_->IsPlaying(second));
+    EXPECT_FALSE(device_->IsPlaying(first));
+    device_->Stop(first);  // an old voice must not stop the new sound
+    EXPECT_TRUE(device_->IsPlaying(second));
 }
 
 TEST_F(SdlAudioTest, DamagedOrMissingFileIsSilentAndLoggedOnce) {
-    std::ofstream(dir / "broken.ogg") << "OggS but nothing else";
+    std::ofstream(dir_ / "broken.ogg") << "OggS but nothing else";
     engine::LogCapture log;
     struct Case {
         const char* key;
         std::filesystem::path file;
     };
     for (const Case& c :
-         {Case{"se/broken", dir / "broken.ogg"}, Case{"se/gone", dir / "gone.wav"}}) {
+         {Case{"se/broken", dir_ / "broken.ogg"}, Case{"se/gone", dir_ / "gone.wav"}}) {
         const auto clip = AudioClip::FromFile(c.key, c.file);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(device->Play(*clip, false, 1, 1), 0u) << c.key;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(device_->Play(*clip, false, 1, 1), 0u) << c.key;
         int lines = 0;
         for (const auto& l : log.Lines())
             if (l.text.find(c.key) != std::string::npos) ++lines;

@@ -30,10 +30,10 @@ class SpriteScene : public SdlTest {
 protected:
     void SetUp() override {
         SdlTest::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("solvane-sprite-scene-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "art");
-        engine::Assets::SetRoots({root});
+        root_ = std::filesystem::temp_directory_path() /
+                ("solvane-sprite-scene-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "art");
+        engine::Assets::SetRoots({root_});
         engine::Assets::ClearCache();
         WriteSheet();
     }
@@ -42,7 +42,7 @@ protected:
         engine::Assets::SetRoots({engine::Application::contentRoot() / "data",
                                   engine::Application::contentRoot() / "assets"});
         engine::Assets::ClearCache();
-        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(root_);
     }
 
     // A 64 x 64 sheet of four cells: an opaque gradient, an opaque checker board, a disc with a
@@ -73,7 +73,7 @@ protected:
                     px(x, y) = rgba(40, 220, 120, 128);
                 }
             }
-        ASSERT_EQ(IMG_SavePNG(s, (root / "art" / "sheet.png").string().c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(s, (root_ / "art" / "sheet.png").string().c_str()), 0);
         SDL_FreeSurface(s);
     }
 
@@ -127,13 +127,13 @@ protected:
         return s;
     }
 
-    std::filesystem::path root;
+    std::filesystem::path root_;
 };
 
 TEST_F(SpriteScene, MatchesTheCommittedPictureClosely) {
     BuildScene();
     Frame();
-    const std::filesystem::path shot = root / "shot.png";
+    const std::filesystem::path shot = root_ / "shot.png";
     ASSERT_TRUE(window.RenderFrame(&shot)) << window.lastError();
     // A deliberate change of the scene writes a new reference picture.
     if (std::getenv("SOLVANE_UPDATE_FIXTURES"))

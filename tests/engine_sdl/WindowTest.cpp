@@ -174,10 +174,10 @@ class AssetRoot : public SdlTest {
 protected:
     void SetUp() override {
         SdlTest::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("solvane-sdl-assets-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "art");
-        engine::Assets::SetRoots({root});
+        root_ = std::filesystem::temp_directory_path() /
+                ("solvane-sdl-assets-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "art");
+        engine::Assets::SetRoots({root_});
         engine::Assets::ClearCache();
     }
     void TearDown() override {
@@ -185,7 +185,7 @@ protected:
         engine::Assets::SetRoots({engine::Application::contentRoot() / "data",
                                   engine::Application::contentRoot() / "assets"});
         engine::Assets::ClearCache();
-        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(root_);
     }
     // A PNG of 8 x 8 pixels in quarters: the top red and green, the bottom blue and white.
     void WriteQuadPng(const std::string& name) {
@@ -199,10 +199,10 @@ protected:
             for (int x = 0; x < 8; ++x)
                 static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
                     quarters[y / 4][x / 4];
-        ASSERT_EQ(IMG_SavePNG(s, (root / "art" / name).string().c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(s, (root_ / "art" / name).string().c_str()), 0);
         SDL_FreeSurface(s);
     }
-    std::filesystem::path root;
+    std::filesystem::path root_;
 };
 
 TEST_F(AssetRoot, PngSpriteIsDrawnTexturedAndCutByItsRectangle) {
@@ -231,7 +231,7 @@ TEST_F(AssetRoot, PngSpriteIsDrawnTexturedAndCutByItsRectangle) {
 }
 
 TEST_F(AssetRoot, DamagedPngIsAPlaceholderNotACrash) {
-    std::ofstream(root / "art" / "broken.png") << "\x89PNG\r\n\x1a\n not really";
+    std::ofstream(root_ / "art" / "broken.png") << "\x89PNG\r\n\x1a\n not really";
     engine::LogCapture log;
     CentreSprite("art/broken");
     Frame();

@@ -13,17 +13,17 @@ namespace {
 class GeneralUtilsFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("solvane-general-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("solvane-general-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::filesystem::path Write(const char* name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-        return dir / name;
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return dir_ / name;
     }
-    std::filesystem::path dir;
+    std::filesystem::path dir_;
 };
 
 }  // namespace
@@ -56,20 +56,21 @@ TEST_F(GeneralUtilsFiles, FileBytesRoundTripThroughBase64) {
     const std::string bytes("\x00\xff\x10 binary\n\x80", 12);
     const auto source = Write("save.bin", bytes);
     const std::string text = GeneralUtils::FileToString(source);
-    GeneralUtils::Base64ToFile(text, dir / "copy.bin");
-    EXPECT_TRUE(GeneralUtils::AreFilesEqual(source, dir / "copy.bin"));
+    GeneralUtils::Base64ToFile(text, dir_ / "copy.bin");
+    EXPECT_TRUE(GeneralUtils::AreFilesEqual(source, dir_ / "copy.bin"));
 
     // Replacing a longer file leaves no tail of the old content.
     Write("long.bin", std::string(100, 'x'));
-    GeneralUtils::Base64ToFile("eXk=", dir / "long.bin");
-    EXPECT_EQ(std::filesystem::file_size(dir / "long.bin"), 2u);
+    GeneralUtils::Base64ToFile("eXk=", dir_ / "long.bin");
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "long.bin"), 2u);
 
     // Bad text leaves the target as it was.
-    EXPECT_THROW(GeneralUtils::Base64ToFile("not base64", dir / "long.bin"), std::invalid_argument);
-    EXPECT_EQ(std::filesystem::file_size(dir / "long.bin"), 2u);
+    EXPECT_THROW(GeneralUtils::Base64ToFile("not base64", dir_ / "long.bin"),
+                 std::invalid_argument);
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "long.bin"), 2u);
 
-    EXPECT_THROW(GeneralUtils::FileToString(dir / "missing"), std::runtime_error);
-    EXPECT_THROW(GeneralUtils::Base64ToFile("eXk=", dir / "no-folder" / "x"), std::runtime_error);
+    EXPECT_THROW(GeneralUtils::FileToString(dir_ / "missing"), std::runtime_error);
+    EXPECT_THROW(GeneralUtils::Base64ToFile("eXk=", dir_ / "no-folder" / "x"), std::runtime_error);
 }
 
 TEST_F(GeneralUtilsFiles, FileComparison) {
@@ -83,7 +84,7 @@ TEST_F(GeneralUtilsFiles, FileComparison) {
     EXPECT_FALSE(GeneralUtils::AreFilesEqual(a, c));
     EXPECT_FALSE(GeneralUtils::AreFilesEqual(a, d));
     EXPECT_TRUE(GeneralUtils::AreFilesEqual(e1, e2));
-    EXPECT_THROW(GeneralUtils::AreFilesEqual(a, dir / "missing"), std::runtime_error);
+    EXPECT_THROW(GeneralUtils::AreFilesEqual(a, dir_ / "missing"), std::runtime_error);
 }
 
 TEST(GeneralUtils, LinearInterpolationIsClamped) {

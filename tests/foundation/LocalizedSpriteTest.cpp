@@ -38,28 +38,28 @@ std::string PngHead(std::uint32_t width, std::uint32_t height) {
 class SpriteAssets : public ::testing::Test {
 protected:
     void SetUp() override {
-        oldRoots = engine::Assets::Roots();
-        root = fs::temp_directory_path() /
-               ("solvane-sprites-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
+        oldRoots_ = engine::Assets::Roots();
+        root_ = fs::temp_directory_path() /
+                ("solvane-sprites-" + std::to_string(::getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
         Write("ui/flag-en.png", PngHead(64, 32));
         Write("ui/flag-ja.png", PngHead(48, 48));
         Write("ui/broken.png", "not a picture at all, just text");
         Write("ui/short.png", PngHead(8, 8).substr(0, 20));
         Write("ui/empty.png", PngHead(0, 16));
-        engine::Assets::SetRoots({root});
+        engine::Assets::SetRoots({root_});
         engine::Assets::ClearCache();
     }
     void TearDown() override {
         engine::Runtime::Reset();
-        engine::Assets::SetRoots(oldRoots);
+        engine::Assets::SetRoots(oldRoots_);
         engine::Assets::ClearCache();
-        fs::remove_all(root);
+        fs::remove_all(root_);
     }
     void Write(const std::string& relative, const std::string& bytes) {
-        fs::create_directories((root / relative).parent_path());
-        std::ofstream(root / relative, std::ios::binary) << bytes;
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative, std::ios::binary) << bytes;
     }
 
     static std::shared_ptr<const LocalizationTable> Flags() {
@@ -77,8 +77,8 @@ protected:
         return table;
     }
 
-    fs::path root;
-    std::vector<fs::path> oldRoots;
+    fs::path root_;
+    std::vector<fs::path> oldRoots_;
 };
 
 }  // namespace

@@ -43,9 +43,9 @@ private:
 class StateMachineTest : public ::testing::Test {
 protected:
     std::shared_ptr<Probe> Make(const std::string& name) {
-        return std::make_shared<Probe>(name, journal);
+        return std::make_shared<Probe>(name, journal_);
     }
-    std::vector<std::string> journal;
+    std::vector<std::string> journal_;
 };
 
 TEST_F(StateMachineTest, RegistrationHandsOutIds) {
@@ -90,7 +90,7 @@ TEST_F(StateMachineTest, TransitionRunsExitThenInitAndEnter) {
     m.Transition(b, std::string("go"));
     EXPECT_TRUE(log.Contains("Transition: 0->1 (input: )"));
     EXPECT_TRUE(log.Contains("Transition: 1->2 (input: go)"));
-    EXPECT_EQ(journal,
+    EXPECT_EQ(journal_,
               (std::vector<std::string>{"a.init", "a.enter", "a.exit", "b.init", "b.enter"}));
     EXPECT_EQ(std::any_cast<std::string>(b->lastInput), "go");
     EXPECT_EQ(m.currentState(), b);
@@ -98,7 +98,7 @@ TEST_F(StateMachineTest, TransitionRunsExitThenInitAndEnter) {
     EXPECT_FALSE(m.duringTransition());
 
     m.OnUpdate();
-    EXPECT_EQ(journal.back(), "b.update");
+    EXPECT_EQ(journal_.back(), "b.update");
 }
 
 TEST_F(StateMachineTest, TransitionFromOnExitEntersItsTargetOnceAndSkipsTheOther) {
@@ -108,7 +108,7 @@ TEST_F(StateMachineTest, TransitionFromOnExitEntersItsTargetOnceAndSkipsTheOther
     m.RegisterState(b);
     m.RegisterState(c);
     m.Transition(1);
-    journal.clear();
+    journal_.clear();
     bool seenDuring = false;
     a->onExit = [&] {
         seenDuring = m.duringTransition();
@@ -116,7 +116,7 @@ TEST_F(StateMachineTest, TransitionFromOnExitEntersItsTargetOnceAndSkipsTheOther
     };
     m.Transition(2);
     EXPECT_TRUE(seenDuring);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.exit", "c.init", "c.enter"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"a.exit", "c.init", "c.enter"}));
     EXPECT_EQ(m.currentState(), c);
     EXPECT_EQ(m.previousState(), a);
     EXPECT_FALSE(m.duringTransition());
@@ -125,7 +125,7 @@ TEST_F(StateMachineTest, TransitionFromOnExitEntersItsTargetOnceAndSkipsTheOther
     a->onExit = nullptr;
     m.Transition(2);
     EXPECT_EQ(m.currentState(), b);
-    EXPECT_EQ(journal.back(), "b.enter");
+    EXPECT_EQ(journal_.back(), "b.enter");
 }
 
 TEST_F(StateMachineTest, TransitionFromOnEnterEndsInTheStateThatAsked) {
@@ -135,7 +135,7 @@ TEST_F(StateMachineTest, TransitionFromOnEnterEndsInTheStateThatAsked) {
     m.RegisterState(b);
     a->onEnter = [&] { m.Transition(2); };
     m.Transition(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.init", "a.enter", "b.init", "b.enter"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"a.init", "a.enter", "b.init", "b.enter"}));
     EXPECT_EQ(m.currentState(), a);  // b's exit never ran
 }
 
@@ -151,7 +151,7 @@ TEST_F(StateMachineTest, UnknownIdsLogAndChangeNothing) {
     m.Transition(1);
     EXPECT_EQ(log.Errors(), 3);
     EXPECT_EQ(m.currentStateId(), 0);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal_.empty());
 
     // Removing the current state keeps it current.
     StateMachine n;
@@ -182,12 +182,12 @@ TEST_F(StateMachineTest, MachinesNest) {
     auto leaf = Make("leaf");
     inner->RegisterState(leaf);
     inner->Transition(1);
-    journal.clear();
+    journal_.clear();
     outer.RegisterState(inner);
     outer.Transition(1);  // enters the inner machine's current state
     outer.OnUpdate();
     outer.Transition(0);  // leaves it
-    EXPECT_EQ(journal, (std::vector<std::string>{"leaf.enter", "leaf.update", "leaf.exit"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"leaf.enter", "leaf.update", "leaf.exit"}));
     EXPECT_EQ(inner->stateId, 1);
 }
 

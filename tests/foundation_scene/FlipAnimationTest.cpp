@@ -36,25 +36,25 @@ protected:
     void Make(bool autoUpdate = false) {
         GameObject* go = GameObject::Create("Unit");
         renderer = go->AddComponent<engine::SpriteRenderer>();
-        book = go->AddComponent<FlipAnimSprRenderer>();
-        book->sprRenderer = renderer;
-        book->autoUpdate = autoUpdate;
+        book_ = go->AddComponent<FlipAnimSprRenderer>();
+        book_->sprRenderer = renderer;
+        book_->autoUpdate = autoUpdate;
     }
     // Steps of 1/16 s (exact in floats); the flip-book uses 1/8 s per frame.
     static void Tick() { engine::Runtime::Step(0.0625f); }
 
     engine::SpriteRenderer* renderer = nullptr;
-    FlipAnimSprRenderer* book = nullptr;
+    FlipAnimSprRenderer* book_ = nullptr;
 };
 
 }  // namespace
 
 TEST_F(FlipAnimationTest, PlayOnceTimeline) {
     Make(true);
-    book->SetSprites(Frames(4), 0.125f);
+    book_->SetSprites(Frames(4), 0.125f);
     int completes = 0;
-    book->onComplete = [&] { ++completes; };
-    book->PlayOnce();
+    book_->onComplete = [&] { ++completes; };
+    book_->PlayOnce();
     EXPECT_EQ(Shown(renderer), 0);
     // Time after each step, and the frame shown then: a frame advances at the first update past
     // its time, counted from the update that showed the previous one.
@@ -66,12 +66,12 @@ TEST_F(FlipAnimationTest, PlayOnceTimeline) {
         Tick();
         ASSERT_FLOAT_EQ(engine::Time::time(), time);
         EXPECT_EQ(Shown(renderer), frame) << "at " << time;
-        EXPECT_FALSE(book->isPaused()) << "at " << time;
+        EXPECT_FALSE(book_->isPaused()) << "at " << time;
     }
     Tick();  // 0.75: past the last frame's time
-    EXPECT_TRUE(book->isPaused());
+    EXPECT_TRUE(book_->isPaused());
     EXPECT_EQ(Shown(renderer), 3);  // the last frame stays on screen
-    EXPECT_EQ(book->currentIndex(), 0);
+    EXPECT_EQ(book_->currentIndex(), 0);
     EXPECT_EQ(completes, 1);
     for (int i = 0; i < 8; ++i) Tick();
     EXPECT_EQ(completes, 1);
@@ -88,21 +88,21 @@ TEST_F(FlipAnimationTest, LoopCounts) {
          {Case{2, 1, true}, Case{1, 1, true}, Case{0, 0, false}, Case{-1, 0, false}}) {
         engine::Runtime::Reset();
         Make();
-        book->SetSprites(Frames(2), 0.125f);
-        book->SetLoopCount(c.loopCount);
+        book_->SetSprites(Frames(2), 0.125f);
+        book_->SetLoopCount(c.loopCount);
         int completes = 0, wraps = 0;
-        book->onComplete = [&] { ++completes; };
-        book->Play();
+        book_->onComplete = [&] { ++completes; };
+        book_->Play();
         std::vector<int> shownAtWrap;
         for (int i = 0; i < 40; ++i) {
             engine::Runtime::Step(0.0625f);
-            if (book->OnUpdate()) {
+            if (book_->OnUpdate()) {
                 ++wraps;
                 shownAtWrap.push_back(Shown(renderer));
             }
         }
         EXPECT_EQ(completes, c.expectedCompletes) << c.loopCount;
-        EXPECT_EQ(book->isPaused(), c.pausedAfter) << c.loopCount;
+        EXPECT_EQ(book_->isPaused(), c.pausedAfter) << c.loopCount;
         if (c.loopCount == 2) {
             EXPECT_EQ(shownAtWrap, (std::vector<int>{0, 1}));  // frame 0 again, then the end
         }
@@ -129,75 +129,75 @@ TEST_F(FlipAnimationTest, TriggersFireAtTheirFramesInEveryLoop) {
         FlipAnimInfo info;
         info.sprites = Frames(4);
         info.secPerFrame = 0.125f;
-        book->Set(info);
-        book->SetTriggers(c.triggers);
+        book_->Set(info);
+        book_->SetTriggers(c.triggers);
         std::vector<std::string> fired;
-        book->onEventTriggered = [&](const std::string& name) { fired.push_back(name); };
-        book->SetLoopCount(2);
-        book->Play();
+        book_->onEventTriggered = [&](const std::string& name) { fired.push_back(name); };
+        book_->SetLoopCount(2);
+        book_->Play();
         EXPECT_TRUE(fired.empty());
-        for (int i = 0; i < 40 && !book->isPaused(); ++i) {
+        for (int i = 0; i < 40 && !book_->isPaused(); ++i) {
             engine::Runtime::Step(0.0625f);
-            book->OnUpdate();
+            book_->OnUpdate();
         }
-        EXPECT_TRUE(book->isPaused());
+        EXPECT_TRUE(book_->isPaused());
         EXPECT_EQ(fired, c.fired);
     }
 }
 
 TEST_F(FlipAnimationTest, SetTriggersKeepsTheOrderOfEqualFrames) {
     Make();
-    book->SetSprites(Frames(3));
-    book->SetTriggers({{2, "b"}, {1, "a"}, {2, "c"}, {0, "z"}});
+    book_->SetSprites(Frames(3));
+    book_->SetTriggers({{2, "b"}, {1, "a"}, {2, "c"}, {0, "z"}});
     std::vector<std::string> names;
-    for (const auto& t : book->triggers) names.push_back(t.name);
+    for (const auto& t : book_->triggers) names.push_back(t.name);
     EXPECT_EQ(names, (std::vector<std::string>{"z", "a", "b", "c"}));
-    book->SetTriggers({{2, "b"}, {1, "a"}}, true);
-    EXPECT_EQ(book->triggers[0].name, "b");
-    EXPECT_EQ(book->nextEventTriggerIndex, 0);
+    book_->SetTriggers({{2, "b"}, {1, "a"}}, true);
+    EXPECT_EQ(book_->triggers[0].name, "b");
+    EXPECT_EQ(book_->nextEventTriggerIndex, 0);
 }
 
 TEST_F(FlipAnimationTest, KillWithAndWithoutCompletion) {
     Make();
-    book->SetSprites(Frames(3), 0.125f);
+    book_->SetSprites(Frames(3), 0.125f);
     int completes = 0;
-    book->onComplete = [&] { ++completes; };
-    book->Play();
-    book->Kill(false);
-    EXPECT_TRUE(book->isPaused());
+    book_->onComplete = [&] { ++completes; };
+    book_->Play();
+    book_->Kill(false);
+    EXPECT_TRUE(book_->isPaused());
     EXPECT_EQ(completes, 0);
-    EXPECT_TRUE(static_cast<bool>(book->onComplete));  // kept for a later play
-    book->Kill(true);
+    EXPECT_TRUE(static_cast<bool>(book_->onComplete));  // kept for a later play
+    book_->Kill(true);
     EXPECT_EQ(completes, 1);
-    EXPECT_FALSE(static_cast<bool>(book->onComplete));
+    EXPECT_FALSE(static_cast<bool>(book_->onComplete));
 }
 
 TEST_F(FlipAnimationTest, SettingSpritesRewindsAndPauses) {
     Make();
-    book->SetSprites(Frames(3), 0.125f);
-    book->Play();
+    book_->SetSprites(Frames(3), 0.125f);
+    book_->Play();
     for (int i = 0; i < 3; ++i) {
         engine::Runtime::Step(0.0625f);
-        book->OnUpdate();
+        book_->OnUpdate();
     }
-    EXPECT_EQ(book->currentIndex(), 1);
-    book->SetSprites(Frames(2));
-    EXPECT_TRUE(book->isPaused());
-    EXPECT_EQ(book->currentIndex(), 0);
+    EXPECT_EQ(book_->currentIndex(), 1);
+    book_->SetSprites(Frames(2));
+    EXPECT_TRUE(book_->isPaused());
+    EXPECT_EQ(book_->currentIndex(), 0);
     EXPECT_EQ(Shown(renderer), 0);
-    book->Toggle();
-    EXPECT_FALSE(book->isPaused());
-    book->Toggle();
-    EXPECT_TRUE(book->isPaused());
+    book_->Toggle();
+    EXPECT_FALSE(book_->isPaused());
+    book_->Toggle();
+    EXPECT_TRUE(book_->isPaused());
 }
 
 TEST_F(FlipAnimationTest, NoSpritesNeverAdvancesOrCrashes) {
     Make();
-    book->SetSprites({});
-    book->Play();
+    book_->SetSprites({});
+    book_->Play();
     for (int i = 0; i < 5; ++i) {
         engine::Runtime::Step(0.25f);
-        EXPECT_FALSE(book->OnUpdate());
+        EXPECT_FALSE(book_->OnUpdate());
     }
     EXPECT_EQ(renderer->sprite(), nullptr);
 }
@@ -244,10 +244,10 @@ protected:
         GameObject* go = GameObject::Create("Unit");
         go->SetActive(false);
         renderer = go->AddComponent<engine::SpriteRenderer>();
-        book = go->AddComponent<FlipAnimSprRenderer>();
-        book->sprRenderer = renderer;
-        book->autoUpdate = true;
-        book->playOnStart = true;
+        book_ = go->AddComponent<FlipAnimSprRenderer>();
+        book_->sprRenderer = renderer;
+        book_->autoUpdate = true;
+        book_->playOnStart = true;
         animator = go->AddComponent<FlipAnimator>();
         animator->AddNewAnimation(0, Anim(2, "i"));  // idle
         animator->AddNewAnimation(1, Anim(3, "a"));  // attack
@@ -264,8 +264,8 @@ protected:
 
 TEST_F(FlipAnimatorTest, TakesOverTheFlipBookAndPlaysTheDefault) {
     MakeAnimator(0);
-    EXPECT_FALSE(book->autoUpdate);
-    EXPECT_FALSE(book->playOnStart);
+    EXPECT_FALSE(book_->autoUpdate);
+    EXPECT_FALSE(book_->playOnStart);
     engine::Runtime::Step(0.0625f);
     EXPECT_EQ(animator->currentAnimIndex(), 0);
     EXPECT_TRUE(animator->loop());
@@ -290,7 +290,7 @@ TEST_F(FlipAnimatorTest, AMissingAnimationWarnsAndKeepsPlaying) {
     animator->Play(7, false);
     EXPECT_TRUE(log.Contains("指定のアニメーション index は存在しない: 7"));
     EXPECT_EQ(animator->currentAnimIndex(), 0);
-    EXPECT_FALSE(book->isPaused());
+    EXPECT_FALSE(book_->isPaused());
 }
 
 TEST_F(FlipAnimatorTest, AOneShotEndsThenTheQueueThenTheDefault) {
@@ -313,7 +313,7 @@ TEST_F(FlipAnimatorTest, WithoutQueueOrDefaultTheLastFrameStays) {
     MakeAnimator();
     animator->Play(1, false);
     for (int i = 0; i < 30; ++i) engine::Runtime::Step(0.0625f);
-    EXPECT_TRUE(book->isPaused());
+    EXPECT_TRUE(book_->isPaused());
     EXPECT_EQ(ShownKey(), "a2");
 }
 

@@ -38,12 +38,12 @@ protected:
         row("gone", "missing/picture", "missing/picture");
         GameObject* go = GameObject::Create("Local");
         go->SetActive(false);
-        manager = go->AddComponent<LocalizationManager>();
-        manager->tables = {table};
+        manager_ = go->AddComponent<LocalizationManager>();
+        manager_->tables = {table};
         go->SetActive(true);
-        manager->SetLanguage("en");
+        manager_->SetLanguage("en");
     }
-    LocalizationManager* manager = nullptr;
+    LocalizationManager* manager_ = nullptr;
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ TEST_F(LocalizedComponentsTest, TextsAreFilledAtStartAndRefreshedOnRead) {
     localized->key = "title";
     engine::Runtime::Step(0.1f);
     EXPECT_EQ(label->text(), "Solvane");
-    manager->SetLanguage("ja");
+    manager_->SetLanguage("ja");
     EXPECT_EQ(label->text(), "Solvane");  // no refresh by itself
     EXPECT_EQ(localized->text(), "ソルヴェイン");
     EXPECT_EQ(label->text(), "ソルヴェイン");
@@ -130,7 +130,7 @@ TEST_F(LocalizedComponentsTest, PicturesFollowTheirPathsAndClearWhenThereIsNone)
 }
 
 TEST_F(LocalizedComponentsTest, PicturesAreSetAtStartForTheLanguageInUse) {
-    manager->SetLanguage("ja");
+    manager_->SetLanguage("ja");
     GameObject* ui = GameObject::Create("Flag");
     auto* image = ui->AddComponent<engine::Image>();
     ui->AddComponent<LocalizedImage>()->key = "flag";

@@ -20,88 +20,88 @@ class LogDebuggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameObject* go = GameObject::Create("LogPanel");
-        canvas = go->AddComponent<engine::Canvas>();
+        canvas_ = go->AddComponent<engine::Canvas>();
         rect = go->AddComponent<engine::RectTransform>();
-        panelText = GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
-        buttonLabel = GameObject::Create("Label", go->transform())->AddComponent<engine::Text>();
-        panel = go->AddComponent<LogDebugger>();
-        panel->m_textUI = panelText;
-        panel->minButtonText = buttonLabel;
-        panel->rect = rect;
-        panelText->SetText("left over");
-        panel->Setup();
+        panelText_ = GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
+        buttonLabel_ = GameObject::Create("Label", go->transform())->AddComponent<engine::Text>();
+        panel_ = go->AddComponent<LogDebugger>();
+        panel_->m_textUI = panelText_;
+        panel_->minButtonText = buttonLabel_;
+        panel_->rect = rect;
+        panelText_->SetText("left over");
+        panel_->Setup();
     }
 
-    engine::Canvas* canvas = nullptr;
+    engine::Canvas* canvas_ = nullptr;
     engine::RectTransform* rect = nullptr;
-    engine::Text* panelText = nullptr;
-    engine::Text* buttonLabel = nullptr;
-    LogDebugger* panel = nullptr;
+    engine::Text* panelText_ = nullptr;
+    engine::Text* buttonLabel_ = nullptr;
+    LogDebugger* panel_ = nullptr;
 };
 
 }  // namespace
 
 TEST_F(LogDebuggerTest, NewestLineOnTopColouredByKind) {
-    EXPECT_EQ(panelText->text(), "");  // Setup emptied it
-    panel->OnLogMessage("A", "", LogType::Log);
-    panel->OnLogMessage("W", "", LogType::Warning);
-    panel->OnLogMessage("E", "at main", LogType::Error);
-    panel->OnLogMessage("X", "", LogType::Exception);
-    panel->OnLogMessage("", "ignored", LogType::Error);
-    EXPECT_EQ(panelText->text(),
+    EXPECT_EQ(panelText_->text(), "");  // Setup emptied it
+    panel_->OnLogMessage("A", "", LogType::Log);
+    panel_->OnLogMessage("W", "", LogType::Warning);
+    panel_->OnLogMessage("E", "at main", LogType::Error);
+    panel_->OnLogMessage("X", "", LogType::Exception);
+    panel_->OnLogMessage("", "ignored", LogType::Error);
+    EXPECT_EQ(panelText_->text(),
               "<color=red>X</color>\n<color=red>E\nat main</color>\n<color=yellow>W</color>\nA\n");
 }
 
 TEST_F(LogDebuggerTest, KeepsOnlyTheFirstMaxLengthCharactersOfTheOldText) {
-    panelText->SetText(std::string(6000, 'o'));
-    panel->Log("new");
-    EXPECT_EQ(panelText->text(), "new\n" + std::string(5000, 'o'));
+    panelText_->SetText(std::string(6000, 'o'));
+    panel_->Log("new");
+    EXPECT_EQ(panelText_->text(), "new\n" + std::string(5000, 'o'));
     // Characters, not bytes: a cut never splits a multi-byte character.
-    panel->maxLength = 2;
-    panelText->SetText("日本語");
-    panel->Log("n");
-    EXPECT_EQ(panelText->text(), "n\n日本");
+    panel_->maxLength = 2;
+    panelText_->SetText("日本語");
+    panel_->Log("n");
+    EXPECT_EQ(panelText_->text(), "n\n日本");
 }
 
 TEST_F(LogDebuggerTest, MirrorsTheEngineLogWhileEnabled) {
-    panel->Enable();
-    panel->Enable();  // once is enough: no doubled lines
+    panel_->Enable();
+    panel_->Enable();  // once is enough: no doubled lines
     engine::LogCapture quiet;
     engine::Log::Info("one");
     engine::Log::Warning("two");
-    EXPECT_EQ(panelText->text(), "<color=yellow>two</color>\none\n");
-    panel->Denable();
+    EXPECT_EQ(panelText_->text(), "<color=yellow>two</color>\none\n");
+    panel_->Denable();
     engine::Log::Info("three");
-    EXPECT_EQ(panelText->text().find("three"), std::string::npos);
-    panel->Enable();
-    engine::Object::Destroy(panel->gameObject());
+    EXPECT_EQ(panelText_->text().find("three"), std::string::npos);
+    panel_->Enable();
+    engine::Object::Destroy(panel_->gameObject());
     engine::Runtime::Step(0.1f);
     engine::Log::Info("after the panel is gone");  // must not reach the destroyed panel
 }
 
 TEST_F(LogDebuggerTest, MinimisesToACornerBoxAndMaximisesToFill) {
-    panel->Minimize();
-    EXPECT_TRUE(panel->isMinimum());
-    EXPECT_EQ(buttonLabel->text(), "最大化");
+    panel_->Minimize();
+    EXPECT_TRUE(panel_->isMinimum());
+    EXPECT_EQ(buttonLabel_->text(), "最大化");
     EXPECT_EQ(rect->anchorMin(), engine::Vector2(1, 1));
     EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
     EXPECT_EQ(rect->pivot(), engine::Vector2(1, 1));
     EXPECT_EQ(rect->sizeDelta(), engine::Vector2(500, 500));
-    panel->OnMMButtonClick();
-    EXPECT_FALSE(panel->isMinimum());
-    EXPECT_EQ(buttonLabel->text(), "最小化");
+    panel_->OnMMButtonClick();
+    EXPECT_FALSE(panel_->isMinimum());
+    EXPECT_EQ(buttonLabel_->text(), "最小化");
     EXPECT_EQ(rect->anchorMin(), engine::Vector2(0, 0));
     EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
     EXPECT_EQ(rect->sizeDelta(), engine::Vector2(0, 0));
-    panel->OnMMButtonClick();
-    EXPECT_TRUE(panel->isMinimum());
+    panel_->OnMMButtonClick();
+    EXPECT_TRUE(panel_->isMinimum());
 }
 
 TEST_F(LogDebuggerTest, ShowAndHideSwitchTheCanvas) {
-    EXPECT_TRUE(panel->isShow());
-    panel->Hide();
-    EXPECT_FALSE(panel->isShow());
-    EXPECT_FALSE(canvas->enabled());
-    panel->Show();
-    EXPECT_TRUE(panel->isShow());
+    EXPECT_TRUE(panel_->isShow());
+    panel_->Hide();
+    EXPECT_FALSE(panel_->isShow());
+    EXPECT_FALSE(canvas_->enabled());
+    panel_->Show();
+    EXPECT_TRUE(panel_->isShow());
 }

@@ -35,13 +35,13 @@ TEST_F(AbilityManagerTest, CoinBonusesApplyOneFactorAtATime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ability.artifact->ClearCache();
+        ability_.artifact->ClearCache();
         for (const auto& [type, value] : c.abilities) Give(type, value);
-        EXPECT_DOUBLE_EQ(ability.ApplyCoinUp(BigInteger(1000)).Value(), c.defeatCoin);
-        EXPECT_DOUBLE_EQ(ability.GetQuestCoin(BigInteger(1000)).Value(), c.questCoin);
+        EXPECT_DOUBLE_EQ(ability_.ApplyCoinUp(BigInteger(1000)).Value(), c.defeatCoin);
+        EXPECT_DOUBLE_EQ(ability_.GetQuestCoin(BigInteger(1000)).Value(), c.questCoin);
     }
     // The mode's coin of an area, then the bonuses.
-    EXPECT_DOUBLE_EQ(ability.CalcCoin(100).Value(), 4000);
+    EXPECT_DOUBLE_EQ(ability_.CalcCoin(100).Value(), 4000);
 }
 
 TEST_F(AbilityManagerTest, QuestTimeTakesItsOwnThenTheCappedGeneralReduction) {
@@ -60,31 +60,31 @@ TEST_F(AbilityManagerTest, QuestTimeTakesItsOwnThenTheCappedGeneralReduction) {
     for (const Case c : {Case{0, 0, 60000}, Case{20, 80, 24000}, Case{20, 30, 33600},
                          Case{100, 0, 1}, Case{150, 0, 1}, Case{-20, 0, 72000}}) {
         SCOPED_TRACE(testing::Message() << c.own << " / " << c.general);
-        ability.artifact->ClearCache();
+        ability_.artifact->ClearCache();
         if (c.own)
-            ability.artifact->UpdateParamValueAt(Row(QuestCut, 0, 0, FighterType::None, 7), c.own,
-                                                 -1);
+            ability_.artifact->UpdateParamValueAt(Row(QuestCut, 0, 0, FighterType::None, 7), c.own,
+                                                  -1);
         if (c.general) Give(A::QuestTimeReduceUnique, c.general);
-        EXPECT_EQ(ability.GetQuestRequiredMsecs(7), c.msecs);
+        EXPECT_EQ(ability_.GetQuestRequiredMsecs(7), c.msecs);
     }
-    EXPECT_DOUBLE_EQ(ability.CalcCoinReward(master().questTable.rows[0], 3).Value(), 130);
+    EXPECT_DOUBLE_EQ(ability_.CalcCoinReward(master().questTable.rows[0], 3).Value(), 130);
 }
 
 TEST_F(AbilityManagerTest, QueriesByEventRarityAndRecord) {
     Give(A::CoinUp, 9);
-    EXPECT_EQ(ability.GetEventAbility(-1, A::CoinUp), ability.Get(A::CoinUp));
-    EXPECT_EQ(ability.GetEventAbility(3, A::CoinUp), 0);
+    EXPECT_EQ(ability_.GetEventAbility(-1, A::CoinUp), ability_.Get(A::CoinUp));
+    EXPECT_EQ(ability_.GetEventAbility(3, A::CoinUp), 0);
 
     Give(A::LegendSolderUp, 40);
     Give(A::GodSolderUp, 60);
-    EXPECT_FLOAT_EQ(ability.GetSoliderWeightUp(RarityType::Legend), 40.0f);
-    EXPECT_FLOAT_EQ(ability.GetSoliderWeightUp(RarityType::God), 60.0f);
-    EXPECT_FLOAT_EQ(ability.GetSoliderWeightUp(RarityType::Rare), 0.0f);
+    EXPECT_FLOAT_EQ(ability_.GetSoliderWeightUp(RarityType::Legend), 40.0f);
+    EXPECT_FLOAT_EQ(ability_.GetSoliderWeightUp(RarityType::God), 60.0f);
+    EXPECT_FLOAT_EQ(ability_.GetSoliderWeightUp(RarityType::Rare), 0.0f);
 
     // A kind's row: its fighter-type part plus its own part.
     Give(A::HpUp, 5, FighterType::Archer);
-    EXPECT_EQ(ability.Get(master().playerTable.rows[1], A::HpUp), 5);
-    EXPECT_EQ(ability.Get(master().playerTable.rows[0], A::HpUp), 0);
+    EXPECT_EQ(ability_.Get(master().playerTable.rows[1], A::HpUp), 5);
+    EXPECT_EQ(ability_.Get(master().playerTable.rows[0], A::HpUp), 0);
 }
 
 TEST_F(AbilityManagerTest, AModeSetUpRebuildsEverySourceFromTheRun) {
@@ -98,23 +98,23 @@ TEST_F(AbilityManagerTest, AModeSetUpRebuildsEverySourceFromTheRun) {
     learnt.initialValue = 7;
     learnt.rewardId = SoldierAbilityMaster::ToRewardId(1, 0);
     master().soldierAbilityTable.playerIndex2abilities[1].rows = {learnt};
-    ability.Setup(master());
-    ability.SetCurrentMode(&mode);
-    EXPECT_EQ(ability.Get(A::CoinUp), 0);
+    ability_.Setup(master());
+    ability_.SetCurrentMode(&mode);
+    EXPECT_EQ(ability_.Get(A::CoinUp), 0);
 
     run->item.AddItem(dish.rewardId, 2);
     play().GetSoldierData(1)->AbilityId2Level()[CryptoInt(learnt.rewardId)] = CryptoInt(1);
-    ability.UpdateAllEquipCache(mode);
-    EXPECT_EQ(ability.Get(A::CoinUp), 15 + 7);
-    EXPECT_EQ(ability.cooking->Get(A::CoinUp), 15);
-    EXPECT_EQ(ability.soldierAbility->Get(A::CoinUp), 7);
-    EXPECT_EQ(&Mgr::Ability(), &ability);
+    ability_.UpdateAllEquipCache(mode);
+    EXPECT_EQ(ability_.Get(A::CoinUp), 15 + 7);
+    EXPECT_EQ(ability_.cooking->Get(A::CoinUp), 15);
+    EXPECT_EQ(ability_.soldierAbility->Get(A::CoinUp), 7);
+    EXPECT_EQ(&Mgr::Ability(), &ability_);
 }
 
 TEST_F(AbilityManagerTest, ModeAdjustedQueriesNeedAMode) {
-    ability.SetCurrentMode(nullptr);
-    EXPECT_THROW(ability.GetInMode(A::AtkUp), std::logic_error);
-    EXPECT_EQ(ability.Get(A::AtkUp), 0);
+    ability_.SetCurrentMode(nullptr);
+    EXPECT_THROW(ability_.GetInMode(A::AtkUp), std::logic_error);
+    EXPECT_EQ(ability_.Get(A::AtkUp), 0);
 }
 
 TEST_F(AbilityManagerTest, TapAttackAddsARateOfTheLevelledKindsAttack) {
@@ -135,11 +135,11 @@ TEST_F(AbilityManagerTest, TapAttackAddsARateOfTheLevelledKindsAttack) {
     run->chara.playerLevels[1] = 4;
     run->chara.playerLevels[2] = 0;  // a kind at level 0 adds nothing
     run->chara.playerLevels[3] = 0;
-    EXPECT_DOUBLE_EQ(ability.CalcTapAtk(1).Value(), 100);
+    EXPECT_DOUBLE_EQ(ability_.CalcTapAtk(1).Value(), 100);
     Give(A::TapAtkUpSolder, 50);
-    EXPECT_DOUBLE_EQ(ability.CalcTapAtk(1).Value(), 300);
+    EXPECT_DOUBLE_EQ(ability_.CalcTapAtk(1).Value(), 300);
     Give(A::TapAtkUp, 100);
-    EXPECT_DOUBLE_EQ(ability.CalcTapAtk(1).Value(), 400);
+    EXPECT_DOUBLE_EQ(ability_.CalcTapAtk(1).Value(), 400);
     Mgr::SetChara(nullptr);
 }
 

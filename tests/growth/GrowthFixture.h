@@ -106,9 +106,9 @@ protected:
         run = std::make_unique<OnePlayData>();
         run->Validate();
         mode.run = run.get();
-        ability.Setup(master());
-        ability.SetCurrentMode(&mode);
-        Mgr::SetAbility(&ability);
+        ability_.Setup(master());
+        ability_.SetCurrentMode(&mode);
+        Mgr::SetAbility(&ability_);
     }
     void TearDown() override {
         Mgr::SetAbility(nullptr);
@@ -134,12 +134,12 @@ protected:
     // An artifact-like total: `value` filed as the row says.
     void Give(AbilityType type, int32_t value, FighterType target = FighterType::None,
               int32_t targetIndex = -1) {
-        ability.artifact->UpdateParamValueAt(Row(type, value, 0, target, targetIndex), value, -1);
+        ability_.artifact->UpdateParamValueAt(Row(type, value, 0, target, targetIndex), value, -1);
     }
 
     FakeMode mode;
     std::unique_ptr<OnePlayData> run;
-    AbilityManager ability;
+    AbilityManager ability_;
 };
 
 }  // namespace solvane::testing_growth

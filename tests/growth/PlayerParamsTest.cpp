@@ -132,7 +132,7 @@ TEST_F(PlayerParamsTest, AbilitiesOnTheRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ability.artifact->ClearCache();
+        ability_.artifact->ClearCache();
         for (const auto& [type, value] : c.soldierAbilities)
             Give(type, value, FighterType::Soldier);
         EXPECT_NEAR(Kind0().*c.member, c.expected, 1e-6f);
@@ -159,7 +159,7 @@ TEST_F(PlayerParamsTest, AttackFactorsAndTheirConditions) {
     run->chara.SetPlayerSize(3, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ability.artifact->ClearCache();
+        ability_.artifact->ClearCache();
         for (const auto& [type, value] : c.abilities) {
             Give(type, value, FighterType::Soldier);
             Give(type, value, FighterType::Archer);
@@ -196,7 +196,7 @@ TEST_F(PlayerParamsTest, MaxHpRisesAreReportedOnce) {
     chara.UpdateParam(0, 1);
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0], std::make_tuple(false, 0, 200.0));
-    ability.artifact->ClearCache();
+    ability_.artifact->ClearCache();
     chara.UpdateParam(0, 1);  // a drop raises nothing
     chara.UpdateCharaMaxHp(1, BigInteger(0));
     EXPECT_EQ(raised.size(), 1u);

@@ -32,15 +32,15 @@ protected:
         UniqueSoldierData soldier(-1);
         soldier.SetMaster(master().uniquePlayerTable.rows[0]);
         auto& index = manager().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
-        id = index.AddUniqueSoldierAndSave(soldier).UniqueId();
+        id_ = index.AddUniqueSoldierAndSave(soldier).UniqueId();
         auto& slot = run->chara.uniquePlayers[2];
-        slot->uniqueId = id;
+        slot->uniqueId = id_;
         slot->level = 3;
         chara.Setup(master());
         chara.SetCurrentMode(&mode);
     }
 
-    int32_t id = 0;
+    int32_t id_ = 0;
     CharaManager chara;
 };
 
@@ -51,8 +51,8 @@ TEST_F(UniqueSlotsTest, FilledSlotsAreRecomputedAndEmptyOnesReadAsEmpty) {
             raised.emplace_back(unique, who, diff.Value());
         });
     // The soldier's own ability names a soldier index, yet counts only for this soldier.
-    ability.uniqueSoldierAbility->UpdateParamValueAt(Row(A::AtkUp, 0, 0, FighterType::None, 0), 50,
-                                                     id);
+    ability_.uniqueSoldierAbility->UpdateParamValueAt(Row(A::AtkUp, 0, 0, FighterType::None, 0), 50,
+                                                      id_);
     // Bonuses for the ordinary soldiers never reach a unique soldier.
     Give(A::AtkUpNonUnique, 100, FighterType::Soldier);
     chara.UpdateAll();
@@ -61,10 +61,10 @@ TEST_F(UniqueSlotsTest, FilledSlotsAreRecomputedAndEmptyOnesReadAsEmpty) {
     ASSERT_TRUE(chara.TryGetUniquePlayerParam(2, found));
     // The attack of status level 0 is 4, not the row's 40.
     EXPECT_DOUBLE_EQ(found->values().atk1.Value(), 6);
-    EXPECT_EQ(found->uniqueId(), id);
+    EXPECT_EQ(found->uniqueId(), id_);
     EXPECT_DOUBLE_EQ(chara.GetPlayerParam(0).values().atk1.Value(), 200);
     ASSERT_EQ(raised.size(), 5u);  // four kinds and the slot, each from the default 10
-    EXPECT_EQ(raised.back(), std::make_tuple(true, id, 20.0));
+    EXPECT_EQ(raised.back(), std::make_tuple(true, id_, 20.0));
 
     EXPECT_FALSE(chara.TryGetUniquePlayerParam(0, found));
     EXPECT_NE(found, nullptr);

@@ -105,9 +105,9 @@ protected:
         manager().OnGameStart();
         run = std::make_unique<OnePlayData>();
         run->Validate();
-        mode.run = run.get();
-        Mgr::SetServer(&server);
-        rewards.Setup();
+        mode_.run = run.get();
+        Mgr::SetServer(&server_);
+        rewards_.Setup();
     }
     void TearDown() override {
         Mgr::SetServer(nullptr);
@@ -117,13 +117,13 @@ protected:
     PlayData& play() { return manager().Get<PlayData>(SaveRecordSlot::play); }
     ConsumeData& consume() { return manager().Get<ConsumeData>(SaveRecordSlot::consume); }
     double Grant(int32_t rewardId, double amount, IGameMode* gameMode = nullptr) {
-        return rewards.AddReward(rewardId, BigInteger(amount), gameMode).Value();
+        return rewards_.AddReward(rewardId, BigInteger(amount), gameMode).Value();
     }
 
     std::unique_ptr<OnePlayData> run;
-    RunMode mode;
-    FetchedServer server;
-    RewardManager rewards;
+    RunMode mode_;
+    FetchedServer server_;
+    RewardManager rewards_;
 };
 
 TEST_F(RewardManagerTest, HoldingsGrowAndTheNewHoldingIsReturned) {
@@ -155,15 +155,15 @@ TEST_F(RewardManagerTest, RunBoundKindsNeedAMode) {
     const double coinBefore = run->stats.coin.Value();
     EXPECT_EQ(Grant(100000000, 50), 0) << "coin without a mode changes nothing";
     EXPECT_EQ(run->stats.coin.Value(), coinBefore);
-    EXPECT_EQ(Grant(100000000, 50, &mode), coinBefore + 50);
+    EXPECT_EQ(Grant(100000000, 50, &mode_), coinBefore + 50);
     EXPECT_EQ(Grant(200000003, 4), 0) << "material without a mode";
-    EXPECT_EQ(Grant(200000003, 4, &mode), 4);
-    EXPECT_EQ(Grant(200000003, 0, &mode), 0) << "an amount of 0 changes nothing";
+    EXPECT_EQ(Grant(200000003, 4, &mode_), 4);
+    EXPECT_EQ(Grant(200000003, 0, &mode_), 0) << "an amount of 0 changes nothing";
 
     run->stats.skillEndTime.assign(4, CryptoInt(0));
-    Grant(500000004, 1, &mode);
+    Grant(500000004, 1, &mode_);
     for (const auto& end : run->stats.skillEndTime) EXPECT_EQ(static_cast<int32_t>(end), 0);
-    Grant(500000099, 1, &mode);
+    Grant(500000099, 1, &mode_);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(static_cast<int32_t>(run->stats.skillEndTime[static_cast<std::size_t>(i)]),
                   1000 * (i + 1))
@@ -173,7 +173,7 @@ TEST_F(RewardManagerTest, RunBoundKindsNeedAMode) {
 TEST_F(RewardManagerTest, APotionAddsItsUseTimeOnceAndTellsTheListeners) {
     consume().potionLeftMillisecs.assign(2, CryptoInt(0));
     std::vector<int32_t> raised;
-    auto token = rewards.onPotionAdded.Subscribe(
+    auto token = rewards_.onPotionAdded.Subscribe(
         [&](const PotionMaster& potion) { raised.push_back(potion.index); });
     EXPECT_EQ(Grant(501000001, 3), 120000);
     EXPECT_EQ(raised, std::vector<int32_t>{1});
@@ -181,7 +181,7 @@ TEST_F(RewardManagerTest, APotionAddsItsUseTimeOnceAndTellsTheListeners) {
     EXPECT_EQ(Grant(501000002, 1), 0);
     EXPECT_TRUE(log.Contains("RewardManager Unknown Potion rewardIndex: 2"));
     EXPECT_EQ(raised.size(), 1u);
-    rewards.onPotionAdded.Unsubscribe(token);
+    rewards_.onPotionAdded.Unsubscribe(token);
 }
 
 TEST_F(RewardManagerTest, IdsThatDoNotFitAreLoggedAndStillReported) {
@@ -221,19 +221,19 @@ TEST_F(RewardManagerTest, RemovingAdsCountsDaysFromTheServerTime) {
     Grant(702000030, 1);
     EXPECT_TRUE(flag.IsTrue(FlagType::ShopRemoveAds));
     EXPECT_FALSE(flag.IsTrue(FlagType::ShopRemoveAdsOneDay));
-    EXPECT_EQ(play().endRemoveAdsDate, server.now.Add(TimeSpan::FromDays(30)));
+    EXPECT_EQ(play().endRemoveAdsDate, server_.now.Add(TimeSpan::FromDays(30)));
 
     Grant(702000001, 1);
     EXPECT_TRUE(flag.IsTrue(FlagType::ShopRemoveAdsOneDay));
-    EXPECT_EQ(play().endRemoveAdsDate, server.now.Add(TimeSpan::FromDays(1)));
+    EXPECT_EQ(play().endRemoveAdsDate, server_.now.Add(TimeSpan::FromDays(1)));
 
     Grant(702000000, 1);
     EXPECT_TRUE(flag.IsTrue(FlagType::NoLimitAdsRemoved));
-    EXPECT_EQ(play().endRemoveAdsDate, server.now.Add(TimeSpan::FromDays(1)));
+    EXPECT_EQ(play().endRemoveAdsDate, server_.now.Add(TimeSpan::FromDays(1)));
 }
 
 TEST_F(RewardManagerTest, BeforeTheServerTimeIsKnownTheDeviceClockStandsIn) {
-    server.fetched = false;
+    server_.fetched = false;
     engine::LogCapture log;
     const DateTime before = DateTime::Now();
     Grant(705000003, 1);
@@ -259,16 +259,16 @@ TEST_F(RewardManagerTest, CurrencyValuesReadTheirHoldings) {
     CurrencyMaster medal;
     medal.rewardId = 110000000;
     medal.rewardType = RewardType::Medal;
-    EXPECT_EQ(rewards.GetCurrencyValue(gem, nullptr).Value(), 12);
-    EXPECT_EQ(rewards.GetCurrencyValue(potion, nullptr).Value(), 3);
-    EXPECT_EQ(rewards.GetCurrencyValue(coin, &mode).Value(), run->stats.coin.Value());
+    EXPECT_EQ(rewards_.GetCurrencyValue(gem, nullptr).Value(), 12);
+    EXPECT_EQ(rewards_.GetCurrencyValue(potion, nullptr).Value(), 3);
+    EXPECT_EQ(rewards_.GetCurrencyValue(coin, &mode_).Value(), run->stats.coin.Value());
     engine::LogCapture log;
-    EXPECT_EQ(rewards.GetCurrencyValue(medal, nullptr).Value(), 0);
+    EXPECT_EQ(rewards_.GetCurrencyValue(medal, nullptr).Value(), 0);
     EXPECT_TRUE(log.Contains("CurrencyType.Medalの個数取得は未実装です。"));
 }
 
 TEST_F(RewardManagerTest, RegistersAsTheRewardManager) {
-    EXPECT_EQ(&Mgr::Reward(), &rewards);
+    EXPECT_EQ(&Mgr::Reward(), &rewards_);
 }
 
 }  // namespace

@@ -16,23 +16,23 @@ namespace {
 
 class AbilityLookUps : public ::testing::Test {
 protected:
-    testing::FakeText text;
-    testing::FakeLookup lookup;
+    testing::FakeText text_;
+    testing::FakeLookup lookup_;
     void SetUp() override { AbilityExtensions::ResetForTests(); }
     void TearDown() override { AbilityExtensions::ResetForTests(); }
 };
 
 TEST_F(AbilityLookUps, CategoryIsAskedOncePerType) {
-    lookup.SetCategory(39, AbilityCategoryType::PlayerTarget);
-    lookup.SetCategory(205, AbilityCategoryType::Rarity);
+    lookup_.SetCategory(39, AbilityCategoryType::PlayerTarget);
+    lookup_.SetCategory(205, AbilityCategoryType::Rarity);
     EXPECT_TRUE(AbilityExtensions::IsPlayerAbility(AbilityType::PlayerEliteUp));
     EXPECT_FALSE(AbilityExtensions::IsPlayerAbility(AbilityType::ReturnAF_RareUp));
-    const int asked = lookup.abilityTypeLookUps;
-    lookup.SetCategory(39, AbilityCategoryType::Normal);
-    lookup.abilityTypes[39].filterType = static_cast<AbilityFilterType>(2);
+    const int asked = lookup_.abilityTypeLookUps;
+    lookup_.SetCategory(39, AbilityCategoryType::Normal);
+    lookup_.abilityTypes[39].filterType = static_cast<AbilityFilterType>(2);
     EXPECT_TRUE(AbilityExtensions::IsPlayerAbility(AbilityType::PlayerEliteUp))
         << "answered from the stored category";
-    EXPECT_EQ(lookup.abilityTypeLookUps, asked);
+    EXPECT_EQ(lookup_.abilityTypeLookUps, asked);
     EXPECT_EQ(AbilityExtensions::CheckCategory(AbilityType::PlayerEliteUp),
               AbilityCategoryType::Normal)
         << "CheckCategory itself always reads the row";
@@ -45,7 +45,7 @@ TEST_F(AbilityLookUps, CategoryIsAskedOncePerType) {
 
 TEST_F(AbilityLookUps, PowerUpRows) {
     PowerUpMaster rows[8];
-    for (int i = 0; i < 8; ++i) lookup.powerUps[i] = &rows[i];
+    for (int i = 0; i < 8; ++i) lookup_.powerUps[i] = &rows[i];
     struct Case {
         PowerUpType type;
         int32_t skill;
@@ -61,10 +61,10 @@ TEST_F(AbilityLookUps, PowerUpRows) {
 }
 
 TEST_F(AbilityLookUps, FoundConditionTexts) {
-    text.texts = {{"chara-name-hero", "Hero"},
-                  {"monster-name-golem", "Golem"},
-                  {"r-name-fury", "Fury"},
-                  {"r-name-lamp", "Lamp"}};
+    text_.texts = {{"chara-name-hero", "Hero"},
+                   {"monster-name-golem", "Golem"},
+                   {"r-name-fury", "Fury"},
+                   {"r-name-lamp", "Lamp"}};
     PlayerParamMaster hero;
     hero.key = "hero";
     hero.attackType = AttackType::Damage;
@@ -75,13 +75,13 @@ TEST_F(AbilityLookUps, FoundConditionTexts) {
     StageBossMaster boss;
     boss.bossKey = "golem";
     stage.bosses = {boss};
-    lookup.stages[4] = &stage;
+    lookup_.stages[4] = &stage;
     SoldierAbilityMaster fury;
     fury.baseKey = "fury";
-    lookup.generalAbilities[302999012] = &fury;
+    lookup_.generalAbilities[302999012] = &fury;
     OtherRewardMaster lamp;
     lamp.key = "lamp";
-    lookup.rewards[301000004] = &lamp;
+    lookup_.rewards[301000004] = &lamp;
 
     struct Case {
         AbilityFoundCondType type;

@@ -65,27 +65,27 @@ TEST(EquipLevel, ComesFromTheRecordOfTheRewardKind) {
 class RewardIcons : public ::testing::Test {
 protected:
     void SetUp() override {
-        oldRoots = engine::Assets::Roots();
+        oldRoots_ = engine::Assets::Roots();
         // One folder per process and test: ctest runs the tests of this fixture side by side.
-        root = fs::temp_directory_path() /
-               ("solvane-reward-icons-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "items/materials");
+        root_ = fs::temp_directory_path() /
+                ("solvane-reward-icons-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "items/materials");
         // Signature and header chunk of a 32 x 16 PNG picture.
-        std::ofstream(root / "items/materials/icon-ore.png", std::ios::binary)
+        std::ofstream(root_ / "items/materials/icon-ore.png", std::ios::binary)
             << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x20\0\0\0\x10\x08\x06\0\0\0", 29);
-        std::ofstream(root / "items/materials/icon-bad.png", std::ios::binary) << "damaged";
-        engine::Assets::SetRoots({root});
+        std::ofstream(root_ / "items/materials/icon-bad.png", std::ios::binary) << "damaged";
+        engine::Assets::SetRoots({root_});
         engine::Assets::ClearCache();
     }
     void TearDown() override {
-        engine::Assets::SetRoots(oldRoots);
+        engine::Assets::SetRoots(oldRoots_);
         engine::Assets::ClearCache();
-        fs::remove_all(root);
+        fs::remove_all(root_);
     }
-    fs::path root;
-    std::vector<fs::path> oldRoots;
+    fs::path root_;
+    std::vector<fs::path> oldRoots_;
 };
 
 TEST_F(RewardIcons, IconSpriteLoadsTheIconKey) {

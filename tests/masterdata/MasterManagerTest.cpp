@@ -69,7 +69,7 @@ protected:
         return m;
     }
 
-    testing::FakeText text;
+    testing::FakeText text_;
 };
 
 TEST_F(MasterManagerTest, EventWithShopGetsTicketEntryAndTwoCurrencies) {
@@ -192,7 +192,7 @@ TEST_F(MasterManagerTest, DuplicateRewardIdIsLoggedAndTheFirstRowWins) {
     other.key = "clash";
     other.rewardId = 200'000'001;
     m.otherRewardTable.rows = {other};
-    text.texts["r-name-clash"] = "Clash";
+    text_.texts["r-name-clash"] = "Clash";
 
     engine::LogCapture log;
     m.Load();

@@ -157,29 +157,29 @@ protected:
         LevelPurchase::SetLevelUpNumRule([](int32_t) { return 10; });
         LevelPurchase::SetEnoughRule(
             [this](const IGameMode&, CurrencyType currency, const BigInteger& amount) {
-                return currency == CurrencyType::Coin && coins >= amount.Value();
+                return currency == CurrencyType::Coin && coins_ >= amount.Value();
             });
     }
     void TearDown() override {
         LevelPurchase::SetLevelUpNumRule(nullptr);
         LevelPurchase::SetEnoughRule(nullptr);
     }
-    double coins = 0;
-    FakeMode mode;
+    double coins_ = 0;
+    FakeMode mode_;
 };
 
 TEST_F(LevelPurchaseTest, QuestsAskFromTheNextLevelPowerUpsFromTheCurrentOne) {
     QuestMaster quest;
     PowerUpMaster powerUp;
-    coins = 100;
-    EXPECT_TRUE(quest.IsSatisfiedCost(mode, 9));
-    EXPECT_EQ(mode.askedLevel, 10);
-    EXPECT_EQ(mode.askedNum, 10);
-    EXPECT_TRUE(powerUp.IsSatisfiedCost(mode, 9));
-    EXPECT_EQ(mode.askedLevel, 9);
-    coins = 99;
-    EXPECT_FALSE(quest.IsSatisfiedCost(mode, 9));
-    EXPECT_FALSE(powerUp.IsSatisfiedCost(mode, 9));
+    coins_ = 100;
+    EXPECT_TRUE(quest.IsSatisfiedCost(mode_, 9));
+    EXPECT_EQ(mode_.askedLevel, 10);
+    EXPECT_EQ(mode_.askedNum, 10);
+    EXPECT_TRUE(powerUp.IsSatisfiedCost(mode_, 9));
+    EXPECT_EQ(mode_.askedLevel, 9);
+    coins_ = 99;
+    EXPECT_FALSE(quest.IsSatisfiedCost(mode_, 9));
+    EXPECT_FALSE(powerUp.IsSatisfiedCost(mode_, 9));
 }
 
 TEST(LevelPurchase, UnregisteredRulesAreAClearError) {

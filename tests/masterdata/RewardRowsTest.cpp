@@ -121,16 +121,16 @@ TEST(Artifact, IdRanges) {
 
 class EquipDesc : public ::testing::Test {
 protected:
-    testing::FakeText text;
-    testing::FakeLookup lookup;
-    EquipMaster equip;
+    testing::FakeText text_;
+    testing::FakeLookup lookup_;
+    EquipMaster equip_;
     void SetUp() override {
-        equip.key = "sword";
-        equip.abilityType = AbilityType::AtkUp;
-        equip.targetIndex = -1;
-        equip.initialValue = 20;
-        equip.diffValue = 5;
-        text.texts["r-desc-sword"] = "plain";
+        equip_.key = "sword";
+        equip_.abilityType = AbilityType::AtkUp;
+        equip_.targetIndex = -1;
+        equip_.initialValue = 20;
+        equip_.diffValue = 5;
+        text_.texts["r-desc-sword"] = "plain";
     }
 };
 
@@ -149,52 +149,52 @@ TEST_F(EquipDesc, ValueAtLevelAndDisplay) {
         {true, true, 50, 0, 2, "ability-desc-AtkUp(0.15)"},  // both: (50 + 100) / 100 / 10
     };
     for (const auto& c : cases) {
-        equip.isMultDisplay = c.mult;
-        equip.isPerMille = c.perMille;
-        equip.initialValue = c.initial;
-        equip.diffValue = c.diff;
-        EXPECT_EQ(equip.GetDesc(c.level), c.expected) << c.level;
+        equip_.isMultDisplay = c.mult;
+        equip_.isPerMille = c.perMille;
+        equip_.initialValue = c.initial;
+        equip_.diffValue = c.diff;
+        EXPECT_EQ(equip_.GetDesc(c.level), c.expected) << c.level;
     }
-    EXPECT_EQ(equip.ValueAt(0), 0);
-    EXPECT_EQ(equip.ValueAt(-3), 0);
-    equip.abilityType = AbilityType::None;
-    EXPECT_EQ(equip.GetDesc(3), "plain");
-    EXPECT_EQ(equip.GetLevelUpDesc(1, 2), "plain");
+    EXPECT_EQ(equip_.ValueAt(0), 0);
+    EXPECT_EQ(equip_.ValueAt(-3), 0);
+    equip_.abilityType = AbilityType::None;
+    EXPECT_EQ(equip_.GetDesc(3), "plain");
+    EXPECT_EQ(equip_.GetLevelUpDesc(1, 2), "plain");
 }
 
 TEST_F(EquipDesc, LevelUpShowsOldAndNewValues) {
     const std::string arrow = " <size=0.8em>➡</size></color> ";
-    EXPECT_EQ(equip.GetLevelUpDesc(0, 1), "ability-desc-AtkUp(<color=white>0" + arrow + "20)");
-    EXPECT_EQ(equip.GetLevelUpDesc(2, 0), "ability-desc-AtkUp(<color=white>0" + arrow + "0)")
+    EXPECT_EQ(equip_.GetLevelUpDesc(0, 1), "ability-desc-AtkUp(<color=white>0" + arrow + "20)");
+    EXPECT_EQ(equip_.GetLevelUpDesc(2, 0), "ability-desc-AtkUp(<color=white>0" + arrow + "0)")
         << "a new level 0 takes 0 as the old value and the value at level 0 as the new one";
-    EXPECT_EQ(equip.GetLevelUpDesc(2, 3), "ability-desc-AtkUp(<color=white>25" + arrow + "30)");
-    equip.isMultDisplay = true;
-    EXPECT_EQ(equip.GetLevelUpDesc(0, 1), "ability-desc-AtkUp(<color=white>1" + arrow + "1.2)");
+    EXPECT_EQ(equip_.GetLevelUpDesc(2, 3), "ability-desc-AtkUp(<color=white>25" + arrow + "30)");
+    equip_.isMultDisplay = true;
+    EXPECT_EQ(equip_.GetLevelUpDesc(0, 1), "ability-desc-AtkUp(<color=white>1" + arrow + "1.2)");
 }
 
 TEST_F(EquipDesc, DescriptionRules) {
-    text.texts["ability-desc-SetFlagOn-42"] = "flag text";
-    text.texts["fighter-type-archer"] = "Archers";
-    text.texts["rarity-legend"] = "Legend";
-    text.texts["quest-name-7"] = "Quest 7";
-    text.texts["hard_mode_conjunction"] = "Hard ";
-    text.texts["attr-Fire"] = "Fire";
-    text.texts["attack-attr-Ice"] = "Ice attack";
-    text.texts["attack-attr-Fire"] = "Fire attack";
-    text.texts["attr-Ice"] = "Ice";
-    lookup.SetCategory(1, AbilityCategoryType::Normal);
-    lookup.SetCategory(101, AbilityCategoryType::Rarity);
-    lookup.SetCategory(102, AbilityCategoryType::NewQuest);
-    lookup.SetCategory(103, AbilityCategoryType::SkillFxTime);
-    lookup.SetCategory(104, AbilityCategoryType::StageTarget);
-    lookup.SetCategory(105, AbilityCategoryType::SoldierAbility);
-    lookup.SetCategory(106, AbilityCategoryType::PlayerTarget);
-    lookup.skills[2] = "Meteor";
-    lookup.players = {{0, "Hero"}, {9999, "nobody"}};
+    text_.texts["ability-desc-SetFlagOn-42"] = "flag text";
+    text_.texts["fighter-type-archer"] = "Archers";
+    text_.texts["rarity-legend"] = "Legend";
+    text_.texts["quest-name-7"] = "Quest 7";
+    text_.texts["hard_mode_conjunction"] = "Hard ";
+    text_.texts["attr-Fire"] = "Fire";
+    text_.texts["attack-attr-Ice"] = "Ice attack";
+    text_.texts["attack-attr-Fire"] = "Fire attack";
+    text_.texts["attr-Ice"] = "Ice";
+    lookup_.SetCategory(1, AbilityCategoryType::Normal);
+    lookup_.SetCategory(101, AbilityCategoryType::Rarity);
+    lookup_.SetCategory(102, AbilityCategoryType::NewQuest);
+    lookup_.SetCategory(103, AbilityCategoryType::SkillFxTime);
+    lookup_.SetCategory(104, AbilityCategoryType::StageTarget);
+    lookup_.SetCategory(105, AbilityCategoryType::SoldierAbility);
+    lookup_.SetCategory(106, AbilityCategoryType::PlayerTarget);
+    lookup_.skills[2] = "Meteor";
+    lookup_.players = {{0, "Hero"}, {9999, "nobody"}};
     SoldierAbilityMaster fury;
     fury.baseKey = "fury";
-    lookup.generalAbilities[302000003] = &fury;
-    text.texts["r-name-fury"] = "Fury";
+    lookup_.generalAbilities[302000003] = &fury;
+    text_.texts["r-name-fury"] = "Fury";
 
     struct Case {
         int ability;
@@ -222,27 +222,27 @@ TEST_F(EquipDesc, DescriptionRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        equip.abilityType = static_cast<AbilityType>(c.ability);
-        equip.target = c.target;
-        equip.targetIndex = c.targetIndex;
-        equip.oppositeIndex = c.oppositeIndex;
-        EXPECT_EQ(equip.GetDesc(1), c.expected);
+        equip_.abilityType = static_cast<AbilityType>(c.ability);
+        equip_.target = c.target;
+        equip_.targetIndex = c.targetIndex;
+        equip_.oppositeIndex = c.oppositeIndex;
+        EXPECT_EQ(equip_.GetDesc(1), c.expected);
     }
 
     engine::LogCapture log;
-    equip.abilityType = static_cast<AbilityType>(104);
-    equip.target = FighterType::None;
-    equip.targetIndex = 9000007;
-    equip.oppositeIndex = -1;
-    EXPECT_EQ(equip.GetDesc(1), "ability-desc-104(|20)");
+    equip_.abilityType = static_cast<AbilityType>(104);
+    equip_.target = FighterType::None;
+    equip_.targetIndex = 9000007;
+    equip_.oppositeIndex = -1;
+    EXPECT_EQ(equip_.GetDesc(1), "ability-desc-104(|20)");
     EXPECT_TRUE(log.Contains("不正な targetIndex: 9000007"));
 }
 
 TEST_F(EquipDesc, EventShopArtifactNamesItsEvent) {
-    text.texts["event-name-3"] = "Harvest";
+    text_.texts["event-name-3"] = "Harvest";
     GameEventMaster event;
     event.eventId = 3;
-    lookup.eventsById[3] = &event;
+    lookup_.eventsById[3] = &event;
     EventShopArtifactMaster item;
     item.abilityType = AbilityType::AtkUp;
     item.targetIndex = -1;

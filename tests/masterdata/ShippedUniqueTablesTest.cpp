@@ -22,13 +22,13 @@ namespace {
 
 class ShippedUniqueTables : public ::testing::Test {
 protected:
-    engine::LogCapture log;
+    engine::LogCapture log_;
     UniquePlayerParamTable masters = LoadTable<UniquePlayerParamTable>();
     UniqueSoldierAbilityTable abilities = LoadTable<UniqueSoldierAbilityTable>();
     UniqueNameTable names = LoadTable<UniqueNameTable>();
     UniqueSoldierTemplateTable templates = LoadTable<UniqueSoldierTemplateTable>();
 
-    void TearDown() override { EXPECT_EQ(log.Errors(), 0); }
+    void TearDown() override { EXPECT_EQ(log_.Errors(), 0); }
 
     void ExpectTemplateRefersToRealRows(const UniqueSoldierTemplate& t, const std::string& where) {
         if (t.HasMasterIndex()) {

@@ -31,7 +31,7 @@ public:
 class StageTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Mgr::SetAbility(&abilities);
+        Mgr::SetAbility(&abilities_);
         engine::Random::InitState(12345);
     }
     void TearDown() override { Mgr::SetAbility(nullptr); }
@@ -54,7 +54,7 @@ protected:
         return counts.at(static_cast<std::size_t>(type));
     }
 
-    FakeAbilities abilities;
+    FakeAbilities abilities_;
 };
 
 TEST_F(StageTableTest, ReturnGemsAndChestsByDepth) {
@@ -115,7 +115,7 @@ TEST_F(StageTableTest, RareChestAbilityRaisesOnlyTheRareWeights) {
     };
     for (const Case& c : {Case{0, 0.4}, Case{50, 0.5}, Case{100, 4.0 / 7.0}}) {
         SCOPED_TRACE(c.ability);
-        abilities.values[AbilityType::ReturnAF_RareUp] = c.ability;
+        abilities_.values[AbilityType::ReturnAF_RareUp] = c.ability;
         auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, 10);
         EXPECT_NEAR(Count(counts, ChestSampleType::AFRare) / 20000.0, c.share, 0.015);
         EXPECT_EQ(Count(counts, ChestSampleType::AFRare) + Count(counts, ChestSampleType::AFNormal),
@@ -131,7 +131,7 @@ TEST_F(StageTableTest, RareChestDrawsMatchAChooserOverTheRaisedWeights) {
     table.rows = {
         Stage(0, 0, 10, 0, 0, 64, {2, 3, 1},
               {ChestSampleType::AFRare, ChestSampleType::AFNormal, ChestSampleType::AFUncommon})};
-    abilities.values[AbilityType::ReturnAF_RareUp] = 50;
+    abilities_.values[AbilityType::ReturnAF_RareUp] = 50;
     engine::Random::InitState(99);
     auto [counts, gems] = table.CalculateReturnChestNumbers(nullptr, 10);
 

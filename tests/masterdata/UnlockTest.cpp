@@ -13,31 +13,31 @@ namespace {
 
 class Unlock : public ::testing::Test {
 protected:
-    testing::FakeRecords records;
-    testing::FakeLookup lookup;
-    ShopArtifactMaster shopArtifact;
-    ArtifactMaster artifact;
-    EventShopArtifactMaster eventShopArtifact;
-    MaterialMaster material;
-    GameEventMaster event3;
+    testing::FakeRecords records_;
+    testing::FakeLookup lookup_;
+    ShopArtifactMaster shopArtifact_;
+    ArtifactMaster artifact_;
+    EventShopArtifactMaster eventShopArtifact_;
+    MaterialMaster material_;
+    GameEventMaster event3_;
 
     void SetUp() override {
-        shopArtifact.rewardId = ShopArtifactMaster::ToRewardId(5);
-        shopArtifact.maxLevel = 3;
-        lookup.shopArtifacts[shopArtifact.rewardId] = &shopArtifact;
-        artifact.rewardId = 301000010;
-        lookup.rewards[artifact.rewardId] = &artifact;
-        material.rewardId = 200000001;
-        lookup.rewards[material.rewardId] = &material;
-        eventShopArtifact.rewardId = EventShopArtifactMaster::ToRewardId(2, 3);
-        event3.eventId = 3;
-        event3.shopArtifacts = {eventShopArtifact};
-        lookup.eventsByPosition[3] = &event3;
-        records.definedFlags = {0, 211, 1483};
-        records.onFlags = {211, 999};
-        records.stats[PlayStatsCategory::MaxDepth] = 150;
-        records.stats[PlayStatsCategory::MaxDepth_Hard] = 30;
-        records.eventDepths[3] = 150;
+        shopArtifact_.rewardId = ShopArtifactMaster::ToRewardId(5);
+        shopArtifact_.maxLevel = 3;
+        lookup_.shopArtifacts[shopArtifact_.rewardId] = &shopArtifact_;
+        artifact_.rewardId = 301000010;
+        lookup_.rewards[artifact_.rewardId] = &artifact_;
+        material_.rewardId = 200000001;
+        lookup_.rewards[material_.rewardId] = &material_;
+        eventShopArtifact_.rewardId = EventShopArtifactMaster::ToRewardId(2, 3);
+        event3_.eventId = 3;
+        event3_.shopArtifacts = {eventShopArtifact_};
+        lookup_.eventsByPosition[3] = &event3_;
+        records_.definedFlags = {0, 211, 1483};
+        records_.onFlags = {211, 999};
+        records_.stats[PlayStatsCategory::MaxDepth] = 150;
+        records_.stats[PlayStatsCategory::MaxDepth_Hard] = 30;
+        records_.eventDepths[3] = 150;
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(Unlock, Rules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        records.sizes = c.sizes;
+        records_.sizes = c.sizes;
         EXPECT_EQ(UnlockTypeExtensions::Meets(static_cast<ShopUnlockType>(c.type), c.value), c.met);
     }
 }

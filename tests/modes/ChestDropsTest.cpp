@@ -68,7 +68,7 @@ TEST_F(ChestDropsTest, OneStageChestPerAreaReachedThenNothingWithoutRepeatAbilit
 
 TEST_F(ChestDropsTest, RepeatChestsGrowMoreLikelyAndAreSureFromTheSeventh) {
     run->dungeon.maxDropChestAreaIndex = 4;
-    abilities.values[AbilityType::RepetitionMaterial] = 150;
+    abilities_.values[AbilityType::RepetitionMaterial] = 150;
     // Six repeat chests behind: the chance is 1.5^6 x 10, above 100, so every kill drops one.
     run->dungeon.addedMaterialChestSize = 6;
     for (int kill = 0; kill < 30; ++kill) {
@@ -80,7 +80,7 @@ TEST_F(ChestDropsTest, RepeatChestsGrowMoreLikelyAndAreSureFromTheSeventh) {
 
     // From the start the first one is a 10 % chance: some kills in a hundred drop, most do not.
     run->dungeon.addedMaterialChestSize = 0;
-    abilities.values[AbilityType::RepetitionMaterial] = 100;
+    abilities_.values[AbilityType::RepetitionMaterial] = 100;
     int drops = 0;
     for (int kill = 0; kill < 200; ++kill) drops += Kill(Monster(4)) ? 1 : 0;
     EXPECT_GT(drops, 5);
@@ -90,7 +90,7 @@ TEST_F(ChestDropsTest, RepeatChestsGrowMoreLikelyAndAreSureFromTheSeventh) {
 TEST_F(ChestDropsTest, BossChests) {
     // A first defeat with the 300 km event ability at 100 in area 100: the first-defeat chest
     // and one sampled boss chest.
-    abilities.values[AbilityType::AdditionalDropBossChest_300km] = 100;
+    abilities_.values[AbilityType::AdditionalDropBossChest_300km] = 100;
     DroppedChests first = Kill(Boss(100, true));
     ASSERT_TRUE(first);
     EXPECT_EQ(*first,
@@ -99,17 +99,17 @@ TEST_F(ChestDropsTest, BossChests) {
     EXPECT_EQ(Kill(Boss(99, true))->size(), 1u);
 
     // Later defeats sample the table; the two extra-copy abilities repeat the sampled kind.
-    abilities.values[AbilityType::AdditionalDropBossChest_300km] = 0;
-    abilities.values[AbilityType::AdditionalDropBossChest] = 100;
-    abilities.values[AbilityType::AdditionalDropBossChest2] = 100;
-    abilities.values[AbilityType::AdditionalDropBossChest_900km] = 100;
+    abilities_.values[AbilityType::AdditionalDropBossChest_300km] = 0;
+    abilities_.values[AbilityType::AdditionalDropBossChest] = 100;
+    abilities_.values[AbilityType::AdditionalDropBossChest2] = 100;
+    abilities_.values[AbilityType::AdditionalDropBossChest_900km] = 100;
     DroppedChests later = Kill(Boss(300, false));
     ASSERT_TRUE(later);
     EXPECT_EQ(later->size(), 4u);
 }
 
 TEST_F(ChestDropsTest, EpicTreasureUpRaisesOnlyAnEpicThirdEntry) {
-    abilities.values[AbilityType::EpicTreasureUp] = 1000000;
+    abilities_.values[AbilityType::EpicTreasureUp] = 1000000;
     boss.bossChestWeights = {1.0f, 0.0f, 1.0f};
     auto thirds = [&](ChestSampleType third) {
         boss.bossChestTypes = {ChestSampleType::AFNormal, ChestSampleType::AFUncommon, third};

@@ -39,7 +39,7 @@ protected:
         }
         manager().OnGameStart();
         Mgr::SetAbility(&abilities);
-        root.useCase = &useCases;
+        root_.useCase = &useCases_;
     }
     void TearDown() override {
         Mgr::SetAbility(nullptr);
@@ -48,17 +48,17 @@ protected:
 
     template <class M>
     std::unique_ptr<M> Loaded(bool* initialized = nullptr) {
-        auto mode = std::make_unique<M>(&root);
+        auto mode = std::make_unique<M>(&root_);
         abilities.SetCurrentMode(mode.get());
-        const bool init = mode->OnDataLoad(&root, false);
+        const bool init = mode->OnDataLoad(&root_, false);
         if (initialized) *initialized = init;
         return mode;
     }
     PlayData& play() { return manager().Get<PlayData>(SaveRecordSlot::play); }
 
     FakeAbilities abilities;
-    UseCases useCases;
-    Main root;
+    UseCases useCases_;
+    Main root_;
 };
 
 TEST_F(DungeonModeTest, ANewRunStartsWithScaledCoinsAndIsResumedAtTheNextLoad) {
@@ -79,7 +79,7 @@ TEST_F(DungeonModeTest, ANewRunStartsWithScaledCoinsAndIsResumedAtTheNextLoad) {
     EXPECT_DOUBLE_EQ(again->one()->stats.coin.Value(), 1234);
 
     // The end of the run removes its file; a finished mode never writes it again.
-    again->OnFinish(&root);
+    again->OnFinish(&root_);
     EXPECT_EQ(again->modeStatus(), GameModeStatus::Finished);
     EXPECT_FALSE(Exists("one.es3"));
     EXPECT_FALSE(again->CanSaveModeData());
@@ -112,11 +112,11 @@ TEST_F(DungeonModeTest, StartingWithADeadHeroRaisesTheDeath) {
     auto counted =
         BattleLogic::onFighterDead().Subscribe([&](Fighter& f) { deaths += &f == &hero; });
 
-    EXPECT_TRUE(mode->OnStart(&root));
+    EXPECT_TRUE(mode->OnStart(&root_));
     EXPECT_EQ(mode->modeStatus(), GameModeStatus::OnUpdate);
     EXPECT_EQ(deaths, 0);
     hero.hp = BigInteger(0);
-    EXPECT_FALSE(mode->OnStart(&root));
+    EXPECT_FALSE(mode->OnStart(&root_));
     EXPECT_EQ(deaths, 1);
     BattleLogic::onFighterDead().Unsubscribe(counted);
 }
@@ -140,14 +140,14 @@ TEST_F(DungeonModeTest, TimeAwayCatchesUpTimersAndPaysTheBonusFromFiveMinutes) {
     EXPECT_EQ(static_cast<int32_t>(play().questElapsedMillisec), -1);
     EXPECT_EQ(static_cast<int32_t>(play().uniqueSortieMilliSec), 10 + 299000);
     EXPECT_EQ(static_cast<int64_t>(run.statistics.playMilisec), 299000);
-    EXPECT_EQ(useCases.returnBonus.receivedCount, 0);
+    EXPECT_EQ(useCases_.returnBonus.receivedCount, 0);
 
     away(-60);  // the clock was set back: nothing changes
     EXPECT_EQ(static_cast<int64_t>(run.statistics.playMilisec), 299000);
 
     away(300);
-    EXPECT_EQ(useCases.returnBonus.receivedCount, 1);
-    EXPECT_EQ(useCases.returnBonus.nextMaxCount, 1);
+    EXPECT_EQ(useCases_.returnBonus.receivedCount, 1);
+    EXPECT_EQ(useCases_.returnBonus.nextMaxCount, 1);
 
     // Forty days saturate the 32-bit timers, which then count as long finished.
     away(40 * 86400.0);

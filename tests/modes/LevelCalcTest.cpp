@@ -20,8 +20,8 @@ double F(float v) {
 
 class LevelCalcTest : public ModesTest {
 protected:
-    NormalLevelCalc normal{&mode};
-    HardLevelCalc hard{&mode, BigInteger(5e21)};
+    NormalLevelCalc normal_{&mode_};
+    HardLevelCalc hard{&mode_, BigInteger(5e21)};
 };
 
 TEST_F(LevelCalcTest, CurvesOfTheNormalAndHardCalculators) {
@@ -31,23 +31,24 @@ TEST_F(LevelCalcTest, CurvesOfTheNormalAndHardCalculators) {
     };
     const double b = 1000;
     const Case cases[] = {
-        {"quest reward level 1", normal.CalcQuestReward(100, 10, 1), 100},
-        {"quest reward level 2", normal.CalcQuestReward(100, 10, 2), 110},
-        {"quest reward level 10 doubles", normal.CalcQuestReward(100, 10, 10), 380},
-        {"quest reward level 100", normal.CalcQuestReward(100, 10, 100),
+        {"quest reward level 1", normal_.CalcQuestReward(100, 10, 1), 100},
+        {"quest reward level 2", normal_.CalcQuestReward(100, 10, 2), 110},
+        {"quest reward level 10 doubles", normal_.CalcQuestReward(100, 10, 10), 380},
+        {"quest reward level 100", normal_.CalcQuestReward(100, 10, 100),
          50.0 * 1024 * (100 + (100.0 * 1 - 2) * 10)},
-        {"atk level 9", normal.Calc3Atk(100, 9.0f), 100 * std::pow(F(1.29f), 8)},
-        {"atk level 10 takes x1.5", normal.Calc3Atk(100, 10.0f), 100 * std::pow(F(1.29f), 9) * 1.5},
-        {"hp level 20", normal.Calc3Hp(100, 20), 100 * std::pow(F(1.3f), 19) * 2.25},
-        {"portal level 1", normal.CalcPortalCost(1000, 1), b},
-        {"portal level 2", normal.CalcPortalCost(1000, 2), b * std::pow(F(1.24f), F(1.0f / 3.0f))},
-        {"portal level 4", normal.CalcPortalCost(1000, 4), b * F(1.24f)},
-        {"tap level 3", normal.CalcTapCost(1000, 3), b * F(1.2f) * F(1.2f)},
-        {"skill level 2", normal.CalcSkillCost(1000, 2), b * F(1.4f)},
-        {"quest cost level 10", normal.CalcQuestCost(1000.0, 10), b * std::pow(F(1.16f), 9) * 1.5},
-        {"normal coin level 10", normal.CalcCoin(10), 240 * std::pow(F(1.266f), 10) * 1.5},
-        {"normal gacha", normal.CalcGachaCost(3, 4), 500 * 16},
-        {"return power-up level 2", normal.CalcPowerUpCost(1000, 2, PowerUpType::Return),
+        {"atk level 9", normal_.Calc3Atk(100, 9.0f), 100 * std::pow(F(1.29f), 8)},
+        {"atk level 10 takes x1.5", normal_.Calc3Atk(100, 10.0f),
+         100 * std::pow(F(1.29f), 9) * 1.5},
+        {"hp level 20", normal_.Calc3Hp(100, 20), 100 * std::pow(F(1.3f), 19) * 2.25},
+        {"portal level 1", normal_.CalcPortalCost(1000, 1), b},
+        {"portal level 2", normal_.CalcPortalCost(1000, 2), b * std::pow(F(1.24f), F(1.0f / 3.0f))},
+        {"portal level 4", normal_.CalcPortalCost(1000, 4), b * F(1.24f)},
+        {"tap level 3", normal_.CalcTapCost(1000, 3), b * F(1.2f) * F(1.2f)},
+        {"skill level 2", normal_.CalcSkillCost(1000, 2), b * F(1.4f)},
+        {"quest cost level 10", normal_.CalcQuestCost(1000.0, 10), b * std::pow(F(1.16f), 9) * 1.5},
+        {"normal coin level 10", normal_.CalcCoin(10), 240 * std::pow(F(1.266f), 10) * 1.5},
+        {"normal gacha", normal_.CalcGachaCost(3, 4), 500 * 16},
+        {"return power-up level 2", normal_.CalcPowerUpCost(1000, 2, PowerUpType::Return),
          b * F(1.2f)},
         {"hard skill level 1 is the start coins", hard.CalcSkillCost(600, 1), 5e21},
         {"hard skill level 3", hard.CalcSkillCost(600, 3), 5e21 * F(1.6f) * F(1.6f)},
@@ -68,7 +69,7 @@ TEST_F(LevelCalcTest, MonsterParametersGrowWithTheLevelAndHardBossesMore) {
     normalMonster.atk_ = BigInteger(100);
     normalMonster.maxHp_ = BigInteger(50);
     normalMonster.secsPerAtk_ = 2.0f;
-    normal.CalcMonsterParam(normalMonster, 10, row);
+    normal_.CalcMonsterParam(normalMonster, 10, row);
     EXPECT_NEAR(normalMonster.atk_.Value() / (100 * std::pow(F(1.29f), 9) * 1.5), 1.0, 1e-12);
     EXPECT_NEAR(normalMonster.maxHp_.Value() / (50 * std::pow(F(1.3f), 9) * 1.5), 1.0, 1e-12);
     EXPECT_EQ(normalMonster.secsPerAtk_, 2.0f);
@@ -94,64 +95,64 @@ TEST_F(LevelCalcTest, SoldierPurchases) {
     auto cost = [&](int level) { return PlayerLevelLogic::CalcPlayerCost(100, level).Value(); };
 
     // A fixed count sums the levels after the current one.
-    LevelCost three = normal.CalcSoldierCost(soldier, 4, 3);
+    LevelCost three = normal_.CalcSoldierCost(soldier, 4, 3);
     EXPECT_EQ(three.level, 7);
     EXPECT_DOUBLE_EQ(three.amount.Value(), cost(5) + cost(6) + cost(7));
 
     // Max: below one level still buys that one at its full price.
     SetCoins(1);
-    LevelCost one = normal.CalcSoldierCost(soldier, 4, -1);
+    LevelCost one = normal_.CalcSoldierCost(soldier, 4, -1);
     EXPECT_EQ(one.level, 5);
     EXPECT_DOUBLE_EQ(one.amount.Value(), cost(5));
 
     // Max: a sum exactly equal to the coins is not bought.
     SetCoins(cost(5) + cost(6));
-    EXPECT_EQ(normal.CalcSoldierCost(soldier, 4, -1).level, 5);
+    EXPECT_EQ(normal_.CalcSoldierCost(soldier, 4, -1).level, 5);
     SetCoins(cost(5) + cost(6) + 1);
-    EXPECT_EQ(normal.CalcSoldierCost(soldier, 4, -1).level, 6);
+    EXPECT_EQ(normal_.CalcSoldierCost(soldier, 4, -1).level, 6);
 
     // A discount of 100 or more costs nothing; the max budget then grows a millionfold.
-    abilities.values[AbilityType::SolderCostDown] = 100;
+    abilities_.values[AbilityType::SolderCostDown] = 100;
     SetCoins(cost(5) * 0.5);
-    LevelCost free = normal.CalcSoldierCost(soldier, 4, -1);
+    LevelCost free = normal_.CalcSoldierCost(soldier, 4, -1);
     EXPECT_EQ(free.amount.Value(), 0.0);
     EXPECT_GT(free.level, 5);
-    abilities.values[AbilityType::SolderCostDown] = 20;
-    abilities.values[AbilityType::PlayerSoldierCostDown] = 50;
-    EXPECT_DOUBLE_EQ(normal.CalcSoldierCost(soldier, 4, 1).amount.Value(),
+    abilities_.values[AbilityType::SolderCostDown] = 20;
+    abilities_.values[AbilityType::PlayerSoldierCostDown] = 50;
+    EXPECT_DOUBLE_EQ(normal_.CalcSoldierCost(soldier, 4, 1).amount.Value(),
                      cost(5) * F(80.0f) / 100 * F(50.0f) / 100);
 
     // A kind without a price, and a count of 0.
     soldier.baseCost = 0;
-    LevelCost none = normal.CalcSoldierCost(soldier, 9, -1);
+    LevelCost none = normal_.CalcSoldierCost(soldier, 9, -1);
     EXPECT_EQ(none.level, 9);
     EXPECT_EQ(none.amount.Value(), 0.0);
     soldier.baseCost = 100;
-    EXPECT_EQ(normal.CalcSoldierCost(soldier, 9, 0).level, 9);
+    EXPECT_EQ(normal_.CalcSoldierCost(soldier, 9, 0).level, 9);
 }
 
 TEST_F(LevelCalcTest, QuestPurchases) {
     QuestMaster quest;
     quest.costBase = 50;
-    auto cost = [&](int level) { return normal.CalcQuestCost(50.0, level).Value(); };
+    auto cost = [&](int level) { return normal_.CalcQuestCost(50.0, level).Value(); };
 
-    LevelCost two = normal.CalcQuestCost(quest, 3, 2);
+    LevelCost two = normal_.CalcQuestCost(quest, 3, 2);
     EXPECT_EQ(two.level, 4);
     EXPECT_DOUBLE_EQ(two.amount.Value(), cost(3) + cost(4));
 
     SetCoins(0);
-    LevelCost one = normal.CalcQuestCost(quest, 1, -1);
+    LevelCost one = normal_.CalcQuestCost(quest, 1, -1);
     EXPECT_EQ(one.level, 1);
     EXPECT_DOUBLE_EQ(one.amount.Value(), cost(1));
 
     SetCoins(cost(3) + cost(4));
-    EXPECT_EQ(normal.CalcQuestCost(quest, 3, -1).level, 3);
+    EXPECT_EQ(normal_.CalcQuestCost(quest, 3, -1).level, 3);
     SetCoins(cost(3) + cost(4) + cost(5) + 1);
-    EXPECT_EQ(normal.CalcQuestCost(quest, 3, -1).level, 5);
+    EXPECT_EQ(normal_.CalcQuestCost(quest, 3, -1).level, 5);
 
-    EXPECT_EQ(normal.CalcQuestLevelUpCost(quest, 6, 0).level, 5);
+    EXPECT_EQ(normal_.CalcQuestLevelUpCost(quest, 6, 0).level, 5);
     quest.costBase = 0;
-    LevelCost none = normal.CalcQuestCost(quest, 6, -1);
+    LevelCost none = normal_.CalcQuestCost(quest, 6, -1);
     EXPECT_EQ(none.level, 5);
     EXPECT_EQ(none.amount.Value(), 0.0);
 }
@@ -161,21 +162,21 @@ TEST_F(LevelCalcTest, PowerUpPurchases) {
     tap.type = PowerUpType::Tap;
     tap.costBase = 10;
     tap.maxLv = -1;
-    auto cost = [&](int level) { return normal.CalcTapCost(10, level).Value(); };
+    auto cost = [&](int level) { return normal_.CalcTapCost(10, level).Value(); };
 
     // Max: a cumulative cost equal to the coins is still bought; below one level buys one.
     SetCoins(cost(3) + cost(4));
-    LevelCost max = normal.CalcPowerUpCost(tap, 2, -1);
+    LevelCost max = normal_.CalcPowerUpCost(tap, 2, -1);
     EXPECT_EQ(max.level, 4);
     EXPECT_DOUBLE_EQ(max.amount.Value(), cost(3) + cost(4));
     SetCoins(0);
-    LevelCost one = normal.CalcPowerUpCost(tap, 2, -1);
+    LevelCost one = normal_.CalcPowerUpCost(tap, 2, -1);
     EXPECT_EQ(one.level, 3);
     EXPECT_DOUBLE_EQ(one.amount.Value(), cost(3));
 
     // A level limit ends a count early at the limit.
     tap.maxLv = 20;
-    LevelCost capped = normal.CalcPowerUpCost(tap, 18, 10);
+    LevelCost capped = normal_.CalcPowerUpCost(tap, 18, 10);
     EXPECT_EQ(capped.level, 20);
     EXPECT_DOUBLE_EQ(capped.amount.Value(), cost(19) + cost(20));
 
@@ -185,11 +186,11 @@ TEST_F(LevelCalcTest, PowerUpPurchases) {
     portal.costBase = 100;
     portal.maxLv = -1;
     run->dungeon.SetInitialDepth(20);
-    LevelCost p = normal.CalcPowerUpCost(portal, 12, 10);
+    LevelCost p = normal_.CalcPowerUpCost(portal, 12, 10);
     EXPECT_EQ(p.level, 15);
-    EXPECT_DOUBLE_EQ(p.amount.Value(), normal.CalcPortalCost(100, 13).Value() +
-                                           normal.CalcPortalCost(100, 14).Value() +
-                                           normal.CalcPortalCost(100, 15).Value());
+    EXPECT_DOUBLE_EQ(p.amount.Value(), normal_.CalcPortalCost(100, 13).Value() +
+                                           normal_.CalcPortalCost(100, 14).Value() +
+                                           normal_.CalcPortalCost(100, 15).Value());
 
     // A free level without a limit ends a max purchase at once (it used to count on for two
     // billion levels).
@@ -198,11 +199,11 @@ TEST_F(LevelCalcTest, PowerUpPurchases) {
     free.costBase = 0;
     free.maxLv = -1;
     SetCoins(1e9);
-    LevelCost f = normal.CalcPowerUpCost(free, 5, -1);
+    LevelCost f = normal_.CalcPowerUpCost(free, 5, -1);
     EXPECT_EQ(f.level, 6);
     EXPECT_EQ(f.amount.Value(), 0.0);
 
-    EXPECT_EQ(normal.CalcPowerUpCost(tap, 7, 0).level, 7);
+    EXPECT_EQ(normal_.CalcPowerUpCost(tap, 7, 0).level, 7);
 }
 
 }  // namespace

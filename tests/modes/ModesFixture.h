@@ -45,16 +45,16 @@ class ModesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         run = std::make_unique<OnePlayData>();
-        mode.run = run.get();
-        abilities.SetCurrentMode(&mode);
-        Mgr::SetAbility(&abilities);
+        mode_.run = run.get();
+        abilities_.SetCurrentMode(&mode_);
+        Mgr::SetAbility(&abilities_);
     }
     void TearDown() override { Mgr::SetAbility(nullptr); }
 
     void SetCoins(double coins) { run->stats.coin = BigInteger(coins); }
 
-    FakeAbilities abilities;
-    RunMode mode;
+    FakeAbilities abilities_;
+    RunMode mode_;
     std::unique_ptr<OnePlayData> run;
 };
 

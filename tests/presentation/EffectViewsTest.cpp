@@ -206,9 +206,9 @@ protected:
         world->soundPlayerPool =
             engine::GameObject::Create("sounds")->AddComponent<solvane::SoundPlayerPool>();
         world->soundPlayerPool->Setup();
-        hit = engine::GameObject::Create("effects")->AddComponent<solvane::HitEffectManager>();
-        hit->Setup(world);
-        world->hitEffect = hit;
+        hit_ = engine::GameObject::Create("effects")->AddComponent<solvane::HitEffectManager>();
+        hit_->Setup(world);
+        world->hitEffect = hit_;
     }
     void SetShowEffect(bool on) {
         manager().Get<solvane::ConfigData>(solvane::SaveRecordSlot::config).showEffect = on;
@@ -230,67 +230,67 @@ protected:
         return pool;
     }
     solvane::World* world = nullptr;
-    solvane::HitEffectManager* hit = nullptr;
+    solvane::HitEffectManager* hit_ = nullptr;
 };
 
 TEST_F(HitEffectsFixture, SwitchedOffEffectsShowNothingButKeepTheirSounds) {
-    hit->catapultRockExplostionPool = ViewPool("rock-explosion", [](engine::GameObject* go) {
+    hit_->catapultRockExplostionPool = ViewPool("rock-explosion", [](engine::GameObject* go) {
         go->AddComponent<solvane::FlipAnimPoolElement>();
     });
-    hit->bowExplosion = MakePool(2, 0, false);
+    hit_->bowExplosion = MakePool(2, 0, false);
     world->landWorldY = 0.7f;
 
-    hit->PlayRockExplosion({0, 3, 0});
-    EXPECT_EQ(hit->catapultRockExplostionPool->currentRentSize(), 1);
-    solvane::PoolElement* rock = hit->catapultRockExplostionPool->First<solvane::PoolElement>(
+    hit_->PlayRockExplosion({0, 3, 0});
+    EXPECT_EQ(hit_->catapultRockExplostionPool->currentRentSize(), 1);
+    solvane::PoolElement* rock = hit_->catapultRockExplostionPool->First<solvane::PoolElement>(
         [](solvane::PoolElement*) { return true; });
     EXPECT_FLOAT_EQ(rock->transform()->position().y, 0.7f);  // dropped onto the ground
     EXPECT_EQ(Playing(world->soundPlayerPool), 1);
 
     SetShowEffect(false);
     world->soundPlayerPool->StopSE();
-    hit->PlayRockExplosion({0, 3, 0});
-    EXPECT_EQ(hit->catapultRockExplostionPool->currentRentSize(), 1);  // nothing more rented
-    hit->PlayBowExplosion({0, 0, 0});
+    hit_->PlayRockExplosion({0, 3, 0});
+    EXPECT_EQ(hit_->catapultRockExplostionPool->currentRentSize(), 1);  // nothing more rented
+    hit_->PlayBowExplosion({0, 0, 0});
     EXPECT_EQ(Playing(world->soundPlayerPool), 2);
-    for (const auto& ps : hit->bowExplosion->normalEffects) EXPECT_FALSE(ps.get()->isPlaying());
+    for (const auto& ps : hit_->bowExplosion->normalEffects) EXPECT_FALSE(ps.get()->isPlaying());
 }
 
 TEST_F(HitEffectsFixture, EliteAppearancesStayAudibleFartherThanExplosions) {
     world->worldCamObject->transform()->SetPosition({std::sqrt(20.0f), 0, 0});
-    hit->PlayEliteAppear({0, 0, 0});
+    hit_->PlayEliteAppear({0, 0, 0});
     EXPECT_NEAR(world->soundPlayerPool->sePlayers[0]->volume(), 1, 1e-5f);  // 20 / 5 = 4
-    hit->PlayBowExplosion({0, 0, 0});
+    hit_->PlayBowExplosion({0, 0, 0});
     EXPECT_NEAR(world->soundPlayerPool->sePlayers[1]->volume(), 0.2f, 1e-5f);
 }
 
 TEST_F(HitEffectsFixture, TimedArrowsLandWhenTheAttackSaysAndNotAtAllWhenHidden) {
-    hit->damageType2Pool.assign(7, nullptr);
-    hit->damageType2Pool[3] = ViewPool("arrow", [](engine::GameObject* go) {
+    hit_->damageType2Pool.assign(7, nullptr);
+    hit_->damageType2Pool[3] = ViewPool("arrow", [](engine::GameObject* go) {
         auto* bow = go->AddComponent<solvane::ArcherBow>();
         bow->sprite = go->GetComponent<engine::SpriteRenderer>();
         bow->fireFrameBeforeHit = 1;
     });
     const auto bow = solvane::DamageType::Bow;
     // fire delay (3 - 1) x 0.1 = 0.2; at full range the caller's delay, at 0 the fire delay.
-    EXPECT_FLOAT_EQ(hit->PlayBow(bow, {0, 0, 0}, {4, 0, 0}, 0.1f, 3, 1.0f, 4, 4), 1.0f);
-    EXPECT_NEAR(hit->PlayBow(bow, {0, 0, 0}, {0, 0, 0}, 0.1f, 3, 1.0f, 0, 4), 0.2f, 1e-6f);
-    EXPECT_EQ(hit->PlayBow(bow, {0, 0, 0}, {4, 0, 0}, 0.1f, 3, 1.0f, 4, 4), 0);  // pool empty
-    EXPECT_EQ(hit->PlayBow(solvane::DamageType::Crossbow, {}, {4, 0, 0}, 0.1f, 3, 1, 4, 4), 0);
+    EXPECT_FLOAT_EQ(hit_->PlayBow(bow, {0, 0, 0}, {4, 0, 0}, 0.1f, 3, 1.0f, 4, 4), 1.0f);
+    EXPECT_NEAR(hit_->PlayBow(bow, {0, 0, 0}, {0, 0, 0}, 0.1f, 3, 1.0f, 0, 4), 0.2f, 1e-6f);
+    EXPECT_EQ(hit_->PlayBow(bow, {0, 0, 0}, {4, 0, 0}, 0.1f, 3, 1.0f, 4, 4), 0);  // pool empty
+    EXPECT_EQ(hit_->PlayBow(solvane::DamageType::Crossbow, {}, {4, 0, 0}, 0.1f, 3, 1, 4, 4), 0);
 
     // The arrow waits for its fire delay hidden, flies, and gives itself back at the flight end.
     Advance(0.1f);
-    auto* first = hit->damageType2Pool[3]->elements()[0].get();
+    auto* first = hit_->damageType2Pool[3]->elements()[0].get();
     auto* arrow = first->GetComponent<solvane::ArcherBow>();
     EXPECT_FALSE(arrow->sprite.get()->enabled());
     Advance(0.5f);
     EXPECT_TRUE(arrow->sprite.get()->enabled());
     EXPECT_GT(arrow->transform()->position().x, 0.5f);
     Advance(0.5f);
-    EXPECT_EQ(hit->damageType2Pool[3]->currentRentSize(), 0);
+    EXPECT_EQ(hit_->damageType2Pool[3]->currentRentSize(), 0);
 
     // Fired at its flight end: it never moves before it goes back.
-    solvane::ArcherBow* still = hit->PlayBow(bow, {1, 0, 0}, {4, 0, 0}, 0.3f, 0.3f);
+    solvane::ArcherBow* still = hit_->PlayBow(bow, {1, 0, 0}, {4, 0, 0}, 0.3f, 0.3f);
     ASSERT_NE(still, nullptr);
     Advance(0.25f);
     EXPECT_EQ(still->transform()->position().x, 1);
@@ -298,19 +298,19 @@ TEST_F(HitEffectsFixture, TimedArrowsLandWhenTheAttackSaysAndNotAtAllWhenHidden)
     EXPECT_FALSE(still->isRent());
 
     SetShowEffect(false);
-    EXPECT_EQ(hit->PlayBow(bow, {0, 0, 0}, {4, 0, 0}, 0.1f, 3, 1.0f, 4, 4), 0);
-    EXPECT_EQ(hit->damageType2Pool[3]->currentRentSize(), 0);
+    EXPECT_EQ(hit_->PlayBow(bow, {0, 0, 0}, {4, 0, 0}, 0.1f, 3, 1.0f, 4, 4), 0);
+    EXPECT_EQ(hit_->damageType2Pool[3]->currentRentSize(), 0);
 }
 
 TEST_F(HitEffectsFixture, BulletViewsByTypeAndTheirFlights) {
-    hit->bombPool = ViewPool("bomb", [](engine::GameObject* go) {
+    hit_->bombPool = ViewPool("bomb", [](engine::GameObject* go) {
         auto* bomb = go->AddComponent<solvane::BombVfx>();
         bomb->fixedDuration = false;
         bomb->duration = 0.5f;
         bomb->minDuration = 1;
         bomb->upOffset = 1;
     });
-    hit->generalStaticBulletPool = ViewPool("static", [](engine::GameObject* go) {
+    hit_->generalStaticBulletPool = ViewPool("static", [](engine::GameObject* go) {
         auto* bullet = go->AddComponent<solvane::GeneralStaticBullet>();
         auto* flip = go->AddComponent<solvane::DraviUtils::FlipAnimSprRenderer>();
         flip->autoUpdate = true;
@@ -318,11 +318,11 @@ TEST_F(HitEffectsFixture, BulletViewsByTypeAndTheirFlights) {
         bullet->flipAnimation = flip;
         bullet->spriteRenderer = flip->sprRenderer;
     });
-    EXPECT_EQ(hit->RentBulletView(solvane::BulletType::Bow), nullptr);
-    EXPECT_EQ(hit->RentBulletView(solvane::BulletType::CatapultRock), nullptr);  // no pool
+    EXPECT_EQ(hit_->RentBulletView(solvane::BulletType::Bow), nullptr);
+    EXPECT_EQ(hit_->RentBulletView(solvane::BulletType::CatapultRock), nullptr);  // no pool
 
     // A player's bomb towards a target 4 ahead: 4 x 0.5 = 2 s; a monster's backwards: 1 s.
-    auto* bomb = dynamic_cast<solvane::BombVfx*>(hit->RentBulletView(solvane::BulletType::Bomb));
+    auto* bomb = dynamic_cast<solvane::BombVfx*>(hit_->RentBulletView(solvane::BulletType::Bomb));
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->world, world);
     bomb->Play({0, 0, 0}, {4, 0, 0});
@@ -333,15 +333,15 @@ TEST_F(HitEffectsFixture, BulletViewsByTypeAndTheirFlights) {
     EXPECT_TRUE(bomb->CheckHit());
     EXPECT_NEAR(bomb->transform()->position().x, 4, 1e-4f);
     bomb->Return();
-    auto* back = dynamic_cast<solvane::BombVfx*>(hit->RentBulletView(solvane::BulletType::Bomb));
+    auto* back = dynamic_cast<solvane::BombVfx*>(hit_->RentBulletView(solvane::BulletType::Bomb));
     EXPECT_FALSE(back->CheckHit());  // a rent clears the hit
     back->Play({4, 0, 0}, {0, 0, 0});
     Advance(0.95f);
     EXPECT_FALSE(back->CheckHit());
     Advance(0.1f);
     EXPECT_TRUE(back->CheckHit());
-    hit->ReturnAll();
-    EXPECT_EQ(hit->bombPool->currentRentSize(), 0);
+    hit_->ReturnAll();
+    EXPECT_EQ(hit_->bombPool->currentRentSize(), 0);
 
     // A general static bullet of an attacker without a bullet animation hits at once and gives
     // itself back when it has reported it.
@@ -349,13 +349,13 @@ TEST_F(HitEffectsFixture, BulletViewsByTypeAndTheirFlights) {
     solvane::Fighter attacker(&attackerView), target(&targetView);
     solvane::Params param;
     attacker.param = &param;
-    auto* bullet = hit->RentBulletView(solvane::BulletType::GeneralStatic);
+    auto* bullet = hit_->RentBulletView(solvane::BulletType::GeneralStatic);
     ASSERT_NE(bullet, nullptr);
     EXPECT_FALSE(bullet->IsInstantReturn());
     bullet->Play(attacker, target);
-    EXPECT_EQ(hit->generalStaticBulletPool->currentRentSize(), 1);
+    EXPECT_EQ(hit_->generalStaticBulletPool->currentRentSize(), 1);
     EXPECT_TRUE(bullet->CheckHit());
-    EXPECT_EQ(hit->generalStaticBulletPool->currentRentSize(), 0);
+    EXPECT_EQ(hit_->generalStaticBulletPool->currentRentSize(), 0);
 
     // With one, it reports the hit at the animation's event frame and returns at its end; a
     // monster's is mirrored.
@@ -366,7 +366,7 @@ TEST_F(HitEffectsFixture, BulletViewsByTypeAndTheirFlights) {
     param.SetType(solvane::FighterType::Monster);
     attacker.SetParamDirectly(param);
     auto* drawn = dynamic_cast<solvane::GeneralStaticBullet*>(
-        hit->RentBulletView(solvane::BulletType::GeneralStatic));
+        hit_->RentBulletView(solvane::BulletType::GeneralStatic));
     ASSERT_NE(drawn, nullptr);
     drawn->Play(attacker, target);
     EXPECT_FALSE(drawn->CheckHit());
@@ -379,14 +379,14 @@ TEST_F(HitEffectsFixture, BulletViewsByTypeAndTheirFlights) {
 }
 
 TEST_F(HitEffectsFixture, SpellsRiseHoverAndTravelAndTheSkillFireballKeepsItsChoice) {
-    hit->fireBall = ViewPool(
+    hit_->fireBall = ViewPool(
         "fireball", [](engine::GameObject* go) { go->AddComponent<solvane::SocererFireBall>(); });
-    hit->PlayFireball({0, 0, 0}, {0, 0, 0}, solvane::SpellVfx::CalcDelay(2.0f, 0, 5));
+    hit_->PlayFireball({0, 0, 0}, {0, 0, 0}, solvane::SpellVfx::CalcDelay(2.0f, 0, 5));
     EXPECT_EQ(Playing(world->soundPlayerPool), 1);
     Advance(1.05f);
-    EXPECT_EQ(hit->fireBall->currentRentSize(), 1);
+    EXPECT_EQ(hit_->fireBall->currentRentSize(), 1);
     Advance(0.1f);
-    EXPECT_EQ(hit->fireBall->currentRentSize(), 0);  // 0.6 + 0.2 + 0.3 s
+    EXPECT_EQ(hit_->fireBall->currentRentSize(), 0);  // 0.6 + 0.2 + 0.3 s
 
     auto* skill = engine::GameObject::Create("skill")->AddComponent<solvane::SkillFireVfx>();
     skill->explosion = engine::GameObject::Create("explosion");

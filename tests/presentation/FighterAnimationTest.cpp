@@ -32,95 +32,95 @@ class FlipAnimationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* go = engine::GameObject::Create("figure");
-        renderer = go->AddComponent<engine::SpriteRenderer>();
-        driver = go->AddComponent<FlipAnimSprRenderer>();
-        driver->sprRenderer = renderer;
-        driver->autoUpdate = true;
+        renderer_ = go->AddComponent<engine::SpriteRenderer>();
+        driver_ = go->AddComponent<FlipAnimSprRenderer>();
+        driver_->sprRenderer = renderer_;
+        driver_->autoUpdate = true;
         engine::GameObject::Create("tweens")
             ->AddComponent<solvane::TarvoTween::TarvoTweenUpdater>();
-        param.SetAnimSpd(0.1f);
-        param.SetWalkAnimSpd(0.1f);
-        param.SetAtkAnimSpd(0.1f);
-        anim.animator = driver;
-        anim.OnSetup(param);  // no keys: nothing loaded, the books are given below
-        anim.idleAnim = Book(4, 0.2f);
-        anim.walkAnim = Book(4, 0.1f);
-        anim.attackAnim = Book(5, 0.2f);
-        anim.dieAnim = Book(4, 0.1f);
+        param_.SetAnimSpd(0.1f);
+        param_.SetWalkAnimSpd(0.1f);
+        param_.SetAtkAnimSpd(0.1f);
+        anim_.animator = driver_;
+        anim_.OnSetup(param_);  // no keys: nothing loaded, the books are given below
+        anim_.idleAnim = Book(4, 0.2f);
+        anim_.walkAnim = Book(4, 0.1f);
+        anim_.attackAnim = Book(5, 0.2f);
+        anim_.dieAnim = Book(4, 0.1f);
     }
     // Advances the engine clock in small frames.
     static void Advance(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.01f) engine::Runtime::Step(0.01f);
     }
 
-    engine::SpriteRenderer* renderer = nullptr;
-    FlipAnimSprRenderer* driver = nullptr;
-    solvane::Params param;
-    CharaFlipAnimation anim;
+    engine::SpriteRenderer* renderer_ = nullptr;
+    FlipAnimSprRenderer* driver_ = nullptr;
+    solvane::Params param_;
+    CharaFlipAnimation anim_;
 };
 
 TEST_F(FlipAnimationFixture, LoopsScaleByTheAssetFrameTimeAndOneShotRunsDoNot) {
-    anim.Play(CharaAnimType::Idle, 1);
-    EXPECT_FLOAT_EQ(driver->secPerSpr, 0.2f);
-    anim.SetAnimSpeed(2);
-    EXPECT_FLOAT_EQ(driver->secPerSpr, 0.4f);
+    anim_.Play(CharaAnimType::Idle, 1);
+    EXPECT_FLOAT_EQ(driver_->secPerSpr, 0.2f);
+    anim_.SetAnimSpeed(2);
+    EXPECT_FLOAT_EQ(driver_->secPerSpr, 0.4f);
 
     // Attack at 0.2 s a frame in the asset, 0.1 speed: the run shows frame k at k x 0.1 s, so
     // the hit frame 3 lands at the hit delay atkAnimSpd x 3.
     bool done = false;
-    anim.PlayOnce(CharaAnimType::Attack, 1, [&] { done = true; });
-    EXPECT_FLOAT_EQ(driver->secPerSpr, 0.1f);
+    anim_.PlayOnce(CharaAnimType::Attack, 1, [&] { done = true; });
+    EXPECT_FLOAT_EQ(driver_->secPerSpr, 0.1f);
     Advance(0.35f);
-    EXPECT_EQ(driver->currentIndex(), 3);
+    EXPECT_EQ(driver_->currentIndex(), 3);
     EXPECT_FALSE(done);
     Advance(0.2f);
     EXPECT_TRUE(done);
-    EXPECT_EQ(renderer->sprite(), anim.attackAnim->sprites.back());  // the last frame stays
-    EXPECT_FALSE(anim.IsSameAnimationPlaying(CharaAnimType::Attack));
+    EXPECT_EQ(renderer_->sprite(), anim_.attackAnim->sprites.back());  // the last frame stays
+    EXPECT_FALSE(anim_.IsSameAnimationPlaying(CharaAnimType::Attack));
 }
 
 TEST_F(FlipAnimationFixture, APlayRequestFirstCompletesThePendingRun) {
-    anim.Play(CharaAnimType::Idle, 1);
+    anim_.Play(CharaAnimType::Idle, 1);
     // The view's completion goes back to idle; the walk request comes after it and wins.
-    anim.PlayOnce(CharaAnimType::Attack, 1, [&] { anim.Play(CharaAnimType::Idle, 1); });
-    anim.Play(CharaAnimType::Walk, 1);
-    EXPECT_EQ(anim.currentAnimType(), CharaAnimType::Walk);
-    EXPECT_EQ(anim.prevAnimType(), CharaAnimType::Idle);
-    EXPECT_TRUE(anim.IsSameAnimationPlaying(CharaAnimType::Walk));
-    EXPECT_EQ(driver->loopCount, -1);
+    anim_.PlayOnce(CharaAnimType::Attack, 1, [&] { anim_.Play(CharaAnimType::Idle, 1); });
+    anim_.Play(CharaAnimType::Walk, 1);
+    EXPECT_EQ(anim_.currentAnimType(), CharaAnimType::Walk);
+    EXPECT_EQ(anim_.prevAnimType(), CharaAnimType::Idle);
+    EXPECT_TRUE(anim_.IsSameAnimationPlaying(CharaAnimType::Walk));
+    EXPECT_EQ(driver_->loopCount, -1);
 }
 
 TEST_F(FlipAnimationFixture, DeathRunsEndAndHeldFramesStayThroughSpeedChanges) {
-    anim.PlayOnce(CharaAnimType::Die, 1, nullptr);
-    EXPECT_TRUE(anim.IsSameAnimationPlaying(CharaAnimType::Die));
+    anim_.PlayOnce(CharaAnimType::Die, 1, nullptr);
+    EXPECT_TRUE(anim_.IsSameAnimationPlaying(CharaAnimType::Die));
     Advance(0.6f);
-    EXPECT_FALSE(anim.IsSameAnimationPlaying(CharaAnimType::Die));
+    EXPECT_FALSE(anim_.IsSameAnimationPlaying(CharaAnimType::Die));
 
-    anim.SetLastFrame(CharaAnimType::Die);
-    EXPECT_EQ(renderer->sprite(), anim.dieAnim->sprites.back());
+    anim_.SetLastFrame(CharaAnimType::Die);
+    EXPECT_EQ(renderer_->sprite(), anim_.dieAnim->sprites.back());
     Advance(0.3f);
-    anim.SetAnimSpeed(3);
+    anim_.SetAnimSpeed(3);
     Advance(0.5f);
-    EXPECT_EQ(renderer->sprite(), anim.dieAnim->sprites.back());
-    EXPECT_FALSE(anim.IsPlaying());
+    EXPECT_EQ(renderer_->sprite(), anim_.dieAnim->sprites.back());
+    EXPECT_FALSE(anim_.IsPlaying());
 
     // A request for None restarts the frames already set.
-    anim.Play(CharaAnimType::None, 1);
-    EXPECT_EQ(anim.currentAnimType(), CharaAnimType::None);
-    EXPECT_TRUE(anim.IsPlaying());
+    anim_.Play(CharaAnimType::None, 1);
+    EXPECT_EQ(anim_.currentAnimType(), CharaAnimType::None);
+    EXPECT_TRUE(anim_.IsPlaying());
 }
 
 TEST_F(FlipAnimationFixture, SetUpAfterAFadeOutShowsTheFigureAgain) {
-    param.SetFlipX(true);
-    anim.PlayFadeOut();
+    param_.SetFlipX(true);
+    anim_.PlayFadeOut();
     Advance(0.4f);
-    EXPECT_NEAR(renderer->color().a, 0, 1e-4f);
-    anim.OnSetup(param);
-    EXPECT_FLOAT_EQ(renderer->color().a, 1);
-    EXPECT_TRUE(renderer->flipX());
-    EXPECT_EQ(anim.currentAnimType(), CharaAnimType::None);
-    anim.OnReturn();
-    EXPECT_EQ(renderer->sprite(), nullptr);
+    EXPECT_NEAR(renderer_->color().a, 0, 1e-4f);
+    anim_.OnSetup(param_);
+    EXPECT_FLOAT_EQ(renderer_->color().a, 1);
+    EXPECT_TRUE(renderer_->flipX());
+    EXPECT_EQ(anim_.currentAnimType(), CharaAnimType::None);
+    anim_.OnReturn();
+    EXPECT_EQ(renderer_->sprite(), nullptr);
 }
 
 TEST(AnimatorAnimation, DrivesTheParametersAndReportsTheRunAtTheStateExit) {

@@ -87,7 +87,7 @@ TEST_F(CharaAnimPlayerTest, SpeedsFollowTheFighterAndAnAttackResumesTheWalk) {
     Params p = SoldierParams();
     p.SetWalkSpd(2.0f);
     p.SetAttackAnimMult(1.2f);
-    PlayerFighter& f = lane.SpawnPlayer(p, 0.0f, &mode);
+    PlayerFighter& f = lane.SpawnPlayer(p, 0.0f, &mode_);
     f.walkSpdMult = 1.0f;  // the spawn varies every soldier's pace
     RecordingAnimation anim;
     CharaAnimPlayer player(anim, f);

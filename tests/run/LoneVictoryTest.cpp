@@ -42,26 +42,26 @@ struct Toasts : BattleHud {
 class LoneVictoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        master.playerTable.rows.clear();
+        master_.playerTable.rows.clear();
         for (int32_t i = 0; i <= kHero; ++i) {
             PlayerParamMaster row;
             row.index = i;
             row.attackType = i == kHealer ? AttackType::Heal : AttackType::Damage;
-            master.playerTable.rows.push_back(row);
+            master_.playerTable.rows.push_back(row);
         }
-        Mgr::SetMaster(&master);
+        Mgr::SetMaster(&master_);
         // The run's soldier counts are sized by the kind rows.
         run = OnePlayData();
-        play = PlayData();
-        stage = StageMaster();
-        mode.run = &run;
-        world.currentMode = &mode;
+        play_ = PlayData();
+        stage_ = StageMaster();
+        mode_.run = &run;
+        world.currentMode = &mode_;
         main.world = &world;
-        battle.main = &main;
-        play.playerIndex2data.resize(kHero + 1);
+        battle_.main = &main;
+        play_.playerIndex2data.resize(kHero + 1);
         StageBossMaster boss;
         boss.bossKey = "golem";
-        stage.bosses.push_back(boss);
+        stage_.bosses.push_back(boss);
     }
     void TearDown() override { Mgr::SetMaster(nullptr); }
 
@@ -76,19 +76,19 @@ protected:
         run.chara.isYouBossAttack = heroHitBoss;
     }
     SoldierData& Record(int32_t kind) {
-        return play.playerIndex2data[static_cast<std::size_t>(kind)];
+        return play_.playerIndex2data[static_cast<std::size_t>(kind)];
     }
 
-    MasterManager master;
+    MasterManager master_;
     OnePlayData run;
-    LoneMode mode;
+    LoneMode mode_;
     World world;
     Main main;
-    UseCase_Battle battle;
-    PlayData play;
-    StageMaster stage;
-    Toasts toasts;
-    engine::ScopedService<BattleHud> slot{&toasts};
+    UseCase_Battle battle_;
+    PlayData play_;
+    StageMaster stage_;
+    Toasts toasts_;
+    engine::ScopedService<BattleHud> slot_{&toasts_};
 };
 
 TEST_F(LoneVictoryTest, WhoCountsAsAlone) {
@@ -139,14 +139,14 @@ TEST_F(LoneVictoryTest, WhoCountsAsAlone) {
     };
     for (const Case& c : cases) {
         SetUp();
-        stage.bossIndex = 4;
-        mode.modeType = c.modeType;
-        toasts.keys.clear();
+        stage_.bossIndex = 4;
+        mode_.modeType = c.modeType;
+        toasts_.keys.clear();
         Party(c.party, c.heroHitBoss);
-        battle.CheckLoneVictory(stage, play);
+        battle_.CheckLoneVictory(stage_, play_);
         EXPECT_EQ(static_cast<int32_t>(Record(c.kind).soloReachBossIndex), c.solo) << c.name;
         EXPECT_EQ(static_cast<int32_t>(Record(c.kind).onlyDefeatBossIndex), c.only) << c.name;
-        EXPECT_EQ(toasts.keys,
+        EXPECT_EQ(toasts_.keys,
                   c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast})
             << c.name;
         TearDown();
@@ -157,11 +157,11 @@ TEST_F(LoneVictoryTest, AnOldSoloWinNeverLowersTheOnlyKindRecord) {
     Party({{kKnight, 1}}, false);
     Record(kKnight).soloReachBossIndex = 10;
     Record(kKnight).onlyDefeatBossIndex = 8;
-    stage.bossIndex = 5;
-    battle.CheckLoneVictory(stage, play);
+    stage_.bossIndex = 5;
+    battle_.CheckLoneVictory(stage_, play_);
     EXPECT_EQ(static_cast<int32_t>(Record(kKnight).soloReachBossIndex), 10);
     EXPECT_EQ(static_cast<int32_t>(Record(kKnight).onlyDefeatBossIndex), 8);
-    EXPECT_EQ(toasts.keys, std::vector<std::string>{"toast-solo-defeat-boss"});
+    EXPECT_EQ(toasts_.keys, std::vector<std::string>{"toast-solo-defeat-boss"});
 }
 
 }  // namespace

@@ -35,20 +35,20 @@ struct Parts : DepthProgressParts {
 class ProgressDepthTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mode.run = &run;
-        world.currentMode = &mode;
+        mode_.run = &run;
+        world.currentMode = &mode_;
         main.world = &world;
-        depth.main = &main;
+        depth_.main = &main;
         run.stats.powerUpLevels.assign(3, CryptoInt(0));
     }
 
     OnePlayData run;
-    DepthMode mode;
+    DepthMode mode_;
     World world;
     Main main;
-    UseCase_ProgressDepth depth;
-    Parts parts;
-    engine::ScopedService<DepthProgressParts> slot{&parts};
+    UseCase_ProgressDepth depth_;
+    Parts parts_;
+    engine::ScopedService<DepthProgressParts> slot_{&parts_};
 };
 
 TEST_F(ProgressDepthTest, StoredDepthClampsAndTheBossAlertCrossing) {
@@ -71,10 +71,10 @@ TEST_F(ProgressDepthTest, StoredDepthClampsAndTheBossAlertCrossing) {
     };
     for (const Case& c : cases) {
         run.dungeon.SetInitialDepth(c.from);
-        parts.alerts = 0;
-        depth.OnDepthUpdated(c.to, c.checkBossX);
+        parts_.alerts = 0;
+        depth_.OnDepthUpdated(c.to, c.checkBossX);
         EXPECT_EQ(run.dungeon.Depth(), c.stored) << c.name;
-        EXPECT_EQ(parts.alerts > 0, c.alert) << c.name;
+        EXPECT_EQ(parts_.alerts > 0, c.alert) << c.name;
     }
 }
 
@@ -83,26 +83,26 @@ TEST_F(ProgressDepthTest, ARecordThatIsNotDeeperLeavesTheCrashKeyAlone) {
     analytics.Setup();
     Mgr::SetAnalytics(&analytics);
     run.dungeon.SetInitialDepth(12);
-    depth.OnDepthUpdated(12, true);
+    depth_.OnDepthUpdated(12, true);
     const auto keys = [&] {
         int n = 0;
         for (const auto& e : analytics.entries()) n += e.kind == "key" && e.name == "Depth";
         return n;
     };
     EXPECT_EQ(keys(), 0);
-    depth.OnDepthUpdated(13, true);
+    depth_.OnDepthUpdated(13, true);
     EXPECT_EQ(keys(), 1);
     Mgr::SetAnalytics(nullptr);
 }
 
 TEST_F(ProgressDepthTest, TheAutomaticPortalFollowsFiveBelowTheDepth) {
-    mode.autoPortal = true;
+    mode_.autoPortal = true;
     run.stats.powerUpLevels[1] = 10;
     run.dungeon.SetInitialDepth(1);
-    depth.OnDepthUpdated(15, true);
-    EXPECT_TRUE(parts.portal.empty()) << "15 is only 5 above the portal";
-    depth.OnDepthUpdated(16, true);
-    EXPECT_EQ(parts.portal, std::vector<int32_t>{1});
+    depth_.OnDepthUpdated(15, true);
+    EXPECT_TRUE(parts_.portal.empty()) << "15 is only 5 above the portal";
+    depth_.OnDepthUpdated(16, true);
+    EXPECT_EQ(parts_.portal, std::vector<int32_t>{1});
 }
 
 TEST_F(ProgressDepthTest, AJumpOverSeveralAreasSwitchesInOneCall) {
@@ -112,7 +112,7 @@ TEST_F(ProgressDepthTest, AJumpOverSeveralAreasSwitchesInOneCall) {
     manager.SetCurrentDungeon(manager.areas[0].get());
     world.dungeon = &manager;
     run.dungeon.SetInitialDepth(1);
-    depth.OnDepthUpdated(10, true);
+    depth_.OnDepthUpdated(10, true);
     ASSERT_NE(manager.currentDungeon(), nullptr);
     EXPECT_EQ(manager.currentDungeon()->areaIndex(), 3);
     world.dungeon = nullptr;

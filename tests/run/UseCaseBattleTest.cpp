@@ -56,57 +56,57 @@ class KillTest : public testing_modes::ModesTest {
 protected:
     void SetUp() override {
         ModesTest::SetUp();
-        world.currentMode = &mode;
-        main.world = &world;
-        battle.Setup(&main);
+        world.currentMode = &mode_;
+        main_.world = &world;
+        battle_.Setup(&main_);
         master.exp = 7;
-        params.master = &master;
-        monster.param = &params;
-        monster.coin = BigInteger(10);
+        params_.master = &master;
+        monster_.param = &params_;
+        monster_.coin = BigInteger(10);
         run->stats.coin = BigInteger(0);
         run->stats.totalExp = 0;
     }
 
     World world;
-    Main main;
-    UseCase_Battle battle;
+    Main main_;
+    UseCase_Battle battle_;
     MonsterParamMaster master;
-    MonsterParams params;
-    ConsoleBattleView view;
-    MonsterFighter monster{&view};
-    Hud hud;
-    engine::ScopedService<BattleHud> hudSlot{&hud};
+    MonsterParams params_;
+    ConsoleBattleView view_;
+    MonsterFighter monster_{&view_};
+    Hud hud_;
+    engine::ScopedService<BattleHud> hudSlot_{&hud_};
 };
 
 TEST_F(KillTest, AKillPaysIntoTheRunAndShowsItsNumbers) {
-    BattleLogic::onFighterDead().Invoke(monster);
+    BattleLogic::onFighterDead().Invoke(monster_);
     EXPECT_EQ(run->stats.coin.Value(), 10.0);
     EXPECT_EQ(static_cast<int>(run->stats.totalExp), 7);
     EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::MonsterKill), 1.0);
-    ASSERT_EQ(hud.coins.size(), 1u);
+    ASSERT_EQ(hud_.coins.size(), 1u);
 
     SessionData::Current().ChangeCurrentEvent(3, CampaignType::Exp2Times);
-    BattleLogic::onFighterDead().Invoke(monster);
+    BattleLogic::onFighterDead().Invoke(monster_);
     EXPECT_EQ(static_cast<int>(run->stats.totalExp), 7 + 14);
 
     // A kill that pays no coins shows neither number.
-    monster.coin = BigInteger(0);
-    const size_t coinsShown = hud.coins.size(), expsShown = hud.exps.size();
-    BattleLogic::onFighterDead().Invoke(monster);
-    EXPECT_EQ(hud.coins.size(), coinsShown);
-    EXPECT_EQ(hud.exps.size(), expsShown);
+    monster_.coin = BigInteger(0);
+    const size_t coinsShown = hud_.coins.size(), expsShown = hud_.exps.size();
+    BattleLogic::onFighterDead().Invoke(monster_);
+    EXPECT_EQ(hud_.coins.size(), coinsShown);
+    EXPECT_EQ(hud_.exps.size(), expsShown);
     EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::MonsterKill), 3.0);
 }
 
 TEST_F(KillTest, TheFirstBossKillOfALaunchStartsABackupTheNextSoonAfterDoesNot) {
     Backup backup;
     engine::ScopedService<UseCase_BackupAndRestore_Backup> slot(&backup);
-    monster.isBoss = true;
-    BattleLogic::onFighterDead().Invoke(monster);
+    monster_.isBoss = true;
+    BattleLogic::onFighterDead().Invoke(monster_);
     EXPECT_EQ(backup.started, 1);
-    EXPECT_EQ(hud.bossHidden, 1);
+    EXPECT_EQ(hud_.bossHidden, 1);
     EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::BossKill), 1.0);
-    BattleLogic::onFighterDead().Invoke(monster);
+    BattleLogic::onFighterDead().Invoke(monster_);
     EXPECT_EQ(backup.started, 1);
 }
 
@@ -114,11 +114,11 @@ TEST_F(KillTest, HitsCountPerSoldierKindAndTheHerosBossHit) {
     ConsoleBattleView heroView;
     PlayerFighter hero(&heroView);
     hero.type = FighterType::Soldier;
-    hero.masterIndex = mode.YouPlayerIndex();
-    BattleLogic::onFighterAttack().Invoke(hero, monster, BigInteger(5));
+    hero.masterIndex = mode_.YouPlayerIndex();
+    BattleLogic::onFighterAttack().Invoke(hero, monster_, BigInteger(5));
     EXPECT_FALSE(run->chara.isYouBossAttack) << "not a boss";
-    monster.isBoss = true;
-    BattleLogic::onFighterAttack().Invoke(hero, monster, BigInteger(5));
+    monster_.isBoss = true;
+    BattleLogic::onFighterAttack().Invoke(hero, monster_, BigInteger(5));
     EXPECT_TRUE(run->chara.isYouBossAttack);
     EXPECT_EQ(run->chara.charaDamages.at(static_cast<size_t>(hero.masterIndex)).Value(), 10.0);
 }

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         manager().OnGameStart();
-        Mgr::SetConfig(&config);
+        Mgr::SetConfig(&config_);
     }
     void TearDown() override {
         Mgr::SetConfig(nullptr);
@@ -29,15 +29,15 @@ protected:
         }
     }
 
-    GameConfig config;
-    FakeServer server;
+    GameConfig config_;
+    FakeServer server_;
 };
 
 TEST_F(LoginBonusTest, OfferedOncePerServerDayAndForcedOnlyInDevelopmentBuilds) {
     DailyBonusData bonus;
-    server.now = DateTime(2026, 5, 2, 0, 0, 1, DateTimeKind::Local);
+    server_.now = DateTime(2026, 5, 2, 0, 0, 1, DateTimeKind::Local);
     EXPECT_FALSE(bonus.IsReceivable());  // the server time is not known yet
-    server.fetched = true;
+    server_.fetched = true;
     EXPECT_TRUE(bonus.IsReceivable());
 
     bonus.lastReceiveDate = DateTime(2026, 5, 1, 23, 59, 59, DateTimeKind::Local);
@@ -47,9 +47,9 @@ TEST_F(LoginBonusTest, OfferedOncePerServerDayAndForcedOnlyInDevelopmentBuilds) 
 
     auto& debug = manager().Get<DebugData>(SaveRecordSlot::debug);
     debug.forceDailyBonus = true;
-    config.development = false;
+    config_.development = false;
     EXPECT_FALSE(bonus.IsReceivable());  // a release build ignores the switch
-    config.development = true;
+    config_.development = true;
     EXPECT_TRUE(bonus.IsReceivable());
 }
 

@@ -58,14 +58,14 @@ protected:
         fourth.eventId = 3;
         master().gameEventTable.rows.push_back(fourth);
         manager().OnGameStart();
-        mode.run = &run;
+        mode_.run = &run;
     }
 
     PlayData& play() { return manager().Get<PlayData>(SaveRecordSlot::play); }
     ConsumeData& consume() { return manager().Get<ConsumeData>(SaveRecordSlot::consume); }
 
     OnePlayData run;
-    FakeMode mode;
+    FakeMode mode_;
 };
 
 TEST_F(RecordHelpersTest, ABalanceEqualToThePriceIsEnoughAndUnlistedCurrenciesNeverAre) {
@@ -88,11 +88,11 @@ TEST_F(RecordHelpersTest, ABalanceEqualToThePriceIsEnoughAndUnlistedCurrenciesNe
           Case{CurrencyType::Dia, 1e20, true}, Case{CurrencyType::Emerald, 1, false},
           Case{CurrencyType::SoldierExpTicket, 1, false}, Case{CurrencyType::Free, 0, false}}) {
         SCOPED_TRACE(EnumName(c.currency) + " " + std::to_string(c.cost));
-        EXPECT_EQ(Utils::CheckIfIsEnough(&mode, c.currency, BigInteger(c.cost)), c.enough);
+        EXPECT_EQ(Utils::CheckIfIsEnough(&mode_, c.currency, BigInteger(c.cost)), c.enough);
     }
     // Without a run there is no run balance to hold anything.
-    mode.run = nullptr;
-    EXPECT_FALSE(Utils::CheckIfIsEnough(&mode, CurrencyType::Coin, BigInteger(0)));
+    mode_.run = nullptr;
+    EXPECT_FALSE(Utils::CheckIfIsEnough(&mode_, CurrencyType::Coin, BigInteger(0)));
     EXPECT_FALSE(Utils::CheckIfIsEnough(nullptr, CurrencyType::Coin, BigInteger(0)));
     EXPECT_TRUE(Utils::CheckIfIsEnough(nullptr, CurrencyType::Gem, BigInteger(30)));
 }
@@ -115,7 +115,7 @@ TEST_F(RecordHelpersTest, PaymentsTakeFromTheBalanceThePriceTypeSelects) {
     for (CurrencyType t : {CurrencyType::Gem, CurrencyType::Dia, CurrencyType::Emerald,
                            CurrencyType::EventGem, CurrencyType::Coin}) {
         row.priceType = t;
-        Utils::ConsumeCurrency(row, BigInteger(2.5), &mode);
+        Utils::ConsumeCurrency(row, BigInteger(2.5), &mode_);
     }
     EXPECT_EQ(play().gem.Value(), 97.5);
     EXPECT_EQ(play().dia.Value(), 97.5);
@@ -127,7 +127,7 @@ TEST_F(RecordHelpersTest, PaymentsTakeFromTheBalanceThePriceTypeSelects) {
     for (CurrencyType t : {CurrencyType::SoldierExpTicket, CurrencyType::SecretBossTicket,
                            CurrencyType::ImmortalPotion, CurrencyType::EventTicket}) {
         row.priceType = t;
-        Utils::ConsumeCurrency(row, BigInteger(2.9), &mode);
+        Utils::ConsumeCurrency(row, BigInteger(2.9), &mode_);
     }
     EXPECT_EQ(Int(play().soldierExpTicket), 8);
     EXPECT_EQ(Int(play().secretBossTicket), 8);
@@ -138,7 +138,7 @@ TEST_F(RecordHelpersTest, PaymentsTakeFromTheBalanceThePriceTypeSelects) {
     for (CurrencyType t : {CurrencyType::Medal, CurrencyType::Food, CurrencyType::Money,
                            CurrencyType::Free, static_cast<CurrencyType>(-5)}) {
         row.priceType = t;
-        Utils::ConsumeCurrency(row, BigInteger(1), &mode);
+        Utils::ConsumeCurrency(row, BigInteger(1), &mode_);
     }
     EXPECT_EQ(run.stats.medal.Value(), 9);
     EXPECT_EQ(run.stats.food.Value(), 9);
@@ -170,12 +170,12 @@ TEST_F(RecordHelpersTest, ConsumeTakesOnlyRunCurrencies) {
     play().gem = BigInteger(10);
     for (CurrencyType t :
          {CurrencyType::Coin, CurrencyType::Medal, CurrencyType::Food, CurrencyType::Gem})
-        Utils::Consume(&mode, t, BigInteger(4));
+        Utils::Consume(&mode_, t, BigInteger(4));
     EXPECT_EQ(run.stats.coin.Value(), 6);
     EXPECT_EQ(run.stats.medal.Value(), 6);
     EXPECT_EQ(run.stats.food.Value(), 6);
     EXPECT_EQ(play().gem.Value(), 10);
-    Utils::Consume(&mode, CurrencyType::Coin, BigInteger(20));  // no balance check
+    Utils::Consume(&mode_, CurrencyType::Coin, BigInteger(20));  // no balance check
     EXPECT_EQ(run.stats.coin.Value(), -14);
 }
 
@@ -291,18 +291,18 @@ TEST_F(RecordHelpersTest, QuestCostCheckUsesTheLevelUpOptionAndTheBalance) {
     config.levelUpNum = 10;
     run.stats.coin = BigInteger(100);
     QuestMaster quest;
-    EXPECT_TRUE(quest.IsSatisfiedCost(mode, 3));
-    EXPECT_EQ(mode.askedLevel, 4);  // the price of the next level
-    EXPECT_EQ(mode.askedCount, 7);  // the count is that of the current level: up to level 10
+    EXPECT_TRUE(quest.IsSatisfiedCost(mode_, 3));
+    EXPECT_EQ(mode_.askedLevel, 4);  // the price of the next level
+    EXPECT_EQ(mode_.askedCount, 7);  // the count is that of the current level: up to level 10
     run.stats.coin = BigInteger(99);
-    EXPECT_FALSE(quest.IsSatisfiedCost(mode, 3));
+    EXPECT_FALSE(quest.IsSatisfiedCost(mode_, 3));
 
     // The fake prices power-ups at 50 gems: the player's balance decides.
     PowerUpMaster powerUp;
     play().gem = BigInteger(50);
-    EXPECT_TRUE(powerUp.IsSatisfiedCost(mode, 3));
+    EXPECT_TRUE(powerUp.IsSatisfiedCost(mode_, 3));
     play().gem = BigInteger(49);
-    EXPECT_FALSE(powerUp.IsSatisfiedCost(mode, 3));
+    EXPECT_FALSE(powerUp.IsSatisfiedCost(mode_, 3));
 }
 
 TEST_F(RecordHelpersTest, CookingChecksReadTheRunsItemsCoinsAndCookings) {

@@ -40,54 +40,56 @@ protected:
         RecordTest::SetUp();
         manager().OnGameStart();
         run.Validate();
-        mode.run = &run;
-        kind.index = 4;
-        soldier.level = 1;
-        row.rewardId = SoldierAbilityMaster::ToRewardId(4, 0);
-        row.maxLevel = 5;
+        mode_.run = &run;
+        kind_.index = 4;
+        soldier_.level = 1;
+        row_.rewardId = SoldierAbilityMaster::ToRewardId(4, 0);
+        row_.maxLevel = 5;
     }
 
     PlayData& play() { return manager().Get<PlayData>(SaveRecordSlot::play); }
 
     OnePlayData run;
-    RecordingMode mode;
-    PlayerParamMaster kind;
-    SoldierData soldier;
-    SoldierAbilityMaster row;
+    RecordingMode mode_;
+    PlayerParamMaster kind_;
+    SoldierData soldier_;
+    SoldierAbilityMaster row_;
 };
 
 TEST_F(SoldierAbilityLogicTest, ARowMovesFromHiddenThroughShownToFound) {
-    row.hiddenCondType = AbilityFoundCondType::None;
-    row.foundCondType = AbilityFoundCondType::Lv;
-    row.foundCondValue = 10;
-    EXPECT_EQ(SoldierAbilityLogic::CheckFound(row, kind, soldier, 0), AbilityStatusType::NotFound);
-    EXPECT_EQ(soldier.GetAbilityLevelInt(row.rewardId), -2);
-    soldier.level = 10;
-    EXPECT_EQ(SoldierAbilityLogic::CheckFound(row, kind, soldier, -2),
+    row_.hiddenCondType = AbilityFoundCondType::None;
+    row_.foundCondType = AbilityFoundCondType::Lv;
+    row_.foundCondValue = 10;
+    EXPECT_EQ(SoldierAbilityLogic::CheckFound(row_, kind_, soldier_, 0),
+              AbilityStatusType::NotFound);
+    EXPECT_EQ(soldier_.GetAbilityLevelInt(row_.rewardId), -2);
+    soldier_.level = 10;
+    EXPECT_EQ(SoldierAbilityLogic::CheckFound(row_, kind_, soldier_, -2),
               AbilityStatusType::CanLevelUp);
-    EXPECT_EQ(soldier.GetAbilityLevelInt(row.rewardId), -1);
+    EXPECT_EQ(soldier_.GetAbilityLevelInt(row_.rewardId), -1);
 
     // A hidden condition that does not hold keeps the row hidden and unwritten.
-    SoldierAbilityMaster hidden = row;
+    SoldierAbilityMaster hidden = row_;
     hidden.rewardId = SoldierAbilityMaster::ToRewardId(4, 1);
     hidden.hiddenCondType = AbilityFoundCondType::OnlyDefeatBoss;
     hidden.hiddenCondValue = 2;
-    EXPECT_EQ(SoldierAbilityLogic::CheckFound(hidden, kind, soldier, 0), AbilityStatusType::Hidden);
-    EXPECT_EQ(soldier.GetAbilityLevelInt(hidden.rewardId), 0);
+    EXPECT_EQ(SoldierAbilityLogic::CheckFound(hidden, kind_, soldier_, 0),
+              AbilityStatusType::Hidden);
+    EXPECT_EQ(soldier_.GetAbilityLevelInt(hidden.rewardId), 0);
     // At its maximum level a row says so whatever its conditions.
-    EXPECT_EQ(SoldierAbilityLogic::CheckFound(hidden, kind, soldier, 5),
+    EXPECT_EQ(SoldierAbilityLogic::CheckFound(hidden, kind_, soldier_, 5),
               AbilityStatusType::MaxLevel);
     // A learnt row can go on.
-    EXPECT_EQ(SoldierAbilityLogic::CheckFound(hidden, kind, soldier, 3),
+    EXPECT_EQ(SoldierAbilityLogic::CheckFound(hidden, kind_, soldier_, 3),
               AbilityStatusType::CanLevelUp);
 }
 
 TEST_F(SoldierAbilityLogicTest, ConditionsCompareTheSoldiersProgress) {
     using C = AbilityFoundCondType;
-    soldier.level = 20;
-    soldier.soloReachBossIndex = 3;
-    soldier.onlyDefeatBossIndex = -1;
-    soldier.AddAbility(SoldierAbilityMaster::ToRewardId(4, 3), 5, 10);
+    soldier_.level = 20;
+    soldier_.soloReachBossIndex = 3;
+    soldier_.onlyDefeatBossIndex = -1;
+    soldier_.AddAbility(SoldierAbilityMaster::ToRewardId(4, 3), 5, 10);
     UniquePlayerParamMaster uniqueKind;
     SoldierData uniqueSoldier;
     uniqueSoldier.AddAbility(UniqueSoldierAbilityMaster::ToRewardId(3), 4, 10);
@@ -112,7 +114,7 @@ TEST_F(SoldierAbilityLogicTest, ConditionsCompareTheSoldiersProgress) {
         {C::TotalWalk, 0, false},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(SoldierAbilityLogic::CheckCondition(r.type, r.value, kind, soldier), r.met)
+        EXPECT_EQ(SoldierAbilityLogic::CheckCondition(r.type, r.value, kind_, soldier_), r.met)
             << EnumName(r.type) << " " << r.value;
     // A unique soldier's ability index names its own ability table.
     EXPECT_TRUE(
@@ -122,47 +124,47 @@ TEST_F(SoldierAbilityLogicTest, ConditionsCompareTheSoldiersProgress) {
 }
 
 TEST_F(SoldierAbilityLogicTest, LevellingUpSpendsPointsUntilTheMaximum) {
-    soldier.ap = 10;
-    EXPECT_TRUE(SoldierAbilityLogic::TryLevelUp(row, 3, 0, 1, soldier));
-    EXPECT_EQ(static_cast<int32_t>(soldier.ap), 7);
-    EXPECT_EQ(soldier.GetAbilityLevel(row.rewardId), 1);
-    EXPECT_FALSE(SoldierAbilityLogic::TryLevelUp(row, 3, 5, 6, soldier));
-    EXPECT_EQ(static_cast<int32_t>(soldier.ap), 7) << "nothing spent at the maximum";
-    EXPECT_EQ(soldier.GetAbilityLevel(row.rewardId), 1);
+    soldier_.ap = 10;
+    EXPECT_TRUE(SoldierAbilityLogic::TryLevelUp(row_, 3, 0, 1, soldier_));
+    EXPECT_EQ(static_cast<int32_t>(soldier_.ap), 7);
+    EXPECT_EQ(soldier_.GetAbilityLevel(row_.rewardId), 1);
+    EXPECT_FALSE(SoldierAbilityLogic::TryLevelUp(row_, 3, 5, 6, soldier_));
+    EXPECT_EQ(static_cast<int32_t>(soldier_.ap), 7) << "nothing spent at the maximum";
+    EXPECT_EQ(soldier_.GetAbilityLevel(row_.rewardId), 1);
 }
 
 TEST_F(SoldierAbilityLogicTest, ALimitBreakIsPaidInItsOwnCurrency) {
-    SoldierLvLimitBreakMaster limit(kind, 0);
+    SoldierLvLimitBreakMaster limit(kind_, 0);
     limit.foundCondType = AbilityFoundCondType::Lv;
     limit.foundCondValue = 99;
     limit.priceType = CurrencyType::Gem;
     limit.price = 100;
     play().gem = BigInteger(150);
-    soldier.level = 99;
+    soldier_.level = 99;
 
-    ASSERT_TRUE(SoldierAbilityLogic::TryBreakLevelLimit(&mode, limit, kind, soldier));
-    EXPECT_EQ(soldier.LevelLimitIndex(), 1);
-    EXPECT_EQ(static_cast<int32_t>(soldier.MaxLevel()), 199);
+    ASSERT_TRUE(SoldierAbilityLogic::TryBreakLevelLimit(&mode_, limit, kind_, soldier_));
+    EXPECT_EQ(soldier_.LevelLimitIndex(), 1);
+    EXPECT_EQ(static_cast<int32_t>(soldier_.MaxLevel()), 199);
     EXPECT_DOUBLE_EQ(play().gem.Value(), 50.0);
-    EXPECT_EQ(mode.changed, std::vector<CurrencyType>{CurrencyType::Gem});
+    EXPECT_EQ(mode_.changed, std::vector<CurrencyType>{CurrencyType::Gem});
 
     // Done already: refused with the error, nothing paid.
     engine::LogCapture log;
-    EXPECT_FALSE(SoldierAbilityLogic::TryBreakLevelLimit(&mode, limit, kind, soldier));
+    EXPECT_FALSE(SoldierAbilityLogic::TryBreakLevelLimit(&mode_, limit, kind_, soldier_));
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines().back().text, "未発見アビリティは習得できない.");
     EXPECT_DOUBLE_EQ(play().gem.Value(), 50.0);
 
     // The next step: unaffordable, then free of charge; both refused.
-    SoldierLvLimitBreakMaster next(kind, 1);
+    SoldierLvLimitBreakMaster next(kind_, 1);
     next.foundCondType = AbilityFoundCondType::None;
     next.priceType = CurrencyType::Gem;
     next.price = 100;
-    EXPECT_FALSE(SoldierAbilityLogic::TryBreakLevelLimit(&mode, next, kind, soldier));
+    EXPECT_FALSE(SoldierAbilityLogic::TryBreakLevelLimit(&mode_, next, kind_, soldier_));
     next.price = 0;
-    EXPECT_FALSE(SoldierAbilityLogic::TryBreakLevelLimit(&mode, next, kind, soldier));
-    EXPECT_EQ(soldier.LevelLimitIndex(), 1);
-    EXPECT_EQ(mode.changed.size(), 1u);
+    EXPECT_FALSE(SoldierAbilityLogic::TryBreakLevelLimit(&mode_, next, kind_, soldier_));
+    EXPECT_EQ(soldier_.LevelLimitIndex(), 1);
+    EXPECT_EQ(mode_.changed.size(), 1u);
 }
 
 // --- bar -----------------------------------------------------------------------------------------
@@ -172,7 +174,7 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         manager().OnGameStart();
-        Mgr::SetNotification(&notifications);
+        Mgr::SetNotification(&notifications_);
     }
     void TearDown() override {
         Mgr::SetNotification(nullptr);
@@ -180,8 +182,8 @@ protected:
     }
     BarData& bar() { return manager().Get<BarData>(SaveRecordSlot::bar); }
 
-    platform::NotificationManager notifications;
-    FakeServer server;
+    platform::NotificationManager notifications_;
+    FakeServer server_;
 };
 
 TEST_F(BarLogicTest, TheAdvertChargeIsReadyAtTheGoalAndSatisfiedPastIt) {
@@ -211,26 +213,26 @@ TEST_F(BarLogicTest, TheAdvertChargeIsReadyAtTheGoalAndSatisfiedPastIt) {
 }
 
 TEST_F(BarLogicTest, TheFreeRecruitNoticeIsScheduledForAFullCharge) {
-    server.fetched = true;
+    server_.fetched = true;
     bar().adsRecruitCoolMsecs = BarLogic::GoalAdsRecruitCoolMsecs - 10000;
-    notifications.Schedule({1001, "old", "old", 999});
-    notifications.Schedule({1000, "return", "bonus", 5});
+    notifications_.Schedule({1001, "old", "old", 999});
+    notifications_.Schedule({1000, "return", "bonus", 5});
     BarLogic::SetAdsRecruitNotification();
-    ASSERT_EQ(notifications.scheduled.size(), 2u);
-    EXPECT_EQ(notifications.scheduled[0].id, 1000);
-    EXPECT_EQ(notifications.scheduled[1].id, 1001);
-    EXPECT_DOUBLE_EQ(notifications.scheduled[1].fireInSeconds, 10.0);
+    ASSERT_EQ(notifications_.scheduled.size(), 2u);
+    EXPECT_EQ(notifications_.scheduled[0].id, 1000);
+    EXPECT_EQ(notifications_.scheduled[1].id, 1001);
+    EXPECT_DOUBLE_EQ(notifications_.scheduled[1].fireInSeconds, 10.0);
 
     // Nothing while closed, charged, or without the server time.
-    notifications.scheduled.clear();
+    notifications_.scheduled.clear();
     for (int32_t charge : {-1, BarLogic::GoalAdsRecruitCoolMsecs}) {
         bar().adsRecruitCoolMsecs = charge;
         BarLogic::SetAdsRecruitNotification();
     }
     bar().adsRecruitCoolMsecs = 0;
-    server.fetched = false;
+    server_.fetched = false;
     BarLogic::SetAdsRecruitNotification();
-    EXPECT_TRUE(notifications.scheduled.empty());
+    EXPECT_TRUE(notifications_.scheduled.empty());
 }
 
 TEST_F(BarLogicTest, LevelRewardsSumTheLevelsGainedAndTheSlotsTheyOpen) {

@@ -96,7 +96,7 @@ protected:
         m.Load();
         MasterLookup::Set(&m);
         manager().OnGameStart();
-        abilities.Setup(m);
+        abilities_.Setup(m);
     }
     void TearDown() override {
         MasterLookup::Set(nullptr);
@@ -110,7 +110,7 @@ protected:
         return master().uniquePlayerTable.rows[static_cast<std::size_t>(index)];
     }
 
-    FakeAbility abilities;
+    FakeAbility abilities_;
 };
 
 }  // namespace solvane::testing_soldiers

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(UniqueAbilityLogicTest, ASoldierGetsItsCountOfDistinctAllowedAbilitiesSorted) {
-    abilities.totals[AbilityType::IncreaseUniqueAbility] = 2;
+    abilities_.totals[AbilityType::IncreaseUniqueAbility] = 2;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         const std::vector<int32_t> legend = Draw(2, nullptr, seed);
         ASSERT_EQ(legend.size(), 10u) << "Legend with two extra abilities, seed " << seed;
@@ -50,7 +50,7 @@ TEST_F(UniqueAbilityLogicTest, ASoldierGetsItsCountOfDistinctAllowedAbilitiesSor
         EXPECT_EQ(in(5, 7), 1);
         EXPECT_EQ(in(28, 31), 0) << "other masters, fighter types, rarities, missing artifact";
     }
-    abilities.totals[AbilityType::IncreaseUniqueAbility] = 9;
+    abilities_.totals[AbilityType::IncreaseUniqueAbility] = 9;
     EXPECT_EQ(Draw(4, nullptr, 3).size(), 10u) << "an Illusion gets 10 regardless";
 }
 
@@ -104,7 +104,7 @@ TEST_F(UniqueAbilityLogicTest, TheLifeSpanCountsTheLongLifeAbilityAndThePlayersB
     soldier.lifeSpan = 55;
     Ids ids;
     UniqueAbilityLogic::AddAbility(SolvaneConst::LongLifeSpanAbilityId, soldier, 3, ids);
-    abilities.totals[AbilityType::LifeSpanUp] = 2;
+    abilities_.totals[AbilityType::LifeSpanUp] = 2;
     soldier.SetAge(BigInteger(59));
     EXPECT_FALSE(UniqueAbilityLogic::IsLifeSpanOver(soldier));
     soldier.SetAge(BigInteger(60));

@@ -73,12 +73,12 @@ protected:
         SoldiersTest::SetUp();
         run = std::make_unique<OnePlayData>();
         run->Validate();
-        mode.run = run.get();
-        world.currentMode = &mode;
-        abilities.SetCurrentMode(&mode);
+        mode_.run = run.get();
+        world_.currentMode = &mode_;
+        abilities_.SetCurrentMode(&mode_);
         chara.Setup(master());
-        chara.SetCurrentMode(&mode);
-        Mgr::SetServer(&server);
+        chara.SetCurrentMode(&mode_);
+        Mgr::SetServer(&server_);
     }
     void TearDown() override {
         Mgr::SetServer(nullptr);
@@ -104,7 +104,7 @@ protected:
         return *loaded;
     }
     UniquePlayerFighter& Fighter(int slot) {
-        auto fighter = std::make_unique<UniquePlayerFighter>(&view);
+        auto fighter = std::make_unique<UniquePlayerFighter>(&view_);
         UniquePlayerParams* params = nullptr;
         EXPECT_TRUE(chara.TryGetUniquePlayerParam(slot, params));
         fighter->param = params;
@@ -112,33 +112,33 @@ protected:
         fighter->formedIndex = slot;
         fighter->hp = BigInteger(0);
         fighter->SetCurrentState(CharaViewState::Dead);
-        fighters.push_back(std::move(fighter));
-        return *fighters.back();
+        fighters_.push_back(std::move(fighter));
+        return *fighters_.back();
     }
     float Elapsed(int slot) {
         return run->chara.uniquePlayers[static_cast<std::size_t>(slot)]->elapsedTime;
     }
 
     std::unique_ptr<OnePlayData> run;
-    RunMode mode;
-    World world;
+    RunMode mode_;
+    World world_;
     CharaManager chara;
-    FetchedServer server;
-    View view;
-    std::vector<std::unique_ptr<UniquePlayerFighter>> fighters;
-    UseCase_BattleUnique battle;
+    FetchedServer server_;
+    View view_;
+    std::vector<std::unique_ptr<UniquePlayerFighter>> fighters_;
+    UseCase_BattleUnique battle_;
 };
 
 TEST_F(UniqueBattleFlowTest, AnImmortalSoldierLiesForItsResurrectionTimeThenStandsUp) {
     Form(0, 4, true);
     UniquePlayerFighter& fighter = Fighter(0);
-    battle.Setup(nullptr, &world);
+    battle_.Setup(nullptr, &world_);
     BattleLogic::onFighterDead().Invoke(fighter);
     EXPECT_EQ(Elapsed(0), 0.0f);
     const float maxSp = fighter.uParam()->maxSp();
     for (int second = 1; second <= 10; ++second) {
         BattleLogic::onFighterSecUpdate().Invoke(fighter);
-        EXPECT_EQ(view.texts.back(), std::to_string(10 - second));
+        EXPECT_EQ(view_.texts.back(), std::to_string(10 - second));
         EXPECT_FLOAT_EQ(fighter.sp, maxSp * static_cast<float>(second) / 10.0f);
         EXPECT_EQ(fighter.currentState(), CharaViewState::Dead);
     }
@@ -147,26 +147,26 @@ TEST_F(UniqueBattleFlowTest, AnImmortalSoldierLiesForItsResurrectionTimeThenStan
     EXPECT_EQ(fighter.hp, fighter.param->maxHp());
     EXPECT_FLOAT_EQ(fighter.sp, maxSp);
     EXPECT_EQ(Elapsed(0), -1.0f);
-    battle.Detach();
+    battle_.Detach();
     BattleLogic::onFighterSecUpdate().Invoke(fighter);  // detached: nothing more
-    EXPECT_EQ(view.texts.size(), 11u);
+    EXPECT_EQ(view_.texts.size(), 11u);
 }
 
 TEST_F(UniqueBattleFlowTest, AvoidBattleDeathKeepsEverySoldierInTheStandardModesOnly) {
-    abilities.totals[AbilityType::AvoidBattleDeath] = 1;
-    battle.Setup(nullptr, &world);
-    battle.OnReflectUniqueAbility();
+    abilities_.totals[AbilityType::AvoidBattleDeath] = 1;
+    battle_.Setup(nullptr, &world_);
+    battle_.OnReflectUniqueAbility();
     UniqueSoldierData& mortal = Form(0, 0, false);
     Form(1, 4, true);
     BattleLogic::onFighterDead().Invoke(Fighter(0));
     EXPECT_EQ(Elapsed(0), 0.0f) << "the mortal one lies down to revive";
     EXPECT_TRUE(mortal.Alive());
 
-    mode.modeType = GameModeType::Defender;
+    mode_.modeType = GameModeType::Defender;
     BattleLogic::onFighterDead().Invoke(Fighter(1));
     EXPECT_EQ(Elapsed(1), 0.0f);
     run->chara.uniquePlayers[0]->elapsedTime = -1.0f;
-    BattleLogic::onFighterDead().Invoke(*fighters[0]);
+    BattleLogic::onFighterDead().Invoke(*fighters_[0]);
     EXPECT_FALSE(mortal.Alive()) << "in the defence mode only the immortal revive";
 }
 
@@ -174,7 +174,7 @@ TEST_F(UniqueBattleFlowTest, AMortalDeathIsInTheSoldiersFileAtOnce) {
     DeadList list;
     engine::ScopedService<IPlayerListUI> registered{&list};
     const int32_t id = Form(2, 1, false).UniqueId();
-    battle.Setup(nullptr, &world);
+    battle_.Setup(nullptr, &world_);
     BattleLogic::onFighterDead().Invoke(Fighter(2));
     EXPECT_EQ(list.dead, std::vector<int32_t>{id});
 
@@ -184,14 +184,14 @@ TEST_F(UniqueBattleFlowTest, AMortalDeathIsInTheSoldiersFileAtOnce) {
     ASSERT_TRUE(again.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
                     .TryLoadSoldierData(id, reloaded));
     EXPECT_FALSE(reloaded->Alive());
-    EXPECT_EQ(reloaded->deathAt, server.serverTimeNow());
+    EXPECT_EQ(reloaded->deathAt, server_.serverTimeNow());
 }
 
 TEST_F(UniqueBattleFlowTest, AFallenFighterOutsideTheParty) {
     Form(0, 0, false);
     UniquePlayerFighter& fighter = Fighter(0);
     run->chara.uniquePlayers[0]->Reset();
-    battle.Setup(nullptr, &world);
+    battle_.Setup(nullptr, &world_);
     engine::LogCapture log;
     BattleLogic::onFighterDead().Invoke(fighter);
     EXPECT_TRUE(log.Contains("PlayerPool.OnReturn: 不正な index: "));
@@ -214,8 +214,8 @@ TEST_F(ResultFlowTest, SoldiersAgeAndTheOldOnesDieUnlessTheRollSavesThem) {
     UniqueSoldierData& fallen = Form(3, 0, false, 60);
     fallen.SetAlive(false);
     UseCase_ViewUniqueSoldierResult flow;
-    flow.Setup(nullptr, &world);
-    abilities.totals[AbilityType::AvoidOldDeath] = 80;  // stays at 50
+    flow.Setup(nullptr, &world_);
+    abilities_.totals[AbilityType::AvoidOldDeath] = 80;  // stays at 50
     flow.roll = [] { return 50.0f; };
     Finish(flow);
     EXPECT_EQ(young.Age().Value(), 23);
@@ -230,7 +230,7 @@ TEST_F(ResultFlowTest, SoldiersAgeAndTheOldOnesDieUnlessTheRollSavesThem) {
     flow.roll = [] { return 49.9f; };
     Finish(flow);
     EXPECT_TRUE(old.Alive());
-    abilities.totals[AbilityType::AvoidOldDeath] = 0;
+    abilities_.totals[AbilityType::AvoidOldDeath] = 0;
     flow.roll = [] { return 0.0f; };
     Finish(flow);
     EXPECT_FALSE(old.Alive()) << "without the ability always";
@@ -238,12 +238,12 @@ TEST_F(ResultFlowTest, SoldiersAgeAndTheOldOnesDieUnlessTheRollSavesThem) {
 
 TEST_F(ResultFlowTest, TheSkipOptionIsSavedAtOnceAndNoModeMeansTenYears) {
     UseCase_ViewUniqueSoldierResult flow;
-    flow.Setup(nullptr, &world);
+    flow.Setup(nullptr, &world_);
     flow.OnChangeUniqueSoldierResultSkipOption(true);
     SaveManager& again = Restart();
     again.OnGameStart();
     EXPECT_FALSE(again.Get<ConfigData>(SaveRecordSlot::config).showUniqueSoldierResult);
-    world.currentMode = nullptr;
+    world_.currentMode = nullptr;
     EXPECT_EQ(flow.CalcAging(), 10);
 }
 

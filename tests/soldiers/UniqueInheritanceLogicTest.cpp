@@ -167,7 +167,7 @@ TEST_F(UniqueInheritanceLogicTest, ReturnedItemsAndTheItemAbility) {
     EXPECT_EQ(L::CalcReturnedInheritanceItem(SolvaneConst::ImmortalPotionId, 8, found), 0);
     EXPECT_EQ(L::CalcReturnedInheritanceItem(305999999, 8, found), 0) << "unknown to the data";
 
-    abilities.totals[AbilityType::InheritanceItemUp] = 50;
+    abilities_.totals[AbilityType::InheritanceItemUp] = 50;
     UniqueSoldierData soldier = Soldier();
     for (auto& level : soldier.uniqueStatus.currentLevels) level = 10.0f;  // no gain anywhere
     soldier.SetAge(BigInteger(0));

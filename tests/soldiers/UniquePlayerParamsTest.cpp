@@ -42,8 +42,8 @@ protected:
         SoldiersTest::SetUp();
         run = std::make_unique<OnePlayData>();
         run->Validate();
-        mode.run = run.get();
-        abilities.SetCurrentMode(&mode);
+        mode_.run = run.get();
+        abilities_.SetCurrentMode(&mode_);
         chara.Setup(master());
         chara.skill1Value = 100;
         chara.skill2Value = 100;
@@ -59,9 +59,9 @@ protected:
     }
 
     std::unique_ptr<OnePlayData> run;
-    RunMode mode;
+    RunMode mode_;
     CharaManager chara;
-    UniquePlayerParams params;
+    UniquePlayerParams params_;
 };
 
 TEST_F(UniquePlayerParamsTest, StatusLevelZeroGivesTheCurvesStartingValues) {
@@ -70,8 +70,8 @@ TEST_F(UniquePlayerParamsTest, StatusLevelZeroGivesTheCurvesStartingValues) {
     ASSERT_TRUE(index().TryLoadSoldierData(id, soldier));
     for (int i = 0; i < 11; ++i)
         soldier->uniqueStatus.SetLevel(static_cast<BattleStatusType>(i), 0);
-    params.Update(4, id, 0, mode, abilities);
-    const PlayerParamValues& v = params.values();
+    params_.Update(4, id, 0, mode_, abilities_);
+    const PlayerParamValues& v = params_.values();
     EXPECT_DOUBLE_EQ(v.maxHp1.Value(), 30);
     EXPECT_DOUBLE_EQ(v.atk1.Value(), 4);
     EXPECT_FLOAT_EQ(v.walkSpd1, 0.05f);
@@ -87,32 +87,32 @@ TEST_F(UniquePlayerParamsTest, StatusLevelZeroGivesTheCurvesStartingValues) {
     EXPECT_FLOAT_EQ(v.recoverHp, 4.0f);
     EXPECT_FLOAT_EQ(v.recoverSp, 5.0f);
     EXPECT_FLOAT_EQ(v.resurrectionTime, 10.0f);
-    EXPECT_EQ(params.spGuard(), 0.0f);
-    EXPECT_EQ(params.reduceAttackSp(), 0.0f);
-    EXPECT_EQ(params.spAttackMultiplier(), 0.0f);
-    EXPECT_EQ(params.formingIndex, 4);
-    EXPECT_EQ(params.oneUniqueData, &*run->chara.uniquePlayers[4]);
-    EXPECT_EQ(params.fighterType, FighterType::None);
+    EXPECT_EQ(params_.spGuard(), 0.0f);
+    EXPECT_EQ(params_.reduceAttackSp(), 0.0f);
+    EXPECT_EQ(params_.spAttackMultiplier(), 0.0f);
+    EXPECT_EQ(params_.formingIndex, 4);
+    EXPECT_EQ(params_.oneUniqueData, &*run->chara.uniquePlayers[4]);
+    EXPECT_EQ(params_.fighterType, FighterType::None);
 }
 
 TEST_F(UniquePlayerParamsTest, BoostsApplyOnReadAndAWrittenMaxHpReadsBack) {
     const int32_t id = AddSoldier(0, "");
-    params.Update(0, id, 0, mode, abilities);
-    const double hp1 = params.values().maxHp1.Value();
-    const double atk1 = params.values().atk1.Value();
-    EXPECT_DOUBLE_EQ(params.maxHp().Value(), hp1);
-    EXPECT_DOUBLE_EQ(params.atk().Value(), atk1);
+    params_.Update(0, id, 0, mode_, abilities_);
+    const double hp1 = params_.values().maxHp1.Value();
+    const double atk1 = params_.values().atk1.Value();
+    EXPECT_DOUBLE_EQ(params_.maxHp().Value(), hp1);
+    EXPECT_DOUBLE_EQ(params_.atk().Value(), atk1);
     chara.potionHpUp = 50;
-    EXPECT_DOUBLE_EQ(params.maxHp().Value(), hp1 * 1.5);
+    EXPECT_DOUBLE_EQ(params_.maxHp().Value(), hp1 * 1.5);
     chara.skill1Value = 150;
     chara.potionAtkUp = 20;
-    EXPECT_NEAR(params.atk().Value(), atk1 * 1.5 * 1.2, 1e-9 * atk1);
+    EXPECT_NEAR(params_.atk().Value(), atk1 * 1.5 * 1.2, 1e-9 * atk1);
     chara.skill2Value = 50;
-    EXPECT_FLOAT_EQ(params.walkSpd(), params.values().walkSpd1 / 2);
+    EXPECT_FLOAT_EQ(params_.walkSpd(), params_.values().walkSpd1 / 2);
     for (int potion : {0, 7, 50, 333}) {
         chara.potionHpUp = potion;
-        params.SetMaxHp(BigInteger(12345));
-        EXPECT_DOUBLE_EQ(params.maxHp().Value(), 12345) << potion;
+        params_.SetMaxHp(BigInteger(12345));
+        EXPECT_DOUBLE_EQ(params_.maxHp().Value(), 12345) << potion;
     }
 }
 
@@ -123,43 +123,43 @@ TEST_F(UniquePlayerParamsTest, TheSoldiersOwnStaminaAbilities) {
         row.key = "own";
         row.abilityType = type;
         row.initialValue = value;
-        abilities.uniqueSoldierAbility->UpdateParamValueAt(row, value, id);
+        abilities_.uniqueSoldierAbility->UpdateParamValueAt(row, value, id);
     };
-    params.Update(0, id, 0, mode, abilities);
-    const double atkBefore = params.values().atk1.Value();
-    const float spBefore = params.values().maxSp;
+    params_.Update(0, id, 0, mode_, abilities_);
+    const double atkBefore = params_.values().atk1.Value();
+    const float spBefore = params_.values().maxSp;
     give(AbilityType::SpAttack, 50);
     give(AbilityType::SpUp, 20);
     give(AbilityType::SpGuard, 7);
     give(AbilityType::HpRecoveryUp, 100);
-    params.Update(0, id, 0, mode, abilities);
-    EXPECT_NEAR(params.values().atk1.Value(), atkBefore * 1.5, 1e-6 * atkBefore);
-    EXPECT_EQ(params.spAttackMultiplier(), 50.0f) << "the raw total as well";
-    EXPECT_FLOAT_EQ(params.values().maxSp, spBefore * 1.2f);
-    EXPECT_EQ(params.spGuard(), 7.0f);
-    EXPECT_FLOAT_EQ(params.values().recoverHp, 8.0f);
+    params_.Update(0, id, 0, mode_, abilities_);
+    EXPECT_NEAR(params_.values().atk1.Value(), atkBefore * 1.5, 1e-6 * atkBefore);
+    EXPECT_EQ(params_.spAttackMultiplier(), 50.0f) << "the raw total as well";
+    EXPECT_FLOAT_EQ(params_.values().maxSp, spBefore * 1.2f);
+    EXPECT_EQ(params_.spGuard(), 7.0f);
+    EXPECT_FLOAT_EQ(params_.values().recoverHp, 8.0f);
 }
 
 TEST_F(UniquePlayerParamsTest, IdentityAndLooksAndAnUnloadableSoldier) {
     const int32_t a = AddSoldier(1, "Ann");
     const int32_t b = AddSoldier(1, "Bea");
     UniquePlayerParams other;
-    params.Update(0, a, 0, mode, abilities);
-    other.Update(1, b, 0, mode, abilities);
-    EXPECT_EQ(params.name(), "Ann");
+    params_.Update(0, a, 0, mode_, abilities_);
+    other.Update(1, b, 0, mode_, abilities_);
+    EXPECT_EQ(params_.name(), "Ann");
     EXPECT_EQ(other.name(), "Bea");
-    EXPECT_EQ(params.iconKey(), other.iconKey());
-    EXPECT_EQ(params.uniqueId(), a);
-    EXPECT_EQ(params.masterIndex(), 1);
-    EXPECT_TRUE(params.isPlayer());
-    EXPECT_FALSE(params.isYouPlayer());
+    EXPECT_EQ(params_.iconKey(), other.iconKey());
+    EXPECT_EQ(params_.uniqueId(), a);
+    EXPECT_EQ(params_.masterIndex(), 1);
+    EXPECT_TRUE(params_.isPlayer());
+    EXPECT_FALSE(params_.isYouPlayer());
 
-    const double hp = params.values().maxHp1.Value();
-    params.Update(0, 4242, 0, mode, abilities);  // no such soldier: nothing changes
-    EXPECT_EQ(params.uniqueId(), a);
-    EXPECT_DOUBLE_EQ(params.values().maxHp1.Value(), hp);
+    const double hp = params_.values().maxHp1.Value();
+    params_.Update(0, 4242, 0, mode_, abilities_);  // no such soldier: nothing changes
+    EXPECT_EQ(params_.uniqueId(), a);
+    EXPECT_DOUBLE_EQ(params_.values().maxHp1.Value(), hp);
 
-    UniquePlayerParams copy(params);
+    UniquePlayerParams copy(params_);
     EXPECT_EQ(copy.uniqueId(), a);
     EXPECT_EQ(copy.oneUniqueData, nullptr) << "the slot record is not copied";
     EXPECT_DOUBLE_EQ(copy.values().maxHp1.Value(), hp);

@@ -48,7 +48,7 @@ auto Rolled(UniqueSoldierData& s) {
 }
 
 TEST_F(UniqueRecruitLogicTest, TheSameSeedGivesTheSameThreeCandidates) {
-    abilities.totals[AbilityType::IllusionUniqueSoldierUp] = 30;
+    abilities_.totals[AbilityType::IllusionUniqueSoldierUp] = 30;
     for (uint64_t seed : {1u, 77u, 123456u}) {
         auto a = Recruit(seed, RecruitTableRarity::Normal);
         UniqueRecruitLogic::ForceSetup();

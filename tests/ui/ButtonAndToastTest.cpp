@@ -17,7 +17,7 @@ using Group = MyButton::SimultaneousGroup;
 
 class ButtonTest : public uitest::UiTest {
 protected:
-    engine::PointerEventData e;
+    engine::PointerEventData e_;
     static MyButton* MakeButton(const std::string& name, Group group = Group::None) {
         auto* go = engine::GameObject::Create(name);
         go->AddComponent<engine::RectTransform>();
@@ -25,11 +25,11 @@ protected:
         b->simultaneousGroup = group;
         return b;
     }
-    void Down(MyButton* b) { b->OnPointerDown(e); }
+    void Down(MyButton* b) { b->OnPointerDown(e_); }
     // A release over the button: the up handler, then the click.
     void Release(MyButton* b) {
-        b->OnPointerUp(e);
-        b->OnPointerClick(e);
+        b->OnPointerUp(e_);
+        b->OnPointerClick(e_);
     }
 };
 

@@ -191,19 +191,19 @@ TEST_F(CostButtonsTest, PressAndReleaseReachTheOwningRow) {
 
 class PurchaseButtonTest : public CostButtonsTest {
 protected:
-    solvane::PurchaseButton* buy = nullptr;
+    solvane::PurchaseButton* buy_ = nullptr;
     void SetUp() override {
         CostButtonsTest::SetUp();
         engine::Canvas* canvas = MakeCanvas("c");
         engine::Image* image = MakeImage("buy", canvas, {100, 40});
-        buy = image->gameObject()->AddComponent<solvane::PurchaseButton>();
-        buy->button = image->gameObject()->AddComponent<solvane::MyButton>();
-        buy->purchase = MakeRect("price", buy, {80, 30})->gameObject();
-        buy->currencyUI = MakeCurrency(buy->purchase->transform());
-        buy->soldOut = MakeText("soldout", buy);
-        buy->soldOut->gameObject()->SetActive(false);
-        buy->dark = MakeImage("dark", buy, {100, 40});
-        buy->dark->gameObject()->SetActive(false);
+        buy_ = image->gameObject()->AddComponent<solvane::PurchaseButton>();
+        buy_->button = image->gameObject()->AddComponent<solvane::MyButton>();
+        buy_->purchase = MakeRect("price", buy_, {80, 30})->gameObject();
+        buy_->currencyUI = MakeCurrency(buy_->purchase->transform());
+        buy_->soldOut = MakeText("soldout", buy_);
+        buy_->soldOut->gameObject()->SetActive(false);
+        buy_->dark = MakeImage("dark", buy_, {100, 40});
+        buy_->dark->gameObject()->SetActive(false);
     }
 };
 
@@ -214,18 +214,18 @@ TEST_F(PurchaseButtonTest, SoldOutShowsTheDefaultTextForBlankOnes) {
     for (const Case& c : {Case{"", "shop-soldout"}, Case{"  ", "shop-soldout"},
                           Case{"\u3000", "shop-soldout"}, Case{"Gone", "Gone"}}) {
         SCOPED_TRACE(c.given);
-        buy->UpdateSoldOut(c.given);
-        EXPECT_EQ(buy->soldOut->text(), c.shown);
-        EXPECT_TRUE(buy->soldOut->gameObject()->activeSelf());
-        EXPECT_TRUE(buy->dark->gameObject()->activeSelf());
-        EXPECT_FALSE(buy->purchase->activeSelf());
+        buy_->UpdateSoldOut(c.given);
+        EXPECT_EQ(buy_->soldOut->text(), c.shown);
+        EXPECT_TRUE(buy_->soldOut->gameObject()->activeSelf());
+        EXPECT_TRUE(buy_->dark->gameObject()->activeSelf());
+        EXPECT_FALSE(buy_->purchase->activeSelf());
     }
 }
 
 TEST_F(PurchaseButtonTest, CentredTextThenACurrencyPriceRightAlignedAgain) {
-    solvane::CurrencyUI* currency = buy->currencyUI;
+    solvane::CurrencyUI* currency = buy_->currencyUI;
     auto* rect = currency->valueText->GetComponent<engine::RectTransform>();
-    buy->UpdateCenteringText("120");
+    buy_->UpdateCenteringText("120");
     EXPECT_EQ(currency->valueText->text(), "<size=24>120</size>");
     EXPECT_FALSE(currency->iconImage->gameObject()->activeSelf());
     EXPECT_EQ(currency->valueText->alignment(), engine::TextAnchor::MiddleCenter);
@@ -233,36 +233,36 @@ TEST_F(PurchaseButtonTest, CentredTextThenACurrencyPriceRightAlignedAgain) {
 
     solvane::CurrencyMaster gems;
     gems.key = "gem";
-    buy->UpdateUI(BigInteger(2500), gems);
+    buy_->UpdateUI(BigInteger(2500), gems);
     EXPECT_TRUE(currency->iconImage->gameObject()->activeSelf());
     EXPECT_EQ(currency->valueText->alignment(), engine::TextAnchor::MiddleRight);
     EXPECT_FLOAT_EQ(rect->anchoredPosition().x, -10);
     EXPECT_EQ(currency->valueText->text(), BigInteger(2500).ToReadableString());
 
-    buy->UpdatePriceValue(300);
+    buy_->UpdatePriceValue(300);
     EXPECT_EQ(currency->valueText->text(), BigInteger(300).ToReadableString());
 }
 
 TEST_F(PurchaseButtonTest, LooksAlwaysApplyAndTheBadgeIsRemembered) {
-    buy->normalSprite = NewSprite();
-    buy->yellowSprite = NewSprite();
-    buy->fadeAnim = MakeBlink(buy);
+    buy_->normalSprite = NewSprite();
+    buy_->yellowSprite = NewSprite();
+    buy_->fadeAnim = MakeBlink(buy_);
     Frame();
-    buy->UpdateYellow();
-    buy->button->GetComponent<engine::Image>()->SetSprite(nullptr);
-    buy->UpdateYellow();
-    EXPECT_EQ(ButtonImage(buy->button)->sprite(), buy->yellowSprite);
-    EXPECT_TRUE(buy->fadeAnim->tween().IsPlaying());
-    buy->UpdateNormal();
-    EXPECT_EQ(ButtonImage(buy->button)->sprite(), buy->normalSprite);
-    EXPECT_FALSE(buy->fadeAnim->tween().IsActive());
+    buy_->UpdateYellow();
+    buy_->button->GetComponent<engine::Image>()->SetSprite(nullptr);
+    buy_->UpdateYellow();
+    EXPECT_EQ(ButtonImage(buy_->button)->sprite(), buy_->yellowSprite);
+    EXPECT_TRUE(buy_->fadeAnim->tween().IsPlaying());
+    buy_->UpdateNormal();
+    EXPECT_EQ(ButtonImage(buy_->button)->sprite(), buy_->normalSprite);
+    EXPECT_FALSE(buy_->fadeAnim->tween().IsActive());
 
-    engine::Image* badgeImage = MakeImage("badge", buy, {10, 10});
-    buy->badge = badgeImage->gameObject()->AddComponent<BadgeSwitcher>();
-    buy->ShowBadge(BadgeType::Check);
-    EXPECT_TRUE(buy->hasBadge());
-    buy->HideBadge();
-    EXPECT_FALSE(buy->hasBadge());
+    engine::Image* badgeImage = MakeImage("badge", buy_, {10, 10});
+    buy_->badge = badgeImage->gameObject()->AddComponent<BadgeSwitcher>();
+    buy_->ShowBadge(BadgeType::Check);
+    EXPECT_TRUE(buy_->hasBadge());
+    buy_->HideBadge();
+    EXPECT_FALSE(buy_->hasBadge());
     EXPECT_FALSE(badgeImage->gameObject()->activeSelf());
 }
 
@@ -323,49 +323,49 @@ TEST_F(CostButtonsTest, AdsButtonBeforeTheSavesAreLoadedShowsTheMovie) {
 
 class AdsButtonTest : public CostButtonsTest {
 protected:
-    std::filesystem::path folder;
-    std::unique_ptr<solvane::SaveManager> save;
-    MagicKeyMode mode;
-    solvane::World* world = nullptr;
-    solvane::AdsButton* ads = nullptr;
+    std::filesystem::path folder_;
+    std::unique_ptr<solvane::SaveManager> save_;
+    MagicKeyMode mode_;
+    solvane::World* world_ = nullptr;
+    solvane::AdsButton* ads_ = nullptr;
 
     void SetUp() override {
         CostButtonsTest::SetUp();
         std::random_device rd;
-        folder = std::filesystem::temp_directory_path() /
-                 ("solvane-ui-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder);
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("solvane-ui-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(folder_);
+        engine::Application::SetPersistentDataPath(folder_);
         platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
         platform::SaveFile::SetSyncOptions({false, false});
-        save = std::make_unique<solvane::SaveManager>();
-        solvane::Mgr::SetSave(save.get());
-        ASSERT_TRUE(save->OnGameStart());
-        world = engine::GameObject::Create("World")->AddComponent<solvane::World>();
-        world->currentMode = &mode;
+        save_ = std::make_unique<solvane::SaveManager>();
+        solvane::Mgr::SetSave(save_.get());
+        ASSERT_TRUE(save_->OnGameStart());
+        world_ = engine::GameObject::Create("World")->AddComponent<solvane::World>();
+        world_->currentMode = &mode_;
 
         engine::Canvas* canvas = MakeCanvas("c");
         engine::Image* image = MakeImage("ads", canvas, {100, 40});
-        ads = image->gameObject()->AddComponent<solvane::AdsButton>();
-        ads->btn = image->gameObject()->AddComponent<solvane::MyButton>();
-        ads->movieIconObj = MakeRect("movie", ads, {10, 10})->gameObject();
-        ads->magicKeyObj = MakeRect("key", ads, {10, 10})->gameObject();
-        ads->magicKeyText = MakeText("keys", ads);
-        ads->btnAnim = MakeBlink(ads, "ads-attention");
+        ads_ = image->gameObject()->AddComponent<solvane::AdsButton>();
+        ads_->btn = image->gameObject()->AddComponent<solvane::MyButton>();
+        ads_->movieIconObj = MakeRect("movie", ads_, {10, 10})->gameObject();
+        ads_->magicKeyObj = MakeRect("key", ads_, {10, 10})->gameObject();
+        ads_->magicKeyText = MakeText("keys", ads_);
+        ads_->btnAnim = MakeBlink(ads_, "ads-attention");
         Frame();
     }
     void TearDown() override {
-        world->currentMode = nullptr;
+        world_->currentMode = nullptr;
         solvane::Mgr::SetSave(nullptr);
-        save.reset();
+        save_.reset();
         platform::SaveFile::SetSyncOptions({});
         platform::SaveSecrets::Reset();
         std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        std::filesystem::remove_all(folder_, ec);
         CostButtonsTest::TearDown();
     }
     solvane::PlayData& play() {
-        return save->Get<solvane::PlayData>(solvane::SaveRecordSlot::play);
+        return save_->Get<solvane::PlayData>(solvane::SaveRecordSlot::play);
     }
 };
 
@@ -391,40 +391,40 @@ TEST_F(AdsButtonTest, ShowsTheMovieTheKeysOrNothing) {
         else
             play().flag.SetOff(solvane::FlagType::ShopRemoveAds);
         play().magicKey = c.keys;
-        mode.allows = c.modeAllows;
-        ads->UpdateAdsUI(c.coolTime);
-        EXPECT_EQ(ads->movieIconObj->activeSelf(), c.movie);
-        EXPECT_EQ(ads->magicKeyObj->activeSelf(), c.key);
-        EXPECT_TRUE(ads->btnAnim->tween().IsPlaying());
+        mode_.allows = c.modeAllows;
+        ads_->UpdateAdsUI(c.coolTime);
+        EXPECT_EQ(ads_->movieIconObj->activeSelf(), c.movie);
+        EXPECT_EQ(ads_->magicKeyObj->activeSelf(), c.key);
+        EXPECT_TRUE(ads_->btnAnim->tween().IsPlaying());
         // No texts are loaded, so the count stands alone.
         if (c.key) {
-            EXPECT_EQ(ads->magicKeyText->text(), BigInteger(c.keys).ToReadableString());
+            EXPECT_EQ(ads_->magicKeyText->text(), BigInteger(c.keys).ToReadableString());
         }
     }
 }
 
 TEST_F(AdsButtonTest, SwitchedOffOnlyWhenNoKeyCanBeSpent) {
-    mode.allows = true;
+    mode_.allows = true;
     play().magicKey = 1;
-    ads->UpdateAdsUI(false);
-    EXPECT_FALSE(ads->InActiveAdsBtn());
-    EXPECT_TRUE(ads->interactable());
-    EXPECT_TRUE(ads->magicKeyObj->activeSelf());
+    ads_->UpdateAdsUI(false);
+    EXPECT_FALSE(ads_->InActiveAdsBtn());
+    EXPECT_TRUE(ads_->interactable());
+    EXPECT_TRUE(ads_->magicKeyObj->activeSelf());
 
     play().magicKey = 0;
-    ads->UpdateAdsUI(false);
-    ASSERT_TRUE(ads->btnAnim->tween().IsPlaying());
-    EXPECT_TRUE(ads->InActiveAdsBtn());
-    EXPECT_FALSE(ads->interactable());
-    EXPECT_FALSE(ads->movieIconObj->activeSelf());
-    EXPECT_FALSE(ads->magicKeyObj->activeSelf());
-    EXPECT_FALSE(ads->btnAnim->tween().IsPlaying());
+    ads_->UpdateAdsUI(false);
+    ASSERT_TRUE(ads_->btnAnim->tween().IsPlaying());
+    EXPECT_TRUE(ads_->InActiveAdsBtn());
+    EXPECT_FALSE(ads_->interactable());
+    EXPECT_FALSE(ads_->movieIconObj->activeSelf());
+    EXPECT_FALSE(ads_->magicKeyObj->activeSelf());
+    EXPECT_FALSE(ads_->btnAnim->tween().IsPlaying());
 
     // Without a running mode no key can be spent.
     play().magicKey = 3;
-    world->currentMode = nullptr;
-    ads->SetInteractable(true);
-    EXPECT_TRUE(ads->InActiveAdsBtn());
+    world_->currentMode = nullptr;
+    ads_->SetInteractable(true);
+    EXPECT_TRUE(ads_->InActiveAdsBtn());
 }
 
 }  // namespace

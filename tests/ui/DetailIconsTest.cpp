@@ -18,25 +18,25 @@ using solvane::AttrType;
 
 class DetailIconsTest : public uitest::UiTest {
 protected:
-    engine::Canvas* canvas = nullptr;
-    solvane::ParameterDetailUI* tip = nullptr;
-    solvane::DefineManager define;
+    engine::Canvas* canvas_ = nullptr;
+    solvane::ParameterDetailUI* tip_ = nullptr;
+    solvane::DefineManager define_;
 
     void SetUp() override {
         UiTest::SetUp();
-        canvas = MakeCanvas("root");
-        auto* go = MakeRect("tip", canvas, {10, 10})->gameObject();
-        tip = go->AddComponent<solvane::ParameterDetailUI>();
-        tip->rootParent = canvas->transform();
-        tip->detailText =
-            MakeRect("text", tip, {100, 30})->gameObject()->AddComponent<engine::Text>();
-        tip->back = MakeImage("back", tip, {10, 10});
+        canvas_ = MakeCanvas("root");
+        auto* go = MakeRect("tip", canvas_, {10, 10})->gameObject();
+        tip_ = go->AddComponent<solvane::ParameterDetailUI>();
+        tip_->rootParent = canvas_->transform();
+        tip_->detailText =
+            MakeRect("text", tip_, {100, 30})->gameObject()->AddComponent<engine::Text>();
+        tip_->back = MakeImage("back", tip_, {10, 10});
         for (int i = 0; i < 10; ++i) {
-            define.evalRankType2Sprites.push_back(std::make_shared<engine::Sprite>());
-            define.humanType2Sprites.push_back(std::make_shared<engine::Sprite>());
-            define.battleStatusType2Sprites.push_back(std::make_shared<engine::Sprite>());
+            define_.evalRankType2Sprites.push_back(std::make_shared<engine::Sprite>());
+            define_.humanType2Sprites.push_back(std::make_shared<engine::Sprite>());
+            define_.battleStatusType2Sprites.push_back(std::make_shared<engine::Sprite>());
         }
-        solvane::Mgr::SetDefine(&define);
+        solvane::Mgr::SetDefine(&define_);
     }
     void TearDown() override {
         solvane::Mgr::SetDefine(nullptr);
@@ -46,12 +46,12 @@ protected:
     // An icon of the family with its button, image and tooltip place.
     template <class T>
     T* MakeIcon(const std::string& name) {
-        auto* go = MakeRect(name, canvas, {40, 40})->gameObject();
+        auto* go = MakeRect(name, canvas_, {40, 40})->gameObject();
         T* icon = go->AddComponent<T>();
         icon->btn = go->AddComponent<solvane::MyButton>();
         icon->icon = MakeImage(name + "/icon", icon, {30, 30});
         icon->detailParent = icon->transform();
-        icon->Setup(tip);
+        icon->Setup(tip_);
         return icon;
     }
     static void Click(solvane::MyButton* b) {
@@ -67,23 +67,23 @@ TEST_F(DetailIconsTest, IconsOpenMoveAndCloseTheOneTooltip) {
     auto* b = MakeIcon<solvane::BattleStatusIconUI>("b");
     a->UpdateUI(solvane::ParameterType::Atk);
     b->UpdateUI(solvane::BattleStatusType::Hp);
-    EXPECT_EQ(b->icon->sprite(), define.battleStatusType2Sprites[0]);
+    EXPECT_EQ(b->icon->sprite(), define_.battleStatusType2Sprites[0]);
 
     Click(a->btn);
-    EXPECT_TRUE(tip->isShowing);
-    EXPECT_EQ(tip->transform()->parent(), a->transform());
-    EXPECT_EQ(tip->currentSelectable, a->btn);
+    EXPECT_TRUE(tip_->isShowing);
+    EXPECT_EQ(tip_->transform()->parent(), a->transform());
+    EXPECT_EQ(tip_->currentSelectable, a->btn);
     Click(b->btn);
-    EXPECT_TRUE(tip->isShowing);
-    EXPECT_EQ(tip->transform()->parent(), b->transform());
+    EXPECT_TRUE(tip_->isShowing);
+    EXPECT_EQ(tip_->transform()->parent(), b->transform());
     Click(b->btn);
-    EXPECT_FALSE(tip->isShowing);
-    EXPECT_EQ(tip->transform()->parent(), canvas->transform());
+    EXPECT_FALSE(tip_->isShowing);
+    EXPECT_EQ(tip_->transform()->parent(), canvas_->transform());
 
     // Setup replaces the listeners: binding twice still opens once per tap.
-    b->Setup(tip);
+    b->Setup(tip_);
     Click(b->btn);
-    EXPECT_TRUE(tip->isShowing);
+    EXPECT_TRUE(tip_->isShowing);
 }
 
 TEST_F(DetailIconsTest, AttributeCellPlacesTheBackgroundByItsFlags) {
@@ -97,17 +97,17 @@ TEST_F(DetailIconsTest, AttributeCellPlacesTheBackgroundByItsFlags) {
         cell->isDispAbility = c.isDispAbility;
         cell->UpdateUI(AttrType::Fire);
         Click(cell->btn);
-        ASSERT_TRUE(tip->isShowing);
-        const float width = tip->back->GetComponent<engine::RectTransform>()->sizeDelta().x;
-        EXPECT_FLOAT_EQ(tip->back->transform()->localPosition().x, c.centred ? 0 : 40 - width / 2);
-        tip->Hide();
+        ASSERT_TRUE(tip_->isShowing);
+        const float width = tip_->back->GetComponent<engine::RectTransform>()->sizeDelta().x;
+        EXPECT_FLOAT_EQ(tip_->back->transform()->localPosition().x, c.centred ? 0 : 40 - width / 2);
+        tip_->Hide();
     }
 }
 
 TEST_F(DetailIconsTest, AttributePanelShowsOnlyTheCellsThatApply) {
     auto* panel = MakeIcon<solvane::AttrStatusPanel>("panel");
     for (int i = 0; i < 3; ++i) panel->cells.push_back(MakeIcon<solvane::AttrCellUI>("cell"));
-    panel->Setup(tip);
+    panel->Setup(tip_);
     auto shown = [&] {
         std::vector<bool> out;
         for (auto* cell : panel->cells) out.push_back(cell->gameObject()->activeSelf());
@@ -120,8 +120,8 @@ TEST_F(DetailIconsTest, AttributePanelShowsOnlyTheCellsThatApply) {
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
     // The panel's cells were bound by its Setup.
     Click(panel->cells[1]->btn);
-    EXPECT_EQ(tip->transform()->parent(), panel->cells[1]->transform());
-    tip->Hide();
+    EXPECT_EQ(tip_->transform()->parent(), panel->cells[1]->transform());
+    tip_->Hide();
 
     panel->cells[0]->gameObject()->SetActive(false);
     panel->UpdateUIAsSelf(AttrType::Physics, AttrType::Flight);
@@ -132,14 +132,14 @@ TEST_F(DetailIconsTest, AttributePanelShowsOnlyTheCellsThatApply) {
 }
 
 TEST_F(DetailIconsTest, RankAndHumanTypeIconsHideWhatIsNotWorthShowing) {
-    auto* rankGo = MakeRect("rank", canvas, {20, 20})->gameObject();
+    auto* rankGo = MakeRect("rank", canvas_, {20, 20})->gameObject();
     auto* rank = rankGo->AddComponent<solvane::EvalRankIconUI>();
     rank->icon = MakeImage("rank/icon", rank, {20, 20});
     rank->UpdateUI(solvane::EvalRankType::None);
     EXPECT_FALSE(rank->icon->gameObject()->activeSelf());
     rank->UpdateUI(solvane::EvalRankType::S);
     EXPECT_TRUE(rank->icon->gameObject()->activeSelf());
-    EXPECT_EQ(rank->icon->sprite(), define.evalRankType2Sprites[7]);
+    EXPECT_EQ(rank->icon->sprite(), define_.evalRankType2Sprites[7]);
 
     auto* human = MakeIcon<solvane::HumanTypeIconUI>("human");
     using solvane::RecruitHumanType;
@@ -155,7 +155,7 @@ TEST_F(DetailIconsTest, RankAndHumanTypeIconsHideWhatIsNotWorthShowing) {
         EXPECT_EQ(human->icon->gameObject()->activeSelf(), c.shown) << static_cast<int>(c.type);
         if (c.shown) {
             EXPECT_EQ(human->icon->sprite(),
-                      define.humanType2Sprites[static_cast<std::size_t>(c.type)]);
+                      define_.humanType2Sprites[static_cast<std::size_t>(c.type)]);
         }
     }
 
@@ -169,11 +169,11 @@ TEST_F(DetailIconsTest, RankAndHumanTypeIconsHideWhatIsNotWorthShowing) {
 }
 
 TEST_F(DetailIconsTest, BadgedTabsStartHiddenAndRememberTheirBadges) {
-    auto* group = canvas->gameObject()->AddComponent<solvane::MyBadgedToggleGroup>();
+    auto* group = canvas_->gameObject()->AddComponent<solvane::MyBadgedToggleGroup>();
     group->firstActiveIndex = 2;
     for (int i = 0; i < 3; ++i) {
         auto* tab =
-            MakeRect("tab", canvas, {20, 20})->gameObject()->AddComponent<solvane::MyButton>();
+            MakeRect("tab", canvas_, {20, 20})->gameObject()->AddComponent<solvane::MyButton>();
         tab->dark = MakeImage("dark", tab, {20, 20});
         group->toggles.push_back(tab);
         engine::Image* badgeImage = MakeImage("badge", tab, {5, 5});
@@ -200,17 +200,17 @@ TEST_F(DetailIconsTest, BadgedTabsStartHiddenAndRememberTheirBadges) {
 }
 
 TEST_F(DetailIconsTest, AnimatedTabsSlideTheBarAndHighlightTheLabel) {
-    auto* group = canvas->gameObject()->AddComponent<solvane::AnimatedToggleGroup>();
+    auto* group = canvas_->gameObject()->AddComponent<solvane::AnimatedToggleGroup>();
     for (int i = 0; i < 3; ++i) {
         auto* tab =
-            MakeRect("tab", canvas, {20, 20}, {0.5f, 0.5f}, {static_cast<float>(100 * i), 0})
+            MakeRect("tab", canvas_, {20, 20}, {0.5f, 0.5f}, {static_cast<float>(100 * i), 0})
                 ->gameObject()
                 ->AddComponent<solvane::MyButton>();
         group->toggles.push_back(tab);
         group->texts.push_back(
             MakeRect("label", tab, {20, 10})->gameObject()->AddComponent<engine::Text>());
     }
-    group->bar = MakeImage("bar", canvas, {20, 4});
+    group->bar = MakeImage("bar", canvas_, {20, 4});
     std::vector<int> toggled;
     group->OnToggled = [&](int i) { toggled.push_back(i); };
 

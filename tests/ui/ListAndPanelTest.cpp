@@ -20,66 +20,66 @@ public:
 
 class ListTest : public uitest::UiTest {
 protected:
-    engine::ScrollRect* scroll = nullptr;
-    engine::LoopScrollRect* loop = nullptr;
-    solvane::ObjectPool* pool = nullptr;
-    solvane::LoopScrollUI* list = nullptr;
-    int provided = 0;
+    engine::ScrollRect* scroll_ = nullptr;
+    engine::LoopScrollRect* loop_ = nullptr;
+    solvane::ObjectPool* pool_ = nullptr;
+    solvane::LoopScrollUI* list_ = nullptr;
+    int provided_ = 0;
 
     // A 300-high view over rows 100 high: three rows on screen, a pool of five.
     void SetUp() override {
         UiTest::SetUp();
         engine::Canvas* canvas = MakeCanvas("c");
         engine::RectTransform* view = MakeRect("view", canvas, {200, 300});
-        scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+        scroll_ = view->gameObject()->AddComponent<engine::ScrollRect>();
         engine::RectTransform* content = MakeRect("content", view, {200, 0}, {0.5f, 1});
-        scroll->SetViewport(view);
-        scroll->SetContent(content);
-        scroll->SetHorizontal(false);
-        loop = view->gameObject()->AddComponent<engine::LoopScrollRect>();
-        loop->scrollRect = scroll;
-        loop->rowHeight = 100;
+        scroll_->SetViewport(view);
+        scroll_->SetContent(content);
+        scroll_->SetHorizontal(false);
+        loop_ = view->gameObject()->AddComponent<engine::LoopScrollRect>();
+        loop_->scrollRect = scroll_;
+        loop_->rowHeight = 100;
         auto* poolGo = engine::GameObject::Create("pool");
         poolGo->SetActive(false);
-        pool = poolGo->AddComponent<solvane::ObjectPool>();
-        pool->poolSize = 5;
-        pool->template_ = engine::Template("Row", [] {
+        pool_ = poolGo->AddComponent<solvane::ObjectPool>();
+        pool_->poolSize = 5;
+        pool_->template_ = engine::Template("Row", [] {
             auto* go = engine::GameObject::Create("Row");
             go->AddComponent<engine::RectTransform>();
             go->AddComponent<ItemRow>();
             return go;
         });
         poolGo->SetActive(true);
-        list = view->gameObject()->AddComponent<solvane::LoopScrollUI>();
-        list->loopScrollRect = loop;
-        list->rowObjectPool = pool;
+        list_ = view->gameObject()->AddComponent<solvane::LoopScrollUI>();
+        list_->loopScrollRect = loop_;
+        list_->rowObjectPool = pool_;
     }
     void Fill(engine::Transform* row, int index) {
         auto* r = row->gameObject()->GetComponent<ItemRow>();
         r->item = index;
         ++r->fills;
-        ++provided;
+        ++provided_;
     }
     void Open(int count) {
-        list->SetUp(count, [this](engine::Transform* row, int i) { Fill(row, i); });
-        list->ReDraw();
+        list_->SetUp(count, [this](engine::Transform* row, int i) { Fill(row, i); });
+        list_->ReDraw();
     }
     void ScrollTo(float y) {
-        auto* content = scroll->content();
+        auto* content = scroll_->content();
         content->SetAnchoredPosition({content->anchoredPosition().x, y});
-        loop->UpdateRows();
+        loop_->UpdateRows();
     }
     ItemRow* RowOf(int item) {
-        return list->Find<ItemRow>([item](ItemRow* r) { return r->item == item; });
+        return list_->Find<ItemRow>([item](ItemRow* r) { return r->item == item; });
     }
 };
 
 TEST_F(ListTest, AnEmptyListHasNoContents) {
     Open(0);
-    EXPECT_FALSE(list->HasContents());
+    EXPECT_FALSE(list_->HasContents());
     Open(10);
-    EXPECT_TRUE(list->HasContents());
-    EXPECT_EQ(loop->RowCount(), 3);
+    EXPECT_TRUE(list_->HasContents());
+    EXPECT_EQ(loop_->RowCount(), 3);
 }
 
 TEST_F(ListTest, OnlyRentedRowsAreFound) {
@@ -88,25 +88,25 @@ TEST_F(ListTest, OnlyRentedRowsAreFound) {
     ScrollTo(1000);  // items 10 .. 12 on screen
     EXPECT_EQ(RowOf(0), nullptr);
     ASSERT_NE(RowOf(11), nullptr);
-    EXPECT_EQ(pool->currentRentSize(), 3);
+    EXPECT_EQ(pool_->currentRentSize(), 3);
 }
 
 TEST_F(ListTest, RefreshKeepsThePositionAndReDrawGoesToTheTop) {
     Open(100);
     ScrollTo(1000);
-    provided = 0;
-    list->Refresh();
-    EXPECT_EQ(provided, 3);
-    EXPECT_EQ(loop->FirstIndex(), 10);
-    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 1000);
-    list->ReDraw();
-    EXPECT_EQ(loop->FirstIndex(), 0);
-    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0);
+    provided_ = 0;
+    list_->Refresh();
+    EXPECT_EQ(provided_, 3);
+    EXPECT_EQ(loop_->FirstIndex(), 10);
+    EXPECT_FLOAT_EQ(scroll_->content()->anchoredPosition().y, 1000);
+    list_->ReDraw();
+    EXPECT_EQ(loop_->FirstIndex(), 0);
+    EXPECT_FLOAT_EQ(scroll_->content()->anchoredPosition().y, 0);
 }
 
 TEST_F(ListTest, ADataRequestBeforeSetUpIsIgnored) {
-    auto* row = pool->Rent();
-    list->ProvideData(row->transform(), 3);
+    auto* row = pool_->Rent();
+    list_->ProvideData(row->transform(), 3);
     EXPECT_EQ(row->gameObject()->GetComponent<ItemRow>()->item, -1);
 }
 

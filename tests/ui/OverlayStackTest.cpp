@@ -33,13 +33,13 @@ public:
 
 class OverlayStackTest : public uitest::UiTest {
 protected:
-    std::vector<std::string> log;
-    OverlayStackUI* stackUI = nullptr;
-    std::vector<TestScreen*> screens;
+    std::vector<std::string> log_;
+    OverlayStackUI* stackUI_ = nullptr;
+    std::vector<TestScreen*> screens_;
 
     void SetUp() override {
         UiTest::SetUp();
-        gLog = &log;
+        gLog = &log_;
     }
     void TearDown() override {
         gLog = nullptr;
@@ -62,8 +62,8 @@ protected:
         auto* go = engine::GameObject::Create("stack");
         go->SetActive(false);
         go->AddComponent<engine::RectTransform>();
-        for (const char* tag : {"a", "b", "c"}) screens.push_back(MakeScreen(go, tag, fadeSecs));
-        stackUI = go->AddComponent<OverlayStackUI>();
+        for (const char* tag : {"a", "b", "c"}) screens_.push_back(MakeScreen(go, tag, fadeSecs));
+        stackUI_ = go->AddComponent<OverlayStackUI>();
         go->SetActive(true);
     }
     static void Frames(int n) {
@@ -71,20 +71,20 @@ protected:
     }
     std::vector<int> Orders() {
         std::vector<int> out;
-        for (auto* s : stackUI->stack) out.push_back(s->SortingOrder());
+        for (auto* s : stackUI_->stack) out.push_back(s->SortingOrder());
         return out;
     }
 };
 
 TEST_F(OverlayStackTest, ScreensStartHiddenWithTheirCanvasOff) {
     Build();
-    for (auto* s : screens) {
+    for (auto* s : screens_) {
         EXPECT_TRUE(s->IsHidden());
         EXPECT_FALSE(s->canvas()->enabled());
         EXPECT_EQ(s->canvasGroup()->alpha(), 0);
-        EXPECT_EQ(s->parentStack, stackUI);
+        EXPECT_EQ(s->parentStack, stackUI_);
     }
-    EXPECT_EQ(stackUI->CurrentMaxSortingOrder(), -1);
+    EXPECT_EQ(stackUI_->CurrentMaxSortingOrder(), -1);
 }
 
 // Each row: which screens to show, which to hide, then the expected state and the order the
@@ -108,23 +108,23 @@ TEST_F(OverlayStackTest, SortingOrdersFollowTheStack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Clean();
-        screens.clear();
+        screens_.clear();
         Build(0);
-        for (auto* s : screens) s->Show();
+        for (auto* s : screens_) s->Show();
         EXPECT_EQ(Orders(), (std::vector<int>{100, 110, 120}));
-        log.clear();
-        for (int i : c.hide) screens[static_cast<std::size_t>(i)]->Hide();
-        if (c.hideAll) stackUI->HideAll();
+        log_.clear();
+        for (int i : c.hide) screens_[static_cast<std::size_t>(i)]->Hide();
+        if (c.hideAll) stackUI_->HideAll();
         // Activation happens at once, before the fades end.
         std::vector<std::string> activations;
-        for (const auto& e : log)
+        for (const auto& e : log_)
             if (e.find("activated") != std::string::npos && e.find("de") == std::string::npos)
                 activations.push_back(e);
         EXPECT_EQ(activations, c.expectedLog);
-        EXPECT_EQ(stackUI->CurrentMaxSortingOrder(), c.expectedMax);
+        EXPECT_EQ(stackUI_->CurrentMaxSortingOrder(), c.expectedMax);
         EXPECT_EQ(Orders(), c.expectedOrders);
         Frames(2);
-        TestScreen* next = screens[static_cast<std::size_t>(c.hide.empty() ? 0 : c.hide.back())];
+        TestScreen* next = screens_[static_cast<std::size_t>(c.hide.empty() ? 0 : c.hide.back())];
         next->Show();
         EXPECT_EQ(next->SortingOrder(), c.nextOrder);
     }
@@ -132,63 +132,63 @@ TEST_F(OverlayStackTest, SortingOrdersFollowTheStack) {
 
 TEST_F(OverlayStackTest, ShowDuringTheFadeOutKeepsTheScreen) {
     Build(0.5f);
-    screens[0]->Show();
-    screens[1]->Show();
+    screens_[0]->Show();
+    screens_[1]->Show();
     Frames(40);
     int hideActions = 0;
-    screens[1]->OnHideAction.Subscribe([&] { ++hideActions; });
-    screens[1]->Hide();
+    screens_[1]->OnHideAction.Subscribe([&] { ++hideActions; });
+    screens_[1]->Hide();
     Frames(10);  // part of the fade-out
-    screens[2]->Show();
-    log.clear();
-    screens[1]->Show();
-    EXPECT_EQ(log, (std::vector<std::string>{"c:deactivated", "b:activated"}));
+    screens_[2]->Show();
+    log_.clear();
+    screens_[1]->Show();
+    EXPECT_EQ(log_, (std::vector<std::string>{"c:deactivated", "b:activated"}));
     Frames(60);
-    EXPECT_TRUE(screens[1]->canvas()->enabled());
+    EXPECT_TRUE(screens_[1]->canvas()->enabled());
     EXPECT_EQ(hideActions, 0);
-    EXPECT_EQ(screens[1]->SortingOrder(), 120);
-    EXPECT_EQ(stackUI->current(), screens[1]);
-    EXPECT_FLOAT_EQ(screens[1]->canvasGroup()->alpha(), 1);
+    EXPECT_EQ(screens_[1]->SortingOrder(), 120);
+    EXPECT_EQ(stackUI_->current(), screens_[1]);
+    EXPECT_FLOAT_EQ(screens_[1]->canvasGroup()->alpha(), 1);
 }
 
 TEST_F(OverlayStackTest, EndOfHideStepsRunInOrderOnceTheFadeEnds) {
     Build(0.2f);
-    screens[0]->Show();
-    screens[1]->Show();
+    screens_[0]->Show();
+    screens_[1]->Show();
     Frames(20);
-    log.clear();
-    screens[0]->Hide();  // hidden while covered: deactivated twice in all
-    EXPECT_TRUE(screens[0]->canvas()->enabled());
+    log_.clear();
+    screens_[0]->Hide();  // hidden while covered: deactivated twice in all
+    EXPECT_TRUE(screens_[0]->canvas()->enabled());
     Frames(20);
-    EXPECT_FALSE(screens[0]->canvas()->enabled());
-    EXPECT_FALSE(screens[0]->gameObject()->activeSelf());
-    EXPECT_EQ(log, (std::vector<std::string>{"a:deactivated", "a:hidden"}));
+    EXPECT_FALSE(screens_[0]->canvas()->enabled());
+    EXPECT_FALSE(screens_[0]->gameObject()->activeSelf());
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:deactivated", "a:hidden"}));
     // Showing twice pushes once.
-    screens[0]->Show();
-    screens[0]->Show();
-    EXPECT_EQ(stackUI->CountOfStack(), 2);
+    screens_[0]->Show();
+    screens_[0]->Show();
+    EXPECT_EQ(stackUI_->CountOfStack(), 2);
 }
 
 TEST_F(OverlayStackTest, ZeroLengthFadesJumpAndStillEndTheHide) {
     Build(0);
-    screens[0]->Show();
-    EXPECT_EQ(screens[0]->canvasGroup()->alpha(), 1);
-    log.clear();
-    screens[0]->Hide();
-    EXPECT_EQ(screens[0]->canvasGroup()->alpha(), 0);
+    screens_[0]->Show();
+    EXPECT_EQ(screens_[0]->canvasGroup()->alpha(), 1);
+    log_.clear();
+    screens_[0]->Hide();
+    EXPECT_EQ(screens_[0]->canvasGroup()->alpha(), 0);
     Frames(2);
-    EXPECT_FALSE(screens[0]->canvas()->enabled());
-    EXPECT_EQ(log, (std::vector<std::string>{"a:deactivated", "a:hidden"}));
+    EXPECT_FALSE(screens_[0]->canvas()->enabled());
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:deactivated", "a:hidden"}));
 }
 
 TEST_F(OverlayStackTest, ShowAsyncOnAShownScreenWaitsForItsNextHide) {
     Build(0.1f);
-    screens[0]->Show();
+    screens_[0]->Show();
     Frames(10);
-    engine::Task<> wait = screens[0]->ShowAsync();
+    engine::Task<> wait = screens_[0]->ShowAsync();
     Frames(30);
     EXPECT_FALSE(wait.IsCompleted());
-    screens[0]->Hide();
+    screens_[0]->Hide();
     Frames(3);
     EXPECT_FALSE(wait.IsCompleted());  // still fading out
     Frames(10);
@@ -198,12 +198,12 @@ TEST_F(OverlayStackTest, ShowAsyncOnAShownScreenWaitsForItsNextHide) {
 TEST_F(OverlayStackTest, FragileScreenRunsItsHideStepsThenGoes) {
     Build(0.1f);
     // A fragile screen made through the stack's own set-up path.
-    TestScreen* f = MakeScreen(stackUI->gameObject(), "f", 0.1f);
+    TestScreen* f = MakeScreen(stackUI_->gameObject(), "f", 0.1f);
     f->isFragile = true;
-    f->Setup(stackUI);
+    f->Setup(stackUI_);
     engine::WeakRef<TestScreen> weak = f;
     std::vector<std::string> order;
-    stackUI->onOverlayHidden.Subscribe(
+    stackUI_->onOverlayHidden.Subscribe(
         [&](OverlayUI* ui, OverlayStackUI*) { order.push_back(ui == f ? "overlayHidden" : "?"); });
     f->OnHideAction.Subscribe([&] { order.push_back("hideAction"); });
     f->Show();
@@ -220,10 +220,10 @@ TEST_F(OverlayStackTest, ShowsAreReportedToTheCrashLogOnceReady) {
     Build(0);
     platform::AnalyticsManager analytics;
     engine::ScopedService<platform::AnalyticsManager> slot(&analytics);
-    screens[0]->Show();  // not ready: nothing kept
+    screens_[0]->Show();  // not ready: nothing kept
     analytics.Setup();
-    screens[1]->Show();
-    screens[2]->Show();
+    screens_[1]->Show();
+    screens_[2]->Show();
     int keys = 0;
     bool logged = false;
     for (const auto& e : analytics.entries()) {

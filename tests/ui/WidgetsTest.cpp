@@ -67,32 +67,32 @@ TEST_F(WidgetsTest, CampaignCountdownIsDrawnASecondAfterShowing) {
 
 class TooltipTest : public WidgetsTest {
 protected:
-    engine::Canvas* canvas = nullptr;
-    solvane::ParameterDetailUI* tip = nullptr;
+    engine::Canvas* canvas_ = nullptr;
+    solvane::ParameterDetailUI* tip_ = nullptr;
     void SetUp() override {
         WidgetsTest::SetUp();
-        canvas = MakeCanvas("root");
-        auto* go = MakeRect("tip", canvas, {10, 10})->gameObject();
-        tip = go->AddComponent<solvane::ParameterDetailUI>();
-        tip->rootParent = canvas->transform();
-        tip->detailText = MakeText("text", tip);
-        tip->back = MakeImage("back", tip, {10, 10});
+        canvas_ = MakeCanvas("root");
+        auto* go = MakeRect("tip", canvas_, {10, 10})->gameObject();
+        tip_ = go->AddComponent<solvane::ParameterDetailUI>();
+        tip_->rootParent = canvas_->transform();
+        tip_->detailText = MakeText("text", tip_);
+        tip_->back = MakeImage("back", tip_, {10, 10});
     }
 };
 
 TEST_F(TooltipTest, SecondTapOnTheSameWidgetHidesIt) {
-    auto* a = MakeRect("a", canvas, {50, 50})->gameObject()->AddComponent<solvane::MyButton>();
-    auto* b = MakeRect("b", canvas, {50, 50})->gameObject()->AddComponent<solvane::MyButton>();
-    tip->UpdateUI(a->transform(), std::string("A"), false, false, a);
-    EXPECT_EQ(tip->transform()->parent(), a->transform());
-    EXPECT_TRUE(tip->isShowing);
-    tip->UpdateUI(b->transform(), std::string("B"), false, false, b);
-    EXPECT_EQ(tip->transform()->parent(), b->transform());
-    EXPECT_EQ(tip->detailText->text(), "B");
-    tip->UpdateUI(b->transform(), std::string("B"), false, false, b);
-    EXPECT_FALSE(tip->isShowing);
-    EXPECT_FALSE(tip->gameObject()->activeSelf());
-    EXPECT_EQ(tip->transform()->parent(), canvas->transform());
+    auto* a = MakeRect("a", canvas_, {50, 50})->gameObject()->AddComponent<solvane::MyButton>();
+    auto* b = MakeRect("b", canvas_, {50, 50})->gameObject()->AddComponent<solvane::MyButton>();
+    tip_->UpdateUI(a->transform(), std::string("A"), false, false, a);
+    EXPECT_EQ(tip_->transform()->parent(), a->transform());
+    EXPECT_TRUE(tip_->isShowing);
+    tip_->UpdateUI(b->transform(), std::string("B"), false, false, b);
+    EXPECT_EQ(tip_->transform()->parent(), b->transform());
+    EXPECT_EQ(tip_->detailText->text(), "B");
+    tip_->UpdateUI(b->transform(), std::string("B"), false, false, b);
+    EXPECT_FALSE(tip_->isShowing);
+    EXPECT_FALSE(tip_->gameObject()->activeSelf());
+    EXPECT_EQ(tip_->transform()->parent(), canvas_->transform());
 }
 
 TEST_F(TooltipTest, BackgroundIsSizedToTheText) {
@@ -103,26 +103,26 @@ TEST_F(TooltipTest, BackgroundIsSizedToTheText) {
     // The text's preferred size is whatever the font gives; the background adds 20 + margin
     // across and 20 down.
     for (const Case& c : {Case{true, false, 1}, Case{true, true, 0}, Case{false, false, 0}}) {
-        tip->Hide();
-        tip->UpdateUI(canvas->transform(), std::string("Attack power"), c.isSelf, c.isAbilityDisp,
-                      nullptr);
-        const float w = tip->detailText->preferredWidth() + 40;
-        const float h = tip->detailText->preferredHeight() + 20;
-        auto* rect = tip->back->GetComponent<engine::RectTransform>();
+        tip_->Hide();
+        tip_->UpdateUI(canvas_->transform(), std::string("Attack power"), c.isSelf, c.isAbilityDisp,
+                       nullptr);
+        const float w = tip_->detailText->preferredWidth() + 40;
+        const float h = tip_->detailText->preferredHeight() + 20;
+        auto* rect = tip_->back->GetComponent<engine::RectTransform>();
         EXPECT_FLOAT_EQ(rect->sizeDelta().x, w);
         EXPECT_FLOAT_EQ(rect->sizeDelta().y, h);
-        EXPECT_FLOAT_EQ(tip->back->transform()->localPosition().x, c.x == 1 ? 40 - w / 2 : 0);
-        EXPECT_FLOAT_EQ(tip->back->transform()->localPosition().y, -20);
+        EXPECT_FLOAT_EQ(tip_->back->transform()->localPosition().x, c.x == 1 ? 40 - w / 2 : 0);
+        EXPECT_FLOAT_EQ(tip_->back->transform()->localPosition().y, -20);
     }
 }
 
 TEST_F(TooltipTest, CurrencyDisplayOpensAndClosesTheTooltip) {
-    auto* go = MakeRect("coins", canvas, {100, 40})->gameObject();
+    auto* go = MakeRect("coins", canvas_, {100, 40})->gameObject();
     auto* currency = go->AddComponent<solvane::CurrencyUI>();
     currency->btn = go->AddComponent<solvane::MyButton>();
     currency->valueText = MakeText("value", currency);
     currency->detailParent = currency->transform();
-    currency->Setup(tip, solvane::CurrencyType::Coin);
+    currency->Setup(tip_, solvane::CurrencyType::Coin);
     engine::PointerEventData e;
     auto tap = [&] {
         currency->btn->OnPointerDown(e);
@@ -130,10 +130,10 @@ TEST_F(TooltipTest, CurrencyDisplayOpensAndClosesTheTooltip) {
         currency->btn->OnPointerClick(e);
     };
     tap();
-    EXPECT_TRUE(tip->isShowing);
-    EXPECT_EQ(tip->transform()->parent(), currency->transform());
+    EXPECT_TRUE(tip_->isShowing);
+    EXPECT_EQ(tip_->transform()->parent(), currency->transform());
     tap();
-    EXPECT_FALSE(tip->isShowing);
+    EXPECT_FALSE(tip_->isShowing);
 
     currency->UpdateUI(solvane::BigInteger(1500.0), solvane::BigInteger(20.0));
     EXPECT_EQ(currency->valueText->text(), solvane::BigInteger(1500.0).ToReadableString() + " (" +

@@ -33,12 +33,12 @@ void FlipAnimation::Update() {
 
 void FlipAnimation::ShowCurrent() {
     const bool inRange =
-        _currentIndex >= 0 && static_cast<std::size_t>(_currentIndex) < sprites.size();
-    SetSprite(inRange ? sprites[static_cast<std::size_t>(_currentIndex)] : nullptr);
+        currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) < sprites.size();
+    SetSprite(inRange ? sprites[static_cast<std::size_t>(currentIndex_)] : nullptr);
 }
 
 void FlipAnimation::Play() {
-    _isPaused = false;
+    isPaused_ = false;
     leftLoopCount = loopCount;
     nextUpdateSeconds = engine::Time::time() + secPerSpr;
     ShowCurrent();
@@ -67,8 +67,8 @@ void FlipAnimation::SetTriggers(std::vector<FlipAnimationEventTrigger> newTrigge
 }
 
 void FlipAnimation::SetSprites(std::vector<engine::SpritePtr> newSprites) {
-    _isPaused = true;
-    _currentIndex = 0;
+    isPaused_ = true;
+    currentIndex_ = 0;
     sprites = std::move(newSprites);
     leftLoopCount = loopCount;
     ShowCurrent();
@@ -81,16 +81,16 @@ void FlipAnimation::SetSprites(std::vector<engine::SpritePtr> newSprites, float 
 }
 
 void FlipAnimation::Rewind() {
-    _isPaused = true;
-    _currentIndex = 0;
+    isPaused_ = true;
+    currentIndex_ = 0;
     leftLoopCount = loopCount;
     ShowCurrent();
     nextEventTriggerIndex = CheckNextEventTrigger(0);
 }
 
 void FlipAnimation::Restart() {
-    _isPaused = false;
-    _currentIndex = 0;
+    isPaused_ = false;
+    currentIndex_ = 0;
     leftLoopCount = loopCount;
     nextUpdateSeconds = engine::Time::time() + secPerSpr;
     ShowCurrent();
@@ -103,14 +103,14 @@ void FlipAnimation::PlayOnce() {
 }
 
 void FlipAnimation::Toggle() {
-    if (_isPaused)
+    if (isPaused_)
         Play();
     else
         Pause();
 }
 
 void FlipAnimation::Kill(bool complete) {
-    _isPaused = true;
+    isPaused_ = true;
     if (!complete) return;
     leftLoopCount = loopCount;
     TakeAndInvoke(onComplete);
@@ -120,7 +120,7 @@ std::int32_t FlipAnimation::CheckNextEventTrigger(std::int32_t startEventTrigger
     if (triggers.empty()) return -1;
     const std::int32_t count = static_cast<std::int32_t>(triggers.size());
     for (std::int32_t i = startEventTriggerIndex < 0 ? 0 : startEventTriggerIndex; i < count; ++i)
-        if (triggers[static_cast<std::size_t>(i)].index >= _currentIndex) return i;
+        if (triggers[static_cast<std::size_t>(i)].index >= currentIndex_) return i;
     return 0;
 }
 
@@ -130,7 +130,7 @@ void FlipAnimation::CheckTriggerFired() {
         return;
     const FlipAnimationEventTrigger& trigger =
         triggers[static_cast<std::size_t>(nextEventTriggerIndex)];
-    if (trigger.index != _currentIndex) return;
+    if (trigger.index != currentIndex_) return;
     const std::string name = trigger.name;  // the handler may replace the triggers
     const std::int32_t next = nextEventTriggerIndex;
     if (onEventTriggered) onEventTriggered(name);
@@ -138,27 +138,27 @@ void FlipAnimation::CheckTriggerFired() {
 }
 
 bool FlipAnimation::OnUpdate() {
-    if (_isPaused) return false;
+    if (isPaused_) return false;
     const float now = engine::Time::time();
     if (!(now > nextUpdateSeconds)) return false;
     if (sprites.empty()) return false;  // nothing to flip through
     nextUpdateSeconds = now + secPerSpr;
-    _currentIndex = (_currentIndex + 1) % static_cast<std::int32_t>(sprites.size());
+    currentIndex_ = (currentIndex_ + 1) % static_cast<std::int32_t>(sprites.size());
     CheckTriggerFired();
-    if (_currentIndex == 0) {
+    if (currentIndex_ == 0) {
         const std::int32_t before = leftLoopCount;
         // Endless loops (below 1) never reach 1; they stay put instead of counting down forever.
         if (leftLoopCount > 0) --leftLoopCount;
         if (before == 1) {
             // The last frame stays on screen; a later Play starts from frame 0.
-            _isPaused = true;
+            isPaused_ = true;
             leftLoopCount = loopCount;
             TakeAndInvoke(onComplete);
             return true;
         }
     }
     ShowCurrent();
-    return _currentIndex == 0;
+    return currentIndex_ == 0;
 }
 
 // --- concrete flip-books ---------------------------------------------------------------------
@@ -211,8 +211,8 @@ void FlipAnimMaterial::OnDisable() {
 // --- animators --------------------------------------------------------------------------------
 
 FlipAnimation* FlipAnimatorBase::animation() {
-    if (!_animation.get()) _animation = GetComponent<FlipAnimation>();
-    return _animation.get();
+    if (!animation_.get()) animation_ = GetComponent<FlipAnimation>();
+    return animation_.get();
 }
 
 std::function<void(const std::string&)>& FlipAnimatorBase::onEventTriggered() {
@@ -321,11 +321,11 @@ bool IndexFlipAnimator::HasAnimation(std::int32_t index) const {
 engine::SpritePtr SpriteMap::GetSprite(const engine::SpritePtr& pre) const {
     if (!built_) {
         for (const Entry& e : elements)
-            if (e.pre) mapper.emplace(e.pre.get(), e.post);
+            if (e.pre) mapper_.emplace(e.pre.get(), e.post);
         built_ = true;
     }
-    auto it = mapper.find(pre.get());
-    return it == mapper.end() ? pre : it->second;
+    auto it = mapper_.find(pre.get());
+    return it == mapper_.end() ? pre : it->second;
 }
 
 void SpriteMapper::LateUpdate() {

@@ -59,8 +59,8 @@ public:
     std::function<void()> onComplete;
     std::function<void(const std::string&)> onEventTriggered;
 
-    std::int32_t currentIndex() const { return _currentIndex; }
-    bool isPaused() const { return _isPaused; }
+    std::int32_t currentIndex() const { return currentIndex_; }
+    bool isPaused() const { return isPaused_; }
 
     void Play();
     virtual void Setup() {}
@@ -73,7 +73,7 @@ public:
     void Restart();
     void PlayOnce();
     void Toggle();
-    void Pause() { _isPaused = true; }
+    void Pause() { isPaused_ = true; }
     // Pauses on the frame shown; with `complete` also ends the loops and invokes onComplete.
     void Kill(bool complete);
     void SetSecPerSpr(float newSecPerSpr) { secPerSpr = newSecPerSpr; }
@@ -98,8 +98,8 @@ protected:
 private:
     void ShowCurrent();
 
-    std::int32_t _currentIndex = 0;
-    bool _isPaused = true;
+    std::int32_t currentIndex_ = 0;
+    bool isPaused_ = true;
 };
 
 // Shows the frames on a sprite renderer.
@@ -191,7 +191,7 @@ protected:
 private:
     bool HasDefault() const { return defaultLoopAnimationIndex >= 0; }
     std::shared_ptr<TrackEntry> _currentTrackEntry = std::make_shared<TrackEntry>();
-    engine::WeakRef<FlipAnimation> _animation;
+    engine::WeakRef<FlipAnimation> animation_;
     std::function<void(const std::string&)> noAnimationEvent_;
 };
 
@@ -230,7 +230,7 @@ public:
 
 private:
     mutable bool built_ = false;
-    mutable std::unordered_map<const engine::Sprite*, engine::SpritePtr> mapper;
+    mutable std::unordered_map<const engine::Sprite*, engine::SpritePtr> mapper_;
 };
 
 // After every frame's updates, replaces the renderer's sprite through the map.

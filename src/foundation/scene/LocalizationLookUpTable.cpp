@@ -8,13 +8,13 @@ namespace solvane {
 void LocalizationLookUpTable::AddLocalizationTable(
     std::shared_ptr<const LocalizationTable> newTable) {
     if (!newTable) return;
-    tables.push_back(std::move(newTable));
-    MakeCache(_usingLanguage, *tables.back());
+    tables_.push_back(std::move(newTable));
+    MakeCache(usingLanguage_, *tables_.back());
 }
 
 void LocalizationLookUpTable::SetLanguage(std::string_view languageCode) {
-    _usingLanguage = std::string(languageCode);
-    MakeCache(_usingLanguage);
+    usingLanguage_ = std::string(languageCode);
+    MakeCache(usingLanguage_);
 }
 
 const std::string& LocalizationLookUpTable::GetText(const LocalizationData& row,
@@ -34,23 +34,23 @@ void LocalizationLookUpTable::MakeCache(std::string_view languageCode,
     if (languageCode.empty()) return;
     for (const LocalizationData& row : table.rows) {
         const Cached entry{&GetText(row, languageCode), row.smart};
-        auto it = cachedData.find(std::string_view(row.key));
-        if (it != cachedData.end()) {
+        auto it = cachedData_.find(std::string_view(row.key));
+        if (it != cachedData_.end()) {
             it->second = entry;
         } else {
-            cachedData.emplace(row.key, entry);
+            cachedData_.emplace(row.key, entry);
         }
     }
 }
 
 void LocalizationLookUpTable::MakeCache(std::string_view languageCode) {
     // The cache is not emptied first: every key stays, and the later tables overwrite it.
-    for (const auto& table : tables) MakeCache(languageCode, *table);
+    for (const auto& table : tables_) MakeCache(languageCode, *table);
 }
 
 const LocalizationLookUpTable::Cached* LocalizationLookUpTable::Find(std::string_view key) const {
-    auto it = cachedData.find(key);
-    return it == cachedData.end() ? nullptr : &it->second;
+    auto it = cachedData_.find(key);
+    return it == cachedData_.end() ? nullptr : &it->second;
 }
 
 bool LocalizationLookUpTable::ContainsKey(std::string_view key) const {

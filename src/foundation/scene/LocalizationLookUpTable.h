@@ -40,8 +40,8 @@ public:
     // None for an empty path, else the asset store's sprite of that key.
     static engine::SpritePtr LoadSprite(std::string_view path);
 
-    const std::string& usingLangCode() const { return _usingLanguage; }
-    const std::vector<std::shared_ptr<const LocalizationTable>>& Tables() const { return tables; }
+    const std::string& usingLangCode() const { return usingLanguage_; }
+    const std::vector<std::shared_ptr<const LocalizationTable>>& Tables() const { return tables_; }
 
     // The text of a row for a language code; an unknown code logs one error and gives "".
     static const std::string& GetText(const LocalizationData& row, std::string_view languageCode);
@@ -62,9 +62,9 @@ private:
     void MakeCache(std::string_view languageCode);
     const Cached* Find(std::string_view key) const;
 
-    std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cachedData;
-    std::vector<std::shared_ptr<const LocalizationTable>> tables;
-    std::string _usingLanguage;
+    std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cachedData_;
+    std::vector<std::shared_ptr<const LocalizationTable>> tables_;
+    std::string usingLanguage_;
 };
 
 }  // namespace solvane

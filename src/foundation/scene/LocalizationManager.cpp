@@ -19,55 +19,55 @@ void LocalizationManager::Awake() {
 
 const std::string& LocalizationManager::usingLangCode() const {
     static const std::string none;
-    return _lookUpTable ? _lookUpTable->usingLangCode() : none;
+    return lookUpTable_ ? lookUpTable_->usingLangCode() : none;
 }
 
 void LocalizationManager::Setup() {
-    _lookUpTable = std::make_unique<LocalizationLookUpTable>();
-    for (const auto& table : tables) _lookUpTable->AddLocalizationTable(table);
+    lookUpTable_ = std::make_unique<LocalizationLookUpTable>();
+    for (const auto& table : tables) lookUpTable_->AddLocalizationTable(table);
 }
 
 void LocalizationManager::AddTable(std::shared_ptr<const LocalizationTable> table) {
-    if (!_lookUpTable) Setup();
-    _lookUpTable->AddLocalizationTable(std::move(table));
+    if (!lookUpTable_) Setup();
+    lookUpTable_->AddLocalizationTable(std::move(table));
 }
 
 void LocalizationManager::SetLanguage(std::string_view languageCode) {
-    if (!_lookUpTable) Setup();
-    _lookUpTable->SetLanguage(languageCode);
+    if (!lookUpTable_) Setup();
+    lookUpTable_->SetLanguage(languageCode);
 }
 
 bool LocalizationManager::ContainsKey(std::string_view key) const {
-    return _lookUpTable && _lookUpTable->ContainsKey(key);
+    return lookUpTable_ && lookUpTable_->ContainsKey(key);
 }
 
 std::string LocalizationManager::Get(std::string_view key) const {
-    return _lookUpTable ? _lookUpTable->Get(key) : std::string();
+    return lookUpTable_ ? lookUpTable_->Get(key) : std::string();
 }
 
 std::string LocalizationManager::Get(std::string_view key, std::string_view defaultVal) const {
-    return _lookUpTable ? _lookUpTable->Get(key, defaultVal) : std::string(defaultVal);
+    return lookUpTable_ ? lookUpTable_->Get(key, defaultVal) : std::string(defaultVal);
 }
 
 bool LocalizationManager::TryGetValue(std::string_view key, std::string& value) const {
-    if (!_lookUpTable) {
+    if (!lookUpTable_) {
         value.clear();
         return false;
     }
-    return _lookUpTable->TryGetValue(key, value);
+    return lookUpTable_->TryGetValue(key, value);
 }
 
 std::string LocalizationManager::Format(std::string_view key, const TemplateArgs& args) const {
-    return _lookUpTable ? _lookUpTable->Format(key, args) : std::string();
+    return lookUpTable_ ? lookUpTable_->Format(key, args) : std::string();
 }
 
 engine::SpritePtr LocalizationManager::GetSprite(std::string_view key) const {
-    return _lookUpTable ? _lookUpTable->GetSprite(key) : nullptr;
+    return lookUpTable_ ? lookUpTable_->GetSprite(key) : nullptr;
 }
 
 engine::SpritePtr LocalizationManager::GetSprite(std::string_view key,
                                                  engine::SpritePtr defaultSprite) const {
-    return _lookUpTable ? _lookUpTable->GetSprite(key, std::move(defaultSprite)) : defaultSprite;
+    return lookUpTable_ ? lookUpTable_->GetSprite(key, std::move(defaultSprite)) : defaultSprite;
 }
 
 }  // namespace solvane

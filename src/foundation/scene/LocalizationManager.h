@@ -22,7 +22,7 @@ public:
 
     const std::vector<std::shared_ptr<const LocalizationTable>>& Tables() const { return tables; }
     // Made by Setup; none before it.
-    LocalizationLookUpTable* lookUpTable() const { return _lookUpTable.get(); }
+    LocalizationLookUpTable* lookUpTable() const { return lookUpTable_.get(); }
     // The language in use ("" before one is set or before Setup).
     const std::string& usingLangCode() const;
 
@@ -44,7 +44,7 @@ protected:
     void Awake() override;
 
 private:
-    std::unique_ptr<LocalizationLookUpTable> _lookUpTable;
+    std::unique_ptr<LocalizationLookUpTable> lookUpTable_;
 };
 
 }  // namespace solvane

@@ -63,8 +63,8 @@ void AbstractLocalizedSprite::Start() {
 }
 
 engine::Text* LocalizedText::target() {
-    if (!_textUI.get()) _textUI = GetComponent<engine::Text>();
-    return _textUI.get();
+    if (!textUI_.get()) textUI_ = GetComponent<engine::Text>();
+    return textUI_.get();
 }
 
 void LocalizedText::UpdateText() {
@@ -86,8 +86,8 @@ void LocalizedRichText::UpdateText() {
 }
 
 engine::Image* LocalizedImage::image() {
-    if (!_image.get()) _image = GetComponent<engine::Image>();
-    return _image.get();
+    if (!image_.get()) image_ = GetComponent<engine::Image>();
+    return image_.get();
 }
 
 engine::SpritePtr LocalizedImage::sprite() {
@@ -103,8 +103,8 @@ void LocalizedImage::UpdateSprite() {
 }
 
 engine::SpriteRenderer* LocalizedSprite::renderer() {
-    if (!_renderer.get()) _renderer = GetComponent<engine::SpriteRenderer>();
-    return _renderer.get();
+    if (!renderer_.get()) renderer_ = GetComponent<engine::SpriteRenderer>();
+    return renderer_.get();
 }
 
 engine::SpritePtr LocalizedSprite::sprite() {

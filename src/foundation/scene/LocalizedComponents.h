@@ -53,7 +53,7 @@ protected:
     engine::Text* target();
 
 private:
-    engine::WeakRef<engine::Text> _textUI;
+    engine::WeakRef<engine::Text> textUI_;
 };
 
 // Drives a text with rich-text markup (the engine's text renders the markup itself).
@@ -81,7 +81,7 @@ public:
     void UpdateSprite() override;
 
 private:
-    engine::WeakRef<engine::Image> _image;
+    engine::WeakRef<engine::Image> image_;
 };
 
 class LocalizedSprite : public AbstractLocalizedSprite {
@@ -91,7 +91,7 @@ public:
 
 private:
     engine::SpriteRenderer* renderer();
-    engine::WeakRef<engine::SpriteRenderer> _renderer;
+    engine::WeakRef<engine::SpriteRenderer> renderer_;
 };
 
 }  // namespace solvane

@@ -110,21 +110,21 @@ void DirectionalGradation::ModifyMesh(engine::VertexHelper& vh) {
 }
 
 const std::vector<engine::Color>& RainbowUIEffect::colors() {
-    const bool fresh = _colors.size() == static_cast<std::size_t>(bands()) + 1 &&
-                       mesh_colors::Hue(_colors[0]) == startHue;
+    const bool fresh = colors_.size() == static_cast<std::size_t>(bands()) + 1 &&
+                       mesh_colors::Hue(colors_[0]) == startHue;
     if (!fresh) createColor();
-    return _colors;
+    return colors_;
 }
 
 void RainbowUIEffect::createColor() {
     const std::int32_t n = bands();
     const float base = startHue - std::floor(startHue);
     const float step = 1.0f / static_cast<float>(n);
-    _colors.assign(static_cast<std::size_t>(n) + 1, engine::Color());
+    colors_.assign(static_cast<std::size_t>(n) + 1, engine::Color());
     for (std::int32_t i = 0; i <= n; ++i) {
         float h = base + step * static_cast<float>(i);
         if (h > 1) h -= 1;
-        _colors[static_cast<std::size_t>(i)] = mesh_colors::HueToColor(h);
+        colors_[static_cast<std::size_t>(i)] = mesh_colors::HueToColor(h);
     }
 }
 

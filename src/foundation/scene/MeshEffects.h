@@ -49,7 +49,7 @@ public:
 
 private:
     std::int32_t bands() const { return dividingLength < 1 ? 1 : dividingLength; }
-    std::vector<engine::Color> _colors;
+    std::vector<engine::Color> colors_;
 };
 
 // Colour rules of the effects.

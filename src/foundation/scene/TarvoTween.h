@@ -51,15 +51,15 @@ class TarvoTweenExecutor final : public ITarvoTweenExecutor<TTarget, TValue> {
 public:
     TarvoTweenExecutor(std::function<TValue(TTarget*)> getCurrentValue,
                        std::function<void(TTarget*, TValue, TValue, float)> execute)
-        : _getCurrentValue(std::move(getCurrentValue)), _execute(std::move(execute)) {}
-    TValue GetCurrentValue(TTarget* target) override { return _getCurrentValue(target); }
+        : getCurrentValue_(std::move(getCurrentValue)), execute_(std::move(execute)) {}
+    TValue GetCurrentValue(TTarget* target) override { return getCurrentValue_(target); }
     void Execute(TTarget* target, TValue start, TValue end, float t) override {
-        _execute(target, start, end, t);
+        execute_(target, start, end, t);
     }
 
 private:
-    std::function<TValue(TTarget*)> _getCurrentValue;
-    std::function<void(TTarget*, TValue, TValue, float)> _execute;
+    std::function<TValue(TTarget*)> getCurrentValue_;
+    std::function<void(TTarget*, TValue, TValue, float)> execute_;
 };
 
 class ITarvoTweenCallback {
@@ -73,17 +73,17 @@ class TarvoTweenCallback final : public ITarvoTweenCallback {
 public:
     explicit TarvoTweenCallback(std::function<void()> onRemove = nullptr,
                                 std::function<void()> onComplete = nullptr)
-        : _onRemove(std::move(onRemove)), _onComplete(std::move(onComplete)) {}
+        : onRemove_(std::move(onRemove)), onComplete_(std::move(onComplete)) {}
     void OnRemove() override {
-        if (_onRemove) _onRemove();
+        if (onRemove_) onRemove_();
     }
     void OnComplete() override {
-        if (_onComplete) _onComplete();
+        if (onComplete_) onComplete_();
     }
 
 private:
-    std::function<void()> _onRemove;
-    std::function<void()> _onComplete;
+    std::function<void()> onRemove_;
+    std::function<void()> onComplete_;
 };
 
 class TarvoTweenKiller;
@@ -106,14 +106,14 @@ class TarvoTweenKiller {
 public:
     TarvoTweenKiller() = default;
     explicit TarvoTweenKiller(ITarvoTween* tween)
-        : _tween(tween), _index(tween ? tween->Index() : 0) {}
+        : tween_(tween), index_(tween ? tween->Index() : 0) {}
     void Kill(bool complete) const {
-        if (_tween && _tween->Index() == _index) _tween->Kill(complete);
+        if (tween_ && tween_->Index() == index_) tween_->Kill(complete);
     }
 
 private:
-    ITarvoTween* _tween = nullptr;
-    std::int32_t _index = 0;
+    ITarvoTween* tween_ = nullptr;
+    std::int32_t index_ = 0;
 };
 
 template <class TTarget, class TValue>
@@ -155,90 +155,90 @@ public:
     void Initialize(std::int32_t index, TTarget* target,
                     ITarvoTweenExecutor<TTarget, TValue>* tweenExecutor, TValue endValue,
                     float duration) {
-        _index = index;
-        _target = target;
+        index_ = index;
+        target_ = target;
         if constexpr (std::is_base_of_v<engine::Object, TTarget>) {
-            _targetLife = target ? static_cast<const engine::Object*>(target)->life() : nullptr;
+            targetLife_ = target ? static_cast<const engine::Object*>(target)->life() : nullptr;
         }
-        _tween = tweenExecutor;
-        _endValue = endValue;
-        _duration = duration;
-        _isStartValueInitialized = false;
-        _isWaitRemove = false;
-        _doOnComplete = false;
-        _hasLinkedObject = false;
-        _linkedObject.reset();
-        _callback.reset();
-        _delay = 0;
-        _startTime = engine::Time::time();
-        _easeType = TarvoEaseType::OutQuart;
+        tween_ = tweenExecutor;
+        endValue_ = endValue;
+        duration_ = duration;
+        isStartValueInitialized_ = false;
+        isWaitRemove_ = false;
+        doOnComplete_ = false;
+        hasLinkedObject_ = false;
+        linkedObject_.reset();
+        callback_.reset();
+        delay_ = 0;
+        startTime_ = engine::Time::time();
+        easeType_ = TarvoEaseType::OutQuart;
     }
 
     void Execute(float time) {
-        if (_isWaitRemove) return;
-        if (time < _startTime + _delay) return;
-        if (_hasLinkedObject && !_linkedObject.get()) {
-            _isWaitRemove = true;
+        if (isWaitRemove_) return;
+        if (time < startTime_ + delay_) return;
+        if (hasLinkedObject_ && !linkedObject_.get()) {
+            isWaitRemove_ = true;
             return;
         }
         if (!TargetAlive())
             throw MissingReferenceException(
                 "The object of type " + TargetTypeName() +
                 " has been destroyed but you are still trying to access it.");
-        if (!_isStartValueInitialized) {
-            _startValue = _tween->GetCurrentValue(_target);
-            _isStartValueInitialized = true;
+        if (!isStartValueInitialized_) {
+            startValue_ = tween_->GetCurrentValue(target_);
+            isStartValueInitialized_ = true;
         }
         // A zero duration completes at once instead of dividing zero by zero.
-        float p = _duration > 0 ? (time - (_startTime + _delay)) / _duration : 1.0f;
+        float p = duration_ > 0 ? (time - (startTime_ + delay_)) / duration_ : 1.0f;
         p = p < 0 ? 0 : (p > 1 ? 1 : p);
-        _tween->Execute(_target, _startValue, _endValue,
-                        TarvoEase::TarvoEaseUtil::Ease(p, _easeType));
+        tween_->Execute(target_, startValue_, endValue_,
+                        TarvoEase::TarvoEaseUtil::Ease(p, easeType_));
         if (p >= 1) {
-            _isWaitRemove = true;
-            _doOnComplete = true;
+            isWaitRemove_ = true;
+            doOnComplete_ = true;
         }
     }
 
-    bool GetIsWaitRemove() const { return _isWaitRemove; }
+    bool GetIsWaitRemove() const { return isWaitRemove_; }
 
     void OnRemove() {
-        if (!_callback) return;
+        if (!callback_) return;
         // Held for the calls: a callback may register or kill tweens.
-        const std::shared_ptr<ITarvoTweenCallback> callback = _callback;
+        const std::shared_ptr<ITarvoTweenCallback> callback = callback_;
         callback->OnRemove();
-        if (_doOnComplete) callback->OnComplete();
+        if (doOnComplete_) callback->OnComplete();
     }
 
-    std::int32_t Index() const override { return _index; }
+    std::int32_t Index() const override { return index_; }
 
     void Kill(bool complete) override {
-        _doOnComplete = complete;
-        _isWaitRemove = true;
-        if (!_callback) return;
-        const std::shared_ptr<ITarvoTweenCallback> callback = std::move(_callback);
-        _callback.reset();
+        doOnComplete_ = complete;
+        isWaitRemove_ = true;
+        if (!callback_) return;
+        const std::shared_ptr<ITarvoTweenCallback> callback = std::move(callback_);
+        callback_.reset();
         callback->OnRemove();
         if (complete) callback->OnComplete();
     }
 
     ITarvoTween* SetEase(TarvoEaseType easeType) override {
-        _easeType = easeType;
+        easeType_ = easeType;
         return this;
     }
     ITarvoTween* SetLink(engine::GameObject* linkedObject) override {
-        _linkedObject = linkedObject;
-        _hasLinkedObject = true;
+        linkedObject_ = linkedObject;
+        hasLinkedObject_ = true;
         return this;
     }
     ITarvoTween* SetDelay(float delay) override {
-        _delay = delay;
+        delay_ = delay;
         return this;
     }
     ITarvoTween* WithCallback(std::shared_ptr<ITarvoTweenCallback> callback) override {
-        if (_callback)
+        if (callback_)
             engine::Log::Warning("すでにCallbackが登録されているため、上書きします(非推奨)");
-        _callback = std::move(callback);
+        callback_ = std::move(callback);
         return this;
     }
     TarvoTweenKiller GetKiller() override { return TarvoTweenKiller(this); }
@@ -246,30 +246,30 @@ public:
 private:
     bool TargetAlive() const {
         if constexpr (std::is_base_of_v<engine::Object, TTarget>)
-            return _targetLife && _targetLife->alive;
+            return targetLife_ && targetLife_->alive;
         else
-            return _target != nullptr;
+            return target_ != nullptr;
     }
     static std::string TargetTypeName() {
         return scene_singleton_detail::TypeName(typeid(TTarget));
     }
 
-    std::int32_t _index = 0;
-    bool _isWaitRemove = false;
-    bool _doOnComplete = false;
-    bool _isStartValueInitialized = false;
-    TTarget* _target = nullptr;
-    std::shared_ptr<engine::detail::Life> _targetLife;
-    ITarvoTweenExecutor<TTarget, TValue>* _tween = nullptr;
-    TValue _startValue{};
-    TValue _endValue{};
-    float _startTime = 0;
-    float _duration = 0;
-    TarvoEaseType _easeType = TarvoEaseType::OutQuart;
-    bool _hasLinkedObject = false;
-    engine::WeakRef<engine::GameObject> _linkedObject;
-    float _delay = 0;
-    std::shared_ptr<ITarvoTweenCallback> _callback;
+    std::int32_t index_ = 0;
+    bool isWaitRemove_ = false;
+    bool doOnComplete_ = false;
+    bool isStartValueInitialized_ = false;
+    TTarget* target_ = nullptr;
+    std::shared_ptr<engine::detail::Life> targetLife_;
+    ITarvoTweenExecutor<TTarget, TValue>* tween_ = nullptr;
+    TValue startValue_{};
+    TValue endValue_{};
+    float startTime_ = 0;
+    float duration_ = 0;
+    TarvoEaseType easeType_ = TarvoEaseType::OutQuart;
+    bool hasLinkedObject_ = false;
+    engine::WeakRef<engine::GameObject> linkedObject_;
+    float delay_ = 0;
+    std::shared_ptr<ITarvoTweenCallback> callback_;
 };
 
 template <class TTarget, class TValue>

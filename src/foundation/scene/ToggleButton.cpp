@@ -6,16 +6,16 @@
 namespace solvane {
 
 void ToggleButton::Awake() {
-    if (!isInit) Initialize();
+    if (!isInit_) Initialize();
 }
 
 void ToggleButton::SetIsOn(bool value) {
-    _isOn = value;
+    isOn_ = value;
     Refresh();
 }
 
 void ToggleButton::Initialize() {
-    isInit = true;
+    isInit_ = true;
     button_ = GetComponent<engine::Button>();
     engine::Button* b = button_.get();
     engine::Log::InfoF("ToggleButton Awake {}", b ? b->name() : std::string("(no button)"));
@@ -26,19 +26,19 @@ void ToggleButton::Initialize() {
 }
 
 void ToggleButton::OnClick() {
-    _isOn = !_isOn;
+    isOn_ = !isOn_;
     Refresh();
-    onValueChanged.Invoke(_isOn);
+    onValueChanged.Invoke(isOn_);
 }
 
 void ToggleButton::Refresh() {
-    if (!isInit) Initialize();  // Initialize ends with a refresh of its own
+    if (!isInit_) Initialize();  // Initialize ends with a refresh of its own
     engine::Button* b = button_.get();
     engine::Graphic* on = onGraphic.get();
     engine::Graphic* off = offGraphic.get();
-    if (b) b->SetTargetGraphic(_isOn ? on : off);
-    if (on) on->gameObject()->SetActive(_isOn);
-    if (off) off->gameObject()->SetActive(!_isOn);
+    if (b) b->SetTargetGraphic(isOn_ ? on : off);
+    if (on) on->gameObject()->SetActive(isOn_);
+    if (off) off->gameObject()->SetActive(!isOn_);
 }
 
 }  // namespace solvane

@@ -11,7 +11,7 @@ namespace solvane {
 
 class ToggleButton : public engine::Behaviour {
 public:
-    bool isOn() const { return _isOn; }
+    bool isOn() const { return isOn_; }
     // Sets the state and refreshes the graphics, without raising onValueChanged.
     void SetIsOn(bool value);
 
@@ -30,9 +30,9 @@ private:
     void Refresh();
     void OnClick();
 
-    bool _isOn = false;
+    bool isOn_ = false;
     engine::WeakRef<engine::Button> button_;
-    bool isInit = false;
+    bool isInit_ = false;
     engine::EventToken clickToken_{};
 };
 
