@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "battle/BattleLogic.h"
 #include "battle/FighterStrategy.h"
 #include "battle/GameTime.h"
@@ -22,31 +23,6 @@
 #include "foundation/Mgr.h"
 #include "growth/AbilityManager.h"
 #include "masterdata/MasterManager.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -161,13 +137,13 @@ void Report(benchmark::State& state, long long allocations) {
 void BM_EmptyFrame(benchmark::State& state) {
     engine::Time::Reset();
     HeadlessLane empty{1, 1};
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         engine::Time::BeginFrame(1.0 / 60.0);
         GameTime::OnUpdate(engine::Time::deltaTime());
         empty.Update();
     }
-    Report(state, g_allocations.load() - before);
+    Report(state, bench::allocations.load() - before);
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -176,9 +152,9 @@ void BM_BattleFrame(benchmark::State& state) {
     long long shots = 0;
     auto counter =
         BattleLogic::onFighterDefend().Subscribe([&](Fighter&, const DefendInfo&) { ++shots; });
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) battle.Frame();
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::allocations.load() - before;
     BattleLogic::onFighterDefend().Unsubscribe(counter);
     Report(state, allocations);
     state.counters["hits_per_frame"] =

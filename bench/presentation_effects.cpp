@@ -14,6 +14,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "app/ResourceManager.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
@@ -30,22 +31,6 @@
 #include "presentation/DamageTextView.h"
 #include "presentation/HitEffectManager.h"
 #include "presentation/SoundPlayer.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -152,13 +137,13 @@ void BM_PresentationHitsFrame(benchmark::State& state) {
     float sink = 0;
     for (int i = 0; i < 60; ++i) OneFrame(s, sink);  // warm
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state) {
         OneFrame(s, sink);
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
     benchmark::DoNotOptimize(sink);
     solvane::Mgr::SetRes(nullptr);
     engine::Runtime::Reset();

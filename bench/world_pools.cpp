@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "battle/ActorPools.h"
 #include "battle/DungeonArea.h"
 #include "battle/FighterStrategy.h"
@@ -28,31 +29,6 @@
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -147,13 +123,13 @@ struct PoolWorld {
 void BM_WorldPoolFrame(benchmark::State& state) {
     PoolWorld w;
     long long frames = 0;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         engine::Runtime::Step(1.0f / 60.0f);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
     state.counters["fighters"] =
         static_cast<double>(w.world->playerPool->RentedCount() + w.world->enemyPool->RentedCount());
 }
