@@ -26,6 +26,8 @@
 #include "engine/Service.h"
 #include "modes/DungeonModeFactory.h"
 #include "modes/IGameMode.h"
+#include "presentation/BackgroundSets.h"
+#include "presentation/FighterViews.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
 
@@ -34,6 +36,8 @@ namespace {
 // Every scene the game can load is registered here, by name.
 void RegisterScenes() {
     solvane::DungeonModeFactory::Register();
+    solvane::RegisterBackgroundSets();
+    solvane::FighterFigureFactory::Register();
     solvane::RegisterGameScenes();
 }
 
