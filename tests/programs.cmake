@@ -14,6 +14,17 @@ if(TARGET solvane_engine_sdl)
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "screenshot .*solvane-screenshot.png: 720x1280"
     FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+  # A running lane drawn: after two seconds of a first launch the frame shows the hero and the
+  # soldiers on the mode's background, every picture from the shipped art.
+  add_test(NAME solvane_screenshot_lane
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+            SOLVANE_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/solvane_screenshot_lane
+            $<TARGET_FILE:solvane> --seed 1 --frames 120
+            --data-dir ${CMAKE_CURRENT_BINARY_DIR}/solvane_screenshot_lane
+            --screenshot ${CMAKE_CURRENT_BINARY_DIR}/solvane-lane.png)
+  set_tests_properties(solvane_screenshot_lane PROPERTIES
+    PASS_REGULAR_EXPRESSION "solvane-lane.png: 720x1280 [^\n]*sprites [1-9][0-9]*, placeholders 0\n"
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT};\\[error\\]")
   add_test(NAME solvane_screenshot_refuses_headless
     COMMAND solvane --headless --screenshot ${CMAKE_CURRENT_BINARY_DIR}/never.png)
   set_tests_properties(solvane_screenshot_refuses_headless PROPERTIES WILL_FAIL TRUE)

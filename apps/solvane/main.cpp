@@ -28,6 +28,7 @@
 #include "modes/IGameMode.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/FighterViews.h"
+#include "presentation/WorldEffectsScene.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
 
@@ -39,6 +40,11 @@ void RegisterScenes() {
     solvane::RegisterBackgroundSets();
     solvane::FighterFigureFactory::Register();
     solvane::RegisterGameScenes();
+    // The main scene with the battle place's effects and damage numbers.
+    engine::SceneManager::RegisterScene("Main", [] {
+        solvane::BuildMainScene();
+        if (solvane::World::Exists()) solvane::BuildWorldEffects(*solvane::World::Instance());
+    });
 }
 
 // Keeps the depth the current run has reached, read after every frame (the world is gone by the

@@ -56,8 +56,11 @@ public:
     std::string ScreenshotInfo() const override {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h);
+        const DrawStats& drawn = window_.lastFrame();
+        // What the frame drew, so a check can tell a drawn scene from an empty or unfinished one.
         return std::to_string(w) + "x" + std::to_string(h) + " (" + window_.rendererName() +
-               " renderer)";
+               " renderer), sprites " + std::to_string(drawn.sprites) + ", placeholders " +
+               std::to_string(drawn.placeholders);
     }
 
     void WaitForNextFrame() override {

@@ -21,8 +21,13 @@ constexpr float kTileWidth = SolvaneConst::BossWidth / 10.0f;
 constexpr int32_t kLayerTiles = 14;
 constexpr float kLayerRatio = 0.3f;
 constexpr float kFadeWidth = 6.0f;
-// Where the tile's centre stands, so that its ground band meets the lane's ground line.
-constexpr float kTileCentreY = 2.1f;
+// The tile is stretched to this height so it fills the view above and below the lane; its
+// ground band (the lowest quarter of the picture) starts at the lane's ground line.
+constexpr float kTileHeight = 8.0f;
+constexpr float kGroundY = 0.78f;
+constexpr float kTileCentreY = kGroundY + kTileHeight * 0.25f;
+// Neighbouring tiles overlap by this share of a tile, so no seam shows between them.
+constexpr float kOverlap = 1.01f;
 // Behind every fighter and effect.
 constexpr int32_t kSortingOrder = -1000;
 
@@ -37,10 +42,9 @@ void RegisterTile(const std::string& spriteKey) {
         engine::SpritePtr picture = SpriteLoader::Load(spriteKey);
         sprite->SetSprite(picture);
         sprite->SetSortingOrder(kSortingOrder);
-        if (picture && picture->size().x > 0) {
-            const float scale = kTileWidth / picture->size().x;
-            tile->transform()->SetLocalScale({scale, scale, 1});
-        }
+        if (picture && picture->size().x > 0 && picture->size().y > 0)
+            tile->transform()->SetLocalScale(
+                {kTileWidth * kOverlap / picture->size().x, kTileHeight / picture->size().y, 1});
         tile->transform()->SetLocalPosition({0, kTileCentreY, 0});
         return tile;
     });
