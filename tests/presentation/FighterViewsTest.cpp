@@ -7,18 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenManager.h"
 #include "battle/CharaViews.h"
 #include "battle/Params.h"
+#include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Service.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/ObjectPool.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "masterdata/types/EnumFlags.h"
+#include "presentation/DamageTextView.h"
 #include "presentation/FighterViewRules.h"
 #include "presentation/FighterViews.h"
+#include "presentation/HitEffectManager.h"
+#include "presentation/WorldEffectsScene.h"
 #include "ui/ToastManager.h"
 
 namespace solvane {
@@ -70,10 +76,10 @@ protected:
     }
 
     template <class View>
-    std::unique_ptr<View> Make() {
+    std::unique_ptr<View> Make(World* world = nullptr) {
         auto view = std::make_unique<View>();
         view->name = "view";
-        view->Setup(nullptr);
+        view->Setup(world);
         view->Return();
         view->Rent();
         view->fighterRef().SetParam(param, FighterStrategy::None);
@@ -204,6 +210,50 @@ TEST_F(FighterViewsTest, AMonsterReportsItsEndOnce) {
     EXPECT_EQ(diedReports, 1);
     EXPECT_EQ(leftReports, 1);
     EXPECT_TRUE(bars.bar.isMonster);
+}
+
+// The numbers of one hit on the main scene's world canvas, and none for a view off screen.
+TEST_F(FighterViewsTest, AHitShowsItsNumbersOnTheWorldCanvasUnlessOffScreen) {
+    auto* world = engine::GameObject::Create("World")->AddComponent<World>();
+    BuildWorldEffects(*world);
+    ASSERT_NE(world->canvas, nullptr);
+    ASSERT_NE(world->hitEffect, nullptr);
+    auto view = Make<PlayerView>(world);
+    auto rented = [&] {
+        std::vector<BigInteger> shown;
+        for (const auto& e : world->canvas->damageTextPool->elements())
+            if (e && e->isRent()) shown.push_back(e->GetComponent<DamageTextView>()->prevDamage);
+        return shown;
+    };
+    DefendInfo info;
+    info.damage = BigInteger(300);
+    info.attackCount = 3;
+    info.guardCount = 1;
+    info.damageType = DamageType::Slash;
+    view->OnDamage(info, DamageEffectType::Normal);
+    std::vector<BigInteger> shown = rented();
+    ASSERT_EQ(shown.size(), 3u);
+    int zeros = 0;
+    for (const BigInteger& value : shown) {
+        EXPECT_TRUE(value == BigInteger(150) || value == BigInteger(0)) << value.ToString();
+        zeros += value == BigInteger(0) ? 1 : 0;
+    }
+    EXPECT_EQ(zeros, 1);
+
+    // Off screen: the bar still moves, no number is added.
+    ScreenManager screen;
+    auto* left = engine::GameObject::Create("left")->transform();
+    auto* right = engine::GameObject::Create("right")->transform();
+    left->SetPosition({-5, 0, 0});
+    right->SetPosition({5, 0, 0});
+    screen.left = left;
+    screen.right = right;
+    engine::ScopedService<ScreenManager> screenSlot(&screen);
+    view->SetPosition(20, 0, 0);
+    bars.bar.seconds = 0;
+    view->OnDamage(info, DamageEffectType::Normal);
+    EXPECT_EQ(rented().size(), 3u);
+    EXPECT_FLOAT_EQ(bars.bar.seconds, 0.16f);
 }
 
 }  // namespace
