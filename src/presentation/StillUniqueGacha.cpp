@@ -7,9 +7,11 @@
 #include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Effects.h"
 #include "engine/world/SpriteRenderer.h"
@@ -39,6 +41,44 @@ void FadeSprite(engine::SpriteRenderer* sprite, bool show, float seconds) {
 }
 
 }  // namespace
+
+// --- the event stills ---------------------------------------------------------------------
+
+engine::Task<> GodEyeAnimationBase::PlayAsync(Main* /*main*/) {
+    gameObject()->SetActive(true);
+    engine::WeakRef<GodEyeAnimationBase> self = this;
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    while (self && self->animator &&
+           self->animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 0.999f)
+        co_await engine::Tasks::Yield(engine::FramePhase::BeforeUpdate, token);
+    co_await engine::Tasks::Delay(500, token);
+}
+
+void GodEyeAnimationBase::PlaySE1() {
+    if (source && clip) source->PlayOneShot(clip);
+}
+
+engine::Task<> Still35Animation::PlayAsync(Main* /*main*/) {
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    engine::Transform* camTransform = cam ? cam->transform() : nullptr;
+    if (camTransform) {
+        engine::Vector3 p = camTransform->localPosition();
+        p.y = startCamY;
+        camTransform->SetLocalPosition(p);
+        cam->SetOrthographicSize(kStartSize);
+    }
+    co_await engine::Tasks::Delay(2200, token);
+    engine::Tween move, zoom;
+    if (camTransform) {
+        move = engine::TweenTo::LocalMoveY(camTransform, finishCamY, duration).SetEase(easeType);
+        zoom = engine::TweenTo::OrthoSize(cam, kFinishSize, duration).SetEase(easeType);
+    }
+    co_await engine::Tasks::Delay(static_cast<int>(duration * 1000.0f), token);
+    // Taps before the pan has ended do not count.
+    co_await GeneralUtils::WaitForTap(token);
+    move.Kill();
+    zoom.Kill();
+}
 
 bool RollShow(bool& isShow, float showRate, bool force) {
     if (!force && isShow) return false;

@@ -11,8 +11,13 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "engine/tween/Ease.h"
+#include "presentation/PartsCompAnimation.h"
+#include "presentation/SoundPlayer.h"
 
 namespace engine {
+class Animator;
+class AudioSource;
 class Camera;
 class GameObject;
 class Image;
@@ -23,6 +28,30 @@ class SpriteRenderer;
 namespace solvane {
 
 struct UniqueRecruitVfxMaster;
+
+// The animated eye: plays its animation to the end, then holds half a second.
+class GodEyeAnimationBase : public EventAnimationBase {
+public:
+    engine::Task<> PlayAsync(Main* main) override;
+    // Bound to the animation's sound event by the scene.
+    void PlaySE1();
+    engine::AudioSource* source = nullptr;
+    AudioClipPtr clip;
+    engine::Animator* animator = nullptr;
+};
+
+// A slow camera pan over a painting; it ends on a tap once the pan is over.
+class Still35Animation : public EventAnimationBase {
+public:
+    static constexpr float kStartSize = 1.56f;
+    static constexpr float kFinishSize = 2.55f;
+    engine::Task<> PlayAsync(Main* main) override;
+    engine::Camera* cam = nullptr;
+    float startCamY = 0;
+    float finishCamY = 0;
+    float duration = 3;
+    engine::Ease easeType = engine::Ease::InOutSine;
+};
 
 // Rolls whether a part shows: a part already shown stays unless the roll is forced.
 bool RollShow(bool& isShow, float showRate, bool force);

@@ -115,5 +115,28 @@ TEST_F(StillUniqueGachaTest, StageTwoKeepsItsPaceThroughTheArrivalsThenEndsOnATa
     }
 }
 
+TEST_F(StillUniqueGachaTest, APanEndsOnATapOnlyAfterItHasRun) {
+    auto* root = engine::GameObject::Create("Still35");
+    auto* still = root->AddComponent<Still35Animation>();
+    still->cam =
+        engine::GameObject::Create("cam", root->transform())->AddComponent<engine::Camera>();
+    still->startCamY = 1;
+    still->finishCamY = 3;
+    still->duration = 1;
+    auto play = still->PlayAsync(nullptr);
+    EXPECT_FLOAT_EQ(still->cam->orthographicSize(), 1.56f);
+    for (int i = 0; i < 190; ++i) {  // 3.17 s of taps, before 2.2 s + the pan's second
+        if (i % 20 == 0) Tap();
+        Frame();
+    }
+    EXPECT_FALSE(play.IsCompleted());
+    RunFor(0.1f);
+    EXPECT_NEAR(still->cam->orthographicSize(), 2.55f, 1e-3f);
+    Tap();
+    Frame();
+    Frame();
+    EXPECT_TRUE(play.IsCompleted());
+}
+
 }  // namespace
 }  // namespace solvane
