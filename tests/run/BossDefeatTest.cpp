@@ -7,6 +7,8 @@
 
 #include "app/Main.h"
 #include "app/usecases/UseCase_Battle.h"
+#include "app/usecases/UseCase_ProgressDepth.h"
+#include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
 #include "battle/MonsterParams.h"
@@ -110,6 +112,30 @@ TEST_F(BossDefeatTest, NeitherGoalNorStoryStoresTheDefeatQuietly) {
     EXPECT_TRUE(parts_.wins.empty()) << "no win screen";
     EXPECT_TRUE(world.allLocks.empty()) << "no world lock";
     EXPECT_EQ(Events("event"), 0) << "no analytics";
+}
+
+TEST_F(BossDefeatTest, TheStoredDepthStaysBeforeALivingBossUntilItFalls) {
+    class DeepMode : public StagedMode {
+    public:
+        int32_t maxDepth() const override { return 300; }
+    };
+    DeepMode deep;
+    deep.stages = mode_.stages;
+    deep.run = &run;
+    world.currentMode = &deep;
+    UseCase_ProgressDepth depth;
+    depth.main = &main_;
+    battle_.Setup(&main_);
+    run.dungeon.SetInitialDepth(20);
+    depth.OnDepthUpdated(35, true);
+    EXPECT_EQ(run.dungeon.Depth(), 29) << "the first boss at 30 still stands";
+    BattleLogic::onFighterDead().Invoke(boss_);
+    EXPECT_EQ(static_cast<int>(run.dungeon.defeatBossIndex), 0);
+    depth.OnDepthUpdated(35, true);
+    EXPECT_EQ(run.dungeon.Depth(), 35) << "the next boss stands at 60";
+    depth.OnDepthUpdated(70, true);
+    EXPECT_EQ(run.dungeon.Depth(), 59);
+    battle_.Teardown();
 }
 
 TEST_F(BossDefeatTest, AStoryWithNoGoalLeftShowsTheWinAtTheBossAreaAndReleasesTheLocks) {

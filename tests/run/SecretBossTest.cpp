@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/UseCases.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
+#include "battle/MonsterParams.h"
 #include "battle/World.h"
 #include "engine/Service.h"
 #include "masterdata/StageTable.h"
@@ -110,6 +112,44 @@ TEST_F(SecretBossTest, ARestartedLimitedFightFallsBackToTheStageBoss) {
     // The chosen limited master is not kept over a restart.
     EXPECT_EQ(secret_.GetBoss(0, *manager_.areas[9], true), &stage_.bosses[0]);
     EXPECT_EQ(secret_.GetBoss(1, *manager_.areas[9], false), &stage_.bosses[1]);
+}
+
+TEST_F(SecretBossTest, AtARestartAStoredSecretFightResumesAndALimitedOneEnds) {
+    UseCases useCases;
+    main_.useCase = &useCases;
+    useCases.progressDepth.main = &main_;
+    UseCase_BattleSecretBoss& secret = useCases.secretBoss;
+    secret.Setup(&main_);
+    AddBossArea();
+    MonsterParams params;
+    params.SetMaxHp(BigInteger(500));
+    boss_.param = &params;
+    abilities_.values[AbilityType::ExtendSecretBossTime] = 1;
+    DungeonData& d = run->dungeon;
+    d.SetInitialDepth(28);
+    d.currentBossHpIndex = 0;
+    d.currentBossHp = BigInteger(120);
+    d.inSecretBattle = true;
+    d.secretBossIndex = 1;
+    d.secretBattleMilisec = 123000;
+    secret.SetupNewMode(&world);
+
+    const StageBossMaster* stageBoss = nullptr;
+    ASSERT_TRUE(useCases.progressDepth.TryCheckBossHp(stageBoss));
+    EXPECT_EQ(stageBoss, &stage_.bosses[1]);
+    EXPECT_EQ(secret.currentState, UseCase_BattleSecretBoss::State::InBattle);
+    EXPECT_EQ(static_cast<int>(d.secretBattleMilisec), 123000) << "the clock goes on";
+    EXPECT_EQ(secret.secretBattleTotalMilisecsPlusAbility, 360000);
+    EXPECT_EQ(d.currentBossHp.Value(), 120.0) << "the stored hit points stand";
+
+    // A limited fight: its master is not kept, so the stage boss stands again, unhurt.
+    d.isLimitedSecretBattle = true;
+    ASSERT_TRUE(useCases.progressDepth.TryCheckBossHp(stageBoss));
+    EXPECT_EQ(stageBoss, &stage_.bosses[0]);
+    EXPECT_FALSE(d.inSecretBattle);
+    EXPECT_EQ(d.currentBossHp.Value(), 500.0);
+    EXPECT_EQ(secret.currentState, UseCase_BattleSecretBoss::State::None);
+    main_.useCase = nullptr;
 }
 
 }  // namespace
