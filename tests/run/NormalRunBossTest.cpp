@@ -1,5 +1,6 @@
-// Which boss a new boss fight of a normal run meets: the regular one on a stage never beaten or
-// in a time attack, the secret one when a definition item is held (and spent).
+// Bosses of a normal run: which boss a new boss fight meets (the regular one on a stage never
+// beaten or in a time attack, the secret one when a definition item is held and spent), and the
+// last stage's boss in a time attack.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/usecases/UseCase_Battle.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
@@ -33,7 +35,7 @@ struct LosePopup : SecretBossParts {
     std::vector<int32_t> failedRewards;
 };
 
-class ChooseSecretBossTest : public RecordTest {
+class NormalRunBossTest : public RecordTest {
 protected:
     void SetUp() override {
         RecordTest::SetUp();
@@ -85,7 +87,7 @@ protected:
     StageMaster stage_;
 };
 
-TEST_F(ChooseSecretBossTest, NoReplacementOnANeverBeatenStageOrInATimeAttack) {
+TEST_F(NormalRunBossTest, NoReplacementOnANeverBeatenStageOrInATimeAttack) {
     HoldDefinitionItem();
     EXPECT_EQ(secret_.ChooseSecretBoss(stage_).first, &stage_.bosses[0]) << "never beaten";
     Beaten();
@@ -94,7 +96,7 @@ TEST_F(ChooseSecretBossTest, NoReplacementOnANeverBeatenStageOrInATimeAttack) {
     EXPECT_EQ(cached().GetSecretBossDefSize(GameModeType::Normal, 0, -1), 1) << "nothing spent";
 }
 
-TEST_F(ChooseSecretBossTest, AHeldDefinitionItemBringsTheSecretBossAndALossItsReward) {
+TEST_F(NormalRunBossTest, AHeldDefinitionItemBringsTheSecretBossAndALossItsReward) {
     Beaten();
     HoldDefinitionItem();
     EXPECT_EQ(secret_.ChooseSecretBoss(stage_).first, &stage_.bosses[1]);
@@ -117,6 +119,33 @@ TEST_F(ChooseSecretBossTest, AHeldDefinitionItemBringsTheSecretBossAndALossItsRe
     EXPECT_EQ(popup.failedRewards, std::vector<int32_t>{600000050});
     EXPECT_FALSE(mode_->one()->dungeon.usedDefStone) << "the fight is over";
     world_.dungeon = nullptr;
+}
+
+struct TimeAttackParts : BossDefeatParts {
+    engine::Task<> EndTimeAttackAsync() override {
+        depthAtEnd = mode->one()->dungeon.Depth();
+        co_return;
+    }
+    IGameMode* mode = nullptr;
+    int32_t depthAtEnd = -1;
+};
+
+TEST_F(NormalRunBossTest, TheLastStageBossOfATimeAttackSetsTheDeepestDepthFirst) {
+    play().inTimeAttackMode = true;
+    useCases_.progressDepth.main = &main_;
+    UseCase_Battle& battle = useCases_.battle;
+    battle.main = &main_;
+    TimeAttackParts parts;
+    parts.mode = mode_.get();
+    engine::ScopedService<BossDefeatParts> slot(&parts);
+    ConsoleBattleView view;
+    MonsterFighter boss(&view);
+    boss.isBoss = true;
+    boss.currentAreaIndex = 9;
+    mode_->one()->dungeon.SetInitialDepth(29);
+    battle.OnNextStoryBossDefeatAsync(boss).Forget();
+    EXPECT_EQ(parts.depthAtEnd, mode_->maxDepth()) << "past the boss, before the time attack ends";
+    EXPECT_EQ(static_cast<int>(mode_->one()->dungeon.defeatBossIndex), 0);
 }
 
 }  // namespace
