@@ -114,6 +114,33 @@ TEST_F(SecretBossTest, ARestartedLimitedFightFallsBackToTheStageBoss) {
     EXPECT_EQ(secret_.GetBoss(1, *manager_.areas[9], false), &stage_.bosses[1]);
 }
 
+TEST_F(SecretBossTest, ASecondBossCheckKeepsTheStoredHitPoints) {
+    UseCases useCases;
+    main_.useCase = &useCases;
+    useCases.progressDepth.main = &main_;
+    useCases.secretBoss.Setup(&main_);
+    AddBossArea();
+    MonsterParams params;
+    params.SetMaxHp(BigInteger(500));
+    boss_.param = &params;
+    DungeonData& d = run->dungeon;
+    const StageBossMaster* stageBoss = nullptr;
+    d.SetInitialDepth(26);
+    EXPECT_FALSE(useCases.progressDepth.TryCheckBossHp(stageBoss)) << "not near the boss yet";
+    EXPECT_EQ(stageBoss, nullptr);
+
+    d.SetInitialDepth(27);
+    ASSERT_TRUE(useCases.progressDepth.TryCheckBossHp(stageBoss));
+    EXPECT_EQ(static_cast<int>(d.currentBossHpIndex), 0);
+    EXPECT_EQ(d.currentBossHp.Value(), 500.0);
+    d.currentBossHp = BigInteger(320);
+    d.currentBossX = 28.5f;
+    ASSERT_TRUE(useCases.progressDepth.TryCheckBossHp(stageBoss));
+    EXPECT_EQ(d.currentBossHp.Value(), 320.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(d.currentBossX), 28.5f) << "a met boss is not set up anew";
+    main_.useCase = nullptr;
+}
+
 TEST_F(SecretBossTest, AtARestartAStoredSecretFightResumesAndALimitedOneEnds) {
     UseCases useCases;
     main_.useCase = &useCases;
