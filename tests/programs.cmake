@@ -120,5 +120,4 @@ add_test(NAME solvane_headless_run_same_seed_twice
 add_test(NAME solvane_headless_boss_defeat
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss
-          "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_boss.cmake)
