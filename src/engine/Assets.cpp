@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/FlatJson.h"
 #include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
@@ -76,51 +78,58 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 enum class FileRead { Read, Missing, Unreadable };
 FileRead ReadWholeFile(const fs::path& file, std::string& text);
 
+// Manifests are read once per set of roots, into the index below; nothing recurses over a
+// manifest's values, so no nesting limit applies to it.
 void ReadManifest(const fs::path& p) {
+    using Node = FlatJson::Node;
     auto& s = State();
     std::string text;
     ReadWholeFile(p, text);  // a file that cannot be read is reported as not valid below
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("assets") ||
-        !doc["assets"].is_array()) {
+    std::optional<FlatJson> parsed;
+    try {
+        parsed = FlatJson::Parse(text, std::numeric_limits<int>::max());
+    } catch (const Json::exception&) {
+    }
+    const Node* assets =
+        parsed && parsed->Root().is_object() ? parsed->Find(parsed->Root(), "assets") : nullptr;
+    if (!assets || !assets->is_array()) {
         Log::ErrorF("asset manifest {} is not valid", p.string());
         return;
     }
+    const FlatJson& doc = *parsed;
     const fs::path folder = p.parent_path();
-    for (const auto& e : doc["assets"]) {
-        if (!e.is_object() || !e.contains("key") || !e["key"].is_string()) {
+    for (const Node* e = doc.First(*assets); e < doc.End(*assets); e = doc.Next(*e)) {
+        const Node* key = e->is_object() ? doc.Find(*e, "key") : nullptr;
+        if (!key || !key->is_string()) {
             Log::ErrorF("asset manifest {}: an entry without key", p.string());
             continue;
         }
         ManifestEntry entry;
-        entry.key = e["key"].get<std::string>();
+        entry.key = doc.Text(*key);
         if (!SafeKey(entry.key)) {
             Log::ErrorF("asset manifest {}: the key \"{}\" is not a valid asset key", p.string(),
                         entry.key);
             continue;
         }
-        const auto kindIt = e.find("kind");
-        if (kindIt != e.end()) {
-            auto kind =
-                kindIt->is_string() ? ParseAssetKind(kindIt->get<std::string>()) : std::nullopt;
+        if (const Node* kindNode = doc.Find(*e, "kind")) {
+            auto kind = kindNode->is_string() ? ParseAssetKind(doc.Text(*kindNode)) : std::nullopt;
             if (!kind) {
                 Log::ErrorF("asset manifest {}: \"{}\" has an unknown kind", p.string(), entry.key);
                 continue;
             }
             entry.kind = *kind;
         }
-        const auto fileIt = e.find("file");
-        if (fileIt != e.end() || entry.kind != AssetKind::Template) {
-            if (fileIt == e.end() || !fileIt->is_string() ||
-                !SafeRelativeFile(fileIt->get_ref<const std::string&>())) {
+        const Node* file = doc.Find(*e, "file");
+        if (file || entry.kind != AssetKind::Template) {
+            if (!file || !file->is_string() || !SafeRelativeFile(doc.Text(*file))) {
                 Log::ErrorF("asset manifest {}: \"{}\" has no valid file", p.string(), entry.key);
                 continue;
             }
-            entry.file = folder / fileIt->get_ref<const std::string&>();
+            entry.file = folder / doc.Text(*file);
         }
-        if (const auto labels = e.find("labels"); labels != e.end() && labels->is_array())
-            for (const auto& l : *labels)
-                if (l.is_string()) entry.labels.push_back(l.get<std::string>());
+        if (const Node* labels = doc.Find(*e, "labels"); labels && labels->is_array())
+            for (const Node* l = doc.First(*labels); l < doc.End(*labels); l = doc.Next(*l))
+                if (l->is_string()) entry.labels.emplace_back(doc.Text(*l));
 
         if (auto it = s.manifestIndex.find(entry.key); it != s.manifestIndex.end()) {
             Log::WarningF(
@@ -552,7 +561,7 @@ const std::any* Assets::FindTemplate(std::string_view key) {
 
 void Assets::SetRoots(std::vector<fs::path> roots) {
     State().roots = std::move(roots);
-    ClearCache();
+    RereadManifests();
 }
 
 const std::vector<fs::path>& Assets::Roots() {
@@ -576,8 +585,12 @@ void Assets::Remove(std::string_view key) {
 }
 
 void Assets::ClearCache() {
+    State().cache.clear();
+}
+
+void Assets::RereadManifests() {
     auto& s = State();
-    s.cache.clear();
+    s.cache.clear();  // a cached asset may have been found through an entry that changes
     s.manifest.clear();
     s.manifestIndex.clear();
     s.manifestsRead = false;

@@ -142,8 +142,13 @@ public:
     // Adds a data asset held in memory (tests, generated data); it wins over files.
     static void Put(std::string key, Json document);
     static void Remove(std::string_view key);
-    // Forgets every cached asset and re-reads the manifests on next use.
+    // Forgets every cached asset (a data asset is read again at its next load). The manifests
+    // stay indexed: they are read once per set of roots, at the first look-up.
     static void ClearCache();
+    // Forgets every cached asset and the manifest index, so that the manifests are read again at
+    // the next look-up: for a manifest written, changed or removed under the same roots.
+    // SetRoots does this too.
+    static void RereadManifests();
     // How many files were parsed since start (a cached asset is parsed once).
     static int ParseCount();
 

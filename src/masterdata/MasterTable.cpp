@@ -103,7 +103,11 @@ FieldReader::~FieldReader() = default;
 
 std::string FieldReader::Path::Text() const {
     std::string text(field);
-    if (index != kNoIndex) text += "[" + std::to_string(index) + "]";
+    if (index != kNoIndex) {
+        text += '[';
+        text += std::to_string(index);
+        text += ']';
+    }
     return text;
 }
 

@@ -57,7 +57,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
-#include "masterdata/MasterDocument.h"
+#include "engine/FlatJson.h"
 #include "masterdata/types/EnumInfo.h"
 
 namespace solvane {
@@ -78,6 +78,11 @@ private:
 };
 
 class FieldReader;
+
+namespace master_detail {
+// A master file is parsed into a flat document and read into rows from there.
+using MasterDocument = engine::FlatJson;
+}  // namespace master_detail
 
 template <class T>
 concept MasterRecord = requires(T t, FieldReader& r) {

@@ -41,7 +41,7 @@ protected:
         auto p = root_ / relative;
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
-        Assets::ClearCache();  // re-read manifests
+        Assets::RereadManifests();
     }
     void WriteManifest(const fs::path& relative, const Json& entries) {
         Write(relative, Json{{"assets", entries}}.dump());
@@ -135,6 +135,39 @@ TEST_F(AssetsTest, NestedManifestsAreFoundInPathOrder) {
     LogCapture capture;
     EXPECT_EQ(Assets::LoadData("folder"), nullptr);
     EXPECT_EQ(capture.Errors(), 1);
+}
+
+// The manifests are indexed once per set of roots: clearing the cache keeps the index (a start-up
+// clears it without paying for the manifests again), and only an explicit re-read or a change of
+// roots sees a manifest changed on disk. Within an entry a key given twice keeps its last value,
+// and labels that are not texts are left out.
+TEST_F(AssetsTest, ManifestsAreReadOncePerSetOfRoots) {
+    Write("data/a.json", "1");
+    Write("data/b.json", "2");
+    Write("data/m.manifest.json",
+          R"({"assets": [{"key": "x", "file": "a.json", "file": "b.json",
+                          "labels": ["L", 7, null, "M"]}]})");
+    ASSERT_NE(Assets::LoadData("x"), nullptr);
+    EXPECT_EQ(*Assets::LoadData("x"), Json(2));
+    EXPECT_EQ(Assets::LocationsOfLabel("M").size(), 1u);
+    EXPECT_EQ(Assets::LocationsOfLabel("7").size(), 0u);
+
+    // Changed on disk behind the store's back.
+    std::ofstream(root_ / "data" / "m.manifest.json", std::ios::trunc)
+        << R"({"assets": [{"key": "y", "file": "a.json"}]})";
+    Assets::ClearCache();
+    EXPECT_TRUE(Assets::Exists("x"));
+    EXPECT_FALSE(Assets::Exists("y"));
+    Assets::RereadManifests();
+    EXPECT_FALSE(Assets::Exists("x"));
+    ASSERT_NE(Assets::LoadData("y"), nullptr);
+    EXPECT_EQ(*Assets::LoadData("y"), Json(1));
+
+    std::ofstream(root_ / "data" / "m.manifest.json", std::ios::trunc) << R"({"assets": 5})";
+    Assets::SetRoots(Assets::Roots());
+    LogCapture capture;
+    EXPECT_FALSE(Assets::Exists("y"));
+    EXPECT_TRUE(capture.Contains("m.manifest.json is not valid"));
 }
 
 TEST_F(AssetsTest, AMissingKeyGivesNoneAndOneError) {

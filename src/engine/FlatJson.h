@@ -1,23 +1,24 @@
 #pragma once
-// The parsed form of a master data file, read by FieldReader: one flat list of values in the
-// order of the text, with every text in one buffer. Building it costs a fraction of a general
-// JSON document (no allocation per object, member or text), and rows read their fields in the
-// order the files list them, so a field is usually found at the reader's cursor.
+// A read-only JSON document for data read once and thrown away (master tables, asset manifests):
+// one flat list of values in the order of the text, with every text in one buffer. Building it
+// costs a fraction of a general JSON document (no allocation per object, member or text), and a
+// reader that asks for an object's members in the order the file lists them finds each at once
+// (Find searches from a cursor).
 //
 // It behaves as the general document does where a reader can tell: a key given twice in one
-// object keeps its last value, numbers keep their integer, unsigned or float kind, and error
-// messages are composed from a general document made of the value (ToJson).
+// object keeps its last value, numbers keep their integer, unsigned or float kind, and ToJson
+// gives a value as a general document (for messages and raw values).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Assets.h"
+#include <nlohmann/json.hpp>
 
-namespace solvane::master_detail {
+namespace engine {
 
-class MasterDocument {
+class FlatJson {
 public:
     enum class Type : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
 
@@ -61,9 +62,9 @@ public:
 
     // The document of the text, or none when it nests deeper than maxDepth. Invalid JSON throws
     // the JSON library's own error, with the text its parser gives.
-    static std::optional<MasterDocument> Parse(std::string_view text, int maxDepth);
+    static std::optional<FlatJson> Parse(std::string_view text, int maxDepth);
     // The same values as a general document (for documents held in memory).
-    static MasterDocument FromJson(const engine::Json& json);
+    static FlatJson FromJson(const nlohmann::json& json);
 
     const Node& Root() const { return nodes_.front(); }
     std::string_view Key(const Node& n) const { return {arena_.data() + n.keyAt, n.keyLength}; }
@@ -83,12 +84,12 @@ public:
     }
 
     // The value as a general document, for messages and for readers of raw values.
-    engine::Json ToJson(const Node& n) const;
+    nlohmann::json ToJson(const Node& n) const;
 
 private:
-    friend class MasterDocumentBuilder;
+    friend class FlatJsonBuilder;
     std::vector<Node> nodes_;
     std::string arena_;
 };
 
-}  // namespace solvane::master_detail
+}  // namespace engine

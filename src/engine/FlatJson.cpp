@@ -1,18 +1,18 @@
-#include "masterdata/MasterDocument.h"
+#include "engine/FlatJson.h"
 
 #include <cstring>
 
-namespace solvane::master_detail {
+namespace engine {
 
-// Fills a MasterDocument from the JSON library's event parser, counting the nesting depth as
+// Fills a FlatJson from the JSON library's event parser, counting the nesting depth as
 // containers open: the parse stops at the first one past the limit.
-class MasterDocumentBuilder {
+class FlatJsonBuilder {
 public:
-    using Json = engine::Json;
-    using Node = MasterDocument::Node;
-    using Type = MasterDocument::Type;
+    using Json = nlohmann::json;
+    using Node = FlatJson::Node;
+    using Type = FlatJson::Type;
 
-    MasterDocumentBuilder(MasterDocument& doc, int maxDepth) : doc_(doc), maxDepth_(maxDepth) {}
+    FlatJsonBuilder(FlatJson& doc, int maxDepth) : doc_(doc), maxDepth_(maxDepth) {}
 
     bool null() {
         Add(Type::Null);
@@ -146,7 +146,7 @@ private:
         }
     }
 
-    MasterDocument& doc_;
+    FlatJson& doc_;
     int maxDepth_;
     int depth_ = 0;
     bool tooDeep_ = false;
@@ -155,35 +155,35 @@ private:
     std::vector<uint64_t> keyMasks_;
 };
 
-std::optional<MasterDocument> MasterDocument::Parse(std::string_view text, int maxDepth) {
-    MasterDocument doc;
+std::optional<FlatJson> FlatJson::Parse(std::string_view text, int maxDepth) {
+    FlatJson doc;
     // Unescaped texts are never longer than their source, so the arena never grows.
     doc.arena_.reserve(text.size());
     doc.nodes_.reserve(text.size() / 16 + 1);
-    MasterDocumentBuilder builder(doc, maxDepth);
-    engine::Json::sax_parse(text, &builder);
+    FlatJsonBuilder builder(doc, maxDepth);
+    nlohmann::json::sax_parse(text, &builder);
     if (builder.TooDeep()) return std::nullopt;
     return doc;
 }
 
 namespace {
 
-void AddScalar(MasterDocumentBuilder& b, const engine::Json& j) {
+void AddScalar(FlatJsonBuilder& b, const nlohmann::json& j) {
     switch (j.type()) {
-        case engine::Json::value_t::string:
+        case nlohmann::json::value_t::string:
             b.String(j.get_ref<const std::string&>());
             break;
-        case engine::Json::value_t::boolean:
+        case nlohmann::json::value_t::boolean:
             b.boolean(j.get<bool>());
             break;
-        case engine::Json::value_t::number_integer:
+        case nlohmann::json::value_t::number_integer:
             b.number_integer(j.get<int64_t>());
             break;
-        case engine::Json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_unsigned:
             b.number_unsigned(j.get<uint64_t>());
             break;
-        case engine::Json::value_t::number_float:
-            b.Add(MasterDocument::Type::Float).floating = j.get<double>();
+        case nlohmann::json::value_t::number_float:
+            b.Add(FlatJson::Type::Float).floating = j.get<double>();
             break;
         default:
             b.null();
@@ -193,17 +193,17 @@ void AddScalar(MasterDocumentBuilder& b, const engine::Json& j) {
 
 }  // namespace
 
-MasterDocument MasterDocument::FromJson(const engine::Json& json) {
-    MasterDocument doc;
+FlatJson FlatJson::FromJson(const nlohmann::json& json) {
+    FlatJson doc;
     // A document held in memory was checked when it was made; no depth limit applies here, and
     // the walk keeps its own stack, so no nesting can exhaust the thread's.
-    MasterDocumentBuilder builder(doc, INT32_MAX);
+    FlatJsonBuilder builder(doc, INT32_MAX);
     struct Open {
-        const engine::Json* container;
-        engine::Json::const_iterator next;
+        const nlohmann::json* container;
+        nlohmann::json::const_iterator next;
     };
     std::vector<Open> open;
-    auto enter = [&](const engine::Json& j) {
+    auto enter = [&](const nlohmann::json& j) {
         if (j.is_object() || j.is_array()) {
             builder.Open(j.is_object() ? Type::Object : Type::Array);
             open.push_back({&j, j.cbegin()});
@@ -226,8 +226,8 @@ MasterDocument MasterDocument::FromJson(const engine::Json& json) {
     return doc;
 }
 
-const MasterDocument::Node* MasterDocument::Find(const Node& object, std::string_view key,
-                                                 const Node* from) const {
+const FlatJson::Node* FlatJson::Find(const Node& object, std::string_view key,
+                                     const Node* from) const {
     if (!object.is_object()) return nullptr;
     const Node* first = First(object);
     const Node* end = End(object);
@@ -242,8 +242,8 @@ const MasterDocument::Node* MasterDocument::Find(const Node& object, std::string
     return nullptr;
 }
 
-engine::Json MasterDocument::ToJson(const Node& n) const {
-    auto scalar = [&](const Node& v) -> engine::Json {
+nlohmann::json FlatJson::ToJson(const Node& n) const {
+    auto scalar = [&](const Node& v) -> nlohmann::json {
         switch (v.type) {
             case Type::Boolean:
                 return v.boolean;
@@ -256,19 +256,19 @@ engine::Json MasterDocument::ToJson(const Node& n) const {
             case Type::String:
                 return std::string(Text(v));
             case Type::Array:
-                return engine::Json::array();
+                return nlohmann::json::array();
             case Type::Object:
-                return engine::Json::object();
+                return nlohmann::json::object();
             default:
                 return nullptr;
         }
     };
     // Built with a stack of its own, as deep as the value nests.
-    engine::Json root = scalar(n);
+    nlohmann::json root = scalar(n);
     struct Open {
         const Node* container;
         const Node* next;
-        engine::Json* target;
+        nlohmann::json* target;
     };
     std::vector<Open> open;
     if (n.is_array() || n.is_object()) open.push_back({&n, First(n), &root});
@@ -281,7 +281,7 @@ engine::Json MasterDocument::ToJson(const Node& n) const {
         const Node* child = top.next;
         top.next = Next(*child);
         if (child->superseded) continue;
-        engine::Json* slot;
+        nlohmann::json* slot;
         if (top.container->is_object()) {
             slot = &(*top.target)[std::string(Key(*child))];
             *slot = scalar(*child);
@@ -294,4 +294,4 @@ engine::Json MasterDocument::ToJson(const Node& n) const {
     return root;
 }
 
-}  // namespace solvane::master_detail
+}  // namespace engine
