@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Service.h"
 #include "foundation/ActionScript.h"
@@ -33,9 +34,10 @@ std::string OfferedList() {
 void RegisterRunEndActions(ActionVerbs& verbs) {
     ActionVerb die;
     die.name = "die";
-    die.run = [](const ActionCall&) {
+    die.run = [](const ActionCall& call) {
         auto* runEnd = engine::Service<UseCase_Return_OnYouDead>::Find();
         if (!runEnd) throw ActionScriptError("no run is under way");
+        engine::Log::InfoF("action script: die at frame {}", call.frame);
         runEnd->OnYouDead(false, false);
     };
     verbs.Add(std::move(die));

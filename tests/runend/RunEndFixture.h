@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "masterdata/MasterText.h"
+#include "modes/DungeonModeFactory.h"
 #include "platform/VendorManagers.h"
 #include "run/RunScreens.h"
 #include "save/AdsType.h"
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         solvane::MasterText::SetSource(&texts_);
+        solvane::DungeonModeFactory::Register();
         main = LoadMain();
         ASSERT_TRUE(main && main->useCase && main->useCase->startGame.isStartGame);
         server.fetched = true;
