@@ -200,6 +200,39 @@ TEST_F(RunEndFlowTest, TheAfterDeathDarknessLastsByTheDevilFlagAndTheBarShortens
     }
 }
 
+TEST_F(RunEndFlowTest, AnEventRunSkipsTheShopAndAnInstantStartSkipsTheMusicPause) {
+    // An event run: from the music fade straight to the next mode.
+    solvane::SessionData::Current().currentEventIndex = 0;
+    bool shopShown = false;
+    bool done = false;
+    auto run = [](solvane::UseCase_AfterDead& uc, bool instant, bool& out) -> engine::Task<> {
+        co_await uc.StartAfterDeadAsync(GameModeType::Normal, true, instant);
+        out = true;
+    };
+    solvane::RunEndUiLocks::Get().Take();
+    run(afterDead(), false, done).Forget();
+    for (int i = 0; i < 1200 && !done; ++i) {
+        Frame();
+        shopShown = shopShown || afterDead().IsAfterDeadShown();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(shopShown);
+    solvane::SessionData::Current().currentEventIndex = -1;
+
+    // An instant start: the darkness begins at once (5,000 + 3,000 ms before the shop).
+    done = false;
+    run(afterDead(), true, done).Forget();
+    int frames = 0;
+    while (!afterDead().IsAfterDeadShown() && frames < 2000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames * 1000 / 60, 8000, 60);
+    afterDead().HideAfterDeadShop();
+    RunUntil(done, 2000);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(RunEndFlowTest, AResumedSequenceTakesItsOwnLockSoTheCountEndsBalanced) {
     const int locksBefore = uiLocks();
     bool done = false;
