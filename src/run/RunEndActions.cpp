@@ -18,8 +18,9 @@ namespace solvane {
 
 namespace {
 
-// A screen's button may take a while to appear (a pause, a fade): `press` waits this long.
-constexpr int64_t kPressWaitFrames = 600;
+// A screen's button may take a while to appear (the after-death darkness lasts 8 s): `press`
+// waits this long.
+constexpr int64_t kPressWaitFrames = 1800;
 
 std::string OfferedList() {
     auto* buttons = engine::Service<ScriptButtons>::Find();
