@@ -104,6 +104,15 @@ add_test(NAME solvane_headless_run_same_seed_twice
           "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
 
+# The boss-defeat flow in the whole program, on a data copy whose hero can fight through the first
+# stage alone: the first boss falls, the stored depth passes it and stops before the next living
+# boss, and the same seed gives the same figures twice.
+add_test(NAME solvane_headless_boss_defeat
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss
+          "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_boss.cmake)
+
 # The run end as a whole program, by action script: a death at frame 20000 ends the run once
 # with its rewards and starts the next (the same twice for one seed); a watched retry ad reloads
 # the run instead; a launch cut inside the after-death sequence is resumed by the next one.

@@ -52,6 +52,8 @@ namespace solvane {
     X(RareSolderUp, 410) X(SuperRareSolderUp, 413) X(PlayerRareSolderUp, 907)                    \
     X(PlayerSuperRareSolderUp, 908)                                                              \
     X(MonsterCoinUp3, 304) X(MonsterCoinUp10, 305)                                                 \
+    X(SecretBossUp1, 1200) X(SecretBossUp2, 1201) X(SecretBossUp3, 1202)                           \
+    X(ExtendSecretBossTime, 1203) X(SecretBossUpUnique, 1204)                                      \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
