@@ -5,9 +5,10 @@
 // --screenshot FILE writes the last frame as PNG.
 // --play FILE (development builds) runs an action script: lines "FRAME ACTION ARGS..." that
 // press what the buttons press at the given frame (see foundation/ActionScript.h).
-// At the end it prints the deepest depth a run reached and the monsters killed, the coins and
-// experience the current run earned, the boss alerts and the bosses defeated, and how many runs
-// ended (so one seed can be compared with itself: the headless game is the regression harness).
+// At the end it prints the current run's depth and the monsters killed, the coins and experience
+// the current run earned, the boss alerts and the bosses defeated, how many runs ended and the
+// deepest depth a run reached (so one seed can be compared with itself: the headless game is the
+// regression harness).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -206,7 +207,11 @@ int main(int argc, char** argv) {
     engine::Object::DontDestroyOnLoad(reportObject);
     RunReport* report = reportObject->AddComponent<RunReport>();
     int depth = 0;
-    report->onDepth = [&depth](int d) { depth = std::max(depth, d); };
+    int deepest = 0;
+    report->onDepth = [&depth, &deepest](int d) {
+        depth = d;
+        deepest = std::max(deepest, d);
+    };
     std::pair<double, int> earned{0.0, 0};
     report->onEarnings = [&earned](double coins, int exp) { earned = {coins, exp}; };
     int runEnds = 0;
@@ -223,7 +228,7 @@ int main(int argc, char** argv) {
     std::printf("depth %d, kills %ld\n", depth, kills);
     std::printf("coins %.0f, experience %d\n", earned.first, earned.second);
     std::printf("boss alerts %ld, bosses defeated %ld\n", alertCounter.alerts, bossKills);
-    std::printf("run ends %d\n", runEnds);
+    std::printf("run ends %d, deepest depth %d\n", runEnds, deepest);
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     bool scriptOk = true;
     if (player) {
