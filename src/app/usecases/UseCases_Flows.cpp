@@ -17,12 +17,6 @@
 
 namespace solvane {
 
-engine::Task<bool> UseCase_WatchAds::WatchAdsAsync(AdsType adsType) {
-    AdsManager* ads = Mgr::AdsOrNull();
-    if (!ads) co_return false;
-    co_return co_await ads->ShowRewardedAsync(static_cast<std::int32_t>(adsType));
-}
-
 void UseCase_OnAppFocusChanged::OnMainAwaked(Main* mainRoot) {
     main = mainRoot;
     if (mainRoot && mainRoot->useCase) {

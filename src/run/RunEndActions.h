@@ -1,0 +1,11 @@
+#pragma once
+// The scripted-play verbs of the run end: `die` (the debug panel's death button), `return` (the
+// return confirmation's return button), `ads OUTCOME` (what the test ads do from then on) and
+// `press BUTTON` (a button of a shown screen, waited for up to 30 s of frames).
+namespace solvane {
+
+class ActionVerbs;
+
+void RegisterRunEndActions(ActionVerbs& verbs);
+
+}  // namespace solvane
