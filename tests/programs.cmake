@@ -103,3 +103,26 @@ add_test(NAME solvane_headless_run_same_seed_twice
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
           "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
+
+# The event modes by action script, each twice with seed 1 from a first launch: the started
+# game changes to the event's mode, the boss labyrinth's level rises ten steps in 6000 frames,
+# the labyrinth reports its depth and event gems, the defence its waves, medals and gems, and
+# both runs print the same. The shipped data has no background art for the events yet.
+add_test(NAME solvane_event_boss_labyrinth_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_event_boss
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/event-scripts/boss-labyrinth.txt
+          -DMODE=LabyrinthBoss -DFRAMES=12000 -DLEVEL_STEP=10
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_event_run.cmake)
+add_test(NAME solvane_event_labyrinth_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_event_labyrinth
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/event-scripts/labyrinth.txt
+          -DMODE=Labyrinth -DFRAMES=6000
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_event_run.cmake)
+add_test(NAME solvane_event_defence_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_event_defence
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/event-scripts/defence.txt
+          -DMODE=Defender -DFRAMES=9000
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_event_run.cmake)

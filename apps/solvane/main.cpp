@@ -32,6 +32,7 @@
 #include "foundation/ActionScript.h"
 #include "foundation/ScriptButtons.h"
 #include "modes/DungeonModeFactory.h"
+#include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
@@ -49,6 +50,7 @@ void RegisterScenes() {
 // one registration function, called here.
 void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
     solvane::RegisterRunEndActions(verbs);
+    solvane::RegisterEventActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "modes/EventModeSeams.h"
 #include "modes/LabyrinthGameMode.h"
+#include "modes/NormalGameMode.h"
 #include "modes/RebirthRewards.h"
 #include "save/CachedData.h"
 #include "save/GameEventData.h"
@@ -190,6 +191,20 @@ TEST_F(LabyrinthModeTest, TheBossLevelRisesOncePerTenSecondsOfScaledTime) {
     frames(301, 1.0 / 60);
     EXPECT_EQ(mode->currentLevel, 3);
     engine::Time::Reset();
+}
+
+TEST_F(LabyrinthModeTest, AModeReplacedWithoutFinishingLeavesNoRunRecordBehind) {
+    // A mode change reloads the scene and drops the old mode unfinished; the save set must not
+    // keep pointing at its freed run record.
+    {
+        NormalGameMode normal(&root_);
+        abilities.SetCurrentMode(&normal);
+        normal.OnDataLoad(&root_, false);
+        EXPECT_EQ(manager().one(), normal.one());
+    }
+    EXPECT_FALSE(manager().HasOneData());
+    auto labyrinth = Loaded<LabyrinthGameMode>(0);
+    EXPECT_FALSE(manager().HasOneData());
 }
 
 }  // namespace
