@@ -55,6 +55,7 @@ void MgrHost::CreateManagers() {
     Managers& m = *managers_;
     if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
+    m.attribution.analytics = &m.analytics;
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "platform/AnalyticsManager.h"
 
 namespace platform {
 
@@ -52,6 +53,11 @@ void AttributionManager::Connect(bool forceSandbox) {
 void AttributionManager::RequestTrackingAuthorization() {
     ++trackingRequests;
     engine::Log::Info("attribution: tracking authorization requested");
+}
+
+void AttributionManager::FireEvent(const std::string& eventToken) {
+    firedEvents.push_back(eventToken);
+    if (analytics) analytics->LogAttributionEvent(eventToken);
 }
 
 void GameServicesManager::SignIn() {

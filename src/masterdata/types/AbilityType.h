@@ -55,6 +55,8 @@ namespace solvane {
     X(EventGemUp, 50) X(MedalUpStart, 800) X(MedalUpPerfect, 801) X(MedalUpBoss, 802)              \
     X(MedalUpBossPerfect, 803) X(MedalUp10Wave, 811) X(MedalUp20Wave, 812) X(MedalUp30Wave, 813)   \
     X(DefeatCoinUpGrad, 850) X(TapCostDownGrad, 851) X(QuestCostDownGrad, 852)                     \
+    X(SecretBossUp1, 1200) X(SecretBossUp2, 1201) X(SecretBossUp3, 1202)                           \
+    X(ExtendSecretBossTime, 1203) X(SecretBossUpUnique, 1204)                                      \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
