@@ -60,16 +60,17 @@ void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
 class ScriptPlayer : public engine::Behaviour {
 public:
     solvane::ActionScript* script = nullptr;
-    std::string failure;
+    // Owned by main: the component is gone once the frames have run.
+    std::string* failure = nullptr;
 
 protected:
     void Update() override {
-        if (!script || !failure.empty()) return;
+        if (!script || !failure || !failure->empty()) return;
         try {
             script->RunDue(engine::Time::frameCount() + 1);
         } catch (const std::exception& e) {
-            failure = e.what();
-            std::fprintf(stderr, "action script: %s\n", failure.c_str());
+            *failure = e.what();
+            std::fprintf(stderr, "action script: %s\n", failure->c_str());
             engine::Application::Quit();
         }
     }
@@ -214,9 +215,11 @@ int main(int argc, char** argv) {
     int runEnds = 0;
     report->onRunEnds = [&runEnds](int ends) { runEnds = ends; };
     ScriptPlayer* player = nullptr;
+    std::string scriptFailure;
     if (script) {
         player = reportObject->AddComponent<ScriptPlayer>();
         player->script = &*script;
+        player->failure = &scriptFailure;
     }
 
     engine::SceneManager::LoadScene("Logo");
@@ -229,7 +232,7 @@ int main(int argc, char** argv) {
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     bool scriptOk = true;
     if (player) {
-        scriptOk = player->failure.empty();
+        scriptOk = scriptFailure.empty();
         for (const solvane::ActionCall& call : script->pending()) {
             std::fprintf(stderr, "action script: %s:%d: %s never ran (frame %lld not reached)\n",
                          script->source().c_str(), call.line, call.verb.c_str(),
