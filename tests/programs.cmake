@@ -114,6 +114,30 @@ add_test(NAME solvane_headless_run_same_seed_twice
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
 
+# The event modes by action script, each twice with seed 1 from a first launch: the started
+# game changes to the event's mode, the boss labyrinth's level rises ten steps in 6000 frames,
+# the labyrinth reports its depth and event gems and its run end pays its event-gem entry, the
+# defence reports its waves, medals and gems and its run end pays the gems, and both runs print
+# the same. The shipped data has no background art for the events yet.
+add_test(NAME solvane_event_boss_labyrinth_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_event_boss
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/event-scripts/boss-labyrinth.txt
+          -DMODE=LabyrinthBoss -DFRAMES=7000 -DLEVEL_STEP=10
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_event_run.cmake)
+add_test(NAME solvane_event_labyrinth_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_event_labyrinth
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/event-scripts/labyrinth.txt
+          -DMODE=Labyrinth -DFRAMES=1200 -DREPORTS=1 "-DEXPECT=run end at depth [0-9]+, rewards: 105000000 x [0-9]+"
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_event_run.cmake)
+add_test(NAME solvane_event_defence_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_event_defence
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/event-scripts/defence.txt
+          -DMODE=Defender -DFRAMES=1800 "-DEXPECT=run end at depth [0-9]+, rewards: 105000002 x [0-9]+"
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_event_run.cmake)
+
 # The boss-defeat flow in the whole program, on a data copy whose hero can fight through the first
 # stage alone: the first boss falls, the stored depth passes it and stops before the next living
 # boss, and the same seed gives the same figures twice.

@@ -34,6 +34,7 @@
 #include "foundation/ActionScript.h"
 #include "foundation/ScriptButtons.h"
 #include "modes/DungeonModeFactory.h"
+#include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/FighterViews.h"
@@ -62,6 +63,7 @@ void RegisterScenes() {
 // one registration function, called here.
 void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
     solvane::RegisterRunEndActions(verbs);
+    solvane::RegisterEventActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
@@ -69,16 +71,17 @@ void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
 class ScriptPlayer : public engine::Behaviour {
 public:
     solvane::ActionScript* script = nullptr;
-    std::string failure;
+    // Owned by main: the component is gone once the frames have run.
+    std::string* failure = nullptr;
 
 protected:
     void Update() override {
-        if (!script || !failure.empty()) return;
+        if (!script || !failure || !failure->empty()) return;
         try {
             script->RunDue(engine::Time::frameCount() + 1);
         } catch (const std::exception& e) {
-            failure = e.what();
-            std::fprintf(stderr, "action script: %s\n", failure.c_str());
+            *failure = e.what();
+            std::fprintf(stderr, "action script: %s\n", failure->c_str());
             engine::Application::Quit();
         }
     }
@@ -227,9 +230,11 @@ int main(int argc, char** argv) {
     int runEnds = 0;
     report->onRunEnds = [&runEnds](int ends) { runEnds = ends; };
     ScriptPlayer* player = nullptr;
+    std::string scriptFailure;
     if (script) {
         player = reportObject->AddComponent<ScriptPlayer>();
         player->script = &*script;
+        player->failure = &scriptFailure;
     }
 
     engine::SceneManager::LoadScene("Logo");
@@ -242,7 +247,7 @@ int main(int argc, char** argv) {
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     bool scriptOk = true;
     if (player) {
-        scriptOk = player->failure.empty();
+        scriptOk = scriptFailure.empty();
         for (const solvane::ActionCall& call : script->pending()) {
             std::fprintf(stderr, "action script: %s:%d: %s never ran (frame %lld not reached)\n",
                          script->source().c_str(), call.line, call.verb.c_str(),

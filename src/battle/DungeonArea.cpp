@@ -187,13 +187,13 @@ void DungeonManager::DeactivateCurrentDungeonAndNextAreaActive(int32_t newDepth)
             return;
         }
         currentDungeon_ = areas[static_cast<std::size_t>(next)].get();
-        currentDungeon_->SetActive(true);
+        if (currentDungeon_) currentDungeon_->SetActive(true);
     }
 }
 
 DungeonArea* DungeonManager::GetFirstActiveArea() const {
     for (const auto& area : areas)
-        if (area->isActive) return area.get();
+        if (area && area->isActive) return area.get();
     return nullptr;
 }
 
@@ -204,13 +204,13 @@ DungeonArea* DungeonManager::GetFirstActiveAreaOrLast() const {
 
 DungeonArea* DungeonManager::Find(int32_t index) const {
     for (const auto& area : areas)
-        if (area->areaIndex() == index) return area.get();
+        if (area && area->areaIndex() == index) return area.get();
     return nullptr;
 }
 
 DungeonArea* DungeonManager::FindByBossIndex(int32_t bossIndex) const {
     for (const auto& area : areas)
-        if (area->IsBossArea && area->stage && area->stage->bossIndex == bossIndex)
+        if (area && area->IsBossArea && area->stage && area->stage->bossIndex == bossIndex)
             return area.get();
     return nullptr;
 }

@@ -127,6 +127,7 @@ public:
     void SetCurrentDungeon(DungeonArea* area) { currentDungeon_ = area; }
     int32_t AreasCount() const { return static_cast<int32_t>(areas.size()); }
 
+    // A mode may leave entries empty (the event modes keep only their one area, at its index).
     std::vector<std::unique_ptr<DungeonArea>> areas;
     // The markers, one per area (the scene's area parent holds them).
     std::vector<std::unique_ptr<DungeonAreaView>> areaViews;

@@ -67,7 +67,12 @@ AbstractGameMode::AbstractGameMode(Main* mainRoot) : main(mainRoot) {
     world = mainRoot ? mainRoot->world : nullptr;
 }
 
-AbstractGameMode::~AbstractGameMode() = default;
+AbstractGameMode::~AbstractGameMode() {
+    // A mode replaced without finishing (a mode change reloads the scene) must not leave the
+    // save set holding its freed run record.
+    if (SaveManager* save = Mgr::SaveOrNull(); save && one_ && save->one() == one_.get())
+        save->UnRegisterOnePlayData();
+}
 
 const MainGoalTable& AbstractGameMode::mainGoalTable() const {
     return mainGoalTable_ ? *mainGoalTable_ : IGameMode::mainGoalTable();

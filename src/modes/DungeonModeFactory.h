@@ -1,6 +1,6 @@
 #pragma once
-// The modes' answer to a game start: the mode object of a kind. The labyrinth and defence modes
-// are not part of the game yet, so every kind but hard plays the normal dungeon.
+// The modes' answer to a game start: the mode object of a kind (the normal mode for a kind no
+// mode plays).
 #include "app/GameModeFactory.h"
 
 namespace solvane {

@@ -21,6 +21,14 @@ public:
     virtual void AddRow(int rewardId, const BigInteger& amount) = 0;
     // Shows the screen; completes when the player leaves it.
     virtual engine::Task<> UpdateUIAsync(IGameMode& mode, bool firstRebirth, Main* main) = 0;
+    // The reward ad button, for the screens that offer one: its text (a localization key
+    // formatted with the multiplier) and whether the last showing's ad was watched.
+    virtual bool hasAdsButton() const { return false; }
+    virtual void SetAdsButtonText(const std::string& localizationKey, int multiplier) {
+        (void)localizationKey;
+        (void)multiplier;
+    }
+    virtual bool adsWatched() const { return false; }
 };
 
 }  // namespace solvane

@@ -54,6 +54,7 @@
 #include "masterdata/UniqueSoldierInheritanceTables.h"
 #include "masterdata/UniqueSoldierTemplateTable.h"
 #include "masterdata/UnlockFormingTable.h"
+#include "modes/EventAssets.h"
 
 namespace solvane {
 namespace {
@@ -79,6 +80,16 @@ TableCase Table(std::string_view key = T::AssetKey) {
                 table.OnLoaded();
             },
             [k] { (void)LoadTable<T>(k); }};
+}
+
+// An event's monster-creation tuning, read like a table.
+TableCase Tuner(const std::string& key) {
+    return {key, [key](const Json& doc) { (void)EventAssets::ReadMonsterCreationTuner(doc, key); },
+            [key] {
+                // The mode reports a missing tuner itself; here it fails like a missing table.
+                if (!EventAssets::LoadMonsterCreationTuner(key.substr(7)))
+                    throw MasterDataError(key, "", "missing");
+            }};
 }
 
 std::vector<TableCase> AllTables() {
@@ -141,6 +152,13 @@ std::vector<TableCase> AllTables() {
         Table<UniqueSoldierInheritanceStatusTable>(),
         Table<UniqueSoldierTemplateTable>(),
         Table<UnlockFormingTable>(),
+        // The events' own assets.
+        Table<StageTable>("master/0-event-StageTable"),
+        Table<MainGoalTable>("master/0-event-MainGoalTable"),
+        Table<StageTable>("master/1-event-StageTable"),
+        Table<MainGoalTable>("master/1-event-MainGoalTable"),
+        Tuner("master/0-event-MonsterCreationTuner"),
+        Tuner("master/1-event-MonsterCreationTuner"),
     };
 }
 

@@ -52,6 +52,9 @@ namespace solvane {
     X(RareSolderUp, 410) X(SuperRareSolderUp, 413) X(PlayerRareSolderUp, 907)                    \
     X(PlayerSuperRareSolderUp, 908)                                                              \
     X(MonsterCoinUp3, 304) X(MonsterCoinUp10, 305)                                                 \
+    X(EventGemUp, 50) X(MedalUpStart, 800) X(MedalUpPerfect, 801) X(MedalUpBoss, 802)              \
+    X(MedalUpBossPerfect, 803) X(MedalUp10Wave, 811) X(MedalUp20Wave, 812) X(MedalUp30Wave, 813)   \
+    X(DefeatCoinUpGrad, 850) X(TapCostDownGrad, 851) X(QuestCostDownGrad, 852)                     \
     X(SecretBossUp1, 1200) X(SecretBossUp2, 1201) X(SecretBossUp3, 1202)                           \
     X(ExtendSecretBossTime, 1203) X(SecretBossUpUnique, 1204)                                      \
     X(SetFlagOn, 9000)
