@@ -55,6 +55,8 @@ void MgrHost::CreateManagers() {
     Managers& m = *managers_;
     if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
+    m.notification.file = engine::Application::persistentDataPath() / "notifications.json";
+    m.notification.Load();
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);
