@@ -36,7 +36,9 @@ inline int64_t UnscaledDeltaMillisecs() {
 
 // Cancels a flow's waits once the use-case registry (and with it the flow's owner) goes.
 inline engine::CancellationToken UseCasesToken(Main* main) {
-    if (main && main->useCase) return main->useCase->GetCancellationTokenOnDestroy();
+    // A registry outside a scene (tests) has nothing to cancel with.
+    if (main && main->useCase && main->useCase->gameObject())
+        return main->useCase->GetCancellationTokenOnDestroy();
     return {};
 }
 

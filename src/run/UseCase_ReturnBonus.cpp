@@ -52,7 +52,9 @@ bool IsOverlayShown() {
 }
 
 engine::CancellationToken UseCasesToken(Main* main) {
-    if (main && main->useCase) return main->useCase->GetCancellationTokenOnDestroy();
+    // A registry outside a scene (tests) has nothing to cancel with.
+    if (main && main->useCase && main->useCase->gameObject())
+        return main->useCase->GetCancellationTokenOnDestroy();
     return {};
 }
 
