@@ -5,9 +5,10 @@
 // --screenshot FILE writes the last frame as PNG.
 // --play FILE (development builds) runs an action script: lines "FRAME ACTION ARGS..." that
 // press what the buttons press at the given frame (see foundation/ActionScript.h).
-// At the end it prints the run's depth and the monsters killed, the coins and experience the run
-// earned, the boss alerts and the bosses defeated (so one seed can be compared with itself: the
-// headless game is the regression harness).
+// At the end it prints the deepest depth a run reached and the monsters killed, the coins and
+// experience the current run earned, the boss alerts and the bosses defeated, and how many runs
+// ended (so one seed can be compared with itself: the headless game is the regression harness).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,6 +38,7 @@
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
+#include "save/SessionData.h"
 
 namespace {
 
@@ -80,9 +82,12 @@ public:
     std::function<void(int)> onDepth;
     // The coins and experience the run has earned.
     std::function<void(double, int)> onEarnings;
+    // The runs ended in this launch.
+    std::function<void(int)> onRunEnds;
 
 protected:
     void LateUpdate() override {
+        if (onRunEnds) onRunEnds(solvane::SessionData::Current().returnCount);
         if (!solvane::World::Exists()) return;
         solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
         solvane::OnePlayData* one = mode ? mode->one() : nullptr;
@@ -203,9 +208,11 @@ int main(int argc, char** argv) {
     engine::Object::DontDestroyOnLoad(reportObject);
     RunReport* report = reportObject->AddComponent<RunReport>();
     int depth = 0;
-    report->onDepth = [&depth](int d) { depth = d; };
+    report->onDepth = [&depth](int d) { depth = std::max(depth, d); };
     std::pair<double, int> earned{0.0, 0};
     report->onEarnings = [&earned](double coins, int exp) { earned = {coins, exp}; };
+    int runEnds = 0;
+    report->onRunEnds = [&runEnds](int ends) { runEnds = ends; };
     ScriptPlayer* player = nullptr;
     if (script) {
         player = reportObject->AddComponent<ScriptPlayer>();
@@ -218,6 +225,7 @@ int main(int argc, char** argv) {
     std::printf("depth %d, kills %ld\n", depth, kills);
     std::printf("coins %.0f, experience %d\n", earned.first, earned.second);
     std::printf("boss alerts %ld, bosses defeated %ld\n", alertCounter.alerts, bossKills);
+    std::printf("run ends %d\n", runEnds);
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     bool scriptOk = true;
     if (player) {
