@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/usecases/UseCase_ChangeLevelUpNum.h"
+#include "app/usecases/UseCase_Return.h"
 #include "battle/World.h"
 #include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"
@@ -180,6 +181,7 @@ void UseCase_PowerUp::OnClick(int32_t index) {
             break;
         case PowerUpType::Return:
             // Opens the return panel; nothing is bought.
+            if (useCase_Return) useCase_Return->OnReturnPanelShowAsync().Forget();
             return;
         default:
             break;
