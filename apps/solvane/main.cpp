@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "actions/UpgradeActions.h"
 #include "app/GameScenes.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
@@ -64,6 +65,7 @@ void RegisterScenes() {
 void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
     solvane::RegisterRunEndActions(verbs);
     solvane::RegisterEventActions(verbs);
+    solvane::RegisterUpgradeActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

@@ -56,6 +56,8 @@ void MgrHost::CreateManagers() {
     if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
     m.attribution.analytics = &m.analytics;
+    m.notification.file = engine::Application::persistentDataPath() / "notifications.json";
+    m.notification.Load();
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);
@@ -88,8 +90,8 @@ void MgrHost::CreateManagers() {
     // The texts: every table of the localization folder, on a child object of the registry.
     auto* localObject = engine::GameObject::Create("LocalizationManager", transform());
     auto* local = localObject->AddComponent<LocalizationManager>();
-    for (const char* table :
-         {"localization/Common", "localization/Master", "localization/UniqueSoldier"})
+    for (const char* table : {"localization/Common", "localization/Master",
+                              "localization/UniqueSoldier", "localization/Upgrades"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }

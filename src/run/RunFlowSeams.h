@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Service.h"
 #include "engine/Task.h"
 #include "foundation/BigInteger.h"
 #include "run/KillPay.h"
@@ -125,6 +126,13 @@ public:
     virtual int32_t skill3() const = 0;
 };
 
+// The free portal raise of the power-up flow (the automatic portal upgrade).
+class UseCase_PowerUp_Portal {
+public:
+    virtual ~UseCase_PowerUp_Portal() = default;
+    virtual void PowerUpPortal(int32_t steps) = 0;
+};
+
 // The HUD and screen pieces of the battle: effects, numbers, displays and guidance.
 class BattleHud {
 public:
@@ -177,7 +185,11 @@ public:
         (void)added;
     }
     virtual void PlayStatsUIUpdate(int32_t row) { (void)row; }
-    virtual void PowerUpPortal(int32_t count) { (void)count; }
+    // The power-up flow raises the portal (when it is set up).
+    virtual void PowerUpPortal(int32_t count) {
+        if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
+            portal->PowerUpPortal(count);
+    }
     virtual void StoryPlay(const std::string& key) { (void)key; }
     virtual void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                               bool isSecret) {

@@ -57,6 +57,7 @@ namespace solvane {
     X(DefeatCoinUpGrad, 850) X(TapCostDownGrad, 851) X(QuestCostDownGrad, 852)                     \
     X(SecretBossUp1, 1200) X(SecretBossUp2, 1201) X(SecretBossUp3, 1202)                           \
     X(ExtendSecretBossTime, 1203) X(SecretBossUpUnique, 1204)                                      \
+    X(QuestCoinUp2, 306) X(LogoutCoinUp, 502) X(AutoSkill, 708)                                    \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
