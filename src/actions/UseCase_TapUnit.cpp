@@ -54,11 +54,15 @@ void UseCase_TapUnit::UpdateTapParam() {
         static_cast<float>(ability->GetInMode(AbilityType::TapCriticalDamageUp)) / 100.0f;
 }
 
+bool UseCase_TapUnit::AcceptsTouches() const {
+    if (UIManager* ui = Mgr::UIOrNull(); ui && ui->isUIEvent()) return false;
+    if (world && world->IsTapLocked()) return false;
+    const UseCases* u = main ? main->useCase : nullptr;
+    return !u || u->changePlace.currentPlaceType() == PlaceType::World;
+}
+
 void UseCase_TapUnit::OnUpdate() {
-    if (UIManager* ui = Mgr::UIOrNull(); ui && ui->isUIEvent()) return;
-    if (world && world->IsTapLocked()) return;
-    UseCases* u = main ? main->useCase : nullptr;
-    if (u && u->changePlace.currentPlaceType() != PlaceType::World) return;
+    if (!AcceptsTouches()) return;
 
     SaveManager* save = Mgr::SaveOrNull();
     const bool longTap =

@@ -34,6 +34,9 @@ public:
     void Reload() { UpdateTapParam(); }
     void UpdateTapParam();
     void OnUpdate();
+    // Whether a touch reaches the lane now: the world runs, no UI takes the input, taps are not
+    // locked and the player is in the world.
+    bool AcceptsTouches() const;
     bool TryRaycastMonster(const engine::Touch& touch, MonsterView*& found);
     void TapMonster(MonsterView& target);
 
