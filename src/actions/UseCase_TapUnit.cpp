@@ -24,6 +24,12 @@
 
 namespace solvane {
 
+namespace {
+
+constexpr float kLongTapSlack = 1e-6f;
+
+}  // namespace
+
 UseCase_TapUnit::UseCase_TapUnit() : tapParams_(std::make_unique<PlayerParams>()) {}
 UseCase_TapUnit::~UseCase_TapUnit() = default;
 
@@ -86,7 +92,9 @@ void UseCase_TapUnit::OnUpdate() {
     if (!view) return;
     if (longTap) {
         longTapSpeedCounter += engine::Time::deltaTime();
-        if (longTapSpeed < longTapSpeedCounter) {
+        // Three frames of 1/60 s add up to a hair over 0.05 s in single precision; the repeat
+        // waits for time really past the interval (the fourth frame at a steady 60 fps).
+        if (longTapSpeed + kLongTapSlack < longTapSpeedCounter) {
             longTapSpeedCounter = 0;
             TapMonster(*view);
         }
