@@ -99,8 +99,11 @@ engine::Task<> UseCase_CheckAppVersion::CheckAppVersionAsync() {
     LocalizationManager* local = Mgr::LocalOrNull();
     OpenUpdatePopup(local ? local->Format("check-app-version-msg", {TemplateArg(title.version)})
                           : title.version);
-    engine::CancellationToken token =
-        alive.get() ? alive.get()->GetCancellationTokenOnDestroy() : engine::CancellationToken{};
+    // The wait ends only with the scene.
+    Main* root = alive.get();
+    engine::CancellationToken token = root && root->gameObject()
+                                          ? root->GetCancellationTokenOnDestroy()
+                                          : engine::CancellationToken{};
     co_await engine::Tasks::WaitUntil([] { return false; }, engine::FramePhase::BeforeUpdate,
                                       token);
 }
