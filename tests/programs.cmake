@@ -120,3 +120,12 @@ add_test(NAME solvane_update_required_blocks
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_update_required.cmake)
 set_tests_properties(solvane_update_required_blocks PROPERTIES
   PASS_REGULAR_EXPRESSION "update check: blocked only when required")
+
+# The run end as a whole program, by action script: a death at frame 20000 ends the run once
+# with its rewards and starts the next (the same twice for one seed); a watched retry ad reloads
+# the run instead; a launch cut inside the after-death sequence is resumed by the next one.
+add_test(NAME solvane_run_end_scripted
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_end
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
+set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")

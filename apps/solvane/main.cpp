@@ -5,9 +5,10 @@
 // --screenshot FILE writes the last frame as PNG.
 // --play FILE (development builds) runs an action script: lines "FRAME ACTION ARGS..." that
 // press what the buttons press at the given frame (see foundation/ActionScript.h).
-// At the end it prints the run's depth and the monsters killed, the coins and experience the run
-// earned, the boss alerts and the bosses defeated (so one seed can be compared with itself: the
-// headless game is the regression harness).
+// At the end it prints the deepest depth a run reached and the monsters killed, the coins and
+// experience the current run earned, the boss alerts and the bosses defeated, and how many runs
+// ended (so one seed can be compared with itself: the headless game is the regression harness).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -42,6 +43,7 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "save/SessionData.h"
 
 namespace {
 
@@ -91,9 +93,12 @@ public:
     bool updateBlocked = false;
     // The player's tap statistic.
     double taps = 0;
+    // The runs ended in this launch.
+    std::function<void(int)> onRunEnds;
 
 protected:
     void LateUpdate() override {
+        if (onRunEnds) onRunEnds(solvane::SessionData::Current().returnCount);
         if (!solvane::World::Exists()) return;
         if (solvane::Main* main = solvane::World::Instance()->main; main && main->useCase) {
             if (main != lastMain_) {
@@ -238,9 +243,11 @@ int main(int argc, char** argv) {
     engine::Object::DontDestroyOnLoad(reportObject);
     RunReport* report = reportObject->AddComponent<RunReport>();
     int depth = 0;
-    report->onDepth = [&depth](int d) { depth = d; };
+    report->onDepth = [&depth](int d) { depth = std::max(depth, d); };
     std::pair<double, int> earned{0.0, 0};
     report->onEarnings = [&earned](double coins, int exp) { earned = {coins, exp}; };
+    int runEnds = 0;
+    report->onRunEnds = [&runEnds](int ends) { runEnds = ends; };
     ScriptPlayer* player = nullptr;
     if (script) {
         player = reportObject->AddComponent<ScriptPlayer>();
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
     std::printf("depth %d, kills %ld\n", depth, kills);
     std::printf("coins %.0f, experience %d\n", earned.first, earned.second);
     std::printf("boss alerts %ld, bosses defeated %ld\n", alertCounter.alerts, bossKills);
+    std::printf("run ends %d\n", runEnds);
     std::printf("taps %.0f, tap hits %ld, tap damage %.0f\n", report->taps, tapHits, tapDamage);
     std::printf("treasures popped %ld\n", report->treasures);
     if (report->updateBlocked) std::printf("blocked by a required update\n");

@@ -68,6 +68,8 @@ void UseCases::Update() {
     checkTrialItemEnd.OnUpdate();
     if (trace) trace("viewLeaderboard");
     viewLeaderboard.OnUpdate();
+    if (trace) trace("watchAds");
+    watchAds.OnUpdate();
 }
 
 void UseCases::OnApplicationFocus(bool hasFocus) {

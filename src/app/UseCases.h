@@ -95,7 +95,7 @@ class Main;
     X(purchase, UseCase_Purchase, Setup) \
     X(progressDepth, UseCase_ProgressDepth, MainOnly) \
     X(syncStatistics, UseCase_SyncStatistics, Setup) \
-    X(watchAds, UseCase_WatchAds, MainOnly) \
+    X(watchAds, UseCase_WatchAds, Setup) \
     X(autoSave, UseCase_AutoSave, Setup) \
     X(viewTutorial, UseCase_ViewTutorial, MainOnly) \
     X(afterDead, UseCase_AfterDead, Setup) \
@@ -122,7 +122,7 @@ class Main;
     X(viewShopMenu, UseCase_ViewShopMenu, Setup) \
     X(recommendItem, UseCase_RecommendItem, Setup) \
     X(handleMenu, UseCase_HandleMenu, Setup) \
-    X(doReturn, UseCase_Return, MainOnly) \
+    X(doReturn, UseCase_Return, Setup) \
     X(timeAttack, UseCase_TimeAttack, Setup) \
     X(receiveReward, UseCase_ReceiveReward, Setup) \
     X(loginBonus, UseCase_LoginBonus, MainOnly) \

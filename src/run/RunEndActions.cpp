@@ -3,9 +3,15 @@
 #include <string>
 #include <utility>
 
+#include "app/Main.h"
+#include "app/UseCases.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Service.h"
 #include "foundation/ActionScript.h"
+#include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "platform/VendorManagers.h"
 #include "run/RunFlowSeams.h"
 
 namespace solvane {
@@ -28,12 +34,39 @@ std::string OfferedList() {
 void RegisterRunEndActions(ActionVerbs& verbs) {
     ActionVerb die;
     die.name = "die";
-    die.run = [](const ActionCall&) {
+    die.run = [](const ActionCall& call) {
         auto* runEnd = engine::Service<UseCase_Return_OnYouDead>::Find();
         if (!runEnd) throw ActionScriptError("no run is under way");
+        engine::Log::InfoF("action script: die at frame {}", call.frame);
         runEnd->OnYouDead(false, false);
     };
     verbs.Add(std::move(die));
+
+    ActionVerb back;
+    back.name = "return";
+    back.run = [](const ActionCall&) {
+        Main* main = engine::Object::FindObjectOfType<Main>();
+        if (!main || !main->useCase || !main->useCase->startGame.isStartGame)
+            throw ActionScriptError("no run is under way");
+        main->useCase->doReturn.OnReturn();
+    };
+    verbs.Add(std::move(back));
+
+    ActionVerb ads;
+    ads.name = "ads";
+    ads.usage = "OUTCOME";
+    ads.minArgs = ads.maxArgs = 1;
+    ads.check = [](const std::vector<std::string>& args) -> std::string {
+        if (platform::ParseTestAdOutcome(args[0])) return {};
+        return "unknown outcome \"" + args[0] +
+               "\" (success, load_failure, load_timeout, show_failure, cancel)";
+    };
+    ads.run = [](const ActionCall& call) {
+        AdsManager* manager = Mgr::AdsOrNull();
+        if (!manager) throw ActionScriptError("the ads service is not set up");
+        manager->generalRewardAdUnit.SetTestOutcome(*platform::ParseTestAdOutcome(call.args[0]));
+    };
+    verbs.Add(std::move(ads));
 
     ActionVerb press;
     press.name = "press";

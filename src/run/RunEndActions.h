@@ -1,5 +1,6 @@
 #pragma once
-// The scripted-play verbs of the run end: `die` (the debug panel's death button) and
+// The scripted-play verbs of the run end: `die` (the debug panel's death button), `return` (the
+// return confirmation's return button), `ads OUTCOME` (what the test ads do from then on) and
 // `press BUTTON` (a button of a shown screen, waited for up to 10 s of frames).
 namespace solvane {
 

@@ -10,6 +10,7 @@
 
 #include "engine/Task.h"
 #include "foundation/DateTime.h"
+#include "save/AdsType.h"
 #include "server/ServerTime.h"
 #include "server/TarvoServerCode.h"
 #include "server/TitleData.h"
@@ -88,6 +89,12 @@ public:
         (void)statistics;
         co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
     }
+
+    // --- player events (sent without waiting; the client logs a failure) ---
+    // A rewarded ad of the kind was watched.
+    virtual void WriteAdsEvent(AdsType adsType) { (void)adsType; }
+    // A run ended in a rebirth.
+    virtual void WriteRebirthEvent() {}
 
     // The name of a code for logs: the game's own name, else the backend's number.
     static std::string ErrorName(int32_t code) { return TarvoServerCode::From(code).name(); }

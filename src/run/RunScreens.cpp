@@ -1,0 +1,217 @@
+#include "run/RunScreens.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Tasks.h"
+#include "foundation/ScriptButtons.h"
+
+namespace solvane {
+
+void StandInTimer::Start(std::function<bool()> stillWaiting, std::function<void()> answer) {
+    const int generation = ++*alive_;
+    Run(alive_, generation, std::move(stillWaiting), std::move(answer)).Forget();
+}
+
+engine::Task<> StandInTimer::Run(std::weak_ptr<int> alive, int generation,
+                                 std::function<bool()> stillWaiting, std::function<void()> answer) {
+    int waited = 0;
+    while (true) {
+        co_await engine::Tasks::DelayFrame(1);
+        auto life = alive.lock();
+        if (!life || *life != generation) co_return;
+        if (!stillWaiting()) co_return;
+        if (++waited >= kAnswerFrames) break;
+    }
+    answer();
+}
+
+void StandInSimpleLoadingUI::Show(const std::string& loadingText) {
+    shown = true;
+    text = loadingText;
+}
+
+void StandInErrorWithInquiryUI::Show(const std::string& titleKey, const std::string& messageKey,
+                                     const std::string& errorCode) {
+    engine::Log::Warning("ErrorWithInquiryUI: " + titleKey + " / " + messageKey +
+                         (errorCode.empty() ? "" : " (" + errorCode + ")"));
+}
+
+void StandInMessageDialog::Show(const std::string& titleKey, const std::string& bodyKey) {
+    engine::Log::Info("MessageUI: " + titleKey + " / " + bodyKey);
+}
+
+StandInAdsPopupUI::~StandInAdsPopupUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInAdsPopupUI::Setup(std::function<void(int)> playAds, IGameMode* mode) {
+    (void)mode;
+    playAds_ = std::move(playAds);
+}
+
+void StandInAdsPopupUI::SetContent(const std::string& iconKey, const std::string& message,
+                                   bool coolTime, AdsType adsType) {
+    (void)iconKey;
+    (void)coolTime;
+    (void)adsType;
+    engine::Log::Info("AdsPopupUI: " + message);
+}
+
+void StandInAdsPopupUI::Show() {
+    shown_ = true;
+    isShowMovie = false;
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "retry_ads", [this] { OnAdsButton(); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "retry_decline", [this] { OnDeclineButton(); }, this);
+    timer_.Start([this] { return shown_ && !isShowMovie && !(isWatching && isWatching()); },
+                 [this] { OnDeclineButton(); });
+}
+
+void StandInAdsPopupUI::OnAdsButton() {
+    if (!shown_) return;
+    isShowMovie = true;
+    if (playAds_) playAds_(0);
+}
+
+void StandInAdsPopupUI::OnDeclineButton() {
+    if (!shown_) return;
+    isShowMovie = false;
+    Hide();
+}
+
+void StandInAdsPopupUI::Hide() {
+    shown_ = false;
+    timer_.Cancel();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+StandInReturnConfirmUI::~StandInReturnConfirmUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInReturnConfirmUI::Setup(std::function<void()> onReturn,
+                                   std::function<engine::Task<>()> onAds) {
+    onReturn_ = std::move(onReturn);
+    onAds_ = std::move(onAds);
+}
+
+void StandInReturnConfirmUI::SetContent(const RebirthRewards& rewards, bool isShowReturnGemAds,
+                                        bool firstRebirth) {
+    (void)rewards;
+    (void)isShowReturnGemAds;
+    (void)firstRebirth;
+}
+
+void StandInReturnConfirmUI::Show() {
+    shown_ = true;
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "return_confirm",
+        [this] {
+            auto onReturn = onReturn_;
+            Hide();
+            if (onReturn) onReturn();
+        },
+        this);
+    ScriptButtons::OfferIfPlaying(
+        "return_ads",
+        [this] {
+            if (onAds_) onAds_().Forget();
+        },
+        this);
+    ScriptButtons::OfferIfPlaying(
+        "return_close", [this] { Hide(); }, this);
+    timer_.Start([this] { return shown_; }, [this] { Hide(); });
+}
+
+void StandInReturnConfirmUI::Hide() {
+    shown_ = false;
+    timer_.Cancel();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+StandInExpGainUI::~StandInExpGainUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+engine::Task<> StandInExpGainUI::UpdateUIAsync(OnePlayData& one) {
+    (void)one;
+    open_ = true;
+    ticket_ = false;
+    dia_ = false;
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "exp_receive", [this] { Leave(false, false); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "exp_ticket", [this] { Leave(true, false); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "exp_dia", [this] { Leave(true, true); }, this);
+    timer_.Start([this] { return open_; }, [this] { Leave(false, false); });
+    // Waits on a shared flag: a screen destroyed with its scene leaves the wait pending (the
+    // flow that awaits it is gone as well) rather than resuming it.
+    std::shared_ptr<bool> open = openFlag_;
+    *open = true;
+    co_await engine::Tasks::WaitWhile([open] { return *open; });
+}
+
+void StandInExpGainUI::Leave(bool ticket, bool dia) {
+    if (!open_) return;
+    ticket_ = ticket;
+    dia_ = dia;
+    open_ = false;
+    *openFlag_ = false;
+    timer_.Cancel();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+StandInGeneralShopUI::~StandInGeneralShopUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInGeneralShopUI::Setup(std::function<void(const ShopMaster&)> onClick,
+                                 std::function<void()> hideUI,
+                                 std::function<bool(const ShopMaster&)> canPurchase) {
+    (void)onClick;
+    (void)canPurchase;
+    hideUI_ = std::move(hideUI);
+    selected = kFunc;
+    OnItemOrCurrencyChanged();
+}
+
+void StandInGeneralShopUI::OnItemOrCurrencyChanged() {
+    for (size_t i = 0; i < innerPanels.size(); ++i) {
+        const Panel& panel = innerPanels[i];
+        rows[i].clear();
+        if (!panel.GetShopMasters) continue;
+        for (const ShopMaster* master : panel.GetShopMasters()) rows[i].push_back({master, true});
+        if (panel.OnItemOrCurrencyChangedAction) panel.OnItemOrCurrencyChangedAction(rows[i]);
+        if (panel.OnItemOrCurrencyChangedActionSingle)
+            for (ShopRowState& row : rows[i]) panel.OnItemOrCurrencyChangedActionSingle(row);
+    }
+}
+
+void StandInGeneralShopUI::Show() {
+    shown_ = true;
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "shop_close",
+        [this] {
+            if (hideUI_) hideUI_();
+        },
+        this);
+    timer_.Start([this] { return shown_; },
+                 [this] {
+                     if (hideUI_) hideUI_();
+                 });
+}
+
+void StandInGeneralShopUI::Hide() {
+    shown_ = false;
+    timer_.Cancel();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+}  // namespace solvane

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <stdexcept>
+
+#include "RunEndFixture.h"
+#include "app/usecases/UseCase_WatchAds.h"
+#include "engine/Task.h"
+#include "platform/AnalyticsManager.h"
+#include "save/AnalyticsData.h"
+#include "save/CachedData.h"
+#include "save/SessionData.h"
+
+namespace {
+
+using platform::TestAdOutcome;
+using solvane::AdsType;
+using solvane::FlagType;
+using solvane::MissionCategory;
+using solvane::PlayStatsCategory;
+
+class WatchAdsTest : public RunEndTest {
+protected:
+    solvane::UseCase_WatchAds& ads() { return main->useCase->watchAds; }
+
+    struct Watch {
+        bool done = false;
+        bool result = false;
+    };
+    static engine::Task<> Run(solvane::UseCase_WatchAds& uc, AdsType type, Watch& out) {
+        out.result = co_await uc.WatchAdsAsync(type);
+        out.done = true;
+    }
+    Watch WatchToEnd(AdsType type = AdsType::Skill) {
+        Watch w;
+        Run(ads(), type, w).Forget();
+        RunUntil(w.done);
+        EXPECT_TRUE(w.done);
+        return w;
+    }
+    int RealViews() {
+        return static_cast<int>(play().playStats.GetValue(PlayStatsCategory::RealWatchAds));
+    }
+    int Views() { return static_cast<int>(play().playStats.GetValue(PlayStatsCategory::WatchAds)); }
+    int MissionViews() {
+        return static_cast<int>(play().mission.GetValue(MissionCategory::RewardAds));
+    }
+    int DailyViews() {
+        return static_cast<int>(solvane::Mgr::Save()
+                                    .Get<solvane::CachedData>(solvane::SaveRecordSlot::cache)
+                                    .dailyMission.ads);
+    }
+    int FirstViewedEvents() {
+        int n = 0;
+        for (const auto& e : solvane::Mgr::Analytics().entries())
+            n += e.kind == "event" && e.name == "first_ads_viewed" ? 1 : 0;
+        return n;
+    }
+    bool NothingLocked() {
+        return !ads().IsWatching() && main->world->allLocks.empty() &&
+               main->useCase->login.allLocks.empty();
+    }
+
+    RecordedErrorDialog dialog;
+    engine::ScopedService<solvane::ErrorWithInquiryUI> dialogSlot{dialog};
+};
+
+TEST_F(WatchAdsTest, EachFailureShowsItsToastKeepsItsCodeAndAnswersFalse) {
+    struct Case {
+        TestAdOutcome outcome;
+        const char* toast;
+        platform::AdsErrorCode code;
+    };
+    const Case cases[] = {
+        {TestAdOutcome::LoadFailure, "ads-load-failed", platform::AdsErrorCode::FailedToLoad},
+        {TestAdOutcome::LoadTimeout, "ads-load-failed",
+         platform::AdsErrorCode::FailedToLoadTimeout},
+        {TestAdOutcome::ShowFailure, "ads-show-failed", platform::AdsErrorCode::FailedToShow},
+        {TestAdOutcome::Cancel, "ads-show-closed-not-earned",
+         platform::AdsErrorCode::ClosedNotEarned},
+    };
+    for (const Case& c : cases) {
+        unit().SetTestOutcome(c.outcome);
+        toast->toastMsg->SetText("");
+        const int requestsBefore = unit().requestCount;
+        const Watch w = WatchToEnd();
+        EXPECT_FALSE(w.result) << c.toast;
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(solvane::SessionData::Current().lastAdsErrorCode, static_cast<int>(c.code))
+            << c.toast;
+        EXPECT_TRUE(NothingLocked()) << c.toast;
+        // A shown ad asks for the next one at once.
+        if (c.outcome == TestAdOutcome::ShowFailure || c.outcome == TestAdOutcome::Cancel) {
+            EXPECT_GT(unit().requestCount, requestsBefore) << c.toast;
+        }
+    }
+    EXPECT_EQ(Views(), 0);
+    EXPECT_TRUE(dialog.shown.empty());
+}
+
+TEST_F(WatchAdsTest, UnreachableNetworkOrUnknownServerTimeShowsTheDialogUnlessAdsAreFreeForever) {
+    platform::NetworkReachability offline;
+    offline.reachable = false;
+    {
+        engine::ScopedService<platform::NetworkReachability> net(offline);
+        EXPECT_FALSE(WatchToEnd().result);
+        // The one-day removal still needs the network.
+        play().flag.SetOn(FlagType::ShopRemoveAdsOneDay);
+        EXPECT_FALSE(WatchToEnd().result);
+        ASSERT_EQ(dialog.shown.size(), 2u);
+        EXPECT_EQ(dialog.shown[0], "network-error-title/not-available-ads/");
+
+        // The permanent removal answers true with no check and no screen, and counts as skipped.
+        play().flag.SetOn(FlagType::NoLimitAdsRemoved);
+        server.fetched = false;
+        EXPECT_TRUE(WatchToEnd().result);
+        EXPECT_EQ(dialog.shown.size(), 2u);
+        EXPECT_EQ(unit().shownCount, 0);
+        EXPECT_EQ(Views(), 1);
+        EXPECT_EQ(RealViews(), 0);
+    }
+    play().flag.SetOff(FlagType::NoLimitAdsRemoved);
+    play().flag.SetOff(FlagType::ShopRemoveAdsOneDay);
+    solvane::SessionData::Current().lastLoginErrorCode = solvane::TarvoServerCode::NotLogin();
+    EXPECT_FALSE(WatchToEnd().result);
+    ASSERT_EQ(dialog.shown.size(), 3u);
+    EXPECT_EQ(dialog.shown[2], "network-error-title/not-available-ads-disconnected-server/" +
+                                   solvane::TarvoServerCode::NotLogin().ToString());
+    EXPECT_TRUE(NothingLocked());
+}
+
+TEST_F(WatchAdsTest, ARealViewCountsEverywhereASkippedOneOnlyInMissionsAndViews) {
+    auto& analyticsData =
+        solvane::Mgr::Save().Get<solvane::AnalyticsData>(solvane::SaveRecordSlot::analytics);
+    EXPECT_TRUE(WatchToEnd(AdsType::Quest).result);
+    EXPECT_EQ(unit().shownCount, 1);
+    EXPECT_EQ(Views(), 1);
+    EXPECT_EQ(RealViews(), 1);
+    EXPECT_EQ(MissionViews(), 1);
+    EXPECT_EQ(DailyViews(), 1);
+    EXPECT_EQ(analyticsData.GetAdsValue(AdsType::Quest), 1);
+    EXPECT_EQ(server.adsEvents, std::vector<AdsType>{AdsType::Quest});
+    EXPECT_EQ(FirstViewedEvents(), 1);
+
+    EXPECT_TRUE(WatchToEnd(AdsType::Quest).result);
+    EXPECT_EQ(FirstViewedEvents(), 1);  // only while the mission counter reads 1
+
+    play().flag.SetOn(FlagType::ShopRemoveAds);
+    EXPECT_TRUE(WatchToEnd(AdsType::Quest).result);
+    EXPECT_EQ(unit().shownCount, 2);
+    EXPECT_EQ(Views(), 3);
+    EXPECT_EQ(MissionViews(), 3);
+    EXPECT_EQ(DailyViews(), 3);
+    EXPECT_EQ(RealViews(), 2);
+    EXPECT_EQ(analyticsData.GetAdsValue(AdsType::Quest), 2);
+    EXPECT_EQ(server.adsEvents.size(), 2u);
+    EXPECT_TRUE(NothingLocked());
+}
+
+TEST_F(WatchAdsTest, ASecondRequestWhileOneRunsAnswersFalseAtOnceWithoutADialog) {
+    Watch first, second;
+    Run(ads(), AdsType::Skill, first).Forget();
+    Run(ads(), AdsType::Skill, second).Forget();
+    EXPECT_TRUE(second.done);
+    EXPECT_FALSE(second.result);
+    EXPECT_TRUE(ads().IsWatching());
+    EXPECT_FALSE(main->world->allLocks.empty());
+    EXPECT_TRUE(main->useCase->login.IsLocked());
+    RunUntil(first.done);
+    EXPECT_TRUE(first.result);
+    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_TRUE(NothingLocked());
+}
+
+TEST_F(WatchAdsTest, AFailureInsideTheFlowReleasesBothLocks) {
+    struct ThrowingLoading : solvane::StandInSimpleLoadingUI {
+        void Show(const std::string&) override { throw std::runtime_error("no loading screen"); }
+    } loading;
+    engine::ScopedService<solvane::SimpleLoadingUI> slot(loading);
+    bool threw = false;
+    auto run = [](solvane::UseCase_WatchAds& uc, bool& out) -> engine::Task<> {
+        try {
+            co_await uc.WatchAdsAsync(AdsType::Skill);
+        } catch (const std::runtime_error&) {
+            out = true;
+        }
+    };
+    run(ads(), threw).Forget();
+    EXPECT_TRUE(threw);
+    EXPECT_TRUE(NothingLocked());
+}
+
+TEST_F(WatchAdsTest, TheLoadingScreenShowsEachStatusChangeOnceAndTheIdleUnitPreloads) {
+    solvane::StandInSimpleLoadingUI loading;
+    engine::ScopedService<solvane::SimpleLoadingUI> slot(loading);
+    // Drop the preloaded ad, so this flow loads its own.
+    unit().SetTestOutcome(TestAdOutcome::Cancel);
+    unit().SetTestOutcome(TestAdOutcome::Success);
+    const Watch w = WatchToEnd();
+    EXPECT_TRUE(w.result);
+    EXPECT_EQ(loading.text, "loading-ads");
+    EXPECT_FALSE(loading.IsShown());
+    ASSERT_GE(loading.statusLines.size(), 2u);
+    EXPECT_EQ(loading.statusLines.front(), "Loading");
+    EXPECT_EQ(loading.statusLines.back(), "AdClosed");
+    for (size_t i = 1; i < loading.statusLines.size(); ++i)
+        EXPECT_NE(loading.statusLines[i], loading.statusLines[i - 1]);
+
+    // Idle again: the unit asked for the next ad after the show, and the background step keeps
+    // one ready.
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_TRUE(unit().IsAdsReady());
+}
+
+}  // namespace
