@@ -54,19 +54,20 @@ void UseCase_HandleMenu::Setup(Main* mainRoot) {
             if (MenuPanel* panel = menu->panel(static_cast<MenuType>(i))) panel->HideInstantly();
     }
     current = MenuType::None;
-    if ((stack_ = Stack())) {
-        addedToken_ = stack_->onOverlayAdded.Subscribe(
+    if (OverlayStackUI* stack = Stack()) {
+        stack_ = stack;
+        addedToken_ = stack->onOverlayAdded.Subscribe(
             [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); });
-        hiddenToken_ = stack_->onOverlayHidden.Subscribe(
+        hiddenToken_ = stack->onOverlayHidden.Subscribe(
             [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
     }
     isSetup = true;
 }
 
 void UseCase_HandleMenu::Teardown() {
-    if (stack_ && Stack() == stack_) {
-        stack_->onOverlayAdded.Unsubscribe(addedToken_);
-        stack_->onOverlayHidden.Unsubscribe(hiddenToken_);
+    if (OverlayStackUI* stack = stack_.get()) {
+        stack->onOverlayAdded.Unsubscribe(addedToken_);
+        stack->onOverlayHidden.Unsubscribe(hiddenToken_);
     }
     stack_ = nullptr;
     isSetup = false;
@@ -201,19 +202,20 @@ void UseCase_HandleRebirthMenu::Setup(Main* mainRoot) {
         for (int i = 0; i < menu->panelCount(); ++i)
             if (MenuPanel* panel = menu->panelAt(i)) panel->HideInstantly();
     }
-    if ((stack_ = Stack())) {
-        addedToken_ = stack_->onOverlayAdded.Subscribe(
+    if (OverlayStackUI* stack = Stack()) {
+        stack_ = stack;
+        addedToken_ = stack->onOverlayAdded.Subscribe(
             [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); });
-        hiddenToken_ = stack_->onOverlayHidden.Subscribe(
+        hiddenToken_ = stack->onOverlayHidden.Subscribe(
             [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
     }
     isSetup = true;
 }
 
 void UseCase_HandleRebirthMenu::Teardown() {
-    if (stack_ && Stack() == stack_) {
-        stack_->onOverlayAdded.Unsubscribe(addedToken_);
-        stack_->onOverlayHidden.Unsubscribe(hiddenToken_);
+    if (OverlayStackUI* stack = stack_.get()) {
+        stack->onOverlayAdded.Unsubscribe(addedToken_);
+        stack->onOverlayHidden.Unsubscribe(hiddenToken_);
     }
     stack_ = nullptr;
     isSetup = false;

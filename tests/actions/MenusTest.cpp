@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "actions/ActionsFixture.h"
+#include "app/UIManager.h"
 #include "app/usecases/UseCase_HandleMenu.h"
 #include "app/usecases/UseCase_HandleRebirthMenu.h"
+#include "ui/OverlayUI.h"
 
 namespace solvane::testing_actions {
 namespace {
@@ -153,6 +155,35 @@ TEST_F(MenusTest, TheSeasonalShopStaysLockedUntilStageTenAndTheBarFollowsTheMain
     rebirth.OnUpdate();
     EXPECT_EQ(ui.footerButtons.badges[2], 0) << "the seasonal shop's badge follows its panel";
     EXPECT_EQ(ui.footerButtons.badges[1], -1);
+}
+
+}  // namespace
+}  // namespace solvane::testing_actions
+
+namespace solvane::testing_actions {
+namespace {
+
+TEST_F(MenusTest, TheOverlayHandlersAreSubscribedOnceAndRemovedWithTheMenu) {
+    UIManager ui;
+    ui.overlayStackUI = engine::GameObject::Create("Stack")->AddComponent<OverlayStackUI>();
+    Mgr::SetUI(&ui);
+    const std::size_t before = ui.overlayStackUI->onOverlayAdded.Count();
+    {
+        UseCase_HandleMenu menu;
+        menu.Setup(&main_);
+        menu.Setup(&main_);
+        EXPECT_EQ(ui.overlayStackUI->onOverlayAdded.Count(), before + 1);
+        EXPECT_EQ(ui.overlayStackUI->onOverlayHidden.Count(), before + 1);
+    }
+    EXPECT_EQ(ui.overlayStackUI->onOverlayAdded.Count(), before);
+    EXPECT_EQ(ui.overlayStackUI->onOverlayHidden.Count(), before);
+
+    // A stack gone with its scene before the menu is left alone.
+    auto menu = std::make_unique<UseCase_HandleMenu>();
+    menu->Setup(&main_);
+    engine::Object::DestroyImmediate(ui.overlayStackUI->gameObject());
+    menu.reset();
+    Mgr::SetUI(nullptr);
 }
 
 }  // namespace

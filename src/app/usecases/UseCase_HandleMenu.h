@@ -4,6 +4,8 @@
 // with the player's actions (src/actions).
 #include <cstdint>
 
+#include "engine/Object.h"
+
 #include "save/MenuType.h"
 
 namespace solvane {
@@ -39,7 +41,8 @@ public:
     bool isSetup = false;
 
 private:
-    OverlayStackUI* stack_ = nullptr;
+    // The stack subscribed to; read as none once it went with its scene.
+    engine::WeakRef<OverlayStackUI> stack_;
     std::uint64_t addedToken_ = 0;
     std::uint64_t hiddenToken_ = 0;
 };
