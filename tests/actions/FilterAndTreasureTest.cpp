@@ -237,3 +237,49 @@ TEST_F(TreasureTest, ACoinTreasureScalesWithTheAreaBeforeTheCurrentOne) {
 
 }  // namespace
 }  // namespace solvane::testing_actions
+
+namespace solvane::testing_actions {
+namespace {
+
+TEST_F(TreasureTest, AWatchedAdPaysTheRewardTimesTheRateAndTakesTheTreasure) {
+    struct Rewards : SingleRewardUI {
+        void ShowSingleRewardGetUI(int32_t, double value) override { paid.push_back(value); }
+        std::vector<double> paid;
+    } rewards;
+    engine::ScopedService<SingleRewardUI> slot(&rewards);
+    // A magic key stands in for the ad, so the ad's answer comes at once.
+    struct KeyMode : testing_modes::RunMode {
+        bool CanUseMagicKey() const override { return true; }
+    } keyMode;
+    keyMode.run = run.get();
+    world->currentMode = &keyMode;
+    play().magicKey = 1;
+
+    treasure_.PopTreasure();
+    TreasureView* view = OnLane();
+    ASSERT_NE(view, nullptr);
+    view->rewardValue = BigInteger(40);
+    view->adsRate = BigInteger(3);
+    treasure_.ShowUI(view);
+    treasure_.PlayAdsAsync(view, view->rewardId, BigInteger(120)).Forget();
+    Frame();
+    ASSERT_EQ(rewards.paid.size(), 1u);
+    EXPECT_EQ(rewards.paid[0], 120.0);
+    EXPECT_FALSE(treasure_.isPopTreasure);
+    EXPECT_EQ(OnLane(), nullptr);
+
+    // Without a key and without an ad the popup stays and nothing is paid.
+    treasure_.PopTreasure();
+    TreasureView* next = OnLane();
+    ASSERT_NE(next, nullptr);
+    treasure_.ShowUI(next);
+    treasure_.PlayAdsAsync(next, next->rewardId, BigInteger(5)).Forget();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(rewards.paid.size(), 1u);
+    EXPECT_TRUE(treasure_.isShowUI);
+    EXPECT_EQ(OnLane(), next);
+    world->currentMode = &mode_;
+}
+
+}  // namespace
+}  // namespace solvane::testing_actions
