@@ -145,6 +145,21 @@ add_test(NAME solvane_headless_boss_defeat
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_boss.cmake)
+# The player's actions in a scripted headless run: taps on monsters (one held) and the hero, the
+# bar tab and back, a language switch; taps deal damage, a treasure pops, one seed gives the same
+# figures twice. A title data asking for a newer required version keeps the game blocked.
+add_test(NAME solvane_player_actions_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_player_actions
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_player_actions.cmake)
+set_tests_properties(solvane_player_actions_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "player actions: same figures twice")
+add_test(NAME solvane_update_required_blocks
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
+          -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_update_required.cmake)
+set_tests_properties(solvane_update_required_blocks PROPERTIES
+  PASS_REGULAR_EXPRESSION "update check: blocked only when required")
 
 # The run end as a whole program, by action script: a death at frame 20000 ends the run once
 # with its rewards and starts the next (the same twice for one seed); a watched retry ad reloads

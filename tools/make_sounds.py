@@ -134,11 +134,13 @@ SOUND_KEYS = {
     "se/get-illusion-ability": "fanfare", "se/epic-chest-show": "fanfare",
     "se/gacha/Fired": "fire", "se/gacha/HeartBeat": "blunt", "se/gacha/Magic": "magic",
     "se/show_result_row": "click", "se/system/toggle_on": "click", "se/system/toggle_off": "click",
+    "se/click": "click", "se/dash": "arrow", "se/chest-open": "fanfare", "voice/hime/go": "heal",
+    **{"se/tap-atk-%d" % i: "slash" for i in range(8)},
 }
 
 
 def music_keys():
-    keys = {"bgm/sacred", "bgm/boss1"}
+    keys = {"bgm/sacred", "bgm/boss1", "bgm/bar_bgm"}
     for table in ("StageTable", "StageTable_hard"):
         with open(os.path.join(ROOT, "data", "master", table + ".json")) as f:
             for row in json.load(f)["rows"]:

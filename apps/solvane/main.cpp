@@ -18,8 +18,11 @@
 #include <string>
 #include <utility>
 
+#include "actions/PlayerActions.h"
 #include "actions/UpgradeActions.h"
 #include "app/GameScenes.h"
+#include "app/Main.h"
+#include "app/UseCases.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
 #include "battle/World.h"
@@ -33,6 +36,7 @@
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "foundation/ActionScript.h"
+#include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "modes/DungeonModeFactory.h"
 #include "modes/EventActions.h"
@@ -43,6 +47,8 @@
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
 #include "save/SessionData.h"
 
 namespace {
@@ -66,6 +72,7 @@ void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
     solvane::RegisterRunEndActions(verbs);
     solvane::RegisterEventActions(verbs);
     solvane::RegisterUpgradeActions(verbs);
+    solvane::RegisterPlayerActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
@@ -96,6 +103,12 @@ public:
     std::function<void(int)> onDepth;
     // The coins and experience the run has earned.
     std::function<void(double, int)> onEarnings;
+    // Treasures popped over every main scene of the run (a language change loads a new one).
+    long treasures = 0;
+    // A required app update blocked the game.
+    bool updateBlocked = false;
+    // The player's tap statistic.
+    double taps = 0;
     // The runs ended in this launch.
     std::function<void(int)> onRunEnds;
 
@@ -103,12 +116,27 @@ protected:
     void LateUpdate() override {
         if (onRunEnds) onRunEnds(solvane::SessionData::Current().returnCount);
         if (!solvane::World::Exists()) return;
+        if (solvane::Main* main = solvane::World::Instance()->main; main && main->useCase) {
+            if (main != lastMain_) {
+                treasureBase_ = treasures;
+                lastMain_ = main;
+            }
+            treasures = treasureBase_ + main->useCase->adsTreasure.poppedCount;
+            updateBlocked = updateBlocked || main->useCase->checkAppVersion.isBlocked();
+        }
+        if (solvane::SaveManager* save = solvane::Mgr::SaveOrNull(); save && save->IsAllLoaded())
+            taps = save->Get<solvane::PlayData>(solvane::SaveRecordSlot::play)
+                       .playStats.GetValue(solvane::PlayStatsCategory::MonsterTap);
         solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
         solvane::OnePlayData* one = mode ? mode->one() : nullptr;
         if (one && onDepth) onDepth(one->dungeon.Depth());
         if (one && onEarnings)
             onEarnings(one->stats.coin.Value(), static_cast<int>(one->stats.totalExp));
     }
+
+private:
+    const solvane::Main* lastMain_ = nullptr;
+    long treasureBase_ = 0;
 };
 
 // Counts the boss alerts (the boss bar shown as a boss draws near).
@@ -215,6 +243,15 @@ int main(int argc, char** argv) {
             auto* monster = dynamic_cast<solvane::MonsterFighter*>(&fighter);
             bossKills += monster && monster->isBoss ? 1 : 0;
         });
+    // Tap hits and the damage they dealt; the taps themselves are the player's statistic.
+    long tapHits = 0;
+    double tapDamage = 0;
+    const auto tapCounter = solvane::BattleLogic::onFighterDefend().Subscribe(
+        [&tapHits, &tapDamage](solvane::Fighter&, const solvane::DefendInfo& info) {
+            if (info.damageType != solvane::DamageType::Tap) return;
+            ++tapHits;
+            tapDamage += info.damage.Value();
+        });
     AlertCounter alertCounter;
     engine::ScopedService<solvane::DepthProgressParts> alertSlot(&alertCounter);
 
@@ -246,7 +283,11 @@ int main(int argc, char** argv) {
     std::printf("coins %.0f, experience %d\n", earned.first, earned.second);
     std::printf("boss alerts %ld, bosses defeated %ld\n", alertCounter.alerts, bossKills);
     std::printf("run ends %d, deepest depth %d\n", runEnds, deepest);
+    std::printf("taps %.0f, tap hits %ld, tap damage %.0f\n", report->taps, tapHits, tapDamage);
+    std::printf("treasures popped %ld\n", report->treasures);
+    if (report->updateBlocked) std::printf("blocked by a required update\n");
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
+    solvane::BattleLogic::onFighterDefend().Unsubscribe(tapCounter);
     bool scriptOk = true;
     if (player) {
         scriptOk = scriptFailure.empty();

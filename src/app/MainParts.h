@@ -3,6 +3,7 @@
 // checkers, the story and the bar, and the boot-failure window. The subsystems that own them
 // implement these; until then the main scene runs without them.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace solvane {
 
 class Main;
 class IGameMode;
+class IPlace;
+class World;
 class BigInteger;
 
 // A modal screen the start-up waits on: shown, then closed by the player.
@@ -115,6 +118,11 @@ public:
     virtual void UpdateFooterUnlock() {}
     // The badge of the talk button (a login bonus waits).
     virtual void ShowTalkBadge() {}
+    // The HUD of the place just entered (the world or the bar).
+    virtual void OnPlaceChanged(IPlace* newPlace, World* world) {
+        (void)newPlace;
+        (void)world;
+    }
 
     // --- the dialogs of the login's restore offer (none: the offer counts as declined) ---
     // The confirmation dialog; true when OK was pressed.
@@ -152,6 +160,8 @@ public:
     virtual ~StoryAsset() = default;
     // Whether a story interrupted by closing the app plays again at the next start.
     virtual bool RestartOnSuspend() const = 0;
+    // The story's key (kept while it plays, so a restart can tell which one was cut off).
+    virtual std::string key() const { return {}; }
 };
 
 class Story {
@@ -165,6 +175,14 @@ public:
         (void)trigger;
         (void)waitForOtherOverlays;
         co_return false;
+    }
+    virtual bool IsRunning() const { return false; }
+    // The best story of a trigger for a conditional index (a place entered: its PlaceType), or
+    // none.
+    virtual StoryAsset* ChooseWithPriority(EvTriggerType trigger, int32_t conditionalIndex) {
+        (void)trigger;
+        (void)conditionalIndex;
+        return nullptr;
     }
     // The story of the key, or none.
     virtual StoryAsset* FindStory(const std::string& key) {

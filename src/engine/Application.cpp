@@ -80,7 +80,7 @@ void Application::SetContentRoot(const std::filesystem::path& path) {
 }
 
 std::string Application::version() {
-    return "1.0.0";
+    return SOLVANE_APP_VERSION;
 }
 std::string Application::platform() {
     return "Linux";

@@ -1,7 +1,11 @@
 #pragma once
 // The world's cameras, as far as the world drives them: the draggable camera control and the
 // camera that follows the lane. The presentation subsystem implements them.
+#include <cstdint>
+
 #include "engine/Event.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics2D.h"
 
 namespace engine {
 class Transform;
@@ -45,6 +49,27 @@ public:
     virtual float GetOrthoSize() const { return 5.0f; }
     // Follows the leading fighter on its own once the game has started.
     bool autoFocus = false;
+
+    // The engine camera behind this one (none: nothing on screen, so no touch reaches the lane).
+    virtual engine::Camera* camera() const { return nullptr; }
+    virtual DraggableCamera* draggableCamera() const { return nullptr; }
+    virtual void SetCameraEnabled(bool enabled) { (void)enabled; }
+    // The view the camera is fixed on, and fixing it on another at once.
+    virtual const CharaViewBase* currentTarget() const { return nullptr; }
+    virtual void FocusForce(CharaViewBase& view) { (void)view; }
+
+    // What a touch at a screen point hits on the layers of the mask: a ray of 100 units from the
+    // touch's world point along the camera's forward axis. A disabled camera hits nothing.
+    virtual bool RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& hit,
+                              std::int32_t layerMask) const {
+        hit = {};
+        engine::Camera* cam = camera();
+        if (!cam || !cam->isActiveAndEnabled()) return false;
+        const engine::Vector3 origin = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        const engine::Ray ray{origin, cam->transform()->forward()};
+        hit = engine::Physics2D::GetRayIntersection(ray, 100.0f, layerMask);
+        return static_cast<bool>(hit);
+    }
 };
 
 }  // namespace solvane

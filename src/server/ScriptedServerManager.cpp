@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Tasks.h"
@@ -128,6 +130,23 @@ engine::Task<int32_t> ScriptedServerManager::UpdateUserNameAsync(std::string nam
     const int32_t code = co_await Answer(Op::UpdateUserName);
     if (code == 0) lastUserName = std::move(name);
     co_return code;
+}
+
+engine::Task<std::pair<int32_t, VersionTitleData>> ScriptedServerManager::GetTitleDataVersion() {
+    const int32_t code = co_await Answer(Op::TitleDataVersion);
+    if (code != 0) co_return std::pair<int32_t, VersionTitleData>{code, {}};
+    if (titleVersion) co_return std::pair<int32_t, VersionTitleData>{0, *titleVersion};
+    VersionTitleData data{engine::Application::version(), false};
+    if (engine::JsonPtr doc = engine::Assets::TryLoadData("server/TitleDataVersion")) {
+        // A field of the wrong type reads as missing: the installed version, not required.
+        if (doc->is_object()) {
+            if (auto v = doc->find("version"); v != doc->end() && v->is_string())
+                data.version = v->get<std::string>();
+            if (auto r = doc->find("required"); r != doc->end() && r->is_boolean())
+                data.required = r->get<bool>();
+        }
+    }
+    co_return std::pair<int32_t, VersionTitleData>{0, data};
 }
 
 engine::Task<TitleDataResult> ScriptedServerManager::GetTitleDataAsync() {

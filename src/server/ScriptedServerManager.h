@@ -5,6 +5,7 @@
 // as it is, so a start-up is the same on every machine.
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "server/ServerManager.h"
@@ -22,8 +23,9 @@ public:
         UpdateUserName,
         TitleData,
         Statistics,
+        TitleDataVersion,
     };
-    static constexpr std::size_t kOpCount = 8;
+    static constexpr std::size_t kOpCount = 9;
 
     // The codes the next calls of the operation answer, in order.
     void Script(Op op, std::vector<int32_t> codes);
@@ -39,6 +41,9 @@ public:
     LoginPayload profile;
     // What a successful title-data fetch answers.
     TitleDataResult titleData;
+    // The title data "version"; unset: the data asset "server/TitleDataVersion" when there is
+    // one ({"version": text, "required": bool}), else the installed version, not required.
+    std::optional<VersionTitleData> titleVersion;
     // The last statistics sent.
     std::map<std::string, int32_t> lastStatistics;
     std::string lastLanguage;
@@ -62,6 +67,7 @@ public:
     void ForgetCredentials() override;
     engine::Task<int32_t> SetLanguageAsync(std::string lang) override;
     engine::Task<int32_t> UpdateUserNameAsync(std::string name) override;
+    engine::Task<std::pair<int32_t, VersionTitleData>> GetTitleDataVersion() override;
     engine::Task<TitleDataResult> GetTitleDataAsync() override;
     engine::Task<std::pair<TarvoServerCode, std::string>> SendStatisticsAsync(
         std::map<std::string, int32_t> statistics) override;

@@ -72,6 +72,10 @@ public:
         (void)name;
         co_return NotLoggedIn();
     }
+    // The title data "version" alone (the version check reads it right after the device link).
+    virtual engine::Task<std::pair<int32_t, VersionTitleData>> GetTitleDataVersion() {
+        co_return std::pair<int32_t, VersionTitleData>{NotLoggedIn(), {}};
+    }
     virtual engine::Task<TitleDataResult> GetTitleDataAsync() {
         TitleDataResult result;
         result.code = TarvoServerCode::NotLogin();

@@ -3,6 +3,7 @@
 // read. The records the game reads already are declared with their features; the other ones
 // are named here and gain their fields with the features that read them.
 #include <memory>
+#include <string>
 
 #include "server/CampaignTitleData.h"
 #include "server/SeasonalShopTitleData.h"
@@ -20,6 +21,11 @@ struct SpecialLoginBonusTitleData {};
 struct LimitedSecretBossTitleData {};
 // "seasonalMission"
 struct ServerSeasonalMissionTitleData {};
+// "version": the app version the backend asks for, and whether an older one must update.
+struct VersionTitleData {
+    std::string version;
+    bool required = false;
+};
 
 // One key's record (none when the key was missing or unreadable) and its code.
 template <class T>

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "app/Bar.h"
 #include "app/MainParts.h"
 #include "battle/World.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -170,10 +172,12 @@ TEST_F(PlayerFlowsTest, GameSpeedFollowsTheAbilitiesAndTheSavedChoice) {
     EXPECT_EQ(ui.fast.shownSpeed, 1);
 
     // In the bar the button stays hidden; the refused speeds change nothing.
-    u().changePlace.currentPlace = solvane::PlaceType::Bar;
+    ASSERT_NE(main_->placeRoot, nullptr);
+    auto* bar = engine::GameObject::Create("Bar")->AddComponent<solvane::Bar>();
+    u().changePlace.currentPlace = bar;
     speed.OnArtifactReflected();
     EXPECT_FALSE(ui.fast.visible);
-    u().changePlace.currentPlace = solvane::PlaceType::World;
+    u().changePlace.currentPlace = main_->placeRoot->world;
     engine::LogCapture log;
     speed.ReflectSpeedUp(GameSpeedType::SuperFast);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);

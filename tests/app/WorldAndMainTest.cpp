@@ -49,6 +49,11 @@ struct CountingCamera : solvane::DraggableCamera {
 };
 
 struct FakeMode : solvane::IGameMode {
+    // The tap's attack at every mode set-up.
+    solvane::BigInteger CalcPowerUpValue(int32_t, int32_t, int32_t,
+                                         solvane::PowerUpType) const override {
+        return solvane::BigInteger(1);
+    }
     solvane::LevelCost CalcQuestCost(const solvane::QuestMaster&, int32_t, int32_t) const override {
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
-// The option screen's flows; the credits display is built here, the rest comes with its feature.
+// The system options screen: language, credits, terms, gifts and news with their badges, the
+// support inquiry and the community pages. The rules live with the player's actions
+// (src/actions).
 #include "engine/Task.h"
 
 namespace solvane {
@@ -8,12 +10,27 @@ class Main;
 
 class UseCase_Option {
 public:
-    void Setup(Main* mainRoot) { main = mainRoot; }
+    void Setup(Main* mainRoot);
+    void OnBadgeNumberChanged();
+    void UpdateOptionUIBadge();
+    void OnClickConfigBtn();
+    // 0 Japanese, 2 Korean, anything else English; saves and reloads the main scene.
+    void OnLangValueChange(int value);
     // The credits button: the staff roll, with the battle standing still while it runs.
     void ShowCredit() { ShowCreditAsync().Forget(); }
     engine::Task<> ShowCreditAsync();
+    void OnChangeShopConfirmToggle(bool on);
+    void OpenInquiry();
+    void OnClickGift();
+    void OnClickNews();
+    void OnClickSelectArtStyle();
+    void OpenDiscord();
+    void OpenTwitter();
+    static void OpenStoreURL();
 
     Main* main = nullptr;
+    int badgedNewsNumber = 0;
+    int badgedGiftNumber = 0;
 };
 
 }  // namespace solvane

@@ -11,6 +11,8 @@ public:
     void Setup(Main* mainRoot) { main = mainRoot; }
 
     engine::Task<> CreateGiftBoxAsync() { co_return; }
+    // The gift box screen.
+    engine::Task<> OpenGiftAsync() { co_return; }
     Main* main = nullptr;
 };
 

@@ -108,7 +108,7 @@ void UseCase_SwitchGameSpeed::OnArtifactReflected() {
         if (button) button->SetVisible(false);
     } else {
         if (u) u->viewTapGuide.ShowIfNeed(FlagType::Tutorial_SpeedUp, button);
-        const bool inBar = u && u->changePlace.currentPlace == PlaceType::Bar;
+        const bool inBar = u && u->changePlace.currentPlaceType() == PlaceType::Bar;
         if (button) button->SetVisible(!inBar);
     }
     RestoreSpeedUpFromConfig();

@@ -17,6 +17,12 @@ public:
 
     void OnItemOrCurrencyChanged(int /*shopId*/) {}
     void RecreatePackRows(bool /*force*/) {}
+    // The shop tab's badge, again (the badge option changed).
+    void CheckBadge() {}
+    void OnPanelOpened() {}
+    // The shop tab's badge is the ad kind / a sale runs.
+    bool isAdBadge = false;
+    bool isSale = false;
     Main* main = nullptr;
 };
 

@@ -12,6 +12,8 @@ public:
 
     engine::Task<> FetchTitleNewsAsync() { co_return; }
     engine::Task<> CheckSurveyReusltAsync() { co_return; }
+    // The news list screen.
+    engine::Task<> OpenNewsAsync() { co_return; }
     Main* main = nullptr;
 };
 

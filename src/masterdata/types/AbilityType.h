@@ -15,6 +15,7 @@ namespace solvane {
     X(Guard, 6) X(DoubleAttack, 7) X(GuardUp, 8) X(TapAtkUpSecret, 9) X(TapAtkUp, 10)              \
     X(TapAtkUpSolder, 11) X(AtkUp2, 12) X(HpUp2, 13) X(AtkUpCook, 14) X(HpUpCook, 15)              \
     X(SummonUp, 16) X(CriticalUp, 17) X(CriticalDamageUp, 18) X(DamageDown, 19)                    \
+    X(TapCriticalUp, 22) X(TapCriticalDamageUp, 23)                                                \
     X(PlayerAtkUp, 24) X(PlayerHpUp, 25) X(AtkUp3, 26) X(HpUp3, 27) X(WeightUp, 28)                \
     X(AtkUp4, 29) X(HpUp4, 30) X(AtkUp5, 31) X(HpUp5, 32) X(TapAtkUp2, 33) X(KnockbackUp, 34)      \
     X(AttrAtkUp, 35) X(AttrDefUp, 36) X(WarpFrontLine, 37) X(PlayerAtkUpDemon, 38)                 \

@@ -1,0 +1,342 @@
+// The main footer menu and the rebirth menu.
+#include "app/usecases/UseCase_HandleMenu.h"
+
+#include "app/Main.h"
+#include "app/UIManager.h"
+#include "app/UseCases.h"
+#include "app/usecases/UseCase_HandleRebirthMenu.h"
+#include "battle/World.h"
+#include "engine/Service.h"
+#include "foundation/Mgr.h"
+#include "growth/AbilityManager.h"
+#include "modes/IGameMode.h"
+#include "run/ActionSeams.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+#include "save/SessionData.h"
+#include "ui/OverlayUI.h"
+
+namespace solvane {
+
+namespace {
+
+template <class T>
+T* Seam() {
+    return engine::Service<T>::Find();
+}
+
+PlayData* Play() {
+    SaveManager* save = Mgr::SaveOrNull();
+    return save ? &save->Get<PlayData>(SaveRecordSlot::play) : nullptr;
+}
+
+OverlayStackUI* Stack() {
+    UIManager* ui = Mgr::UIOrNull();
+    return ui ? ui->overlayStackUI : nullptr;
+}
+
+constexpr int kMenuCount = 7;
+
+}  // namespace
+
+// --- UseCase_HandleMenu -----------------------------------------------------------------
+
+UseCase_HandleMenu::~UseCase_HandleMenu() {
+    Teardown();
+}
+
+void UseCase_HandleMenu::Setup(Main* mainRoot) {
+    if (isSetup) return;
+    main = mainRoot;
+    if (MainMenuUI* menu = Seam<MainMenuUI>()) {
+        menu->Setup([this](MenuType m) { OnMenuClick(m); });
+        for (int i = 0; i < kMenuCount; ++i)
+            if (MenuPanel* panel = menu->panel(static_cast<MenuType>(i))) panel->HideInstantly();
+    }
+    current = MenuType::None;
+    if (OverlayStackUI* stack = Stack()) {
+        stack_ = stack;
+        addedToken_ = stack->onOverlayAdded.Subscribe(
+            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); });
+        hiddenToken_ = stack->onOverlayHidden.Subscribe(
+            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
+    }
+    isSetup = true;
+}
+
+void UseCase_HandleMenu::Teardown() {
+    if (OverlayStackUI* stack = stack_.get()) {
+        stack->onOverlayAdded.Unsubscribe(addedToken_);
+        stack->onOverlayHidden.Unsubscribe(hiddenToken_);
+    }
+    stack_ = nullptr;
+    isSetup = false;
+}
+
+void UseCase_HandleMenu::SetupNewMode(World* world) {
+    currentMode = world ? world->currentMode : nullptr;
+    OnMenuClick(currentMode ? currentMode->FirstSelectedMenu() : MenuType::PowerUp);
+}
+
+bool UseCase_HandleMenu::GetUnlock(MenuType menuType) {
+    PlayData* play = Play();
+    const bool unlocked = play && play->flag.IsMenuUnlocked(menuType);
+    World* world = main ? main->world : nullptr;
+    const bool lockedByMode = world && world->IsFooterMenuBtnLocked(static_cast<int>(menuType));
+    if (unlocked && !lockedByMode) return true;
+    actions::Toast(unlocked ? "toast-cant-use-menu" : "toast-locked-menu", 2.0f);
+    return false;
+}
+
+void UseCase_HandleMenu::OnMenuClick(MenuType menuType) {
+    if (!GetUnlock(menuType)) return;
+    UseCases* u = main ? main->useCase : nullptr;
+    const SessionData& session = SessionData::Current();
+    if (menuType == MenuType::Event && session.IsInEvent()) {
+        if (auto* sources = Seam<MenuBadgeSources>())
+            sources->OpenRunningEvent(session.currentEventIndex);
+        return;
+    }
+    if (u) {
+        if (menuType == MenuType::Bar)
+            u->changePlace.ChangeAnotherPlace(PlaceType::Bar);
+        else
+            u->changePlace.BackToWorld();
+    }
+    MainMenuUI* menu = Seam<MainMenuUI>();
+    if (menu) menu->footer().SetOn(static_cast<int>(menuType));
+    const MenuType previous = current;
+    current = menuType;
+    if (previous != MenuType::None && menu) {
+        if (MenuPanel* panel = menu->panel(previous)) {
+            panel->HideInstantly();
+            panel->OnDeactive();
+        }
+    }
+    if (previous == MenuType::None || previous == MenuType::Soldier ||
+        menuType == MenuType::Soldier)
+        UpdateTapGuide();
+
+    const bool levelUpTab = menuType == MenuType::PowerUp || menuType == MenuType::Quest ||
+                            menuType == MenuType::Soldier;
+    AbilityManager* ability = Mgr::AbilityOrNull();
+    const bool showCount = levelUpTab && ability && ability->Get(AbilityType::ShowLevelUpNum) > 0;
+    if (menu) {
+        menu->SetLevelUpNumVisible(showCount);
+        PlayData* play = Play();
+        menu->SetLevelUpNumGuide(showCount && play &&
+                                 play->flag.IsFalse(FlagType::Tutorial_LevelUpNum));
+        if (MenuPanel* panel = menu->panel(menuType)) {
+            panel->Show();
+            panel->OnActive();
+        }
+    }
+    if (menuType == MenuType::Shop && u) u->viewShopMenu.OnPanelOpened();
+}
+
+void UseCase_HandleMenu::UpdateTapGuide() {
+    PlayData* play = Play();
+    if (play && play->flag.IsTrue(FlagType::Tutorial_LevelUp)) return;
+    MainMenuUI* menu = Seam<MainMenuUI>();
+    MenuBadgeSources* sources = Seam<MenuBadgeSources>();
+    if (menu) menu->SetLevelUpGuide(false);
+    if (!sources || !sources->canLevelUpSwordsman()) return;
+    if (current == MenuType::Soldier)
+        sources->ShowPlayerListTapGuide();
+    else if (menu)
+        menu->SetLevelUpGuide(true);
+}
+
+void UseCase_HandleMenu::OnOverlayAdded(OverlayUI* overlay, OverlayStackUI* stack) {
+    (void)overlay;
+    if (current == MenuType::None || !stack || stack->CountOfStack() != 1) return;
+    if (MainMenuUI* menu = Seam<MainMenuUI>())
+        if (MenuPanel* panel = menu->panel(current)) panel->OnOverlayAdded();
+}
+
+void UseCase_HandleMenu::OnOverlayHidden(OverlayUI* overlay, OverlayStackUI* stack) {
+    (void)overlay;
+    if (current == MenuType::None || !stack || stack->CountOfStack() != 0) return;
+    if (MainMenuUI* menu = Seam<MainMenuUI>())
+        if (MenuPanel* panel = menu->panel(current)) panel->OnOverlayHidden();
+}
+
+void UseCase_HandleMenu::OnUpdate() {
+    MainMenuUI* menu = Seam<MainMenuUI>();
+    if (!menu) return;
+    MenuBadgeSources none;
+    MenuBadgeSources* sources = Seam<MenuBadgeSources>();
+    if (!sources) sources = &none;
+    const UseCases* u = main ? main->useCase : nullptr;
+    FooterButtonsUI& footer = menu->footer();
+    for (int i = 0; i < kMenuCount; ++i) {
+        const auto type = static_cast<MenuType>(i);
+        MenuPanel* panel = menu->panel(type);
+        if (panel && panel->OnUpdate()) {
+            int badge = 0;
+            if (type == MenuType::Shop) badge = u && u->viewShopMenu.isAdBadge ? 1 : 0;
+            if (type == MenuType::Bar) badge = sources->barBadgeType();
+            footer.SetBadge(i, badge);
+        } else {
+            footer.SetBadge(i, -1);
+        }
+        bool left = false;
+        if (type == MenuType::Shop) left = u && u->viewShopMenu.isSale;
+        if (type == MenuType::Event) left = sources->eventCampaign();
+        footer.SetLeftBadge(i, left);
+    }
+}
+
+// --- UseCase_HandleRebirthMenu ----------------------------------------------------------
+
+UseCase_HandleRebirthMenu::~UseCase_HandleRebirthMenu() {
+    Teardown();
+}
+
+void UseCase_HandleRebirthMenu::Setup(Main* mainRoot) {
+    if (isSetup) return;
+    main = mainRoot;
+    if (RebirthMenuUI* menu = Seam<RebirthMenuUI>()) {
+        menu->Setup([this](int m) { OnClickMenu(static_cast<AfterDeadMenuType>(m)); },
+                    [this] { OnClickRebirth(); });
+        for (int i = 0; i < menu->panelCount(); ++i)
+            if (MenuPanel* panel = menu->panelAt(i)) panel->HideInstantly();
+    }
+    if (OverlayStackUI* stack = Stack()) {
+        stack_ = stack;
+        addedToken_ = stack->onOverlayAdded.Subscribe(
+            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); });
+        hiddenToken_ = stack->onOverlayHidden.Subscribe(
+            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
+    }
+    isSetup = true;
+}
+
+void UseCase_HandleRebirthMenu::Teardown() {
+    if (OverlayStackUI* stack = stack_.get()) {
+        stack->onOverlayAdded.Unsubscribe(addedToken_);
+        stack->onOverlayHidden.Unsubscribe(hiddenToken_);
+    }
+    stack_ = nullptr;
+    isSetup = false;
+}
+
+MenuPanel* UseCase_HandleRebirthMenu::MenuPanel_(AfterDeadMenuType menuType) const {
+    RebirthMenuUI* menu = Seam<RebirthMenuUI>();
+    if (!menu || menuType != AfterDeadMenuType::SeasonalShop || menu->panelCount() < 1)
+        return nullptr;
+    return menu->panelAt(0);
+}
+
+void UseCase_HandleRebirthMenu::OnClickMenu(AfterDeadMenuType menuType) {
+    if (static_cast<int>(menuType) > 2) {
+        actions::Toast("toast-cant-use-menu", 2.0f);
+        return;
+    }
+    if (menuType == AfterDeadMenuType::SeasonalShop) {
+        PlayData* play = Play();
+        if (!play || play->flag.IsFalse(FlagType::Stage10Clear)) {
+            actions::Toast("toast-locked-menu", 2.0f);
+            return;
+        }
+        if (RebirthMenuUI* menu = Seam<RebirthMenuUI>()) menu->SetSeasonalShopGuide(false);
+        if (play->flag.IsFalse(FlagType::Tutorial_SeasonalShop)) {
+            play->flag.SetOn(FlagType::Tutorial_SeasonalShop);
+            play->Save(false);
+        }
+    } else if (menuType == AfterDeadMenuType::Bar) {
+        UseCases* u = main ? main->useCase : nullptr;
+        if (!u || !u->handleMenu.GetUnlock(MenuType::Bar)) return;
+    }
+    RebirthMenuUI* menu = Seam<RebirthMenuUI>();
+    if (menu) menu->footer().SetOn(static_cast<int>(menuType));
+    const AfterDeadMenuType previous = current;
+    current = menuType;
+    if (previous == AfterDeadMenuType::SeasonalShop) {
+        if (MenuPanel* panel = MenuPanel_(AfterDeadMenuType::SeasonalShop)) {
+            panel->HideInstantly();
+            panel->OnDeactive();
+        }
+    }
+    switch (menuType) {
+        case AfterDeadMenuType::SeasonalShop:
+            if (menu) {
+                menu->SetCurrencySortingOrder(300);
+                menu->SetAfterDeadShopShown(false);
+                menu->SetMainMenuCanvasEnabled(false);
+                menu->SetShown(true);
+                menu->SetBackgroundShown(true);
+            }
+            break;
+        case AfterDeadMenuType::Bar:
+            if (main && main->useCase) main->useCase->handleMenu.OnMenuClick(MenuType::Bar);
+            if (menu) {
+                menu->SetCurrencySortingOrder(113);
+                menu->SetAfterDeadShopShown(false);
+                menu->SetMainMenuCanvasEnabled(true);
+                menu->SetShown(false);
+                menu->SetBackgroundShown(false);
+            }
+            break;
+        case AfterDeadMenuType::AfterDeadShop:
+            if (menu) {
+                menu->SetCurrencySortingOrder(300);
+                menu->SetAfterDeadShopShown(true);
+                menu->SetMainMenuCanvasEnabled(false);
+                menu->SetShown(false);
+                menu->SetBackgroundShown(true);
+            }
+            break;
+        default:
+            break;
+    }
+    if (menuType == AfterDeadMenuType::SeasonalShop) {
+        if (MenuPanel* panel = MenuPanel_(AfterDeadMenuType::SeasonalShop)) {
+            panel->Show();
+            panel->OnActive();
+        }
+    }
+    if (menu) menu->footer().SetOn(static_cast<int>(menuType));
+}
+
+void UseCase_HandleRebirthMenu::OnClickRebirth() {
+    if (RebirthMenuUI* menu = Seam<RebirthMenuUI>()) {
+        menu->SetAfterDeadShopShown(false);
+        menu->SetShown(false);
+        menu->SetFooterShown(false);
+        menu->SetBackgroundShown(false);
+    }
+}
+
+void UseCase_HandleRebirthMenu::OnOverlayAdded(OverlayUI* overlay, OverlayStackUI* stack) {
+    (void)overlay;
+    if (current != AfterDeadMenuType::SeasonalShop || !stack || stack->CountOfStack() != 1) return;
+    if (MenuPanel* panel = MenuPanel_(AfterDeadMenuType::SeasonalShop)) panel->OnOverlayAdded();
+}
+
+void UseCase_HandleRebirthMenu::OnOverlayHidden(OverlayUI* overlay, OverlayStackUI* stack) {
+    (void)overlay;
+    if (current != AfterDeadMenuType::SeasonalShop || !stack || stack->CountOfStack() != 0) return;
+    if (MenuPanel* panel = MenuPanel_(AfterDeadMenuType::SeasonalShop)) panel->OnOverlayHidden();
+}
+
+void UseCase_HandleRebirthMenu::OnUpdate() {
+    RebirthMenuUI* menu = Seam<RebirthMenuUI>();
+    if (!menu) return;
+    FooterButtonsUI& footer = menu->footer();
+    // The list holds only the seasonal shop's panel, so its button's badge follows that panel.
+    MenuPanel* seasonal = MenuPanel_(AfterDeadMenuType::SeasonalShop);
+    const int seasonalIndex = static_cast<int>(AfterDeadMenuType::SeasonalShop);
+    footer.SetBadge(seasonalIndex, seasonal && seasonal->OnUpdate() ? 0 : -1);
+    footer.SetLeftBadge(seasonalIndex, false);
+    MenuBadgeSources* sources = Seam<MenuBadgeSources>();
+    const int bar = static_cast<int>(AfterDeadMenuType::Bar);
+    if (sources && sources->barHasBadge())
+        footer.SetBadge(bar, 0);
+    else if (sources && sources->barAdsBadge())
+        footer.SetBadge(bar, 1);
+    else
+        footer.SetBadge(bar, -1);
+}
+
+}  // namespace solvane
