@@ -35,6 +35,18 @@ std::string OfferedList() {
 void RegisterRunEndActions(ActionVerbs& verbs) {
     ActionVerb die;
     die.name = "die";
+    // A run may be ending on its own when the line comes due (the hero fell a moment before): the
+    // button only works in a run under way, so the death waits for the next one to start.
+    die.ready = [](const ActionCall&) {
+        Main* main = engine::Object::FindObjectOfType<Main>();
+        return main && main->useCase && main->useCase->startGame.isStartGame &&
+               !main->useCase->doReturn.isReturning &&
+               !main->useCase->afterDead.IsAfterDeadRunning();
+    };
+    die.maxWaitFrames = kPressWaitFrames;
+    die.waitFailure = [](const ActionCall&) {
+        return std::string("no run was under way within the wait");
+    };
     die.run = [](const ActionCall& call) {
         auto* runEnd = engine::Service<UseCase_Return_OnYouDead>::Find();
         if (!runEnd) throw ActionScriptError("no run is under way");

@@ -56,11 +56,6 @@ std::ptrdiff_t IndexOf(const std::string& name) {
 
 struct FakeMode : solvane::IGameMode {
     explicit FakeMode(GameModeType t) : modeType(t) {}
-    // The tap's attack at every mode set-up.
-    solvane::BigInteger CalcPowerUpValue(int32_t, int32_t, int32_t,
-                                         solvane::PowerUpType) const override {
-        return solvane::BigInteger(1);
-    }
     solvane::LevelCost CalcQuestCost(const solvane::QuestMaster&, int32_t, int32_t) const override {
         return {};
     }
