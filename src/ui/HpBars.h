@@ -13,7 +13,7 @@
 #include "foundation/BigInteger.h"
 #include "foundation/scene/PoolElement.h"
 #include "foundation/scene/TarvoTween.h"
-#include "presentation/IHpView.h"
+#include "ui/IHpView.h"
 
 namespace solvane {
 

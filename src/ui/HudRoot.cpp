@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "masterdata/StageTable.h"
 #include "ui/HudCommon.h"
 #include "ui/ToastManager.h"
@@ -85,6 +86,33 @@ void HudRoot::CheckAllStageDisp() {
 
 void HudRoot::HideAllOverlays() {
     if (overlayStackUI) overlayStackUI->HideAll();
+}
+
+void HudRoot::Awake() {
+    SceneSingleton<HudRoot>::Awake();
+    if (IsSingletonInstance() && !engine::Service<BattleHud>::Find())
+        engine::Service<BattleHud>::Set(this);
+}
+
+void HudRoot::OnDestroy() {
+    engine::Service<BattleHud>::Clear(this);
+}
+
+void HudRoot::OnKillShown(const BigInteger& runCoin, int32_t depth) {
+    if (headerCoinUI) headerCoinUI->UpdateUI(runCoin);
+    if (normalUI && normalUI->depthDisplay) normalUI->depthDisplay->UpdateUI(depth);
+}
+
+void HudRoot::UpdateRewardButtons() {
+    if (RewardBtnUI* r = rewardBtnUI()) r->UpdateAll();
+}
+
+void HudRoot::HideBossHp() {
+    if (bossHpUI) bossHpUI->Hide();
+}
+
+void HudRoot::ShowFirstDeadHelp() {
+    if (indicator && indicator->firstDeadHelpUI) indicator->firstDeadHelpUI->Show().Forget();
 }
 
 }  // namespace solvane

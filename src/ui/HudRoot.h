@@ -9,6 +9,7 @@
 
 #include "app/MainParts.h"
 #include "foundation/scene/SceneSingleton.h"
+#include "run/RunFlowSeams.h"
 #include "ui/BattleBanners.h"
 #include "ui/CurrencyUI.h"
 #include "ui/HpBars.h"
@@ -39,7 +40,8 @@ public:
 
 class DefendModeUI : public TarvoUIGroup {};
 
-class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI {
+// It is also the battle's HUD seam while it lives (unless another is set).
+class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI, public BattleHud {
 public:
     HudRoot() { dontDestroy = false; }
 
@@ -93,6 +95,16 @@ public:
     void SetStageDispGameMode(IGameMode* mode) override;
     void CheckAllStageDisp() override;
     void HideAllOverlays() override;
+
+    // --- the battle's HUD calls ---
+    void OnKillShown(const BigInteger& runCoin, int32_t depth) override;
+    void UpdateRewardButtons() override;
+    void HideBossHp() override;
+    void ShowFirstDeadHelp() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::WeakRef<engine::Canvas> canvas_;

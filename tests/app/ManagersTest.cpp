@@ -227,8 +227,8 @@ TEST_F(AppTest, LanguageOfALaunch) {
 
     ASSERT_NE(LoadMain(), nullptr);
     auto& local = Mgr::Local();
-    EXPECT_EQ(local.Tables().size(), 3u);
-    for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric"})
+    EXPECT_EQ(local.Tables().size(), 4u);
+    for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric", "ui-depth"})
         EXPECT_TRUE(local.ContainsKey(key)) << key;
 }
 
