@@ -103,3 +103,14 @@ add_test(NAME solvane_headless_run_same_seed_twice
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
           "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
+
+# The first playable run in the window: a minute of a normal run on the offscreen driver, its
+# last frame checked for the HUD's panels (tests/fixtures/solvane_screenshot_run.cmake).
+if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
+  add_test(NAME solvane_window_run_screenshot
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_run
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
+  set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
+endif()

@@ -57,7 +57,7 @@ public:
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h);
         return std::to_string(w) + "x" + std::to_string(h) + " (" + window_.rendererName() +
-               " renderer)";
+               " renderer), " + std::to_string(window_.lastFrame().placeholders) + " placeholders";
     }
 
     void WaitForNextFrame() override {
