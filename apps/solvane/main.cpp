@@ -3,12 +3,16 @@
 // is available (the window back end is a module loaded then), headless otherwise or with
 // --headless.
 // --screenshot FILE writes the last frame as PNG.
+// --play FILE (development builds) runs an action script: lines "FRAME ACTION ARGS..." that
+// press what the buttons press at the given frame (see foundation/ActionScript.h).
 // At the end it prints the run's depth and the monsters killed, the coins and experience the run
 // earned, the boss alerts and the bosses defeated (so one seed can be compared with itself: the
 // headless game is the regression harness).
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,8 +28,12 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Service.h"
+#include "engine/Time.h"
+#include "foundation/ActionScript.h"
+#include "foundation/ScriptButtons.h"
 #include "modes/DungeonModeFactory.h"
 #include "modes/IGameMode.h"
+#include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
 
@@ -36,6 +44,32 @@ void RegisterScenes() {
     solvane::DungeonModeFactory::Register();
     solvane::RegisterGameScenes();
 }
+
+// Every verb an action script may use. Each subsystem adds its verbs in its own file through
+// one registration function, called here.
+void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
+    solvane::RegisterRunEndActions(verbs);
+}
+
+// Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
+// due. A line that fails stops the run.
+class ScriptPlayer : public engine::Behaviour {
+public:
+    solvane::ActionScript* script = nullptr;
+    std::string failure;
+
+protected:
+    void Update() override {
+        if (!script || !failure.empty()) return;
+        try {
+            script->RunDue(engine::Time::frameCount() + 1);
+        } catch (const std::exception& e) {
+            failure = e.what();
+            std::fprintf(stderr, "action script: %s\n", failure.c_str());
+            engine::Application::Quit();
+        }
+    }
+};
 
 // Keeps the depth the current run has reached, read after every frame (the world is gone by the
 // time the frames have run). Kept across scene loads.
@@ -79,6 +113,7 @@ int main(int argc, char** argv) {
     long frames = -1;
     bool headless = false;
     std::string screenshot;
+    std::string playFile;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
@@ -88,6 +123,16 @@ int main(int argc, char** argv) {
             screenshot = next();
             if (screenshot.empty()) {
                 std::fprintf(stderr, "--screenshot needs a file name\n");
+                return 2;
+            }
+        } else if (a == "--play") {
+            playFile = next();
+            if (playFile.empty()) {
+                std::fprintf(stderr, "--play needs an action script file\n");
+                return 2;
+            }
+            if (!engine::Application::developmentBuild()) {
+                std::fprintf(stderr, "--play is only available in development builds\n");
                 return 2;
             }
         } else if (a == "--frames") {
@@ -120,6 +165,22 @@ int main(int argc, char** argv) {
     engine::ExecutionOrder::LoadDefault();
     RegisterScenes();
 
+    // The script is read before the first frame, so a bad line stops the program at once.
+    solvane::ActionVerbs verbs;
+    solvane::ScriptButtons scriptButtons;
+    std::optional<solvane::ActionScript> script;
+    if (!playFile.empty()) {
+        RegisterActionVerbs(verbs);
+        try {
+            script = solvane::ActionScript::Load(playFile, verbs);
+        } catch (const solvane::ActionScriptError& e) {
+            std::fprintf(stderr, "action script: %s\n", e.what());
+            return 2;
+        }
+        engine::Service<solvane::ActionVerbs>::Set(&verbs);
+        engine::Service<solvane::ScriptButtons>::Set(&scriptButtons);
+    }
+
     engine::FrontEndOptions options;
     options.screenshot = !screenshot.empty();
     auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
@@ -143,6 +204,11 @@ int main(int argc, char** argv) {
     report->onDepth = [&depth](int d) { depth = d; };
     std::pair<double, int> earned{0.0, 0};
     report->onEarnings = [&earned](double coins, int exp) { earned = {coins, exp}; };
+    ScriptPlayer* player = nullptr;
+    if (script) {
+        player = reportObject->AddComponent<ScriptPlayer>();
+        player->script = &*script;
+    }
 
     engine::SceneManager::LoadScene("Logo");
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});
@@ -151,5 +217,17 @@ int main(int argc, char** argv) {
     std::printf("coins %.0f, experience %d\n", earned.first, earned.second);
     std::printf("boss alerts %ld, bosses defeated %ld\n", alertCounter.alerts, bossKills);
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
-    return result.ok ? 0 : 1;
+    bool scriptOk = true;
+    if (player) {
+        scriptOk = player->failure.empty();
+        for (const solvane::ActionCall& call : script->pending()) {
+            std::fprintf(stderr, "action script: %s:%d: %s never ran (frame %lld not reached)\n",
+                         script->source().c_str(), call.line, call.verb.c_str(),
+                         static_cast<long long>(call.frame));
+            scriptOk = false;
+        }
+        engine::Service<solvane::ScriptButtons>::Clear(&scriptButtons);
+        engine::Service<solvane::ActionVerbs>::Clear(&verbs);
+    }
+    return result.ok && scriptOk ? 0 : 1;
 }

@@ -60,10 +60,4 @@ void GameServicesManager::SignIn() {
     engine::Log::Info("game services: signed in");
 }
 
-engine::Task<bool> AdsManager::ShowRewardedAsync(std::int32_t adsType) {
-    ++shownCount;
-    lastAdsType = adsType;
-    co_return nextResult;
-}
-
 }  // namespace platform

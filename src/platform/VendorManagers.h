@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Task.h"
+#include "platform/RewardAdUnit.h"
 
 namespace platform {
 
@@ -54,13 +55,9 @@ public:
     // Initialises the service; the stand-in is ready at once.
     engine::Task<void> InitializeAsync();
     int initializeCount = 0;
-    // Plays a rewarded ad of the kind (by its number); the stand-in "plays" it at once with the
-    // outcome `nextResult`.
-    engine::Task<bool> ShowRewardedAsync(std::int32_t adsType);
     bool isInitialized = false;
-    bool nextResult = true;
-    int shownCount = 0;
-    std::int32_t lastAdsType = 0;
+    // The general rewarded ad unit every ad flow plays through (the local test ad).
+    RewardAdUnit generalRewardAdUnit;
 };
 
 // The attribution service.

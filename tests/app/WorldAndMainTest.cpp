@@ -309,17 +309,20 @@ TEST_F(AppTest, WatchMovieAdSpendsAMagicKeyOnlyWhereItMay) {
             play.flag.SetOn(solvane::FlagType::ShopRemoveAds);
         else
             play.flag.SetOff(solvane::FlagType::ShopRemoveAds);
-        const int shownBefore = ads.shownCount;
+        const int shownBefore = ads.generalRewardAdUnit.shownCount;
         std::pair<bool, bool> result{};
-        auto watch = [](solvane::Main& m, const Case& cs,
-                        std::pair<bool, bool>& out) -> engine::Task<> {
+        bool done = false;
+        auto watch = [](solvane::Main& m, const Case& cs, std::pair<bool, bool>& out,
+                        bool& finished) -> engine::Task<> {
             out = co_await m.WatchMovieAd(cs.type, cs.inCoolTime);
+            finished = true;
         };
-        watch(*main, c, result).Forget();
-        Frame();
+        watch(*main, c, result, done).Forget();
+        // A played ad loads and ends on real time first.
+        for (int i = 0; i < 120 && !done; ++i) Frame();
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(static_cast<int>(play.magicKey), c.keysAfter) << c.name;
-        EXPECT_EQ(ads.shownCount > shownBefore, c.adPlayed) << c.name;
+        EXPECT_EQ(ads.generalRewardAdUnit.shownCount > shownBefore, c.adPlayed) << c.name;
     }
     main->world->currentMode = nullptr;
 }

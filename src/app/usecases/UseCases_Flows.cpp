@@ -20,7 +20,10 @@ namespace solvane {
 engine::Task<bool> UseCase_WatchAds::WatchAdsAsync(AdsType adsType) {
     AdsManager* ads = Mgr::AdsOrNull();
     if (!ads) co_return false;
-    co_return co_await ads->ShowRewardedAsync(static_cast<std::int32_t>(adsType));
+    (void)adsType;
+    if (co_await ads->generalRewardAdUnit.WaitForReady() != platform::AdsErrorCode::Success)
+        co_return false;
+    co_return co_await ads->generalRewardAdUnit.ShowAsync() == platform::AdsErrorCode::Success;
 }
 
 void UseCase_OnAppFocusChanged::OnMainAwaked(Main* mainRoot) {
