@@ -36,6 +36,7 @@
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
+#include "ui/HudActions.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void RegisterScenes() {
 // one registration function, called here.
 void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
     solvane::RegisterRunEndActions(verbs);
+    solvane::RegisterHudActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

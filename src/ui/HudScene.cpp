@@ -70,8 +70,9 @@ const std::vector<HudLayoutRow> kLayout = {
     {"Skill3",           "Skills",     P::Button, BottomLeft, {522, 0},      {158, 128},   kSkill},
     {"StageBanner",      "",           P::Panel,  Centre,     {0, 260},      {560, 80},    kBanner},
     {"StageText",        "StageBanner",P::Text,   Centre,     {0, 0},        {540, 60},    kText},
-    {"WinDark",          "",           P::Panel,  Centre,     {0, 0},        {720, 1280},  kDark},
-    {"WinBanner",        "",           P::Panel,  Centre,     {0, 120},      {640, 220},   kBanner},
+    {"Win",              "",           P::Group,  Centre,     {0, 0},        {720, 1280},  kNone},
+    {"WinDark",          "Win",        P::Panel,  Centre,     {0, 0},        {720, 1280},  kDark},
+    {"WinBanner",        "Win",        P::Panel,  Centre,     {0, 120},      {640, 220},   kBanner},
     {"WinBossText",      "WinBanner",  P::Text,   Top,        {0, -30},      {600, 60},    kText},
     {"WinPointText",     "WinBanner",  P::Text,   Top,        {0, -110},     {600, 50},    kText},
     {"SecretCaution",    "",           P::Panel,  Centre,     {0, 0},        {720, 200},   kBossBack},
@@ -260,13 +261,14 @@ HudRoot* BuildRootUI(Main* main) {
     stage->hideAnimationSecs = 0.3f;
     root->stageDispUI = stage;
 
-    auto* win = obj("WinBanner")->AddComponent<WinUI>();
+    // The whole banner, with its full-screen dark backdrop, is off until a boss falls.
+    auto* win = obj("Win")->AddComponent<WinUI>();
     win->canvasGroup = obj("WinBanner")->AddComponent<engine::CanvasGroup>();
     win->dark = image("WinDark");
     win->dark->SetColor({0, 0, 0, 0});
     win->defeatBossText = text("WinBossText");
     win->bossPointText = text("WinPointText");
-    obj("WinBanner")->SetActive(false);
+    obj("Win")->SetActive(false);
     root->winUI = win;
 
     auto* cautionCanvas = obj("SecretCaution")->AddComponent<engine::Canvas>();
