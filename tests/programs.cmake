@@ -101,7 +101,6 @@ endif()
 add_test(NAME solvane_headless_run_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
-          "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
 
 # The first playable run in the window: a minute of a normal run on the offscreen driver, its

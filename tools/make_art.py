@@ -292,21 +292,6 @@ def icon_of(frames):
     return frames[0]
 
 
-def bullet_frames(bullet_type, body):
-    frames = []
-    for i in range(3):
-        c = Canvas(16, 16)
-        if bullet_type == 2:  # fire ball
-            c.ellipse(8, 8, 5 - i % 2, 5 - i % 2, (255, 120, 20))
-            c.ellipse(9, 8, 2, 2, (255, 240, 120))
-        else:  # arrow, tinted by the shooter
-            c.line(1, 8, 13, 8, (150, 100, 50))
-            c.tri((15, 8), (11, 5), (11, 11), (220, 220, 230))
-            c.rect(0, 6 + i % 2, 3, 7 + i % 2, body)
-        frames.append(c)
-    return frames
-
-
 def fighters(out):
     tables = [("PlayerParamTable", "player", False), ("UniquePlayerParamTable", "unique", False),
               ("MonsterParamTable", "monster", True)]
@@ -332,8 +317,6 @@ def fighters(out):
                     out.flipbook(prefix + "-" + anim, frames, spf, triggers)
                     if anim == "idle":
                         out.sprite(prefix + "-icon", icon_of(frames), ["icon"])
-                if row.get("bulletType", 0) in (1, 2) and not elite:
-                    out.flipbook(prefix + "-bullet", bullet_frames(row["bulletType"], body), 0.05)
 
 
 def load_rows(table):

@@ -33,6 +33,8 @@
 #include "foundation/ScriptButtons.h"
 #include "modes/DungeonModeFactory.h"
 #include "modes/IGameMode.h"
+#include "presentation/BackgroundSets.h"
+#include "presentation/FighterViews.h"
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
@@ -43,6 +45,8 @@ namespace {
 // Every scene the game can load is registered here, by name.
 void RegisterScenes() {
     solvane::DungeonModeFactory::Register();
+    solvane::RegisterBackgroundSets();
+    solvane::FighterFigureFactory::Register();
     solvane::RegisterGameScenes();
 }
 

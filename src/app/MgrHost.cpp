@@ -58,6 +58,8 @@ void MgrHost::CreateManagers() {
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);
+    // The background sets the game's scenes registered, one per mode.
+    m.res.FillBgTemplates();
     Mgr::SetMaster(&m.master);
     Mgr::SetUI(&m.ui);
     Mgr::SetSave(&m.save);

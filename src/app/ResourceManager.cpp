@@ -1,6 +1,7 @@
 #include "app/ResourceManager.h"
 
 #include "engine/Log.h"
+#include "engine/Template.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/SpriteLoader.h"
@@ -74,6 +75,20 @@ engine::Task<> ResourceManager::LoadAssetsAsync(std::string label, ResType resTy
     co_await Loader().LoadAssetsAsync<engine::Template>(label, resType, progress);
     co_await engine::Tasks::DelayFrame(1);
     CrashLog("LoadAssetsAsync end.");
+}
+
+std::string ResourceManager::BgTemplateKey(GameModeType modeType) {
+    return std::string("bg/set/") + EnumName(modeType);
+}
+
+void ResourceManager::FillBgTemplates() {
+    std::vector<engine::Template> found;
+    bool any = false;
+    for (int value = 0; IsDefined<GameModeType>(value); ++value) {
+        found.push_back(engine::Templates::Find(BgTemplateKey(static_cast<GameModeType>(value))));
+        any = any || found.back().valid();
+    }
+    if (any) gameModeType2bgTemplate = std::move(found);
 }
 
 engine::Template ResourceManager::GetBgManager(GameModeType modeType, int eventId) {

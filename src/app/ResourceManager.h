@@ -144,6 +144,11 @@ public:
 
     // The background-set template of a mode (eventId -1) or of an event.
     engine::Template GetBgManager(GameModeType modeType, int eventId);
+    // The template key under which the scene registers a mode's background set.
+    static std::string BgTemplateKey(GameModeType modeType);
+    // Fills `gameModeType2bgTemplate` from the registered templates, one per mode value from 0;
+    // left empty when the scene registered none.
+    void FillBgTemplates();
 
     ResLoader& Loader();
 

@@ -41,16 +41,122 @@ public:
 
 }  // namespace
 
+CharaViewBase::CharaViewBase() = default;
+CharaViewBase::~CharaViewBase() = default;
+
 void CharaViewBase::Setup(World* ownWorld) {
     world = ownWorld;
     ConsoleBattleView::Setup(fighterRef(), world ? world->characterSequence : nullptr,
                              world ? world->HeadlessBullets() : nullptr);
+    if (!figure_)
+        if (auto* factory = engine::Service<ViewFigureFactory>::Find())
+            figure_ = factory->Create(*this);
+}
+
+void CharaViewBase::Rent() {
+    ConsoleBattleView::Rent();
+    hasHolyEffect = false;
+    if (figure_) figure_->OnRent();
 }
 
 void CharaViewBase::SetPosition(float newX, float newY, float newZ) {
-    SetX(newX);
     y = newY;
     z = newZ;
+    SetX(newX);
+}
+
+void CharaViewBase::SetX(float value) {
+    ConsoleBattleView::SetX(value);
+    if (figure_) figure_->SyncPosition();
+}
+
+engine::Vector3 CharaViewBase::hitPosition() const {
+    return figure_ ? figure_->hitPosition() : ConsoleBattleView::hitPosition();
+}
+
+float CharaViewBase::camDistance2() const {
+    return figure_ ? figure_->camDistance2() : ConsoleBattleView::camDistance2();
+}
+
+float CharaViewBase::PlayAttack(const AttackInfo& attackInfo) {
+    if (!figure_) return ConsoleBattleView::PlayAttack(attackInfo);
+    return figure_->PlayAttack(attackInfo);
+}
+
+IBulletView* CharaViewBase::RentBullet(BulletType bulletType) {
+    if (figure_)
+        if (IBulletView* drawn = figure_->RentBullet(bulletType)) return drawn;
+    // The headless projectiles keep a shooter without a drawn projectile shooting.
+    return ConsoleBattleView::RentBullet(bulletType);
+}
+
+void CharaViewBase::PlayDamageOnHit(DamageType damageType) {
+    if (figure_) figure_->PlayDamageOnHit(damageType);
+}
+
+void CharaViewBase::SetParam(IParams& param) {
+    ConsoleBattleView::SetParam(param);
+    if (figure_) figure_->SetParam(param);
+}
+
+void CharaViewBase::OnSetup() {
+    if (figure_) figure_->OnSetup();
+}
+
+void CharaViewBase::OnDamage(const DefendInfo& info, DamageEffectType effectType) {
+    ConsoleBattleView::OnDamage(info, effectType);
+    if (figure_) figure_->OnDamage(info, effectType);
+}
+
+void CharaViewBase::PlayHitEffect(DamageType damageType) {
+    if (figure_) figure_->PlayHitEffect(damageType);
+}
+
+void CharaViewBase::UpdateHp(BigInteger currentHp, BigInteger maxHp) {
+    ConsoleBattleView::UpdateHp(currentHp, maxHp);
+    if (figure_) figure_->UpdateHp(currentHp, maxHp);
+}
+
+void CharaViewBase::Play(CharaAnimType type) {
+    if (figure_) figure_->Play(type);
+}
+
+void CharaViewBase::ReflectAnimSpeed() {
+    if (figure_) figure_->ReflectAnimSpeed();
+}
+
+void CharaViewBase::PlayDead() {
+    // The figure stamps nothing: the death time and the monster's report come from the console
+    // view, after the figure has started the death.
+    if (figure_) figure_->PlayDead();
+    ConsoleBattleView::PlayDead();
+}
+
+void CharaViewBase::SetLastFrame(CharaAnimType type) {
+    if (figure_) figure_->SetLastFrame(type);
+}
+
+void CharaViewBase::SetViewDirection(float direction) {
+    if (figure_) figure_->SetViewDirection(direction);
+}
+
+void CharaViewBase::Return() {
+    if (figure_) figure_->OnReturn();
+    ConsoleBattleView::Return();
+}
+
+void CharaViewBase::Rebirth() {
+    if (figure_) figure_->Rebirth();
+}
+
+bool CharaViewBase::touchable() const {
+    if (figure_) return figure_->touchable();
+    return isActive() && !fighter().isDead();
+}
+
+void CharaViewBase::AttachHolyEffect() {
+    hasHolyEffect = true;
+    if (figure_) figure_->AttachHolyEffect();
 }
 
 void CharaViewBase::PlayHpView(BigInteger current, BigInteger maxHp, float) {
@@ -69,6 +175,10 @@ void PlayerView::Setup(World* ownWorld) {
 
 std::unique_ptr<Fighter> PlayerView::CreateFighter() {
     return std::make_unique<PlayerFighter>(this);
+}
+
+void UniquePlayerView::UpdateSp(BigInteger current, BigInteger maxSp) {
+    if (IViewFigure* drawn = figure()) drawn->UpdateSp(current, maxSp);
 }
 
 std::unique_ptr<Fighter> UniquePlayerView::CreateFighter() {

@@ -11,6 +11,7 @@
 #include "battle/HeadlessViews.h"
 #include "battle/MonsterParams.h"
 #include "battle/UniquePlayerFighter.h"
+#include "battle/ViewFigure.h"
 
 namespace solvane {
 
@@ -18,9 +19,36 @@ class World;
 
 class CharaViewBase : public ConsoleBattleView {
 public:
-    // Binds the world's lane and makes the fighter (once).
+    CharaViewBase();
+    ~CharaViewBase() override;
+    // Binds the world's lane and makes the fighter and the figure (once each).
     virtual void Setup(World* ownWorld);
     virtual Fighter& fighterRef() = 0;
+    // The drawn side (none: nothing is drawn).
+    IViewFigure* figure() const { return figure_.get(); }
+    void Rent();
+
+    // --- BattleView: the console view's answers, drawn when there is a figure ---
+    void SetX(float value) override;
+    engine::Vector3 hitPosition() const override;
+    float camDistance2() const override;
+    float PlayAttack(const AttackInfo& attackInfo) override;
+    IBulletView* RentBullet(BulletType bulletType) override;
+    void PlayDamageOnHit(DamageType damageType) override;
+    void SetParam(IParams& param) override;
+    void OnSetup() override;
+    void OnDamage(const DefendInfo& info, DamageEffectType effectType) override;
+    void PlayHitEffect(DamageType damageType) override;
+    void UpdateHp(BigInteger currentHp, BigInteger maxHp) override;
+    void Play(CharaAnimType type) override;
+    void ReflectAnimSpeed() override;
+    void PlayDead() override;
+    void SetLastFrame(CharaAnimType type) override;
+    void SetViewDirection(float direction) override;
+    void Return() override;
+    void Rebirth() override;
+    // Rented and alive; a unique soldier's figure keeps a dead soldier tappable.
+    bool touchable() const;
 
     bool isRent() const { return isActive(); }
     bool isDead() const { return isActive() && fighter().isDead(); }
@@ -34,10 +62,13 @@ public:
     // Whether the screen shows this x (with a margin); nothing is on screen headless.
     virtual bool IsOnScreen(float margin) const;
     // The luminous soldiers' effect.
-    virtual void AttachHolyEffect() { hasHolyEffect = true; }
+    virtual void AttachHolyEffect();
     bool hasHolyEffect = false;
 
     World* world = nullptr;
+
+private:
+    std::unique_ptr<IViewFigure> figure_;
 };
 
 class PlayerView : public CharaViewBase {
@@ -80,8 +111,8 @@ public:
 class UniquePlayerView : public PlayerView, public IUniquePlayerView {
 public:
     IUniquePlayerFighter* uFighter() const { return unique_; }
-    // The SP bar; drawn by the presentation's view.
-    void UpdateSp(BigInteger, BigInteger) override {}
+    // The SP bar, on the figure.
+    void UpdateSp(BigInteger current, BigInteger maxSp) override;
 
 protected:
     std::unique_ptr<Fighter> CreateFighter() override;

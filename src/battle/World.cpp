@@ -17,6 +17,8 @@
 #include "foundation/scene/EngineUtils.h"
 #include "foundation/scene/TarvoTween.h"
 #include "modes/IGameMode.h"
+#include "presentation/DamageTextView.h"
+#include "presentation/HitEffectManager.h"
 #include "presentation/WorldCamera.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
@@ -85,6 +87,8 @@ void World::Initialize(IGameMode* newMode, int eventId, bool firstLaunched) {
     if (draggableCam) draggableCam->SetOrthographicSize(3.1f);
 
     enemyPool->ReturnAll();
+    // Bombs and catapult rocks of the last run must not land in the new one.
+    if (hitEffect) hitEffect->ReturnAll();
     dungeon->Initialize();
     playerPool->ReturnAll();
     playerPool->InitializeCreationTimeRandomly();
@@ -191,6 +195,7 @@ void World::OnBeforeSceneReloaded() {
     if (playerPool) playerPool->ReturnAll();
     if (enemyPool) enemyPool->ReturnAll();
     if (uniquePlayerPool) uniquePlayerPool->ReturnAll();
+    if (canvas) canvas->OnSceneReloaded();
     TarvoTween::TarvoTweenCore<void, void>::ClearAllTween();
 }
 

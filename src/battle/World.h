@@ -33,7 +33,7 @@ class WorldCamera;
 class DraggableCamera;
 class SoundPlayerPool;
 class SoundPlayer;
-class BgManager;
+class IBgManager;
 class BgmCtrl;
 class DungeonManager;
 class CharaViewSequence;
@@ -75,10 +75,10 @@ public:
     virtual void OnSamePlaceEnter() = 0;
 };
 
-// The current background set, as far as the world switches it.
-class BgManager {
+// The current background set, as far as the world switches it (the presentation's BgManager).
+class IBgManager {
 public:
-    virtual ~BgManager() = default;
+    virtual ~IBgManager() = default;
     virtual void SetGlobalLights(bool on) = 0;
     // Hands the world camera and the world's boundaries to each background layer.
     virtual void SetWorldContext(WorldCamera* worldCamera, Boundaries* boundaries) {
@@ -182,7 +182,7 @@ public:
     IGameMode* currentMode = nullptr;
     Main* main = nullptr;
     float landWorldY = 0.9f;
-    BgManager* bgManager = nullptr;
+    IBgManager* bgManager = nullptr;
     float prevUpdate = 0;
     // The lane's effects, damage numbers, skill fireball and coin bursts (presentation).
     HitEffectManager* hitEffect = nullptr;

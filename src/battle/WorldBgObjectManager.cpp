@@ -10,9 +10,9 @@
 
 namespace solvane {
 
-BgManager* WorldBgObjectManager::CreateBgManagerOrCache(GameModeType gameModeType, int32_t eventId,
-                                                        WorldCamera* worldCamera,
-                                                        Boundaries* boundaries) {
+IBgManager* WorldBgObjectManager::CreateBgManagerOrCache(GameModeType gameModeType, int32_t eventId,
+                                                         WorldCamera* worldCamera,
+                                                         Boundaries* boundaries) {
     const int32_t key = Utils::ToDungeonId(gameModeType, eventId);
     if (key == currentId && currentBgManager) {
         currentBgManager->SetWorldContext(worldCamera, boundaries);
@@ -32,7 +32,7 @@ BgManager* WorldBgObjectManager::CreateBgManagerOrCache(GameModeType gameModeTyp
                 if (made.object) {
                     // The sets live as long as the registry, across scene loads.
                     if (!bgLocate) engine::Object::DontDestroyOnLoad(made.object);
-                    made.manager = made.object->GetComponent<BgManager>();
+                    made.manager = made.object->GetComponent<IBgManager>();
                 }
             }
         }

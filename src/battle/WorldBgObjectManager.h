@@ -14,7 +14,7 @@ class Transform;
 
 namespace solvane {
 
-class BgManager;
+class IBgManager;
 class Boundaries;
 class WorldCamera;
 
@@ -22,18 +22,18 @@ class WorldBgObjectManager {
 public:
     // The set of the mode's (or event's) dungeon, made from its template on first use; the set
     // shown before is hidden with its lights off. Showing the new one is the caller's step.
-    BgManager* CreateBgManagerOrCache(GameModeType gameModeType, int32_t eventId,
-                                      WorldCamera* worldCamera, Boundaries* boundaries);
+    IBgManager* CreateBgManagerOrCache(GameModeType gameModeType, int32_t eventId,
+                                       WorldCamera* worldCamera, Boundaries* boundaries);
     // Activates the current set's scene object.
     void ShowCurrent();
 
     // Parent of the background sets (scene data; none: the sets stand at the root).
     engine::Transform* bgLocate = nullptr;
     int32_t currentId = 0;
-    BgManager* currentBgManager = nullptr;
+    IBgManager* currentBgManager = nullptr;
 
     struct Cached {
-        BgManager* manager = nullptr;
+        IBgManager* manager = nullptr;
         engine::GameObject* object = nullptr;
     };
     std::unordered_map<int32_t, Cached> cachedBgManagers;

@@ -3,6 +3,10 @@
 // camera that follows the lane. The presentation subsystem implements them.
 #include "engine/Event.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace solvane {
 
 class Main;
@@ -34,6 +38,11 @@ public:
     virtual void OnUpdate() = 0;
     // The deepest soldier changed (the camera may follow it).
     virtual void OnMaxDepthPlayerUpdated(CharaViewBase& view) { (void)view; }
+    // The camera's own object, which backgrounds and effects measure from (none: no camera
+    // drawn, as in the headless game).
+    virtual engine::Transform* cameraTransform() const { return nullptr; }
+    // The half height of the camera's view in world units.
+    virtual float GetOrthoSize() const { return 5.0f; }
     // Follows the leading fighter on its own once the game has started.
     bool autoFocus = false;
 };

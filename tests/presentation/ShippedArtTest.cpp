@@ -68,8 +68,10 @@ void ExpectFighterArt(const Row& row, FighterVariationType variation, int hitFra
     ExpectFlipBook(row.GetDieAnimKey(variation));
     if (row.HasJoyAnimation()) ExpectFlipBook(row.GetJoyAnimKey(variation));
     ExpectPicture(row.iconKey());
-    if (row.bulletType == BulletType::Bow || row.bulletType == BulletType::FireBow)
-        ExpectFlipBook(row.GetBulletAnimationKey());
+    // Arrows and fire balls fly by the attack view type; a row asking for them as a projectile
+    // gets no projectile view and would never land a hit.
+    EXPECT_TRUE(row.bulletType != BulletType::Bow && row.bulletType != BulletType::FireBow)
+        << EnumName(row.bulletType);
 }
 
 TEST(ShippedArt, EveryFighterRowHasItsAnimationsAndIcon) {

@@ -1,0 +1,28 @@
+#pragma once
+// The background sets of the game modes, built from the generated stage tiles: one template per
+// mode under ResourceManager::BgTemplateKey, which the registry's resource manager hands to the
+// world's background object manager.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "masterdata/types/GameModeType.h"
+
+namespace solvane {
+
+// The look of one mode's set: the stage tiles its stretches show in turn and how many stretches
+// it has. Each stretch is one parent background as wide as a boss stretch of the dungeon, with
+// one parallax layer of its stage's tile.
+struct BackgroundSetShape {
+    GameModeType mode = GameModeType::Normal;
+    std::vector<std::string> stageTiles;
+    int32_t stretches = 0;
+};
+
+// The sets of every mode.
+const std::vector<BackgroundSetShape>& BackgroundSetShapes();
+
+// Registers the tile templates and one set template per mode.
+void RegisterBackgroundSets();
+
+}  // namespace solvane
