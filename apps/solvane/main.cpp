@@ -35,10 +35,12 @@
 #include "modes/IGameMode.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/FighterViews.h"
+#include "presentation/HudHpBars.h"
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
 #include "save/OnePlayData.h"
 #include "ui/HudActions.h"
+#include "ui/HudRoot.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ void RegisterScenes() {
     solvane::DungeonModeFactory::Register();
     solvane::RegisterBackgroundSets();
     solvane::FighterFigureFactory::Register();
+    solvane::HudHpViewSource::Register();
     solvane::RegisterGameScenes();
 }
 
@@ -97,10 +100,21 @@ protected:
 };
 
 // Counts the boss alerts (the boss bar shown as a boss draws near).
+// Counts the boss alerts and shows the HUD's boss bar when the scene has one.
 struct AlertCounter : solvane::DepthProgressParts {
-    void BossHpUIShow(int32_t, const solvane::BigInteger&, const solvane::BigInteger&,
-                      bool) override {
+    void BossHpUIShow(int32_t bossIndex, const solvane::BigInteger& hp,
+                      const solvane::BigInteger& maxHp, bool isSecret) override {
         ++alerts;
+        if (solvane::BossHpUI* bar = BossBar()) {
+            bar->Setup(bossIndex, std::string(), hp, maxHp, isSecret);
+            bar->Show();
+        }
+    }
+    void BossHpUIHide() override {
+        if (solvane::BossHpUI* bar = BossBar()) bar->Hide();
+    }
+    static solvane::BossHpUI* BossBar() {
+        return solvane::HudRoot::Exists() ? solvane::HudRoot::Instance()->bossHpUI : nullptr;
     }
     long alerts = 0;
 };
