@@ -113,3 +113,13 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
   set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
 endif()
+
+# Quests and power-ups bought by script in a first launch, and two hours later the return bonus
+# paid for the time away with the capped-bonus notice rescheduled; twice, with the same figures.
+add_test(NAME solvane_return_bonus_two_launches
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/return_bonus
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_return_bonus
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_return_bonus.cmake)
+set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
+  PASS_REGULAR_EXPRESSION "return bonus twice the same")

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "actions/UpgradeActions.h"
 #include "app/GameScenes.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
@@ -58,6 +59,7 @@ void RegisterScenes() {
 void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
     solvane::RegisterRunEndActions(verbs);
     solvane::RegisterHudActions(verbs);
+    solvane::RegisterUpgradeActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

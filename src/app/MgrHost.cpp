@@ -55,6 +55,8 @@ void MgrHost::CreateManagers() {
     Managers& m = *managers_;
     if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
+    m.notification.file = engine::Application::persistentDataPath() / "notifications.json";
+    m.notification.Load();
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);
@@ -87,8 +89,9 @@ void MgrHost::CreateManagers() {
     // The texts: every table of the localization folder, on a child object of the registry.
     auto* localObject = engine::GameObject::Create("LocalizationManager", transform());
     auto* local = localObject->AddComponent<LocalizationManager>();
-    for (const char* table : {"localization/Common", "localization/Master",
-                              "localization/UniqueSoldier", "localization/Hud"})
+    for (const char* table :
+         {"localization/Common", "localization/Master", "localization/UniqueSoldier",
+          "localization/Hud", "localization/Upgrades"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }

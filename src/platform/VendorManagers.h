@@ -3,6 +3,8 @@
 // local notifications, rewarded ads and attribution. They keep what the game asks of them so the
 // flows built on them run on every machine; the features that use them complete them.
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +22,27 @@ public:
     int initializeCount = 0;
 };
 
-// The local-notification service (one channel).
+// The local-notification service (one channel). The stand-in keeps the schedule the device
+// would hold: one entry per id (a new one replaces the old), with its delivery time on the
+// device's local clock (engine::Clock ticks), written to `file` after every change and read back
+// by Load, so a later launch (or a test) sees what was scheduled.
 class NotificationManager {
 public:
     struct Scheduled {
         std::int32_t id = 0;
         std::string title;
         std::string text;
+        // Seconds from now; used when no delivery time is given.
         double fireInSeconds = 0;
+        // The delivery time as local-clock ticks; 0: now + fireInSeconds.
+        std::int64_t deliveryTicks = 0;
     };
+    // A new notification to fill in and schedule; none when the service cannot make one
+    // (`failCreate`, which tests set).
+    std::optional<Scheduled> CreateNotification();
     void Schedule(Scheduled notification);
     void Cancel(std::int32_t id);
+    const Scheduled* Find(std::int32_t id) const;
     // The app goes to the background / comes to the foreground.
     void OnBackground() { ++backgroundCount; }
     void OnForeground() { ++foregroundCount; }
@@ -41,12 +53,22 @@ public:
     // Takes every notification on display off the screen.
     void DismissAllDisplayed();
 
+    // Reads the schedule from `file`; a missing file is an empty schedule, a damaged one is
+    // logged and replaced by an empty one.
+    void Load();
+
     std::vector<Scheduled> scheduled;
+    // Where the schedule is kept; empty: in memory only.
+    std::filesystem::path file;
+    bool failCreate = false;
     std::string channelId;
     int initializeCount = 0;
     int dismissCount = 0;
     int backgroundCount = 0;
     int foregroundCount = 0;
+
+private:
+    void Store() const;
 };
 
 // The rewarded-ads service.

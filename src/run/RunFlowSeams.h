@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Service.h"
 #include "foundation/BigInteger.h"
 #include "run/KillPay.h"
 
@@ -48,6 +49,13 @@ class UseCase_UseSkill_Coin {
 public:
     virtual ~UseCase_UseSkill_Coin() = default;
     virtual int32_t skill3() const = 0;
+};
+
+// The free portal raise of the power-up flow (the automatic portal upgrade).
+class UseCase_PowerUp_Portal {
+public:
+    virtual ~UseCase_PowerUp_Portal() = default;
+    virtual void PowerUpPortal(int32_t steps) = 0;
 };
 
 // The HUD and screen pieces of the battle: effects, numbers, displays and guidance.
@@ -98,7 +106,11 @@ public:
         (void)added;
     }
     virtual void PlayStatsUIUpdate(int32_t row) { (void)row; }
-    virtual void PowerUpPortal(int32_t count) { (void)count; }
+    // The power-up flow raises the portal (when it is set up).
+    virtual void PowerUpPortal(int32_t count) {
+        if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
+            portal->PowerUpPortal(count);
+    }
     virtual void StoryPlay(const std::string& key) { (void)key; }
     virtual void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                               bool isSecret) {

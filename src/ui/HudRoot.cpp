@@ -96,6 +96,7 @@ void HudRoot::Awake() {
 
 void HudRoot::OnDestroy() {
     engine::Service<BattleHud>::Clear(this);
+    engine::Service<SkillPanel>::Clear(skillPanel);
 }
 
 void HudRoot::OnKillShown(const BigInteger& runCoin, int32_t depth) {

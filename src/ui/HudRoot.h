@@ -54,7 +54,7 @@ public:
     ICautionUI* cautionUI = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
     CurrencyUI* headerCoinUI = nullptr;
-    SkillPanel* skillPanel = nullptr;
+    HudSkillPanel* skillPanel = nullptr;
     TalkBtn* talkBtn = nullptr;
     BossHpUI* bossHpUI = nullptr;
     OverlayStackUI* overlayStackUI = nullptr;

@@ -7,6 +7,7 @@
 #include "battle/DepthChecker.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,7 +83,7 @@ const std::vector<HudLayoutRow> kLayout = {
 // clang-format on
 
 // A skill button's parts, added over each skill row.
-constexpr engine::Color kLock{0.1f, 0.1f, 0.12f, 0.6f};
+constexpr engine::Color kLock{0.1f, 0.1f, 0.12f, 0.3f};
 
 engine::RectTransform* MakeRect(const HudLayoutRow& row, engine::Transform* parent) {
     auto* go = engine::GameObject::Create(std::string(row.name), parent);
@@ -216,11 +217,11 @@ HudRoot* BuildRootUI(Main* main) {
     normal->rewardBtnUI = chests;
     normal->tarvoUIs.push_back(chests);
 
-    auto* skills = obj("Skills")->AddComponent<SkillPanel>();
+    auto* skills = obj("Skills")->AddComponent<HudSkillPanel>();
     skills->uiType = TarvoUIType::SkillButtons;
     for (int i = 0; i < 4; ++i) {
         engine::GameObject* go = obj("Skill" + std::to_string(i));
-        auto* skill = go->AddComponent<SkillBtn>();
+        auto* skill = go->AddComponent<HudSkillBtn>();
         skill->button = go->GetComponent<MyButton>();
         skill->iconImage = go->GetComponent<engine::Image>();
         auto part = [go](const char* name, engine::Vector2 size, engine::Vector2 at) {
@@ -241,6 +242,7 @@ HudRoot* BuildRootUI(Main* main) {
         skills->btns.push_back(skill);
     }
     root->skillPanel = skills;
+    engine::Service<SkillPanel>::Set(skills);
 
     auto* boss = obj("BossHp")->AddComponent<BossHpUI>();
     boss->image = image("BossHpFill");

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MainGoalTable.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/StageTable.h"
@@ -30,35 +31,35 @@ void UpperBtnUI::Setup() {
 
 // --- skill buttons ------------------------------------------------------------------------------
 
-void SkillBtn::SetListener(std::function<void()> onClick) {
+void HudSkillBtn::SetListener(std::function<void()> onClick) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(onClick));
 }
 
-void SkillBtn::SetLongTapListener(std::function<void()> onLongTap) {
+void HudSkillBtn::SetLongTapListener(std::function<void()> onLongTap) {
     if (button) button->SetLongTapAction(std::move(onLongTap));
 }
 
-void SkillBtn::SetFill(float amount) {
+void HudSkillBtn::SetFill(float amount) {
     if (gauge) gauge->SetFillAmount(std::clamp(amount, 0.0f, 1.0f));
 }
 
-void SkillBtn::UpdateLockUI() {
+void HudSkillBtn::UpdateLockUI() {
     SetFill(0);
     SetActiveIfDiffers(lockImage, true);
     SetActiveIfDiffers(timeText, false);
     SetActiveIfDiffers(moveiIconObj, false);
 }
 
-void SkillBtn::UpdateCanUseUI() {
+void HudSkillBtn::UpdateCanUseUI() {
     SetFill(0);
     SetActiveIfDiffers(lockImage, false);
     SetActiveIfDiffers(timeText, false);
     SetActiveIfDiffers(moveiIconObj, false);
 }
 
-void SkillBtn::UpdateAutoUI(bool value) {
+void HudSkillBtn::UpdateAutoUI(bool value) {
     SetActiveIfDiffers(autoObj, value);
 }
 
@@ -77,7 +78,7 @@ float Ratio(int32_t part, int32_t whole) {
 
 }  // namespace
 
-void SkillBtn::UpdateNextUse(int32_t currentTime, int32_t goalTime, bool isShowAds) {
+void HudSkillBtn::UpdateNextUse(int32_t currentTime, int32_t goalTime, bool isShowAds) {
     SetActiveIfDiffers(timeText, true);
     SetActiveIfDiffers(lockImage, false);
     const int32_t remaining = goalTime - currentTime;
@@ -89,7 +90,7 @@ void SkillBtn::UpdateNextUse(int32_t currentTime, int32_t goalTime, bool isShowA
     SetActiveIfDiffers(moveiIconObj, showVideo);
 }
 
-void SkillBtn::UpdateInUse(int32_t currentTime, int32_t endTime) {
+void HudSkillBtn::UpdateInUse(int32_t currentTime, int32_t endTime) {
     SetActiveIfDiffers(timeText, true);
     SetActiveIfDiffers(lockImage, false);
     const int32_t remaining = endTime - currentTime;
@@ -98,7 +99,15 @@ void SkillBtn::UpdateInUse(int32_t currentTime, int32_t endTime) {
     if (gauge) gauge->SetColor(inUseColor);
 }
 
-void SkillBtn::OnUpdate() {
+void HudSkillBtn::SetIcon(const std::string& icon) {
+    if (iconImage && !icon.empty())
+        if (engine::SpritePtr sprite = SpriteLoader::Load(icon)) {
+            iconImage->SetSprite(sprite);
+            iconImage->SetColor(engine::Color::white());  // the icon in its own colours
+        }
+}
+
+void HudSkillBtn::OnUpdate() {
     if (button) button->OnUpdate();
 }
 

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "actions/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
 #include "engine/Math.h"
 #include "engine/tween/Tween.h"
@@ -43,7 +45,9 @@ public:
     void Setup();
 };
 
-class SkillBtn : public engine::Behaviour {
+// A skill button of the battle HUD; the skill use cases reach it through the upgrades' button
+// contract.
+class HudSkillBtn : public engine::Behaviour, public SkillBtn {
 public:
     MyButton* button = nullptr;
     engine::Image* iconImage = nullptr;
@@ -67,7 +71,29 @@ public:
     void UpdateNextUse(int32_t currentTime, int32_t goalTime, bool isShowAds);
     void UpdateInUse(int32_t currentTime, int32_t endTime);
     // The button's per-frame step (it times long taps).
-    void OnUpdate();
+    void OnUpdate() override;
+
+    // --- the skill use cases' contract ---
+    void SetIcon(const std::string& icon) override;
+    void SetOnClick(std::function<void()> onClick) override { SetListener(std::move(onClick)); }
+    void SetOnLongTap(std::function<void()> onLongTap) override {
+        SetLongTapListener(std::move(onLongTap));
+    }
+    void SetAutoMark(bool on) override { UpdateAutoUI(on); }
+    bool isActive() const override { return gameObject()->activeSelf(); }
+    void SetActive(bool active) override { gameObject()->SetActive(active); }
+    void SetTotal(int64_t total) override { SetupTotalSecs(static_cast<int32_t>(total)); }
+    void ShowLocked() override { UpdateLockUI(); }
+    void ShowCanUse() override { UpdateCanUseUI(); }
+    void ShowUse(int64_t elapsed, int64_t total) override {
+        UpdateInUse(static_cast<int32_t>(elapsed), static_cast<int32_t>(total));
+    }
+    void ShowNextUse(int64_t elapsed, int64_t total, bool adsCooling) override {
+        UpdateNextUse(static_cast<int32_t>(elapsed), static_cast<int32_t>(total), adsCooling);
+    }
+    void SetInteractable(bool on) override {
+        if (button) button->SetInteractable(on);
+    }
 
 private:
     void SetFill(float amount);
@@ -76,7 +102,7 @@ private:
 class UpperUI : public TarvoUIGroup {
 public:
     FastBtn* fastBtn = nullptr;
-    SkillBtn* sortieBtn = nullptr;
+    HudSkillBtn* sortieBtn = nullptr;
 };
 
 class RewardBtnUI : public TarvoUIBase {
@@ -93,9 +119,15 @@ public:
     void UpdateAll();
 };
 
-class SkillPanel : public TarvoUIBase {
+class HudSkillPanel : public TarvoUIBase, public SkillPanel {
 public:
-    std::vector<SkillBtn*> btns;  // in skill-table order
+    std::vector<HudSkillBtn*> btns;  // in skill-table order
+    HudSkillBtn* sortie = nullptr;
+
+    SkillBtn* btn(int32_t index) override {
+        return index >= 0 && static_cast<std::size_t>(index) < btns.size() ? btns[index] : nullptr;
+    }
+    SkillBtn* sortieBtn() override { return sortie; }
 };
 
 class MainGoalUI : public TarvoUIBase {

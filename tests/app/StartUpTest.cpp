@@ -68,6 +68,15 @@ struct FakeMode : solvane::IGameMode {
     solvane::BigInteger CalcPlayerParam(const solvane::BigInteger& val, int32_t) const override {
         return val;
     }
+    // The skills' values and the return bonus's quest coins come through the mode at every
+    // mode start.
+    solvane::BigInteger CalcPowerUpValue(int32_t first, int32_t, int32_t,
+                                         solvane::PowerUpType) const override {
+        return solvane::BigInteger(first);
+    }
+    solvane::BigInteger CalcQuestReward(double base, double, int32_t) const override {
+        return solvane::BigInteger(base);
+    }
     solvane::OnePlayData* one() const override { return run.get(); }
     bool CheckValidation() override { return valid; }
     bool OnDataLoad(solvane::Main*, bool) override {

@@ -165,7 +165,7 @@ class SkillBtnTest : public SavedHudTest {
 protected:
     void SetUp() override {
         SavedHudTest::SetUp();
-        btn_ = Make<SkillBtn>("skill");
+        btn_ = Make<HudSkillBtn>("skill");
         btn_->timeText = MakeText("time", btn_);
         btn_->gauge = Make<engine::Image>("gauge", btn_);
         btn_->lockImage = Make<engine::Image>("lock", btn_);
@@ -173,7 +173,7 @@ protected:
         btn_->SetupTotalSecs(60000);
     }
     bool VideoShown() const { return btn_->moveiIconObj->activeSelf(); }
-    SkillBtn* btn_ = nullptr;
+    HudSkillBtn* btn_ = nullptr;
 };
 
 TEST_F(SkillBtnTest, TheWaitCountsDownToAnEmptyGauge) {
@@ -202,7 +202,7 @@ TEST_F(SkillBtnTest, AnAdSkipShowsTheVideoMarkOnlyWithAMagicKey) {
 }
 
 TEST_F(HudTest, AZeroLengthGaugeFillsNothing) {
-    auto* btn = Make<SkillBtn>("skill");
+    auto* btn = Make<HudSkillBtn>("skill");
     btn->gauge = Make<engine::Image>("gauge", btn);
     btn->UpdateNextUse(0, 5000, false);
     EXPECT_FLOAT_EQ(btn->gauge->fillAmount(), 0);

@@ -1,5 +1,7 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include <functional>
+
 #include "engine/Task.h"
 
 #include "server/TitleData.h"
@@ -7,6 +9,7 @@
 namespace solvane {
 
 class Main;
+class ShopMaster;
 
 class UseCase_Purchase {
 public:
@@ -18,6 +21,11 @@ public:
     void OnServerTitleDataReceived(const TitleDataEntry<ServerShopData>& /*entry*/,
                                    const TitleDataEntry<ServerSeasonalShopData>& /*entry*/) {}
     void ChooseLimitedPack() {}
+    // Buys the shop entry and then calls back with whether it was granted (stand-in: never).
+    void OnPurchaseClickedWithCallback(const ShopMaster* /*shop*/,
+                                       std::function<void(bool)> callback) {
+        if (callback) callback(false);
+    }
     Main* main = nullptr;
 };
 

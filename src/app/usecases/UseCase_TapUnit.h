@@ -10,6 +10,8 @@ public:
     void Setup(Main* mainRoot) { main = mainRoot; }
     void SetupNewMode(World* /*world*/) {}
     void Reload() {}
+    // The tap attack after a tap power-up.
+    void UpdateTapParam() {}
     void OnUpdate() {}
 
     Main* main = nullptr;

@@ -12,6 +12,7 @@ public:
 
     void SetupCurrentMode(World* /*world*/) {}
     void Reload() {}
+    void OnCoinChanged() {}
     void SetIconBadges() {}
     Main* main = nullptr;
 };

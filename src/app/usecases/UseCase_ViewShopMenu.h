@@ -12,6 +12,7 @@ public:
     void OnUpdate() {}
     void OnLowUpdate() {}
     void UpdateAdsRowUI() {}
+    void OnSkillCoolTimeChanged() {}
     void UpdateShowHeldRowUI(int /*rewardId*/) {}
 
     void OnItemOrCurrencyChanged(int /*shopId*/) {}

@@ -52,6 +52,7 @@ namespace solvane {
     X(RareSolderUp, 410) X(SuperRareSolderUp, 413) X(PlayerRareSolderUp, 907)                    \
     X(PlayerSuperRareSolderUp, 908)                                                              \
     X(MonsterCoinUp3, 304) X(MonsterCoinUp10, 305)                                                 \
+    X(QuestCoinUp2, 306) X(LogoutCoinUp, 502) X(AutoSkill, 708)                                    \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)

@@ -1,0 +1,55 @@
+#pragma once
+// What the idle upgrades read around them: the saved records (none before the save manager has
+// made them), the frame's time in whole milliseconds, texts, toasts and sounds.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "actions/UpgradeScreens.h"
+#include "app/Main.h"
+#include "app/UseCases.h"
+#include "battle/GameTime.h"
+#include "engine/Time.h"
+#include "foundation/FloatToInt.h"
+#include "foundation/Mgr.h"
+#include "presentation/AudioManager.h"
+#include "save/ElapsedTime.h"
+#include "save/SaveManager.h"
+
+namespace solvane {
+
+template <class T>
+T* SavedRecordOrNull(SaveRecordSlot slot) {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!save || !save->HasRecord(slot)) return nullptr;
+    return &save->Get<T>(slot);
+}
+
+// The frame's scaled time and the battle clock's unscaled time (capped at a second), in whole
+// milliseconds.
+inline int64_t ScaledDeltaMillisecs() {
+    return TruncateToLong(static_cast<double>(engine::Time::deltaTime() * 1000.0f));
+}
+inline int64_t UnscaledDeltaMillisecs() {
+    return TruncateToLong(static_cast<double>(GameTime::unscaledDeltaTime() * 1000.0f));
+}
+
+// Cancels a flow's waits once the use-case registry (and with it the flow's owner) goes.
+inline engine::CancellationToken UseCasesToken(Main* main) {
+    // A registry outside a scene (tests) has nothing to cancel with.
+    if (main && main->useCase && main->useCase->gameObject())
+        return main->useCase->GetCancellationTokenOnDestroy();
+    return {};
+}
+
+inline void ShowToast(const std::string& message, float seconds = 2.0f) {
+    if (auto* toasts = UpgradeScreen<UpgradeToasts>()) toasts->Show(message, seconds);
+}
+inline void ShowMiddleToast(const std::string& message, float seconds = 2.0f) {
+    if (auto* toasts = UpgradeScreen<UpgradeToasts>()) toasts->ShowMiddle(message, seconds);
+}
+inline void PlaySE(std::string_view key) {
+    if (AudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
+}
+
+}  // namespace solvane
