@@ -123,3 +123,12 @@ add_test(NAME solvane_return_bonus_two_launches
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_return_bonus.cmake)
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
+
+# The boss-defeat flow in the whole program, on a data copy whose hero can fight through the first
+# stage alone: the first boss falls, the stored depth passes it and stops before the next living
+# boss, and the same seed gives the same figures twice.
+add_test(NAME solvane_headless_boss_defeat
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss
+          "-DKNOWN_ERROR=ModeType に対応する BgManager が存在しない"
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_boss.cmake)

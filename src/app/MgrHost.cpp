@@ -57,6 +57,7 @@ void MgrHost::CreateManagers() {
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
     m.notification.file = engine::Application::persistentDataPath() / "notifications.json";
     m.notification.Load();
+    m.attribution.analytics = &m.analytics;
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);

@@ -204,9 +204,9 @@ const IParams& World::YouParams() const {
     return *you_->param;
 }
 
-Fighter* World::FindAreaBoss(int /*areaIndex*/) const {
-    // The dungeon's areas answer once the world holds them.
-    return nullptr;
+Fighter* World::FindAreaBoss(int areaIndex) const {
+    DungeonArea* area = dungeon ? dungeon->Find(areaIndex) : nullptr;
+    return area ? area->assignedBoss : nullptr;
 }
 
 engine::AudioMixerSnapshot* World::GetAudioMixerSnapShot() const {

@@ -73,6 +73,10 @@ public:
 class LimitedStageBossMaster : public StageBossMaster {
 public:
     bool IsLimited() const override { return true; }
+
+    int32_t dungeonId = 0;
+    // The chance of appearing, 0..1.
+    float appearanceRate = 0;
 };
 
 // One stage: depths `first` (included) to `end` (excluded).

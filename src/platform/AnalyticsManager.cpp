@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Log.h"
 
@@ -36,6 +37,14 @@ void AnalyticsManager::LogEvent(const std::string& name,
     nlohmann::json params = nlohmann::json::object();
     for (const auto& [k, v] : parameters) params[k] = v;
     Append({"event", name, params.dump()});
+}
+
+void AnalyticsManager::LogReachDepthEvent(std::int64_t km) {
+    LogEvent("reach_depth", {{"km", std::to_string(km)}});
+}
+
+void AnalyticsManager::LogAttributionEvent(const std::string& eventToken) {
+    Append({"attribution", eventToken, ""});
 }
 
 void AnalyticsManager::ReceiveDeepLink(const std::string& link) {

@@ -36,6 +36,10 @@ public:
                            bool shouldShowDebugLog = false);
     // A named event with its parameters.
     void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+    // "reach_depth" with "km": sent after each story boss defeat, whatever the state.
+    void LogReachDepthEvent(std::int64_t km);
+    // An attribution event by its token (the attribution stand-in writes here).
+    void LogAttributionEvent(const std::string& eventToken);
     // A deep link arriving (the platform's hook; tests).
     void ReceiveDeepLink(const std::string& link);
 

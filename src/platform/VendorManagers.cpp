@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/JsonDepth.h"
 #include "engine/Log.h"
+#include "platform/AnalyticsManager.h"
 
 namespace platform {
 
@@ -118,6 +119,11 @@ void AttributionManager::Connect(bool forceSandbox) {
 void AttributionManager::RequestTrackingAuthorization() {
     ++trackingRequests;
     engine::Log::Info("attribution: tracking authorization requested");
+}
+
+void AttributionManager::FireEvent(const std::string& eventToken) {
+    firedEvents.push_back(eventToken);
+    if (analytics) analytics->LogAttributionEvent(eventToken);
 }
 
 void GameServicesManager::SignIn() {

@@ -82,9 +82,20 @@ public:
     RewardAdUnit generalRewardAdUnit;
 };
 
-// The attribution service.
+class AnalyticsManager;
+
+// The attribution service. Its events go to the analytics stand-in's file when one is given.
 class AttributionManager {
 public:
+    // The event tokens of the depth milestones (settings of the build).
+    static constexpr const char* EventToken_depth_300 = "dp300m";
+    static constexpr const char* EventToken_depth_600 = "dp600m";
+
+    // Sends one event by its token.
+    void FireEvent(const std::string& eventToken);
+    std::vector<std::string> firedEvents;
+    AnalyticsManager* analytics = nullptr;
+
     // Starts the service with the app token (the token itself is never logged).
     void Connect(bool forceSandbox);
     void RequestTrackingAuthorization();

@@ -2,33 +2,48 @@
 #include "app/usecases/UseCase_Battle.h"
 
 #include "app/Main.h"
+#include "app/UseCases.h"
+#include "app/usecases/UseCase_BattleSecretBoss.h"
+#include "app/usecases/UseCase_ProgressDepth.h"
 #include "battle/BattleLogic.h"
+#include "battle/CharaViews.h"
+#include "battle/DepthChecker.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/IParams.h"
+#include "battle/IVisualParams.h"
 #include "battle/MonsterParams.h"
+#include "battle/PlayerPools.h"
+#include "battle/UniquePlayerFighter.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
+#include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
 #include "growth/AbilityManager.h"
 #include "growth/LevelLogic.h"
 #include "masterdata/ChestSampleTable.h"
+#include "masterdata/MainGoalTable.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/StageTable.h"
 #include "modes/IGameMode.h"
+#include "platform/AnalyticsManager.h"
+#include "platform/VendorManagers.h"
 #include "run/KillPay.h"
 #include "run/RunFlowSeams.h"
 #include "save/BookData.h"
+#include "save/CachedData.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "save/SoldierData.h"
+#include "save/UniqueSoldierData.h"
+#include "save/UniqueSoldierIndexData.h"
 
 namespace solvane {
 
@@ -87,10 +102,46 @@ void UseCase_Battle::Teardown() {
     isSetup = false;
 }
 
+namespace {
+
+// A unique soldier's lifetime battle records (none when its record cannot be loaded).
+UniqueAnalyticsData* UniqueRecords(const UniquePlayerFighter& fighter) {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!save) return nullptr;
+    auto* index = dynamic_cast<UniqueSoldierIndexData*>(save->Find(SaveDataType::UniqueIndex));
+    UniqueSoldierData* data = nullptr;
+    if (!index || !index->TryLoadSoldierData(fighter.UniqueId(), data) || !data) return nullptr;
+    return &data->analyticsData;
+}
+
+AttackType AttackTypeOf(const Fighter& fighter) {
+    const IVisualParams* visual = fighter.visualParams();
+    return visual ? visual->attackType() : AttackType::Damage;
+}
+
+}  // namespace
+
 void UseCase_Battle::OnFighterSecUpdate(Fighter& fighter) {
-    // The catch-up warp needs the depth checker's leader and the soldiers' views; it comes with
-    // the lane's soldier views.
-    (void)fighter;
+    if (!fighter.IsPlayer()) return;
+    DepthChecker* checker = main ? main->depthChecker : nullptr;
+    if (fighter.currentState() == CharaViewState::Walk && checker &&
+        checker->hasCurrentMaxPlayer() && fighter.param) {
+        const Fighter& leader = checker->currentMaxPlayer->fighter();
+        const float d = fighter.Direction();
+        // A soldier left a whole attack radius behind the leader may catch up at once.
+        if (fighter.x < leader.x && leader.x * d >= fighter.attackRadius() + fighter.x * d &&
+            Utils::BinaryChoose100A(fighter.param->warpProp())) {
+            fighter.Warp(leader.x - fighter.param->atkRange());
+            if (auto* hud = Seam<BattleHud>()) hud->PlayWarp(fighter);
+        }
+    }
+    auto* unique = dynamic_cast<UniquePlayerFighter*>(&fighter);
+    if (unique && (fighter.currentState() == CharaViewState::Walk ||
+                   fighter.currentState() == CharaViewState::Escape))
+        if (UniqueAnalyticsData* records = UniqueRecords(*unique))
+            records->UpdateUniqueAnalytics(
+                UniqueSoldierRecordType::MoveDistance,
+                BigInteger(static_cast<double>(unique->totalWalkDistance)));
 }
 
 void UseCase_Battle::OnFighterAttack(Fighter& attacker, Fighter& defender,
@@ -100,6 +151,24 @@ void UseCase_Battle::OnFighterAttack(Fighter& attacker, Fighter& defender,
     if (!one) return;
     CharaData& chara = one->chara;
     if (attacker.IsPlayer() && attacker.masterIndex != -1) {
+        if (auto* unique = dynamic_cast<UniquePlayerFighter*>(&attacker)) {
+            const int32_t f = unique->formedIndex;
+            At(chara.uniqueCharaDamages, f) += damage;
+            UniqueAnalyticsData* records = UniqueRecords(*unique);
+            if (defender.isDead()) {
+                if (records)
+                    records->IncrementUniqueAnalytics(UniqueSoldierRecordType::MonsterKill,
+                                                      BigInteger(1));
+                At(chara.uniqueCharaKills, f) += 1;
+            }
+            const AttackType kind = AttackTypeOf(attacker);
+            if (records && kind != AttackType::Heal && kind != AttackType::BuffAtkSpdUp)
+                records->IncrementUniqueAnalytics(defender.IsBoss()
+                                                      ? UniqueSoldierRecordType::BossDamage
+                                                      : UniqueSoldierRecordType::Damage,
+                                                  damage);
+            return;
+        }
         const int32_t i = attacker.masterIndex;
         At(chara.charaDamages, i) += damage;
         if (defender.isDead()) At(chara.charaKills, i) += 1;
@@ -107,8 +176,15 @@ void UseCase_Battle::OnFighterAttack(Fighter& attacker, Fighter& defender,
         return;
     }
     if (!attacker.isMonster()) return;
-    if (defender.IsPlayer() && defender.masterIndex != -1)
-        At(chara.charaAttacked, defender.masterIndex) += 1;
+    if (defender.IsPlayer() && defender.masterIndex != -1) {
+        if (auto* unique = dynamic_cast<UniquePlayerFighter*>(&defender)) {
+            if (UniqueAnalyticsData* records = UniqueRecords(*unique))
+                records->IncrementUniqueAnalytics(UniqueSoldierRecordType::TakenDamage, damage);
+            At(chara.uniqueCharaAttacked, unique->formedIndex) += 1;
+        } else {
+            At(chara.charaAttacked, defender.masterIndex) += 1;
+        }
+    }
     if (cachedTapMonsterFlag) return;
     auto* play = SavedRecord<PlayData>(SaveDataType::Play);
     if (!play) return;
@@ -251,7 +327,7 @@ void UseCase_Battle::OnMonsterDefeat(Fighter& fighter) {
     }
 
     if (monster->isBoss) {
-        if (auto* flow = Seam<BossDefeatFlow>()) flow->OnNextStoryBossDefeatAsync(*monster);
+        OnNextStoryBossDefeatAsync(*monster).Forget();
         if (KillPayCalc::TakeBossBackupTurn(SessionData::Current(),
                                             engine::Time::realtimeSinceStartup()))
             if (auto* backup = Seam<UseCase_BackupAndRestore_Backup>()) backup->BackupAsync(false);
@@ -355,9 +431,161 @@ void UseCase_Battle::CheckLoneVictory(const StageMaster& stage, PlayData& play) 
 }
 
 void UseCase_Battle::OnSummon(Fighter& summoner) {
-    // Summoned soldiers join the soldier pool with the lane's soldier views; until then a summon
-    // changes nothing in the run's records.
-    (void)summoner;
+    if (!summoner.param || summoner.param->summonIndex() == -1) return;
+    const int32_t kind = summoner.param->summonIndex();
+    World* world = main ? main->world : nullptr;
+    const PlayerParamMaster* row = KindRow(kind);
+    if (!summoner.isMonster() && world && world->playerPool && row) {
+        const auto elite =
+            static_cast<FighterVariationType>(static_cast<int32_t>(summoner.variationType) &
+                                              static_cast<int32_t>(FighterVariationType::Elite));
+        const auto variation = static_cast<FighterVariationType>(
+            static_cast<int32_t>(PlayerPool::ChooseVariation(*row)) | static_cast<int32_t>(elite));
+        world->playerPool->AddPlayer(kind, summoner.x + 0.1f, &summoner, variation, false);
+    }
+    if (auto* hud = Seam<BattleHud>()) hud->PlaySummonSound(summoner);
+}
+
+namespace {
+
+// What the flow keeps of the boss, read at the kill (the fighter goes back to its pool).
+struct DefeatedBoss {
+    int32_t areaIndex = -1;
+    int32_t monsterIndex = -1;
+};
+
+// The stage-display lock and the world lock of the staged path, released however it ends.
+struct StagedLocks {
+    StagedLocks(World* w, BossDefeatParts* p) : world(w), parts(p) {
+        if (parts) parts->LockStageDisp(true);
+        if (world) id = world->Lock();
+    }
+    ~StagedLocks() { Release(); }
+    StagedLocks(const StagedLocks&) = delete;
+    StagedLocks& operator=(const StagedLocks&) = delete;
+    void Release() {
+        if (released) return;
+        released = true;
+        if (world) world->Unlock(id);
+        if (parts) parts->LockStageDisp(false);
+    }
+    World* world;
+    BossDefeatParts* parts;
+    int id = -1;
+    bool released = false;
+};
+
+void SaveRecord(SaveDataType type) {
+    if (SaveManager* save = Mgr::SaveOrNull()) save->SaveIfCan(type, false);
+}
+
+}  // namespace
+
+bool UseCase_Battle::CheckBoss(MonsterFighter& monster) {
+    if (!monster.isBoss) return false;
+    OnNextStoryBossDefeatAsync(monster).Forget();
+    return true;
+}
+
+void UseCase_Battle::SaveDefeatBossIndex(int32_t stageBossIndex) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one) return;
+    one->dungeon.defeatBossIndex = stageBossIndex;
+    one->dungeon.secretBossIndex = -1;
+    SaveRecord(SaveDataType::One);
+    mode->SetFirstDefeat(stageBossIndex);
+}
+
+void UseCase_Battle::LogBossDefeatEvent(int32_t nextMainGoalIndex) {
+    if (auto* analytics = Mgr::AnalyticsOrNull())
+        analytics->LogReachDepthEvent(static_cast<int64_t>(nextMainGoalIndex) * 30);
+    AttributionManager* attribution = Mgr::AttributionOrNull();
+    if (!attribution) return;
+    if (nextMainGoalIndex == 20) attribution->FireEvent(AttributionManager::EventToken_depth_600);
+    if (nextMainGoalIndex == 10) attribution->FireEvent(AttributionManager::EventToken_depth_300);
+}
+
+engine::Task<> UseCase_Battle::OnNextStoryBossDefeatAsync(MonsterFighter& boss) {
+    IGameMode* mode = currentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one) co_return;
+    DefeatedBoss defeated;
+    defeated.areaIndex = boss.currentAreaIndex;
+    defeated.monsterIndex = boss.param ? boss.param->masterIndex() : -1;
+
+    PlayData* play = SavedRecord<PlayData>(SaveDataType::Play);
+    const MainGoalMaster* goal = play ? play->GetCurrentGoal(*mode) : nullptr;
+    const bool isMainGoal =
+        goal && goal->areaIndex() == defeated.areaIndex && goal->routeType == mode->routeType();
+    const StageTable* stages = mode->stageTable();
+    const StageMaster* stage = stages
+                                   ? stages->Get(defeated.areaIndex * SolvaneConst::AreaWidthInt /
+                                                 SolvaneConst::BossWidthInt)
+                                   : nullptr;
+    if (!stage && boss.area) stage = boss.area->stage;
+    if (!stage) co_return;
+    const int32_t stageBossIndex = stage->bossIndex;
+    BossDefeatParts* parts = Seam<BossDefeatParts>();
+
+    if (play && play->inTimeAttackMode && mode->maxDepth() == stage->end) {
+        if (main && main->useCase)
+            main->useCase->progressDepth.OnDepthUpdated(mode->maxDepth(), false);
+        if (parts) co_await parts->EndTimeAttackAsync();
+    }
+
+    const std::string storyKey = parts ? parts->ChooseBossDefeatStory(stageBossIndex) : "";
+    const bool hasStory = !storyKey.empty();
+    World* world = main ? main->world : nullptr;
+
+    auto quietPath = [&] {
+        SaveDefeatBossIndex(stageBossIndex);
+        mode->CheckCameraMax();
+        SaveRecord(SaveDataType::Book);
+        if (parts) parts->BgmFollowCamera();
+    };
+    if (one->dungeon.inSecretBattle) {
+        if (main && main->useCase) co_await main->useCase->secretBoss.FinishAsync(true);
+        quietPath();
+        co_return;
+    }
+    if (!isMainGoal && !hasStory) {
+        quietPath();
+        co_return;
+    }
+
+    StagedLocks locks(world, parts);
+    auto* cached = SavedRecord<CachedData>(SaveDataType::Cached);
+    if (hasStory && cached) {
+        cached->playingStoryKey = storyKey;
+        SaveRecord(SaveDataType::Cached);
+    }
+    SaveDefeatBossIndex(stageBossIndex);
+    SaveRecord(SaveDataType::Book);
+    // A story alone can lead here with no goal left: the boss's own area stands for it then.
+    const MainGoalMaster* current = play ? play->GetCurrentGoal(*mode) : nullptr;
+    const int32_t a = current ? current->areaIndex() : defeated.areaIndex;
+    const int32_t eventIndex = SessionData::Current().currentEventIndex;
+    if (isMainGoal && play) {
+        play->IncrementMainGoal(eventIndex);
+        SaveRecord(SaveDataType::Play);
+    }
+    mode->CheckCameraMax();
+    if (parts) {
+        co_await parts->ShowWinAsync(defeated.monsterIndex, SolvaneConst::AreaWidthInt * (a + 1),
+                                     false);
+        parts->StartBgmPlayer1(3.0f);
+    }
+    if (hasStory) {
+        if (parts) co_await parts->PlayStoryAsync(storyKey);
+        if (cached) {
+            cached->playingStoryKey.clear();
+            SaveRecord(SaveDataType::Cached);
+        }
+    }
+    if (parts) parts->CheckNewGoal(*mode);
+    locks.Release();
+    LogBossDefeatEvent(play ? play->GetCurrentMainGoalIndex(eventIndex) : 0);
 }
 
 }  // namespace solvane

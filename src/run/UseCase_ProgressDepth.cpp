@@ -6,6 +6,7 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "battle/DepthChecker.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
@@ -125,11 +126,32 @@ bool UseCase_ProgressDepth::TryCheckBossHp(const StageBossMaster*& stageBoss) {
                                              static_cast<bool>(dungeon.isLimitedSecretBattle))
                            : nullptr;
         if (!stageBoss) stageBoss = area->stageBossMaster;
-        if (dungeon.inSecretBattle && stageBoss && !stageBoss->isSecret && boss->param)
-            dungeon.currentBossHp = boss->param->maxHp();
+        if (stageBoss && stageBoss->isSecret && secret) {
+            secret->ResumeSecretBoss();
+        } else if (dungeon.inSecretBattle) {
+            // The stored fight is over (a limited boss is not kept over a restart): the regular
+            // boss stands again with full hit points.
+            if (secret) secret->ExitSecretBattle();
+            if (boss->param) dungeon.currentBossHp = boss->param->maxHp();
+        }
     } else {
         dungeon.currentBossHpIndex = b;
-        stageBoss = area->stageBossMaster;
+        const OneLimitedSecretBossTitleData* limitedRow = nullptr;
+        if (secret && area->stage) {
+            const auto chosen = secret->ChooseSecretBoss(*area->stage);
+            stageBoss = chosen.first;
+            limitedRow = chosen.second;
+        }
+        if (!stageBoss) stageBoss = area->stageBossMaster;
+        if (stageBoss && stageBoss->isSecret && secret) {
+            if (MonsterFighter* replaced = area->InstantiateAndReplaceBoss(*stageBoss))
+                boss = replaced;
+            secret->StartSecretBoss(*stageBoss, limitedRow);
+        }
+        if (!boss) {
+            HideBar();
+            return false;
+        }
         if (boss->param) dungeon.currentBossHp = boss->param->maxHp();
         dungeon.currentBossX = -1.0f;
         if (SaveManager* save = Mgr::SaveOrNull()) save->SaveIfCan(SaveDataType::One, false);
@@ -143,6 +165,10 @@ bool UseCase_ProgressDepth::TryCheckBossHp(const StageBossMaster*& stageBoss) {
                             stageBoss && stageBoss->isSecret);
     if (mode->IsBossComing()) boss->SetStrategy(FighterStrategy::Normal);
     return true;
+}
+
+void UseCase_ProgressDepth::SetBossBgm(const StageBossMaster& stageBoss) {
+    if (auto* parts = Parts()) parts->SetBossBgm(stageBoss.bossBgmKey);
 }
 
 void UseCase_ProgressDepth::OnBossAlertShownAsync() {

@@ -6,9 +6,12 @@
 #include "app/Main.h"
 #include "app/usecases/UseCase_Battle.h"
 #include "battle/BattleLogic.h"
+#include "battle/CharaViews.h"
+#include "battle/DepthChecker.h"
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
 #include "battle/MonsterParams.h"
+#include "battle/Params.h"
 #include "battle/World.h"
 #include "engine/Service.h"
 #include "masterdata/MonsterParamTable.h"
@@ -121,6 +124,62 @@ TEST_F(KillTest, HitsCountPerSoldierKindAndTheHerosBossHit) {
     BattleLogic::onFighterAttack().Invoke(hero, monster_, BigInteger(5));
     EXPECT_TRUE(run->chara.isYouBossAttack);
     EXPECT_EQ(run->chara.charaDamages.at(static_cast<size_t>(hero.masterIndex)).Value(), 10.0);
+}
+
+struct WarpHud : BattleHud {
+    void PlayWarp(Fighter&) override { ++warps; }
+    int warps = 0;
+};
+
+TEST(UseCaseBattleTest, ASoldierFarBehindTheLeaderCatchesUpByItsWarpChance) {
+    World world;
+    Main main;
+    main.world = &world;
+    DepthChecker checker;
+    main.depthChecker = &checker;
+    UseCase_Battle battle;
+    battle.main = &main;
+    WarpHud hud;
+    engine::ScopedService<BattleHud> slot(&hud);
+
+    Params params;
+    params.SetAtkRange(1.0f);
+    params.SetMaxHp(BigInteger(10));
+    PlayerView leaderView;
+    leaderView.Setup(nullptr);
+    Fighter& leader = leaderView.fighterRef();
+    leader.type = FighterType::Soldier;
+    leader.param = &params;
+    leader.hp = BigInteger(10);
+    leader.x = 12.0f;
+    checker.currentMaxPlayer = &leaderView;
+
+    ConsoleBattleView view;
+    PlayerFighter soldier(&view);
+    soldier.type = FighterType::Soldier;
+    soldier.param = &params;
+    soldier.SetCurrentState(CharaViewState::Walk);
+    struct Case {
+        float warpProp, x;
+        bool warps;
+    };
+    const Case cases[] = {
+        {0.0f, 5.0f, false},     // no chance
+        {100.0f, 11.5f, false},  // within an attack radius of the leader
+        {100.0f, 5.0f, true},    // far behind: to one attack range before the leader
+    };
+    for (const Case& c : cases) {
+        params.SetWarpProp(c.warpProp);
+        soldier.x = c.x;
+        hud.warps = 0;
+        battle.OnFighterSecUpdate(soldier);
+        EXPECT_EQ(hud.warps, c.warps ? 1 : 0) << c.warpProp << " at " << c.x;
+        EXPECT_FLOAT_EQ(soldier.x, c.warps ? 11.0f : c.x) << c.warpProp << " at " << c.x;
+    }
+    soldier.SetCurrentState(CharaViewState::Idle);
+    soldier.x = 5.0f;
+    battle.OnFighterSecUpdate(soldier);
+    EXPECT_FLOAT_EQ(soldier.x, 5.0f) << "only a walking soldier warps";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // hero's death, catch-up warps and summons. The handlers live with the run flow (src/run).
 #include <cstdint>
 
+#include "engine/Task.h"
+
 namespace solvane {
 
 class Main;
@@ -49,6 +51,17 @@ public:
     LoneVictory CheckOnlyMission(const StageMaster& stage, PlayData& play);
     // Both checks and their records, saved, and the toast of the victory found.
     void CheckLoneVictory(const StageMaster& stage, PlayData& play);
+
+    // After a boss kill: the stored defeat, the main goal, the end of a time attack or of a
+    // secret fight, the win screen, the boss-defeat story and the analytics. Started without
+    // waiting; what it needs of the boss is read before its first wait (the fighter goes back to
+    // its pool).
+    engine::Task<> OnNextStoryBossDefeatAsync(MonsterFighter& boss);
+    // The stage boss of that index counts as defeated in the run and on the mode's route.
+    void SaveDefeatBossIndex(int32_t stageBossIndex);
+    void LogBossDefeatEvent(int32_t nextMainGoalIndex);
+    // Starts the boss-defeat flow for a boss; false for any other monster.
+    bool CheckBoss(MonsterFighter& monster);
 
     // The run being played (none before a mode is set up).
     IGameMode* currentMode() const;

@@ -18,6 +18,8 @@ public:
     // Prepares the fight with the current boss when the stored depth is near it; the boss row is
     // null when it is not.
     bool TryCheckBossHp(const StageBossMaster*& stageBoss);
+    // The boss music of a run that starts in a boss fight.
+    void SetBossBgm(const StageBossMaster& stageBoss);
     // The boss alert: boss bar, boss music, the boss story and the caution banner.
     void OnBossAlertShownAsync();
 

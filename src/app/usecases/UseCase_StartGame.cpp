@@ -276,6 +276,10 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
 
 engine::Task<> UseCase_StartGame::StartGameAsync() {
     UseCases& u = *main->useCase;
+    // A stored run that stands in a boss fight (a secret fight resumes with its clock).
+    const StageBossMaster* stageBoss = nullptr;
+    if (u.progressDepth.TryCheckBossHp(stageBoss) && stageBoss)
+        u.progressDepth.SetBossBgm(*stageBoss);
     u.login.LoginAsync(false).Forget();
     SetMixerLevels();
     co_await engine::Tasks::Delay(1, engine::DelayType::Scaled, DestroyToken(main));

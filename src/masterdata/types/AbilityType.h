@@ -53,6 +53,8 @@ namespace solvane {
     X(PlayerSuperRareSolderUp, 908)                                                              \
     X(MonsterCoinUp3, 304) X(MonsterCoinUp10, 305)                                                 \
     X(QuestCoinUp2, 306) X(LogoutCoinUp, 502) X(AutoSkill, 708)                                    \
+    X(SecretBossUp1, 1200) X(SecretBossUp2, 1201) X(SecretBossUp3, 1202)                           \
+    X(ExtendSecretBossTime, 1203) X(SecretBossUpUnique, 1204)                                      \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)
