@@ -169,6 +169,17 @@ add_test(NAME solvane_run_end_scripted
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_end
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
+# The first playable run in the window: a minute of a normal run on the offscreen driver, its
+# last frame checked for the HUD's panels (tests/fixtures/solvane_screenshot_run.cmake).
+if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
+  add_test(NAME solvane_window_run_screenshot
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_run
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
+  set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
+endif()
+
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
 # paid for the time away with the capped-bonus notice rescheduled; twice, with the same figures.
 add_test(NAME solvane_return_bonus_two_launches

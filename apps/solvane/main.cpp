@@ -43,6 +43,7 @@
 #include "modes/IGameMode.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/FighterViews.h"
+#include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
@@ -50,6 +51,8 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "ui/HudActions.h"
+#include "ui/HudRoot.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ void RegisterScenes() {
     solvane::DungeonModeFactory::Register();
     solvane::RegisterBackgroundSets();
     solvane::FighterFigureFactory::Register();
+    solvane::HudHpViewSource::Register();
     solvane::RegisterGameScenes();
     // The main scene with the battle place's effects and damage numbers.
     engine::SceneManager::RegisterScene("Main", [] {
@@ -71,6 +75,7 @@ void RegisterScenes() {
 void RegisterActionVerbs(solvane::ActionVerbs& verbs) {
     solvane::RegisterRunEndActions(verbs);
     solvane::RegisterEventActions(verbs);
+    solvane::RegisterHudActions(verbs);
     solvane::RegisterUpgradeActions(verbs);
     solvane::RegisterPlayerActions(verbs);
 }
@@ -140,10 +145,21 @@ private:
 };
 
 // Counts the boss alerts (the boss bar shown as a boss draws near).
+// Counts the boss alerts and shows the HUD's boss bar when the scene has one.
 struct AlertCounter : solvane::DepthProgressParts {
-    void BossHpUIShow(int32_t, const solvane::BigInteger&, const solvane::BigInteger&,
-                      bool) override {
+    void BossHpUIShow(int32_t bossIndex, const solvane::BigInteger& hp,
+                      const solvane::BigInteger& maxHp, bool isSecret) override {
         ++alerts;
+        if (solvane::BossHpUI* bar = BossBar()) {
+            bar->Setup(bossIndex, std::string(), hp, maxHp, isSecret);
+            bar->Show();
+        }
+    }
+    void BossHpUIHide() override {
+        if (solvane::BossHpUI* bar = BossBar()) bar->Hide();
+    }
+    static solvane::BossHpUI* BossBar() {
+        return solvane::HudRoot::Exists() ? solvane::HudRoot::Instance()->bossHpUI : nullptr;
     }
     long alerts = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "ui/HudScene.h"
 
 namespace solvane {
 
@@ -34,6 +35,8 @@ protected:
 //   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
+//   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table)
+//   StageChecker   the stage music along the lane
 void BuildMainScene() {
     if (!MgrHost::Exists()) {
         auto* mgr = engine::GameObject::Create("Mgr")->AddComponent<MgrHost>();
@@ -52,6 +55,7 @@ void BuildMainScene() {
     main->depthChecker->progress = &main->useCase->progressDepth;
     main->useCase->handleFatalError.BootFailureCanvasObj =
         engine::Templates::Find(BootFailureWindow::kTemplateKey);
+    BuildRootUI(main);
 }
 
 void RegisterGameScenes() {

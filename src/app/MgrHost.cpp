@@ -90,8 +90,9 @@ void MgrHost::CreateManagers() {
     // The texts: every table of the localization folder, on a child object of the registry.
     auto* localObject = engine::GameObject::Create("LocalizationManager", transform());
     auto* local = localObject->AddComponent<LocalizationManager>();
-    for (const char* table : {"localization/Common", "localization/Master",
-                              "localization/UniqueSoldier", "localization/Upgrades"})
+    for (const char* table :
+         {"localization/Common", "localization/Master", "localization/UniqueSoldier",
+          "localization/Hud", "localization/Upgrades"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }

@@ -227,9 +227,9 @@ TEST_F(AppTest, LanguageOfALaunch) {
 
     ASSERT_NE(LoadMain(), nullptr);
     auto& local = Mgr::Local();
-    EXPECT_EQ(local.Tables().size(), 4u);
-    for (const char* key :
-         {"day", "r-name-iron_ore", "unique-chara-name-aldric", "notif-return-max-coin-body"})
+    EXPECT_EQ(local.Tables().size(), 5u);
+    for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric",
+                            "notif-return-max-coin-body", "ui-depth"})
         EXPECT_TRUE(local.ContainsKey(key)) << key;
 }
 

@@ -1,0 +1,90 @@
+#include "ui/HudActions.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Tasks.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/ActionScript.h"
+
+namespace solvane {
+
+namespace {
+
+// A finger number of its own, so a scripted tap never joins a real touch.
+constexpr int32_t kScriptFinger = 9;
+// A screen may take a moment to show the object (a fade, a panel opening).
+constexpr int64_t kWaitFrames = 600;
+
+engine::GameObject* FindShown(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go && go->activeInHierarchy() ? go : nullptr;
+}
+
+// The centre of the object's rectangle in screen pixels.
+engine::Vector2 ScreenCentre(const engine::RectTransform& rect) {
+    const engine::Rect r = rect.rect();
+    const engine::Vector3 centre =
+        rect.transform()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    const auto* canvas = rect.GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera =
+        canvas && canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay
+            ? canvas->worldCamera()
+            : nullptr;
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+engine::Task<> Lift(engine::Vector2 at) {
+    co_await engine::Tasks::DelayFrame(1);
+    engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Ended);
+}
+
+std::string TextOf(engine::GameObject& go) {
+    if (auto* text = go.GetComponent<engine::Text>()) return text->text();
+    if (auto* text = go.GetComponentInChildren<engine::Text>()) return text->text();
+    throw ActionScriptError("\"" + go.name() + "\" shows no text");
+}
+
+ActionVerb WaitingVerb(const char* name) {
+    ActionVerb v;
+    v.name = name;
+    v.usage = "NAME";
+    v.minArgs = v.maxArgs = 1;
+    v.ready = [](const ActionCall& call) { return FindShown(call.args[0]) != nullptr; };
+    v.maxWaitFrames = kWaitFrames;
+    v.waitFailure = [](const ActionCall& call) {
+        return "no shown scene object is named \"" + call.args[0] + "\" within " +
+               std::to_string(kWaitFrames) + " frames";
+    };
+    return v;
+}
+
+}  // namespace
+
+void RegisterHudActions(ActionVerbs& verbs) {
+    ActionVerb tap = WaitingVerb("tap");
+    tap.run = [](const ActionCall& call) {
+        engine::GameObject* go = FindShown(call.args[0]);
+        auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) throw ActionScriptError("\"" + call.args[0] + "\" is not a shown UI object");
+        const engine::Vector2 at = ScreenCentre(*rect);
+        engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Began);
+        Lift(at).Forget();
+    };
+    verbs.Add(std::move(tap));
+
+    ActionVerb log = WaitingVerb("log");
+    log.run = [](const ActionCall& call) {
+        engine::GameObject* go = FindShown(call.args[0]);
+        if (!go) throw ActionScriptError("no shown scene object is named \"" + call.args[0] + "\"");
+        engine::Log::Info(call.args[0] + ": " + TextOf(*go));
+    };
+    verbs.Add(std::move(log));
+}
+
+}  // namespace solvane

@@ -1,0 +1,119 @@
+#include "ui/HudRoot.h"
+
+#include "app/Main.h"
+#include "battle/World.h"
+#include "engine/GameObject.h"
+#include "engine/Service.h"
+#include "masterdata/StageTable.h"
+#include "ui/HudCommon.h"
+#include "ui/ToastManager.h"
+
+namespace solvane {
+
+engine::Canvas* HudRoot::canvas() {
+    if (!canvas_) canvas_ = GetComponent<engine::Canvas>();
+    return canvas_.get();
+}
+
+engine::RectTransform* HudRoot::rectTransform() {
+    if (!rect_) rect_ = GetComponent<engine::RectTransform>();
+    return rect_.get();
+}
+
+void HudRoot::Setup(Main* main) {
+    if (engine::Canvas* c = canvas(); c && main && main->mainCam) c->SetWorldCamera(main->mainCam);
+    if (UpperBtnUI* b = upperBtns()) b->Setup();
+    if (winUI) winUI->Setup(main);
+    if (mainGoalUI) mainGoalUI->Clear();
+    if (stageDispUI) stageDispUI->Setup(main);
+    if (normalUI && normalUI->depthDisplay && main && main->depthChecker)
+        main->depthChecker->depthDisplay = normalUI->depthDisplay;
+    // The screens that need the main object (epic, artifact, statistics, item effect, privacy,
+    // secret-boss reward, experience gain, quit) are not built yet: they are skipped.
+}
+
+void HudRoot::OnUpdate() {
+    if (stageDispUI) stageDispUI->OnUpdate();
+}
+
+void HudRoot::OnIndicatorLowUpdate() {
+    if (indicator) indicator->OnLowUpdate();
+}
+
+void HudRoot::LockStageDisp() {
+    if (stageDispUI) stageDispUI->isLock = true;
+}
+
+void HudRoot::OnPlaceChanged(IPlace& place, World* world) {
+    const std::vector<TarvoUIType>& shown = place.GetActiveTarvoUIsInThisPlace();
+    for (TarvoUIGroup* group : tarvoUiGroups)
+        if (group) group->OnPlaceChanged(shown, world);
+}
+
+ICautionUI* HudRoot::GetCautionUI(const StageBossMaster* boss) const {
+    if (boss && boss->index != 0) return secretCautionUI;
+    return cautionUI;
+}
+
+void HudRoot::ShowDefendHud(bool defend) {
+    if (defendUI) hud::SetActiveIfDiffers(defendUI, defend);
+    if (normalUI) hud::SetActiveIfDiffers(normalUI, !defend);
+}
+
+void HudRoot::UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,
+                                     const BigInteger& dia, const BigInteger& emerald) {
+    if (headerCoinUI) headerCoinUI->UpdateUI(coin);
+    if (CurrencyUI* g = headerGemUI()) g->UpdateUI(gem);
+    if (CurrencyUI* d = headerDiaUI()) d->UpdateUI(dia);
+    if (CurrencyUI* e = headerEmeraldUI()) e->UpdateUI(emerald);
+}
+
+void HudRoot::SetupRewardButtons(std::array<std::function<void()>, 5> actions) {
+    if (RewardBtnUI* r = rewardBtnUI()) r->Setup(actions);
+}
+
+void HudRoot::SetupIndicator(Main* main) {
+    if (indicator) indicator->Setup(main);
+}
+
+void HudRoot::SetStageDispGameMode(IGameMode* mode) {
+    if (stageDispUI) stageDispUI->SetGameMode(mode);
+}
+
+void HudRoot::CheckAllStageDisp() {
+    if (stageDispUI) stageDispUI->CheckAll();
+}
+
+void HudRoot::HideAllOverlays() {
+    if (overlayStackUI) overlayStackUI->HideAll();
+}
+
+void HudRoot::Awake() {
+    SceneSingleton<HudRoot>::Awake();
+    if (IsSingletonInstance() && !engine::Service<BattleHud>::Find())
+        engine::Service<BattleHud>::Set(this);
+}
+
+void HudRoot::OnDestroy() {
+    engine::Service<BattleHud>::Clear(this);
+    engine::Service<SkillPanel>::Clear(skillPanel);
+}
+
+void HudRoot::OnKillShown(const BigInteger& runCoin, int32_t depth) {
+    if (headerCoinUI) headerCoinUI->UpdateUI(runCoin);
+    if (normalUI && normalUI->depthDisplay) normalUI->depthDisplay->UpdateUI(depth);
+}
+
+void HudRoot::UpdateRewardButtons() {
+    if (RewardBtnUI* r = rewardBtnUI()) r->UpdateAll();
+}
+
+void HudRoot::HideBossHp() {
+    if (bossHpUI) bossHpUI->Hide();
+}
+
+void HudRoot::ShowFirstDeadHelp() {
+    if (indicator && indicator->firstDeadHelpUI) indicator->firstDeadHelpUI->Show().Forget();
+}
+
+}  // namespace solvane

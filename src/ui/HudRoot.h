@@ -1,0 +1,114 @@
+#pragma once
+// The one root UI object of the main scene: it holds every HUD element and the overlay stack,
+// sets up the pieces that need the main object, tells the place-bound groups what a new place
+// shows, and drives the stage-name banner every frame. Screens that are not built stay null and
+// are skipped.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "app/MainParts.h"
+#include "foundation/scene/SceneSingleton.h"
+#include "run/RunFlowSeams.h"
+#include "ui/BattleBanners.h"
+#include "ui/CurrencyUI.h"
+#include "ui/HpBars.h"
+#include "ui/HudHelpers.h"
+#include "ui/MainHud.h"
+#include "ui/OverlayUI.h"
+#include "ui/TarvoUI.h"
+#include "ui/WorldView.h"
+
+namespace solvane {
+
+class IPlace;
+class StageBossMaster;
+class World;
+
+class NormalModeUI : public TarvoUIGroup {
+public:
+    UpperBtnUI* upperBtns = nullptr;
+    CurrencyUI* currencyUI = nullptr;
+    CurrencyUI* headerGemUI = nullptr;
+    CurrencyUI* headerDiaUI = nullptr;
+    CurrencyUI* headerEmeraldUI = nullptr;
+    DepthDisplayUI* depthDisplay = nullptr;
+    TimeAttackUI* timeAttackUI = nullptr;
+    RewardBtnUI* rewardBtnUI = nullptr;
+    TalkBtn* talkBtn = nullptr;
+};
+
+class DefendModeUI : public TarvoUIGroup {};
+
+// It is also the battle's HUD seam while it lives (unless another is set).
+class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI, public BattleHud {
+public:
+    HudRoot() { dontDestroy = false; }
+
+    // --- HUD ---
+    UpperUI* upper = nullptr;
+    IndicatorUI* indicator = nullptr;
+    MainGoalUI* mainGoalUI = nullptr;
+    WinUI* winUI = nullptr;
+    StageDispUI* stageDispUI = nullptr;
+    ICautionUI* cautionUI = nullptr;
+    SecretCautionUI* secretCautionUI = nullptr;
+    CurrencyUI* headerCoinUI = nullptr;
+    HudSkillPanel* skillPanel = nullptr;
+    TalkBtn* talkBtn = nullptr;
+    BossHpUI* bossHpUI = nullptr;
+    OverlayStackUI* overlayStackUI = nullptr;
+    // --- currency area and mode groups ---
+    TarvoUIBase* currencyUI = nullptr;
+    DefendModeUI* defendUI = nullptr;
+    NormalModeUI* normalUI = nullptr;
+    std::vector<TarvoUIGroup*> tarvoUiGroups;
+    // --- world-space pieces the HUD owns ---
+    WorldGetCoinAndExpView* getCoinAndExpView = nullptr;
+    SoldierInstUI* soldierInstUI = nullptr;
+
+    engine::Canvas* canvas();
+    engine::RectTransform* rectTransform();
+    TimeAttackUI* timeAttackUI() const { return normalUI ? normalUI->timeAttackUI : nullptr; }
+    UpperBtnUI* upperBtns() const { return normalUI ? normalUI->upperBtns : nullptr; }
+    RewardBtnUI* rewardBtnUI() const { return normalUI ? normalUI->rewardBtnUI : nullptr; }
+    CurrencyUI* headerGemUI() const { return normalUI ? normalUI->headerGemUI : nullptr; }
+    CurrencyUI* headerDiaUI() const { return normalUI ? normalUI->headerDiaUI : nullptr; }
+    CurrencyUI* headerEmeraldUI() const { return normalUI ? normalUI->headerEmeraldUI : nullptr; }
+
+    void OnPlaceChanged(IPlace& place, World* world);
+    // The secret warning for a boss whose index is not 0, the ordinary one otherwise.
+    ICautionUI* GetCautionUI(const StageBossMaster* boss) const;
+
+    // --- the main scene's calls ---
+    void Setup(Main* main) override;
+    void SetupTalkScreens(Main* main) override { (void)main; }
+    void OnUpdate() override;
+    void OnIndicatorLowUpdate() override;
+    void LockStageDisp() override;
+    void ShowLoading() override {}
+    void ShowDefendHud(bool defend) override;
+    void UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,
+                                const BigInteger& dia, const BigInteger& emerald) override;
+    void SetupRewardButtons(std::array<std::function<void()>, 5> actions) override;
+    void SetupIndicator(Main* main) override;
+    void SetStageDispGameMode(IGameMode* mode) override;
+    void CheckAllStageDisp() override;
+    void HideAllOverlays() override;
+
+    // --- the battle's HUD calls ---
+    void OnKillShown(const BigInteger& runCoin, int32_t depth) override;
+    void UpdateRewardButtons() override;
+    void HideBossHp() override;
+    void ShowFirstDeadHelp() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::WeakRef<engine::Canvas> canvas_;
+    engine::WeakRef<engine::RectTransform> rect_;
+};
+
+}  // namespace solvane

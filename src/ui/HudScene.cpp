@@ -1,0 +1,312 @@
+#include "ui/HudScene.h"
+
+#include <map>
+#include <string>
+
+#include "app/Main.h"
+#include "battle/DepthChecker.h"
+#include "battle/World.h"
+#include "engine/GameObject.h"
+#include "engine/Service.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/HudRoot.h"
+#include "ui/ToastManager.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr engine::Vector2 kCanvas{720, 1280};
+
+constexpr engine::Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f},
+    Centre{0.5f, 0.5f}, Bottom{0.5f, 0}, BottomLeft{0, 0};
+
+constexpr engine::Color kHeader{0.09f, 0.11f, 0.17f, 0.92f};
+constexpr engine::Color kPlate{0.16f, 0.2f, 0.3f, 1};
+constexpr engine::Color kCoin{0.95f, 0.78f, 0.2f, 1};
+constexpr engine::Color kGem{0.35f, 0.85f, 0.95f, 1};
+constexpr engine::Color kSkill{0.22f, 0.3f, 0.55f, 1};
+constexpr engine::Color kSkillGauge{0.3f, 0.6f, 1, 0.55f};
+constexpr engine::Color kChest{0.6f, 0.38f, 0.2f, 1};
+constexpr engine::Color kBossBack{0.12f, 0.05f, 0.06f, 0.9f};
+constexpr engine::Color kBossFill{0.85f, 0.15f, 0.2f, 1};
+constexpr engine::Color kText{1, 1, 1, 1};
+constexpr engine::Color kBanner{0.05f, 0.05f, 0.08f, 0.85f};
+constexpr engine::Color kDark{0, 0, 0, 1};
+constexpr engine::Color kNone{0, 0, 0, 0};
+
+using P = HudPart;
+
+// clang-format off
+const std::vector<HudLayoutRow> kLayout = {
+    // name              parent        part       anchor      position       size          colour
+    {"Header",           "",           P::Panel,  Top,        {0, 0},        {720, 150},   kHeader},
+    {"CoinPlate",        "Header",     P::Panel,  TopLeft,    {16, -14},     {300, 52},    kPlate},
+    {"CoinIcon",         "CoinPlate",  P::Panel,  Left,       {10, 0},       {36, 36},     kCoin},
+    {"CoinText",         "CoinPlate",  P::Text,   Left,       {56, 0},       {236, 44},    kText},
+    {"GemPlate",         "Header",     P::Panel,  TopRight,   {-16, -14},    {220, 52},    kPlate},
+    {"GemIcon",          "GemPlate",   P::Panel,  Left,       {10, 0},       {32, 32},     kGem},
+    {"GemText",          "GemPlate",   P::Text,   Left,       {52, 0},       {160, 44},    kText},
+    {"DepthPlate",       "Header",     P::Panel,  TopLeft,    {16, -76},     {460, 60},    kPlate},
+    {"DepthText",        "DepthPlate", P::Text,   TopLeft,    {12, -2},      {436, 30},    kText},
+    {"CurrentDepthText", "DepthPlate", P::Text,   TopLeft,    {12, -30},     {436, 28},    kText},
+    {"GoalText",         "",           P::Text,   Top,        {0, -160},     {680, 36},    kText},
+    {"BossHp",           "",           P::Panel,  Top,        {0, -204},     {600, 44},    kBossBack},
+    {"BossHpFill",       "BossHp",     P::Panel,  Left,       {4, 0},        {592, 36},    kBossFill},
+    {"BossName",         "BossHp",     P::Text,   Left,       {12, 0},       {300, 36},    kText},
+    {"BossHpText",       "BossHp",     P::Text,   TopRight,   {-12, -4},     {260, 36},    kText},
+    {"Chests",           "",           P::Group,  TopLeft,    {12, -260},    {96, 520},    kNone},
+    {"Chest0",           "Chests",     P::Button, TopLeft,    {0, 0},        {88, 88},     kChest},
+    {"Chest1",           "Chests",     P::Button, TopLeft,    {0, -100},     {88, 88},     kChest},
+    {"Chest2",           "Chests",     P::Button, TopLeft,    {0, -200},     {88, 88},     kChest},
+    {"Chest3",           "Chests",     P::Button, TopLeft,    {0, -300},     {88, 88},     kChest},
+    {"Chest4",           "Chests",     P::Button, TopLeft,    {0, -400},     {88, 88},     kChest},
+    {"Skills",           "",           P::Group,  Bottom,     {0, 24},       {680, 128},   kNone},
+    {"Skill0",           "Skills",     P::Button, BottomLeft, {0, 0},        {158, 128},   kSkill},
+    {"Skill1",           "Skills",     P::Button, BottomLeft, {174, 0},      {158, 128},   kSkill},
+    {"Skill2",           "Skills",     P::Button, BottomLeft, {348, 0},      {158, 128},   kSkill},
+    {"Skill3",           "Skills",     P::Button, BottomLeft, {522, 0},      {158, 128},   kSkill},
+    {"StageBanner",      "",           P::Panel,  Centre,     {0, 260},      {560, 80},    kBanner},
+    {"StageText",        "StageBanner",P::Text,   Centre,     {0, 0},        {540, 60},    kText},
+    {"Win",              "",           P::Group,  Centre,     {0, 0},        {720, 1280},  kNone},
+    {"WinDark",          "Win",        P::Panel,  Centre,     {0, 0},        {720, 1280},  kDark},
+    {"WinBanner",        "Win",        P::Panel,  Centre,     {0, 120},      {640, 220},   kBanner},
+    {"WinBossText",      "WinBanner",  P::Text,   Top,        {0, -30},      {600, 60},    kText},
+    {"WinPointText",     "WinBanner",  P::Text,   Top,        {0, -110},     {600, 50},    kText},
+    {"SecretCaution",    "",           P::Panel,  Centre,     {0, 0},        {720, 200},   kBossBack},
+    {"BackIndicator",    "",           P::Button, Left,       {16, -120},    {72, 72},     kPlate},
+    {"TopIndicator",     "",           P::Button, {1, 0.5f},  {-16, -120},   {72, 72},     kPlate},
+};
+// clang-format on
+
+// A skill button's parts, added over each skill row.
+constexpr engine::Color kLock{0.1f, 0.1f, 0.12f, 0.3f};
+
+engine::RectTransform* MakeRect(const HudLayoutRow& row, engine::Transform* parent) {
+    auto* go = engine::GameObject::Create(std::string(row.name), parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchorMin(row.anchor);
+    rt->SetAnchorMax(row.anchor);
+    rt->SetPivot(row.anchor);
+    rt->SetSizeDelta(row.size);
+    rt->SetAnchoredPosition(row.position);
+    return rt;
+}
+
+engine::Text* AddText(engine::GameObject* go, float size, engine::TextAnchor align) {
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(size);
+    text->SetColor(kText);
+    text->SetAlignment(align);
+    return text;
+}
+
+engine::Rect ScreenRectOf(const HudLayoutRow& row) {
+    // The parent's screen rectangle (the canvas for a root row).
+    engine::Rect parent(0, 0, kCanvas.x, kCanvas.y);
+    if (!row.parent.empty())
+        if (const HudLayoutRow* p = FindHudRow(row.parent)) parent = ScreenRectOf(*p);
+    // Anchor point in the parent, y up from the parent's bottom edge.
+    const float ax = parent.x + row.anchor.x * parent.width;
+    const float ayUp = (kCanvas.y - (parent.y + parent.height)) + row.anchor.y * parent.height;
+    const float left = ax + row.position.x - row.anchor.x * row.size.x;
+    const float bottomUp = ayUp + row.position.y - row.anchor.y * row.size.y;
+    return {left, kCanvas.y - (bottomUp + row.size.y), row.size.x, row.size.y};
+}
+
+}  // namespace
+
+const std::vector<HudLayoutRow>& HudLayout() {
+    return kLayout;
+}
+
+const HudLayoutRow* FindHudRow(std::string_view name) {
+    for (const HudLayoutRow& row : kLayout)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+engine::Rect HudScreenRect(std::string_view name) {
+    const HudLayoutRow* row = FindHudRow(name);
+    return row ? ScreenRectOf(*row) : engine::Rect{};
+}
+
+HudRoot* BuildRootUI(Main* main) {
+    auto* rootObject = engine::GameObject::Create("SolvaneUI");
+    auto* rootRect = rootObject->AddComponent<engine::RectTransform>();
+    rootRect->SetSizeDelta(kCanvas);
+    auto* canvas = rootObject->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(10);
+    auto* root = rootObject->AddComponent<HudRoot>();
+
+    std::map<std::string, engine::RectTransform*, std::less<>> byName;
+    for (const HudLayoutRow& row : kLayout) {
+        engine::Transform* parent = rootRect->transform();
+        if (auto found = byName.find(row.parent); found != byName.end())
+            parent = found->second->transform();
+        engine::RectTransform* rt = MakeRect(row, parent);
+        byName.emplace(std::string(row.name), rt);
+        engine::GameObject* go = rt->gameObject();
+        switch (row.part) {
+            case P::Panel:
+                go->AddComponent<engine::Image>()->SetColor(row.colour);
+                break;
+            case P::Button:
+                go->AddComponent<engine::Image>()->SetColor(row.colour);
+                go->AddComponent<MyButton>();
+                break;
+            case P::Text:
+                AddText(go, row.size.y * 0.62f, engine::TextAnchor::MiddleLeft);
+                break;
+            case P::Group:
+                break;
+        }
+    }
+    auto obj = [&](std::string_view name) { return byName.find(name)->second->gameObject(); };
+    auto text = [&](std::string_view name) { return obj(name)->GetComponent<engine::Text>(); };
+    auto image = [&](std::string_view name) { return obj(name)->GetComponent<engine::Image>(); };
+
+    // Place-bound groups: the normal mode's header and the skill row.
+    auto* normal = obj("Header")->AddComponent<NormalModeUI>();
+    root->normalUI = normal;
+    root->tarvoUiGroups.push_back(normal);
+
+    auto* coin = obj("CoinPlate")->AddComponent<CurrencyUI>();
+    coin->iconImage = image("CoinIcon");
+    coin->valueText = text("CoinText");
+    root->headerCoinUI = coin;
+    auto* gem = obj("GemPlate")->AddComponent<CurrencyUI>();
+    gem->iconImage = image("GemIcon");
+    gem->valueText = text("GemText");
+    normal->headerGemUI = gem;
+
+    auto* depth = obj("DepthPlate")->AddComponent<DepthDisplayUI>();
+    depth->uiType = TarvoUIType::DepthUI;
+    depth->textUI = text("DepthText");
+    depth->currentUI = text("CurrentDepthText");
+    normal->depthDisplay = depth;
+    normal->tarvoUIs.push_back(depth);
+
+    auto* goal = obj("GoalText")->AddComponent<MainGoalUI>();
+    goal->uiType = TarvoUIType::HeaderMainGoal;
+    goal->textAnim = obj("GoalText")->AddComponent<MessageAnimation>();
+    goal->textAnim->text = text("GoalText");
+    text("GoalText")->SetAlignment(engine::TextAnchor::MiddleCenter);
+    root->mainGoalUI = goal;
+    normal->tarvoUIs.push_back(goal);
+
+    auto* chests = obj("Chests")->AddComponent<RewardBtnUI>();
+    chests->uiType = TarvoUIType::LeftChestButtons;
+    for (int v = 0; v < kChestGroupCount; ++v) {
+        engine::GameObject* go = obj("Chest" + std::to_string(v));
+        auto* b = go->AddComponent<BadgedButton>();
+        b->btn = go->GetComponent<MyButton>();
+        auto* badge = engine::GameObject::Create("Badge", go->transform());
+        auto* badgeRect = badge->AddComponent<engine::RectTransform>();
+        badgeRect->SetSizeDelta({40, 30});
+        badgeRect->SetAnchoredPosition({26, 30});
+        b->badgeText = AddText(badge, 22, engine::TextAnchor::MiddleCenter);
+        b->badgeObj = badge;
+        chests->ChestBtn[static_cast<std::size_t>(v)] = b;
+        chests->ChestIconUI[static_cast<std::size_t>(v)] = go->GetComponent<engine::Image>();
+        go->SetActive(false);  // shown once the player holds a chest of the group
+    }
+    normal->rewardBtnUI = chests;
+    normal->tarvoUIs.push_back(chests);
+
+    auto* skills = obj("Skills")->AddComponent<HudSkillPanel>();
+    skills->uiType = TarvoUIType::SkillButtons;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* go = obj("Skill" + std::to_string(i));
+        auto* skill = go->AddComponent<HudSkillBtn>();
+        skill->button = go->GetComponent<MyButton>();
+        skill->iconImage = go->GetComponent<engine::Image>();
+        auto part = [go](const char* name, engine::Vector2 size, engine::Vector2 at) {
+            auto* child = engine::GameObject::Create(name, go->transform());
+            auto* rt = child->AddComponent<engine::RectTransform>();
+            rt->SetSizeDelta(size);
+            rt->SetAnchoredPosition(at);
+            return child;
+        };
+        skill->gauge = part("Gauge", {150, 120}, {0, 0})->AddComponent<engine::Image>();
+        skill->gauge->SetColor(kSkillGauge);
+        skill->gauge->SetFillAmount(0);
+        skill->lockImage = part("Lock", {150, 120}, {0, 0})->AddComponent<engine::Image>();
+        skill->lockImage->SetColor(kLock);
+        skill->timeText =
+            AddText(part("Time", {150, 40}, {0, -36}), 26, engine::TextAnchor::MiddleCenter);
+        skill->timeText->gameObject()->SetActive(false);
+        skills->btns.push_back(skill);
+    }
+    root->skillPanel = skills;
+    engine::Service<SkillPanel>::Set(skills);
+
+    auto* boss = obj("BossHp")->AddComponent<BossHpUI>();
+    boss->image = image("BossHpFill");
+    boss->image->SetFillAmount(1);
+    boss->nameUI = text("BossName");
+    boss->currentHpText = text("BossHpText");
+    obj("BossHp")->SetActive(false);
+    root->bossHpUI = boss;
+
+    auto* stageCanvas = obj("StageBanner")->AddComponent<engine::Canvas>();
+    stageCanvas->SetOverrideSorting(true);
+    stageCanvas->SetSortingOrder(40);
+    obj("StageBanner")->AddComponent<engine::CanvasGroup>();
+    auto* stage = obj("StageBanner")->AddComponent<StageDispUI>();
+    stage->textUI = text("StageText");
+    stage->textUI->SetAlignment(engine::TextAnchor::MiddleCenter);
+    stage->showAnimationSecs = 0.3f;
+    stage->hideAnimationSecs = 0.3f;
+    root->stageDispUI = stage;
+
+    // The whole banner, with its full-screen dark backdrop, is off until a boss falls.
+    auto* win = obj("Win")->AddComponent<WinUI>();
+    win->canvasGroup = obj("WinBanner")->AddComponent<engine::CanvasGroup>();
+    win->dark = image("WinDark");
+    win->dark->SetColor({0, 0, 0, 0});
+    win->defeatBossText = text("WinBossText");
+    win->bossPointText = text("WinPointText");
+    obj("Win")->SetActive(false);
+    root->winUI = win;
+
+    auto* cautionCanvas = obj("SecretCaution")->AddComponent<engine::Canvas>();
+    cautionCanvas->SetEnabled(false);
+    obj("SecretCaution")->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    root->secretCautionUI = obj("SecretCaution")->AddComponent<SecretCautionUI>();
+
+    auto* indicator = rootObject->AddComponent<IndicatorUI>();
+    auto* back = obj("BackIndicator")->AddComponent<CameraBackIndicator>();
+    back->button = obj("BackIndicator")->GetComponent<MyButton>();
+    obj("BackIndicator")->AddComponent<engine::CanvasGroup>();
+    auto* top = obj("TopIndicator")->AddComponent<CameraTopIndicator>();
+    top->button = obj("TopIndicator")->GetComponent<MyButton>();
+    obj("TopIndicator")->AddComponent<engine::CanvasGroup>();
+    for (CameraIndicatorBase* ind :
+         {static_cast<CameraIndicatorBase*>(back), static_cast<CameraIndicatorBase*>(top)}) {
+        engine::WeakRef<CameraIndicatorBase> ref = ind;
+        ind->button->onClick.AddListener([ref] {
+            if (auto* i = ref.get()) i->OnClicked();
+        });
+        ind->gameObject()->SetActive(false);
+    }
+    indicator->cameraBackIndicator = back;
+    indicator->cameraTopIndicator = top;
+    root->indicator = indicator;
+
+    if (main) {
+        main->ui = root;
+        main->uiObject = rootObject;
+        if (main->depthChecker) main->depthChecker->depthDisplay = depth;
+        auto* checkerObject = engine::GameObject::Create("StageChecker");
+        main->stageChecker = checkerObject->AddComponent<HudStageChecker>();
+        main->stageCheckerObject = checkerObject;
+        if (main->mainCam) canvas->SetWorldCamera(main->mainCam);
+    }
+    return root;
+}
+
+}  // namespace solvane

@@ -1,0 +1,449 @@
+#include "ui/WorldView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/Main.h"
+#include "app/ResourceManager.h"
+#include "battle/BattleView.h"
+#include "battle/CharaViews.h"
+#include "battle/DepthChecker.h"
+#include "battle/World.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Tasks.h"
+#include "engine/Time.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "foundation/Mgr.h"
+#include "foundation/scene/TarvoTweenUtil.h"
+#include "masterdata/StageTable.h"
+#include "modes/IGameMode.h"
+#include "presentation/BgmCtrl.h"
+#include "presentation/DraggableCameraControl.h"
+#include "save/ConfigData.h"
+#include "save/SaveManager.h"
+#include "ui/HudCommon.h"
+
+namespace solvane {
+
+namespace {
+
+std::function<const BattleView*()> LeadOf(Main* main) {
+    return [main]() -> const BattleView* {
+        DepthChecker* checker = main ? main->depthChecker : nullptr;
+        if (!checker || !checker->hasCurrentMaxPlayer()) return nullptr;
+        return checker->currentMaxPlayer;
+    };
+}
+
+}  // namespace
+
+// --- world camera
+// ---------------------------------------------------------------------------------
+
+void HudWorldCamera::Setup(Main* m) {
+    main = m;
+    if (!lead) lead = LeadOf(m);
+    if (m && m->world) Bind(dynamic_cast<DraggableCameraControl*>(m->world->draggableCam));
+}
+
+void HudWorldCamera::Bind(DraggableCameraControl* camera) {
+    if (subscribed_ && draggableCamera) draggableCamera->onUnfocus.Unsubscribe(unfocusToken_);
+    subscribed_ = false;
+    draggableCamera = camera;
+    if (draggableCamera && isActiveAndEnabled()) {
+        engine::WeakRef<HudWorldCamera> self = this;
+        unfocusToken_ = draggableCamera->onUnfocus.Subscribe([self] {
+            if (auto* c = self.get()) c->OnUnfocus();
+        });
+        subscribed_ = true;
+    }
+}
+
+void HudWorldCamera::OnEnable() {
+    Bind(draggableCamera);
+}
+
+void HudWorldCamera::OnDisable() {
+    if (subscribed_ && draggableCamera) draggableCamera->onUnfocus.Unsubscribe(unfocusToken_);
+    subscribed_ = false;
+}
+
+const BattleView* HudWorldCamera::Lead() const {
+    return lead ? lead() : nullptr;
+}
+
+bool HudWorldCamera::OffCameraScroll() const {
+    if (offCameraScroll) return offCameraScroll();
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!save || !save->HasRecord(SaveRecordSlot::config)) return false;
+    auto* config = dynamic_cast<ConfigData*>(&save->Record(SaveRecordSlot::config));
+    return config && config->offCameraScroll;
+}
+
+void HudWorldCamera::FocusTarget(const BattleView* target) {
+    currentTarget = target;
+    autoFocus = true;
+    if (draggableCamera) draggableCamera->Focus(target);
+}
+
+void HudWorldCamera::Focus(const BattleView* newTarget) {
+    if (ignoreFocus) return;
+    FocusTarget(newTarget);
+}
+
+void HudWorldCamera::FocusForce(const BattleView* newTarget) {
+    isForceFocus = true;
+    ignoreFocus = false;
+    FocusTarget(newTarget);
+}
+
+void HudWorldCamera::FocusPortal(float x) {
+    autoFocus = false;
+    isForceFocus = false;
+    ignoreFocus = false;
+    currentTarget = nullptr;
+    if (draggableCamera) {
+        draggableCamera->target = nullptr;
+        draggableCamera->SetX(x);
+    }
+}
+
+void HudWorldCamera::OnMaxDepthPlayerUpdated(CharaViewBase& view) {
+    OnMaxDepthPlayerUpdated(static_cast<const BattleView&>(view));
+}
+
+void HudWorldCamera::OnMaxDepthPlayerUpdated(const BattleView& view) {
+    if (isForceFocus || !autoFocus || ignoreFocus || OffCameraScroll()) return;
+    FocusTarget(&view);
+}
+
+void HudWorldCamera::OnPlayerReturned(const BattleView& view) {
+    if (&view != currentTarget) return;
+    isForceFocus = false;
+    const BattleView* leader = Lead();
+    if (leader && !OffCameraScroll()) {
+        if (!ignoreFocus) FocusTarget(leader);
+        return;
+    }
+    currentTarget = nullptr;
+    if (draggableCamera) draggableCamera->UnFocus();
+    autoFocus = true;
+}
+
+void HudWorldCamera::OnUnfocus() {
+    currentTarget = nullptr;
+    autoFocus = false;
+}
+
+void HudWorldCamera::OnUpdate() {
+    if (engine::Time::frameCount() % 30 == 0) OnLowUpdate();
+}
+
+void HudWorldCamera::OnLowUpdate() {
+    if (!autoFocus || currentTarget || ignoreFocus || OffCameraScroll()) return;
+    if (const BattleView* leader = Lead()) FocusTarget(leader);
+}
+
+float HudWorldCamera::Distance2(float x) const {
+    const float cx = draggableCamera ? draggableCamera->GetX() : 0.0f;
+    return (cx - x) * (cx - x);
+}
+
+// --- stage checker
+// --------------------------------------------------------------------------------
+
+std::vector<int32_t> HudStageChecker::BuildStageMap(const StageTable& table) {
+    const int32_t n = table.Count();
+    std::vector<int32_t> map(static_cast<std::size_t>(n) + 1, 0);
+    if (n == 0) return map;
+    int32_t index = 0;
+    for (int32_t i = 0; i <= n; ++i) {
+        if (!table.Item(index).isInInterval(static_cast<float>(kBossWidth * i)))
+            index = std::min(index + 1, n - 1);
+        map[static_cast<std::size_t>(i)] = index;
+    }
+    return map;
+}
+
+void HudStageChecker::Setup(Main* main, IGameMode* mode) {
+    currentMode = mode;
+    BgmCtrl* ctrl = main && main->world ? main->world->bgmCtrl : nullptr;
+    Setup(mode ? mode->stageTable() : nullptr, main ? main->draggableCam : nullptr, ctrl);
+}
+
+void HudStageChecker::Setup(const StageTable* table, DraggableCamera* camera, BgmCtrl* ctrl) {
+    stages = table;
+    camTrans = camera;
+    bgmCtrl = ctrl;
+    bossIndex2stageIndex = table ? BuildStageMap(*table) : std::vector<int32_t>{};
+}
+
+int32_t HudStageChecker::GetStageAt(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(bossIndex2stageIndex.size())) return -1;
+    return bossIndex2stageIndex[static_cast<std::size_t>(index)];
+}
+
+int32_t HudStageChecker::BossIndexAt(float x) const {
+    const auto last = static_cast<int32_t>(bossIndex2stageIndex.size()) - 1;
+    const float b = std::floor(x / static_cast<float>(kBossWidth));
+    if (!(b > 0)) return 0;
+    return b >= static_cast<float>(last) ? std::max(last, 0) : static_cast<int32_t>(b);
+}
+
+void HudStageChecker::OnUpdate() {
+    if (!camTrans || !stages || bossIndex2stageIndex.empty()) return;
+    const int32_t s = bossIndex2stageIndex[static_cast<std::size_t>(BossIndexAt(camTrans->GetX()))];
+    if (s == prevStageIndex) return;
+    const StageMaster* stage = stages->Get(s);
+    const std::string key = stage ? stage->bgmKey : std::string();
+    if (setStageBgm) {
+        setStageBgm(key);
+    } else if (bgmCtrl) {
+        ResourceManager* res = Mgr::ResOrNull();
+        bgmCtrl->SetNormalBgm(res ? res->Load<engine::AudioClip>("bgm/" + key) : AudioClipPtr{});
+    }
+    prevStageIndex = s;
+}
+
+void HudStageChecker::CheckCameraMax(int32_t b) {
+    engine::Log::Info("CheckCameraMax: " + std::to_string(b));
+    if (!camTrans) return;
+    const int32_t n = stages ? stages->Count() : 0;
+    camTrans->maxDistance = b == n ? static_cast<float>(b * kBossWidth)
+                                   : static_cast<float>(kBossWidth * (b + 1)) - 0.6f;
+}
+
+// --- camera indicators
+// ----------------------------------------------------------------------------
+
+void CameraIndicatorBase::Awake() {
+    engine::WeakRef<CameraIndicatorBase> self = this;
+    showCallback_ = std::make_shared<TarvoTween::TarvoTweenCallback>(nullptr, [self] {
+        if (auto* ui = self.get(); ui && ui->currentState == State::Showing)
+            ui->currentState = State::Active;
+    });
+    hideCallback_ = std::make_shared<TarvoTween::TarvoTweenCallback>(nullptr, [self] {
+        CameraIndicatorBase* ui = self.get();
+        if (!ui || ui->currentState != State::Hiding) return;
+        ui->currentState = State::Inactive;
+        ui->SetButtonInteractable(false);
+        ui->gameObject()->SetActive(false);
+    });
+}
+
+engine::CanvasGroup* CameraIndicatorBase::group() {
+    if (!group_) group_ = GetComponent<engine::CanvasGroup>();
+    return group_.get();
+}
+
+void CameraIndicatorBase::SetButtonInteractable(bool value) {
+    if (button) button->SetInteractable(value);
+}
+
+void CameraIndicatorBase::Setup(Main* main) {
+    if (!main) return;
+    camera = main->draggableCam;
+    worldCamera = dynamic_cast<HudWorldCamera*>(main->worldCamera);
+    lead = LeadOf(main);
+}
+
+void CameraIndicatorBase::Show() {
+    if (currentState == State::Showing || currentState == State::Active) return;
+    currentState = State::Showing;
+    SetButtonInteractable(true);
+    gameObject()->SetActive(true);
+    tween.Kill(false);
+    engine::CanvasGroup* g = group();
+    if (!g) {
+        currentState = State::Active;
+        return;
+    }
+    g->SetAlpha(0);
+    if (auto* t = TarvoTween::TarvoTweenUtil::DOFade(g, 1, 0.6f))
+        tween = t->WithCallback(showCallback_)->GetKiller();
+}
+
+void CameraIndicatorBase::Hide() {
+    if (currentState == State::Inactive || currentState == State::Hiding) return;
+    currentState = State::Hiding;
+    tween.Kill(false);
+    engine::CanvasGroup* g = group();
+    if (!g) {
+        HideInstantly();
+        return;
+    }
+    if (auto* t = TarvoTween::TarvoTweenUtil::DOFade(g, 0, 0.6f))
+        tween = t->WithCallback(hideCallback_)->GetKiller();
+}
+
+void CameraIndicatorBase::HideInstantly() {
+    tween.Kill(false);
+    currentState = State::Inactive;
+    SetButtonInteractable(false);
+    gameObject()->SetActive(false);
+}
+
+void CameraIndicatorBase::OnClicked() {
+    const BattleView* leader = lead ? lead() : nullptr;
+    if (!leader) return;
+    SetButtonInteractable(false);
+    if (worldCamera) worldCamera->Focus(leader);
+    Hide();
+}
+
+void CameraIndicatorBase::OnLowUpdate() {
+    if (inWorld && !inWorld()) return;
+    const BattleView* leader = lead ? lead() : nullptr;
+    if (leader && camera && ShouldShow(camera->GetX(), leader->x()))
+        Show();
+    else
+        Hide();
+}
+
+// --- auto-mode notice and first-death help -------------------------------------------------------
+
+engine::CanvasGroup* CameraAutoModeUI::group() {
+    if (!group_) group_ = GetComponent<engine::CanvasGroup>();
+    return group_.get();
+}
+
+void CameraAutoModeUI::ShowAutoModeUI() {
+    gameObject()->SetActive(true);
+    hud::SetText(text, hud::Localized("camera-auto-mode"));
+    engine::CanvasGroup* g = group();
+    if (!g) return;
+    engine::Tweens::Kill(g);
+    seq_.Kill(false);
+    engine::WeakRef<CameraAutoModeUI> self = this;
+    engine::TweenTo::Fade(g, 1, 0.1f).OnComplete([self] {
+        CameraAutoModeUI* ui = self.get();
+        engine::CanvasGroup* cg = ui ? ui->group() : nullptr;
+        if (!cg) return;
+        engine::Tweens::Kill(cg);
+        ui->seq_ = engine::Tweens::NewSequence();
+        ui->seq_.AppendInterval(0.7f);
+        ui->seq_.Append(engine::TweenTo::Fade(cg, 0, 0.6f));
+        ui->seq_.AppendCallback([self] {
+            if (auto* u = self.get()) u->gameObject()->SetActive(false);
+        });
+    });
+}
+
+engine::Task<> FirstDeadHelpUI::Show() {
+    if (button) button->SetInteractable(true);
+    gameObject()->SetActive(true);
+    engine::WeakRef<FirstDeadHelpUI> self = this;
+    co_await engine::Tasks::Delay(6000);
+    if (auto* ui = self.get()) ui->gameObject()->SetActive(false);
+}
+
+void FirstDeadHelpUI::OnClicked() {
+    if (button) button->SetInteractable(false);
+    World* world = main ? main->world : nullptr;
+    if (auto* cam = main ? dynamic_cast<HudWorldCamera*>(main->worldCamera) : nullptr)
+        cam->FocusPortal(world ? world->GetPortalX() : 0.0f);
+    gameObject()->SetActive(false);
+}
+
+void IndicatorUI::Setup(Main* main) {
+    if (cameraBackIndicator) cameraBackIndicator->Setup(main);
+    if (cameraTopIndicator) cameraTopIndicator->Setup(main);
+    if (firstDeadHelpUI) firstDeadHelpUI->main = main;
+}
+
+void IndicatorUI::OnLowUpdate() {
+    if (cameraBackIndicator) cameraBackIndicator->OnLowUpdate();
+    if (cameraTopIndicator) cameraTopIndicator->OnLowUpdate();
+}
+
+// --- tap-guide widgets
+// ----------------------------------------------------------------------------
+
+void TapGuideUIBase::SetText(const std::string& text) {
+    if (!Text) return;
+    Text->SetText(text);
+    auto* rect = Text->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    rect->SetSizeDelta({Text->preferredWidth(), rect->sizeDelta().y});
+    rect->SetSizeDelta({Text->preferredWidth(), Text->preferredHeight()});
+    if (TextBackground) TextBackground->SetSizeDelta(rect->sizeDelta());
+}
+
+void TapGuideUIBase::SetTextPosition(engine::Rect canvasRect, engine::Vector2 targetPos) {
+    auto* rect = Text ? Text->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const float half = rect->sizeDelta().x / 2;
+    const float right = canvasRect.xMax() - kEdgeMargin;
+    const float left = canvasRect.xMin() + kEdgeMargin;
+    engine::Vector2 p = rect->anchoredPosition();
+    if (targetPos.x + half > right)
+        p.x = right - (targetPos.x + half);
+    else if (targetPos.x - half < left)
+        p.x = left - (targetPos.x - half);
+    rect->SetAnchoredPosition(p);
+    if (TextBackground) TextBackground->SetAnchoredPosition(p);
+}
+
+engine::Tween TapGuideUIBase::Play() {
+    sequence.Kill(false);
+    if (!canvasGroup) return {};
+    canvasGroup->SetAlpha(0);
+    sequence = engine::Tweens::NewSequence();
+    sequence.Append(engine::TweenTo::Fade(canvasGroup, 1, 0.3f));
+    return sequence;
+}
+
+engine::Task<> TapGuideUIBase::Stop() {
+    sequence.Kill(false);
+    auto done = std::make_shared<bool>(false);
+    engine::WeakRef<TapGuideUIBase> self = this;
+    auto finish = [self, done] {
+        if (auto* g = self.get()) engine::Object::Destroy(g->gameObject());
+        *done = true;
+    };
+    if (canvasGroup) {
+        sequence = engine::Tweens::NewSequence();
+        sequence.Append(engine::TweenTo::Fade(canvasGroup, 0, 0.3f));
+        sequence.AppendCallback(finish);
+        // A guide destroyed with its target during the fade ends the wait as well.
+        sequence.OnKill([done] { *done = true; });
+    } else {
+        finish();
+    }
+    co_await engine::Tasks::WaitUntil([done] { return *done; });
+}
+
+void TapGuideUIBase::OnDestroy() {
+    sequence.Kill(false);
+}
+
+engine::Tween TapGuideUI::Play() {
+    if (fingerImage && fingerSprite) fingerImage->SetSprite(fingerSprite);
+    loopSequence.Kill(false);
+    engine::Tween fade = TapGuideUIBase::Play();
+    loopSequence = engine::Tweens::NewSequence();
+    engine::WeakRef<TapGuideUI> self = this;
+    loopSequence.AppendCallback([self] {
+        if (auto* g = self.get(); g && g->fingerImage && g->fingerSprite)
+            g->fingerImage->SetSprite(g->fingerSprite);
+    });
+    loopSequence.AppendInterval(0.5f);
+    loopSequence.AppendCallback([self] {
+        if (auto* g = self.get(); g && g->fingerImage && g->fingerPressSprite)
+            g->fingerImage->SetSprite(g->fingerPressSprite);
+    });
+    loopSequence.AppendInterval(0.5f);
+    loopSequence.SetLoops(-1);
+    engine::SetLink(loopSequence, gameObject());
+    return fade;
+}
+
+void TapGuideUI::OnDestroy() {
+    loopSequence.Kill(false);
+    TapGuideUIBase::OnDestroy();
+}
+
+}  // namespace solvane

@@ -1,0 +1,291 @@
+// The world camera's focus rules, the stage checker, the camera indicators and the tap guides.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "battle/HeadlessViews.h"
+#include "engine/Application.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine_ui/UiFixture.h"
+#include "foundation/Mgr.h"
+#include "foundation/scene/TarvoTweenUtil.h"
+#include "masterdata/StageTable.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveSecrets.h"
+#include "presentation/DraggableCameraControl.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+#include "soldiers/UseCase_ViewTapGuide.h"
+#include "ui/WorldView.h"
+
+namespace {
+
+using namespace solvane;
+
+StageTable ThreeStages() {
+    StageTable table;
+    for (int i = 0; i < 3; ++i) {
+        StageMaster s;
+        s.index = i;
+        s.first = i * 30;
+        s.end = i * 30 + 30;
+        s.bgmKey = "stage" + std::to_string(i);
+        table.rows.push_back(s);
+    }
+    return table;
+}
+
+class WorldViewTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        engine::GameObject::Create("Tweens")->AddComponent<TarvoTween::TarvoTweenUpdater>();
+    }
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60.0f) Frame();
+    }
+};
+
+TEST_F(WorldViewTest, TheStageCheckerMapsBossIndicesAndSwitchesTheMusicOnce) {
+    const StageTable table = ThreeStages();
+    EXPECT_EQ(HudStageChecker::BuildStageMap(table), (std::vector<int32_t>{0, 1, 2, 2}));
+
+    auto* checker = engine::GameObject::Create("checker")->AddComponent<HudStageChecker>();
+    DraggableCameraControl cam;
+    std::vector<std::string> music;
+    checker->setStageBgm = [&music](const std::string& key) { music.push_back(key); };
+    checker->Setup(&table, &cam, nullptr);
+    struct Case {
+        float x;
+        int32_t boss, stage;
+    } cases[] = {{-5, 0, 0}, {29.9f, 0, 0}, {30, 1, 1}, {95, 3, 2}, {500, 3, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(checker->BossIndexAt(c.x), c.boss) << c.x;
+        EXPECT_EQ(checker->GetStageAt(checker->BossIndexAt(c.x)), c.stage) << c.x;
+    }
+    EXPECT_EQ(checker->GetStageAt(-1), -1);
+    EXPECT_EQ(checker->GetStageAt(4), -1);
+
+    for (float x : {0.0f, 10.0f, 30.0f, 31.0f, 45.0f}) {
+        cam.SetX(x);
+        checker->OnUpdate();
+    }
+    EXPECT_EQ(music, (std::vector<std::string>{"stage0", "stage1"}));
+
+    checker->CheckCameraMax(1);
+    EXPECT_FLOAT_EQ(cam.maxDistance, 59.4f);
+    checker->CheckCameraMax(3);
+    EXPECT_FLOAT_EQ(cam.maxDistance, 90);
+}
+
+class CameraTest : public WorldViewTest {
+protected:
+    void SetUp() override {
+        WorldViewTest::SetUp();
+        worldCam_ = engine::GameObject::Create("cam")->AddComponent<HudWorldCamera>();
+        worldCam_->Bind(&cam_);
+        worldCam_->lead = [this]() -> const BattleView* { return lead_; };
+        worldCam_->offCameraScroll = [this] { return offScroll_; };
+        worldCam_->autoFocus = true;
+        leadA_.SetX(10);
+        leadB_.SetX(12);
+    }
+    DraggableCameraControl cam_;
+    HudWorldCamera* worldCam_ = nullptr;
+    ConsoleBattleView leadA_, leadB_, tapped_;
+    const BattleView* lead_ = nullptr;
+    bool offScroll_ = false;
+};
+
+TEST_F(CameraTest, AfterADragNewLeadsLeaveTheCameraAloneUntilTheBackIndicatorIsTapped) {
+    worldCam_->OnMaxDepthPlayerUpdated(leadA_);
+    EXPECT_EQ(cam_.target, &leadA_);
+    cam_.UnFocus();  // the player dragged the view
+    EXPECT_FALSE(worldCam_->autoFocus);
+    lead_ = &leadB_;
+    worldCam_->OnMaxDepthPlayerUpdated(leadB_);
+    worldCam_->OnLowUpdate();
+    EXPECT_EQ(cam_.target, nullptr);
+
+    auto* back = engine::GameObject::Create("back")->AddComponent<CameraBackIndicator>();
+    back->camera = &cam_;
+    back->worldCamera = worldCam_;
+    back->lead = worldCam_->lead;
+    back->OnClicked();
+    EXPECT_EQ(cam_.target, &leadB_);
+    EXPECT_TRUE(worldCam_->autoFocus);
+}
+
+TEST_F(CameraTest, WhenTheTappedSoldierIsReturnedTheCameraGoesBackToTheLead) {
+    lead_ = &leadA_;
+    worldCam_->FocusForce(&tapped_);
+    worldCam_->OnMaxDepthPlayerUpdated(leadA_);  // ignored while forced
+    EXPECT_EQ(cam_.target, &tapped_);
+    worldCam_->OnPlayerReturned(leadB_);  // not the target: nothing
+    EXPECT_EQ(cam_.target, &tapped_);
+    worldCam_->OnPlayerReturned(tapped_);
+    EXPECT_EQ(cam_.target, &leadA_);
+    EXPECT_FALSE(worldCam_->isForceFocus);
+
+    // With camera scroll off: no target, but still automatic, and the low update leaves it.
+    worldCam_->FocusForce(&tapped_);
+    offScroll_ = true;
+    worldCam_->OnPlayerReturned(tapped_);
+    EXPECT_EQ(cam_.target, nullptr);
+    EXPECT_TRUE(worldCam_->autoFocus);
+    worldCam_->OnLowUpdate();
+    EXPECT_EQ(cam_.target, nullptr);
+    cam_.SetX(4);
+    EXPECT_FLOAT_EQ(worldCam_->Distance2(4), 0);
+    EXPECT_FLOAT_EQ(worldCam_->Distance2(1), 9);
+}
+
+TEST_F(CameraTest, IndicatorsShowWhenTheViewIsMoreThanAnAreaFromTheLead) {
+    lead_ = &leadA_;  // at x = 10
+    auto make = [this](auto* indicator) {
+        indicator->gameObject()->template AddComponent<engine::CanvasGroup>();
+        indicator->camera = &cam_;
+        indicator->lead = worldCam_->lead;
+        return indicator;
+    };
+    auto* back = make(engine::GameObject::Create("back")->AddComponent<CameraBackIndicator>());
+    auto* top = make(engine::GameObject::Create("top")->AddComponent<CameraTopIndicator>());
+    using S = CameraIndicatorBase::State;
+    struct Case {
+        float x;
+        bool back, top;
+    } cases[] = {{13.5f, true, false}, {6.5f, false, true}, {13, false, false}, {7, false, false}};
+    for (const Case& c : cases) {
+        back->HideInstantly();
+        top->HideInstantly();
+        cam_.SetX(c.x);
+        back->OnLowUpdate();
+        top->OnLowUpdate();
+        EXPECT_EQ(back->currentState == S::Showing, c.back) << c.x;
+        EXPECT_EQ(top->currentState == S::Showing, c.top) << c.x;
+    }
+}
+
+TEST_F(CameraTest, AnIndicatorHiddenMidFadeEndsInactiveAndShowsAgainFromZero) {
+    auto* back = engine::GameObject::Create("back")->AddComponent<CameraBackIndicator>();
+    auto* group = back->gameObject()->AddComponent<engine::CanvasGroup>();
+    using S = CameraIndicatorBase::State;
+    back->Show();
+    Run(0.3f);
+    EXPECT_GT(group->alpha(), 0.3f);
+    back->Hide();
+    Run(0.1f);
+    back->Show();
+    EXPECT_EQ(back->currentState, S::Showing);
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    back->Hide();
+    Run(0.7f);
+    EXPECT_EQ(back->currentState, S::Inactive);
+    EXPECT_FALSE(back->gameObject()->activeSelf());
+    back->Show();
+    Run(0.7f);
+    EXPECT_EQ(back->currentState, S::Active);
+}
+
+// --- tap guides
+// -----------------------------------------------------------------------------------
+
+class TapGuideTest : public WorldViewTest {
+protected:
+    void SetUp() override {
+        WorldViewTest::SetUp();
+        std::random_device rd;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("solvane-guide-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(folder_);
+        engine::Application::SetPersistentDataPath(folder_);
+        platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
+        platform::SaveFile::SetSyncOptions({false, false});
+        StartSave();
+        canvas_ = MakeCanvas("root");
+        canvas_->GetComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+        target_ = MakeRect("button", canvas_, {100, 60});
+        guides_.defaultTapGuideUI = engine::Template("guide", [] {
+            auto* go = engine::GameObject::Create("guide");
+            go->AddComponent<engine::RectTransform>();
+            auto* guide = go->AddComponent<TapGuideUI>();
+            guide->canvasGroup = go->AddComponent<engine::CanvasGroup>();
+            auto* text = engine::GameObject::Create("text", go->transform());
+            text->AddComponent<engine::RectTransform>();
+            guide->Text = text->AddComponent<engine::Text>();
+            return go;
+        });
+    }
+    void StartSave() {
+        save_ = std::make_unique<SaveManager>();
+        Mgr::SetSave(save_.get());
+        save_->OnGameStart();  // true on the first launch
+    }
+    void TearDown() override {
+        Mgr::SetSave(nullptr);
+        save_.reset();
+        platform::SaveFile::SetSyncOptions({});
+        platform::SaveSecrets::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    std::filesystem::path folder_;
+    std::unique_ptr<SaveManager> save_;
+    engine::Canvas* canvas_ = nullptr;
+    engine::RectTransform* target_ = nullptr;
+    UseCase_ViewTapGuide guides_;
+};
+
+TEST_F(TapGuideTest, OneGuidePerFlagAndNoneOnceTheFlagIsSetAlsoAfterARestart) {
+    const FlagType flag = FlagType::Tutorial_SpeedUp;
+    EXPECT_EQ(UseCase_ViewTapGuide::CaptionKey(flag), "tap-guide-Tutorial_SpeedUp");
+    TapGuideUI* first = guides_.ShowIfNeed(flag, target_);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform()->parent(), target_->transform());
+    EXPECT_EQ(first->GetComponent<engine::Canvas>()->sortingOrder(), 150);
+    EXPECT_EQ(guides_.ShowIfNeed(flag, target_), nullptr);
+    EXPECT_TRUE(guides_.IsShowing(flag));
+
+    // Ended without the flag: the next ask makes a new guide.
+    guides_.HideIfNeed(flag, false);
+    EXPECT_FALSE(guides_.IsShowing(flag));
+    EXPECT_NE(guides_.ShowIfNeed(flag, target_), nullptr);
+
+    guides_.HideIfNeed(flag, true);
+    EXPECT_EQ(guides_.ShowIfNeed(flag, target_), nullptr);
+    Run(0.5f);  // the faded-out guides are gone
+    EXPECT_EQ(target_->transform()->childCount(), 0);
+
+    // A new session reads the saved flag.
+    Mgr::SetSave(nullptr);
+    save_.reset();
+    StartSave();
+    EXPECT_TRUE(save_->Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(flag));
+    UseCase_ViewTapGuide fresh;
+    fresh.defaultTapGuideUI = guides_.defaultTapGuideUI;
+    EXPECT_EQ(fresh.ShowIfNeed(flag, target_), nullptr);
+}
+
+TEST_F(TapGuideTest, ACaptionAtTheRightEdgeStaysTwentyUnitsInside) {
+    TapGuideUI* guide = guides_.ShowIfNeed(FlagType::Tutorial_LevelUp, target_);
+    ASSERT_NE(guide, nullptr);
+    auto* rect = guide->Text->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({200, 40});
+    rect->SetAnchoredPosition({0, 15});
+    const engine::Rect screen(-360, -640, 720, 1280);
+    guide->SetTextPosition(screen, {330, 0});
+    // Right edge: 330 + 100 + x = 360 - 20.
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, -90);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 15);
+    guide->SetTextPosition(screen, {-330, 0});
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 90);
+    rect->SetAnchoredPosition({0, 15});
+    guide->SetTextPosition(screen, {0, 0});
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0);
+}
+
+}  // namespace

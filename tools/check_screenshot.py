@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Checks a screenshot of the running game.
+
+usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...]
+
+LAYOUT.txt holds the HUD's rectangles as `hud_layout` prints them ("NAME x y w h"). The picture
+must not be one colour, and every named panel must hold text or icon pixels on its own colour:
+at least 2% of its pixels differ clearly from the panel's most common colour.
+"""
+import struct
+import sys
+import zlib
+from collections import Counter
+
+
+def read_png(path):
+    data = open(path, 'rb').read()
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise SystemExit(f'{path}: not a PNG file')
+    pos, idat, width, height, channels = 8, b'', 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise SystemExit(f'{path}: only 8-bit RGB or RGBA without interlace is read')
+            channels = 3 if colour == 2 else 4
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 255
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+def main():
+    if len(sys.argv) < 3:
+        raise SystemExit(__doc__)
+    width, height, rows = read_png(sys.argv[1])
+    layout = {}
+    for line in open(sys.argv[2]):
+        parts = line.split()
+        if len(parts) == 5:
+            layout[parts[0]] = tuple(float(v) for v in parts[1:])
+    failures = []
+    everything = Counter(p for row in rows[::8] for p in row[::8])
+    if len(everything) < 2:
+        failures.append('the picture is one colour')
+    for name in sys.argv[3:]:
+        if name not in layout:
+            failures.append(f'{name}: not in the layout')
+            continue
+        x, y, w, h = layout[name]
+        pixels = [rows[j][i] for j in range(int(y), min(int(y + h), height))
+                  for i in range(int(x), min(int(x + w), width))]
+        if not pixels:
+            failures.append(f'{name}: outside the picture')
+            continue
+        panel = Counter(pixels).most_common(1)[0][0]
+        differing = sum(1 for p in pixels if max(abs(p[k] - panel[k]) for k in range(3)) > 40)
+        share = differing / len(pixels)
+        print(f'{name}: {share:.1%} of its pixels are text or icon on {panel}')
+        if share < 0.02:
+            failures.append(f'{name}: no text or icon on its panel ({share:.1%})')
+    for f in failures:
+        print('FAIL ' + f)
+    print(f'{width}x{height}, {len(everything)} colours sampled')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
