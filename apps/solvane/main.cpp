@@ -108,30 +108,37 @@ public:
     std::function<void(int)> onDepth;
     // The coins and experience the run has earned.
     std::function<void(double, int)> onEarnings;
-    // Treasures popped over every main scene of the run (a language change loads a new one).
-    long treasures = 0;
-    // A required app update blocked the game.
-    bool updateBlocked = false;
-    // The player's tap statistic.
-    double taps = 0;
+    // Figures read after the frames have run, when this component is already gone: they live
+    // with the caller.
+    struct Figures {
+        // Treasures popped over every main scene of the run (a language change loads a new one).
+        long treasures = 0;
+        // A required app update blocked the game.
+        bool updateBlocked = false;
+        // The player's tap statistic.
+        double taps = 0;
+    };
+    Figures* figures = nullptr;
     // The runs ended in this launch.
     std::function<void(int)> onRunEnds;
 
 protected:
     void LateUpdate() override {
         if (onRunEnds) onRunEnds(solvane::SessionData::Current().returnCount);
-        if (!solvane::World::Exists()) return;
+        if (!solvane::World::Exists() || !figures) return;
+        long& treasures = figures->treasures;
         if (solvane::Main* main = solvane::World::Instance()->main; main && main->useCase) {
             if (main != lastMain_) {
                 treasureBase_ = treasures;
                 lastMain_ = main;
             }
             treasures = treasureBase_ + main->useCase->adsTreasure.poppedCount;
-            updateBlocked = updateBlocked || main->useCase->checkAppVersion.isBlocked();
+            figures->updateBlocked =
+                figures->updateBlocked || main->useCase->checkAppVersion.isBlocked();
         }
         if (solvane::SaveManager* save = solvane::Mgr::SaveOrNull(); save && save->IsAllLoaded())
-            taps = save->Get<solvane::PlayData>(solvane::SaveRecordSlot::play)
-                       .playStats.GetValue(solvane::PlayStatsCategory::MonsterTap);
+            figures->taps = save->Get<solvane::PlayData>(solvane::SaveRecordSlot::play)
+                                .playStats.GetValue(solvane::PlayStatsCategory::MonsterTap);
         solvane::IGameMode* mode = solvane::World::Instance()->currentMode;
         solvane::OnePlayData* one = mode ? mode->one() : nullptr;
         if (one && onDepth) onDepth(one->dungeon.Depth());
@@ -274,6 +281,8 @@ int main(int argc, char** argv) {
     engine::GameObject* reportObject = engine::GameObject::Create("RunReport");
     engine::Object::DontDestroyOnLoad(reportObject);
     RunReport* report = reportObject->AddComponent<RunReport>();
+    RunReport::Figures figures;
+    report->figures = &figures;
     int depth = 0;
     int deepest = 0;
     report->onDepth = [&depth, &deepest](int d) {
@@ -299,9 +308,9 @@ int main(int argc, char** argv) {
     std::printf("coins %.0f, experience %d\n", earned.first, earned.second);
     std::printf("boss alerts %ld, bosses defeated %ld\n", alertCounter.alerts, bossKills);
     std::printf("run ends %d, deepest depth %d\n", runEnds, deepest);
-    std::printf("taps %.0f, tap hits %ld, tap damage %.0f\n", report->taps, tapHits, tapDamage);
-    std::printf("treasures popped %ld\n", report->treasures);
-    if (report->updateBlocked) std::printf("blocked by a required update\n");
+    std::printf("taps %.0f, tap hits %ld, tap damage %.0f\n", figures.taps, tapHits, tapDamage);
+    std::printf("treasures popped %ld\n", figures.treasures);
+    if (figures.updateBlocked) std::printf("blocked by a required update\n");
     solvane::BattleLogic::onFighterDead().Unsubscribe(killCounter);
     solvane::BattleLogic::onFighterDefend().Unsubscribe(tapCounter);
     bool scriptOk = true;

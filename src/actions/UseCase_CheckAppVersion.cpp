@@ -104,8 +104,10 @@ engine::Task<> UseCase_CheckAppVersion::CheckAppVersionAsync() {
     engine::CancellationToken token = root && root->gameObject()
                                           ? root->GetCancellationTokenOnDestroy()
                                           : engine::CancellationToken{};
-    co_await engine::Tasks::WaitUntil([] { return false; }, engine::FramePhase::BeforeUpdate,
-                                      token);
+    // Made before it is awaited: temporaries inside a co_await are destroyed twice by our compiler.
+    engine::Task<> wait =
+        engine::Tasks::WaitUntil([] { return false; }, engine::FramePhase::BeforeUpdate, token);
+    co_await wait;
 }
 
 bool UseCase_CheckAppVersion::CheckAppVersion(const std::string& version) const {

@@ -44,6 +44,10 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
+    // Expires with the event: a subscriber that may outlive the event's owner asks it before
+    // unsubscribing.
+    std::weak_ptr<const void> Lifetime() const { return handlers_; }
+
     std::size_t Count() const { return handlers_->size(); }
     bool Empty() const { return handlers_->empty(); }
     void Clear() { handlers_->clear(); }

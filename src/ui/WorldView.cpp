@@ -50,16 +50,21 @@ void HudWorldCamera::Setup(Main* m) {
 }
 
 void HudWorldCamera::Bind(DraggableCameraControl* camera) {
-    if (subscribed_ && draggableCamera) draggableCamera->onUnfocus.Unsubscribe(unfocusToken_);
-    subscribed_ = false;
+    Unbind();
     draggableCamera = camera;
     if (draggableCamera && isActiveAndEnabled()) {
         engine::WeakRef<HudWorldCamera> self = this;
         unfocusToken_ = draggableCamera->onUnfocus.Subscribe([self] {
             if (auto* c = self.get()) c->OnUnfocus();
         });
-        subscribed_ = true;
+        unfocusEvent_ = draggableCamera->onUnfocus.Lifetime();
     }
+}
+
+void HudWorldCamera::Unbind() {
+    if (!unfocusEvent_.expired() && draggableCamera)
+        draggableCamera->onUnfocus.Unsubscribe(unfocusToken_);
+    unfocusEvent_.reset();
 }
 
 void HudWorldCamera::OnEnable() {
@@ -67,8 +72,7 @@ void HudWorldCamera::OnEnable() {
 }
 
 void HudWorldCamera::OnDisable() {
-    if (subscribed_ && draggableCamera) draggableCamera->onUnfocus.Unsubscribe(unfocusToken_);
-    subscribed_ = false;
+    Unbind();
 }
 
 const BattleView* HudWorldCamera::Lead() const {
@@ -413,7 +417,10 @@ engine::Task<> TapGuideUIBase::Stop() {
     } else {
         finish();
     }
-    co_await engine::Tasks::WaitUntil([done] { return *done; });
+    // The wait is made before it is awaited: a temporary inside the co_await (this lambda and its
+    // shared state) would be destroyed twice by our compiler.
+    engine::Task<> wait = engine::Tasks::WaitUntil([done] { return *done; });
+    co_await wait;
 }
 
 void TapGuideUIBase::OnDestroy() {

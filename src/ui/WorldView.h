@@ -5,6 +5,7 @@
 // the first-death help) and what to tap (the tap-guide widgets).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,12 @@ private:
     bool OffCameraScroll() const;
     void FocusTarget(const BattleView* target);
     void OnUnfocus();
+    // Drops the subscription, when the camera's event still exists (the camera can go first
+    // when a scene is torn down).
+    void Unbind();
+
     engine::EventToken unfocusToken_{};
-    bool subscribed_ = false;
+    std::weak_ptr<const void> unfocusEvent_;
 };
 
 // Which stage of the mode lies under the camera; switches the stage music when it changes.
