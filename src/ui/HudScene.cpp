@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/HudRoot.h"
+#include "ui/MenuStandIns.h"
 #include "ui/ToastManager.h"
 
 namespace solvane {
@@ -37,6 +38,8 @@ constexpr engine::Color kText{1, 1, 1, 1};
 constexpr engine::Color kBanner{0.05f, 0.05f, 0.08f, 0.85f};
 constexpr engine::Color kDark{0, 0, 0, 1};
 constexpr engine::Color kNone{0, 0, 0, 0};
+constexpr engine::Color kTab{0.25f, 0.32f, 0.5f, 1};
+constexpr engine::Color kMenuBack{0.08f, 0.1f, 0.15f, 0.94f};
 
 using P = HudPart;
 
@@ -69,6 +72,17 @@ const std::vector<HudLayoutRow> kLayout = {
     {"Skill1",           "Skills",     P::Button, BottomLeft, {174, 0},      {158, 128},   kSkill},
     {"Skill2",           "Skills",     P::Button, BottomLeft, {348, 0},      {158, 128},   kSkill},
     {"Skill3",           "Skills",     P::Button, BottomLeft, {522, 0},      {158, 128},   kSkill},
+    {"Footer",           "",           P::Group,  Bottom,     {0, 160},      {720, 84},    kNone},
+    {"MenuBtnPowerUp",   "Footer",     P::Button, BottomLeft, {12, 4},       {96, 76},     kTab},
+    {"MenuBtnQuest",     "Footer",     P::Button, BottomLeft, {112, 4},      {96, 76},     kTab},
+    {"MenuBtnSoldier",   "Footer",     P::Button, BottomLeft, {212, 4},      {96, 76},     kTab},
+    {"MenuBtnCooking",   "Footer",     P::Button, BottomLeft, {312, 4},      {96, 76},     kTab},
+    {"MenuBtnShop",      "Footer",     P::Button, BottomLeft, {412, 4},      {96, 76},     kTab},
+    {"MenuBtnEvent",     "Footer",     P::Button, BottomLeft, {512, 4},      {96, 76},     kTab},
+    {"MenuBtnBar",       "Footer",     P::Button, BottomLeft, {612, 4},      {96, 76},     kTab},
+    {"Menu",             "",           P::Group,  Bottom,     {0, 248},      {700, 360},   kNone},
+    {"QuestPanel",       "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
+    {"PowerUpPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
     {"StageBanner",      "",           P::Panel,  Centre,     {0, 260},      {560, 80},    kBanner},
     {"StageText",        "StageBanner",P::Text,   Centre,     {0, 0},        {540, 60},    kText},
     {"Win",              "",           P::Group,  Centre,     {0, 0},        {720, 1280},  kNone},
@@ -296,6 +310,10 @@ HudRoot* BuildRootUI(Main* main) {
     indicator->cameraBackIndicator = back;
     indicator->cameraTopIndicator = top;
     root->indicator = indicator;
+
+    // The footer, the menu and its quest and power-up panels, registered into their slots
+    // before the use cases look them up.
+    BuildMenuStandIns(obj);
 
     if (main) {
         main->ui = root;

@@ -1,0 +1,110 @@
+#include "ui/FooterMenuStandIns.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Service.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Mgr.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+#include "ui/HudCommon.h"
+#include "ui/MenuStandIns.h"
+
+namespace solvane {
+
+using hud::SetActiveIfDiffers;
+using hud::SetText;
+
+namespace {
+
+constexpr int kMenuCount = 7;
+constexpr engine::Color kCover{0, 0, 0, 0.45f};
+
+}  // namespace
+
+// --- BottomMenuBtnUI ----------------------------------------------------------------------
+
+void BottomMenuBtnUI::SetOn(int index) {
+    currentOn = index;
+    for (std::size_t i = 0; i < btns.size(); ++i)
+        if (btns[i].cover) SetActiveIfDiffers(btns[i].cover, static_cast<int>(i) != index);
+}
+
+void BottomMenuBtnUI::SetBadge(int index, int badgeType) {
+    if (index >= 0 && static_cast<std::size_t>(index) < btns.size())
+        btns[static_cast<std::size_t>(index)].badgeType = badgeType;
+}
+
+void BottomMenuBtnUI::SetLeftBadge(int index, bool shown) {
+    if (index >= 0 && static_cast<std::size_t>(index) < btns.size())
+        btns[static_cast<std::size_t>(index)].leftBadge = shown;
+}
+
+bool BottomMenuBtnUI::IsLocked(MenuType menuType) const {
+    SaveManager* save = Mgr::SaveOrNull();
+    return !save || !save->Get<PlayData>(SaveRecordSlot::play).flag.IsMenuUnlocked(menuType);
+}
+
+// --- ObjectMenuPanel ----------------------------------------------------------------------
+
+void ObjectMenuPanel::Show() {
+    if (object) object->SetActive(true);
+}
+
+void ObjectMenuPanel::HideInstantly() {
+    if (object) object->SetActive(false);
+}
+
+// --- MenuUI -------------------------------------------------------------------------------
+
+void MenuUI::Setup(std::function<void(MenuType)> onMenuClick) {
+    if (!bottomMenuBtnUI) return;
+    for (std::size_t i = 0; i < bottomMenuBtnUI->btns.size(); ++i) {
+        MyButton* button = bottomMenuBtnUI->btns[i].button;
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(
+            [onMenuClick, i] { onMenuClick(static_cast<MenuType>(static_cast<int>(i))); });
+    }
+}
+
+MenuPanel* MenuUI::panel(MenuType menu) {
+    if (menu == MenuType::Quest) return &questPanel;
+    if (menu == MenuType::PowerUp) return &powerUpListUI;
+    return nullptr;
+}
+
+void MenuUI::OnDestroy() {
+    engine::Service<MainMenuUI>::Clear(this);
+}
+
+void BuildMenuStandIns(const FindLayoutObject& obj) {
+    static constexpr std::array<std::string_view, kMenuCount> kButtons = {
+        "MenuBtnPowerUp", "MenuBtnQuest", "MenuBtnSoldier", "MenuBtnCooking",
+        "MenuBtnShop",    "MenuBtnEvent", "MenuBtnBar"};
+    engine::GameObject* footerObject = obj("Footer");
+    auto* footer = footerObject->AddComponent<BottomMenuBtnUI>();
+    for (std::string_view name : kButtons) {
+        engine::GameObject* go = obj(name);
+        BottomMenuBtnUI::Btn btn;
+        btn.button = go->GetComponent<MyButton>();
+        auto* cover = engine::GameObject::Create("Cover", go->transform());
+        cover->AddComponent<engine::RectTransform>()->SetSizeDelta({96, 76});
+        btn.cover = cover->AddComponent<engine::Image>();
+        btn.cover->SetColor(kCover);
+        btn.cover->SetRaycastTarget(false);
+        footer->btns.push_back(btn);
+    }
+
+    auto* menu = obj("Menu")->AddComponent<MenuUI>();
+    menu->bottomMenuBtnUI = footer;
+    menu->questPanel.object = obj("QuestPanel");
+    menu->powerUpListUI.object = obj("PowerUpPanel");
+    AddUpgradeListStandIns(obj("QuestPanel"), obj("PowerUpPanel"));
+    engine::Service<MainMenuUI>::Set(menu);
+}
+
+}  // namespace solvane

@@ -1,0 +1,104 @@
+// The drawn quest and power-up panels of the root UI: rows made from the masters, their texts,
+// and the cost button reaching the use case's row callbacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Service.h"
+#include "engine/input/Screen.h"
+#include "engine_ui/UiFixture.h"
+#include "foundation/ActionScript.h"
+#include "masterdata/MasterText.h"
+#include "masterdata/QuestTable.h"
+#include "ui/HudActions.h"
+#include "ui/HudCommon.h"
+#include "ui/HudScene.h"
+#include "ui/UpgradeListStandIns.h"
+
+namespace {
+
+using namespace solvane;
+
+std::vector<QuestMaster> Quests(int count) {
+    std::vector<QuestMaster> masters(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) masters[static_cast<std::size_t>(i)].questId = i + 1;
+    return masters;
+}
+
+class MenuStandInsTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        engine::Screen::SetDeviceSize(720, 1280);
+        MakeEventSystem();
+        BuildRootUI(nullptr);
+        RegisterHudActions(verbs_);
+        quest_ = dynamic_cast<QuestListStandIn*>(engine::Service<QuestListUI>::Find());
+        Frame();
+    }
+    UpgradeRowCallbacks Recording() {
+        UpgradeRowCallbacks c;
+        c.onClick = [this](int32_t i) { clicks_.push_back(i); };
+        c.onPointerDown = [this](int32_t i) { downs_.push_back(i); };
+        return c;
+    }
+    void TapObject(const std::string& name) {
+        verbs_.Find("tap")->run({1, 1, "tap", {name}});
+        for (int i = 0; i < 3; ++i) Frame();
+    }
+    static bool Shown(const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go && go->activeInHierarchy();
+    }
+    ActionVerbs verbs_;
+    QuestListStandIn* quest_ = nullptr;
+    std::vector<int32_t> clicks_, downs_;
+};
+
+TEST_F(MenuStandInsTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow) {
+    ASSERT_NE(quest_, nullptr);
+    ASSERT_NE(engine::Service<PowerUpListUI>::Find(), nullptr);
+    EXPECT_FALSE(quest_->isOpen());  // hidden until its tab is chosen
+    std::vector<QuestMaster> masters = Quests(8);
+    quest_->Setup(nullptr, masters, Recording());
+    quest_->Show();
+    Frame();
+    EXPECT_TRUE(quest_->isOpen());
+    // Only the rows that fit the panel are drawn.
+    EXPECT_EQ(quest_->rows.size(), 6u);
+    EXPECT_TRUE(Shown("QuestRow5"));
+    EXPECT_FALSE(Shown("QuestRow6"));
+    EXPECT_EQ(quest_->rows[1].nameText->text(), MasterText::Get(masters[1].nameKey()));
+
+    quest_->UpdateUI(2, 1, 0, 1000, false);
+    EXPECT_EQ(quest_->rows[2].levelText->text(), hud::LocalizedFormat("level-unit", {1}));
+
+    TapObject("QuestRow2Cost");
+    EXPECT_EQ(clicks_, std::vector<int32_t>{2});
+    EXPECT_EQ(downs_, std::vector<int32_t>{2});
+
+    // A mode with fewer quests reuses the rows and hides the rest; each row keeps its index.
+    std::vector<QuestMaster> fewer = Quests(3);
+    quest_->Setup(nullptr, fewer, Recording());
+    Frame();
+    EXPECT_TRUE(Shown("QuestRow2"));
+    EXPECT_FALSE(Shown("QuestRow3"));
+    TapObject("QuestRow0Cost");
+    EXPECT_EQ(clicks_, (std::vector<int32_t>{2, 0}));
+}
+
+TEST_F(MenuStandInsTest, AHiddenPanelTakesNoTapAndADestroyedOneLeavesItsSlot) {
+    std::vector<QuestMaster> masters = Quests(2);
+    quest_->Setup(nullptr, masters, Recording());
+    quest_->HideInstantly();
+    Frame();
+    EXPECT_FALSE(verbs_.Find("tap")->ready({1, 1, "tap", {"QuestRow0Cost"}}));
+    EXPECT_TRUE(clicks_.empty());
+
+    engine::GameObject::Destroy(quest_->gameObject());
+    Frame();
+    EXPECT_EQ(engine::Service<QuestListUI>::Find(), nullptr);
+}
+
+}  // namespace
