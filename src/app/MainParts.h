@@ -12,7 +12,8 @@
 
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace solvane {
 
@@ -52,6 +53,8 @@ public:
     // To its shifted position / back to its remembered one.
     virtual void MoveLocalX() = 0;
     virtual void DefLocalX() = 0;
+    // Where the speed-up tap guide points (none: no guide).
+    virtual engine::RectTransform* guideTarget() { return nullptr; }
 };
 
 // The player-name dialog.
