@@ -22,6 +22,7 @@
 #include "modes/IGameMode.h"
 #include "presentation/SkillFireVfx.h"
 #include "presentation/WorldCamera.h"
+#include "run/ActionSeams.h"
 #include "run/RunFlowSeams.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
@@ -374,7 +375,7 @@ void UseCase_UseSkill::OnClick(int32_t index, bool isAuto) {
                             ? static_cast<int32_t>(play->skillId2elapsedMillisecs[at])
                             : -1,
                         adsCoolTimeMillisec, AdsType::Skill);
-        popup->SetButtonText("shorten_time");
+        popup->UpdateAdsButtonText(actions::Text("shorten_time"));
         popup->Show();
     }
 }
@@ -439,9 +440,9 @@ void UseCase_UseSkill::OnUpdate() {
         if (static_cast<int32_t>(elapsed) >= adsCoolTimeMillisec) {
             elapsed = -1;
             isShowAds[at] = false;
-            if (popup) popup->ResetAdsButton();
-        } else if (popup && popup->IsShown(AdsType::Skill)) {
-            popup->UpdateLeftTime(static_cast<int32_t>(elapsed), adsCoolTimeMillisec);
+            if (popup) popup->SetReady();
+        } else if (popup && popup->IsShownFor(AdsType::Skill)) {
+            popup->UpdateTimeLeft(static_cast<int32_t>(elapsed), adsCoolTimeMillisec);
         }
     }
     for (int32_t i = 0; i < SkillCount; ++i)
