@@ -1,9 +1,9 @@
 // A battle frame with the party and 250 monsters, drawn: every lane view with its figure
-// (flip-book animation, hit and damage anchors), the hit effects' particle pools and the damage
-// numbers on the world canvas, against the same world with views that draw nothing, measured
-// beside it. Allocations per frame are counted by a replaced global operator new (goal: none
-// outside attacks; the damage numbers' text formatting still allocates). The software-rendered
-// frame of such a scene is bench_engine_sdl's.
+// (flip-book animation, hit and damage anchors), the hit effects' particle pools, the arrows and
+// fireballs in flight and the damage numbers on the world canvas, against the same world with
+// views that draw nothing, measured beside it. Allocations per frame are counted by a replaced
+// global operator new (goal: none outside attacks; the damage numbers' text formatting still
+// allocates). The software-rendered frame of such a scene is bench_engine_sdl's.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,11 +23,13 @@
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/ObjectPool.h"
 #include "growth/AbilityManager.h"
 #include "growth/CharaManager.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "presentation/FighterViews.h"
+#include "presentation/HitEffectManager.h"
 #include "presentation/WorldEffectsScene.h"
 #include "save/OnePlayData.h"
 
@@ -136,6 +138,15 @@ void RunFrames(benchmark::State& state, bool drawn) {
         static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
     state.counters["fighters"] =
         static_cast<double>(w.world->playerPool->RentedCount() + w.world->enemyPool->RentedCount());
+    // Arrows and spells in flight in the last frame (drawn lane only).
+    if (const HitEffectManager* effects = w.world->hitEffect) {
+        int32_t flying = 0;
+        for (const ObjectPool* pool : {effects->fireBall, effects->lightningBall})
+            flying += pool ? pool->currentRentSize() : 0;
+        for (const ObjectPool* pool : effects->damageType2Pool)
+            flying += pool ? pool->currentRentSize() : 0;
+        state.counters["projectiles"] = flying;
+    }
 }
 
 void BM_DrawnLaneFrame(benchmark::State& state) {
