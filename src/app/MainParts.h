@@ -11,6 +11,10 @@
 #include "masterdata/types/CurrencyType.h"
 #include "masterdata/types/EvTriggerType.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace solvane {
 
 class Main;
@@ -48,6 +52,8 @@ public:
     // To its shifted position / back to its remembered one.
     virtual void MoveLocalX() = 0;
     virtual void DefLocalX() = 0;
+    // Where the speed-up tap guide points (none: no guide).
+    virtual engine::RectTransform* guideTarget() { return nullptr; }
 };
 
 // The player-name dialog.

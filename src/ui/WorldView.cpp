@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -312,6 +313,14 @@ void CameraIndicatorBase::OnLowUpdate() {
 engine::CanvasGroup* CameraAutoModeUI::group() {
     if (!group_) group_ = GetComponent<engine::CanvasGroup>();
     return group_.get();
+}
+
+void CameraAutoModeUI::Awake() {
+    engine::Service<ICameraAutoModeUI>::Set(this);
+}
+
+void CameraAutoModeUI::OnDestroy() {
+    engine::Service<ICameraAutoModeUI>::Clear(this);
 }
 
 void CameraAutoModeUI::ShowAutoModeUI() {
