@@ -207,7 +207,9 @@ void PowerUpListStandIn::ShowLevel(int32_t index, int32_t level) {
     // The row's text is its effect at this level, as the description key words it.
     BigInteger value = m ? m->CalcPowerUpValue(master.value, master.valueUp, level, master.type)
                          : BigInteger(master.value);
+    // The abilities scale the value only once a mode is running (they are summed for one).
     AbilityManager* ability = Mgr::AbilityOrNull();
+    if (ability && !ability->currentMode()) ability = nullptr;
     if (ability && master.type == PowerUpType::Tap) value = ability->CalcTapAtk(level);
     if (ability && master.type == PowerUpType::Skill)
         value = value *
