@@ -2,9 +2,9 @@
 // hit every frame, so their scale tweens run), the root UI's per-frame step (the stage banner's
 // search), the stage checker and, every 10th frame, the camera indicators. Baseline beside it:
 // the same 250 views moved through the same engine frame without any HUD. Allocations per frame
-// after a warm-up are counted by a replaced global operator new (goal 0); the engine's canvas
-// pass allocates a few times per canvas and frame on its own, so the HUD's canvases are counted
-// apart (BM_BaselineTwoCanvasesFrame: the same frame with the two canvases and nothing else).
+// after a warm-up are counted by a replaced global operator new (goal: no more than the bare
+// lane's own); BM_BaselineTwoCanvasesFrame is the same frame with the HUD's two canvases and
+// nothing on them.
 #include <benchmark/benchmark.h>
 
 #include <string>

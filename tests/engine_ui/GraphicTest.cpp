@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/Object.h"
+#include "engine/ui/Layout.h"
 #include "engine/world/Effects.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -176,3 +178,46 @@ TEST_F(UiTest, CanvasesDrawnThroughACameraFollowItsCullingMask) {
 }
 
 }  // namespace
+
+namespace {
+
+// A widget that rebuilds the layout at once whenever its size changes, as list views do: the
+// canvas pass is then entered again from inside itself.
+class RebuildsOnResize : public engine::UIBehaviour {
+public:
+    int calls = 0;
+    void OnRectTransformDimensionsChange() override {
+        if (++calls > 3) return;
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(nullptr);
+    }
+};
+
+}  // namespace
+
+// The pass reuses its lists from frame to frame; a pass entered again from a size-change
+// callback must still leave each canvas exactly its own graphics.
+TEST_F(UiTest, CanvasListsStayExactAcrossFramesAndARebuildFromInsideThePass) {
+    auto* root = MakeCanvas("root", 0);
+    engine::Image* a = MakeImage("a", root, {100, 100}, {0, 0});
+    auto* panel = MakeRect("panel", root, {200, 200}, {0, 0});
+    auto* nested = panel->gameObject()->AddComponent<engine::Canvas>();
+    nested->SetOverrideSorting(true);
+    engine::Image* b = MakeImage("b", panel, {50, 50}, {0, 0});
+    auto* resizer = MakeRect("resizer", root, {10, 10}, {0, 0});
+    auto* rebuild = resizer->gameObject()->AddComponent<RebuildsOnResize>();
+    engine::Image* c = MakeImage("c", resizer, {10, 10}, {0, 0});
+
+    using List = std::vector<engine::Graphic*>;
+    for (int frame = 0; frame < 3; ++frame) {
+        resizer->SetSizeDelta({10.0f + static_cast<float>(frame), 10});
+        engine::Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(root->graphics(), (List{a, c})) << "frame " << frame;
+        EXPECT_EQ(nested->graphics(), (List{b})) << "frame " << frame;
+    }
+    EXPECT_GE(rebuild->calls, 1);
+
+    engine::Object::DestroyImmediate(b->gameObject());
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(nested->graphics().empty());
+    EXPECT_EQ(root->graphics(), (List{a, c}));
+}

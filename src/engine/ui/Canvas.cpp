@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <exception>
 #include <tuple>
 
@@ -21,8 +20,29 @@
 namespace engine {
 namespace {
 
+// One object of a canvas tree, in pre-order.
+struct Node {
+    RectTransform* rect;
+    int parent;  // index of the parent node; -1 for the root
+    const ui_detail::Parts* parts;
+    int list;  // the index of the list its graphics go to; -1: not drawn
+};
+
+// Buffers a canvas pass borrows and gives back, so that a frame allocates nothing once they have
+// grown to the scene's size. A pass started from inside another (a size-change callback that
+// updates the canvases) finds them lent out and makes its own.
+struct Scratch {
+    std::vector<Node> nodes;
+    std::vector<Matrix4x4> world;
+    std::vector<Rect> rects;
+    // The canvases drawn by the pass with the list each collects (first the root's).
+    std::vector<std::pair<Canvas*, std::vector<Graphic*>>> lists;
+    std::vector<Canvas*> canvases;
+};
+
 struct Registry {
     std::vector<Canvas*> enabled;
+    Scratch scratch;
     std::uint64_t nextOrder = 0;
     bool layoutDirty = true;
     bool inLayout = false;
@@ -35,14 +55,6 @@ Registry& R() {
     static Registry r;
     return r;
 }
-
-// One object of a canvas tree, in pre-order.
-struct Node {
-    RectTransform* rect;
-    int parent;  // index of the parent node; -1 for the root
-    const ui_detail::Parts* parts;
-    std::vector<Graphic*>* target;  // the list its graphics go to; none: not drawn
-};
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -167,10 +179,13 @@ void Canvas::MarkLayoutDirty() {
 
 void Canvas::ForceUpdateCanvases() {
     auto& r = R();
-    const std::vector<Canvas*> canvases = r.enabled;
+    std::vector<Canvas*> canvases = std::move(r.scratch.canvases);
+    canvases.assign(r.enabled.begin(), r.enabled.end());
     ++r.updates;
     for (Canvas* c : canvases)
         if (!c->IsDestroyed() && c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateTree();
+    canvases.clear();
+    r.scratch.canvases = std::move(canvases);
     r.layoutDirty = false;
     r.updatedFrame = Time::frameCount();
 }
@@ -192,24 +207,30 @@ void Canvas::UpdateTree() {
     auto& reg = R();
 
     // Walk the tree once: the nodes for layout and positions, the graphics for each canvas.
-    std::vector<Node> nodes;
-    nodes.reserve(lastNodeCount_);
-    std::vector<Graphic*> drawn;
-    std::deque<std::pair<Canvas*, std::vector<Graphic*>>> nested;  // stable while growing
-    std::uint64_t structure = 0;
     RectTransform* const rootRect = GetComponent<RectTransform>();
     if (!rootRect) return;
-    auto walk = [&](auto&& self, RectTransform* rt, int parent,
-                    std::vector<Graphic*>* target) -> void {
+    std::vector<Node> nodes = std::move(reg.scratch.nodes);
+    auto lists = std::move(reg.scratch.lists);
+    nodes.clear();
+    lists.clear();
+    nodes.reserve(lastNodeCount_);
+    // Each canvas's graphics are collected into its spare list, which then changes places with
+    // the list drawn last frame.
+    auto borrow = [&lists](Canvas* canvas) {
+        lists.emplace_back(canvas, std::move(canvas->spareGraphics_));
+        lists.back().second.clear();
+        return static_cast<int>(lists.size()) - 1;
+    };
+    std::uint64_t structure = 0;
+    auto walk = [&](auto&& self, RectTransform* rt, int parent, int target) -> void {
         GameObject* go = rt->gameObject();
         if (!go->activeInHierarchy() || go->IsDestroyed()) return;
         const ui_detail::Parts& parts = rt->parts();
         if (rt != rootRect && parts.canvas) {
             if (!parts.canvas->enabled()) {
-                target = nullptr;  // not drawn, not hit
+                target = -1;  // not drawn, not hit
             } else if (parts.canvas->overrideSorting_) {
-                nested.emplace_back(parts.canvas, std::vector<Graphic*>{});
-                target = &nested.back().second;
+                target = borrow(parts.canvas);
             }
         }
         const int index = static_cast<int>(nodes.size());
@@ -218,7 +239,7 @@ void Canvas::UpdateTree() {
         for (const auto& link : rt->childLinks())
             if (link.rect) self(self, link.rect, index, target);
     };
-    walk(walk, rootRect, -1, &drawn);
+    walk(walk, rootRect, -1, borrow(this));
     lastNodeCount_ = nodes.size();
 
     if (reg.layoutDirty || structure != structure_) {
@@ -248,8 +269,10 @@ void Canvas::UpdateTree() {
     // Positions into the Transforms, size changes to the components that care; world matrices
     // top down, for the graphics' corners.
     const bool worldSpace = renderMode_ == RenderMode::WorldSpace;
-    std::vector<Matrix4x4> world(nodes.size());
-    std::vector<Rect> rects(nodes.size());
+    std::vector<Matrix4x4> world = std::move(reg.scratch.world);
+    std::vector<Rect> rects = std::move(reg.scratch.rects);
+    world.assign(nodes.size(), Matrix4x4{});
+    rects.assign(nodes.size(), Rect{});
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         Node& n = nodes[i];
         const Rect* parentRect =
@@ -270,7 +293,8 @@ void Canvas::UpdateTree() {
                                 : world[static_cast<std::size_t>(n.parent)] *
                                       Matrix4x4::TRS(t->localPosition(), t->localRotation(),
                                                      t->localScale());
-        if (!n.target || n.parts->graphics.empty()) continue;
+        if (n.list < 0 || n.parts->graphics.empty()) continue;
+        std::vector<Graphic*>& target = lists[static_cast<std::size_t>(n.list)].second;
         const Rect r = rects[i];
         const Vector3 corners[4] = {world[i].MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0)),
                                     world[i].MultiplyPoint(Vector3(r.xMin(), r.yMax(), 0)),
@@ -281,19 +305,24 @@ void Canvas::UpdateTree() {
             for (int k = 0; k < 4; ++k) g->corners_[k] = corners[k];
             g->cornersStamp_ = reg.updates;
             g->worldSpace_ = worldSpace;
-            n.target->push_back(g);
+            target.push_back(g);
         }
     }
 
-    auto finish = [](Canvas* canvas, std::vector<Graphic*>& list) {
+    for (auto& [canvas, list] : lists) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             list[i]->depth_ = static_cast<int>(i);
             list[i]->RebuildIfDirty();
         }
-        canvas->graphics_ = std::move(list);
-    };
-    finish(this, drawn);
-    for (auto& [canvas, list] : nested) finish(canvas, list);
+        canvas->graphics_.swap(list);
+        canvas->spareGraphics_ = std::move(list);
+    }
+    lists.clear();
+
+    reg.scratch.nodes = std::move(nodes);
+    reg.scratch.lists = std::move(lists);
+    reg.scratch.world = std::move(world);
+    reg.scratch.rects = std::move(rects);
 }
 
 std::vector<Canvas*> Canvas::SortedForRaycast() {

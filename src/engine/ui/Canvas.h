@@ -102,9 +102,10 @@ private:
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     std::vector<Graphic*> graphics_;
+    // Where the next pass collects the graphics; it then changes places with graphics_.
+    std::vector<Graphic*> spareGraphics_;
     std::uint64_t structure_ = 0;
-    // The nodes of the last walk: the next walk reserves them at once instead of growing its
-    // list step by step, so a tree of any size costs one allocation there per frame.
+    // The nodes of the last walk, so that the next one reserves its list at once.
     std::size_t lastNodeCount_ = 0;
     std::uint64_t rootStamp_ = 0;
     std::uint64_t enabledOrder_ = 0;
