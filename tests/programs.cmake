@@ -93,6 +93,18 @@ if(SOLVANE_PYTHON3)
                    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/assets_reproducible
                    -P ${CMAKE_SOURCE_DIR}/tools/check_reproducible.cmake)
   set_tests_properties(assets_reproducible PROPERTIES PASS_REGULAR_EXPRESSION "assets reproducible")
+
+  # One class name, one definition per namespace across the game's sources (the compiler cannot
+  # see two definitions in different files; the linker silently keeps one of them).
+  add_test(NAME one_definition_per_class
+           COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
+                   ${CMAKE_SOURCE_DIR}/src)
+  add_test(NAME one_definition_reports_a_second_definition
+           COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
+                   ${CMAKE_SOURCE_DIR}/tests/fixtures/one_definition)
+  set_tests_properties(one_definition_reports_a_second_definition PROPERTIES
+    PASS_REGULAR_EXPRESSION "solvane::Popup is defined 2 times: [^ ]*First.h:9, [^ ]*Second.h:6"
+    FAIL_REGULAR_EXPRESSION "Local|Traits|Inner")
 endif()
 
 # A battle frame with the full party (with and without the unique soldiers) and 250 monsters

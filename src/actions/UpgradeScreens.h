@@ -12,6 +12,7 @@
 #include "engine/Service.h"
 #include "engine/Task.h"
 #include "foundation/BigInteger.h"
+#include "run/AdsPopupUI.h"
 #include "save/AdsType.h"
 
 namespace solvane {
@@ -170,38 +171,7 @@ public:
     virtual SkillBtn* sortieBtn() { return nullptr; }
 };
 
-// The popup that offers an ad (or a magic key) to shorten a wait.
-class AdsPopupUI {
-public:
-    virtual ~AdsPopupUI() = default;
-    virtual void Setup(std::function<engine::Task<>(int32_t)> action, IGameMode* mode) {
-        (void)action;
-        (void)mode;
-    }
-    virtual void UpdateUI(int32_t index, const std::string& icon, const std::string& text,
-                          int64_t elapsed, int64_t coolTime, AdsType adsType) {
-        (void)index;
-        (void)icon;
-        (void)text;
-        (void)elapsed;
-        (void)coolTime;
-        (void)adsType;
-    }
-    virtual void SetButtonText(const std::string& key) { (void)key; }
-    virtual void Show() {}
-    virtual void Hide() {}
-    // Shown, and for that kind of ad.
-    virtual bool IsShown(AdsType adsType) const {
-        (void)adsType;
-        return false;
-    }
-    virtual void UpdateLeftTime(int64_t elapsed, int64_t coolTime) {
-        (void)elapsed;
-        (void)coolTime;
-    }
-    // The ad button back in its plain state: not in ad state, interactable, no time bar.
-    virtual void ResetAdsButton() {}
-};
+// The popup that offers an ad to shorten a wait is the shared AdsPopupUI (run/AdsPopupUI.h).
 
 // The popup that tells what a wait shortening gave.
 class RewardGetUI {

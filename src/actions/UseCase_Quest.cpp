@@ -17,6 +17,7 @@
 #include "masterdata/QuestTable.h"
 #include "masterdata/types/ShopUnlockType.h"
 #include "modes/IGameMode.h"
+#include "run/ActionSeams.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
 #include "save/ElapsedTime.h"
@@ -152,9 +153,9 @@ void UseCase_Quest::OnUpdate() {
     if (static_cast<int32_t>(play->questElapsedMillisec) >= AdsCoolTimeMillisecs) {
         play->questElapsedMillisec = -1;
         waitForAdsCoolTime = false;
-        if (popup) popup->ResetAdsButton();
-    } else if (popup && popup->IsShown(AdsType::Quest)) {
-        popup->UpdateLeftTime(static_cast<int32_t>(play->questElapsedMillisec),
+        if (popup) popup->SetReady();
+    } else if (popup && popup->IsShownFor(AdsType::Quest)) {
+        popup->UpdateTimeLeft(static_cast<int32_t>(play->questElapsedMillisec),
                               AdsCoolTimeMillisecs);
     }
 }
@@ -263,7 +264,7 @@ void UseCase_Quest::OnStartClick(int32_t index) {
                                {QuestName(master), static_cast<int64_t>(CurtailQuestTime / 60000)}),
             play ? static_cast<int32_t>(play->questElapsedMillisec) : -1, AdsCoolTimeMillisecs,
             AdsType::Quest);
-        popup->SetButtonText("shorten_time");
+        popup->UpdateAdsButtonText(actions::Text("shorten_time"));
         popup->Show();
         return;
     }

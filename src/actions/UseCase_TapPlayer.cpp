@@ -52,7 +52,7 @@ void UseCase_TapPlayer::Setup(Main* mainRoot) {
 
 void UseCase_TapPlayer::FocusFighter(PlayerView& target) {
     if (!worldCamera || worldCamera->currentTarget() == &target) return;
-    if (auto* indicator = Screen<CameraAutoModeUI>()) indicator->ShowAutoModeUI();
+    if (auto* indicator = Screen<ICameraAutoModeUI>()) indicator->ShowAutoModeUI();
     worldCamera->FocusForce(target);
 }
 
@@ -65,8 +65,7 @@ void UseCase_TapPlayer::UpdateReviveCoolTime() {
     PlayData* play = Play();
     if (!play || play->uniqueReviveMilliSec < 0) return;
     AdsPopupUI* popup = Screen<AdsPopupUI>();
-    const bool shown =
-        popup && popup->IsShown() && popup->adsType() == AdsType::UniqueSoldierRevive;
+    const bool shown = popup && popup->IsShownFor(AdsType::UniqueSoldierRevive);
     play->uniqueReviveMilliSec =
         play->uniqueReviveMilliSec + TruncateToInt(GameTime::unscaledDeltaTime() * 1000.0f);
     if (play->uniqueReviveMilliSec >= ReviveAdsCoolTimeMillisecs) {
@@ -170,7 +169,7 @@ void UseCase_TapPlayer::TapPlayer(PlayerView& target) {
     AdsPopupUI* popup = Screen<AdsPopupUI>();
     if (!popup) return;
     PlayData* play = Play();
-    popup->Setup([this](int index) { PlayAdsAsync(index).Forget(); }, mode);
+    popup->Setup([this](int32_t index) { return PlayAdsAsync(index); }, mode);
     popup->UpdateUI(offer.formedIndex, offer.iconKey, message,
                     play ? static_cast<int32_t>(play->uniqueReviveMilliSec) : -1,
                     ReviveAdsCoolTimeMillisecs, AdsType::UniqueSoldierRevive);

@@ -21,6 +21,7 @@
 #include "masterdata/SkillTable.h"
 #include "modes/IGameMode.h"
 #include "presentation/WorldCamera.h"
+#include "run/ActionSeams.h"
 #include "run/RunFlowSeams.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
@@ -361,7 +362,7 @@ void UseCase_UseSkill::OnClick(int32_t index, bool isAuto) {
                             ? static_cast<int32_t>(play->skillId2elapsedMillisecs[at])
                             : -1,
                         adsCoolTimeMillisec, AdsType::Skill);
-        popup->SetButtonText("shorten_time");
+        popup->UpdateAdsButtonText(actions::Text("shorten_time"));
         popup->Show();
     }
 }
@@ -426,9 +427,9 @@ void UseCase_UseSkill::OnUpdate() {
         if (static_cast<int32_t>(elapsed) >= adsCoolTimeMillisec) {
             elapsed = -1;
             isShowAds[at] = false;
-            if (popup) popup->ResetAdsButton();
-        } else if (popup && popup->IsShown(AdsType::Skill)) {
-            popup->UpdateLeftTime(static_cast<int32_t>(elapsed), adsCoolTimeMillisec);
+            if (popup) popup->SetReady();
+        } else if (popup && popup->IsShownFor(AdsType::Skill)) {
+            popup->UpdateTimeLeft(static_cast<int32_t>(elapsed), adsCoolTimeMillisec);
         }
     }
     for (int32_t i = 0; i < SkillCount; ++i)

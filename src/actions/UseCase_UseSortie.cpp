@@ -15,6 +15,7 @@
 #include "foundation/SolvaneConst.h"
 #include "masterdata/MasterText.h"
 #include "modes/IGameMode.h"
+#include "run/ActionSeams.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/StatsData.h"
@@ -91,7 +92,7 @@ void UseCase_UseSortie::OnClick() {
     popup->UpdateUI(0, "sortie", MasterText::Get("curtail-sortie-time-msg"),
                     play ? static_cast<int32_t>(play->uniqueSortieMilliSec) : -1,
                     kSortieAdsCoolTime, AdsType::UniqueSoldierSortie);
-    popup->SetButtonText("shorten_time");
+    popup->UpdateAdsButtonText(actions::Text("shorten_time"));
     popup->Show();
 }
 
@@ -180,12 +181,12 @@ void UseCase_UseSortie::OnUpdate() {
     if (!play || static_cast<int32_t>(play->uniqueSortieMilliSec) < 0) return;
     AddClampedMillisecs(play->uniqueSortieMilliSec, UnscaledDeltaMillisecs());
     AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
-    const bool popupShown = popup && popup->IsShown(AdsType::UniqueSoldierSortie);
+    const bool popupShown = popup && popup->IsShownFor(AdsType::UniqueSoldierSortie);
     if (static_cast<int32_t>(play->uniqueSortieMilliSec) >= kSortieAdsCoolTime) {
         play->uniqueSortieMilliSec = -1;
-        if (popupShown) popup->ResetAdsButton();
+        if (popupShown) popup->SetReady();
     } else if (popupShown) {
-        popup->UpdateLeftTime(static_cast<int32_t>(play->uniqueSortieMilliSec), kSortieAdsCoolTime);
+        popup->UpdateTimeLeft(static_cast<int32_t>(play->uniqueSortieMilliSec), kSortieAdsCoolTime);
     }
 }
 

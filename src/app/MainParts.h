@@ -10,6 +10,10 @@
 #include "engine/Task.h"
 #include "masterdata/types/EvTriggerType.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace solvane {
 
 class Main;
@@ -47,6 +51,8 @@ public:
     // To its shifted position / back to its remembered one.
     virtual void MoveLocalX() = 0;
     virtual void DefLocalX() = 0;
+    // Where the speed-up tap guide points (none: no guide).
+    virtual engine::RectTransform* guideTarget() { return nullptr; }
 };
 
 // The player-name dialog.

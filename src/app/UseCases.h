@@ -148,7 +148,7 @@ class Main;
     X(viewLimitedBossInfo, UseCase_ViewLimitedBossInfo, Setup) \
     X(viewUniqueSoldierList, UseCase_ViewUniqueSoldierList, Setup) \
     X(battleUnique, UseCase_BattleUnique, Setup) \
-    X(viewTapGuide, UseCase_ViewTapGuide, MainOnly) \
+    X(viewTapGuide, UseCase_ViewTapGuide, Setup) \
     X(changePlace, UseCase_ChangePlace, Setup) \
     X(recruit, UseCase_Recruit, Setup) \
     X(handleRebirthMenu, UseCase_HandleRebirthMenu, Setup) \

@@ -142,7 +142,7 @@ bool DefenderGameMode::OnStart(Main*) {
         3 + Mgr::Ability().GetEventAbility(eventId, AbilityType::MedalUpStart)));
     levelCalc->PrepareAbilityValueAndSetEventId(eventId);
     // The hidden power-up rows, the footer locks and the gacha button come with the menus.
-    if (DefendModeUI* hud = FindDefendModeUI()) {
+    if (IDefendModeUI* hud = FindDefendModeUI()) {
         hud->ShowFood(stats.food);
         hud->ShowMedal(stats.medal);
         hud->Setup();
@@ -423,7 +423,7 @@ bool DefenderGameMode::CanUseCharacter(const PlayerParamMaster& master) const {
 }
 
 void DefenderGameMode::OnCurrencyChanged(CurrencyType currencyType) {
-    DefendModeUI* hud = FindDefendModeUI();
+    IDefendModeUI* hud = FindDefendModeUI();
     if (!hud) return;
     if (currencyType == CurrencyType::Food) hud->ShowFood(one_->stats.food);
     if (currencyType == CurrencyType::Medal) hud->ShowMedal(one_->stats.medal);

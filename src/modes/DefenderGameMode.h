@@ -12,6 +12,7 @@
 #include "battle/MonsterCreation.h"
 #include "masterdata/GameEventTable.h"
 #include "modes/DefendLevelCalc.h"
+#include "modes/EventModeSeams.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
 
@@ -19,13 +20,6 @@ namespace solvane {
 
 class World;
 class MonsterView;
-
-// The defence background's look the mode switches (none: nothing to switch).
-class BgDefendView {
-public:
-    virtual ~BgDefendView() = default;
-    virtual void SetBloodMoon(bool on) = 0;
-};
 
 class DefenderGameMode : public IGameMode {
 public:
@@ -164,7 +158,7 @@ public:
     DungeonArea* enemyDungeon = nullptr;
     int32_t eventId = 0;
     const GameEventMaster* eventInfo = nullptr;
-    BgDefendView* view = nullptr;
+    IBgDefendView* view = nullptr;
     Main* main = nullptr;
     World* world = nullptr;
     std::unique_ptr<DefendLevelCalc> levelCalc;

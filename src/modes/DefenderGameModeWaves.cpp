@@ -68,7 +68,7 @@ void DefenderGameMode::OnUpdate() {
                 break;
             }
             run.nextWaveLeftSecs = static_cast<float>(run.nextWaveLeftSecs) - dt;
-            if (DefendModeUI* hud = FindDefendModeUI()) hud->UpdateNextWave(run.nextWaveLeftSecs);
+            if (IDefendModeUI* hud = FindDefendModeUI()) hud->UpdateNextWave(run.nextWaveLeftSecs);
             if (static_cast<float>(run.nextWaveLeftSecs) < 0)
                 StartNextWave(static_cast<int32_t>(run.wave) + 1);
             break;
@@ -143,7 +143,7 @@ void DefenderGameMode::StartNextWave(int32_t nextWave) {
         int32_t effectIndex = 0;
         const int32_t m = CalcWaveMedals(nextWave, alive,
                                          static_cast<int32_t>(creationStacks.size()), effectIndex);
-        if (DefendModeUI* hud = FindDefendModeUI())
+        if (IDefendModeUI* hud = FindDefendModeUI())
             hud->PlayPassWaveEffect(effectIndex, m, nextWave - 1);
         run.stats.medal += m;
         ShowMedals();
@@ -227,7 +227,7 @@ void DefenderGameMode::StartNextWave(int32_t nextWave) {
     PopNext();
     run.totalWaveSecs = 0.0f;
     run.nextWaveLeftSecs = nextWaveWaitSecs;
-    if (DefendModeUI* hud = FindDefendModeUI()) hud->SetNextWave(nextWave);
+    if (IDefendModeUI* hud = FindDefendModeUI()) hud->SetNextWave(nextWave);
 }
 
 void DefenderGameMode::CheckMonsterStrength(int32_t threshold) {
@@ -276,7 +276,7 @@ void DefenderGameMode::OnEnemyLowUpdate(MonsterFighter& monster) {
 }
 
 void DefenderGameMode::ShowMedals() {
-    if (DefendModeUI* hud = FindDefendModeUI()) hud->ShowMedal(one_->stats.medal);
+    if (IDefendModeUI* hud = FindDefendModeUI()) hud->ShowMedal(one_->stats.medal);
 }
 
 }  // namespace solvane

@@ -9,8 +9,8 @@
 
 namespace solvane {
 
-DefendModeUI* FindDefendModeUI() {
-    return engine::Service<DefendModeUI>::Find();
+IDefendModeUI* FindDefendModeUI() {
+    return engine::Service<IDefendModeUI>::Find();
 }
 
 std::string MonsterParamName(const MonsterFighter& monster) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the event modes drive outside the battle: the defence HUD (food and medal headers, the
-// wave display, the wave-pass effects) and the music. Both are engine::Service slots. The HUD is
-// skipped while none is registered (headless); the music goes to the audio manager unless a
-// stand-in is registered (tests).
+// wave display, the wave-pass effects), the defence background's blood moon and the music. Both are
+// engine::Service slots. The HUD is skipped while none is registered (headless); the music goes to
+// the audio manager unless a stand-in is registered (tests).
 #include <cstdint>
 #include <string>
 
@@ -10,9 +10,9 @@
 
 namespace solvane {
 
-class DefendModeUI {
+class IDefendModeUI {
 public:
-    virtual ~DefendModeUI() = default;
+    virtual ~IDefendModeUI() = default;
     // Prepares the wave-pass effects with the medal currency's look.
     virtual void Setup() {}
     virtual void SetShown(bool shown) { (void)shown; }
@@ -29,6 +29,14 @@ public:
         (void)medals;
         (void)wave;
     }
+};
+
+// The defence background's look the mode switches (none: nothing to switch); the
+// presentation's BgDefendView implements it.
+class IBgDefendView {
+public:
+    virtual ~IBgDefendView() = default;
+    virtual void SetBloodMoon(bool on) = 0;
 };
 
 class ModeMusic {
@@ -49,7 +57,7 @@ public:
 class MonsterFighter;
 
 // The defence HUD when one is registered.
-DefendModeUI* FindDefendModeUI();
+IDefendModeUI* FindDefendModeUI();
 // The name of a monster's parameter row (empty without one).
 std::string MonsterParamName(const MonsterFighter& monster);
 

@@ -238,7 +238,7 @@ void LabyrinthBossGameMode::OnStartInner(Main* mainRoot) {
     OnePlayData& run = *one();
     // Every start gives 30 medals, a resumed run's too.
     run.stats.medal = BigInteger(30);
-    if (DefendModeUI* hud = FindDefendModeUI()) {
+    if (IDefendModeUI* hud = FindDefendModeUI()) {
         hud->SetShown(true);
         hud->SetWaveShown(false);
         hud->ShowFood(run.stats.food);
@@ -249,7 +249,7 @@ void LabyrinthBossGameMode::OnStartInner(Main* mainRoot) {
 
 void LabyrinthBossGameMode::OnFinishInner(Main* mainRoot) {
     LabyrinthGameMode::OnFinishInner(mainRoot);
-    if (DefendModeUI* hud = FindDefendModeUI()) {
+    if (IDefendModeUI* hud = FindDefendModeUI()) {
         hud->SetWaveShown(true);
         hud->SetShown(false);
     }
@@ -271,7 +271,7 @@ void LabyrinthBossGameMode::OnUpdate() {
 void LabyrinthBossGameMode::OnMonsterDefeat(MonsterFighter&) {
     OnePlayData& run = *one();
     run.stats.medal += 1;
-    if (DefendModeUI* hud = FindDefendModeUI()) hud->ShowMedal(run.stats.medal);
+    if (IDefendModeUI* hud = FindDefendModeUI()) hud->ShowMedal(run.stats.medal);
 }
 
 void LabyrinthBossGameMode::CalcMonsterParam(MonsterParams& mParam, int32_t,

@@ -13,6 +13,7 @@
 #include "battle/World.h"
 #include "engine/Behaviour.h"
 #include "engine/world/Sprite.h"
+#include "modes/EventModeSeams.h"
 #include "presentation/BackgroundRules.h"
 #include "ui/BgSpots.h"
 
@@ -180,10 +181,10 @@ public:
     engine::Image* image = nullptr;
 };
 
-class BgDefendView : public engine::Behaviour {
+class BgDefendView : public engine::Behaviour, public IBgDefendView {
 public:
     static const int Blood;
-    void SetBloodMoon(bool on);
+    void SetBloodMoon(bool on) override;
     engine::Animator* animator = nullptr;
 };
 

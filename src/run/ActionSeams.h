@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "masterdata/types/CurrencyType.h"
 #include "masterdata/types/RarityType.h"
+#include "run/AdsPopupUI.h"
 #include "save/AdsType.h"
 #include "save/MenuType.h"
 
@@ -63,22 +64,7 @@ public:
     virtual void SetOnClick(int index, int spriteIndex, std::function<void()> onClick) = 0;
 };
 
-// The shared ad popup (here for the revive of a fallen unique soldier).
-class AdsPopupUI {
-public:
-    virtual ~AdsPopupUI() = default;
-    virtual bool IsShown() const = 0;
-    virtual AdsType adsType() const = 0;
-    virtual void Setup(std::function<void(int)> onPlayAds, IGameMode* mode) = 0;
-    virtual void UpdateUI(int index, const std::string& iconKey, const std::string& message,
-                          int32_t elapsedMs, int32_t totalMs, AdsType adsType) = 0;
-    virtual void UpdateAdsButtonText(const std::string& text) = 0;
-    // The ad button's ready look, interactable, the time bar hidden.
-    virtual void SetReady() = 0;
-    virtual void UpdateTimeLeft(int32_t elapsedMs, int32_t totalMs) = 0;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
-};
+// The revive ad popup is the shared AdsPopupUI (run/AdsPopupUI.h).
 
 // A fallen unique soldier as the revive ad sees it; the unique-soldier subsystem registers it.
 struct ReviveOffer {
@@ -99,10 +85,10 @@ public:
     virtual void Curtail(Fighter& fighter, int formedIndex, int minutes) = 0;
 };
 
-// The camera auto-mode indicator.
-class CameraAutoModeUI {
+// The camera auto-mode notice (the HUD's CameraAutoModeUI registers itself here).
+class ICameraAutoModeUI {
 public:
-    virtual ~CameraAutoModeUI() = default;
+    virtual ~ICameraAutoModeUI() = default;
     virtual void ShowAutoModeUI() = 0;
 };
 

@@ -45,16 +45,19 @@ StandInAdsPopupUI::~StandInAdsPopupUI() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
-void StandInAdsPopupUI::Setup(std::function<void(int)> playAds, IGameMode* mode) {
+void StandInAdsPopupUI::Setup(std::function<engine::Task<>(int32_t)> playAds, IGameMode* mode) {
     (void)mode;
     playAds_ = std::move(playAds);
 }
 
-void StandInAdsPopupUI::SetContent(const std::string& iconKey, const std::string& message,
-                                   bool coolTime, AdsType adsType) {
+void StandInAdsPopupUI::UpdateUI(int32_t index, const std::string& iconKey,
+                                 const std::string& message, int64_t elapsedMs, int64_t coolTimeMs,
+                                 AdsType type) {
     (void)iconKey;
-    (void)coolTime;
-    (void)adsType;
+    (void)elapsedMs;
+    (void)coolTimeMs;
+    index_ = index;
+    adsType = type;
     engine::Log::Info("AdsPopupUI: " + message);
 }
 
@@ -73,7 +76,7 @@ void StandInAdsPopupUI::Show() {
 void StandInAdsPopupUI::OnAdsButton() {
     if (!shown_) return;
     isShowMovie = true;
-    if (playAds_) playAds_(0);
+    if (playAds_) playAds_(index_).Forget();
 }
 
 void StandInAdsPopupUI::OnDeclineButton() {

@@ -13,6 +13,7 @@
 
 #include "engine/Service.h"
 #include "engine/Task.h"
+#include "run/AdsPopupUI.h"
 #include "save/AdsType.h"
 
 namespace solvane {
@@ -48,20 +49,6 @@ class MessageDialog {
 public:
     virtual ~MessageDialog() = default;
     virtual void Show(const std::string& titleKey, const std::string& bodyKey) = 0;
-};
-
-// The retry offer after a death: an ad button that keeps the popup open, a decline button.
-class AdsPopupUI {
-public:
-    virtual ~AdsPopupUI() = default;
-    virtual void Setup(std::function<void(int)> playAds, IGameMode* mode) = 0;
-    virtual void SetContent(const std::string& iconKey, const std::string& message, bool coolTime,
-                            AdsType adsType) = 0;
-    virtual void SetAdsButtonText(const std::string& text) = 0;
-    virtual void Show() = 0;
-    virtual bool IsShown() const = 0;
-    // Set by the ad button, cleared by the decline button.
-    bool isShowMovie = false;
 };
 
 // The confirmation of a voluntary return: what the run gives, the bonus ad, the return button.
@@ -199,11 +186,11 @@ public:
 class StandInAdsPopupUI : public AdsPopupUI {
 public:
     ~StandInAdsPopupUI() override;
-    void Setup(std::function<void(int)> playAds, IGameMode* mode) override;
-    void SetContent(const std::string& iconKey, const std::string& message, bool coolTime,
-                    AdsType adsType) override;
-    void SetAdsButtonText(const std::string& text) override { (void)text; }
+    void Setup(std::function<engine::Task<>(int32_t)> playAds, IGameMode* mode) override;
+    void UpdateUI(int32_t index, const std::string& iconKey, const std::string& message,
+                  int64_t elapsedMs, int64_t coolTimeMs, AdsType type) override;
     void Show() override;
+    void Hide() override;
     bool IsShown() const override { return shown_; }
     void OnAdsButton();
     void OnDeclineButton();
@@ -211,8 +198,8 @@ public:
     std::function<bool()> isWatching;
 
 private:
-    void Hide();
-    std::function<void(int)> playAds_;
+    std::function<engine::Task<>(int32_t)> playAds_;
+    int32_t index_ = 0;
     bool shown_ = false;
     StandInTimer timer_;
 };

@@ -148,7 +148,7 @@ engine::Task<> UseCase_Return::OnYouDeadAsync(bool skipRetry, bool skipStory) {
                                 one && !one->stats.isYouRebirth;
         if (offerRetry) {
             AdsPopupUI& popup = ScreenOr<AdsPopupUI>(parts_->adsPopup);
-            popup.Setup([this](int index) { PlayRetryAdsAsync(index).Forget(); }, mode);
+            popup.Setup([this](int32_t index) { return PlayRetryAdsAsync(index); }, mode);
             std::string iconKey;
             std::string name;
             if (const PlayerParamTable* table = MasterTables::playerTable();
@@ -156,9 +156,9 @@ engine::Task<> UseCase_Return::OnYouDeadAsync(bool skipRetry, bool skipStory) {
                 iconKey = (*table)[mode->YouPlayerIndex()].iconKey();
                 name = (*table)[mode->YouPlayerIndex()].name();
             }
-            popup.SetContent(iconKey, MasterText::Format("you-rebirth-msg", {name}), false,
-                             AdsType::YouRebirth);
-            popup.SetAdsButtonText(MasterText::Get("you_rebirth"));
+            popup.UpdateUI(0, iconKey, MasterText::Format("you-rebirth-msg", {name}), -1, 0,
+                           AdsType::YouRebirth);
+            popup.UpdateAdsButtonText(MasterText::Get("you_rebirth"));
             popup.Show();
             co_await engine::Tasks::WaitWhile([&popup] { return popup.IsShown(); },
                                               engine::FramePhase::BeforeUpdate, token);

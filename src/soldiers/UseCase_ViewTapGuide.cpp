@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "foundation/GenericUtils.h"
 #include "save/PlayData.h"
@@ -16,6 +17,10 @@ void UseCase_ViewTapGuide::Setup(Main* m) {
     if (!uiCamera) uiCamera = m->mainCam;
     if (!rootCanvas)
         if (auto* root = dynamic_cast<HudRoot*>(m->ui)) rootCanvas = root->canvas();
+}
+
+TapGuideUI* UseCase_ViewTapGuide::ShowIfNeed(FlagType flagType, engine::RectTransform* target) {
+    return ShowIfNeed<TapGuideUI>(flagType, target, defaultTapGuideUI);
 }
 
 std::string UseCase_ViewTapGuide::CaptionKey(FlagType flagType) {

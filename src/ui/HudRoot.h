@@ -9,6 +9,7 @@
 
 #include "app/MainParts.h"
 #include "foundation/scene/SceneSingleton.h"
+#include "modes/EventModeSeams.h"
 #include "run/RunFlowSeams.h"
 #include "ui/BattleBanners.h"
 #include "ui/CurrencyUI.h"
@@ -38,7 +39,9 @@ public:
     TalkBtn* talkBtn = nullptr;
 };
 
-class DefendModeUI : public TarvoUIGroup {};
+// The defence HUD's group of the root UI; the mode HUD's operations come with the event screens,
+// which register it as the mode's IDefendModeUI.
+class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {};
 
 // It is also the battle's HUD seam while it lives (unless another is set).
 class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI, public BattleHud {

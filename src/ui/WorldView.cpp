@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -469,6 +470,14 @@ void CameraIndicatorBase::OnLowUpdate() {
 engine::CanvasGroup* CameraAutoModeUI::group() {
     if (!group_) group_ = GetComponent<engine::CanvasGroup>();
     return group_.get();
+}
+
+void CameraAutoModeUI::Awake() {
+    engine::Service<ICameraAutoModeUI>::Set(this);
+}
+
+void CameraAutoModeUI::OnDestroy() {
+    engine::Service<ICameraAutoModeUI>::Clear(this);
 }
 
 void CameraAutoModeUI::ShowAutoModeUI() {

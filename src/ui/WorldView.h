@@ -22,6 +22,7 @@
 #include "engine/world/Physics2D.h"
 #include "foundation/scene/TarvoTween.h"
 #include "presentation/WorldCamera.h"
+#include "run/ActionSeams.h"
 #include "ui/MyButton.h"
 
 namespace solvane {
@@ -194,10 +195,13 @@ protected:
     bool ShouldShow(float cameraX, float leadX) const override { return cameraX < leadX - 3; }
 };
 
-class CameraAutoModeUI : public engine::Behaviour {
+// Registered as the auto-mode notice the player's taps raise while it exists.
+class CameraAutoModeUI : public engine::Behaviour, public ICameraAutoModeUI {
 public:
     engine::Text* text = nullptr;
-    void ShowAutoModeUI();
+    void Awake() override;
+    void OnDestroy() override;
+    void ShowAutoModeUI() override;
 
 private:
     engine::CanvasGroup* group();

@@ -49,14 +49,12 @@ struct Pamphlets : TutorialUI {
 };
 
 struct RevivePopup : AdsPopupUI {
+    RevivePopup() { adsType = AdsType::UniqueSoldierRevive; }
     bool IsShown() const override { return shown; }
-    AdsType adsType() const override { return AdsType::UniqueSoldierRevive; }
-    void Setup(std::function<void(int)>, IGameMode*) override {}
-    void UpdateUI(int, const std::string&, const std::string&, int32_t, int32_t, AdsType) override {
-    }
-    void UpdateAdsButtonText(const std::string&) override {}
     void SetReady() override { ++ready; }
-    void UpdateTimeLeft(int32_t elapsed, int32_t) override { lastElapsed = elapsed; }
+    void UpdateTimeLeft(int64_t elapsed, int64_t) override {
+        lastElapsed = static_cast<int32_t>(elapsed);
+    }
     void Show() override { shown = true; }
     void Hide() override { shown = false; }
     bool shown = false;

@@ -20,13 +20,14 @@ using solvane::GameModeType;
 
 // The retry popup as a test answers it.
 struct TestAdsPopup : solvane::AdsPopupUI {
-    void Setup(std::function<void(int)> play, solvane::IGameMode*) override {
+    void Setup(std::function<engine::Task<>(int32_t)> play, solvane::IGameMode*) override {
         playAds = std::move(play);
     }
-    void SetContent(const std::string&, const std::string& msg, bool, solvane::AdsType) override {
+    void UpdateUI(int32_t, const std::string&, const std::string& msg, int64_t, int64_t,
+                  solvane::AdsType type) override {
         message = msg;
+        adsType = type;
     }
-    void SetAdsButtonText(const std::string&) override {}
     void Show() override {
         shown = true;
         ++shows;
@@ -34,13 +35,13 @@ struct TestAdsPopup : solvane::AdsPopupUI {
     bool IsShown() const override { return shown; }
     void PressAds() {
         isShowMovie = true;
-        playAds(0);
+        playAds(0).Forget();
     }
     void Decline() {
         isShowMovie = false;
         shown = false;
     }
-    std::function<void(int)> playAds;
+    std::function<engine::Task<>(int32_t)> playAds;
     std::string message;
     bool shown = false;
     int shows = 0;

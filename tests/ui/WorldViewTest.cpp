@@ -11,6 +11,7 @@
 #include "battle/HeadlessViews.h"
 #include "battle/World.h"
 #include "engine/Application.h"
+#include "engine/Service.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/world/Camera.h"
@@ -194,6 +195,21 @@ TEST_F(CameraTest, AnIndicatorHiddenMidFadeEndsInactiveAndShowsAgainFromZero) {
     back->Show();
     Run(0.7f);
     EXPECT_EQ(back->currentState, S::Active);
+}
+
+TEST_F(CameraTest, TheAutoModeNoticeIsThePlayersTapSeamWhileItExists) {
+    auto* notice = engine::GameObject::Create("auto")->AddComponent<CameraAutoModeUI>();
+    auto* group = notice->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    ICameraAutoModeUI* seam = engine::Service<ICameraAutoModeUI>::Find();
+    ASSERT_EQ(seam, notice);
+    seam->ShowAutoModeUI();
+    Run(0.2f);
+    EXPECT_GT(group->alpha(), 0.9f);
+    Run(1.5f);
+    EXPECT_FALSE(notice->gameObject()->activeSelf());
+    engine::Object::DestroyImmediate(notice->gameObject());
+    EXPECT_EQ(engine::Service<ICameraAutoModeUI>::Find(), nullptr);
 }
 
 // --- tap guides

@@ -107,7 +107,9 @@ void UseCase_SwitchGameSpeed::OnArtifactReflected() {
         if (u) u->viewTapGuide.HideIfNeed(FlagType::Tutorial_SpeedUp, false);
         if (button) button->SetVisible(false);
     } else {
-        if (u) u->viewTapGuide.ShowIfNeed(FlagType::Tutorial_SpeedUp, button);
+        if (u)
+            u->viewTapGuide.ShowIfNeed(FlagType::Tutorial_SpeedUp,
+                                       button ? button->guideTarget() : nullptr);
         const bool inBar = u && u->changePlace.currentPlaceType() == PlaceType::Bar;
         if (button) button->SetVisible(!inBar);
     }
