@@ -51,6 +51,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "story/StoryStandIn.h"
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 
@@ -63,9 +64,10 @@ void RegisterScenes() {
     solvane::FighterFigureFactory::Register();
     solvane::HudHpViewSource::Register();
     solvane::RegisterGameScenes();
-    // The main scene with the battle place's effects and damage numbers.
+    // The main scene with the story catalogue and the battle place's effects and damage numbers.
     engine::SceneManager::RegisterScene("Main", [] {
         solvane::BuildMainScene();
+        solvane::BuildStoryStandIn();
         if (solvane::World::Exists()) solvane::BuildWorldEffects(*solvane::World::Instance());
     });
 }

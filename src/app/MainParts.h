@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Task.h"
+#include "masterdata/types/CurrencyType.h"
 #include "masterdata/types/EvTriggerType.h"
 
 namespace engine {
@@ -113,6 +114,11 @@ public:
         (void)dia;
         (void)emerald;
     }
+    // One header display with a new amount (coin, gem, dia or emerald; others show nothing).
+    virtual void UpdateHeaderCurrency(CurrencyType type, const BigInteger& amount) {
+        (void)type;
+        (void)amount;
+    }
     // The five chest buttons (material, artifact, event, artifact choice, secret artifact).
     virtual void SetupRewardButtons(std::array<std::function<void()>, 5> actions) { (void)actions; }
     virtual void SetupIndicator(Main* main) { (void)main; }
@@ -201,6 +207,8 @@ public:
         (void)waitForOtherOverlays;
         co_return;
     }
+    // The story of the key played as a talk; a key no story has is logged and plays nothing.
+    engine::Task<> Play(std::string key, bool skipUiSetup, bool waitForOtherOverlays);
 };
 
 // The window that replaces the game when it cannot start.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Main.h"
+#include "app/MainParts.h"
 #include "app/UseCases.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
@@ -400,8 +401,26 @@ bool AbstractGameMode::CanUseCharacter(const PlayerParamMaster& master) const {
     return !master.unique || master.index == YouPlayerIndex();
 }
 
-void AbstractGameMode::OnCurrencyChanged(CurrencyType) {
-    // The header displays belong to the HUD, which refreshes itself from the records for now.
+void AbstractGameMode::OnCurrencyChanged(CurrencyType currencyType) {
+    SolvaneUI* ui = main ? main->ui : nullptr;
+    if (!ui) return;
+    const PlayData* play = FindPlay();
+    switch (currencyType) {
+        case CurrencyType::Coin:
+            if (one_) ui->UpdateHeaderCurrency(currencyType, one_->stats.coin);
+            break;
+        case CurrencyType::Gem:
+            if (play) ui->UpdateHeaderCurrency(currencyType, play->gem);
+            break;
+        case CurrencyType::Dia:
+            if (play) ui->UpdateHeaderCurrency(currencyType, play->dia);
+            break;
+        case CurrencyType::Emerald:
+            if (play) ui->UpdateHeaderCurrency(currencyType, play->emerald);
+            break;
+        default:
+            break;
+    }
 }
 
 int32_t AbstractGameMode::GetFinalEventScoreValue(const GameEventMaster& eventMaster,

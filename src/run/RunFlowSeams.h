@@ -175,8 +175,8 @@ public:
     }
 };
 
-// What a depth record and the boss approach hand to missions, the power-up flow, the story and
-// the boss HUD.
+// What a depth record and the boss approach hand to missions, the power-up flow and the boss
+// HUD.
 class DepthProgressParts {
 public:
     virtual ~DepthProgressParts() = default;
@@ -190,7 +190,6 @@ public:
         if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
             portal->PowerUpPortal(count);
     }
-    virtual void StoryPlay(const std::string& key) { (void)key; }
     virtual void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                               bool isSecret) {
         (void)bossIndex;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Main.h"
+#include "app/MainParts.h"
 #include "app/UseCases.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "battle/DepthChecker.h"
@@ -93,9 +94,13 @@ void UseCase_ProgressDepth::OnDepthUpdated(int32_t newDepth, bool isCheckBossX) 
     if (mode->AutoPortalUpgrade() && portalLevel + 5 < newDepth && parts)
         parts->PowerUpPortal(std::max(1, newDepth - portalLevel - 5));
 
-    if (newDepth >= 7 && play &&
-        (play->flag.IsFalse(FlagType::Tutorial1) || play->flag.IsFalse(FlagType::UnlockMenuQuest)))
-        if (parts) parts->StoryPlay("story-1-tutorial");
+    // Asked for again on every later depth while either flag stays off; not waited for.
+    if (newDepth >= 7 && play && main->story &&
+        (play->flag.IsFalse(FlagType::Tutorial1) ||
+         play->flag.IsFalse(FlagType::UnlockMenuQuest))) {
+        engine::Task<> story = main->story->Play("story-1-tutorial", false, true);
+        story.Forget();
+    }
 }
 
 bool UseCase_ProgressDepth::TryCheckBossHp(const StageBossMaster*& stageBoss) {

@@ -2,7 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/Utils.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "presentation/DraggableCameraControl.h"
@@ -117,6 +120,45 @@ void TimeBarUI::Setup(int32_t total) {
 void TimeBarUI::UpdateUI(int32_t currentTime, int32_t total) {
     totalSecs = total;
     UpdateLeft(currentTime, totalSecs);
+}
+
+// --- HyperlinkUI --------------------------------------------------------------------------
+
+void HyperlinkUI::OnPointerClick(engine::PointerEventData& e) {
+    const auto* text = GetComponent<engine::Text>();
+    if (!text) return;
+    const auto* canvas = text->GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera =
+        canvas && canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay
+            ? canvas->worldCamera()
+            : nullptr;
+    if (text->FindIntersectingLink(e.position, camera) < 0) return;
+    const std::string id = text->LinkIdAt(e.position, camera);
+    if (onClickLink) onClickLink(id);
+}
+
+// --- SafeAreaRect -------------------------------------------------------------------------
+
+void SafeAreaRect::Apply(bool force) {
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const engine::Rect safe = engine::Screen::safeArea();
+    const auto w = static_cast<float>(engine::Screen::width());
+    const auto h = static_cast<float>(engine::Screen::height());
+    if (w == 0 || h == 0) return;
+    const engine::Vector2 resolution{w, h};
+    if (!force && !(rect->anchorMax() == engine::Vector2{0, 0}) && safe == lastSafeArea &&
+        resolution == lastResolution && controlEdges == lastControlEgdes)
+        return;
+    lastSafeArea = safe;
+    lastResolution = resolution;
+    lastControlEgdes = controlEdges;
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchorMin({(controlEdges & Left) ? safe.xMin() / w : 0,
+                        (controlEdges & Bottom) ? safe.yMin() / h : 0});
+    rect->SetAnchorMax(
+        {(controlEdges & Right) ? safe.xMax() / w : 1, (controlEdges & Top) ? safe.yMax() / h : 1});
 }
 
 }  // namespace solvane

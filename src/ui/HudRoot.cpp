@@ -68,6 +68,15 @@ void HudRoot::UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& g
     if (CurrencyUI* e = headerEmeraldUI()) e->UpdateUI(emerald);
 }
 
+void HudRoot::UpdateHeaderCurrency(CurrencyType type, const BigInteger& amount) {
+    CurrencyUI* display = type == CurrencyType::Coin      ? headerCoinUI
+                          : type == CurrencyType::Gem     ? headerGemUI()
+                          : type == CurrencyType::Dia     ? headerDiaUI()
+                          : type == CurrencyType::Emerald ? headerEmeraldUI()
+                                                          : nullptr;
+    if (display) display->UpdateUI(amount);
+}
+
 void HudRoot::SetupRewardButtons(std::array<std::function<void()>, 5> actions) {
     if (RewardBtnUI* r = rewardBtnUI()) r->Setup(actions);
 }

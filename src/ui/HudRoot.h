@@ -93,6 +93,7 @@ public:
     void ShowDefendHud(bool defend) override;
     void UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,
                                 const BigInteger& dia, const BigInteger& emerald) override;
+    void UpdateHeaderCurrency(CurrencyType type, const BigInteger& amount) override;
     void SetupRewardButtons(std::array<std::function<void()>, 5> actions) override;
     void SetupIndicator(Main* main) override;
     void SetStageDispGameMode(IGameMode* mode) override;

@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "ui/HudCommon.h"
@@ -20,7 +22,6 @@ using hud::SetText;
 
 namespace {
 
-constexpr int kMenuCount = 7;
 constexpr engine::Color kCover{0, 0, 0, 0.45f};
 
 }  // namespace
@@ -82,13 +83,20 @@ void MenuUI::OnDestroy() {
 }
 
 void BuildMenuStandIns(const FindLayoutObject& obj) {
-    static constexpr std::array<std::string_view, kMenuCount> kButtons = {
-        "MenuBtnPowerUp", "MenuBtnQuest", "MenuBtnSoldier", "MenuBtnCooking",
-        "MenuBtnShop",    "MenuBtnEvent", "MenuBtnBar"};
     engine::GameObject* footerObject = obj("Footer");
     auto* footer = footerObject->AddComponent<BottomMenuBtnUI>();
-    for (std::string_view name : kButtons) {
+    for (std::size_t i = 0; i < kFooterTabs.size(); ++i) {
+        const std::string name(kFooterTabs[i]);
         engine::GameObject* go = obj(name);
+        auto* captionObject = engine::GameObject::Create(name + "Caption", go->transform());
+        captionObject->AddComponent<engine::RectTransform>()->SetSizeDelta({92, 32});
+        auto* caption = captionObject->AddComponent<engine::Text>();
+        caption->SetFontSize(18);
+        caption->SetColor({1, 1, 1, 1});
+        caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+        caption->SetRaycastTarget(false);
+        // Resolved when shown, in the language of the launch.
+        captionObject->AddComponent<LocalizedText>()->key = std::string(kFooterCaptionKeys[i]);
         BottomMenuBtnUI::Btn btn;
         btn.button = go->GetComponent<MyButton>();
         auto* cover = engine::GameObject::Create("Cover", go->transform());

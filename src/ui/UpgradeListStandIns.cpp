@@ -10,6 +10,7 @@
 #include "engine/Service.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Mgr.h"
+#include "growth/AbilityManager.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PowerUpTable.h"
@@ -188,10 +189,7 @@ void PowerUpListStandIn::Setup(World* world, UpgradeRowCallbacks callbacks) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool used = i < n;
         SetActiveIfDiffers(rows[i].root, used);
-        if (used) {
-            const std::string& key = (*masters)[i].descKey;
-            SetText(rows[i].nameText, MasterText::Get(key, key));
-        }
+        if (used) ShowLevel(static_cast<int32_t>(i), 0);
     }
 }
 
@@ -203,10 +201,23 @@ void PowerUpListStandIn::ShowLevel(int32_t index, int32_t level) {
     MenuRowUI* r = row(index);
     const std::vector<PowerUpMaster>* masters = PowerUpRows();
     if (!r || !masters || static_cast<std::size_t>(index) >= masters->size()) return;
+    const PowerUpMaster& master = (*masters)[static_cast<std::size_t>(index)];
     SetText(r->levelText, hud::LocalizedFormat("level-unit", {level}));
-    if (IGameMode* m = mode()) {
-        const LevelCost cost =
-            m->CalcPowerUpCost((*masters)[static_cast<std::size_t>(index)], level, 1);
+    IGameMode* m = mode();
+    // The row's text is its effect at this level, as the description key words it.
+    BigInteger value = m ? m->CalcPowerUpValue(master.value, master.valueUp, level, master.type)
+                         : BigInteger(master.value);
+    // The abilities scale the value only once a mode is running (they are summed for one).
+    AbilityManager* ability = Mgr::AbilityOrNull();
+    if (ability && !ability->currentMode()) ability = nullptr;
+    if (ability && master.type == PowerUpType::Tap) value = ability->CalcTapAtk(level);
+    if (ability && master.type == PowerUpType::Skill)
+        value = value *
+                static_cast<double>(
+                    (static_cast<float>(ability->GetInModeSkill(master.skillIndex)) + 100) / 100);
+    SetText(r->nameText, hud::LocalizedFormat(master.descKey, {value.ToReadableString()}));
+    if (m) {
+        const LevelCost cost = m->CalcPowerUpCost(master, level, 1);
         r->costButton->UpdateUI(cost.currency, cost.amount);
     }
 }

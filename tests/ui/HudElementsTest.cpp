@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/input/Screen.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/LocalizationTable.h"
@@ -513,6 +514,70 @@ TEST_F(HudTest, TheTimeBarFillsAsTheTimeRunsOut) {
     EXPECT_GE(bar->fillImage->fillAmount(), 1);
     bar->UpdateUI(0, 0);  // a zero length
     EXPECT_FLOAT_EQ(bar->fillImage->fillAmount(), 0);
+}
+
+TEST_F(HudTest, ATapOnALinkReportsItsIdAndATapBesideItNothing) {
+    MakeEventSystem();
+    auto* text =
+        MakeRect("news", canvas_, {400, 100}, {0, 0})->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(20);  // 10 px per character, the first line from y 100 down
+    text->SetText("<link=\"terms\">ab</link> cd <link=shop><b>ef</b></link>");
+    auto* links = text->gameObject()->AddComponent<HyperlinkUI>();
+    Tap({45, 90});  // "c": no callback set and no link, nothing happens
+    std::vector<std::string> tapped;
+    links->SetCallBack([&tapped](const std::string& id) { tapped.push_back(id); });
+    Tap({45, 90});
+    Tap({5, 50});  // inside the text, below the line
+    Tap({5, 90});
+    Tap({72, 90});
+    EXPECT_EQ(tapped, (std::vector<std::string>{"terms", "shop"}));
+}
+
+TEST_F(HudTest, ASafeAreaRectMovesOnlyItsChosenEdges) {
+    engine::Screen::SetDeviceSize(720, 1280);
+    // A notch of 100 px at the top, 40 px of rounded corners at the bottom, 20 px on each side.
+    engine::Screen::SetSafeArea(engine::Rect(20, 40, 680, 1140));
+    struct Case {
+        int32_t edges;
+        engine::Vector2 min, max;
+    };
+    const Case cases[] = {
+        {SafeAreaRect::Top, {0, 0}, {1, 1180.0f / 1280}},
+        {SafeAreaRect::Left | SafeAreaRect::Bottom, {20.0f / 720, 40.0f / 1280}, {1, 1}},
+        {-1, {20.0f / 720, 40.0f / 1280}, {700.0f / 720, 1180.0f / 1280}},
+        {0, {0, 0}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        auto* rect = MakeRect("safe", canvas_, {100, 40}, {0.5f, 0.5f}, {30, 30});
+        rect->gameObject()->SetActive(false);
+        auto* safe = rect->gameObject()->AddComponent<SafeAreaRect>();
+        safe->SetControlEdges(c.edges);
+        rect->gameObject()->SetActive(true);  // applied when enabled
+        SCOPED_TRACE(c.edges);
+        EXPECT_EQ(rect->anchorMin(), c.min);
+        EXPECT_EQ(rect->anchorMax(), c.max);
+        EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{0, 0}));
+        EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{0, 0}));
+        engine::Object::DestroyImmediate(rect->gameObject());
+    }
+}
+
+TEST_F(HudTest, ASafeAreaRectIsAppliedAgainOnlyWhenTheSafeAreaChanges) {
+    engine::Screen::SetDeviceSize(720, 1280);
+    auto* rect = MakeRect("safe", canvas_, {100, 40});
+    auto* safe = rect->gameObject()->AddComponent<SafeAreaRect>();
+    safe->SetControlEdges(SafeAreaRect::Top);
+    Frame();
+    EXPECT_EQ(rect->anchorMax(), (engine::Vector2{1, 1}));
+    // Left alone, the frame check keeps its hands off a rectangle moved by someone else.
+    rect->SetAnchoredPosition({5, 5});
+    Frame();
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{5, 5}));
+    // A notch appears (the device rotated): applied at the next frame.
+    engine::Screen::SetSafeArea(engine::Rect(0, 0, 720, 1180));
+    Frame();
+    EXPECT_EQ(rect->anchorMax(), (engine::Vector2{1, 1180.0f / 1280}));
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{0, 0}));
 }
 
 TEST_F(HudTest, ALabelRisesByItsScaleAndIsReturnedOnceAfterARestart) {

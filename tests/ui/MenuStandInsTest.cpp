@@ -2,7 +2,9 @@
 // and the cost button reaching the use case's row callbacks.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -10,11 +12,15 @@
 #include "engine/input/Screen.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/ActionScript.h"
+#include "foundation/LocalizationTable.h"
+#include "masterdata/MasterTable.h"
 #include "masterdata/MasterText.h"
+#include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
 #include "ui/HudActions.h"
 #include "ui/HudCommon.h"
 #include "ui/HudScene.h"
+#include "ui/MenuStandIns.h"
 #include "ui/UpgradeListStandIns.h"
 
 namespace {
@@ -99,6 +105,39 @@ TEST_F(MenuStandInsTest, AHiddenPanelTakesNoTapAndADestroyedOneLeavesItsSlot) {
     engine::GameObject::Destroy(quest_->gameObject());
     Frame();
     EXPECT_EQ(engine::Service<QuestListUI>::Find(), nullptr);
+}
+
+// Every text the footer and the two lists put on screen is shipped in each language a launch can
+// use, so no row or tab is ever blank; a power-up text has the place its value goes into.
+TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
+    std::map<std::string, LocalizationData> texts;
+    for (const char* table : {"localization/Common", "localization/Master", "localization/Hud",
+                              "localization/Upgrades"}) {
+        const auto loaded = LocalizationTable::Load(table);
+        ASSERT_NE(loaded, nullptr) << table;
+        for (const LocalizationData& row : loaded->rows) texts[row.key] = row;
+    }
+    auto expectText = [&texts](const std::string& key) -> const LocalizationData* {
+        const auto it = texts.find(key);
+        if (it == texts.end()) {
+            ADD_FAILURE() << key << " is not shipped";
+            return nullptr;
+        }
+        const LocalizationData& t = it->second;
+        for (const std::string* text : {&t.en, &t.ja, &t.ko}) EXPECT_FALSE(text->empty()) << key;
+        return &t;
+    };
+    for (std::string_view key : kFooterCaptionKeys) expectText(std::string(key));
+    expectText("level-unit");
+    for (const QuestMaster& quest : LoadTable<QuestTable>()) expectText(quest.nameKey());
+    const auto powerUps = LoadTable<PowerUpTable>();
+    ASSERT_GT(powerUps.Count(), 0);
+    for (const PowerUpMaster& powerUp : powerUps) {
+        const LocalizationData* t = expectText(powerUp.descKey);
+        if (!t) continue;
+        for (const std::string* text : {&t->en, &t->ja, &t->ko})
+            EXPECT_NE(text->find("{0}"), std::string::npos) << powerUp.descKey;
+    }
 }
 
 }  // namespace

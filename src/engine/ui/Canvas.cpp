@@ -175,6 +175,7 @@ void Canvas::UpdateTree() {
 
     // Walk the tree once: the nodes for layout and positions, the graphics for each canvas.
     std::vector<Node> nodes;
+    nodes.reserve(lastNodeCount_);
     std::vector<Graphic*> drawn;
     std::deque<std::pair<Canvas*, std::vector<Graphic*>>> nested;  // stable while growing
     std::uint64_t structure = 0;
@@ -200,6 +201,7 @@ void Canvas::UpdateTree() {
             if (link.rect) self(self, link.rect, index, target);
     };
     walk(walk, rootRect, -1, &drawn);
+    lastNodeCount_ = nodes.size();
 
     if (reg.layoutDirty || structure != structure_) {
         structure_ = structure;

@@ -97,6 +97,9 @@ private:
     float scaleFactor_ = 1.0f;
     std::vector<Graphic*> graphics_;
     std::uint64_t structure_ = 0;
+    // The nodes of the last walk: the next walk reserves them at once instead of growing its
+    // list step by step, so a tree of any size costs one allocation there per frame.
+    std::size_t lastNodeCount_ = 0;
     std::uint64_t rootStamp_ = 0;
     std::uint64_t enabledOrder_ = 0;
 };
