@@ -1,5 +1,7 @@
-// The main footer menu and the rebirth menu.
+// The main footer menu and the rebirth menu, and their handlers on the overlay stack.
 #include "app/usecases/UseCase_HandleMenu.h"
+
+#include <utility>
 
 #include "app/Main.h"
 #include "app/UIManager.h"
@@ -39,6 +41,24 @@ constexpr int kMenuCount = 7;
 
 }  // namespace
 
+// --- OverlayStackHandlers ---------------------------------------------------------------
+
+void OverlayStackHandlers::Attach(OverlayStackUI* stack, Handler onAdded, Handler onHidden) {
+    Detach();
+    if (!stack) return;
+    stack_ = stack;
+    addedToken_ = stack->onOverlayAdded.Subscribe(std::move(onAdded));
+    hiddenToken_ = stack->onOverlayHidden.Subscribe(std::move(onHidden));
+}
+
+void OverlayStackHandlers::Detach() {
+    if (OverlayStackUI* stack = stack_.get()) {
+        stack->onOverlayAdded.Unsubscribe(addedToken_);
+        stack->onOverlayHidden.Unsubscribe(hiddenToken_);
+    }
+    stack_ = nullptr;
+}
+
 // --- UseCase_HandleMenu -----------------------------------------------------------------
 
 UseCase_HandleMenu::~UseCase_HandleMenu() {
@@ -54,22 +74,14 @@ void UseCase_HandleMenu::Setup(Main* mainRoot) {
             if (MenuPanel* panel = menu->panel(static_cast<MenuType>(i))) panel->HideInstantly();
     }
     current = MenuType::None;
-    if (OverlayStackUI* stack = Stack()) {
-        stack_ = stack;
-        addedToken_ = stack->onOverlayAdded.Subscribe(
-            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); });
-        hiddenToken_ = stack->onOverlayHidden.Subscribe(
-            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
-    }
+    overlays_.Attach(
+        Stack(), [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); },
+        [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
     isSetup = true;
 }
 
 void UseCase_HandleMenu::Teardown() {
-    if (OverlayStackUI* stack = stack_.get()) {
-        stack->onOverlayAdded.Unsubscribe(addedToken_);
-        stack->onOverlayHidden.Unsubscribe(hiddenToken_);
-    }
-    stack_ = nullptr;
+    overlays_.Detach();
     isSetup = false;
 }
 
@@ -202,22 +214,14 @@ void UseCase_HandleRebirthMenu::Setup(Main* mainRoot) {
         for (int i = 0; i < menu->panelCount(); ++i)
             if (MenuPanel* panel = menu->panelAt(i)) panel->HideInstantly();
     }
-    if (OverlayStackUI* stack = Stack()) {
-        stack_ = stack;
-        addedToken_ = stack->onOverlayAdded.Subscribe(
-            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); });
-        hiddenToken_ = stack->onOverlayHidden.Subscribe(
-            [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
-    }
+    overlays_.Attach(
+        Stack(), [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayAdded(o, s); },
+        [this](OverlayUI* o, OverlayStackUI* s) { OnOverlayHidden(o, s); });
     isSetup = true;
 }
 
 void UseCase_HandleRebirthMenu::Teardown() {
-    if (OverlayStackUI* stack = stack_.get()) {
-        stack->onOverlayAdded.Unsubscribe(addedToken_);
-        stack->onOverlayHidden.Unsubscribe(hiddenToken_);
-    }
-    stack_ = nullptr;
+    overlays_.Detach();
     isSetup = false;
 }
 

@@ -20,6 +20,7 @@
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/SkillTable.h"
 #include "modes/IGameMode.h"
+#include "presentation/SkillFireVfx.h"
 #include "presentation/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "run/RunFlowSeams.h"
@@ -94,9 +95,17 @@ void UseCase_UseSkill::Setup(Main* mainRoot) {
     world = main ? main->world : nullptr;
     cam = main ? main->draggableCam : nullptr;
 
-    // The fire is never on the lane; its flight is drawn by the effects (UpgradeEffects).
-    if (!fireView_) fireView_ = std::make_unique<ConsoleBattleView>();
-    skill0 = std::make_unique<Fighter>(fireView_.get());
+    // The fire is never on the lane: it attacks through the world's fire view, or a view that
+    // draws nothing when the scene has none (headless tests).
+    BattleView* fireView = nullptr;
+    if (world && world->skillFireVfx) {
+        world->skillFireVfx->Setup(world);
+        fireView = world->skillFireVfx;
+    } else {
+        if (!fireView_) fireView_ = std::make_unique<ConsoleBattleView>();
+        fireView = fireView_.get();
+    }
+    skill0 = std::make_unique<Fighter>(fireView);
     skill0Param = std::make_unique<Params>();
     skill0Param->SetMasterIndex(-1);
     skill0Param->SetAttackAttr({AttrType::Fire, AttrType::None, AttrType::None});
@@ -310,9 +319,10 @@ void UseCase_UseSkill::OnClick(int32_t index, bool isAuto) {
         if (index == 0) {
             IGameMode* mode = currentMode();
             const float center = cam ? cam->GetX() : 0.0f;
+            // The searcher is the player's side: it looks for monsters.
             Fighter* target = world && world->characterSequence
                                   ? BattleLogic::SearchTargetAroundX(
-                                        *world->characterSequence, true, center, kFireSearchRadius)
+                                        *world->characterSequence, false, center, kFireSearchRadius)
                                   : nullptr;
             if (!target) {
                 if (!isAuto) ShowToast(MasterText::Get("no-skill-attack-target"));
@@ -330,7 +340,10 @@ void UseCase_UseSkill::OnClick(int32_t index, bool isAuto) {
                 // The target may have left the lane while the fire flew.
                 OnFireEnd(target->isActive && target->fighterId == targetId ? target : nullptr);
             };
-            if (!effects || !effects->PlayFire(*target, land)) land();
+            if (world && world->skillFireVfx && target->view)
+                world->skillFireVfx->Play(target->view->hitPosition(), std::move(land));
+            else if (!effects || !effects->PlayFire(*target, land))
+                land();
         } else if (index == 1) {
             PlaySE("se/skill1");
         } else if (index == 2) {

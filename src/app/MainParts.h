@@ -12,6 +12,7 @@
 #include "masterdata/types/EvTriggerType.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 }  // namespace engine
 
@@ -19,6 +20,7 @@ namespace solvane {
 
 class Main;
 class IGameMode;
+class OverlayStackUI;
 class IPlace;
 class World;
 class BigInteger;
@@ -77,6 +79,17 @@ public:
     virtual void SetBackground(bool on) = 0;
     // Shows the roll and returns once it has been hidden.
     virtual engine::Task<> ShowAsync() = 0;
+    // Shows the roll without waiting for it.
+    virtual void Show() { ShowAsync().Forget(); }
+    // A copy of this roll made on another overlay stack and set up hidden there (that stack
+    // destroys it once it has been hidden); none when this roll cannot be copied.
+    virtual StaffRollUI* InstantiateOn(OverlayStackUI& stack) {
+        (void)stack;
+        return nullptr;
+    }
+    // The roll's scene object (to move it onto a drawing layer and switch it on); none when the
+    // roll is not one.
+    virtual engine::GameObject* sceneObject() { return nullptr; }
 };
 
 // The root UI object.

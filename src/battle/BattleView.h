@@ -32,6 +32,9 @@ public:
     virtual ~BattleView() = default;
     virtual float x() const = 0;
     virtual void SetX(float value) = 0;
+    // The view's anchor (world space), where births and coin bursts show; views without a
+    // figure answer their x on the ground.
+    virtual engine::Vector3 position() const { return {x(), 0, 0}; }
     // Where projectiles leave and land on this fighter (world space); views without a figure
     // answer their x on the ground.
     virtual engine::Vector3 hitPosition() const { return {x(), 0, 0}; }

@@ -70,6 +70,10 @@ void CharaViewBase::SetX(float value) {
     if (figure_) figure_->SyncPosition();
 }
 
+engine::Vector3 CharaViewBase::position() const {
+    return figure_ ? figure_->position() : engine::Vector3{x(), y, z};
+}
+
 engine::Vector3 CharaViewBase::hitPosition() const {
     return figure_ ? figure_->hitPosition() : ConsoleBattleView::hitPosition();
 }
@@ -84,9 +88,13 @@ float CharaViewBase::PlayAttack(const AttackInfo& attackInfo) {
 }
 
 IBulletView* CharaViewBase::RentBullet(BulletType bulletType) {
-    if (figure_)
-        if (IBulletView* drawn = figure_->RentBullet(bulletType)) return drawn;
-    // The headless projectiles keep a shooter without a drawn projectile shooting.
+    // A drawn view decides itself: a drawn projectile where the world has one of the kind, else
+    // a headless one (HeadlessBullet).
+    if (figure_) return figure_->RentBullet(bulletType);
+    return ConsoleBattleView::RentBullet(bulletType);
+}
+
+IBulletView* CharaViewBase::HeadlessBullet(BulletType bulletType) {
     return ConsoleBattleView::RentBullet(bulletType);
 }
 

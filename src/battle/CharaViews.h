@@ -30,10 +30,13 @@ public:
 
     // --- BattleView: the console view's answers, drawn when there is a figure ---
     void SetX(float value) override;
+    engine::Vector3 position() const override;
     engine::Vector3 hitPosition() const override;
     float camDistance2() const override;
     float PlayAttack(const AttackInfo& attackInfo) override;
     IBulletView* RentBullet(BulletType bulletType) override;
+    // A projectile that flies on battle time and draws nothing (none when all are flying).
+    IBulletView* HeadlessBullet(BulletType bulletType);
     void PlayDamageOnHit(DamageType damageType) override;
     void SetParam(IParams& param) override;
     void OnSetup() override;

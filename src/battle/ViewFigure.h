@@ -32,6 +32,8 @@ public:
     virtual float camDistance2() const = 0;
     // Starts the attack presentation and returns the delay until the hit lands.
     virtual float PlayAttack(const AttackInfo& attackInfo) = 0;
+    // A projectile: from the world's pool of the kind where it has one (none while all of them
+    // fly: no shot), else the view's headless one.
     virtual IBulletView* RentBullet(BulletType bulletType) = 0;
     virtual void PlayDamageOnHit(DamageType damageType) = 0;
     virtual void SetParam(IParams& param) = 0;

@@ -16,7 +16,8 @@ public:
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
-    // The token of the object, cancelled when the object is destroyed.
+    // The token of the object, cancelled when the object is destroyed; the token that never
+    // fires for a component on no object.
     CancellationToken GetCancellationTokenOnDestroy() const;
 
     template <class T>

@@ -65,7 +65,9 @@ CancellationToken GameObject::GetCancellationTokenOnDestroy() {
 }
 
 CancellationToken Component::GetCancellationTokenOnDestroy() const {
-    return gameObject_->GetCancellationTokenOnDestroy();
+    // A component made outside a scene (a use case held by value, a test's stand-in) has no
+    // object whose end could cancel it: its waits run to their end.
+    return gameObject_ ? gameObject_->GetCancellationTokenOnDestroy() : CancellationToken::None();
 }
 
 const std::string& Component::name() const {

@@ -198,7 +198,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera& camera) {
 // --- UI ---
 
 void SceneRenderer::DrawCanvas(Canvas& canvas) {
-    if (!canvas.isActiveAndEnabled()) return;
+    if (!canvas.isActiveAndEnabled() || !canvas.IsSeenByItsCamera()) return;
     // Copied: drawing never changes the list, but a graphic's rebuild must not invalidate it.
     const std::vector<Graphic*> graphics = canvas.graphics();
     for (Graphic* g : graphics) {

@@ -3,7 +3,8 @@
 // its culling mask sees, by sorting layer and order), then the UI canvases by sorting order
 // (each canvas's graphics back to front: images with their fills and colours, texts glyph by
 // glyph, masks as clip rectangles, canvas-group alpha and the vertex colours left by mesh
-// modifiers). A sprite whose picture is missing is drawn as a tinted rectangle with its key.
+// modifiers; a canvas drawn through a camera only when that camera sees the canvas's layer).
+// A sprite whose picture is missing is drawn as a tinted rectangle with its key.
 #include <SDL.h>
 
 #include <string>

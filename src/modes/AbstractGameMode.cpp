@@ -447,7 +447,10 @@ int32_t AbstractGameMode::GetFinalEventScoreValue(const GameEventMaster& eventMa
 }
 
 bool AbstractGameMode::IsImmortal(const UniqueSoldierData* data) const {
-    return data && data->IsImmortal();
+    // The player-wide switch (an ability that avoids battle deaths) covers every soldier.
+    if (!data) return false;
+    const bool allImmortal = main && main->useCase && main->useCase->battleUnique.allImmortal;
+    return allImmortal || data->IsImmortal();
 }
 
 UniqueSoldierFormingData* AbstractGameMode::CurrentModeFormingData() const {

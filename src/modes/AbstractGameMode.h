@@ -108,6 +108,7 @@ public:
     void OnCurrencyChanged(CurrencyType currencyType) override;
     int32_t GetFinalEventScoreValue(const GameEventMaster& eventMaster,
                                     const RebirthRewards& rebirthRewards) const override;
+    // The unique battle's player-wide switch (allImmortal), else the soldier's own flag.
     bool IsImmortal(const UniqueSoldierData* data) const override;
     UniqueSoldierFormingData* CurrentModeFormingData() const override;
     int32_t CalcAging() const override;

@@ -221,7 +221,11 @@ void FlipAnimPoolElement::RentInner() {
 // --- SkillFireVfx ------------------------------------------------------------------------------
 
 void SkillFireVfx::Play(engine::Vector3 target, std::function<void()> onEnd) {
-    if (!explosion || !fireBall) return;
+    if (!explosion || !fireBall) {
+        // Nothing to fly: the skill must still land.
+        if (onEnd) onEnd();
+        return;
+    }
     explosion->SetActive(false);
     explosion->transform()->SetPosition(target);
     fireBall->SetActive(true);
@@ -246,12 +250,12 @@ IBulletView* SkillFireVfx::RentBullet(BulletType bulletType) {
 
 // --- CoinVfx -----------------------------------------------------------------------------------
 
-void CoinVfx::PlayCoinEffect3(const engine::Component* view) {
-    if (view && coinEffect_3) coinEffect_3->Play(view->transform()->position());
+void CoinVfx::PlayCoinEffect3(const BattleView& view) {
+    if (coinEffect_3) coinEffect_3->Play(view.position());
 }
 
-void CoinVfx::PlayCoinEffect10(const engine::Component* view) {
-    if (view && coinEffect_10) coinEffect_10->Play(view->transform()->position());
+void CoinVfx::PlayCoinEffect10(const BattleView& view) {
+    if (coinEffect_10) coinEffect_10->Play(view.position());
 }
 
 // --- PerfectVfx --------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "engine/tween/Tween.h"
 #include "foundation/scene/FlipAnimation.h"
 #include "foundation/scene/PoolElement.h"
+#include "presentation/CoinVfx.h"
+#include "presentation/SkillFireVfx.h"
 #include "presentation/SoundPlayer.h"
 
 namespace engine {
@@ -152,58 +154,6 @@ public:
 
 protected:
     void RentInner() override;
-};
-
-class SkillFireVfx : public engine::Behaviour, public BattleView {
-public:
-    engine::GameObject* explosion = nullptr;
-    engine::GameObject* fireBall = nullptr;
-    float x_ = 0;
-    engine::Vector3 position;
-    float portalX_ = 0;
-    int32_t areasCount_ = 0;
-    World* world = nullptr;
-    engine::Tween tween;
-
-    void Setup(World* w) { world = w; }
-    // Flies the fireball onto the target in 1 s and then calls onEnd; whether the explosion
-    // shows is decided now, by the effects option.
-    void Play(engine::Vector3 targetPosition, std::function<void()> onEnd);
-
-    // --- the skill's attacking view: stored values, no figure ---
-    float x() const override { return x_; }
-    void SetX(float value) override { x_ = value; }
-    engine::Vector3 hitPosition() const override { return {}; }
-    DamageType attackType() const override { return DamageType::Burn; }
-    float camDistance2() const override { return 0; }
-    bool isActive() const override { return true; }
-    float portalX() const override { return portalX_; }
-    int32_t areasCount() const override { return areasCount_; }
-    float PlayAttack(const AttackInfo&) override { return 0; }
-    IBulletView* RentBullet(BulletType bulletType) override;
-    void PlayDamageOnHit(DamageType) override {}
-    void SetParam(IParams&) override {}
-    void OnSetup() override {}
-    void OnDamage(const DefendInfo&, DamageEffectType) override {}
-    void PlayHitEffect(DamageType) override {}
-    void UpdateHp(BigInteger, BigInteger) override {}
-    void Play(CharaAnimType) override {}
-    void ReflectAnimSpeed() override {}
-    void PlayDead() override {}
-    void SetLastFrame(CharaAnimType) override {}
-    void SetViewDirection(float) override {}
-    void Return() override {}
-    void Rebirth() override {}
-    void Impact() {}
-};
-
-class CoinVfx : public engine::Behaviour {
-public:
-    EffectPool* coinEffect_3 = nullptr;
-    EffectPool* coinEffect_10 = nullptr;
-
-    void PlayCoinEffect3(const engine::Component* view);
-    void PlayCoinEffect10(const engine::Component* view);
 };
 
 class PerfectVfx : public engine::Behaviour {

@@ -183,7 +183,9 @@ float FighterFigure::PlayAttack(const AttackInfo& attackInfo) {
 
 IBulletView* FighterFigure::RentBullet(BulletType bulletType) {
     HitEffectManager* effects = world() ? world()->hitEffect : nullptr;
-    return effects ? effects->RentBulletView(bulletType) : nullptr;
+    if (effects && effects->HasBulletPool(bulletType)) return effects->RentBulletView(bulletType);
+    // A kind the world draws no picture for still shoots, unseen.
+    return view_.HeadlessBullet(bulletType);
 }
 
 void FighterFigure::PlayDamageOnHit(DamageType damageType) {

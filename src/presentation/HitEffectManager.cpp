@@ -109,6 +109,19 @@ IBulletView* HitEffectManager::RentBulletView(BulletType bulletType) {
     }
 }
 
+bool HitEffectManager::HasBulletPool(BulletType bulletType) const {
+    switch (bulletType) {
+        case BulletType::Bomb:
+            return bombPool != nullptr;
+        case BulletType::CatapultRock:
+            return catapultRockPool != nullptr;
+        case BulletType::GeneralStatic:
+            return generalStaticBulletPool != nullptr;
+        default:
+            return false;
+    }
+}
+
 void HitEffectManager::NormalHit(const engine::Component* view) {
     if (view && normalHit) normalHit->Play(PositionOf(view));
 }

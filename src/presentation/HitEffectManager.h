@@ -100,6 +100,8 @@ public:
     void ReturnAll();
     // Bomb, CatapultRock, GeneralStatic: a view from their pool; anything else none.
     IBulletView* RentBulletView(BulletType bulletType);
+    // Whether the scene has a pool for the kind (RentBulletView can give one).
+    bool HasBulletPool(BulletType bulletType) const;
 
     // A view is any component of the view's object; none does nothing.
     void NormalHit(const engine::Component* view);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "app/GameInitializer.h"
+#include "app/Main.h"
+#include "app/MainParts.h"
+#include "app/ResourceManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Tasks.h"
@@ -18,8 +22,12 @@
 #include "foundation/GeneralUtils.h"
 #include "foundation/Mgr.h"
 #include "foundation/TarvoEaseUtil.h"
+#include "foundation/scene/EngineUtils.h"
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "presentation/AudioManager.h"
+#include "save/ConfigData.h"
+#include "save/SaveManager.h"
+#include "ui/OverlayUI.h"
 
 namespace solvane {
 
@@ -78,6 +86,40 @@ engine::Task<> Still35Animation::PlayAsync(Main* /*main*/) {
     co_await GeneralUtils::WaitForTap(token);
     move.Kill();
     zoom.Kill();
+}
+
+engine::Task<> StillHardEndingAnimation::PlayAsync(Main* main) {
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    if (square) {
+        int artStyle = 0;
+        if (SaveManager* save = Mgr::SaveOrNull(); save && save->HasRecord(SaveRecordSlot::config))
+            artStyle = save->Get<ConfigData>(SaveRecordSlot::config).elieArtStyle;
+        // A missing picture shows nothing; the loader logs it.
+        if (ResourceManager* res = Mgr::ResOrNull())
+            square->SetSprite(
+                res->Load<engine::Sprite>(kSpriteKeyPrefix + std::to_string(artStyle)));
+    }
+    StartStaffRoll(main, overlayStackUI);
+    engine::WeakRef<StillHardEndingAnimation> self = this;
+    while (self && self->overlayStackUI && self->overlayStackUI->IsAnyShown())
+        co_await engine::Tasks::Yield(engine::FramePhase::BeforeUpdate, token);
+    co_await engine::Tasks::Delay(kHoldMilliseconds, token);
+    co_await GeneralUtils::WaitForTap(token);
+}
+
+void StillHardEndingAnimation::StartStaffRoll(Main* main, OverlayStackUI* stack) {
+    SolvaneUI* ui = main ? main->ui : nullptr;
+    StaffRollUI* original = ui ? ui->staffRollUI() : nullptr;
+    if (!original || !stack) return;
+    StaffRollUI* staffRoll = original->InstantiateOn(*stack);
+    if (!staffRoll) return;
+    staffRoll->SetBackground(false);
+    if (engine::GameObject* rollObject = staffRoll->sceneObject()) {
+        const std::int32_t layer = MyLayers::NameToLayer(kStillLayerName);
+        if (layer >= 0) EngineUtils::ChangeLayerRecursively(rollObject, layer);
+        rollObject->SetActive(true);
+    }
+    staffRoll->Show();
 }
 
 bool RollShow(bool& isShow, float showRate, bool force) {

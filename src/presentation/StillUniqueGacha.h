@@ -28,6 +28,7 @@ class SpriteRenderer;
 namespace solvane {
 
 struct UniqueRecruitVfxMaster;
+class OverlayStackUI;
 
 // The animated eye: plays its animation to the end, then holds half a second.
 class GodEyeAnimationBase : public EventAnimationBase {
@@ -51,6 +52,27 @@ public:
     float finishCamY = 0;
     float duration = 3;
     engine::Ease easeType = engine::Ease::InOutSine;
+};
+
+// The ending still of the hard mode: the heroine's reunion picture in the player's art style with
+// the staff roll running over it on the still's own overlay stack; it ends on a tap once the roll
+// has closed and the picture has held a while. Without a staff roll in the root UI the picture
+// only holds and waits for the tap.
+class StillHardEndingAnimation : public EventAnimationBase {
+public:
+    static constexpr const char* kSpriteKeyPrefix =
+        "Story/still/story-hard-stage30/elie-reunion-hard_";
+    // The drawing layer the still's camera draws; the roll is moved onto it.
+    static constexpr const char* kStillLayerName = "Still";
+    static constexpr int kHoldMilliseconds = 2200;
+
+    engine::Task<> PlayAsync(Main* main) override;
+    engine::SpriteRenderer* square = nullptr;
+    OverlayStackUI* overlayStackUI = nullptr;
+
+private:
+    // Copies the root UI's roll onto the still's stack and shows it there.
+    static void StartStaffRoll(Main* main, OverlayStackUI* stack);
 };
 
 // Rolls whether a part shows: a part already shown stays unless the roll is forced.

@@ -137,10 +137,6 @@ public:
 class BattleHud {
 public:
     virtual ~BattleHud() = default;
-    virtual void PlayCoinEffect(MonsterFighter& monster, CoinLuck luck) {
-        (void)monster;
-        (void)luck;
-    }
     // The rising coin and experience numbers of a kill that paid coins.
     virtual void PlayCoinGetAnim(MonsterFighter& monster, const BigInteger& coin) {
         (void)monster;

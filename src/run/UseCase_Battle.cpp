@@ -32,6 +32,7 @@
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
+#include "presentation/CoinVfx.h"
 #include "run/KillPay.h"
 #include "run/RunFlowSeams.h"
 #include "save/BookData.h"
@@ -265,7 +266,11 @@ void UseCase_Battle::OnMonsterDefeat(Fighter& fighter) {
     }
     const KillPay pay = KillPayCalc::Calc(in);
     BattleHud* hud = Seam<BattleHud>();
-    if (hud && pay.luck != CoinLuck::Plain) hud->PlayCoinEffect(*monster, pay.luck);
+    if (CoinVfx* coins = main && main->world ? main->world->coinEffect : nullptr;
+        coins && monster->view) {
+        if (pay.luck == CoinLuck::Times3) coins->PlayCoinEffect3(*monster->view);
+        if (pay.luck == CoinLuck::Times10) coins->PlayCoinEffect10(*monster->view);
+    }
 
     mode->OnMonsterDefeat(*monster);
     stats.coin += pay.coin;

@@ -4,7 +4,6 @@
 
 #include "foundation/Mgr.h"
 #include "growth/AbilityManager.h"
-#include "growth/CharaManager.h"
 #include "growth/IPlayerParamsExtension.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/UniquePlayerParamTable.h"
@@ -96,6 +95,10 @@ const UniquePlayerParamMaster& UniquePlayerParams::Row() const {
     return *master;
 }
 
+const PlayerParamMasterBase& UniquePlayerParams::FilledRow() const {
+    return Row();
+}
+
 bool UniquePlayerParams::IsImmortal() const {
     return uniqueSoldier && uniqueSoldier->IsImmortal();
 }
@@ -104,128 +107,8 @@ int32_t UniquePlayerParams::uniqueId() const {
     return uniqueSoldier ? uniqueSoldier->UniqueId() : -1;
 }
 
-BigInteger UniquePlayerParams::maxHp() const {
-    return values_.maxHp1 * (100 + CharaManager::PotionHpUp()) / 100;
-}
-
-void UniquePlayerParams::SetMaxHp(BigInteger value) {
-    values_.maxHp1 = value * 100 / (100 + CharaManager::PotionHpUp());
-}
-
-BigInteger UniquePlayerParams::atk() const {
-    return values_.atk1 * CharaManager::Skill1Value() / 100 * (CharaManager::PotionAtkUp() + 100) /
-           100;
-}
-
-float UniquePlayerParams::walkSpd() const {
-    return values_.walkSpd1 * static_cast<float>(CharaManager::Skill2Value()) / 100.0f;
-}
-
-RarityType UniquePlayerParams::rarity() const {
-    return Row().rarity;
-}
-FighterType UniquePlayerParams::type() const {
-    return Row().type;
-}
-FighterCategory UniquePlayerParams::category() const {
-    return Row().category;
-}
-FighterStrategy UniquePlayerParams::masterStrategy() const {
-    return Row().strategy;
-}
-AttrType UniquePlayerParams::attr() const {
-    return Row().attr;
-}
-AttrType UniquePlayerParams::flightType() const {
-    return Row().flightType;
-}
-std::span<const AttrType> UniquePlayerParams::attackAttr() const {
-    return Row().attackAttr;
-}
-BulletType UniquePlayerParams::bulletType() const {
-    return Row().bulletType;
-}
-DamageType UniquePlayerParams::attackViewType() const {
-    return Row().attackViewType;
-}
-int32_t UniquePlayerParams::attackHitFrame() const {
-    return Row().attackHitFrame;
-}
-int32_t UniquePlayerParams::masterIndex() const {
-    return Row().index;
-}
-
-AttackType UniquePlayerParams::attackType() const {
-    return Row().attackType;
-}
-float UniquePlayerParams::animSpd() const {
-    return Row().animSpd;
-}
-float UniquePlayerParams::walkAnimSpd() const {
-    return Row().walkAnimSpd;
-}
-float UniquePlayerParams::atkAnimSpd() const {
-    return Row().atkAnimSpd;
-}
-std::string UniquePlayerParams::attackSound() const {
-    return Row().attackSound;
-}
-std::string UniquePlayerParams::dieSound() const {
-    return Row().dieSound;
-}
-float UniquePlayerParams::minOffsetY() const {
-    return Row().minOffsetY;
-}
-float UniquePlayerParams::maxOffsetY() const {
-    return Row().maxOffsetY;
-}
-int32_t UniquePlayerParams::uiScalePercent() const {
-    return Row().uiScalePercent;
-}
-float UniquePlayerParams::centerX() const {
-    return Row().centerX;
-}
-float UniquePlayerParams::centerY() const {
-    return Row().centerY;
-}
-float UniquePlayerParams::uiOffsetX() const {
-    return Row().uiOffsetX;
-}
-float UniquePlayerParams::uiOffsetY() const {
-    return Row().uiOffsetY;
-}
-std::string UniquePlayerParams::iconKey() const {
-    return Row().iconKey();
-}
 std::string UniquePlayerParams::name() const {
     return uniqueSoldier ? uniqueSoldier->Name() : std::string();
-}
-std::string UniquePlayerParams::desc() const {
-    return Row().desc();
-}
-std::string UniquePlayerParams::viewTemplateKey() const {
-    return Row().viewTemplateKey();
-}
-std::string UniquePlayerParams::bulletAnimationKey() const {
-    return Row().GetBulletAnimationKey();
-}
-bool UniquePlayerParams::hasJoyAnimation() const {
-    return Row().HasJoyAnimation();
-}
-std::string UniquePlayerParams::attackAnimKey() const {
-    return Row().GetAttackAnimKey(FighterVariationType::None);
-}
-std::string UniquePlayerParams::idleAnimKey() const {
-    return Row().GetIdleAnimKey(FighterVariationType::None);
-}
-std::string UniquePlayerParams::dieAnimKey() const {
-    return Row().GetDieAnimKey(FighterVariationType::None);
-}
-std::string UniquePlayerParams::walkAnimKey() const {
-    return Row().GetWalkAnimKey(FighterVariationType::None);
-}
-std::string UniquePlayerParams::joyAnimKey() const {
-    return Row().GetJoyAnimKey(FighterVariationType::None);
 }
 
 }  // namespace solvane

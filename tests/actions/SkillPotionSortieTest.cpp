@@ -7,10 +7,19 @@
 #include "app/usecases/UseCase_UsePotion.h"
 #include "app/usecases/UseCase_UseSkill.h"
 #include "app/usecases/UseCase_UseSortie.h"
+#include "battle/BattleLogic.h"
+#include "battle/CharaViewSequence.h"
+#include "battle/CharaViews.h"
+#include "battle/MonsterParams.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "foundation/scene/TarvoTweenUtil.h"
 #include "growth/CharaManager.h"
 #include "items/RewardManager.h"
+#include "masterdata/MonsterParamTable.h"
 #include "masterdata/types/RewardType.h"
+#include "presentation/SkillFireVfx.h"
 
 namespace solvane::testing_actions {
 namespace {
@@ -65,6 +74,52 @@ TEST_F(SkillTest, TheFireWithoutATargetAndTheAutoSwitch) {
     config().isAutoSkill.assign(4, false);
     skill_.OnLongTap(2);
     EXPECT_FALSE(config().isAutoSkill[2]);
+}
+
+// The fire with the main scene's fire view: the skill attacks through it, picks the monster beside
+// the camera (the player's side looks for monsters) and hits it when the fireball has fallen for
+// a second, not before.
+TEST_F(SkillTest, TheFireFallsForASecondThroughTheWorldsFireViewBeforeItHits) {
+    engine::GameObject::Create("tweens")->AddComponent<TarvoTween::TarvoTweenUpdater>();
+    auto* fire = engine::GameObject::Create("fire")->AddComponent<SkillFireVfx>();
+    fire->fireBall = engine::GameObject::Create("fireball");
+    fire->fireBall->SetActive(false);
+    fire->explosion = engine::GameObject::Create("explosion");
+    world.skillFireVfx = fire;
+    CharaViewSequence lane;
+    world.characterSequence = &lane;
+    MonsterParamMaster row;
+    MonsterView monster;
+    monster.Setup(nullptr);
+    monster.monsterParams.master = &row;
+    monster.monsterFighter.param = &monster.monsterParams;
+    monster.Rent();
+    monster.monsterFighter.SetHp(BigInteger(1000));
+    monster.monsterFighter.isActive = true;
+    monster.monsterFighter.SetX(0.5f);
+    lane.AddLast(&monster.monsterFighter);
+    skill_.Setup(&root);
+    ASSERT_NE(skill_.skill0, nullptr);
+    EXPECT_EQ(skill_.skill0->view, fire);
+    EXPECT_EQ(fire->world, &world);
+
+    int hits = 0;
+    const BattleSubscription<Fighter&, const DefendInfo&> counter(
+        BattleLogic::onFighterDefend(), [&](Fighter& f, const DefendInfo& info) {
+            hits += &f == &monster.monsterFighter ? 1 : 0;
+            EXPECT_EQ(info.damageType, DamageType::Burn);
+        });
+    skill_.OnClick(0, false);
+    EXPECT_TRUE(toasts.shown.empty()) << "the monster beside the camera is the target";
+    EXPECT_TRUE(fire->fireBall->activeSelf()) << "falling";
+    for (int i = 0; i < 97; ++i) engine::Runtime::Step(0.01f);
+    EXPECT_EQ(hits, 0);
+    for (int i = 0; i < 6; ++i) engine::Runtime::Step(0.01f);
+    EXPECT_FALSE(fire->fireBall->activeSelf());
+    EXPECT_EQ(hits, 1);
+    lane.Remove(&monster.monsterFighter);
+    world.characterSequence = nullptr;
+    world.skillFireVfx = nullptr;
 }
 
 TEST_F(SkillTest, EachSkillHasItsOwnAdCoolTimeAndAMagicKeyLeavesIt) {

@@ -73,6 +73,18 @@ TEST_F(FrameTasks, DestroyingTheObjectCancelsItsTasks) {
     EXPECT_TRUE(gone->GetCancellationTokenOnDestroy().IsCancellationRequested());
 }
 
+// A component held by value, on no object (as a use case is in a tool or a test): its token is
+// the one that never fires, so its waits run to their end instead of failing.
+TEST_F(FrameTasks, AComponentOnNoObjectWaitsToTheEnd) {
+    Worker loose;
+    ASSERT_EQ(loose.gameObject(), nullptr);
+    EXPECT_FALSE(loose.GetCancellationTokenOnDestroy().CanBeCanceled());
+    loose.job = loose.Work();
+    Runtime::Run(1.1f, 0.1f);
+    EXPECT_TRUE(loose.finished);
+    EXPECT_EQ(loose.job.Status(), TaskStatus::Succeeded);
+}
+
 TEST_F(FrameTasks, AWorkerLeftAloneFinishes) {
     auto* w = GameObject::Create("w")->AddComponent<Worker>();
     Runtime::Run(1.1f, 0.1f);

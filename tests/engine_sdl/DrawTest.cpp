@@ -1,5 +1,6 @@
 // What the scene renderer puts on screen: UI masks, canvas-group alpha, fills, mesh-modified
-// colours, canvas and sprite sorting, culling masks and the letterbox.
+// colours, canvas and sprite sorting, culling masks (of sprites and camera canvases) and the
+// letterbox.
 #include "SdlFixture.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -165,6 +166,23 @@ TEST_F(DrawTest, CanvasesDrawBySortingOrderOverTheWorld) {
     EXPECT_TRUE(At(px, 360, 640).Near(Color::red()));
     EXPECT_TRUE(At(px, 360, 750).Near(Color::blue()));
     EXPECT_FALSE(At(px, 360, 1000).Near(kBackground));  // the placeholder of the ground
+}
+
+TEST_F(DrawTest, ACameraCanvasShowsOnlyOnALayerItsCameraSees) {
+    constexpr int kStill = 11;
+    auto* stillCamera = engine::GameObject::Create("still cam")->AddComponent<engine::Camera>();
+    stillCamera->SetOrthographicSize(6.4f);
+    stillCamera->SetBackgroundColor(kBackground);
+    stillCamera->SetCullingMask(1 << kStill);
+    auto* canvas = MakeCanvas();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(stillCamera);
+    MakeImage(canvas, {200, 200}, {360, 640}, Color::red());
+    Frame();
+    EXPECT_TRUE(At(Pixels(), 360, 640).Near(kBackground)) << "on the default layer: culled";
+    canvas->gameObject()->SetLayer(kStill);
+    Frame();
+    EXPECT_TRUE(At(Pixels(), 360, 640).Near(Color::red())) << "moved onto the still's layer";
 }
 
 TEST_F(DrawTest, SpritesSortByLayerAndOrderAndCamerasCullByLayer) {

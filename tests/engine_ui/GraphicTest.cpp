@@ -130,3 +130,49 @@ TEST_F(UiTest, SpriteRendererAndEffectStandIns) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen moved onto a layer shows only through a camera that sees that layer.
+TEST_F(UiTest, CanvasesDrawnThroughACameraFollowItsCullingMask) {
+    constexpr int kStill = 11;
+    struct Case {
+        engine::RenderMode mode;
+        bool withCamera;
+        int cullingMask;
+        int canvasLayer;
+        bool seen;
+        const char* why;
+    };
+    const Case cases[] = {
+        {engine::RenderMode::ScreenSpaceOverlay, true, 0, kStill, true, "overlays ignore cameras"},
+        {engine::RenderMode::ScreenSpaceCamera, false, 0, kStill, true, "no camera: an overlay"},
+        {engine::RenderMode::ScreenSpaceCamera, true, 1 << kStill, kStill, true, "its layer seen"},
+        {engine::RenderMode::ScreenSpaceCamera, true, ~(1 << kStill), kStill, false,
+         "its layer culled"},
+        {engine::RenderMode::ScreenSpaceCamera, true, 1 << kStill, 0, false,
+         "a camera for one layer only"},
+        {engine::RenderMode::WorldSpace, true, ~(1 << kStill), kStill, false, "world space culled"},
+        {engine::RenderMode::WorldSpace, false, -1, 0, false, "world space with no camera at all"},
+    };
+    for (const Case& c : cases) {
+        Clean();
+        engine::Canvas* canvas = MakeCanvas("Canvas");
+        canvas->SetRenderMode(c.mode);
+        canvas->gameObject()->SetLayer(c.canvasLayer);
+        if (c.withCamera) {
+            auto* camera = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+            camera->SetCullingMask(c.cullingMask);
+            canvas->SetWorldCamera(camera);
+        }
+        // A nested screen with its own sorting follows its own layer, under the same camera.
+        engine::Canvas* nested = MakeCanvas("Screen");
+        nested->transform()->SetParent(canvas->transform(), false);
+        nested->SetOverrideSorting(true);
+        nested->gameObject()->SetLayer(c.canvasLayer);
+        EXPECT_EQ(canvas->IsSeenByItsCamera(), c.seen) << c.why;
+        EXPECT_EQ(nested->IsSeenByItsCamera(), c.seen) << c.why << " (nested)";
+    }
+}
+
+}  // namespace

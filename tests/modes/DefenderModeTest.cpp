@@ -16,6 +16,7 @@
 #include "modes/EventModeSeams.h"
 #include "modes/RebirthRewards.h"
 #include "save/GameEventData.h"
+#include "save/UniqueSoldierData.h"
 #include "screens/ReturnResultUI.h"
 
 namespace solvane::testing_modes {
@@ -74,6 +75,19 @@ TEST_F(DefenderModeTest, ARunStartsWithFoodMedalsAndTheFreeSoldiers) {
         EXPECT_LE(mode->monsters[i - 1].strength, mode->monsters[i].strength);
     for (const MonsterCreation& boss : mode->bosses) EXPECT_TRUE(boss.isBoss);
     for (int i = 0; i <= 7; ++i) EXPECT_EQ(mode->IsFooterMenuBtnLocked(i), i >= 3 && i <= 6) << i;
+}
+
+// The defence mode keeps to the soldier's own immortality: the player-wide switch of the dungeon
+// modes does not reach it.
+TEST_F(DefenderModeTest, OnlyTheSoldiersOwnImmortalityCounts) {
+    auto mode = Started();
+    useCases_.battleUnique.allImmortal = true;
+    UniqueSoldierData mortal(-1);
+    UniqueSoldierData immortal(-1);
+    immortal.SetIsImmortal(true);
+    EXPECT_FALSE(mode->IsImmortal(&mortal));
+    EXPECT_TRUE(mode->IsImmortal(&immortal));
+    EXPECT_FALSE(mode->IsImmortal(nullptr));
 }
 
 TEST_F(DefenderModeTest, AbilitiesFollowALogCurve) {

@@ -18,6 +18,7 @@
 #include "modes/RebirthRewards.h"
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
+#include "save/UniqueSoldierData.h"
 
 namespace solvane::testing_modes {
 namespace {
@@ -185,6 +186,23 @@ TEST_F(DungeonModeTest, TheResultOfAReturnAndOfADeath) {
     EXPECT_TRUE(hardFirst.firstRebirth);
     EXPECT_TRUE(hardFirst.flags.count(FlagType::FirstReturnHardGem));
     EXPECT_DOUBLE_EQ(hardFirst.rewardIds[107000000].Value(), 30.0 + 500);
+}
+
+// The player-wide switch of the unique battle (an ability that avoids battle deaths) keeps every
+// unique soldier of a dungeon run alive, not only those immortal on their own.
+TEST_F(DungeonModeTest, TheAllImmortalSwitchCoversEveryUniqueSoldier) {
+    auto mode = Loaded<NormalGameMode>();
+    UniqueSoldierData mortal(-1);
+    UniqueSoldierData immortal(-1);
+    immortal.SetIsImmortal(true);
+    EXPECT_FALSE(mode->IsImmortal(nullptr));
+    EXPECT_FALSE(mode->IsImmortal(&mortal));
+    EXPECT_TRUE(mode->IsImmortal(&immortal));
+
+    useCases_.battleUnique.allImmortal = true;
+    EXPECT_TRUE(mode->IsImmortal(&mortal));
+    EXPECT_TRUE(mode->IsImmortal(&immortal));
+    EXPECT_FALSE(mode->IsImmortal(nullptr));
 }
 
 TEST_F(DungeonModeTest, TheLaneHasTenAreasAStageAndTooManyEnemiesStopTheUpdate) {

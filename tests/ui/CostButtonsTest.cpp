@@ -2,22 +2,19 @@
 // which icon the ads button shows for the running mode and the play record.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/World.h"
-#include "engine/Application.h"
+#include "common/game/TempSaveFolder.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/Mgr.h"
 #include "masterdata/RewardTables.h"
 #include "modes/IGameMode.h"
-#include "platform/SaveFile.h"
-#include "platform/SaveSecrets.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "ui/CostButtons.h"
@@ -323,7 +320,7 @@ TEST_F(CostButtonsTest, AdsButtonBeforeTheSavesAreLoadedShowsTheMovie) {
 
 class AdsButtonTest : public CostButtonsTest {
 protected:
-    std::filesystem::path folder_;
+    std::optional<solvane::testing::TempSaveFolder> folder_;
     std::unique_ptr<solvane::SaveManager> save_;
     MagicKeyMode mode_;
     solvane::World* world_ = nullptr;
@@ -331,13 +328,7 @@ protected:
 
     void SetUp() override {
         CostButtonsTest::SetUp();
-        std::random_device rd;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("solvane-ui-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(folder_);
-        engine::Application::SetPersistentDataPath(folder_);
-        platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
-        platform::SaveFile::SetSyncOptions({false, false});
+        folder_.emplace("solvane-ui-");
         save_ = std::make_unique<solvane::SaveManager>();
         solvane::Mgr::SetSave(save_.get());
         ASSERT_TRUE(save_->OnGameStart());
@@ -358,10 +349,7 @@ protected:
         world_->currentMode = nullptr;
         solvane::Mgr::SetSave(nullptr);
         save_.reset();
-        platform::SaveFile::SetSyncOptions({});
-        platform::SaveSecrets::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        folder_.reset();
         CostButtonsTest::TearDown();
     }
     solvane::PlayData& play() {

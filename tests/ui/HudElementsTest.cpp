@@ -2,14 +2,13 @@
 // buttons, banners, bars and the small helpers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/World.h"
-#include "engine/Application.h"
+#include "common/game/TempSaveFolder.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/input/Screen.h"
@@ -22,8 +21,6 @@
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "masterdata/StageTable.h"
 #include "modes/IGameMode.h"
-#include "platform/SaveFile.h"
-#include "platform/SaveSecrets.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
@@ -64,13 +61,7 @@ class SavedHudTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        std::random_device rd;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("solvane-hud-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(folder_);
-        engine::Application::SetPersistentDataPath(folder_);
-        platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
-        platform::SaveFile::SetSyncOptions({false, false});
+        folder_.emplace("solvane-hud-");
         StartSave();
     }
     void StartSave() {
@@ -81,13 +72,10 @@ protected:
     void TearDown() override {
         Mgr::SetSave(nullptr);
         save_.reset();
-        platform::SaveFile::SetSyncOptions({});
-        platform::SaveSecrets::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        folder_.reset();
     }
     PlayData& play() { return save_->Get<PlayData>(SaveRecordSlot::play); }
-    std::filesystem::path folder_;
+    std::optional<solvane::testing::TempSaveFolder> folder_;
     std::unique_ptr<SaveManager> save_;
 };
 

@@ -1,15 +1,15 @@
 // The world camera's focus rules, the stage checker, the camera indicators and the tap guides.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Main.h"
 #include "battle/HeadlessViews.h"
 #include "battle/World.h"
+#include "common/game/TempSaveFolder.h"
 #include "engine/Application.h"
 #include "engine/Service.h"
 #include "engine/Template.h"
@@ -20,8 +20,6 @@
 #include "foundation/Mgr.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "masterdata/StageTable.h"
-#include "platform/SaveFile.h"
-#include "platform/SaveSecrets.h"
 #include "presentation/DraggableCameraControl.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -219,13 +217,7 @@ class TapGuideTest : public WorldViewTest {
 protected:
     void SetUp() override {
         WorldViewTest::SetUp();
-        std::random_device rd;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("solvane-guide-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(folder_);
-        engine::Application::SetPersistentDataPath(folder_);
-        platform::SaveSecrets::Set("TestPhr4se", std::nullopt);
-        platform::SaveFile::SetSyncOptions({false, false});
+        folder_.emplace("solvane-guide-");
         StartSave();
         canvas_ = MakeCanvas("root");
         canvas_->GetComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
@@ -249,12 +241,9 @@ protected:
     void TearDown() override {
         Mgr::SetSave(nullptr);
         save_.reset();
-        platform::SaveFile::SetSyncOptions({});
-        platform::SaveSecrets::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        folder_.reset();
     }
-    std::filesystem::path folder_;
+    std::optional<solvane::testing::TempSaveFolder> folder_;
     std::unique_ptr<SaveManager> save_;
     engine::Canvas* canvas_ = nullptr;
     engine::RectTransform* target_ = nullptr;

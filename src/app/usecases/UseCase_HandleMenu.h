@@ -2,10 +2,7 @@
 // The main footer menu: whether a tab may open, the switch of panels (the bar tab enters the
 // bar), the level-up guide and count selector, and the tab badges every frame. The rules live
 // with the player's actions (src/actions).
-#include <cstdint>
-
-#include "engine/Object.h"
-
+#include "app/usecases/OverlayStackHandlers.h"
 #include "save/MenuType.h"
 
 namespace solvane {
@@ -41,10 +38,7 @@ public:
     bool isSetup = false;
 
 private:
-    // The stack subscribed to; read as none once it went with its scene.
-    engine::WeakRef<OverlayStackUI> stack_;
-    std::uint64_t addedToken_ = 0;
-    std::uint64_t hiddenToken_ = 0;
+    OverlayStackHandlers overlays_;
 };
 
 }  // namespace solvane

@@ -2,10 +2,7 @@
 // The rebirth menu after a death: the after-death shop, the bar (by the main menu's rules) and
 // the seasonal shop, the rebirth button, and its badges every frame. The rules live with the
 // player's actions (src/actions).
-#include <cstdint>
-
-#include "engine/Object.h"
-
+#include "app/usecases/OverlayStackHandlers.h"
 #include "save/MenuType.h"
 
 namespace solvane {
@@ -40,10 +37,7 @@ public:
     bool isSetup = false;
 
 private:
-    // The stack subscribed to; read as none once it went with its scene.
-    engine::WeakRef<OverlayStackUI> stack_;
-    std::uint64_t addedToken_ = 0;
-    std::uint64_t hiddenToken_ = 0;
+    OverlayStackHandlers overlays_;
 };
 
 }  // namespace solvane

@@ -96,6 +96,24 @@ Camera* Canvas::eventCamera() const {
     return root->worldCamera_.get();
 }
 
+bool Canvas::IsSeenByItsCamera() const {
+    const Canvas* root = rootCanvas();
+    const Camera* camera = nullptr;
+    switch (root->renderMode_) {
+        case RenderMode::ScreenSpaceOverlay:
+            return true;
+        case RenderMode::ScreenSpaceCamera:
+            camera = root->worldCamera_.get();
+            if (!camera) return true;
+            break;
+        case RenderMode::WorldSpace:
+            camera = root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+            if (!camera) return false;
+            break;
+    }
+    return camera->Sees(gameObject()->layer());
+}
+
 void Canvas::UpdateRootRect() {
     // Only when something it depends on changed: the screen, the UI parts, its place.
     std::uint64_t stamp = Mix(ui_detail::Generation(), static_cast<std::uint64_t>(Screen::width()));

@@ -59,6 +59,12 @@ public:
     }
     // The camera that hit tests use: none for overlay canvases.
     Camera* eventCamera() const;
+    // Whether the frame shows this canvas's graphics (for a canvas that sorts on its own): a
+    // canvas drawn through a camera (screen-space camera with its camera, world space) is shown
+    // only when that camera's culling mask holds the canvas's layer, so a screen can be moved onto
+    // a layer that only one camera draws. Overlay canvases, and camera canvases without a camera
+    // (drawn as overlays), are always shown.
+    bool IsSeenByItsCamera() const;
 
     // The graphics this canvas draws, back to front, as of the last update.
     const std::vector<Graphic*>& graphics() const { return graphics_; }
