@@ -1,16 +1,58 @@
 #!/usr/bin/env python3
 """Checks a screenshot of the running game.
 
-usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...]
+usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...] [--lane KIND ...]
 
 LAYOUT.txt holds the HUD's rectangles as `hud_layout` prints them ("NAME x y w h"). The picture
 must not be one colour, and every named panel must hold text or icon pixels on its own colour:
 at least 2% of its pixels differ clearly from the panel's most common colour.
+
+After --lane come fighter kinds (hero, soldier, monster): the lane band, the screen's width from
+the header's lower edge to the menu's upper edge, must show the body colour of each kind (any
+row of that kind's tables) in at least 20 pixels. The colours are the art tool's own.
 """
+import os
 import struct
 import sys
 import zlib
 from collections import Counter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_art  # noqa: E402  (the body colours and the fighter tables it draws from)
+
+# The fighter tables behind each kind of the lane check.
+LANE_KINDS = {
+    'hero': lambda: ['hero'],
+    'soldier': lambda: [r['key'] for r in make_art.load_rows('PlayerParamTable')
+                        if r['key'] != 'hero'] +
+                       [r['key'] for r in make_art.load_rows('UniquePlayerParamTable')],
+    'monster': lambda: [r['key'] for r in make_art.load_rows('MonsterParamTable')],
+}
+LANE_MIN_PIXELS = 20
+
+
+def check_lane(rows, width, layout, kinds):
+    """The failures of the lane check: kinds whose body colours the lane band does not show."""
+    for name in ('Header', 'Menu'):
+        if name not in layout:
+            return [f'lane: {name} not in the layout']
+    header, menu = layout['Header'], layout['Menu']
+    top, bottom = int(header[1] + header[3]), int(menu[1])
+    if bottom <= top:
+        return [f'lane: no band between the header and the menu ({top}..{bottom})']
+    seen = Counter(p for row in rows[top:bottom] for p in row[:width])
+    failures = []
+    for kind in kinds:
+        if kind not in LANE_KINDS:
+            failures.append(f'lane: unknown kind {kind}')
+            continue
+        found = {key: seen[make_art.BODY[key]] for key in LANE_KINDS[kind]()}
+        best = max(found, key=found.get)
+        print(f'lane {kind}: {found[best]} pixels of {best} {make_art.BODY[best]} '
+              f'in rows {top}..{bottom}')
+        if found[best] < LANE_MIN_PIXELS:
+            failures.append(f'lane: no {kind} body colour in the lane band')
+    return failures
 
 
 def read_png(path):
@@ -58,6 +100,11 @@ def read_png(path):
 def main():
     if len(sys.argv) < 3:
         raise SystemExit(__doc__)
+    args = sys.argv[3:]
+    lane = []
+    if '--lane' in args:
+        at = args.index('--lane')
+        args, lane = args[:at], args[at + 1:]
     width, height, rows = read_png(sys.argv[1])
     layout = {}
     for line in open(sys.argv[2]):
@@ -68,7 +115,7 @@ def main():
     everything = Counter(p for row in rows[::8] for p in row[::8])
     if len(everything) < 2:
         failures.append('the picture is one colour')
-    for name in sys.argv[3:]:
+    for name in args:
         if name not in layout:
             failures.append(f'{name}: not in the layout')
             continue
@@ -84,6 +131,8 @@ def main():
         print(f'{name}: {share:.1%} of its pixels are text or icon on {panel}')
         if share < 0.02:
             failures.append(f'{name}: no text or icon on its panel ({share:.1%})')
+    if lane:
+        failures += check_lane(rows, width, layout, lane)
     for f in failures:
         print('FAIL ' + f)
     print(f'{width}x{height}, {len(everything)} colours sampled')

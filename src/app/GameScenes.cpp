@@ -32,6 +32,8 @@ protected:
 //   UICamera       Camera
 //   EventSystem    EventSystem (the UI input lock switches it)
 //   World          World (not kept across loads)
+//     WorldCamera  the lane's camera, its draggable camera and the HUD's world camera (made by
+//                  the root UI's builder below)
 //   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)

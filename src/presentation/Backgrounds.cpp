@@ -72,12 +72,6 @@ void BgBase::Setup() {
     OnUpdate();
 }
 
-engine::Transform* BgSpots::Find(const std::string& name) const {
-    for (const Spot& spot : spots)
-        if (spot.name == name) return spot.transform;
-    return nullptr;
-}
-
 // --- ParentBg ------------------------------------------------------------------------------
 
 void ParentBg::Awake() {

@@ -15,6 +15,7 @@
 #include "engine/world/Sprite.h"
 #include "modes/EventModeSeams.h"
 #include "presentation/BackgroundRules.h"
+#include "ui/BgSpots.h"
 
 namespace engine {
 class Animator;
@@ -63,22 +64,13 @@ protected:
     float size_ = 0;
 };
 
-// Named camera spots inside a parent background, which story scripts focus on.
-struct BgSpots {
-    struct Spot {
-        std::string name;
-        engine::Transform* transform = nullptr;
-    };
-    std::vector<Spot> spots;
-    engine::Transform* Find(const std::string& name) const;
-};
-
 class ParentBg : public BgBase {
 public:
     void SetWorldContext(WorldCamera* worldCamera, Boundaries* boundaries);
     void OnUpdate() override;
-    const BgSpots& bgSpots() const { return bgSpots_; }
-    BgSpots& bgSpots() { return bgSpots_; }
+    // The named camera spots inside this background, which story scripts focus on (none when
+    // the background has no spots).
+    BgSpots* bgSpots() const { return hasSpots ? _bgSpots : nullptr; }
     float alpha() const { return fade.alpha; }
     int32_t fadeState() const { return fade.fadeState; }
 
@@ -89,13 +81,13 @@ public:
     float activeRightXOffset = 0;
     std::vector<ParallaxBg*> childrenBgs;
     bool hasSpots = false;
+    BgSpots* _bgSpots = nullptr;
 
 protected:
     void Awake() override;
 
 private:
     void SetChildrenAlpha(float alpha);
-    BgSpots bgSpots_;
 };
 
 class ParallaxBg : public BgBase {

@@ -7,6 +7,8 @@
 #include "app/UIManager.h"
 #include "battle/BattleView.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/input/Screen.h"
 #include "foundation/Mgr.h"
 
 namespace solvane {
@@ -69,7 +71,7 @@ void DraggableCameraControl::HandleTouch(const engine::Touch& touch, float now) 
                 }
                 currentState = State::TouchMoving;
             }
-            const float u = touch.deltaPosition.x * orthographicSize * 2.0f / screenHeight;
+            const float u = PixelsToWorld(touch.deltaPosition.x);
             distance -= u;
             xVelocity = 0;
             targetDistance = distance;
@@ -123,6 +125,47 @@ void DraggableCameraControl::Settle() {
     }
     MoveCamera(distance);
     xVelocity *= dampeningX;
+}
+
+void DraggableCameraControl::SetOrthographicSize(float size) {
+    orthographicSize = size;
+    if (engine::Camera* cam = camera_.get()) cam->SetOrthographicSize(size);
+    UpdateEdges();
+}
+
+void DraggableCameraControl::UpdateEdges() {
+    const engine::Camera* cam = camera_.get();
+    if (!cam) return;
+    const float half = cam->orthographicSize() * cam->aspect();
+    edges.leftRectX = cameraX_ - half;
+    edges.rightRectX = cameraX_ + half;
+    edges.Update();
+}
+
+void DraggableCameraControl::Attach(engine::Camera* camera) {
+    camera_ = camera;
+    if (!camera) return;
+    camera->SetOrthographicSize(orthographicSize);
+    MoveCamera(cameraX_);
+}
+
+void DraggableCameraControl::MoveCamera(float newX) {
+    cameraX_ = newX;
+    if (engine::Camera* cam = camera_.get()) {
+        engine::Vector3 p = cam->transform()->localPosition();
+        p.x = newX;
+        cam->transform()->SetLocalPosition(p);
+        UpdateEdges();
+    }
+}
+
+float DraggableCameraControl::PixelsToWorld(float pixels) const {
+    const engine::Camera* cam = camera_.get();
+    const float size = cam ? cam->orthographicSize() : orthographicSize;
+    const float height = cam && engine::Screen::height() > 0
+                             ? static_cast<float>(engine::Screen::height())
+                             : screenHeight;
+    return pixels * size * 2.0f / height;
 }
 
 void DraggableCameraControl::SetX(float newX) {

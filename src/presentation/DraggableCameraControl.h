@@ -9,12 +9,30 @@
 
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/input/Input.h"
+#include "engine/world/Camera.h"
 #include "presentation/WorldCamera.h"
 
 namespace solvane {
 
 class BattleView;
+
+// The two screen edges in world x, as rectangles that ride with the camera.
+class Boundaries {
+public:
+    float leftX() const { return leftRectX; }
+    float rightX() const { return rightRectX; }
+    float width() const { return width_; }
+    // At creation and every frame.
+    void Update() { width_ = rightRectX - leftRectX; }
+
+    float leftRectX = 0;
+    float rightRectX = 0;
+
+private:
+    float width_ = 0;
+};
 
 class DraggableCameraControl : public DraggableCamera {
 public:
@@ -30,7 +48,7 @@ public:
 
     void SetDraggable(bool draggable) override { canDrag = draggable; }
     void SetCanDrag(bool flag) { canDrag = flag; }
-    void SetOrthographicSize(float size) override { orthographicSize = size; }
+    void SetOrthographicSize(float size) override;
     void SetX(float newX) override;
     float GetX() const override { return cameraX_; }
     float offsetX() const override { return offsetX_; }
@@ -45,6 +63,13 @@ public:
     void InitializeAngleAndDistance();
     // Raises both moved events with the camera's x.
     void RaiseMoved();
+    // Moves this engine camera along x with the view and gives it the orthographic size (none:
+    // the view is only a number, as in the headless game). Drags are converted with the
+    // camera's size and the screen's height from then on.
+    void Attach(engine::Camera* camera);
+    engine::Camera* attachedCamera() const { return camera_.get(); }
+    // The screen's edges in world x, riding with the attached camera.
+    Boundaries edges;
 
     const BattleView* target = nullptr;
     float minDistance = 5;
@@ -78,27 +103,14 @@ private:
     bool TouchAllowed(int32_t touchCount) const;
     void HandleTouch(const engine::Touch& touch, float now);
     void Settle();
-    void MoveCamera(float newX) { cameraX_ = newX; }
+    void MoveCamera(float newX);
+    float PixelsToWorld(float pixels) const;
+    void UpdateEdges();
 
     // The scenes set 0: any other value moves a free camera's goal by that much every frame.
     float offsetX_ = 1.5f;
     float cameraX_ = 0;
-};
-
-// The two screen edges in world x, as rectangles that ride with the camera.
-class Boundaries {
-public:
-    float leftX() const { return leftRectX; }
-    float rightX() const { return rightRectX; }
-    float width() const { return width_; }
-    // At creation and every frame.
-    void Update() { width_ = rightRectX - leftRectX; }
-
-    float leftRectX = 0;
-    float rightRectX = 0;
-
-private:
-    float width_ = 0;
+    engine::WeakRef<engine::Camera> camera_;
 };
 
 }  // namespace solvane

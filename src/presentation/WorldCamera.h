@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/Event.h"
+#include "engine/tween/Tween.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
 
@@ -47,6 +48,12 @@ public:
     virtual engine::Transform* cameraTransform() const { return nullptr; }
     // The half height of the camera's view in world units.
     virtual float GetOrthoSize() const { return 5.0f; }
+    // A tween of the half height (a boss entrance zoom, a story zoom); none without a camera.
+    virtual engine::Tween DOOrthoSize(float endValue, float duration) {
+        (void)endValue;
+        (void)duration;
+        return {};
+    }
     // Follows the leading fighter on its own once the game has started.
     bool autoFocus = false;
 

@@ -15,6 +15,7 @@
 #include "ui/HudRoot.h"
 #include "ui/MenuStandIns.h"
 #include "ui/ToastManager.h"
+#include "ui/WorldView.h"
 
 namespace solvane {
 
@@ -323,6 +324,7 @@ HudRoot* BuildRootUI(Main* main) {
         main->stageChecker = checkerObject->AddComponent<HudStageChecker>();
         main->stageCheckerObject = checkerObject;
         if (main->mainCam) canvas->SetWorldCamera(main->mainCam);
+        BuildWorldCamera(main);
     }
     return root;
 }

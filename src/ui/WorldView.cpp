@@ -9,6 +9,7 @@
 #include "battle/BattleView.h"
 #include "battle/CharaViews.h"
 #include "battle/DepthChecker.h"
+#include "battle/PlayerPools.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/TarvoTweenUtil.h"
@@ -44,36 +46,146 @@ std::function<const BattleView*()> LeadOf(Main* main) {
 // --- world camera
 // ---------------------------------------------------------------------------------
 
+struct HudWorldCamera::PoolSubscriptions {
+    engine::WeakRef<World> world;
+    BattleSubscription<PlayerView&> returned;
+    BattleSubscription<UniquePlayerView&> uniqueReturned;
+    BattleSubscription<UniquePlayerView&> uniqueDeadEnd;
+};
+
+HudWorldCamera::HudWorldCamera() = default;
+
+HudWorldCamera::~HudWorldCamera() {
+    ForgetPools();
+}
+
 void HudWorldCamera::Setup(Main* m) {
     main = m;
     if (!lead) lead = LeadOf(m);
-    if (m && m->world) Bind(dynamic_cast<DraggableCameraControl*>(m->world->draggableCam));
+    if (m && m->world) {
+        if (auto* control = dynamic_cast<DraggableCameraControl*>(m->world->draggableCam))
+            Bind(control);
+        SubscribePools(*m->world);
+    }
+}
+
+void HudWorldCamera::SubscribePools(World& world) {
+    if (!world.playerPool || !world.uniquePlayerPool) return;
+    ForgetPools();
+    pools_ = std::make_unique<PoolSubscriptions>();
+    pools_->world = &world;
+    engine::WeakRef<HudWorldCamera> self = this;
+    pools_->returned =
+        BattleSubscription<PlayerView&>(world.playerPool->onPlayerReturned, [self](PlayerView& v) {
+            if (auto* c = self.get()) c->OnPlayerReturned(v);
+        });
+    pools_->uniqueReturned = BattleSubscription<UniquePlayerView&>(
+        world.uniquePlayerPool->onPlayerReturned, [self](UniquePlayerView& v) {
+            if (auto* c = self.get()) c->OnPlayerReturned(v);
+        });
+    pools_->uniqueDeadEnd = BattleSubscription<UniquePlayerView&>(
+        world.uniquePlayerPool->onPlayerDeadAnimationEnd, [self](UniquePlayerView& v) {
+            if (auto* c = self.get()) c->OnPlayerReturned(v);
+        });
+}
+
+void HudWorldCamera::ForgetPools() {
+    if (!pools_) return;
+    // The pools go with their world: a camera that outlives it must not touch their events.
+    if (!pools_->world) {
+        pools_->returned.Release();
+        pools_->uniqueReturned.Release();
+        pools_->uniqueDeadEnd.Release();
+    }
+    pools_.reset();
+}
+
+void HudWorldCamera::OnDestroy() {
+    ForgetPools();
+    Unbind();
 }
 
 void HudWorldCamera::Bind(DraggableCameraControl* camera) {
     Unbind();
-    draggableCamera = camera;
-    if (draggableCamera && isActiveAndEnabled()) {
+    draggable_ = camera;
+    if (draggable_ && isActiveAndEnabled()) {
         engine::WeakRef<HudWorldCamera> self = this;
-        unfocusToken_ = draggableCamera->onUnfocus.Subscribe([self] {
+        unfocusToken_ = draggable_->onUnfocus.Subscribe([self] {
             if (auto* c = self.get()) c->OnUnfocus();
         });
-        unfocusEvent_ = draggableCamera->onUnfocus.Lifetime();
+        unfocusEvent_ = draggable_->onUnfocus.Lifetime();
     }
 }
 
 void HudWorldCamera::Unbind() {
-    if (!unfocusEvent_.expired() && draggableCamera)
-        draggableCamera->onUnfocus.Unsubscribe(unfocusToken_);
+    if (!unfocusEvent_.expired() && draggable_) draggable_->onUnfocus.Unsubscribe(unfocusToken_);
     unfocusEvent_.reset();
 }
 
 void HudWorldCamera::OnEnable() {
-    Bind(draggableCamera);
+    Bind(draggable_);
 }
 
 void HudWorldCamera::OnDisable() {
     Unbind();
+}
+
+void HudWorldCamera::SetCamera(engine::Camera* camera) {
+    camera_ = camera;
+}
+
+DraggableCameraControl* HudWorldCamera::Own(std::unique_ptr<DraggableCameraControl> camera) {
+    ownDraggable_ = std::move(camera);
+    Bind(ownDraggable_.get());
+    return ownDraggable_.get();
+}
+
+DraggableCamera* HudWorldCamera::draggableCamera() const {
+    return draggable_;
+}
+
+const CharaViewBase* HudWorldCamera::currentTarget() const {
+    return dynamic_cast<const CharaViewBase*>(currentTarget_);
+}
+
+engine::Transform* HudWorldCamera::cameraTransform() const {
+    engine::Camera* cam = camera_.get();
+    return cam ? cam->transform() : nullptr;
+}
+
+float HudWorldCamera::GetOrthoSize() const {
+    if (engine::Camera* cam = camera_.get()) return cam->orthographicSize();
+    return draggable_ ? draggable_->orthographicSize : WorldCamera::GetOrthoSize();
+}
+
+engine::Tween HudWorldCamera::DOOrthoSize(float endValue, float duration) {
+    engine::Camera* cam = camera_.get();
+    if (!cam) return {};
+    return engine::TweenTo::OrthoSize(cam, endValue, duration);
+}
+
+void HudWorldCamera::SetCanvas(engine::Canvas* canvas) const {
+    if (canvas) canvas->SetWorldCamera(camera_.get());
+}
+
+void HudWorldCamera::SetCameraEnabled(bool enabled) {
+    if (engine::Camera* cam = camera_.get()) cam->SetEnabled(enabled);
+}
+
+bool HudWorldCamera::RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& hit,
+                                  std::int32_t layerMask) const {
+    // The bar's camera answers while the bar is shown; the world's hits nothing meanwhile.
+    if (!isActiveAndEnabled()) {
+        hit = {};
+        return false;
+    }
+    return WorldCamera::RaycastTouch(screen, hit, layerMask);
+}
+
+void HudWorldCamera::LateUpdate() {
+    engine::Camera* cam = camera_.get();
+    if (useReflectionCamera && reflectionCamera && cam)
+        reflectionCamera->SetOrthographicSize(cam->orthographicSize());
 }
 
 const BattleView* HudWorldCamera::Lead() const {
@@ -89,9 +201,9 @@ bool HudWorldCamera::OffCameraScroll() const {
 }
 
 void HudWorldCamera::FocusTarget(const BattleView* target) {
-    currentTarget = target;
+    currentTarget_ = target;
     autoFocus = true;
-    if (draggableCamera) draggableCamera->Focus(target);
+    if (draggable_) draggable_->Focus(target);
 }
 
 void HudWorldCamera::Focus(const BattleView* newTarget) {
@@ -105,14 +217,18 @@ void HudWorldCamera::FocusForce(const BattleView* newTarget) {
     FocusTarget(newTarget);
 }
 
+void HudWorldCamera::FocusForce(CharaViewBase& view) {
+    FocusForce(static_cast<const BattleView*>(&view));
+}
+
 void HudWorldCamera::FocusPortal(float x) {
     autoFocus = false;
     isForceFocus = false;
     ignoreFocus = false;
-    currentTarget = nullptr;
-    if (draggableCamera) {
-        draggableCamera->target = nullptr;
-        draggableCamera->SetX(x);
+    currentTarget_ = nullptr;
+    if (draggable_) {
+        draggable_->target = nullptr;
+        draggable_->SetX(x);
     }
 }
 
@@ -126,20 +242,20 @@ void HudWorldCamera::OnMaxDepthPlayerUpdated(const BattleView& view) {
 }
 
 void HudWorldCamera::OnPlayerReturned(const BattleView& view) {
-    if (&view != currentTarget) return;
+    if (&view != currentTarget_) return;
     isForceFocus = false;
     const BattleView* leader = Lead();
     if (leader && !OffCameraScroll()) {
         if (!ignoreFocus) FocusTarget(leader);
         return;
     }
-    currentTarget = nullptr;
-    if (draggableCamera) draggableCamera->UnFocus();
+    currentTarget_ = nullptr;
+    if (draggable_) draggable_->UnFocus();
     autoFocus = true;
 }
 
 void HudWorldCamera::OnUnfocus() {
-    currentTarget = nullptr;
+    currentTarget_ = nullptr;
     autoFocus = false;
 }
 
@@ -148,13 +264,54 @@ void HudWorldCamera::OnUpdate() {
 }
 
 void HudWorldCamera::OnLowUpdate() {
-    if (!autoFocus || currentTarget || ignoreFocus || OffCameraScroll()) return;
+    if (!autoFocus || currentTarget_ || ignoreFocus || OffCameraScroll()) return;
     if (const BattleView* leader = Lead()) FocusTarget(leader);
 }
 
 float HudWorldCamera::Distance2(float x) const {
-    const float cx = draggableCamera ? draggableCamera->GetX() : 0.0f;
+    const float cx = draggable_ ? draggable_->GetX() : 0.0f;
     return (cx - x) * (cx - x);
+}
+
+namespace {
+
+// Half the view's height in world units: an area of the lane fills the screen's width.
+constexpr float kWorldOrthoSize = 3.1f;
+// The camera sits this high, so the lane stands between the header and the menu panels.
+constexpr float kWorldCameraY = 0.4f;
+// In front of every figure (the hero stands at z = -1), looking along +z.
+constexpr float kWorldCameraZ = -10;
+
+}  // namespace
+
+HudWorldCamera* BuildWorldCamera(Main* main) {
+    World* world = main ? main->world : nullptr;
+    auto* go = engine::GameObject::Create("WorldCamera", world ? world->transform() : nullptr);
+    go->transform()->SetLocalPosition({0, kWorldCameraY, kWorldCameraZ});
+    auto* cam = go->AddComponent<engine::Camera>();
+    // Drawn first: the lane is the picture's bottom layer, the HUD canvases go over it.
+    cam->SetDepth(-1);
+    auto* worldCamera = go->AddComponent<HudWorldCamera>();
+    worldCamera->SetCamera(cam);
+    auto control = std::make_unique<DraggableCameraControl>();
+    // A free camera's goal moves by the offset every frame, so the world's offset is none.
+    control->SetOffsetX(0);
+    control->SetOrthographicSize(kWorldOrthoSize);
+    control->Attach(cam);
+    DraggableCameraControl* draggable = worldCamera->Own(std::move(control));
+    if (main) {
+        main->worldCamera = worldCamera;
+        main->draggableCam = draggable;
+        // The world is drawn by its own camera only; the UI camera draws the canvases.
+        if (main->mainCam) main->mainCam->SetCullingMask(0);
+    }
+    if (world) {
+        world->worldCam = worldCamera;
+        world->draggableCam = draggable;
+        world->worldCamObject = go;
+        world->boundaries = &draggable->edges;
+    }
+    return worldCamera;
 }
 
 // --- stage checker
@@ -460,6 +617,142 @@ engine::Tween TapGuideUI::Play() {
 void TapGuideUI::OnDestroy() {
     loopSequence.Kill(false);
     TapGuideUIBase::OnDestroy();
+}
+
+// --- finger hints
+// ------------------------------------------------------------------------------------
+
+void CameraMoveHelp::Setup() {
+    if (isSetup) return;
+    isSetup = true;
+    if (engine::RectTransform* rect = fingerRect()) origPoint = rect->anchoredPosition();
+    goalPoint = origPoint - engine::Vector2{kSwipe, 0};
+}
+
+engine::RectTransform* CameraMoveHelp::fingerRect() {
+    if (!fingerRect_ && finger) fingerRect_ = finger->GetComponent<engine::RectTransform>();
+    return fingerRect_.get();
+}
+
+void CameraMoveHelp::SetFingerSprite(bool pressed) {
+    const engine::SpritePtr& sprite = pressed ? fingerPressSprite : fingerSprite;
+    if (finger && sprite) finger->SetSprite(sprite);
+}
+
+void CameraMoveHelp::Play() {
+    Setup();
+    engine::RectTransform* rect = fingerRect();
+    if (rect) rect->SetAnchoredPosition(origPoint);
+    if (canvasGroup) engine::Tweens::Kill(canvasGroup);
+    sequence.Kill(false);
+    gameObject()->SetActive(true);
+    if (finger) {
+        engine::Color c = finger->color();
+        c.a = 0;
+        finger->SetColor(c);
+    }
+    SetFingerSprite(false);
+
+    engine::WeakRef<CameraMoveHelp> self = this;
+    auto sprite = [self](bool pressed) {
+        return [self, pressed] {
+            if (auto* help = self.get()) help->SetFingerSprite(pressed);
+        };
+    };
+    // One round of the swipe, played three times once the hint has faded in.
+    auto startLoop = [self, sprite] {
+        CameraMoveHelp* help = self.get();
+        if (!help) return;
+        engine::RectTransform* r = help->fingerRect();
+        help->sequence.Kill(false);
+        help->sequence = engine::Tweens::NewSequence();
+        engine::Sequence& loop = help->sequence;
+        loop.AppendCallback([self] {
+            auto* h = self.get();
+            if (engine::RectTransform* fr = h ? h->fingerRect() : nullptr)
+                fr->SetAnchoredPosition(h->origPoint);
+        });
+        if (help->finger) loop.Append(engine::TweenTo::Fade(help->finger, 1, 0.2f));
+        loop.AppendCallback(sprite(true));
+        if (r) loop.Append(engine::TweenTo::AnchorPos(r, help->goalPoint, 1.2f));
+        loop.AppendCallback(sprite(false));
+        if (help->finger) loop.Append(engine::TweenTo::Fade(help->finger, 0, 0.2f));
+        loop.AppendInterval(0.5f);
+        loop.SetLoops(3);
+        loop.OnComplete([self] {
+            CameraMoveHelp* h = self.get();
+            if (!h) return;
+            auto hide = [self] {
+                if (auto* done = self.get()) done->gameObject()->SetActive(false);
+            };
+            if (h->canvasGroup)
+                engine::TweenTo::Fade(h->canvasGroup, 0, 0.3f).OnComplete(hide);
+            else
+                hide();
+        });
+        engine::SetLink(loop, help->gameObject());
+    };
+    if (canvasGroup)
+        engine::TweenTo::Fade(canvasGroup, 1, 0.3f).OnComplete(startLoop);
+    else
+        startLoop();
+}
+
+engine::Tween CameraMoveHelp::Show() {
+    SetFingerSprite(false);
+    return canvasGroup ? engine::TweenTo::Fade(canvasGroup, 1, 0.3f) : engine::Tween{};
+}
+
+engine::Tween CameraMoveHelp::Hide() {
+    return canvasGroup ? engine::TweenTo::Fade(canvasGroup, 0, 0.3f) : engine::Tween{};
+}
+
+void CameraMoveHelp::OnDestroy() {
+    sequence.Kill(false);
+}
+
+void WorldTapHelpUI::SetFingerSprite(bool pressed) {
+    const engine::SpritePtr& sprite = pressed ? fingerPressSprite : fingerSprite;
+    if (fingerImage && sprite) fingerImage->SetSprite(sprite);
+}
+
+void WorldTapHelpUI::Follow() {
+    engine::Transform* followed = target_.get();
+    if (!followed) return;
+    transform()->SetPosition(followed->position() + offset);
+    engine::Vector3 local = transform()->localPosition();
+    local.z = 0;
+    transform()->SetLocalPosition(local);
+}
+
+engine::Tween WorldTapHelpUI::Play(engine::Transform* followed) {
+    if (canvasGroup) canvasGroup->SetAlpha(0);
+    target_ = followed;
+    Follow();
+    SetFingerSprite(false);
+    sequence.Kill(false);
+    engine::WeakRef<WorldTapHelpUI> self = this;
+    sequence = engine::Tweens::NewSequence();
+    if (canvasGroup) sequence.Append(engine::TweenTo::Fade(canvasGroup, 1, 0.3f));
+    for (bool pressed : {false, true, false, true, false}) {
+        sequence.AppendCallback([self, pressed] {
+            if (auto* help = self.get()) help->SetFingerSprite(pressed);
+        });
+        sequence.AppendInterval(0.5f);
+    }
+    if (canvasGroup) sequence.Append(engine::TweenTo::Fade(canvasGroup, 0, 0.3f));
+    sequence.OnComplete([self] {
+        if (auto* help = self.get()) engine::Object::Destroy(help->gameObject());
+    });
+    return sequence;
+}
+
+void WorldTapHelpUI::LateUpdate() {
+    Follow();
+}
+
+void WorldTapHelpUI::OnDestroy() {
+    sequence.Kill(false);
 }
 
 }  // namespace solvane

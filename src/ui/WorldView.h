@@ -18,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics2D.h"
 #include "foundation/scene/TarvoTween.h"
 #include "presentation/WorldCamera.h"
 #include "run/ActionSeams.h"
@@ -30,18 +32,25 @@ class BgmCtrl;
 class DraggableCameraControl;
 class StageTable;
 class World;
+class Boundaries;
 
 inline constexpr int32_t kBossWidth = 30;
 
 // The world's camera: follows the lead soldier on its own, a fighter the player tapped, or a
-// fixed spot; a drag of the view drops the target until something brings it back.
+// fixed spot; a drag of the view drops the target until something brings it back. It also
+// answers what depends on the camera: touches cast into the world, the orthographic size and
+// how far a point of the lane is from the view.
 class HudWorldCamera : public engine::Behaviour, public WorldCamera {
 public:
-    DraggableCameraControl* draggableCamera = nullptr;
-    const BattleView* currentTarget = nullptr;
+    HudWorldCamera();
+    ~HudWorldCamera() override;
+
     Main* main = nullptr;
     bool isForceFocus = false;
     bool ignoreFocus = false;
+    // A second camera whose orthographic size follows the world camera's at the end of a frame.
+    engine::Camera* reflectionCamera = nullptr;
+    bool useReflectionCamera = false;
     // The lead soldier, or none (the depth checker's unless set).
     std::function<const BattleView*()> lead;
     // The player's "camera scroll off" option (the config record's unless set).
@@ -54,6 +63,7 @@ public:
 
     void Focus(const BattleView* newTarget);
     void FocusForce(const BattleView* newTarget);
+    void FocusForce(CharaViewBase& view) override;
     // A spot along the lane (the portal, a boss, a background spot).
     void FocusPortal(float x);
     void OnPlayerReturned(const BattleView& view);
@@ -62,10 +72,33 @@ public:
     float Distance2(float x) const;
     // Follows the events of a draggable camera (the drag drops the target).
     void Bind(DraggableCameraControl* camera);
+    // Subscribes to the soldier pools' returns (a returned target hands the camera back to the
+    // lead); undone when the camera goes away.
+    void SubscribePools(World& world);
+
+    // The engine camera this component steers (none: no picture, as in tests).
+    void SetCamera(engine::Camera* camera);
+    // Keeps the draggable camera for the life of this component and follows it.
+    DraggableCameraControl* Own(std::unique_ptr<DraggableCameraControl> camera);
+    engine::Camera* camera() const override { return camera_.get(); }
+    DraggableCamera* draggableCamera() const override;
+    DraggableCameraControl* draggableControl() const { return draggable_; }
+    const BattleView* currentTargetView() const { return currentTarget_; }
+    const CharaViewBase* currentTarget() const override;
+    engine::Transform* cameraTransform() const override;
+    float GetOrthoSize() const override;
+    // A tween of the camera's orthographic size (none without a camera).
+    engine::Tween DOOrthoSize(float endValue, float duration) override;
+    void SetCanvas(engine::Canvas* canvas) const;
+    void SetCameraEnabled(bool enabled) override;
+    bool RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& hit,
+                      std::int32_t layerMask) const override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     const BattleView* Lead() const;
@@ -75,10 +108,24 @@ private:
     // Drops the subscription, when the camera's event still exists (the camera can go first
     // when a scene is torn down).
     void Unbind();
+    // Drops the pool subscriptions without touching the pools once their world is gone.
+    void ForgetPools();
 
+    DraggableCameraControl* draggable_ = nullptr;
+    // The draggable camera of the main scene, which lives as long as this component.
+    std::unique_ptr<DraggableCameraControl> ownDraggable_;
+    const BattleView* currentTarget_ = nullptr;
+    engine::WeakRef<engine::Camera> camera_;
     engine::EventToken unfocusToken_{};
     std::weak_ptr<const void> unfocusEvent_;
+    struct PoolSubscriptions;
+    std::unique_ptr<PoolSubscriptions> pools_;
 };
+
+// The main scene's world camera: an orthographic camera riding along the lane, the draggable
+// camera that moves it and the component above, wired into the main object and the world (the
+// same in the window and headless, so one seed runs the same either way).
+HudWorldCamera* BuildWorldCamera(Main* main);
 
 // Which stage of the mode lies under the camera; switches the stage music when it changes.
 class HudStageChecker : public engine::Behaviour, public StageChecker {
@@ -216,5 +263,56 @@ protected:
 };
 
 class TapGuideArrowUI : public TapGuideUIBase {};
+
+// A swipe hint: a finger that slides 280 units to the left, three times, then fades away.
+class CameraMoveHelp : public engine::Behaviour {
+public:
+    static constexpr float kSwipe = 280;
+
+    engine::Image* finger = nullptr;
+    engine::Text* helpText = nullptr;
+    engine::CanvasGroup* canvasGroup = nullptr;
+    engine::SpritePtr fingerSprite, fingerPressSprite;
+    engine::Vector2 origPoint, goalPoint;
+    engine::Sequence sequence;
+    bool isSetup = false;
+
+    void Play();
+    engine::Tween Show();
+    engine::Tween Hide();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // Once: the finger's laid-out position is where every swipe starts.
+    void Setup();
+    engine::RectTransform* fingerRect();
+    void SetFingerSprite(bool pressed);
+    engine::WeakRef<engine::RectTransform> fingerRect_;
+};
+
+// Taps shown on a world object (the first monster that attacks): follows the object, presses
+// twice and removes itself when done.
+class WorldTapHelpUI : public engine::Behaviour {
+public:
+    engine::Image* fingerImage = nullptr;
+    engine::Vector3 offset;
+    engine::SpritePtr fingerSprite, fingerPressSprite;
+    engine::CanvasGroup* canvasGroup = nullptr;
+    engine::Sequence sequence;
+
+    engine::Tween Play(engine::Transform* followed);
+    engine::Transform* target() const { return target_.get(); }
+
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Follow();
+    void SetFingerSprite(bool pressed);
+    engine::WeakRef<engine::Transform> target_;
+};
 
 }  // namespace solvane

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
 #include "battle/HeadlessViews.h"
+#include "battle/World.h"
 #include "common/game/TempSaveFolder.h"
+#include "engine/Application.h"
 #include "engine/Service.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider2D.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/TarvoTweenUtil.h"
@@ -19,6 +24,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "soldiers/UseCase_ViewTapGuide.h"
+#include "ui/BgSpots.h"
 #include "ui/WorldView.h"
 
 namespace {
@@ -290,6 +296,196 @@ TEST_F(TapGuideTest, ACaptionAtTheRightEdgeStaysTwentyUnitsInside) {
     rect->SetAnchoredPosition({0, 15});
     guide->SetTextPosition(screen, {0, 0});
     EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0);
+}
+
+// --- the scene's world camera and the finger hints
+// ---------------------------------------------------------------
+
+class SceneCameraTest : public WorldViewTest {
+protected:
+    void SetUp() override {
+        WorldViewTest::SetUp();
+        camera_ = BuildWorldCamera(nullptr);
+        drag_ = camera_->draggableControl();
+    }
+    static engine::Collider2D* Box(float x, float y, int32_t layer) {
+        auto* go = engine::GameObject::Create("box");
+        go->transform()->SetPosition({x, y, 0});
+        go->SetLayer(layer);
+        return go->AddComponent<engine::BoxCollider2D>();
+    }
+    HudWorldCamera* camera_ = nullptr;
+    DraggableCameraControl* drag_ = nullptr;
+};
+
+TEST_F(SceneCameraTest, TheMainSceneCameraRidesWithTheDraggableCameraAndSitsInTheSlots) {
+    auto* mainObject = engine::GameObject::Create("Main");
+    mainObject->SetActive(false);  // no start-up: only the slots are looked at
+    auto* main = mainObject->AddComponent<Main>();
+    main->mainCam = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+    auto* worldObject = engine::GameObject::Create("World");
+    worldObject->SetActive(false);
+    main->world = worldObject->AddComponent<World>();
+    HudWorldCamera* cam = BuildWorldCamera(main);
+    EXPECT_EQ(main->worldCamera, cam);
+    EXPECT_EQ(main->draggableCam, cam->draggableCamera());
+    EXPECT_EQ(main->world->worldCam, cam);
+    EXPECT_EQ(main->world->draggableCam, cam->draggableCamera());
+    EXPECT_EQ(main->world->worldCamObject, cam->gameObject());
+    EXPECT_EQ(cam->transform()->parent(), worldObject->transform());
+    // The UI camera no longer draws the lane a second time.
+    EXPECT_EQ(main->mainCam->cullingMask(), 0);
+
+    // Following a view moves the engine camera, and the screen's edges with it.
+    ConsoleBattleView lead;
+    lead.SetX(12);
+    DraggableCameraControl* drag = cam->draggableControl();
+    drag->Focus(&lead);
+    for (int i = 0; i < 120; ++i) drag->Step(nullptr, 0, 0);
+    EXPECT_NEAR(cam->cameraTransform()->position().x, 12, 1e-3f);
+    const float half = cam->GetOrthoSize() * cam->camera()->aspect();
+    EXPECT_NEAR(main->world->boundaries->leftX(), 12 - half, 1e-3f);
+    EXPECT_NEAR(main->world->boundaries->width(), 2 * half, 1e-3f);
+    EXPECT_FLOAT_EQ(cam->GetOrthoSize(), 3.1f);
+}
+
+TEST_F(SceneCameraTest, ATouchHitsWhatLiesUnderItOnTheMaskedLayersOnlyWhileTheCameraIsEnabled) {
+    engine::Collider2D* monster = Box(3, 0.4f, 8);
+    Box(3, 0.4f, 9);
+    drag_->SetX(3);
+    const engine::Vector2 centre{360, 640};
+    struct Case {
+        float cameraX;
+        int32_t mask;
+        bool hit;
+    } cases[] = {{3, 1 << 8, true}, {3, 1 << 10, false}, {0, 1 << 8, false}};
+    for (const Case& c : cases) {
+        drag_->SetX(c.cameraX);
+        engine::RaycastHit2D hit;
+        EXPECT_EQ(camera_->RaycastTouch(centre, hit, c.mask), c.hit) << c.cameraX << " " << c.mask;
+        if (c.hit) {
+            EXPECT_EQ(hit.collider, monster);
+        }
+    }
+    // Disabled (the bar is shown): no hit, and the hit is cleared.
+    drag_->SetX(3);
+    camera_->SetEnabled(false);
+    engine::RaycastHit2D hit;
+    hit.collider = monster;
+    EXPECT_FALSE(camera_->RaycastTouch(centre, hit, 1 << 8));
+    EXPECT_EQ(hit.collider, nullptr);
+}
+
+TEST_F(SceneCameraTest, TheOrthographicSizeTweensAndTheReflectionCameraFollowsIt) {
+    auto* reflection = engine::GameObject::Create("reflection")->AddComponent<engine::Camera>();
+    camera_->reflectionCamera = reflection;
+    camera_->useReflectionCamera = true;
+    engine::Tween zoom = camera_->DOOrthoSize(4.6f, 1.0f);
+    EXPECT_TRUE(zoom.IsActive());
+    Run(0.5f);
+    EXPECT_GT(camera_->GetOrthoSize(), 3.1f);
+    EXPECT_LT(camera_->GetOrthoSize(), 4.6f);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(camera_->GetOrthoSize(), 4.6f);
+    EXPECT_FLOAT_EQ(reflection->orthographicSize(), 4.6f);
+
+    // A camera component without an engine camera has nothing to zoom.
+    auto* bare = engine::GameObject::Create("bare")->AddComponent<HudWorldCamera>();
+    EXPECT_FALSE(bare->DOOrthoSize(2, 1).IsActive());
+    engine::RaycastHit2D hit;
+    EXPECT_FALSE(bare->RaycastTouch({360, 640}, hit, -1));
+}
+
+TEST_F(WorldViewTest, FindSpotGivesTheFirstSpotOfExactlyThatName) {
+    auto* spots = engine::GameObject::Create("spots")->AddComponent<BgSpots>();
+    auto spot = [](const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<BgSpot>();
+    };
+    BgSpot* gate = spot("Gate");
+    BgSpot* secondGate = spot("Gate");
+    BgSpot* tower = spot("Tower");
+    spots->spots = {nullptr, gate, secondGate, tower};
+    EXPECT_EQ(gate->SpotName(), "Gate");
+    EXPECT_EQ(spots->FindSpot("Gate"), gate);
+    EXPECT_EQ(spots->FindSpot("Tower"), tower);
+    for (const char* missing : {"gate", "Gate ", "", "Bridge"})
+        EXPECT_EQ(spots->FindSpot(missing), nullptr) << '"' << missing << '"';
+}
+
+class FingerHintTest : public WorldViewTest {
+protected:
+    engine::SpritePtr normal_ = std::make_shared<engine::Sprite>();
+    engine::SpritePtr pressed_ = std::make_shared<engine::Sprite>();
+};
+
+TEST_F(FingerHintTest, TheSwipeHintSlidesThreeTimesFromWhereTheFingerWasLaidOutThenHides) {
+    engine::Canvas* canvas = MakeCanvas("hud");
+    auto* help =
+        engine::GameObject::Create("help", canvas->transform())->AddComponent<CameraMoveHelp>();
+    help->canvasGroup = help->gameObject()->AddComponent<engine::CanvasGroup>();
+    help->finger = MakeImage("finger", help, {60, 60});
+    help->finger->GetComponent<engine::RectTransform>()->SetAnchoredPosition({100, 50});
+    help->fingerSprite = normal_;
+    help->fingerPressSprite = pressed_;
+    auto* rect = help->finger->GetComponent<engine::RectTransform>();
+    help->gameObject()->SetActive(false);
+
+    help->Play();
+    EXPECT_TRUE(help->gameObject()->activeSelf());
+    EXPECT_EQ(help->goalPoint.x, -180);
+    EXPECT_EQ(help->finger->color().a, 0);
+    Run(0.55f);  // faded in, finger shown and pressed
+    EXPECT_EQ(help->finger->sprite(), pressed_);
+    EXPECT_FLOAT_EQ(help->canvasGroup->alpha(), 1);
+    Run(1.25f);  // the slide is over
+    EXPECT_NEAR(rect->anchoredPosition().x, -180, 1e-3f);
+    EXPECT_EQ(help->finger->sprite(), normal_);
+    Run(0.5f);  // the pause after the round
+    EXPECT_NEAR(rect->anchoredPosition().x, -180, 1e-3f);
+    Run(0.15f);  // the second round starts at the laid-out point again
+    EXPECT_GT(rect->anchoredPosition().x, 0);
+    EXPECT_TRUE(help->gameObject()->activeSelf());
+    Run(4.6f);  // three rounds of 2.1 s between the two fades
+    EXPECT_FALSE(help->gameObject()->activeSelf());
+
+    // Played again from wherever the finger stopped: the start stays the laid-out point.
+    rect->SetAnchoredPosition({-50, 50});
+    help->Play();
+    EXPECT_EQ(rect->anchoredPosition().x, 100);
+    EXPECT_EQ(help->goalPoint.x, -180);
+}
+
+TEST_F(FingerHintTest, TheWorldTapHintFollowsItsTargetPressesTwiceAndRemovesItself) {
+    auto* target = engine::GameObject::Create("monster")->transform();
+    target->SetPosition({5, 1, -1});
+    auto* hintObject = engine::GameObject::Create("hint");
+    auto* hint = hintObject->AddComponent<WorldTapHelpUI>();
+    hint->canvasGroup = hintObject->AddComponent<engine::CanvasGroup>();
+    hint->fingerImage = engine::GameObject::Create("finger", hintObject->transform())
+                            ->AddComponent<engine::Image>();
+    hint->fingerSprite = normal_;
+    hint->fingerPressSprite = pressed_;
+    hint->offset = {0.2f, 0.5f, 3};
+    engine::WeakRef<engine::GameObject> alive = hintObject;
+
+    engine::Tween played = hint->Play(target);
+    EXPECT_TRUE(played.IsActive());
+    EXPECT_FLOAT_EQ(hint->canvasGroup->alpha(), 0);
+    EXPECT_FLOAT_EQ(hint->transform()->position().x, 5.2f);
+    EXPECT_FLOAT_EQ(hint->transform()->position().y, 1.5f);
+    EXPECT_FLOAT_EQ(hint->transform()->localPosition().z, 0);
+    // Pressed in the second and fourth half second after the fade-in.
+    std::vector<bool> presses;
+    for (int step = 0; step < 5; ++step) {
+        Run(step == 0 ? 0.55f : 0.5f);
+        presses.push_back(hint->fingerImage->sprite() == pressed_);
+    }
+    EXPECT_EQ(presses, (std::vector<bool>{false, true, false, true, false}));
+    target->SetPosition({7, 1, -1});
+    Frame();
+    EXPECT_FLOAT_EQ(hint->transform()->position().x, 7.2f);
+    Run(0.6f);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
