@@ -14,6 +14,7 @@ IBgManager* WorldBgObjectManager::CreateBgManagerOrCache(GameModeType gameModeTy
                                                          WorldCamera* worldCamera,
                                                          Boundaries* boundaries) {
     const int32_t key = Utils::ToDungeonId(gameModeType, eventId);
+    contextBoundaries_ = boundaries;
     if (key == currentId && currentBgManager) {
         currentBgManager->SetWorldContext(worldCamera, boundaries);
         return currentBgManager;
@@ -45,6 +46,12 @@ IBgManager* WorldBgObjectManager::CreateBgManagerOrCache(GameModeType gameModeTy
     currentObject_ = found->second.object;
     if (currentBgManager) currentBgManager->SetWorldContext(worldCamera, boundaries);
     return currentBgManager;
+}
+
+void WorldBgObjectManager::ForgetWorldContext(const Boundaries* boundaries) {
+    if (!boundaries || boundaries != contextBoundaries_) return;
+    contextBoundaries_ = nullptr;
+    if (currentBgManager) currentBgManager->SetWorldContext(nullptr, nullptr);
 }
 
 void WorldBgObjectManager::ShowCurrent() {

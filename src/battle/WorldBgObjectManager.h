@@ -26,6 +26,10 @@ public:
                                        WorldCamera* worldCamera, Boundaries* boundaries);
     // Activates the current set's scene object.
     void ShowCurrent();
+    // The world camera and screen edges handed to the sets go with their scene, while the sets
+    // live on: when the edges given last go away, the current set forgets both (it stays still
+    // until the next mode hands it new ones).
+    void ForgetWorldContext(const Boundaries* boundaries);
 
     // Parent of the background sets (scene data; none: the sets stand at the root).
     engine::Transform* bgLocate = nullptr;
@@ -40,6 +44,7 @@ public:
 
 private:
     engine::GameObject* currentObject_ = nullptr;
+    const Boundaries* contextBoundaries_ = nullptr;
 };
 
 }  // namespace solvane

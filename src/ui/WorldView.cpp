@@ -11,6 +11,7 @@
 #include "battle/DepthChecker.h"
 #include "battle/PlayerPools.h"
 #include "battle/World.h"
+#include "battle/WorldBgObjectManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -102,6 +103,10 @@ void HudWorldCamera::ForgetPools() {
 
 void HudWorldCamera::OnDestroy() {
     ForgetPools();
+    // The background sets outlive a scene reload; they must not keep this camera's edges.
+    if (ownDraggable_)
+        if (WorldBgObjectManager* backgrounds = Mgr::WorldBgObjectOrNull())
+            backgrounds->ForgetWorldContext(&ownDraggable_->edges);
     Unbind();
 }
 
