@@ -213,7 +213,6 @@ void Canvas::UpdateTree() {
     auto lists = std::move(reg.scratch.lists);
     nodes.clear();
     lists.clear();
-    nodes.reserve(lastNodeCount_);
     // Each canvas's graphics are collected into its spare list, which then changes places with
     // the list drawn last frame.
     auto borrow = [&lists](Canvas* canvas) {
@@ -240,7 +239,6 @@ void Canvas::UpdateTree() {
             if (link.rect) self(self, link.rect, index, target);
     };
     walk(walk, rootRect, -1, borrow(this));
-    lastNodeCount_ = nodes.size();
 
     if (reg.layoutDirty || structure != structure_) {
         structure_ = structure;

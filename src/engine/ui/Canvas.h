@@ -105,8 +105,6 @@ private:
     // Where the next pass collects the graphics; it then changes places with graphics_.
     std::vector<Graphic*> spareGraphics_;
     std::uint64_t structure_ = 0;
-    // The nodes of the last walk, so that the next one reserves its list at once.
-    std::size_t lastNodeCount_ = 0;
     std::uint64_t rootStamp_ = 0;
     std::uint64_t enabledOrder_ = 0;
 };
