@@ -3,7 +3,7 @@
 # second copy).
 set(SOLVANE_SUBSYSTEMS
   masterdata/types foundation masterdata save app battle growth modes run actions ui soldiers
-  items story server shop missions presentation screens debug)
+  items story server shop missions presentation screens debug ui/standins game)
 
 # Every folder of src/ in the order the include check (cmake/CheckLayers.cmake) holds, bottom up:
 # a folder includes only itself and the folders before it. "a|b" are two folders of one rank

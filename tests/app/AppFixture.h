@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "app/GameScenes.h"
+#include "game/GameScenes.h"
 #include "app/Main.h"
 #include "app/MgrHost.h"
 #include "app/UseCases.h"

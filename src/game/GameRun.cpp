@@ -1,0 +1,239 @@
+#include "game/GameRun.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "actions/PlayerActions.h"
+#include "actions/UpgradeActions.h"
+#include "app/Main.h"
+#include "app/UseCases.h"
+#include "battle/BattleEvent.h"
+#include "battle/BattleLogic.h"
+#include "battle/Fighter.h"
+#include "battle/World.h"
+#include "engine/Application.h"
+#include "engine/Behaviour.h"
+#include "engine/ExecutionOrder.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Service.h"
+#include "engine/Time.h"
+#include "foundation/ActionScript.h"
+#include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
+#include "game/GameScenes.h"
+#include "modes/EventActions.h"
+#include "modes/IGameMode.h"
+#include "run/RunEndActions.h"
+#include "run/RunFlowSeams.h"
+#include "save/OnePlayData.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+#include "save/SessionData.h"
+#include "ui/HudActions.h"
+#include "ui/HudRoot.h"
+
+namespace solvane {
+
+namespace {
+
+// Every verb an action script may use. Each subsystem adds its verbs in its own file through
+// one registration function, called here.
+void RegisterActionVerbs(ActionVerbs& verbs) {
+    RegisterRunEndActions(verbs);
+    RegisterEventActions(verbs);
+    RegisterHudActions(verbs);
+    RegisterUpgradeActions(verbs);
+    RegisterPlayerActions(verbs);
+}
+
+// Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
+// due. A line that fails stops the run.
+class ScriptPlayer : public engine::Behaviour {
+public:
+    ActionScript* script = nullptr;
+    // Owned by the run: the component is gone once the frames have run.
+    std::string* failure = nullptr;
+
+protected:
+    void Update() override {
+        if (!script || !failure || !failure->empty()) return;
+        try {
+            script->RunDue(engine::Time::frameCount() + 1);
+        } catch (const std::exception& e) {
+            *failure = e.what();
+            std::fprintf(stderr, "action script: %s\n", failure->c_str());
+            engine::Application::Quit();
+        }
+    }
+};
+
+// The figures of the run, read after every frame (the world is gone by the time the frames have
+// run, so they live with the run, not with the report component).
+struct Figures {
+    int depth = 0;
+    int deepest = 0;
+    double coins = 0;
+    int experience = 0;
+    int runEnds = 0;
+    // Treasures popped over every main scene of the run (a language change loads a new one).
+    long treasures = 0;
+    // A required app update blocked the game.
+    bool updateBlocked = false;
+    // The player's tap statistic.
+    double taps = 0;
+};
+
+// Keeps the figures up to date after every frame. Kept across scene loads.
+class RunReport : public engine::Behaviour {
+public:
+    Figures* figures = nullptr;
+
+protected:
+    void LateUpdate() override {
+        if (!figures) return;
+        figures->runEnds = SessionData::Current().returnCount;
+        if (!World::Exists()) return;
+        long& treasures = figures->treasures;
+        if (Main* main = World::Instance()->main; main && main->useCase) {
+            if (main != lastMain_) {
+                treasureBase_ = treasures;
+                lastMain_ = main;
+            }
+            treasures = treasureBase_ + main->useCase->adsTreasure.poppedCount;
+            figures->updateBlocked =
+                figures->updateBlocked || main->useCase->checkAppVersion.isBlocked();
+        }
+        if (SaveManager* save = Mgr::SaveOrNull(); save && save->IsAllLoaded())
+            figures->taps = save->Get<PlayData>(SaveRecordSlot::play)
+                                .playStats.GetValue(PlayStatsCategory::MonsterTap);
+        IGameMode* mode = World::Instance()->currentMode;
+        OnePlayData* one = mode ? mode->one() : nullptr;
+        if (!one) return;
+        figures->depth = one->dungeon.Depth();
+        figures->deepest = std::max(figures->deepest, figures->depth);
+        figures->coins = one->stats.coin.Value();
+        figures->experience = static_cast<int>(one->stats.totalExp);
+    }
+
+private:
+    const Main* lastMain_ = nullptr;
+    long treasureBase_ = 0;
+};
+
+// Counts the boss alerts and shows the HUD's boss bar when the scene has one.
+struct BossBarParts : DepthProgressParts {
+    void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
+                      bool isSecret) override {
+        ++alerts;
+        if (BossHpUI* bar = BossBar()) {
+            bar->Setup(bossIndex, std::string(), hp, maxHp, isSecret);
+            bar->Show();
+        }
+    }
+    void BossHpUIHide() override {
+        if (BossHpUI* bar = BossBar()) bar->Hide();
+    }
+    static BossHpUI* BossBar() { return HudRoot::Exists() ? HudRoot::Instance()->bossHpUI : nullptr; }
+    long alerts = 0;
+};
+
+}  // namespace
+
+struct GameRun::State {
+    ActionVerbs verbs;
+    ScriptButtons scriptButtons;
+    std::optional<ActionScript> script;
+    std::string scriptFailure;
+    ScriptPlayer* player = nullptr;
+    Figures figures;
+    long kills = 0;
+    long bossKills = 0;
+    // Tap hits and the damage they dealt; the taps themselves are the player's statistic.
+    long tapHits = 0;
+    double tapDamage = 0;
+    BossBarParts bossBar;
+    std::optional<engine::ScopedService<DepthProgressParts>> bossBarSlot;
+    BattleEventToken killCounter{};
+    BattleEventToken tapCounter{};
+    bool subscribed = false;
+};
+
+GameRun::GameRun() : state_(std::make_unique<State>()) {}
+
+GameRun::~GameRun() {
+    if (state_->subscribed) {
+        BattleLogic::onFighterDead().Unsubscribe(state_->killCounter);
+        BattleLogic::onFighterDefend().Unsubscribe(state_->tapCounter);
+    }
+    if (state_->script) {
+        engine::Service<ScriptButtons>::Clear(&state_->scriptButtons);
+        engine::Service<ActionVerbs>::Clear(&state_->verbs);
+    }
+}
+
+void GameRun::RegisterScenes() {
+    engine::ExecutionOrder::LoadDefault();
+    RegisterGameScenes();
+}
+
+void GameRun::LoadScript(const std::string& file) {
+    RegisterActionVerbs(state_->verbs);
+    state_->script = ActionScript::Load(file, state_->verbs);
+    engine::Service<ActionVerbs>::Set(&state_->verbs);
+    engine::Service<ScriptButtons>::Set(&state_->scriptButtons);
+}
+
+void GameRun::Start() {
+    State& s = *state_;
+    s.killCounter = BattleLogic::onFighterDead().Subscribe([&s](Fighter& fighter) {
+        s.kills += fighter.isMonster() ? 1 : 0;
+        auto* monster = dynamic_cast<MonsterFighter*>(&fighter);
+        s.bossKills += monster && monster->isBoss ? 1 : 0;
+    });
+    s.tapCounter =
+        BattleLogic::onFighterDefend().Subscribe([&s](Fighter&, const DefendInfo& info) {
+            if (info.damageType != DamageType::Tap) return;
+            ++s.tapHits;
+            s.tapDamage += info.damage.Value();
+        });
+    s.subscribed = true;
+    s.bossBarSlot.emplace(&s.bossBar);
+
+    engine::GameObject* reportObject = engine::GameObject::Create("RunReport");
+    engine::Object::DontDestroyOnLoad(reportObject);
+    reportObject->AddComponent<RunReport>()->figures = &s.figures;
+    if (s.script) {
+        s.player = reportObject->AddComponent<ScriptPlayer>();
+        s.player->script = &*s.script;
+        s.player->failure = &s.scriptFailure;
+    }
+    engine::SceneManager::LoadScene("Logo");
+}
+
+bool GameRun::Finish(std::FILE* out, std::FILE* err) {
+    const State& s = *state_;
+    const Figures& f = s.figures;
+    std::fprintf(out, "depth %d, kills %ld\n", f.depth, s.kills);
+    std::fprintf(out, "coins %.0f, experience %d\n", f.coins, f.experience);
+    std::fprintf(out, "boss alerts %ld, bosses defeated %ld\n", s.bossBar.alerts, s.bossKills);
+    std::fprintf(out, "run ends %d, deepest depth %d\n", f.runEnds, f.deepest);
+    std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits,
+                 s.tapDamage);
+    std::fprintf(out, "treasures popped %ld\n", f.treasures);
+    if (f.updateBlocked) std::fprintf(out, "blocked by a required update\n");
+    if (!s.player) return true;
+    bool scriptOk = s.scriptFailure.empty();
+    for (const ActionCall& call : s.script->pending()) {
+        std::fprintf(err, "action script: %s:%d: %s never ran (frame %lld not reached)\n",
+                     s.script->source().c_str(), call.line, call.verb.c_str(),
+                     static_cast<long long>(call.frame));
+        scriptOk = false;
+    }
+    return scriptOk;
+}
+
+}  // namespace solvane

@@ -1,0 +1,204 @@
+#include "game/GameScenes.h"
+
+#include "app/BootFailureWindow.h"
+#include "app/GameInitializer.h"
+#include "app/Main.h"
+#include "app/MgrHost.h"
+#include "app/UseCases.h"
+#include "battle/DepthChecker.h"
+#include "battle/World.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/world/Camera.h"
+#include "modes/DungeonModeFactory.h"
+#include "presentation/BackgroundSets.h"
+#include "presentation/FighterViews.h"
+#include "presentation/HudHpBars.h"
+#include "presentation/WorldEffectsScene.h"
+#include "story/StoryStandIn.h"
+#include "ui/HudScene.h"
+
+namespace solvane {
+
+namespace {
+
+// The only object of the first scene: hands over to the main scene as soon as it starts.
+class LogoScene : public engine::Behaviour {
+protected:
+    void Start() override { engine::SceneManager::LoadScene("Main"); }
+};
+
+// The main scene of the last build (none before the first).
+Main* BuiltMain() {
+    engine::GameObject* object = engine::GameObject::Find("Main");
+    return object ? object->GetComponent<Main>() : nullptr;
+}
+
+UseCases* BuiltUseCases() {
+    Main* main = BuiltMain();
+    return main ? main->useCase : nullptr;
+}
+
+World* BuiltWorld() {
+    Main* main = BuiltMain();
+    return main ? main->world : nullptr;
+}
+
+// clang-format off
+// The main scene, one row per object (or screen):
+//   Mgr            MgrHost (made once per process, kept across loads; holds the managers)
+//   Main           Main (the root every row below wires into)
+//   UICamera       Camera
+//   EventSystem    EventSystem (the UI input lock switches it)
+//   World          World (not kept across loads)
+//   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
+//   UseCases       UseCases (the boot-failure canvas template is its scene data)
+//   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
+//   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
+//                  its draggable camera and the HUD's world camera, the stage music checker
+//   Story          the story catalogue (a stand-in that plays stories as data)
+//   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
+const std::vector<SceneBuilderRow> kMainRows = {
+    {"Mgr", [](MainSceneBuild&) {
+         if (MgrHost::Exists()) return;
+         engine::GameObject::Create("Mgr")->AddComponent<MgrHost>()->CreateManagers();
+     }},
+    {"Main", [](MainSceneBuild& b) {
+         b.main = engine::GameObject::Create("Main")->AddComponent<Main>();
+     }},
+    {"UICamera", [](MainSceneBuild& b) {
+         b.main->mainCam = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+     }},
+    {"EventSystem", [](MainSceneBuild&) {
+         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+     }},
+    {"World", [](MainSceneBuild& b) {
+         b.main->world = engine::GameObject::Create("World")->AddComponent<World>();
+     }},
+    {"PlaceRoot", [](MainSceneBuild& b) {
+         b.main->placeRoot = engine::GameObject::Create("PlaceRoot")->AddComponent<PlaceRoot>();
+         b.main->placeRoot->SetWorld(b.main->world);
+     }},
+    {"UseCases", [](MainSceneBuild& b) {
+         b.main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
+         b.main->useCase->handleFatalError.BootFailureCanvasObj =
+             engine::Templates::Find(BootFailureWindow::kTemplateKey);
+     }},
+    {"DepthChecker", [](MainSceneBuild& b) {
+         b.main->depthCheckerObject = engine::GameObject::Create("DepthChecker");
+         b.main->depthChecker = b.main->depthCheckerObject->AddComponent<DepthChecker>();
+         if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
+     }},
+    {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"Story", [](MainSceneBuild&) { BuildStoryStandIn(); }},
+    {"WorldEffects", [](MainSceneBuild& b) {
+         if (b.main->world) BuildWorldEffects(*b.main->world);
+     }},
+};
+
+template <class T>
+bool Set(T* value) {
+    return value != nullptr;
+}
+
+#define MAIN_FIELD(field) [] { Main* m = BuiltMain(); return m && Set(m->field); }
+#define WORLD_FIELD(field) [] { World* w = BuiltWorld(); return w && Set(w->field); }
+
+const std::vector<SceneDataField> kMainSceneData = {
+    // field                                     row             filled
+    {"Main.mainCam",                             "UICamera",     MAIN_FIELD(mainCam)},
+    {"Main.world",                               "World",        MAIN_FIELD(world)},
+    {"Main.placeRoot",                           "PlaceRoot",    MAIN_FIELD(placeRoot)},
+    {"Main.useCase",                             "UseCases",     MAIN_FIELD(useCase)},
+    {"UseCases.handleFatalError.BootFailureCanvasObj", "UseCases", [] {
+         UseCases* u = BuiltUseCases();
+         return u && u->handleFatalError.BootFailureCanvasObj.valid();
+     }},
+    {"Main.depthCheckerObject",                  "DepthChecker", MAIN_FIELD(depthCheckerObject)},
+    {"Main.depthChecker",                        "DepthChecker", MAIN_FIELD(depthChecker)},
+    {"DepthChecker.progress",                    "DepthChecker", [] {
+         Main* m = BuiltMain();
+         return m && m->depthChecker && m->depthChecker->progress;
+     }},
+    {"DepthChecker.depthDisplay",                "SolvaneUI",    [] {
+         Main* m = BuiltMain();
+         return m && m->depthChecker && m->depthChecker->depthDisplay;
+     }},
+    {"Main.ui",                                  "SolvaneUI",    MAIN_FIELD(ui)},
+    {"Main.uiObject",                            "SolvaneUI",    MAIN_FIELD(uiObject)},
+    {"Main.stageChecker",                        "SolvaneUI",    MAIN_FIELD(stageChecker)},
+    {"Main.stageCheckerObject",                  "SolvaneUI",    MAIN_FIELD(stageCheckerObject)},
+    {"Main.worldCamera",                         "SolvaneUI",    MAIN_FIELD(worldCamera)},
+    {"Main.draggableCam",                        "SolvaneUI",    MAIN_FIELD(draggableCam)},
+    {"Main.story",                               "Story",        MAIN_FIELD(story)},
+    {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
+    {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},
+    {"World.skillFireVfx",                       "WorldEffects", WORLD_FIELD(skillFireVfx)},
+    {"World.coinEffect",                         "WorldEffects", WORLD_FIELD(coinEffect)},
+    {"World.canvas",                             "WorldEffects", WORLD_FIELD(canvas)},
+    // Parts not built yet: their rows come with them.
+    {"Main.bar",                                 "",             MAIN_FIELD(bar)},
+    {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
+    {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},
+    {"World.soundPlayerPool",                    "",             WORLD_FIELD(soundPlayerPool)},
+    {"UseCases.autoSave.tickets",                "",             [] {
+         UseCases* u = BuiltUseCases();
+         return u && !u->autoSave.tickets.empty();
+     }},
+    {"UseCases.tapPlayer.youTutorialPamphlet",   "",             [] {
+         UseCases* u = BuiltUseCases();
+         return u && u->tapPlayer.youTutorialPamphlet;
+     }},
+};
+// clang-format on
+
+#undef MAIN_FIELD
+#undef WORLD_FIELD
+
+}  // namespace
+
+const std::vector<SceneBuilderRow>& MainSceneRows() {
+    return kMainRows;
+}
+
+const std::vector<SceneDataField>& MainSceneData() {
+    return kMainSceneData;
+}
+
+std::vector<std::string> EmptySceneData() {
+    std::vector<std::string> empty;
+    for (const SceneDataField& field : kMainSceneData)
+        if (!field.row.empty() && !field.filled()) empty.emplace_back(field.name);
+    return empty;
+}
+
+void BuildMainScene(const std::vector<SceneBuilderRow>& rows) {
+    MainSceneBuild build;
+    for (const SceneBuilderRow& row : rows) {
+        // Every row after "Main" wires into the root; without one there is nothing to wire.
+        if (!build.main && row.name != "Mgr" && row.name != "Main") build.main = BuiltMain();
+        if (!build.main && row.name != "Mgr" && row.name != "Main") continue;
+        row.build(build);
+    }
+}
+
+void BuildMainScene() {
+    BuildMainScene(kMainRows);
+}
+
+void RegisterGameScenes() {
+    GameInitializer::OnGameStart();
+    BootFailureWindow::RegisterTemplate();
+    DungeonModeFactory::Register();
+    RegisterBackgroundSets();
+    FighterFigureFactory::Register();
+    HudHpViewSource::Register();
+    engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
+    engine::SceneManager::RegisterScene(
+        "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); });
+    engine::SceneManager::RegisterScene("Main", [] { BuildMainScene(); });
+}
+
+}  // namespace solvane
