@@ -1,13 +1,16 @@
 # The layer rule: a source file under src/ includes only its own folder and the folders below it,
 # except for the seam headers named in the layer table of the architecture guide (narrow
-# interfaces a lower layer may call, each implemented or registered from above).
+# interfaces a lower layer may call, each implemented or registered from above), and each of those
+# only from the folders its row lists under "included from" (layer folders as ORDER names them,
+# separated by commas; a sub-layer such as masterdata/types is not covered by its parent).
 #
 #   cmake -DSRC=<src folder> -DORDER=<cmake file setting SOLVANE_LAYERS> -DGUIDE=<architecture.md>
 #         -P CheckLayers.cmake
 #
 # The order is the list SOLVANE_LAYERS that ORDER sets, bottom up; "a|b" names folders of one rank that
 # may not include each other. A file belongs to the longest layer folder its path starts with.
-# Every upward include is reported as "file:line: ..." and the script fails when there is one.
+# Every upward include that breaks this is reported as "file:line: ..." and the script fails when
+# there is one.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -60,7 +63,8 @@ function(layer_of path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
-# --- the seam headers: every `folder/Name.h` in the rows of the table under "## Layers" ---
+# --- the seam headers: every `folder/Name.h` in the first cell of a row of the table under
+# "## Layers", with the folders its last cell ("included from") lists ---
 file(STRINGS "${GUIDE}" _guide_lines)
 set(_seams)
 set(_in_layers FALSE)
@@ -71,11 +75,21 @@ foreach(_line IN LISTS _guide_lines)
     else()
       set(_in_layers FALSE)
     endif()
-  elseif(_in_layers AND _line MATCHES "^\\|")
-    string(REGEX MATCHALL "`[A-Za-z0-9_/]+\\.h`" _found "${_line}")
+  elseif(_in_layers AND _line MATCHES "^\\|([^|]*)\\|.*\\|([^|]*)\\|[ \t]*$")
+    set(_first "${CMAKE_MATCH_1}")
+    set(_last "${CMAKE_MATCH_2}")
+    string(REGEX MATCHALL "`[A-Za-z0-9_/]+\\.h`" _found "${_first}")
+    if(NOT _found)
+      continue()
+    endif()
+    string(REPLACE "`" "" _last "${_last}")
+    string(REPLACE "," ";" _from_list "${_last}")
+    list(TRANSFORM _from_list STRIP)
+    list(REMOVE_ITEM _from_list "")
     foreach(_seam IN LISTS _found)
       string(REPLACE "`" "" _seam "${_seam}")
       list(APPEND _seams "${_seam}")
+      list(APPEND _seam_from_${_seam} ${_from_list})
     endforeach()
   endif()
 endforeach()
@@ -105,6 +119,12 @@ foreach(_file IN LISTS _files)
       continue()
     endif()
     if("${_target}" IN_LIST _seams)
+      if(_from IN_LIST _seam_from_${_target})
+        continue()
+      endif()
+      message("${SRC}/${_file}:${_line_no}: ${_from} includes the seam header \"${_target}\" of ${_to}, "
+              "but its row in the layer table does not list ${_from} under \"included from\"")
+      math(EXPR _count "${_count} + 1")
       continue()
     endif()
     message("${SRC}/${_file}:${_line_no}: ${_from} includes \"${_target}\" of ${_to}, "
