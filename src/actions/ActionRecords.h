@@ -5,16 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "actions/UpgradeScreens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "battle/GameTime.h"
 #include "engine/Time.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Mgr.h"
-#include "presentation/AudioManager.h"
+#include "app/screens/Audio.h"
 #include "save/ElapsedTime.h"
 #include "save/SaveManager.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -43,13 +44,13 @@ inline engine::CancellationToken UseCasesToken(Main* main) {
 }
 
 inline void ShowToast(const std::string& message, float seconds = 2.0f) {
-    if (auto* toasts = UpgradeScreen<UpgradeToasts>()) toasts->Show(message, seconds);
+    if (auto* toasts = Screens::Find<UpgradeToasts>()) toasts->Show(message, seconds);
 }
 inline void ShowMiddleToast(const std::string& message, float seconds = 2.0f) {
-    if (auto* toasts = UpgradeScreen<UpgradeToasts>()) toasts->ShowMiddle(message, seconds);
+    if (auto* toasts = Screens::Find<UpgradeToasts>()) toasts->ShowMiddle(message, seconds);
 }
 inline void PlaySE(std::string_view key) {
-    if (AudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
 }
 
 }  // namespace solvane

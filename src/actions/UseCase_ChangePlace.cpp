@@ -10,7 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "foundation/Mgr.h"
 #include "presentation/SoundPlayer.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "save/CachedData.h"
 #include "save/SaveManager.h"
@@ -20,9 +20,9 @@ namespace solvane {
 namespace {
 
 void SetCamera(IPlace* place, bool on) {
-    WorldCamera* camera = place ? place->GetPlaceCamera() : nullptr;
+    IWorldCamera* camera = place ? place->GetPlaceCamera() : nullptr;
     if (!camera) return;
-    if (DraggableCamera* drag = camera->draggableCamera()) drag->SetDraggable(on);
+    if (IDraggableCamera* drag = camera->draggableCamera()) drag->SetDraggable(on);
     camera->SetCameraEnabled(on);
 }
 

@@ -21,6 +21,7 @@
 #include "save/FlagType.h"
 #include "save/OnePlayData.h"
 #include "save/StatsData.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -63,7 +64,7 @@ void UseCase_PowerUp::Setup(Main* mainRoot) {
     main = mainRoot;
     if (!portalSeam_) portalSeam_ = std::make_unique<UseCase_PowerUpPortalSeam>(*this);
     engine::Service<UseCase_PowerUp_Portal>::Set(portalSeam_.get());
-    listUI = UpgradeScreen<PowerUpListUI>();
+    listUI = Screens::Find<IPowerUpListUI>();
     MasterManager* master = Mgr::MasterOrNull();
     powerUpMasters = master ? &master->powerUpTable.rows : nullptr;
     if (main && main->useCase) {
@@ -206,7 +207,7 @@ void UseCase_PowerUp::OnClick(int32_t index) {
             if (main && main->world) main->world->SetPortalX(static_cast<float>(cost.level));
             ConfigData* config = Config();
             if (config && config->isPortalCamera) {
-                if (auto* effects = UpgradeScreen<UpgradeEffects>()) effects->FocusPortal();
+                if (auto* effects = Screens::Find<UpgradeEffects>()) effects->FocusPortal();
                 if (cost.level == 5) ShowMiddleToast(MasterText::Get("toast-portal-option"));
             }
             break;
@@ -265,7 +266,7 @@ void UseCase_ChangeLevelUpNum::Setup(Main* mainRoot) {
     ConfigData* config = Config();
     if (config) config->levelUpNum = 1;
     currentIndex = ConvertLevelUpNumToIndex(1);
-    if (auto* ui = UpgradeScreen<LevelUpNumUI>()) {
+    if (auto* ui = Screens::Find<ILevelUpNumUI>()) {
         ui->SetOnClick([this] { OnClickLevelUpNum(); });
         ui->Show(1);
     }
@@ -295,7 +296,7 @@ void UseCase_ChangeLevelUpNum::OnClickLevelUpNum() {
         config->levelUpNum = count;
         config->Save(false);
     }
-    if (auto* ui = UpgradeScreen<LevelUpNumUI>()) ui->Show(count);
+    if (auto* ui = Screens::Find<ILevelUpNumUI>()) ui->Show(count);
     if (main && main->useCase) {
         UseCases& u = *main->useCase;
         u.viewPlayerList.Reload();

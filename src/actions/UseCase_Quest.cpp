@@ -23,6 +23,7 @@
 #include "save/ElapsedTime.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -66,7 +67,7 @@ IGameMode* UseCase_Quest::Mode() const {
 
 void UseCase_Quest::Setup(Main* mainRoot) {
     main = mainRoot;
-    questUI = UpgradeScreen<QuestListUI>();
+    questUI = Screens::Find<IQuestListUI>();
     questMasters = QuestRows();
     PlayData* play = Play();
     waitForAdsCoolTime = play && static_cast<int32_t>(play->questElapsedMillisec) >= 0;
@@ -149,7 +150,7 @@ void UseCase_Quest::OnUpdate() {
     PlayData* play = Play();
     if (!play) return;
     AddClampedMillisecs(play->questElapsedMillisec, UnscaledDeltaMillisecs());
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
     if (static_cast<int32_t>(play->questElapsedMillisec) >= AdsCoolTimeMillisecs) {
         play->questElapsedMillisec = -1;
         waitForAdsCoolTime = false;
@@ -254,7 +255,7 @@ void UseCase_Quest::OnStartClick(int32_t index) {
     const QuestMaster& master = (*questMasters)[static_cast<std::size_t>(index)];
     if (IsRunning(index)) {
         if (master.requiredMillisecs <= AdsTargetRequireTime) return;
-        AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+        AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
         if (!popup) return;
         popup->Setup([this](int32_t i) { return PlayAdsAsync(i); }, Mode());
         const PlayData* play = Play();
@@ -367,8 +368,8 @@ void UseCase_Quest::CurtailQuestLeftTime(int32_t index, bool useMagicKey) {
         waitForAdsCoolTime = true;
         if (PlayData* play = Play()) play->questElapsedMillisec = 0;
     }
-    if (auto* popup = UpgradeScreen<AdsPopupUI>()) popup->Hide();
-    if (auto* rewardUI = UpgradeScreen<RewardGetUI>()) {
+    if (auto* popup = Screens::Find<AdsPopupUI>()) popup->Hide();
+    if (auto* rewardUI = Screens::Find<IRewardGetUI>()) {
         rewardUI->Clear();
         const QuestMaster* master =
             questMasters && static_cast<std::size_t>(index) < questMasters->size()

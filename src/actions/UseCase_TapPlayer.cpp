@@ -16,7 +16,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "modes/IGameMode.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "save/ConfigData.h"
 #include "save/PlayData.h"

@@ -16,7 +16,7 @@
 #include "growth/AbilityManager.h"
 #include "growth/PlayerParams.h"
 #include "modes/IGameMode.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "save/CachedData.h"
 #include "save/PlayData.h"

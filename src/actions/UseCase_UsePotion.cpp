@@ -16,6 +16,7 @@
 #include "modes/IGameMode.h"
 #include "save/ConsumeData.h"
 #include "save/OnePlayData.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -103,7 +104,7 @@ void UseCase_UsePotion::Enable(int32_t index) {
     index2status[static_cast<std::size_t>(index)] = PotionStatus::InUse;
     if (main && main->useCase) main->useCase->viewPlayerList.Reload();
     const ConsumeData* consume = Consume();
-    if (auto* widget = UpgradeScreen<ItemLeftTimeUI>();
+    if (auto* widget = Screens::Find<IItemLeftTimeUI>();
         widget && consume && static_cast<std::size_t>(index) < consume->potionLeftMillisecs.size())
         widget->ShowPotion(index, static_cast<int32_t>(consume->potionLeftMillisecs[index]));
 }
@@ -116,7 +117,7 @@ void UseCase_UsePotion::Denable(int32_t index) {
             chara->potionHpUp = 0;
         }
     index2status[static_cast<std::size_t>(index)] = PotionStatus::None;
-    if (auto* widget = UpgradeScreen<ItemLeftTimeUI>()) widget->HidePotion(index);
+    if (auto* widget = Screens::Find<IItemLeftTimeUI>()) widget->HidePotion(index);
     if (main && main->useCase) main->useCase->viewPlayerList.Reload();
 }
 
@@ -136,7 +137,7 @@ void UseCase_UsePotion::UpdateTime(int32_t i) {
         } else {
             leftTime = static_cast<int32_t>(next);
             if (index2status[at] == PotionStatus::InUse) {
-                if (auto* widget = UpgradeScreen<ItemLeftTimeUI>()) widget->ShowPotion(i, next);
+                if (auto* widget = Screens::Find<IItemLeftTimeUI>()) widget->ShowPotion(i, next);
             } else {
                 // A potion that still had time at start-up becomes active here.
                 Enable(i);

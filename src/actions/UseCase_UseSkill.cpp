@@ -20,14 +20,15 @@
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/SkillTable.h"
 #include "modes/IGameMode.h"
-#include "presentation/SkillFireVfx.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldVfx.h"
+#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "run/RunFlowSeams.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/StatsData.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -78,7 +79,7 @@ bool IsAutoSkill(int32_t index) {
 }
 
 UpgradeEffects* Effects() {
-    return UpgradeScreen<UpgradeEffects>();
+    return Screens::Find<UpgradeEffects>();
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ UseCase_UseSkill::~UseCase_UseSkill() {
 
 void UseCase_UseSkill::Setup(Main* mainRoot) {
     main = mainRoot;
-    panel = UpgradeScreen<SkillPanel>();
+    panel = Screens::Find<ISkillPanel>();
     world = main ? main->world : nullptr;
     cam = main ? main->draggableCam : nullptr;
 
@@ -100,7 +101,7 @@ void UseCase_UseSkill::Setup(Main* mainRoot) {
     BattleView* fireView = nullptr;
     if (world && world->skillFireVfx) {
         world->skillFireVfx->Setup(world);
-        fireView = world->skillFireVfx;
+        fireView = &world->skillFireVfx->attackView();
     } else {
         if (!fireView_) fireView_ = std::make_unique<ConsoleBattleView>();
         fireView = fireView_.get();
@@ -115,7 +116,7 @@ void UseCase_UseSkill::Setup(Main* mainRoot) {
 
     if (panel)
         for (int32_t i = 0; i < SkillCount; ++i)
-            if (SkillBtn* btn = panel->btn(i)) btn->SetOnLongTap([this, i] { OnLongTap(i); });
+            if (ISkillBtn* btn = panel->btn(i)) btn->SetOnLongTap([this, i] { OnLongTap(i); });
 
     isShowAds.clear();
     const PlayData* play = Play();
@@ -163,7 +164,7 @@ void UseCase_UseSkill::UpdateUI() {
     const AbilityManager* ability = Mgr::AbilityOrNull();
     const int64_t frameDelta = ScaledDeltaMillisecs();
     for (int32_t i = 0; i < SkillCount; ++i) {
-        SkillBtn* btn = panel->btn(i);
+        ISkillBtn* btn = panel->btn(i);
         const SkillMaster* row = SkillRow(i);
         if (!btn || !row || static_cast<std::size_t>(i) >= s->skillStatus.size()) continue;
         const int32_t reduction = ability ? ability->GetInModeSkillCoolTime(i) : 0;
@@ -257,7 +258,7 @@ void UseCase_UseSkill::UpdateTimeUI(int32_t i) {
     const SkillMaster* row = SkillRow(i);
     if (!s || !row || static_cast<std::size_t>(i) >= s->skillStatus.size()) return;
     const auto at = static_cast<std::size_t>(i);
-    SkillBtn* btn = panel ? panel->btn(i) : nullptr;
+    ISkillBtn* btn = panel ? panel->btn(i) : nullptr;
     const AbilityManager* ability = Mgr::AbilityOrNull();
     const int64_t delta = ScaledDeltaMillisecs();
     OnePlayData* one = currentMode() ? currentMode()->one() : nullptr;
@@ -365,7 +366,7 @@ void UseCase_UseSkill::OnClick(int32_t index, bool isAuto) {
         return;
     }
     if (status == SkillStatus::InCool && !isAuto) {
-        AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+        AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
         if (!popup) return;
         popup->Setup([this](int32_t i) { return PlayAdsAsync(i); }, currentMode());
         const PlayData* play = Play();
@@ -390,7 +391,7 @@ void UseCase_UseSkill::OnLongTap(int32_t index) {
     PlaySE("se/autoSkill");
     config->isAutoSkill[at] = !config->isAutoSkill[at];
     if (panel)
-        if (SkillBtn* btn = panel->btn(index)) btn->SetAutoMark(config->isAutoSkill[at]);
+        if (ISkillBtn* btn = panel->btn(index)) btn->SetAutoMark(config->isAutoSkill[at]);
     config->Save(false);
 }
 
@@ -417,7 +418,7 @@ void UseCase_UseSkill::CurtailCoolTime(int32_t index, bool useMagicKey) {
             play->Save(false);
         }
     }
-    if (auto* popup = UpgradeScreen<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = Screens::Find<AdsPopupUI>()) popup->Hide();
 }
 
 void UseCase_UseSkill::OnFireEnd(Fighter* target) {
@@ -426,11 +427,11 @@ void UseCase_UseSkill::OnFireEnd(Fighter* target) {
 
 void UseCase_UseSkill::OnUpdate() {
     PlayData* play = Play();
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
     for (int32_t i = 0; i < SkillCount; ++i) {
         UpdateTimeUI(i);
         if (panel)
-            if (SkillBtn* btn = panel->btn(i)) btn->OnUpdate();
+            if (ISkillBtn* btn = panel->btn(i)) btn->OnUpdate();
         const auto at = static_cast<std::size_t>(i);
         if (at >= isShowAds.size() || !isShowAds[at] || !play ||
             at >= play->skillId2elapsedMillisecs.size())

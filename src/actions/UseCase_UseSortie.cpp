@@ -19,6 +19,7 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/StatsData.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -31,8 +32,8 @@ PlayData* Play() {
     return SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
 }
 
-SkillBtn* SortieBtn() {
-    SkillPanel* panel = UpgradeScreen<SkillPanel>();
+ISkillBtn* SortieBtn() {
+    ISkillPanel* panel = Screens::Find<ISkillPanel>();
     return panel ? panel->sortieBtn() : nullptr;
 }
 
@@ -59,7 +60,7 @@ void UseCase_UseSortie::Reload() {
 }
 
 void UseCase_UseSortie::UpdateUI() {
-    SkillBtn* btn = SortieBtn();
+    ISkillBtn* btn = SortieBtn();
     const StatsData* stats = data();
     if (!btn || !stats || !world) return;
     const bool shown = world->IsAnyUniqueSoldierSortie();
@@ -84,7 +85,7 @@ void UseCase_UseSortie::OnClick() {
         return;
     }
     if (stats->sortieStatus != SkillStatus::InCool) return;
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
     if (!popup) return;
     popup->Setup([this](int32_t i) { return PlayAdsAsync(i); },
                  world ? world->currentMode : nullptr);
@@ -110,7 +111,7 @@ engine::Task<> UseCase_UseSortie::UseSortieAsync() {
             if (auto* f = dynamic_cast<UniquePlayerFighter*>(&view.fighterRef()))
                 soldiers.push_back(f);
         });
-    UpgradeEffects* effects = UpgradeScreen<UpgradeEffects>();
+    UpgradeEffects* effects = Screens::Find<UpgradeEffects>();
     for (UniquePlayerFighter* fighter : soldiers) {
         if (!fighter->isActive || fighter->isDead()) continue;
         if (fighter->param) fighter->SetHp(fighter->param->maxHp());
@@ -151,12 +152,12 @@ void UseCase_UseSortie::CurtailCoolTime(int32_t index, bool useMagicKey) {
     AddClampedMillisecs(stats->sortieCoolTime, kSortieCoolTime);
     if (!useMagicKey)
         if (PlayData* play = Play()) play->uniqueSortieMilliSec = 0;
-    if (auto* popup = UpgradeScreen<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = Screens::Find<AdsPopupUI>()) popup->Hide();
 }
 
 void UseCase_UseSortie::OnUpdate() {
     StatsData* stats = data();
-    SkillBtn* btn = SortieBtn();
+    ISkillBtn* btn = SortieBtn();
     if (stats && stats->sortieStatus == SkillStatus::InCool) {
         AddClampedMillisecs(stats->sortieCoolTime, ScaledDeltaMillisecs());
         if (btn) {
@@ -180,7 +181,7 @@ void UseCase_UseSortie::OnUpdate() {
     PlayData* play = Play();
     if (!play || static_cast<int32_t>(play->uniqueSortieMilliSec) < 0) return;
     AddClampedMillisecs(play->uniqueSortieMilliSec, UnscaledDeltaMillisecs());
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
     const bool popupShown = popup && popup->IsShownFor(AdsType::UniqueSoldierSortie);
     if (static_cast<int32_t>(play->uniqueSortieMilliSec) >= kSortieAdsCoolTime) {
         play->uniqueSortieMilliSec = -1;

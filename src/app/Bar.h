@@ -120,7 +120,7 @@ public:
     }
     engine::GameObject* thisSceneObject() override { return gameObject(); }
     PlaceType placeType() const override { return PlaceType::Bar; }
-    WorldCamera* GetPlaceCamera() const override { return barCam; }
+    IWorldCamera* GetPlaceCamera() const override { return barCam; }
     const std::vector<TarvoUIType>& GetActiveTarvoUIsInThisPlace() const override {
         return activeTarvoUIs;
     }
@@ -148,10 +148,10 @@ public:
     int lockCounter = 0;
     std::set<int> allLocks;
     int tapLockCount = 0;
-    WorldCamera* barCam = nullptr;
+    IWorldCamera* barCam = nullptr;
     // The bar camera's scene object, switched by Hide and Show.
     engine::GameObject* barCamObject = nullptr;
-    DraggableCamera* draggableCam = nullptr;
+    IDraggableCamera* draggableCam = nullptr;
     Main* main = nullptr;
     UseCase_ViewBar* viewBar = nullptr;
     float landWorldY = 0.9f;

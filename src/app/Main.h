@@ -24,8 +24,8 @@ class StageChecker;
 class DepthChecker;
 class Story;
 class Bar;
-class DraggableCamera;
-class WorldCamera;
+class IDraggableCamera;
+class IWorldCamera;
 
 class Main : public engine::Behaviour {
 public:
@@ -43,7 +43,7 @@ public:
 
     // Scene data (the builder wires them; a part not built yet stays null and is skipped).
     engine::Camera* mainCam = nullptr;
-    DraggableCamera* draggableCam = nullptr;
+    IDraggableCamera* draggableCam = nullptr;
     StageChecker* stageChecker = nullptr;
     Story* story = nullptr;
     World* world = nullptr;
@@ -51,7 +51,7 @@ public:
     DepthChecker* depthChecker = nullptr;
     SolvaneUI* ui = nullptr;
     PlaceRoot* placeRoot = nullptr;
-    WorldCamera* worldCamera = nullptr;
+    IWorldCamera* worldCamera = nullptr;
     // The scene objects the boot failure deactivates besides the world, the registry and Main.
     engine::GameObject* uiObject = nullptr;
     engine::GameObject* bgmCtrlObject = nullptr;

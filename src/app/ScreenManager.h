@@ -9,7 +9,7 @@
 
 namespace solvane {
 
-class WorldCamera;
+class IWorldCamera;
 
 class ScreenManager {
 public:
@@ -23,7 +23,7 @@ public:
     bool IsTablet();
     static bool CheckTablet();
     // The world camera gets the canvas (the world camera's part is the presentation's).
-    void Setup(WorldCamera* worldCamera);
+    void Setup(IWorldCamera* worldCamera);
     void SetResolution(int requestedWidth, int requestedHeight);
     static float ToWorldUnit(float screenPos, float cameraSize);
     bool isOutOfScreen(float worldX) const;
@@ -41,7 +41,7 @@ public:
     bool isHeightScale = true;
     bool fullscreen = false;
     bool isResolutionSet = false;
-    WorldCamera* worldCamera = nullptr;
+    IWorldCamera* worldCamera = nullptr;
 };
 
 }  // namespace solvane

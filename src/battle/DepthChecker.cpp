@@ -5,7 +5,7 @@
 #include "battle/World.h"
 #include "foundation/FloatToInt.h"
 #include "modes/IGameMode.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/OnePlayData.h"
 
 namespace solvane {

@@ -19,7 +19,7 @@
 #include "modes/IGameMode.h"
 #include "presentation/DamageTextView.h"
 #include "presentation/HitEffectManager.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -253,7 +253,7 @@ IPlace* PlaceRoot::GetPlace(PlaceType placeType) const {
     return world;
 }
 
-WorldCamera* PlaceRoot::GetPlaceCamera(PlaceType placeType) const {
+IWorldCamera* PlaceRoot::GetPlaceCamera(PlaceType placeType) const {
     IPlace* place = GetPlace(placeType);
     return place ? place->GetPlaceCamera() : nullptr;
 }

@@ -29,8 +29,8 @@ class UniqueSoldierFormingData;
 class PlayerPool;
 class UniquePlayerPool;
 class EnemyPool;
-class WorldCamera;
-class DraggableCamera;
+class IWorldCamera;
+class IDraggableCamera;
 class SoundPlayerPool;
 class SoundPlayer;
 class IBgManager;
@@ -45,8 +45,8 @@ class ObjectPool;
 }
 class HitEffectManager;
 class WorldCanvas;
-class SkillFireVfx;
-class CoinVfx;
+class ISkillFireVfx;
+class ICoinVfx;
 
 // The HUD elements a place shows (the UI framework's list).
 enum class TarvoUIType : std::int32_t;
@@ -65,7 +65,7 @@ public:
     virtual engine::AudioMixerSnapshot* GetAudioMixerSnapShot() const = 0;
     virtual engine::GameObject* thisSceneObject() = 0;
     virtual PlaceType placeType() const = 0;
-    virtual WorldCamera* GetPlaceCamera() const = 0;
+    virtual IWorldCamera* GetPlaceCamera() const = 0;
     virtual const std::vector<TarvoUIType>& GetActiveTarvoUIsInThisPlace() const = 0;
     virtual void OnModeStart() = 0;
     virtual void OnPlaceEnter() = 0;
@@ -81,7 +81,7 @@ public:
     virtual ~IBgManager() = default;
     virtual void SetGlobalLights(bool on) = 0;
     // Hands the world camera and the world's boundaries to each background layer.
-    virtual void SetWorldContext(WorldCamera* worldCamera, Boundaries* boundaries) {
+    virtual void SetWorldContext(IWorldCamera* worldCamera, Boundaries* boundaries) {
         (void)worldCamera;
         (void)boundaries;
     }
@@ -140,7 +140,7 @@ public:
     engine::AudioMixerSnapshot* GetAudioMixerSnapShot() const override;
     engine::GameObject* thisSceneObject() override { return gameObject(); }
     PlaceType placeType() const override { return PlaceType::World; }
-    WorldCamera* GetPlaceCamera() const override { return worldCam; }
+    IWorldCamera* GetPlaceCamera() const override { return worldCam; }
     const std::vector<TarvoUIType>& GetActiveTarvoUIsInThisPlace() const override {
         return activeTarvoUIs;
     }
@@ -161,8 +161,8 @@ public:
     int lockCounter = 0;
     std::set<int> allLocks;
     int tapLockCount = 0;
-    WorldCamera* worldCam = nullptr;
-    DraggableCamera* draggableCam = nullptr;
+    IWorldCamera* worldCam = nullptr;
+    IDraggableCamera* draggableCam = nullptr;
     engine::GameObject* worldCamObject = nullptr;
     // The portal's x marks the run's start.
     engine::Transform* portal = nullptr;
@@ -187,8 +187,8 @@ public:
     // The lane's effects, damage numbers, skill fireball and coin bursts (presentation).
     HitEffectManager* hitEffect = nullptr;
     WorldCanvas* canvas = nullptr;
-    SkillFireVfx* skillFireVfx = nullptr;
-    CoinVfx* coinEffect = nullptr;
+    ISkillFireVfx* skillFireVfx = nullptr;
+    ICoinVfx* coinEffect = nullptr;
 
 protected:
     void Update() override;
@@ -211,7 +211,7 @@ class PlaceRoot : public SceneSingleton<PlaceRoot> {
 public:
     PlaceRoot() { dontDestroy = false; }
     IPlace* GetPlace(PlaceType placeType) const;
-    WorldCamera* GetPlaceCamera(PlaceType placeType) const;
+    IWorldCamera* GetPlaceCamera(PlaceType placeType) const;
     void SetWorld(World* w) { world = w; }
 
     World* world = nullptr;

@@ -11,7 +11,7 @@
 namespace solvane {
 
 IBgManager* WorldBgObjectManager::CreateBgManagerOrCache(GameModeType gameModeType, int32_t eventId,
-                                                         WorldCamera* worldCamera,
+                                                         IWorldCamera* worldCamera,
                                                          Boundaries* boundaries) {
     const int32_t key = Utils::ToDungeonId(gameModeType, eventId);
     contextBoundaries_ = boundaries;

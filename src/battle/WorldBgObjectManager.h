@@ -16,14 +16,14 @@ namespace solvane {
 
 class IBgManager;
 class Boundaries;
-class WorldCamera;
+class IWorldCamera;
 
 class WorldBgObjectManager {
 public:
     // The set of the mode's (or event's) dungeon, made from its template on first use; the set
     // shown before is hidden with its lights off. Showing the new one is the caller's step.
     IBgManager* CreateBgManagerOrCache(GameModeType gameModeType, int32_t eventId,
-                                       WorldCamera* worldCamera, Boundaries* boundaries);
+                                       IWorldCamera* worldCamera, Boundaries* boundaries);
     // Activates the current set's scene object.
     void ShowCurrent();
     // The world camera and screen edges handed to the sets go with their scene, while the sets

@@ -34,7 +34,7 @@ class ScreenManager;
 class ResourceManager;
 class MasterManager;
 class UIManager;
-class AudioManager;
+class IAudioManager;
 class SaveManager;
 class SessionManager;
 class LocalizationManager;
@@ -81,7 +81,7 @@ public:
     SOLVANE_MGR_SLOT(Res, ResourceManager)
     SOLVANE_MGR_SLOT(Master, MasterManager)
     SOLVANE_MGR_SLOT(UI, UIManager)
-    SOLVANE_MGR_SLOT(Audio, AudioManager)
+    SOLVANE_MGR_SLOT(Audio, IAudioManager)
     SOLVANE_MGR_SLOT(Save, SaveManager)
     SOLVANE_MGR_SLOT(Session, SessionManager)
     SOLVANE_MGR_SLOT(Local, LocalizationManager)

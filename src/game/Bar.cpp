@@ -15,7 +15,7 @@
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/UnlockFormingTable.h"
 #include "presentation/SoundPlayer.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/BarData.h"
 #include "save/CachedData.h"
 #include "save/MenuType.h"

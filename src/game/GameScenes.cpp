@@ -5,6 +5,8 @@
 #include "app/Main.h"
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
+#include "app/screens/Screens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
@@ -17,8 +19,9 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
-#include "story/StoryStandIn.h"
+#include "ui/standins/StoryStandIn.h"
 #include "ui/HudScene.h"
+#include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {
 
@@ -92,6 +95,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"Story", [](MainSceneBuild&) { BuildStoryStandIn(); }},
     {"WorldEffects", [](MainSceneBuild& b) {
          if (b.main->world) BuildWorldEffects(*b.main->world);
@@ -105,6 +109,7 @@ bool Set(T* value) {
 
 #define MAIN_FIELD(field) [] { Main* m = BuiltMain(); return m && Set(m->field); }
 #define WORLD_FIELD(field) [] { World* w = BuiltWorld(); return w && Set(w->field); }
+#define SCREEN(T) [] { return Screens::Find<T>() != nullptr; }
 
 const std::vector<SceneDataField> kMainSceneData = {
     // field                                     row             filled
@@ -132,6 +137,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Main.stageCheckerObject",                  "SolvaneUI",    MAIN_FIELD(stageCheckerObject)},
     {"Main.worldCamera",                         "SolvaneUI",    MAIN_FIELD(worldCamera)},
     {"Main.draggableCam",                        "SolvaneUI",    MAIN_FIELD(draggableCam)},
+    {"screen ISkillPanel",                       "SolvaneUI",    SCREEN(ISkillPanel)},
+    {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
+    {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},
@@ -156,6 +164,7 @@ const std::vector<SceneDataField> kMainSceneData = {
 
 #undef MAIN_FIELD
 #undef WORLD_FIELD
+#undef SCREEN
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "growth/CharaManager.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
-#include "presentation/AudioManager.h"
+#include "app/screens/Audio.h"
 #include "server/ServerManager.h"
 
 namespace solvane {
@@ -30,7 +30,7 @@ void Mgr::Setup() {
     if (state.isSetup) return;
     if (ResourceManager* res = ResOrNull()) res->Setup();
     if (CharaManager* chara = CharaOrNull()) chara->Setup();
-    if (AudioManager* audio = AudioOrNull()) audio->Setup();
+    if (IAudioManager* audio = AudioOrNull()) audio->Setup();
     if (ServerManager* server = ServerOrNull()) server->Setup();
     if (SessionManager* session = SessionOrNull()) session->Setup();
     state.isSetup = true;

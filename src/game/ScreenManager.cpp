@@ -35,7 +35,7 @@ bool ScreenManager::IsTablet() {
     return _isTablet;
 }
 
-void ScreenManager::Setup(WorldCamera* camera) {
+void ScreenManager::Setup(IWorldCamera* camera) {
     worldCamera = camera;
 }
 

@@ -6,7 +6,7 @@
 #include "masterdata/EquipMaster.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
-#include "screens/ShopDetailPopup.h"
+#include "app/screens/ShopDetailPopup.h"
 
 namespace solvane {
 

@@ -34,7 +34,8 @@
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
-#include "screens/ReturnResultUI.h"
+#include "app/screens/ReturnResultUI.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -191,7 +192,7 @@ engine::Task<> AbstractGameMode::ShowResultAsync(RebirthRewards& rewards) {
     for (const CryptoInt& n : run.cooking.cookingIndex2total) cooked += static_cast<int32_t>(n);
     run.statistics.UpdateMaxValue(OnePlayStatsCategory::CookingNum, cooked);
 
-    ReturnResultUI* screen = engine::Service<ReturnResultUI>::Find();
+    IReturnResultUI* screen = Screens::Find<IReturnResultUI>();
     if (!screen) co_return;
     screen->SetHeaderText("return-result-title");
     screen->Clear();

@@ -16,7 +16,7 @@
 #include "masterdata/StageTable.h"
 #include "modes/AbstractGameMode.h"
 #include "modes/ChestDrops.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/ElapsedTime.h"
 #include "save/OnePlayData.h"
 #include "save/SessionData.h"

@@ -24,15 +24,16 @@
 #include "masterdata/types/RewardType.h"
 #include "modes/EventModeSeams.h"
 #include "modes/RebirthRewards.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/GameEventData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
-#include "screens/ReturnResultUI.h"
+#include "app/screens/ReturnResultUI.h"
 #include "soldiers/UniqueLevelLogic.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -232,7 +233,7 @@ engine::Task<> DefenderGameMode::ShowResultAsync(RebirthRewards& rewards) {
     stats.UpdateMaxValue(OnePlayStatsCategory::SolderNum, one_->chara.totalNumber);
     stats.UpdateValue(OnePlayStatsCategory::DefenderLeftTime, GetLeftTime());
 
-    ReturnResultUI* screen = engine::Service<ReturnResultUI>::Find();
+    IReturnResultUI* screen = Screens::Find<IReturnResultUI>();
     const SessionData& session = SessionData::Current();
     const GameEventMaster* event =
         session.IsInEvent()

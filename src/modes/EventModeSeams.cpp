@@ -5,12 +5,13 @@
 #include "engine/Service.h"
 #include "engine/audio/AudioDevice.h"
 #include "foundation/Mgr.h"
-#include "presentation/AudioManager.h"
+#include "app/screens/Audio.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
 IDefendModeUI* FindDefendModeUI() {
-    return engine::Service<IDefendModeUI>::Find();
+    return Screens::Find<IDefendModeUI>();
 }
 
 std::string MonsterParamName(const MonsterFighter& monster) {
@@ -19,25 +20,25 @@ std::string MonsterParamName(const MonsterFighter& monster) {
 }
 
 void ModeMusic::PlayLoop(const std::string& key) {
-    if (ModeMusic* music = engine::Service<ModeMusic>::Find()) return music->Play(key);
-    if (AudioManager* audio = Mgr::AudioOrNull())
+    if (ModeMusic* music = Screens::Find<ModeMusic>()) return music->Play(key);
+    if (IAudioManager* audio = Mgr::AudioOrNull())
         audio->PlayBGM(engine::AudioClip::Load(key), 1.0f, true, 1.0f, 0.0f);
 }
 
 void ModeMusic::FadeInLoop(const std::string& key, float duration) {
-    if (ModeMusic* music = engine::Service<ModeMusic>::Find()) return music->FadeIn(key, duration);
-    if (AudioManager* audio = Mgr::AudioOrNull())
+    if (ModeMusic* music = Screens::Find<ModeMusic>()) return music->FadeIn(key, duration);
+    if (IAudioManager* audio = Mgr::AudioOrNull())
         audio->FadeInBGM(engine::AudioClip::Load(key), duration, 1.0f, true);
 }
 
 void ModeMusic::FadeOutAll(float duration) {
-    if (ModeMusic* music = engine::Service<ModeMusic>::Find()) return music->FadeOut(duration);
-    if (AudioManager* audio = Mgr::AudioOrNull()) audio->FadeOutBGM(duration);
+    if (ModeMusic* music = Screens::Find<ModeMusic>()) return music->FadeOut(duration);
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->FadeOutBGM(duration);
 }
 
 void ModeMusic::StopAll() {
-    if (ModeMusic* music = engine::Service<ModeMusic>::Find()) return music->Stop();
-    if (AudioManager* audio = Mgr::AudioOrNull()) audio->StopBGM();
+    if (ModeMusic* music = Screens::Find<ModeMusic>()) return music->Stop();
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->StopBGM();
 }
 
 }  // namespace solvane

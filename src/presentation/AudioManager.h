@@ -5,30 +5,32 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screens/Audio.h"
 #include "presentation/SoundPlayer.h"
 
 namespace solvane {
 
-class AudioManager : public engine::Behaviour {
+class AudioManager : public engine::Behaviour, public IAudioManager {
 public:
     int sizeOfSoundSources = 8;
     SoundPlayer* bgmPlayer = nullptr;
     std::vector<SoundPlayer*> sePlayers;
 
-    // The registered manager (Mgr.Audio), or none.
+    // The registered manager (Mgr.Audio) when it is this class, or none.
     static AudioManager* Find();
 
     // Makes the music player and the effect players under this object and registers the
     // manager with Mgr.Audio.
 
-    void Setup();
-    void PlayBGM(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay);
-    void PlayBGM(std::string_view key, bool loop);
-    void StopBGM();
+    void Setup() override;
+    void PlayBGM(const AudioClipPtr& clip, float vol, bool loop, float pitch,
+                 float delay) override;
+    void PlayBGM(std::string_view key, bool loop) override;
+    void StopBGM() override;
     void PlayRandomlyBGM(const AudioClipPtr& clip, float from, float to, float volume);
-    void FadeInBGM(const AudioClipPtr& clip, float duration, float vol, bool loop);
-    void FadeOutBGM(float duration);
-    void PlaySE(std::string_view key);
+    void FadeInBGM(const AudioClipPtr& clip, float duration, float vol, bool loop) override;
+    void FadeOutBGM(float duration) override;
+    void PlaySE(std::string_view key) override;
     void PlaySE(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay);
     void StopSE();
     void FadeOutSE(float duration);

@@ -9,7 +9,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/scene/EngineUtils.h"
 #include "presentation/DraggableCameraControl.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 
 namespace solvane {
 
@@ -17,13 +17,13 @@ namespace {
 
 engine::Transform* PlaceCameraTransform(PlaceType placeType) {
     if (!PlaceRoot::Exists()) return nullptr;
-    WorldCamera* camera = PlaceRoot::Instance()->GetPlaceCamera(placeType);
+    IWorldCamera* camera = PlaceRoot::Instance()->GetPlaceCamera(placeType);
     return camera ? camera->cameraTransform() : nullptr;
 }
 
 engine::Transform* WorldCameraTransform() {
     if (!World::Exists()) return nullptr;
-    WorldCamera* camera = World::Instance()->worldCam;
+    IWorldCamera* camera = World::Instance()->worldCam;
     return camera ? camera->cameraTransform() : nullptr;
 }
 
@@ -80,7 +80,7 @@ void ParentBg::Awake() {
         if (child) child->SetupAsChild(this);
 }
 
-void ParentBg::SetWorldContext(WorldCamera* worldCamera, Boundaries* boundaries) {
+void ParentBg::SetWorldContext(IWorldCamera* worldCamera, Boundaries* boundaries) {
     camTrans_ = worldCamera ? worldCamera->cameraTransform() : nullptr;
     for (ParallaxBg* child : childrenBgs)
         if (child) child->SetWorldContext(worldCamera, boundaries);
@@ -110,7 +110,7 @@ void ParallaxBg::SetupAsChild(ParentBg* parent) {
     allSprites = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
 }
 
-void ParallaxBg::SetWorldContext(WorldCamera* worldCamera, Boundaries* bounds) {
+void ParallaxBg::SetWorldContext(IWorldCamera* worldCamera, Boundaries* bounds) {
     camTrans_ = worldCamera ? worldCamera->cameraTransform() : nullptr;
     boundaries = bounds;
 }
@@ -129,7 +129,7 @@ float ParallaxBg::rightX() const {
 
 // --- BgManager -----------------------------------------------------------------------------
 
-void BgManager::SetWorldContext(WorldCamera* worldCamera, Boundaries* bounds) {
+void BgManager::SetWorldContext(IWorldCamera* worldCamera, Boundaries* bounds) {
     boundaries = bounds;
     for (ParentBg* parent : bgs)
         if (parent) parent->SetWorldContext(worldCamera, bounds);
@@ -240,7 +240,7 @@ float TarvoShaderGlobalSetter::GetGlobalFloat(int id) const {
 void TarvoShaderGlobalSetter::Update() {
     unscaledTime_ = engine::Time::unscaledTime();
     if (World::Exists())
-        if (WorldCamera* camera = World::Instance()->worldCam)
+        if (IWorldCamera* camera = World::Instance()->worldCam)
             orthographicSize_ = camera->GetOrthoSize();
 }
 

@@ -13,7 +13,7 @@
 #include "battle/World.h"
 #include "engine/Behaviour.h"
 #include "engine/world/Sprite.h"
-#include "modes/EventModeSeams.h"
+#include "app/screens/ModeScreens.h"
 #include "presentation/BackgroundRules.h"
 #include "ui/BgSpots.h"
 
@@ -29,7 +29,7 @@ namespace solvane {
 
 class Boundaries;
 class ParallaxBg;
-class WorldCamera;
+class IWorldCamera;
 
 // The world x of the camera a background watches.
 float CameraWorldX(const engine::Transform* camera);
@@ -66,7 +66,7 @@ protected:
 
 class ParentBg : public BgBase {
 public:
-    void SetWorldContext(WorldCamera* worldCamera, Boundaries* boundaries);
+    void SetWorldContext(IWorldCamera* worldCamera, Boundaries* boundaries);
     void OnUpdate() override;
     // The named camera spots inside this background, which story scripts focus on (none when
     // the background has no spots).
@@ -93,7 +93,7 @@ private:
 class ParallaxBg : public BgBase {
 public:
     void SetupAsChild(ParentBg* parent);
-    void SetWorldContext(WorldCamera* worldCamera, Boundaries* bounds);
+    void SetWorldContext(IWorldCamera* worldCamera, Boundaries* bounds);
     void OnUpdate() override;
     float rightX() const override;
 
@@ -106,7 +106,7 @@ public:
 
 class BgManager : public engine::Behaviour, public IBgManager {
 public:
-    void SetWorldContext(WorldCamera* worldCamera, Boundaries* bounds) override;
+    void SetWorldContext(IWorldCamera* worldCamera, Boundaries* bounds) override;
     ParentBg* Get(int32_t index) const;
     void UpdateInstantly() override;
     void UpdateForce();

@@ -12,7 +12,7 @@
 #include "engine/Object.h"
 #include "engine/input/Input.h"
 #include "engine/world/Camera.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 
 namespace solvane {
 
@@ -34,7 +34,7 @@ private:
     float width_ = 0;
 };
 
-class DraggableCameraControl : public DraggableCamera {
+class DraggableCameraControl : public IDraggableCamera {
 public:
     enum class State : int32_t { None = 0, TouchMoving = 1, Focus = 2 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "battle/BattleView.h"
+#include "app/screens/WorldVfx.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +19,7 @@ namespace solvane {
 
 class World;
 
-class SkillFireVfx : public engine::Behaviour, public BattleView {
+class SkillFireVfx : public engine::Behaviour, public BattleView, public ISkillFireVfx {
 public:
     engine::GameObject* explosion = nullptr;
     engine::GameObject* fireBall = nullptr;
@@ -29,11 +30,12 @@ public:
     World* world = nullptr;
     engine::Tween tween;
 
-    void Setup(World* w) { world = w; }
+    void Setup(World* w) override { world = w; }
     // Flies the fireball onto the target in 1 s and then calls onEnd; whether the explosion
     // shows is decided now, by the effects option. Without its pictures it calls onEnd at once,
     // so the skill still lands.
-    void Play(engine::Vector3 targetPosition, std::function<void()> onEnd);
+    void Play(engine::Vector3 targetPosition, std::function<void()> onEnd) override;
+    BattleView& attackView() override { return *this; }
 
     // --- the skill's attacking view: stored values, no figure ---
     float x() const override { return x_; }

@@ -162,7 +162,7 @@ void SoundPlayerPool::FadeOutSE(float duration) {
 }
 
 AudioManager* AudioManager::Find() {
-    return Mgr::AudioOrNull();
+    return dynamic_cast<AudioManager*>(Mgr::AudioOrNull());
 }
 
 void AudioManager::Setup() {
@@ -173,7 +173,7 @@ void AudioManager::Setup() {
     Mgr::SetAudio(this);
 }
 void AudioManager::OnDestroy() {
-    engine::Service<AudioManager>::Clear(this);
+    engine::Service<IAudioManager>::Clear(this);
 }
 
 void AudioManager::PlayBGM(const AudioClipPtr& clip, float vol, bool loop, float pitch,

@@ -179,7 +179,7 @@ void StillUniqueGachaSoul::MoveOut(float seconds) {
 // --- the scene ---------------------------------------------------------------------------
 
 void StillUniqueGachaAnimation::PlaySound(std::string_view key) {
-    if (AudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
 }
 
 void StillUniqueGachaAnimation::ResetTap() {

@@ -3,7 +3,7 @@
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
-#include "presentation/AudioManager.h"
+#include "app/screens/Audio.h"
 #include "ui/ToastManager.h"
 
 namespace solvane::actions {
@@ -34,7 +34,7 @@ void PlaySE(const std::string& key) {
         feedback->PlaySE(key);
         return;
     }
-    if (AudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
 }
 
 }  // namespace solvane::actions

@@ -27,7 +27,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/SampleTables.h"
 #include "modes/IGameMode.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "run/TreasureView.h"
 #include "save/OnePlayData.h"

@@ -32,7 +32,7 @@
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
-#include "presentation/CoinVfx.h"
+#include "app/screens/WorldVfx.h"
 #include "run/KillPay.h"
 #include "run/RunFlowSeams.h"
 #include "save/BookData.h"
@@ -266,7 +266,7 @@ void UseCase_Battle::OnMonsterDefeat(Fighter& fighter) {
     }
     const KillPay pay = KillPayCalc::Calc(in);
     BattleHud* hud = Seam<BattleHud>();
-    if (CoinVfx* coins = main && main->world ? main->world->coinEffect : nullptr;
+    if (ICoinVfx* coins = main && main->world ? main->world->coinEffect : nullptr;
         coins && monster->view) {
         if (pay.luck == CoinLuck::Times3) coins->PlayCoinEffect3(*monster->view);
         if (pay.luck == CoinLuck::Times10) coins->PlayCoinEffect10(*monster->view);

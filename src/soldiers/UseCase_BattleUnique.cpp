@@ -20,7 +20,8 @@
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
 #include "server/ServerManager.h"
-#include "soldiers/UniqueSoldierScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 namespace {
@@ -135,11 +136,11 @@ void UseCase_BattleUnique::OnFighterDefeat(Fighter& fighter) {
         server && server->hasServerTimeFetched() ? server->serverTimeNow() : DateTime::Now();
     soldier->SetAlive(false);
     index->SaveSoldier(unique->UniqueId(), false);
-    if (auto* list = engine::Service<IPlayerListUI>::Find())
+    if (auto* list = Screens::Find<IPlayerListUI>())
         list->UpdateUniqueSoldierDead(unique->UniqueId());
     SaveManager* save = Mgr::SaveOrNull();
     if (save && save->Get<ConfigData>(SaveRecordSlot::config).focusUniqueSoldierDead)
-        if (auto* focus = engine::Service<IFighterFocus>::Find()) focus->FocusFighter(fighter);
+        if (auto* focus = Screens::Find<IFighterFocus>()) focus->FocusFighter(fighter);
 }
 
 }  // namespace solvane

@@ -20,7 +20,8 @@
 #include "soldiers/UniqueAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
 #include "soldiers/UniquePlayerParams.h"
-#include "soldiers/UniqueSoldierScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 namespace {
@@ -49,7 +50,7 @@ void UseCase_ViewUniqueSoldierResult::Setup(Main* mainRoot) {
 void UseCase_ViewUniqueSoldierResult::Setup(Main* mainRoot, World* battleWorld) {
     main = mainRoot;
     world = battleWorld;
-    if (auto* screen = engine::Service<IUniqueSoldierResultUI>::Find())
+    if (auto* screen = Screens::Find<IUniqueSoldierResultUI>())
         screen->Setup([this](int32_t agingNum) { OnClickNext(agingNum); },
                       [this](bool isOn) { OnChangeUniqueSoldierResultSkipOption(isOn); });
 }
@@ -76,7 +77,7 @@ engine::Task<> UseCase_ViewUniqueSoldierResult::ShowUniqueSoldierResultUIAsync()
         co_return;
     }
     if (!AnySoldier()) co_return;
-    IUniqueSoldierResultUI* screen = engine::Service<IUniqueSoldierResultUI>::Find();
+    IUniqueSoldierResultUI* screen = Screens::Find<IUniqueSoldierResultUI>();
     if (!screen) {
         // No screen to show them on: the soldiers age all the same.
         OnClickNext(agingNum);
@@ -118,7 +119,7 @@ void UseCase_ViewUniqueSoldierResult::OnClickNext(int32_t agingNum) {
         }
         if (!survives) soldier.SetAlive(false);
     }
-    if (auto* screen = engine::Service<IUniqueSoldierResultUI>::Find()) screen->Hide();
+    if (auto* screen = Screens::Find<IUniqueSoldierResultUI>()) screen->Hide();
 }
 
 void UseCase_ViewUniqueSoldierResult::OnChangeUniqueSoldierResultSkipOption(bool isOn) {

@@ -8,10 +8,10 @@
 #include "foundation/Mgr.h"
 #include "masterdata/StageTable.h"
 #include "modes/IGameMode.h"
-#include "presentation/AudioManager.h"
+#include "app/screens/Audio.h"
 #include "presentation/BgmCtrl.h"
 #include "presentation/SoundPlayer.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/SessionData.h"
 #include "ui/HudCommon.h"
 
@@ -56,7 +56,7 @@ void WinUI::Show(const std::string& bossName, int32_t meter, bool isSecret) {
         if (!ui) return;
         if (ui->playJingle) {
             ui->playJingle(jingle);
-        } else if (AudioManager* audio = Mgr::AudioOrNull()) {
+        } else if (IAudioManager* audio = Mgr::AudioOrNull()) {
             audio->PlayBGM(jingle, false);
         }
     });
@@ -135,7 +135,7 @@ void StageDispUI::Setup(Main* main) {
     Setup(main ? main->draggableCam : nullptr);
 }
 
-void StageDispUI::Setup(DraggableCamera* camera) {
+void StageDispUI::Setup(IDraggableCamera* camera) {
     if (engine::Canvas* c = canvas()) c->SetEnabled(false);
     currentShown = -1;
     _camTrans = camera;

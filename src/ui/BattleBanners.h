@@ -15,7 +15,7 @@
 namespace solvane {
 
 class BgmCtrl;
-class DraggableCamera;
+class IDraggableCamera;
 class IGameMode;
 class Main;
 class SoundPlayer;
@@ -73,12 +73,12 @@ public:
     bool isLock = false;
     engine::Sequence sequence;
     int32_t currentShown = -1;
-    DraggableCamera* _camTrans = nullptr;
+    IDraggableCamera* _camTrans = nullptr;
     IGameMode* currentMode = nullptr;
     const StageTable* stageTable = nullptr;
 
     void Setup(Main* main);
-    void Setup(DraggableCamera* camera);
+    void Setup(IDraggableCamera* camera);
     void SetGameMode(IGameMode* gameMode);
     // Every 10th frame: the stage next to the one shown last, when the camera is in it.
     void OnUpdate();

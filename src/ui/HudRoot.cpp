@@ -7,6 +7,7 @@
 #include "masterdata/StageTable.h"
 #include "ui/HudCommon.h"
 #include "ui/ToastManager.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -105,7 +106,7 @@ void HudRoot::Awake() {
 
 void HudRoot::OnDestroy() {
     engine::Service<BattleHud>::Clear(this);
-    engine::Service<SkillPanel>::Clear(skillPanel);
+    Screens::Clear<ISkillPanel>(skillPanel);
 }
 
 void HudRoot::OnKillShown(const BigInteger& runCoin, int32_t depth) {

@@ -9,7 +9,7 @@
 
 #include "app/MainParts.h"
 #include "foundation/scene/SceneSingleton.h"
-#include "modes/EventModeSeams.h"
+#include "app/screens/ModeScreens.h"
 #include "run/RunFlowSeams.h"
 #include "ui/BattleBanners.h"
 #include "ui/CurrencyUI.h"
@@ -40,8 +40,18 @@ public:
 };
 
 // The defence HUD's group of the root UI; the mode HUD's operations come with the event screens,
-// which register it as the mode's IDefendModeUI.
-class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {};
+// which register it as the mode's IDefendModeUI. Until then each one does nothing.
+class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {
+public:
+    void Setup() override {}
+    void SetShown(bool) override {}
+    void ShowFood(const BigInteger&) override {}
+    void ShowMedal(const BigInteger&) override {}
+    void SetWaveShown(bool) override {}
+    void SetNextWave(int32_t) override {}
+    void UpdateNextWave(float) override {}
+    void PlayPassWaveEffect(int32_t, int32_t, int32_t) override {}
+};
 
 // It is also the battle's HUD seam while it lives (unless another is set).
 class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI, public BattleHud {

@@ -16,6 +16,7 @@
 #include "ui/MenuStandIns.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -257,7 +258,7 @@ HudRoot* BuildRootUI(Main* main) {
         skills->btns.push_back(skill);
     }
     root->skillPanel = skills;
-    engine::Service<SkillPanel>::Set(skills);
+    Screens::Set<ISkillPanel>(skills);
 
     auto* boss = obj("BossHp")->AddComponent<BossHpUI>();
     boss->image = image("BossHpFill");
@@ -312,8 +313,8 @@ HudRoot* BuildRootUI(Main* main) {
     indicator->cameraTopIndicator = top;
     root->indicator = indicator;
 
-    // The footer, the menu and its quest and power-up panels, registered into their slots
-    // before the use cases look them up.
+    // The footer and the menu, registered into their slots before the use cases look them up
+    // (the quest and power-up panels' stand-ins are a row of the main scene of their own).
     BuildMenuStandIns(obj);
 
     if (main) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/UpgradeScreens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
 #include "engine/Math.h"
 #include "engine/tween/Tween.h"
@@ -47,7 +47,7 @@ public:
 
 // A skill button of the battle HUD; the skill use cases reach it through the upgrades' button
 // contract.
-class HudSkillBtn : public engine::Behaviour, public SkillBtn {
+class HudSkillBtn : public engine::Behaviour, public ISkillBtn {
 public:
     MyButton* button = nullptr;
     engine::Image* iconImage = nullptr;
@@ -94,6 +94,8 @@ public:
     void SetInteractable(bool on) override {
         if (button) button->SetInteractable(on);
     }
+    // The button times its long taps itself; no repeat to switch.
+    void SetLongTapRepeat(bool) override {}
 
 private:
     void SetFill(float amount);
@@ -119,15 +121,15 @@ public:
     void UpdateAll();
 };
 
-class HudSkillPanel : public TarvoUIBase, public SkillPanel {
+class HudSkillPanel : public TarvoUIBase, public ISkillPanel {
 public:
     std::vector<HudSkillBtn*> btns;  // in skill-table order
     HudSkillBtn* sortie = nullptr;
 
-    SkillBtn* btn(int32_t index) override {
+    ISkillBtn* btn(int32_t index) override {
         return index >= 0 && static_cast<std::size_t>(index) < btns.size() ? btns[index] : nullptr;
     }
-    SkillBtn* sortieBtn() override { return sortie; }
+    ISkillBtn* sortieBtn() override { return sortie; }
 };
 
 class MainGoalUI : public TarvoUIBase {

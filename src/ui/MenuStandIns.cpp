@@ -111,7 +111,6 @@ void BuildMenuStandIns(const FindLayoutObject& obj) {
     menu->bottomMenuBtnUI = footer;
     menu->questPanel.object = obj("QuestPanel");
     menu->powerUpListUI.object = obj("PowerUpPanel");
-    AddUpgradeListStandIns(obj("QuestPanel"), obj("PowerUpPanel"));
     engine::Service<MainMenuUI>::Set(menu);
 }
 

@@ -24,7 +24,5 @@ inline constexpr std::array<std::string_view, 7> kFooterCaptionKeys = {
 
 // Needs "Footer", one "MenuBtn<menu>" per menu, "Menu", "QuestPanel" and "PowerUpPanel".
 void BuildMenuStandIns(const FindLayoutObject& obj);
-// The quest and power-up panels on their objects, registered; both start hidden.
-void AddUpgradeListStandIns(engine::GameObject* questPanel, engine::GameObject* powerUpPanel);
 
 }  // namespace solvane

@@ -145,7 +145,7 @@ DraggableCameraControl* HudWorldCamera::Own(std::unique_ptr<DraggableCameraContr
     return ownDraggable_.get();
 }
 
-DraggableCamera* HudWorldCamera::draggableCamera() const {
+IDraggableCamera* HudWorldCamera::draggableCamera() const {
     return draggable_;
 }
 
@@ -160,7 +160,8 @@ engine::Transform* HudWorldCamera::cameraTransform() const {
 
 float HudWorldCamera::GetOrthoSize() const {
     if (engine::Camera* cam = camera_.get()) return cam->orthographicSize();
-    return draggable_ ? draggable_->orthographicSize : WorldCamera::GetOrthoSize();
+    // Neither camera nor control: the lane's default half height.
+    return draggable_ ? draggable_->orthographicSize : 5.0f;
 }
 
 engine::Tween HudWorldCamera::DOOrthoSize(float endValue, float duration) {
@@ -184,7 +185,17 @@ bool HudWorldCamera::RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& 
         hit = {};
         return false;
     }
-    return WorldCamera::RaycastTouch(screen, hit, layerMask);
+    return RaycastTouchThrough(camera(), screen, hit, layerMask);
+}
+
+bool RaycastTouchThrough(engine::Camera* cam, engine::Vector2 screen, engine::RaycastHit2D& hit,
+                         std::int32_t layerMask) {
+    hit = {};
+    if (!cam || !cam->isActiveAndEnabled()) return false;
+    const engine::Vector3 origin = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    const engine::Ray ray{origin, cam->transform()->forward()};
+    hit = engine::Physics2D::GetRayIntersection(ray, 100.0f, layerMask);
+    return static_cast<bool>(hit);
 }
 
 void HudWorldCamera::LateUpdate() {
@@ -341,7 +352,7 @@ void HudStageChecker::Setup(Main* main, IGameMode* mode) {
     Setup(mode ? mode->stageTable() : nullptr, main ? main->draggableCam : nullptr, ctrl);
 }
 
-void HudStageChecker::Setup(const StageTable* table, DraggableCamera* camera, BgmCtrl* ctrl) {
+void HudStageChecker::Setup(const StageTable* table, IDraggableCamera* camera, BgmCtrl* ctrl) {
     stages = table;
     camTrans = camera;
     bgmCtrl = ctrl;

@@ -21,7 +21,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
 #include "foundation/scene/TarvoTween.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "ui/MyButton.h"
 
@@ -36,11 +36,17 @@ class Boundaries;
 
 inline constexpr int32_t kBossWidth = 30;
 
+// What a touch at a screen point hits on the layers of the mask through an engine camera: a ray
+// of 100 units from the touch's world point along the camera's forward axis. No camera, or a
+// disabled one, hits nothing.
+bool RaycastTouchThrough(engine::Camera* camera, engine::Vector2 screen, engine::RaycastHit2D& hit,
+                         std::int32_t layerMask);
+
 // The world's camera: follows the lead soldier on its own, a fighter the player tapped, or a
 // fixed spot; a drag of the view drops the target until something brings it back. It also
 // answers what depends on the camera: touches cast into the world, the orthographic size and
 // how far a point of the lane is from the view.
-class HudWorldCamera : public engine::Behaviour, public WorldCamera {
+class HudWorldCamera : public engine::Behaviour, public IWorldCamera {
 public:
     HudWorldCamera();
     ~HudWorldCamera() override;
@@ -81,7 +87,7 @@ public:
     // Keeps the draggable camera for the life of this component and follows it.
     DraggableCameraControl* Own(std::unique_ptr<DraggableCameraControl> camera);
     engine::Camera* camera() const override { return camera_.get(); }
-    DraggableCamera* draggableCamera() const override;
+    IDraggableCamera* draggableCamera() const override;
     DraggableCameraControl* draggableControl() const { return draggable_; }
     const BattleView* currentTargetView() const { return currentTarget_; }
     const CharaViewBase* currentTarget() const override;
@@ -132,7 +138,7 @@ class HudStageChecker : public engine::Behaviour, public StageChecker {
 public:
     std::vector<int32_t> bossIndex2stageIndex;
     BgmCtrl* bgmCtrl = nullptr;
-    DraggableCamera* camTrans = nullptr;
+    IDraggableCamera* camTrans = nullptr;
     IGameMode* currentMode = nullptr;
     const StageTable* stages = nullptr;
     int32_t prevStageIndex = -1;
@@ -140,7 +146,7 @@ public:
     std::function<void(const std::string& bgmKey)> setStageBgm;
 
     void Setup(Main* main, IGameMode* mode) override;
-    void Setup(const StageTable* table, DraggableCamera* camera, BgmCtrl* ctrl);
+    void Setup(const StageTable* table, IDraggableCamera* camera, BgmCtrl* ctrl);
     // At most one stage further per boss index, in table order.
     static std::vector<int32_t> BuildStageMap(const StageTable& table);
     int32_t GetStageAt(int32_t index) const;
@@ -156,7 +162,7 @@ public:
     enum class State : int32_t { Inactive = 0, Showing = 1, Active = 2, Hiding = 3 };
 
     MyButton* button = nullptr;
-    DraggableCamera* camera = nullptr;
+    IDraggableCamera* camera = nullptr;
     HudWorldCamera* worldCamera = nullptr;
     std::function<const BattleView*()> lead;
     // Whether the world is the current place (always, unless set).

@@ -12,7 +12,7 @@ namespace solvane {
 
 class Main;
 class World;
-class WorldCamera;
+class IWorldCamera;
 class TreasureView;
 
 class UseCase_AdsTreasure {
@@ -37,7 +37,7 @@ public:
     bool isShowUI = false;
     Main* main = nullptr;
     World* world = nullptr;
-    WorldCamera* worldCamera = nullptr;
+    IWorldCamera* worldCamera = nullptr;
     int32_t layerMask = 0;
     // Treasures popped in this scene (the headless report).
     int32_t poppedCount = 0;

@@ -10,7 +10,7 @@ namespace solvane {
 class Main;
 class World;
 class IGameMode;
-class PowerUpListUI;
+class IPowerUpListUI;
 class DungeonData;
 class StatsData;
 struct PowerUpMaster;
@@ -45,7 +45,7 @@ public:
     bool isPanelOpen() const;
 
     Main* main = nullptr;
-    PowerUpListUI* listUI = nullptr;
+    IPowerUpListUI* listUI = nullptr;
     const std::vector<PowerUpMaster>* powerUpMasters = nullptr;
     UseCase_TapUnit* useCase_TapUnit = nullptr;
     UseCase_UseSkill* useCase_useSkill = nullptr;

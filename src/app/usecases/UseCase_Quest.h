@@ -16,7 +16,7 @@ class World;
 class IGameMode;
 class BigInteger;
 class EncryptedQuestData;
-class QuestListUI;
+class IQuestListUI;
 struct QuestMaster;
 
 class UseCase_Quest {
@@ -56,7 +56,7 @@ public:
     EncryptedQuestData* quest() const;
 
     Main* main = nullptr;
-    QuestListUI* questUI = nullptr;
+    IQuestListUI* questUI = nullptr;
     const std::vector<QuestMaster>* questMasters = nullptr;
     bool waitForAdsCoolTime = false;
     IGameMode* currentMode = nullptr;

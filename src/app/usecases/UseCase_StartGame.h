@@ -15,7 +15,7 @@ class World;
 class SolvaneUI;
 class IGameMode;
 class Fighter;
-class DraggableCamera;
+class IDraggableCamera;
 class DungeonData;
 
 class UseCase_StartGame {
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<IGameMode> currentMode_;
     // The mode replaced by the last CheckModeValidation: kept until the world holds the new one.
     std::unique_ptr<IGameMode> replacedMode_;
-    DraggableCamera* cameraMovedSource_ = nullptr;
+    IDraggableCamera* cameraMovedSource_ = nullptr;
     engine::EventToken cameraMovedToken_ = 0;
 };
 

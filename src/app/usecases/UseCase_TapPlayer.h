@@ -13,8 +13,8 @@ namespace solvane {
 class Main;
 class Fighter;
 class PlayerView;
-class WorldCamera;
-class DraggableCamera;
+class IWorldCamera;
+class IDraggableCamera;
 struct TutorialPamphlet;
 
 class UseCase_TapPlayer {
@@ -32,8 +32,8 @@ public:
 
     // The pamphlet of the first hero tap (scene data).
     const TutorialPamphlet* youTutorialPamphlet = nullptr;
-    WorldCamera* worldCamera = nullptr;
-    DraggableCamera* cam = nullptr;
+    IWorldCamera* worldCamera = nullptr;
+    IDraggableCamera* cam = nullptr;
     std::int32_t layerMask = 0;
     // The fallen unique soldier whose ad offer is open.
     Fighter* selectedUniquePlayerFighter = nullptr;

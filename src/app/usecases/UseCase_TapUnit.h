@@ -15,7 +15,7 @@ namespace solvane {
 
 class Main;
 class World;
-class WorldCamera;
+class IWorldCamera;
 class IGameMode;
 class PlayerParams;
 class MonsterView;
@@ -46,7 +46,7 @@ public:
 
     const PlayerParams& tapParams() const { return *tapParams_; }
 
-    WorldCamera* worldCamera = nullptr;
+    IWorldCamera* worldCamera = nullptr;
     std::int32_t layerMask = 0;
     MonsterView* view = nullptr;
     float longTapSpeedCounter = 0;

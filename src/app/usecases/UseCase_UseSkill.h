@@ -19,8 +19,8 @@ class Main;
 class World;
 class Fighter;
 class Params;
-class SkillPanel;
-class DraggableCamera;
+class ISkillPanel;
+class IDraggableCamera;
 class IGameMode;
 class DungeonData;
 class StatsData;
@@ -58,9 +58,9 @@ public:
     CharaData* chara() const;
 
     int32_t adsCoolTimeMillisec = 1800000;
-    DraggableCamera* cam = nullptr;
+    IDraggableCamera* cam = nullptr;
     World* world = nullptr;
-    SkillPanel* panel = nullptr;
+    ISkillPanel* panel = nullptr;
     Main* main = nullptr;
     std::unique_ptr<Fighter> skill0;
     std::unique_ptr<Params> skill0Param;

@@ -27,7 +27,7 @@
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
@@ -397,7 +397,7 @@ engine::Task<bool> UseCase_StartGame::SetupGameModeAsync(GameModeType newModeTyp
     u.adsTreasure.ReturnAll();
     u.handleMenu.SetupNewMode(world);
     if (main->depthChecker) main->depthChecker->Setup(main);
-    if (DraggableCamera* camera = main->draggableCam) {
+    if (IDraggableCamera* camera = main->draggableCam) {
         // One subscription per scene, however many modes it sets up.
         if (cameraMovedSource_) cameraMovedSource_->onCameraMoved.Unsubscribe(cameraMovedToken_);
         DepthChecker* depth = main->depthChecker;

@@ -1,14 +1,14 @@
 #pragma once
 // The detail popup of a shop entry, opened by ShopMaster::CreateDetailPopup. The entry works out
 // what the popup shows; the screens open it (as a bundle purchase popup on the overlay stack of
-// the root UI) through the opener registered here. With no opener registered no popup opens.
+// the root UI) through the opener registered in `Screens`. With none registered no popup opens.
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/Service.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -46,10 +46,10 @@ public:
 class ShopDetailPopup {
 public:
     static IShopDetailPopupOpener* Opener() {
-        return engine::Service<IShopDetailPopupOpener>::Find();
+        return Screens::Find<IShopDetailPopupOpener>();
     }
     static void SetOpener(IShopDetailPopupOpener* opener) {
-        engine::Service<IShopDetailPopupOpener>::Set(opener);
+        Screens::Set<IShopDetailPopupOpener>(opener);
     }
 };
 

@@ -1,10 +1,9 @@
-#include "ui/UpgradeListStandIns.h"
-
-#include "ui/MenuStandIns.h"
+#include "ui/standins/UpgradeListStandIns.h"
 
 #include <cstddef>
 #include <utility>
 
+#include "app/Main.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
@@ -17,6 +16,7 @@
 #include "masterdata/QuestTable.h"
 #include "modes/IGameMode.h"
 #include "ui/HudCommon.h"
+#include "app/screens/Screens.h"
 
 namespace solvane {
 
@@ -166,7 +166,7 @@ void QuestListStandIn::OnItemOrCurrencyChanged() {
 }
 
 void QuestListStandIn::OnDestroy() {
-    engine::Service<QuestListUI>::Clear(this);
+    Screens::Clear<IQuestListUI>(this);
 }
 
 // --- PowerUpListStandIn -------------------------------------------------------------------
@@ -250,7 +250,7 @@ void PowerUpListStandIn::PlayCostEffect(int32_t index) {
 }
 
 void PowerUpListStandIn::OnDestroy() {
-    engine::Service<PowerUpListUI>::Clear(this);
+    Screens::Clear<IPowerUpListUI>(this);
 }
 
 void AddUpgradeListStandIns(engine::GameObject* questPanel, engine::GameObject* powerUpPanel) {
@@ -260,8 +260,27 @@ void AddUpgradeListStandIns(engine::GameObject* questPanel, engine::GameObject* 
     powerUp->rowPrefix = "PowerUpRow";
     quest->HideInstantly();
     powerUp->HideInstantly();
-    engine::Service<QuestListUI>::Set(quest);
-    engine::Service<PowerUpListUI>::Set(powerUp);
+    Screens::Set<IQuestListUI>(quest);
+    Screens::Set<IPowerUpListUI>(powerUp);
+}
+
+namespace {
+
+engine::GameObject* FindUnder(engine::Transform* parent, std::string_view name) {
+    for (engine::Transform* child : parent->children()) {
+        if (child->gameObject()->name() == name) return child->gameObject();
+        if (engine::GameObject* found = FindUnder(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BuildUpgradeListStandIns(Main* main) {
+    if (!main || !main->uiObject) return;
+    engine::GameObject* quest = FindUnder(main->uiObject->transform(), "QuestPanel");
+    engine::GameObject* powerUp = FindUnder(main->uiObject->transform(), "PowerUpPanel");
+    if (quest && powerUp) AddUpgradeListStandIns(quest, powerUp);
 }
 
 }  // namespace solvane

@@ -1,4 +1,4 @@
-#include "story/StoryStandIn.h"
+#include "ui/standins/StoryStandIn.h"
 
 #include <stdexcept>
 #include <utility>

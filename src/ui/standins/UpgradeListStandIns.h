@@ -1,14 +1,15 @@
 #pragma once
 // Plain drawn stand-ins of the menu's quest and power-up panels: each row shows a name, a level
 // and a cost button, so that the upgrades can be bought in the window before the full menu
-// screens exist. They register into the upgrade slots and clear them when destroyed.
+// screens exist. They register into the upgrade slots and clear them when destroyed. What a
+// stand-in does not draw (badges, time bars, the running state, coin animations) it ignores.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "actions/UpgradeScreens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "engine/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 namespace solvane {
 
 class IGameMode;
+class Main;
 
 // One list row: its name, its level and the cost button that buys the next level.
 struct MenuRowUI {
@@ -46,16 +48,22 @@ protected:
     World* world_ = nullptr;
 };
 
-class QuestListStandIn : public StandInPanel, public QuestListUI {
+class QuestListStandIn : public StandInPanel, public IQuestListUI {
 public:
     bool isOpen() const override { return open(); }
+    void SetFoundPredicate(std::function<bool(const QuestMaster&)>) override {}
     void Setup(World* world, const std::vector<QuestMaster>& masters,
                UpgradeRowCallbacks callbacks) override;
     void UpdateUI(int32_t index, int32_t level, int64_t elapsed, int64_t required,
                   bool isAuto) override;
+    void SetBadge(int32_t, bool) override {}
+    void UpdateTimeBar(int32_t, int64_t, int64_t) override {}
+    void ResetTimeBar(int32_t) override {}
+    void SetRunning(int32_t, bool) override {}
     void SetCanUnlock(int32_t index, bool canUnlock, bool costEnabled) override;
     void UpdateLvAndCost(int32_t index, int32_t shownLevel) override;
     void PlayCostEffect(int32_t index) override;
+    void PlayCoinAnim(int32_t, const BigInteger&) override {}
     void OnItemOrCurrencyChanged() override;
 
 protected:
@@ -66,17 +74,19 @@ private:
     std::vector<int32_t> levels_;
 };
 
-class PowerUpListStandIn : public StandInPanel, public PowerUpListUI {
+class PowerUpListStandIn : public StandInPanel, public IPowerUpListUI {
 public:
     bool isOpen() const override { return open(); }
     void Setup(World* world, UpgradeRowCallbacks callbacks) override;
     void SetRowVisible(int32_t index, bool visible) override;
     void UpdateRow(int32_t index, int32_t level) override;
     void UpdateLvAndDesc(int32_t index, int32_t level) override;
+    void SetCanUnlock(int32_t, bool) override {}
     void SetCostEnabled(int32_t index, bool enabled) override;
     void ShowMaxLevel(int32_t index, bool atMax) override;
     void UpdateCost(int32_t index) override;
     void PlayCostEffect(int32_t index) override;
+    void OnItemOrCurrencyChanged() override {}
 
 protected:
     void OnDestroy() override;
@@ -85,5 +95,11 @@ private:
     void ShowLevel(int32_t index, int32_t level);
     std::vector<int32_t> levels_;
 };
+
+// The quest and power-up panels on their objects, registered; both start hidden.
+void AddUpgradeListStandIns(engine::GameObject* questPanel, engine::GameObject* powerUpPanel);
+// The main scene's row: the panels on the root UI's "QuestPanel" and "PowerUpPanel" objects
+// (nothing without the root UI or either object).
+void BuildUpgradeListStandIns(Main* main);
 
 }  // namespace solvane
