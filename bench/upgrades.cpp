@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "actions/UpgradeScreens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "app/Main.h"
 #include "app/usecases/UseCase_Quest.h"
 #include "app/usecases/UseCase_ReturnBonus.h"
@@ -21,6 +21,7 @@
 #include "modes/IGameMode.h"
 #include "save/ElapsedTime.h"
 #include "save/OnePlayData.h"
+#include "app/screens/Screens.h"
 
 namespace {
 
@@ -45,8 +46,21 @@ public:
     int64_t Get(AbilityType) const override { return 0; }
 };
 
-struct OpenPanel : QuestListUI {
+// An open panel that draws nothing.
+struct OpenPanel : IQuestListUI {
     bool isOpen() const override { return true; }
+    void SetFoundPredicate(std::function<bool(const QuestMaster&)>) override {}
+    void Setup(World*, const std::vector<QuestMaster>&, UpgradeRowCallbacks) override {}
+    void UpdateUI(int32_t, int32_t, int64_t, int64_t, bool) override {}
+    void SetBadge(int32_t, bool) override {}
+    void UpdateTimeBar(int32_t, int64_t, int64_t) override {}
+    void ResetTimeBar(int32_t) override {}
+    void SetRunning(int32_t, bool) override {}
+    void SetCanUnlock(int32_t, bool, bool) override {}
+    void UpdateLvAndCost(int32_t, int32_t) override {}
+    void PlayCostEffect(int32_t) override {}
+    void PlayCoinAnim(int32_t, const BigInteger&) override {}
+    void OnItemOrCurrencyChanged() override {}
 };
 
 struct Quests {
@@ -79,14 +93,14 @@ struct Quests {
         Mgr::SetAbility(&abilities);
         world.currentMode = &mode;
         main.world = &world;
-        engine::Service<QuestListUI>::Set(&panel);
+        Screens::Set<IQuestListUI>(&panel);
         quest.Setup(&main);
         quest.SetupNewMode(&world);
         bonus.main = &main;
         engine::Time::BeginFrame(1.0 / 60);
     }
     ~Quests() {
-        engine::Service<QuestListUI>::Set(nullptr);
+        Screens::Set<IQuestListUI>(nullptr);
         Mgr::SetAbility(nullptr);
         Mgr::SetMaster(nullptr);
     }

@@ -27,7 +27,8 @@
 #include "modes/ModesFixture.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveSecrets.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
+#include "ui/WorldView.h"
 #include "run/ActionSeams.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -35,12 +36,22 @@
 namespace solvane::testing_actions {
 
 // The world's camera over an engine camera: 10 world units high, the lane at y 0.
-class LaneCamera : public WorldCamera {
+class LaneCamera : public IWorldCamera {
 public:
     explicit LaneCamera(engine::Camera* c) : cam(c) {}
     void Setup(Main*) override {}
     void OnUpdate() override {}
+    void OnMaxDepthPlayerUpdated(CharaViewBase&) override {}
+    engine::Transform* cameraTransform() const override { return nullptr; }
+    float GetOrthoSize() const override { return 5.0f; }
+    engine::Tween DOOrthoSize(float, float) override { return {}; }
     engine::Camera* camera() const override { return cam; }
+    IDraggableCamera* draggableCamera() const override { return nullptr; }
+    void SetCameraEnabled(bool) override {}
+    bool RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& hit,
+                      std::int32_t layerMask) const override {
+        return RaycastTouchThrough(cam, screen, hit, layerMask);
+    }
     const CharaViewBase* currentTarget() const override { return target; }
     void FocusForce(CharaViewBase& view) override {
         target = &view;

@@ -27,7 +27,7 @@ public:
     engine::AudioMixerSnapshot* GetAudioMixerSnapShot() const override { return nullptr; }
     engine::GameObject* thisSceneObject() override { return gameObject(); }
     PlaceType placeType() const override { return PlaceType::Bar; }
-    WorldCamera* GetPlaceCamera() const override { return nullptr; }
+    IWorldCamera* GetPlaceCamera() const override { return nullptr; }
     const std::vector<TarvoUIType>& GetActiveTarvoUIsInThisPlace() const override { return ui; }
     void OnModeStart() override {}
     void OnPlaceEnter() override { events.push_back("enter"); }

@@ -41,7 +41,7 @@ protected:
     SkillStatus Status(int32_t i) { return run->stats.skillStatus.at(static_cast<std::size_t>(i)); }
 
     FakeSkillPanel panel_;
-    engine::ScopedService<SkillPanel> panelSlot_{&panel_};
+    engine::ScopedService<ISkillPanel> panelSlot_{&panel_};
     UseCase_UseSkill skill_;
 };
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/UpgradeScreens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "battle/World.h"
@@ -84,7 +84,55 @@ struct FakeToasts : UpgradeToasts {
     std::vector<std::string> shown, middle;
 };
 
-struct FakeQuestPanel : QuestListUI {
+// Screens that draw nothing; the fakes below record what their tests look at.
+struct QuietQuestPanel : IQuestListUI {
+    bool isOpen() const override { return false; }
+    void SetFoundPredicate(std::function<bool(const QuestMaster&)>) override {}
+    void Setup(World*, const std::vector<QuestMaster>&, UpgradeRowCallbacks) override {}
+    void UpdateUI(int32_t, int32_t, int64_t, int64_t, bool) override {}
+    void SetBadge(int32_t, bool) override {}
+    void UpdateTimeBar(int32_t, int64_t, int64_t) override {}
+    void ResetTimeBar(int32_t) override {}
+    void SetRunning(int32_t, bool) override {}
+    void SetCanUnlock(int32_t, bool, bool) override {}
+    void UpdateLvAndCost(int32_t, int32_t) override {}
+    void PlayCostEffect(int32_t) override {}
+    void PlayCoinAnim(int32_t, const BigInteger&) override {}
+    void OnItemOrCurrencyChanged() override {}
+};
+
+struct QuietPowerUpPanel : IPowerUpListUI {
+    bool isOpen() const override { return false; }
+    void Setup(World*, UpgradeRowCallbacks) override {}
+    void SetRowVisible(int32_t, bool) override {}
+    void UpdateRow(int32_t, int32_t) override {}
+    void UpdateLvAndDesc(int32_t, int32_t) override {}
+    void SetCanUnlock(int32_t, bool) override {}
+    void SetCostEnabled(int32_t, bool) override {}
+    void ShowMaxLevel(int32_t, bool) override {}
+    void UpdateCost(int32_t) override {}
+    void PlayCostEffect(int32_t) override {}
+    void OnItemOrCurrencyChanged() override {}
+};
+
+struct QuietSkillBtn : ISkillBtn {
+    void SetIcon(const std::string&) override {}
+    void SetOnClick(std::function<void()>) override {}
+    void SetOnLongTap(std::function<void()>) override {}
+    void SetLongTapRepeat(bool) override {}
+    void SetAutoMark(bool) override {}
+    bool isActive() const override { return true; }
+    void SetActive(bool) override {}
+    void SetTotal(int64_t) override {}
+    void ShowLocked() override {}
+    void ShowCanUse() override {}
+    void ShowUse(int64_t, int64_t) override {}
+    void ShowNextUse(int64_t, int64_t, bool) override {}
+    void SetInteractable(bool) override {}
+    void OnUpdate() override {}
+};
+
+struct FakeQuestPanel : QuietQuestPanel {
     bool isOpen() const override { return open; }
     void SetBadge(int32_t index, bool on) override { badge[index] = on; }
     void UpdateTimeBar(int32_t index, int64_t elapsed, int64_t) override { bar[index] = elapsed; }
@@ -93,20 +141,21 @@ struct FakeQuestPanel : QuestListUI {
     std::map<int32_t, int64_t> bar;
 };
 
-struct FakePowerUpPanel : PowerUpListUI {
+struct FakePowerUpPanel : QuietPowerUpPanel {
     void SetRowVisible(int32_t index, bool on) override { rowVisible[index] = on; }
     std::map<int32_t, bool> rowVisible;
 };
 
-struct FakeSkillBtn : SkillBtn {
+struct FakeSkillBtn : QuietSkillBtn {
     void SetTotal(int64_t value) override { total = value; }
     int64_t total = -1;
 };
 
-struct FakeSkillPanel : SkillPanel {
-    SkillBtn* btn(int32_t index) override {
+struct FakeSkillPanel : ISkillPanel {
+    ISkillBtn* btn(int32_t index) override {
         return index >= 0 && index < 4 ? &btns[index] : nullptr;
     }
+    ISkillBtn* sortieBtn() override { return nullptr; }
     FakeSkillBtn btns[4];
 };
 

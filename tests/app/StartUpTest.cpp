@@ -25,7 +25,7 @@
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/BarData.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
@@ -173,12 +173,13 @@ struct CountingDepth : solvane::DepthChecker {
     CountingDisplay display;
 };
 
-struct StillCamera : solvane::DraggableCamera {
+struct StillCamera : solvane::IDraggableCamera {
     void OnUpdate() override {}
     void SetDraggable(bool) override {}
     void SetOrthographicSize(float) override {}
     void SetX(float) override {}
     float offsetX() const override { return 0; }
+    float GetX() const override { return 0; }
 };
 
 // The main scene with the fakes above wired in.

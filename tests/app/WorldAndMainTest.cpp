@@ -22,7 +22,7 @@
 #include "growth/CharaManager.h"
 #include "modes/IGameMode.h"
 #include "platform/VendorManagers.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -39,13 +39,14 @@ struct CountingPool : solvane::PlayerPool {
     void ReturnAll() override {}
 };
 
-struct CountingCamera : solvane::DraggableCamera {
+struct CountingCamera : solvane::IDraggableCamera {
     int updates = 0;
     void OnUpdate() override { ++updates; }
     void SetDraggable(bool) override {}
     void SetOrthographicSize(float) override {}
     void SetX(float) override {}
     float offsetX() const override { return 0; }
+    float GetX() const override { return 0; }
 };
 
 struct FakeMode : solvane::IGameMode {

@@ -8,7 +8,7 @@
 #include "masterdata/ArtifactTable.h"
 #include "masterdata/RewardTables.h"
 #include "masterdata/ShopTable.h"
-#include "screens/ShopDetailPopup.h"
+#include "app/screens/ShopDetailPopup.h"
 
 namespace solvane {
 namespace {

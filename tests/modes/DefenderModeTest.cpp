@@ -17,7 +17,7 @@
 #include "modes/RebirthRewards.h"
 #include "save/GameEventData.h"
 #include "save/UniqueSoldierData.h"
-#include "screens/ReturnResultUI.h"
+#include "app/screens/ReturnResultUI.h"
 
 namespace solvane::testing_modes {
 namespace {
@@ -205,7 +205,7 @@ TEST_F(DefenderModeTest, WavesWithoutUsableMonstersAreStillBuilt) {
     EXPECT_EQ(mode->currentStatus, DefenderGameMode::Status::WaitNextWave);
 }
 
-class FakeResultScreen : public ReturnResultUI {
+class FakeResultScreen : public IReturnResultUI {
 public:
     void SetHeaderText(const std::string& key) override { header = key; }
     void Clear() override {}
@@ -251,7 +251,7 @@ TEST_F(DefenderModeTest, TheResultPaysGemsAndChestsByTheWavesHeld) {
 
 TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     FakeResultScreen screen;
-    engine::Service<ReturnResultUI>::Set(&screen);
+    engine::Service<IReturnResultUI>::Set(&screen);
     auto mode = Started();
     RebirthRewards rewards;
     rewards.rewardIds[105000002] = BigInteger(100);

@@ -16,17 +16,29 @@
 #include "presentation/BackgroundSets.h"
 #include "presentation/Backgrounds.h"
 #include "presentation/DraggableCameraControl.h"
-#include "presentation/WorldCamera.h"
+#include "app/screens/WorldCamera.h"
 
 namespace solvane {
 namespace {
 
-class FakeCamera : public WorldCamera {
+class FakeCamera : public IWorldCamera {
 public:
     FakeCamera() : object(engine::GameObject::Create("camera")) {}
     void Setup(Main*) override {}
     void OnUpdate() override {}
+    void OnMaxDepthPlayerUpdated(CharaViewBase&) override {}
     engine::Transform* cameraTransform() const override { return object->transform(); }
+    float GetOrthoSize() const override { return 5.0f; }
+    engine::Tween DOOrthoSize(float, float) override { return {}; }
+    engine::Camera* camera() const override { return nullptr; }
+    IDraggableCamera* draggableCamera() const override { return nullptr; }
+    void SetCameraEnabled(bool) override {}
+    const CharaViewBase* currentTarget() const override { return nullptr; }
+    void FocusForce(CharaViewBase&) override {}
+    bool RaycastTouch(engine::Vector2, engine::RaycastHit2D& hit, std::int32_t) const override {
+        hit = {};
+        return false;
+    }
     void MoveTo(float x) { object->transform()->SetPosition({x, 0, 0}); }
     engine::GameObject* object;
 };

@@ -209,7 +209,7 @@ TEST_F(ProjectilesTest, BombsAndRocksArriveAfterTheirFlight) {
 }
 
 TEST_F(ProjectilesTest, TheWorldHoldsTheSkillFireballAndTheCoinBursts) {
-    SkillFireVfx* fire = world->skillFireVfx;
+    auto* fire = dynamic_cast<SkillFireVfx*>(world->skillFireVfx);
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->world, world);
     ASSERT_TRUE(fire->fireBall && fire->explosion);
@@ -229,7 +229,7 @@ TEST_F(ProjectilesTest, TheWorldHoldsTheSkillFireballAndTheCoinBursts) {
     Advance(1.0f);
     EXPECT_FALSE(fire->explosion->activeSelf()) << "the explosion hides when it has played";
 
-    CoinVfx* coins = world->coinEffect;
+    auto* coins = dynamic_cast<CoinVfx*>(world->coinEffect);
     ASSERT_NE(coins, nullptr);
     ASSERT_TRUE(coins->coinEffect_3 && coins->coinEffect_10);
     ASSERT_NE(monster, nullptr);

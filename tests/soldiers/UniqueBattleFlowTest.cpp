@@ -21,7 +21,7 @@
 #include "save/UniqueSoldierIndexData.h"
 #include "server/ServerManager.h"
 #include "soldiers/UniquePlayerParams.h"
-#include "soldiers/UniqueSoldierScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 
 namespace solvane::testing_soldiers {
 namespace {

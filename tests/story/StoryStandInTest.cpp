@@ -17,7 +17,7 @@
 #include "platform/SaveSecrets.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
-#include "story/StoryStandIn.h"
+#include "ui/standins/StoryStandIn.h"
 
 namespace solvane {
 namespace {

@@ -317,7 +317,7 @@ protected:
         const StageTable* stageTable() const override { return table; }
         const StageTable* table = nullptr;
     };
-    struct Cam : DraggableCamera {
+    struct Cam : IDraggableCamera {
         void OnUpdate() override {}
         void SetDraggable(bool) override {}
         void SetOrthographicSize(float) override {}

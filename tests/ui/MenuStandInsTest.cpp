@@ -21,7 +21,7 @@
 #include "ui/HudCommon.h"
 #include "ui/HudScene.h"
 #include "ui/MenuStandIns.h"
-#include "ui/UpgradeListStandIns.h"
+#include "ui/standins/UpgradeListStandIns.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
         MakeEventSystem();
         BuildRootUI(nullptr);
         RegisterHudActions(verbs_);
-        quest_ = dynamic_cast<QuestListStandIn*>(engine::Service<QuestListUI>::Find());
+        quest_ = dynamic_cast<QuestListStandIn*>(engine::Service<IQuestListUI>::Find());
         Frame();
     }
     UpgradeRowCallbacks Recording() {
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(MenuStandInsTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow) {
     ASSERT_NE(quest_, nullptr);
-    ASSERT_NE(engine::Service<PowerUpListUI>::Find(), nullptr);
+    ASSERT_NE(engine::Service<IPowerUpListUI>::Find(), nullptr);
     EXPECT_FALSE(quest_->isOpen());  // hidden until its tab is chosen
     std::vector<QuestMaster> masters = Quests(8);
     quest_->Setup(nullptr, masters, Recording());
@@ -104,7 +104,7 @@ TEST_F(MenuStandInsTest, AHiddenPanelTakesNoTapAndADestroyedOneLeavesItsSlot) {
 
     engine::GameObject::Destroy(quest_->gameObject());
     Frame();
-    EXPECT_EQ(engine::Service<QuestListUI>::Find(), nullptr);
+    EXPECT_EQ(engine::Service<IQuestListUI>::Find(), nullptr);
 }
 
 // Every text the footer and the two lists put on screen is shipped in each language a launch can
