@@ -137,7 +137,9 @@ struct BossBarParts : DepthProgressParts {
     void BossHpUIHide() override {
         if (BossHpUI* bar = BossBar()) bar->Hide();
     }
-    static BossHpUI* BossBar() { return HudRoot::Exists() ? HudRoot::Instance()->bossHpUI : nullptr; }
+    static BossHpUI* BossBar() {
+        return HudRoot::Exists() ? HudRoot::Instance()->bossHpUI : nullptr;
+    }
     long alerts = 0;
 };
 
@@ -177,6 +179,7 @@ GameRun::~GameRun() {
 
 void GameRun::RegisterScenes() {
     engine::ExecutionOrder::LoadDefault();
+    RegisterGameFactories();
     RegisterGameScenes();
 }
 
@@ -194,12 +197,11 @@ void GameRun::Start() {
         auto* monster = dynamic_cast<MonsterFighter*>(&fighter);
         s.bossKills += monster && monster->isBoss ? 1 : 0;
     });
-    s.tapCounter =
-        BattleLogic::onFighterDefend().Subscribe([&s](Fighter&, const DefendInfo& info) {
-            if (info.damageType != DamageType::Tap) return;
-            ++s.tapHits;
-            s.tapDamage += info.damage.Value();
-        });
+    s.tapCounter = BattleLogic::onFighterDefend().Subscribe([&s](Fighter&, const DefendInfo& info) {
+        if (info.damageType != DamageType::Tap) return;
+        ++s.tapHits;
+        s.tapDamage += info.damage.Value();
+    });
     s.subscribed = true;
     s.bossBarSlot.emplace(&s.bossBar);
 
@@ -221,8 +223,7 @@ bool GameRun::Finish(std::FILE* out, std::FILE* err) {
     std::fprintf(out, "coins %.0f, experience %d\n", f.coins, f.experience);
     std::fprintf(out, "boss alerts %ld, bosses defeated %ld\n", s.bossBar.alerts, s.bossKills);
     std::fprintf(out, "run ends %d, deepest depth %d\n", f.runEnds, f.deepest);
-    std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits,
-                 s.tapDamage);
+    std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits, s.tapDamage);
     std::fprintf(out, "treasures popped %ld\n", f.treasures);
     if (f.updateBlocked) std::fprintf(out, "blocked by a required update\n");
     if (!s.player) return true;
