@@ -6,8 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/screens/UpgradeScreens.h"
 #include "app/Main.h"
+#include "app/screens/Screens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "app/usecases/UseCase_Quest.h"
 #include "app/usecases/UseCase_ReturnBonus.h"
 #include "battle/World.h"
@@ -21,7 +22,6 @@
 #include "modes/IGameMode.h"
 #include "save/ElapsedTime.h"
 #include "save/OnePlayData.h"
-#include "app/screens/Screens.h"
 
 namespace {
 

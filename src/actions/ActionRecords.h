@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/screens/UpgradeScreens.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/Audio.h"
+#include "app/screens/Screens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "battle/GameTime.h"
 #include "engine/Time.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Mgr.h"
-#include "app/screens/Audio.h"
 #include "save/ElapsedTime.h"
 #include "save/SaveManager.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

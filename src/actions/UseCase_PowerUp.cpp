@@ -6,6 +6,7 @@
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_ChangeLevelUpNum.h"
 #include "app/usecases/UseCase_Return.h"
 #include "battle/World.h"
@@ -21,7 +22,6 @@
 #include "save/FlagType.h"
 #include "save/OnePlayData.h"
 #include "save/StatsData.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

@@ -7,6 +7,7 @@
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "foundation/EncryptedQuestData.h"
 #include "foundation/Utils.h"
@@ -23,7 +24,6 @@
 #include "save/ElapsedTime.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

@@ -6,6 +6,7 @@
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "growth/CharaManager.h"
 #include "growth/PlayerParams.h"
@@ -16,7 +17,6 @@
 #include "modes/IGameMode.h"
 #include "save/ConsumeData.h"
 #include "save/OnePlayData.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

@@ -6,6 +6,9 @@
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/Screens.h"
+#include "app/screens/WorldCamera.h"
+#include "app/screens/WorldVfx.h"
 #include "battle/BattleLogic.h"
 #include "battle/CharaViewSequence.h"
 #include "battle/Fighter.h"
@@ -20,15 +23,12 @@
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/SkillTable.h"
 #include "modes/IGameMode.h"
-#include "app/screens/WorldVfx.h"
-#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "run/RunFlowSeams.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/StatsData.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

@@ -6,6 +6,7 @@
 
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
+#include "app/screens/Screens.h"
 #include "battle/CharaViews.h"
 #include "battle/DungeonArea.h"
 #include "battle/PlayerPools.h"
@@ -19,7 +20,6 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/StatsData.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

@@ -1,11 +1,11 @@
 #include "battle/DepthChecker.h"
 
 #include "app/Main.h"
+#include "app/screens/WorldCamera.h"
 #include "battle/PlayerPools.h"
 #include "battle/World.h"
 #include "foundation/FloatToInt.h"
 #include "modes/IGameMode.h"
-#include "app/screens/WorldCamera.h"
 #include "save/OnePlayData.h"
 
 namespace solvane {

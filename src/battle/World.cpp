@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/Main.h"
+#include "app/screens/WorldCamera.h"
 #include "battle/ActorPools.h"
 #include "battle/CharaViewSequence.h"
 #include "battle/DepthChecker.h"
@@ -19,7 +20,6 @@
 #include "modes/IGameMode.h"
 #include "presentation/DamageTextView.h"
 #include "presentation/HitEffectManager.h"
-#include "app/screens/WorldCamera.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"

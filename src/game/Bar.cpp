@@ -1,6 +1,7 @@
 #include "app/Bar.h"
 
 #include "app/Main.h"
+#include "app/screens/WorldCamera.h"
 #include "app/usecases/PlaceUseCaseBase.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "battle/VisualParams.h"
@@ -15,7 +16,6 @@
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/UnlockFormingTable.h"
 #include "presentation/SoundPlayer.h"
-#include "app/screens/WorldCamera.h"
 #include "save/BarData.h"
 #include "save/CachedData.h"
 #include "save/MenuType.h"

@@ -19,8 +19,8 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
-#include "ui/standins/StoryStandIn.h"
 #include "ui/HudScene.h"
+#include "ui/standins/StoryStandIn.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {

@@ -3,10 +3,10 @@
 #include "app/MgrHost.h"
 #include "app/ResourceManager.h"
 #include "app/SessionManager.h"
+#include "app/screens/Audio.h"
 #include "growth/CharaManager.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
-#include "app/screens/Audio.h"
 #include "server/ServerManager.h"
 
 namespace solvane {

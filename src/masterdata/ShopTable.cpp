@@ -1,12 +1,12 @@
 #include "masterdata/ShopTable.h"
 
+#include "app/screens/ShopDetailPopup.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "foundation/Format.h"
 #include "masterdata/EquipMaster.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
-#include "app/screens/ShopDetailPopup.h"
 
 namespace solvane {
 

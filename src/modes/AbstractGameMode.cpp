@@ -7,6 +7,8 @@
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UseCases.h"
+#include "app/screens/ReturnResultUI.h"
+#include "app/screens/Screens.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
 #include "battle/World.h"
@@ -34,8 +36,6 @@
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
-#include "app/screens/ReturnResultUI.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

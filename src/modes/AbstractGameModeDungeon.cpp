@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/WorldCamera.h"
 #include "battle/DungeonArea.h"
 #include "battle/EnemyPool.h"
 #include "battle/Fighter.h"
@@ -16,7 +17,6 @@
 #include "masterdata/StageTable.h"
 #include "modes/AbstractGameMode.h"
 #include "modes/ChestDrops.h"
-#include "app/screens/WorldCamera.h"
 #include "save/ElapsedTime.h"
 #include "save/OnePlayData.h"
 #include "save/SessionData.h"

@@ -5,6 +5,9 @@
 
 #include "app/Main.h"
 #include "app/ResourceManager.h"
+#include "app/screens/ReturnResultUI.h"
+#include "app/screens/Screens.h"
+#include "app/screens/WorldCamera.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/IParams.h"
@@ -24,16 +27,13 @@
 #include "masterdata/types/RewardType.h"
 #include "modes/EventModeSeams.h"
 #include "modes/RebirthRewards.h"
-#include "app/screens/WorldCamera.h"
 #include "save/GameEventData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
-#include "app/screens/ReturnResultUI.h"
 #include "soldiers/UniqueLevelLogic.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

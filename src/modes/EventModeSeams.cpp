@@ -1,12 +1,12 @@
 #include "modes/EventModeSeams.h"
 
+#include "app/screens/Audio.h"
+#include "app/screens/Screens.h"
 #include "battle/Fighter.h"
 #include "battle/MonsterParams.h"
 #include "engine/Service.h"
 #include "engine/audio/AudioDevice.h"
 #include "foundation/Mgr.h"
-#include "app/screens/Audio.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

@@ -23,8 +23,7 @@ public:
     // manager with Mgr.Audio.
 
     void Setup() override;
-    void PlayBGM(const AudioClipPtr& clip, float vol, bool loop, float pitch,
-                 float delay) override;
+    void PlayBGM(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay) override;
     void PlayBGM(std::string_view key, bool loop) override;
     void StopBGM() override;
     void PlayRandomlyBGM(const AudioClipPtr& clip, float from, float to, float volume);

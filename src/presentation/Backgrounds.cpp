@@ -1,5 +1,6 @@
 #include "presentation/Backgrounds.h"
 
+#include "app/screens/WorldCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/scene/EngineUtils.h"
 #include "presentation/DraggableCameraControl.h"
-#include "app/screens/WorldCamera.h"
 
 namespace solvane {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/ModeScreens.h"
 #include "battle/World.h"
 #include "engine/Behaviour.h"
 #include "engine/world/Sprite.h"
-#include "app/screens/ModeScreens.h"
 #include "presentation/BackgroundRules.h"
 #include "ui/BgSpots.h"
 

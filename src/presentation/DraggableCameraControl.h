@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/screens/WorldCamera.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/input/Input.h"
 #include "engine/world/Camera.h"
-#include "app/screens/WorldCamera.h"
 
 namespace solvane {
 

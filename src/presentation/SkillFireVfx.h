@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "battle/BattleView.h"
 #include "app/screens/WorldVfx.h"
+#include "battle/BattleView.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/tween/Tween.h"

@@ -1,9 +1,9 @@
 #include "run/ActionSeams.h"
 
+#include "app/screens/Audio.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
-#include "app/screens/Audio.h"
 #include "ui/ToastManager.h"
 
 namespace solvane::actions {

@@ -3,6 +3,7 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/WorldVfx.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "app/usecases/UseCase_ProgressDepth.h"
 #include "battle/BattleLogic.h"
@@ -32,7 +33,6 @@
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
-#include "app/screens/WorldVfx.h"
 #include "run/KillPay.h"
 #include "run/RunFlowSeams.h"
 #include "save/BookData.h"

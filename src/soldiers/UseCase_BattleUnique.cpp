@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/Main.h"
+#include "app/screens/Screens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "battle/BattleLogic.h"
 #include "battle/UniquePlayerFighter.h"
 #include "battle/World.h"
@@ -20,8 +22,6 @@
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
 #include "server/ServerManager.h"
-#include "app/screens/UniqueSoldierScreens.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 namespace {

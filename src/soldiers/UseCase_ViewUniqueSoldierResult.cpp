@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/screens/Screens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "battle/World.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -20,8 +22,6 @@
 #include "soldiers/UniqueAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
 #include "soldiers/UniquePlayerParams.h"
-#include "app/screens/UniqueSoldierScreens.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 namespace {

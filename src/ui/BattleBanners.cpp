@@ -1,6 +1,8 @@
 #include "ui/BattleBanners.h"
 
 #include "app/Main.h"
+#include "app/screens/Audio.h"
+#include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -8,10 +10,8 @@
 #include "foundation/Mgr.h"
 #include "masterdata/StageTable.h"
 #include "modes/IGameMode.h"
-#include "app/screens/Audio.h"
 #include "presentation/BgmCtrl.h"
 #include "presentation/SoundPlayer.h"
-#include "app/screens/WorldCamera.h"
 #include "save/SessionData.h"
 #include "ui/HudCommon.h"
 

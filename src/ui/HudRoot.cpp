@@ -1,13 +1,13 @@
 #include "ui/HudRoot.h"
 
 #include "app/Main.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "masterdata/StageTable.h"
 #include "ui/HudCommon.h"
 #include "ui/ToastManager.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/MainParts.h"
-#include "foundation/scene/SceneSingleton.h"
 #include "app/screens/ModeScreens.h"
+#include "foundation/scene/SceneSingleton.h"
 #include "run/RunFlowSeams.h"
 #include "ui/BattleBanners.h"
 #include "ui/CurrencyUI.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Main.h"
+#include "app/screens/Screens.h"
 #include "battle/DepthChecker.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@
 #include "ui/MenuStandIns.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 

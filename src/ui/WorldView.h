@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/MainParts.h"
+#include "app/screens/WorldCamera.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
@@ -21,7 +22,6 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
 #include "foundation/scene/TarvoTween.h"
-#include "app/screens/WorldCamera.h"
 #include "run/ActionSeams.h"
 #include "ui/MyButton.h"
 

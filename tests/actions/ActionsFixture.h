@@ -14,6 +14,7 @@
 #include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -27,11 +28,10 @@
 #include "modes/ModesFixture.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveSecrets.h"
-#include "app/screens/WorldCamera.h"
-#include "ui/WorldView.h"
 #include "run/ActionSeams.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "ui/WorldView.h"
 
 namespace solvane::testing_actions {
 

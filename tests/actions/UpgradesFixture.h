@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/UpgradeScreens.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/UpgradeScreens.h"
 #include "battle/World.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"

@@ -3,12 +3,12 @@
 #include "FakeLookup.h"
 #include "FakeRecords.h"
 #include "FakeText.h"
+#include "app/screens/ShopDetailPopup.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "masterdata/ArtifactTable.h"
 #include "masterdata/RewardTables.h"
 #include "masterdata/ShopTable.h"
-#include "app/screens/ShopDetailPopup.h"
 
 namespace solvane {
 namespace {

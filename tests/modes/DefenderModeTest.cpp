@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EventModesFixture.h"
+#include "app/screens/ReturnResultUI.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -17,7 +18,6 @@
 #include "modes/RebirthRewards.h"
 #include "save/GameEventData.h"
 #include "save/UniqueSoldierData.h"
-#include "app/screens/ReturnResultUI.h"
 
 namespace solvane::testing_modes {
 namespace {

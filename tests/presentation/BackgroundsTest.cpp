@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ResourceManager.h"
+#include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "battle/WorldBgObjectManager.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@
 #include "presentation/BackgroundSets.h"
 #include "presentation/Backgrounds.h"
 #include "presentation/DraggableCameraControl.h"
-#include "app/screens/WorldCamera.h"
 
 namespace solvane {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SoldiersFixture.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "app/usecases/UseCase_BattleUnique.h"
 #include "app/usecases/UseCase_ViewUniqueSoldierResult.h"
 #include "battle/BattleLogic.h"
@@ -21,7 +22,6 @@
 #include "save/UniqueSoldierIndexData.h"
 #include "server/ServerManager.h"
 #include "soldiers/UniquePlayerParams.h"
-#include "app/screens/UniqueSoldierScreens.h"
 
 namespace solvane::testing_soldiers {
 namespace {

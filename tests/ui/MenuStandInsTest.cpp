@@ -39,6 +39,9 @@ protected:
         engine::Screen::SetDeviceSize(720, 1280);
         MakeEventSystem();
         BuildRootUI(nullptr);
+        // The main scene's own row for the panels, on the root UI's objects.
+        AddUpgradeListStandIns(engine::GameObject::Find("QuestPanel"),
+                               engine::GameObject::Find("PowerUpPanel"));
         RegisterHudActions(verbs_);
         quest_ = dynamic_cast<QuestListStandIn*>(engine::Service<IQuestListUI>::Find());
         Frame();

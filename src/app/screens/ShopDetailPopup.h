@@ -45,9 +45,7 @@ public:
 
 class ShopDetailPopup {
 public:
-    static IShopDetailPopupOpener* Opener() {
-        return Screens::Find<IShopDetailPopupOpener>();
-    }
+    static IShopDetailPopupOpener* Opener() { return Screens::Find<IShopDetailPopupOpener>(); }
     static void SetOpener(IShopDetailPopupOpener* opener) {
         Screens::Set<IShopDetailPopupOpener>(opener);
     }

@@ -2,8 +2,8 @@
 // What the unique soldiers' battle and run-end flows ask of screens and features that are not
 // built yet: the soldier list's dead mark, the camera focus on a fallen fighter, the revive
 // time on a unique soldier's HP bar, and the run-end result screen. Each screen registers its
-// side (engine::Service) or its view implements it; with none, the flows simply skip the
-// display.
+// side through `Screens`, or (the HP bar) the fighter's view implements it; with none, the flows
+// simply skip the display.
 #include <cstdint>
 #include <functional>
 #include <vector>

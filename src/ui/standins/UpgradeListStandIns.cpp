@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Main.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
@@ -16,7 +17,6 @@
 #include "masterdata/QuestTable.h"
 #include "modes/IGameMode.h"
 #include "ui/HudCommon.h"
-#include "app/screens/Screens.h"
 
 namespace solvane {
 
