@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/AdsPopupUI.h"
 #include "engine/Service.h"
 #include "engine/Task.h"
 #include "foundation/BigInteger.h"
-#include "run/AdsPopupUI.h"
 #include "save/AdsType.h"
 
 namespace solvane {

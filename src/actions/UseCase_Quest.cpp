@@ -149,7 +149,7 @@ void UseCase_Quest::OnUpdate() {
     PlayData* play = Play();
     if (!play) return;
     AddClampedMillisecs(play->questElapsedMillisec, UnscaledDeltaMillisecs());
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    IAdsPopupUI* popup = UpgradeScreen<IAdsPopupUI>();
     if (static_cast<int32_t>(play->questElapsedMillisec) >= AdsCoolTimeMillisecs) {
         play->questElapsedMillisec = -1;
         waitForAdsCoolTime = false;
@@ -254,7 +254,7 @@ void UseCase_Quest::OnStartClick(int32_t index) {
     const QuestMaster& master = (*questMasters)[static_cast<std::size_t>(index)];
     if (IsRunning(index)) {
         if (master.requiredMillisecs <= AdsTargetRequireTime) return;
-        AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+        IAdsPopupUI* popup = UpgradeScreen<IAdsPopupUI>();
         if (!popup) return;
         popup->Setup([this](int32_t i) { return PlayAdsAsync(i); }, Mode());
         const PlayData* play = Play();
@@ -367,7 +367,7 @@ void UseCase_Quest::CurtailQuestLeftTime(int32_t index, bool useMagicKey) {
         waitForAdsCoolTime = true;
         if (PlayData* play = Play()) play->questElapsedMillisec = 0;
     }
-    if (auto* popup = UpgradeScreen<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = UpgradeScreen<IAdsPopupUI>()) popup->Hide();
     if (auto* rewardUI = UpgradeScreen<RewardGetUI>()) {
         rewardUI->Clear();
         const QuestMaster* master =

@@ -365,7 +365,7 @@ void UseCase_UseSkill::OnClick(int32_t index, bool isAuto) {
         return;
     }
     if (status == SkillStatus::InCool && !isAuto) {
-        AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+        IAdsPopupUI* popup = UpgradeScreen<IAdsPopupUI>();
         if (!popup) return;
         popup->Setup([this](int32_t i) { return PlayAdsAsync(i); }, currentMode());
         const PlayData* play = Play();
@@ -417,7 +417,7 @@ void UseCase_UseSkill::CurtailCoolTime(int32_t index, bool useMagicKey) {
             play->Save(false);
         }
     }
-    if (auto* popup = UpgradeScreen<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = UpgradeScreen<IAdsPopupUI>()) popup->Hide();
 }
 
 void UseCase_UseSkill::OnFireEnd(Fighter* target) {
@@ -426,7 +426,7 @@ void UseCase_UseSkill::OnFireEnd(Fighter* target) {
 
 void UseCase_UseSkill::OnUpdate() {
     PlayData* play = Play();
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    IAdsPopupUI* popup = UpgradeScreen<IAdsPopupUI>();
     for (int32_t i = 0; i < SkillCount; ++i) {
         UpdateTimeUI(i);
         if (panel)

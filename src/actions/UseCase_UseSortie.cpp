@@ -84,7 +84,7 @@ void UseCase_UseSortie::OnClick() {
         return;
     }
     if (stats->sortieStatus != SkillStatus::InCool) return;
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    IAdsPopupUI* popup = UpgradeScreen<IAdsPopupUI>();
     if (!popup) return;
     popup->Setup([this](int32_t i) { return PlayAdsAsync(i); },
                  world ? world->currentMode : nullptr);
@@ -151,7 +151,7 @@ void UseCase_UseSortie::CurtailCoolTime(int32_t index, bool useMagicKey) {
     AddClampedMillisecs(stats->sortieCoolTime, kSortieCoolTime);
     if (!useMagicKey)
         if (PlayData* play = Play()) play->uniqueSortieMilliSec = 0;
-    if (auto* popup = UpgradeScreen<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = UpgradeScreen<IAdsPopupUI>()) popup->Hide();
 }
 
 void UseCase_UseSortie::OnUpdate() {
@@ -180,7 +180,7 @@ void UseCase_UseSortie::OnUpdate() {
     PlayData* play = Play();
     if (!play || static_cast<int32_t>(play->uniqueSortieMilliSec) < 0) return;
     AddClampedMillisecs(play->uniqueSortieMilliSec, UnscaledDeltaMillisecs());
-    AdsPopupUI* popup = UpgradeScreen<AdsPopupUI>();
+    IAdsPopupUI* popup = UpgradeScreen<IAdsPopupUI>();
     const bool popupShown = popup && popup->IsShownFor(AdsType::UniqueSoldierSortie);
     if (static_cast<int32_t>(play->uniqueSortieMilliSec) >= kSortieAdsCoolTime) {
         play->uniqueSortieMilliSec = -1;

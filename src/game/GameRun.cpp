@@ -10,6 +10,7 @@
 #include "actions/UpgradeActions.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
 #include "battle/BattleEvent.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
@@ -124,8 +125,20 @@ private:
     long treasureBase_ = 0;
 };
 
-// Counts the boss alerts and shows the HUD's boss bar when the scene has one.
+// Counts the boss alerts and shows the HUD's boss bar when the scene has one; the power-up flow
+// raises the portal; the rest of a depth record's parts are not built yet.
 struct BossBarParts : DepthProgressParts {
+    void AddSeasonalMissionProgress(int32_t category, int32_t added) override {
+        (void)category;
+        (void)added;
+    }
+    void PlayStatsUIUpdate(int32_t row) override { (void)row; }
+    void PowerUpPortal(int32_t count) override {
+        if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
+            portal->PowerUpPortal(count);
+    }
+    void SetBossBgm(const std::string& bgmKey) override { (void)bgmKey; }
+    void OnBossAlert(const StageBossMaster& stageBoss) override { (void)stageBoss; }
     void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                       bool isSecret) override {
         ++alerts;
@@ -137,7 +150,9 @@ struct BossBarParts : DepthProgressParts {
     void BossHpUIHide() override {
         if (BossHpUI* bar = BossBar()) bar->Hide();
     }
-    static BossHpUI* BossBar() { return HudRoot::Exists() ? HudRoot::Instance()->bossHpUI : nullptr; }
+    static BossHpUI* BossBar() {
+        return HudRoot::Exists() ? HudRoot::Instance()->bossHpUI : nullptr;
+    }
     long alerts = 0;
 };
 
@@ -194,12 +209,11 @@ void GameRun::Start() {
         auto* monster = dynamic_cast<MonsterFighter*>(&fighter);
         s.bossKills += monster && monster->isBoss ? 1 : 0;
     });
-    s.tapCounter =
-        BattleLogic::onFighterDefend().Subscribe([&s](Fighter&, const DefendInfo& info) {
-            if (info.damageType != DamageType::Tap) return;
-            ++s.tapHits;
-            s.tapDamage += info.damage.Value();
-        });
+    s.tapCounter = BattleLogic::onFighterDefend().Subscribe([&s](Fighter&, const DefendInfo& info) {
+        if (info.damageType != DamageType::Tap) return;
+        ++s.tapHits;
+        s.tapDamage += info.damage.Value();
+    });
     s.subscribed = true;
     s.bossBarSlot.emplace(&s.bossBar);
 
@@ -221,8 +235,7 @@ bool GameRun::Finish(std::FILE* out, std::FILE* err) {
     std::fprintf(out, "coins %.0f, experience %d\n", f.coins, f.experience);
     std::fprintf(out, "boss alerts %ld, bosses defeated %ld\n", s.bossBar.alerts, s.bossKills);
     std::fprintf(out, "run ends %d, deepest depth %d\n", f.runEnds, f.deepest);
-    std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits,
-                 s.tapDamage);
+    std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits, s.tapDamage);
     std::fprintf(out, "treasures popped %ld\n", f.treasures);
     if (f.updateBlocked) std::fprintf(out, "blocked by a required update\n");
     if (!s.player) return true;

@@ -1,6 +1,7 @@
 #include "run/ActionSeams.h"
 
-#include "engine/Service.h"
+#include "app/screens/ActionScreens.h"
+#include "app/screens/Screens.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "presentation/AudioManager.h"
@@ -14,7 +15,7 @@ std::string Text(const std::string& key) {
 }
 
 void Toast(const std::string& textKey, float seconds) {
-    if (auto* feedback = engine::Service<ActionFeedback>::Find()) {
+    if (auto* feedback = Screens::Find<ActionFeedback>()) {
         feedback->ShowToast(textKey, seconds, false);
         return;
     }
@@ -22,7 +23,7 @@ void Toast(const std::string& textKey, float seconds) {
 }
 
 void ToastMiddle(const std::string& textKey, float seconds) {
-    if (auto* feedback = engine::Service<ActionFeedback>::Find()) {
+    if (auto* feedback = Screens::Find<ActionFeedback>()) {
         feedback->ShowToast(textKey, seconds, true);
         return;
     }
@@ -30,7 +31,7 @@ void ToastMiddle(const std::string& textKey, float seconds) {
 }
 
 void PlaySE(const std::string& key) {
-    if (auto* feedback = engine::Service<ActionFeedback>::Find()) {
+    if (auto* feedback = Screens::Find<ActionFeedback>()) {
         feedback->PlaySE(key);
         return;
     }

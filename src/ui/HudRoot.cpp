@@ -1,6 +1,7 @@
 #include "ui/HudRoot.h"
 
 #include "app/Main.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
@@ -99,12 +100,11 @@ void HudRoot::HideAllOverlays() {
 
 void HudRoot::Awake() {
     SceneSingleton<HudRoot>::Awake();
-    if (IsSingletonInstance() && !engine::Service<BattleHud>::Find())
-        engine::Service<BattleHud>::Set(this);
+    if (IsSingletonInstance() && !Screens::Find<BattleHud>()) Screens::Set<BattleHud>(this);
 }
 
 void HudRoot::OnDestroy() {
-    engine::Service<BattleHud>::Clear(this);
+    Screens::Clear<BattleHud>(this);
     engine::Service<SkillPanel>::Clear(skillPanel);
 }
 

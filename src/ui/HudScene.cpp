@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/HudRoot.h"
-#include "ui/MenuStandIns.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
 
@@ -311,10 +310,6 @@ HudRoot* BuildRootUI(Main* main) {
     indicator->cameraBackIndicator = back;
     indicator->cameraTopIndicator = top;
     root->indicator = indicator;
-
-    // The footer, the menu and its quest and power-up panels, registered into their slots
-    // before the use cases look them up.
-    BuildMenuStandIns(obj);
 
     if (main) {
         main->ui = root;

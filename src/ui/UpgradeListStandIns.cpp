@@ -1,7 +1,5 @@
 #include "ui/UpgradeListStandIns.h"
 
-#include "ui/MenuStandIns.h"
-
 #include <cstddef>
 #include <utility>
 

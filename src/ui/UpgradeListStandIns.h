@@ -86,4 +86,7 @@ private:
     std::vector<int32_t> levels_;
 };
 
+// The quest and power-up panels on their objects, registered; both start hidden.
+void AddUpgradeListStandIns(engine::GameObject* questPanel, engine::GameObject* powerUpPanel);
+
 }  // namespace solvane

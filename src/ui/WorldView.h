@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/MainParts.h"
+#include "app/screens/ActionScreens.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Task.h"

@@ -12,7 +12,9 @@
 #include "actions/UpgradeScreens.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/AdsPopupUI.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "masterdata/MasterLookup.h"
@@ -110,7 +112,7 @@ struct FakeSkillPanel : SkillPanel {
     FakeSkillBtn btns[4];
 };
 
-struct FakeAdsPopup : AdsPopupUI {
+struct FakeAdsPopup : fakes::NullAdsPopupUI {
     void Show() override { ++shown; }
     void Hide() override { ++hidden; }
     int shown = 0, hidden = 0;

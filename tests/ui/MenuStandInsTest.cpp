@@ -19,9 +19,10 @@
 #include "masterdata/QuestTable.h"
 #include "ui/HudActions.h"
 #include "ui/HudCommon.h"
+#include "ui/HudRoot.h"
 #include "ui/HudScene.h"
-#include "ui/MenuStandIns.h"
 #include "ui/UpgradeListStandIns.h"
+#include "ui/standins/MenuStandIns.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         engine::Screen::SetDeviceSize(720, 1280);
         MakeEventSystem();
-        BuildRootUI(nullptr);
+        BuildMenuStandIns(BuildRootUI(nullptr)->gameObject());
         RegisterHudActions(verbs_);
         quest_ = dynamic_cast<QuestListStandIn*>(engine::Service<QuestListUI>::Find());
         Frame();
