@@ -1,8 +1,8 @@
 #pragma once
 // How a scene row puts a plain stand-in screen into the scene: a component of the scene's
-// "StandIns" object holds it and registers it as the screen of its interface while it lives.
-// Tests that run a flow without a scene register a stand-in for their scope with
-// `engine::ScopedService<I>` instead.
+// "StandIns" object holds it and registers it as the screen of its interface while it lives. A
+// screen registered before it (a test's fake) keeps its slot. Tests that run a flow without a
+// scene register a stand-in for their scope with `engine::ScopedService<I>` instead.
 #include "app/screens/Screens.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -12,7 +12,9 @@ namespace solvane {
 template <class I, class StandIn>
 class StandInSlot : public engine::Behaviour {
 public:
-    StandInSlot() { Screens::Set<I>(&standIn); }
+    StandInSlot() {
+        if (!Screens::Find<I>()) Screens::Set<I>(&standIn);
+    }
     ~StandInSlot() override { Screens::Clear<I>(&standIn); }
     StandIn standIn;
 
