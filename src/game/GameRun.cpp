@@ -192,6 +192,7 @@ GameRun::~GameRun() {
 
 void GameRun::RegisterScenes() {
     engine::ExecutionOrder::LoadDefault();
+    RegisterGameFactories();
     RegisterGameScenes();
 }
 

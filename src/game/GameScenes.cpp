@@ -244,13 +244,16 @@ void BuildMainScene() {
     BuildMainScene(kMainRows);
 }
 
-void RegisterGameScenes() {
-    GameInitializer::OnGameStart();
-    BootFailureWindow::RegisterTemplate();
+void RegisterGameFactories() {
     DungeonModeFactory::Register();
     RegisterBackgroundSets();
     FighterFigureFactory::Register();
     HudHpViewSource::Register();
+}
+
+void RegisterGameScenes() {
+    GameInitializer::OnGameStart();
+    BootFailureWindow::RegisterTemplate();
     engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
     engine::SceneManager::RegisterScene(
         "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); });

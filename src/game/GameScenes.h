@@ -41,9 +41,11 @@ const std::vector<SceneDataField>& MainSceneData();
 // The fields whose row is given but that are empty in the current scene.
 std::vector<std::string> EmptySceneData();
 
-// Registers the scenes and the process-wide factories the main scene needs (modes, backgrounds,
-// fighter figures, HP views); the executable calls it once before loading "Logo".
+// Registers the scenes; the executable calls it once before loading "Logo".
 void RegisterGameScenes();
+// Registers the process-wide factories of the drawn game (event modes, background sets, fighter
+// figures, HP views). Tests that build worlds of their own leave them out.
+void RegisterGameFactories();
 // Builds the main scene's objects (the scene builder of "Main"; tests call it directly).
 void BuildMainScene();
 // Builds the main scene from the given rows (a test's fixture builder).
