@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "app/Main.h"
+#include "app/screens/ActionScreens.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_CheckChangeDate.h"
 #include "battle/World.h"
 #include "engine/Application.h"
@@ -64,7 +66,7 @@ std::optional<int> CompareInstalled(const std::string& version) {
 }
 
 void OpenUpdatePopup(const std::string& text) {
-    if (auto* popup = engine::Service<UpdatePopupUI>::Find())
+    if (auto* popup = Screens::Find<UpdatePopupUI>())
         popup->Open(text, [] { Utils::OpenStoreUrl(); });
 }
 

@@ -6,6 +6,8 @@
 #include "app/Main.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/MenuScreens.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_HandleRebirthMenu.h"
 #include "battle/World.h"
 #include "engine/Service.h"
@@ -23,8 +25,8 @@ namespace solvane {
 namespace {
 
 template <class T>
-T* Seam() {
-    return engine::Service<T>::Find();
+T* Screen() {
+    return Screens::Find<T>();
 }
 
 PlayData* Play() {
@@ -68,7 +70,7 @@ UseCase_HandleMenu::~UseCase_HandleMenu() {
 void UseCase_HandleMenu::Setup(Main* mainRoot) {
     if (isSetup) return;
     main = mainRoot;
-    if (MainMenuUI* menu = Seam<MainMenuUI>()) {
+    if (MainMenuUI* menu = Screen<MainMenuUI>()) {
         menu->Setup([this](MenuType m) { OnMenuClick(m); });
         for (int i = 0; i < kMenuCount; ++i)
             if (MenuPanel* panel = menu->panel(static_cast<MenuType>(i))) panel->HideInstantly();
@@ -105,7 +107,7 @@ void UseCase_HandleMenu::OnMenuClick(MenuType menuType) {
     UseCases* u = main ? main->useCase : nullptr;
     const SessionData& session = SessionData::Current();
     if (menuType == MenuType::Event && session.IsInEvent()) {
-        if (auto* sources = Seam<MenuBadgeSources>())
+        if (auto* sources = Screen<MenuBadgeSources>())
             sources->OpenRunningEvent(session.currentEventIndex);
         return;
     }
@@ -115,7 +117,7 @@ void UseCase_HandleMenu::OnMenuClick(MenuType menuType) {
         else
             u->changePlace.BackToWorld();
     }
-    MainMenuUI* menu = Seam<MainMenuUI>();
+    MainMenuUI* menu = Screen<MainMenuUI>();
     if (menu) menu->footer().SetOn(static_cast<int>(menuType));
     const MenuType previous = current;
     current = menuType;
@@ -149,8 +151,8 @@ void UseCase_HandleMenu::OnMenuClick(MenuType menuType) {
 void UseCase_HandleMenu::UpdateTapGuide() {
     PlayData* play = Play();
     if (play && play->flag.IsTrue(FlagType::Tutorial_LevelUp)) return;
-    MainMenuUI* menu = Seam<MainMenuUI>();
-    MenuBadgeSources* sources = Seam<MenuBadgeSources>();
+    MainMenuUI* menu = Screen<MainMenuUI>();
+    MenuBadgeSources* sources = Screen<MenuBadgeSources>();
     if (menu) menu->SetLevelUpGuide(false);
     if (!sources || !sources->canLevelUpSwordsman()) return;
     if (current == MenuType::Soldier)
@@ -162,23 +164,22 @@ void UseCase_HandleMenu::UpdateTapGuide() {
 void UseCase_HandleMenu::OnOverlayAdded(OverlayUI* overlay, OverlayStackUI* stack) {
     (void)overlay;
     if (current == MenuType::None || !stack || stack->CountOfStack() != 1) return;
-    if (MainMenuUI* menu = Seam<MainMenuUI>())
+    if (MainMenuUI* menu = Screen<MainMenuUI>())
         if (MenuPanel* panel = menu->panel(current)) panel->OnOverlayAdded();
 }
 
 void UseCase_HandleMenu::OnOverlayHidden(OverlayUI* overlay, OverlayStackUI* stack) {
     (void)overlay;
     if (current == MenuType::None || !stack || stack->CountOfStack() != 0) return;
-    if (MainMenuUI* menu = Seam<MainMenuUI>())
+    if (MainMenuUI* menu = Screen<MainMenuUI>())
         if (MenuPanel* panel = menu->panel(current)) panel->OnOverlayHidden();
 }
 
 void UseCase_HandleMenu::OnUpdate() {
-    MainMenuUI* menu = Seam<MainMenuUI>();
+    MainMenuUI* menu = Screen<MainMenuUI>();
     if (!menu) return;
-    MenuBadgeSources none;
-    MenuBadgeSources* sources = Seam<MenuBadgeSources>();
-    if (!sources) sources = &none;
+    // Without badge sources the bar shows the plain badge and no event campaign runs.
+    const MenuBadgeSources* sources = Screen<MenuBadgeSources>();
     const UseCases* u = main ? main->useCase : nullptr;
     FooterButtonsUI& footer = menu->footer();
     for (int i = 0; i < kMenuCount; ++i) {
@@ -187,14 +188,14 @@ void UseCase_HandleMenu::OnUpdate() {
         if (panel && panel->OnUpdate()) {
             int badge = 0;
             if (type == MenuType::Shop) badge = u && u->viewShopMenu.isAdBadge ? 1 : 0;
-            if (type == MenuType::Bar) badge = sources->barBadgeType();
+            if (type == MenuType::Bar) badge = sources ? sources->barBadgeType() : 0;
             footer.SetBadge(i, badge);
         } else {
             footer.SetBadge(i, -1);
         }
         bool left = false;
         if (type == MenuType::Shop) left = u && u->viewShopMenu.isSale;
-        if (type == MenuType::Event) left = sources->eventCampaign();
+        if (type == MenuType::Event) left = sources && sources->eventCampaign();
         footer.SetLeftBadge(i, left);
     }
 }
@@ -208,7 +209,7 @@ UseCase_HandleRebirthMenu::~UseCase_HandleRebirthMenu() {
 void UseCase_HandleRebirthMenu::Setup(Main* mainRoot) {
     if (isSetup) return;
     main = mainRoot;
-    if (RebirthMenuUI* menu = Seam<RebirthMenuUI>()) {
+    if (IRebirthMenuUI* menu = Screen<IRebirthMenuUI>()) {
         menu->Setup([this](int m) { OnClickMenu(static_cast<AfterDeadMenuType>(m)); },
                     [this] { OnClickRebirth(); });
         for (int i = 0; i < menu->panelCount(); ++i)
@@ -226,7 +227,7 @@ void UseCase_HandleRebirthMenu::Teardown() {
 }
 
 MenuPanel* UseCase_HandleRebirthMenu::MenuPanel_(AfterDeadMenuType menuType) const {
-    RebirthMenuUI* menu = Seam<RebirthMenuUI>();
+    IRebirthMenuUI* menu = Screen<IRebirthMenuUI>();
     if (!menu || menuType != AfterDeadMenuType::SeasonalShop || menu->panelCount() < 1)
         return nullptr;
     return menu->panelAt(0);
@@ -243,7 +244,7 @@ void UseCase_HandleRebirthMenu::OnClickMenu(AfterDeadMenuType menuType) {
             actions::Toast("toast-locked-menu", 2.0f);
             return;
         }
-        if (RebirthMenuUI* menu = Seam<RebirthMenuUI>()) menu->SetSeasonalShopGuide(false);
+        if (IRebirthMenuUI* menu = Screen<IRebirthMenuUI>()) menu->SetSeasonalShopGuide(false);
         if (play->flag.IsFalse(FlagType::Tutorial_SeasonalShop)) {
             play->flag.SetOn(FlagType::Tutorial_SeasonalShop);
             play->Save(false);
@@ -252,7 +253,7 @@ void UseCase_HandleRebirthMenu::OnClickMenu(AfterDeadMenuType menuType) {
         UseCases* u = main ? main->useCase : nullptr;
         if (!u || !u->handleMenu.GetUnlock(MenuType::Bar)) return;
     }
-    RebirthMenuUI* menu = Seam<RebirthMenuUI>();
+    IRebirthMenuUI* menu = Screen<IRebirthMenuUI>();
     if (menu) menu->footer().SetOn(static_cast<int>(menuType));
     const AfterDeadMenuType previous = current;
     current = menuType;
@@ -304,7 +305,7 @@ void UseCase_HandleRebirthMenu::OnClickMenu(AfterDeadMenuType menuType) {
 }
 
 void UseCase_HandleRebirthMenu::OnClickRebirth() {
-    if (RebirthMenuUI* menu = Seam<RebirthMenuUI>()) {
+    if (IRebirthMenuUI* menu = Screen<IRebirthMenuUI>()) {
         menu->SetAfterDeadShopShown(false);
         menu->SetShown(false);
         menu->SetFooterShown(false);
@@ -325,7 +326,7 @@ void UseCase_HandleRebirthMenu::OnOverlayHidden(OverlayUI* overlay, OverlayStack
 }
 
 void UseCase_HandleRebirthMenu::OnUpdate() {
-    RebirthMenuUI* menu = Seam<RebirthMenuUI>();
+    IRebirthMenuUI* menu = Screen<IRebirthMenuUI>();
     if (!menu) return;
     FooterButtonsUI& footer = menu->footer();
     // The list holds only the seasonal shop's panel, so its button's badge follows that panel.
@@ -333,7 +334,7 @@ void UseCase_HandleRebirthMenu::OnUpdate() {
     const int seasonalIndex = static_cast<int>(AfterDeadMenuType::SeasonalShop);
     footer.SetBadge(seasonalIndex, seasonal && seasonal->OnUpdate() ? 0 : -1);
     footer.SetLeftBadge(seasonalIndex, false);
-    MenuBadgeSources* sources = Seam<MenuBadgeSources>();
+    MenuBadgeSources* sources = Screen<MenuBadgeSources>();
     const int bar = static_cast<int>(AfterDeadMenuType::Bar);
     if (sources && sources->barHasBadge())
         footer.SetBadge(bar, 0);

@@ -6,6 +6,8 @@
 #include "app/MainParts.h"
 #include "app/ScreenManager.h"
 #include "app/UseCases.h"
+#include "app/screens/ActionScreens.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_GameOption.h"
 #include "battle/World.h"
 #include "engine/Application.h"
@@ -33,7 +35,7 @@ ConfigData* Config() {
 }
 
 OptionScreenUI* OptionScreen() {
-    return engine::Service<OptionScreenUI>::Find();
+    return Screens::Find<OptionScreenUI>();
 }
 
 std::string LangInUse() {

@@ -150,7 +150,7 @@ void UseCase_Quest::OnUpdate() {
     PlayData* play = Play();
     if (!play) return;
     AddClampedMillisecs(play->questElapsedMillisec, UnscaledDeltaMillisecs());
-    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
+    IAdsPopupUI* popup = Screens::Find<IAdsPopupUI>();
     if (static_cast<int32_t>(play->questElapsedMillisec) >= AdsCoolTimeMillisecs) {
         play->questElapsedMillisec = -1;
         waitForAdsCoolTime = false;
@@ -255,7 +255,7 @@ void UseCase_Quest::OnStartClick(int32_t index) {
     const QuestMaster& master = (*questMasters)[static_cast<std::size_t>(index)];
     if (IsRunning(index)) {
         if (master.requiredMillisecs <= AdsTargetRequireTime) return;
-        AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
+        IAdsPopupUI* popup = Screens::Find<IAdsPopupUI>();
         if (!popup) return;
         popup->Setup([this](int32_t i) { return PlayAdsAsync(i); }, Mode());
         const PlayData* play = Play();
@@ -368,7 +368,7 @@ void UseCase_Quest::CurtailQuestLeftTime(int32_t index, bool useMagicKey) {
         waitForAdsCoolTime = true;
         if (PlayData* play = Play()) play->questElapsedMillisec = 0;
     }
-    if (auto* popup = Screens::Find<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = Screens::Find<IAdsPopupUI>()) popup->Hide();
     if (auto* rewardUI = Screens::Find<IRewardGetUI>()) {
         rewardUI->Clear();
         const QuestMaster* master =

@@ -5,6 +5,9 @@
 #include "app/Main.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/ActionScreens.h"
+#include "app/screens/AdsPopupUI.h"
+#include "app/screens/Screens.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/CharaViews.h"
 #include "battle/GameTime.h"
@@ -28,7 +31,7 @@ namespace {
 
 template <class T>
 T* Screen() {
-    return engine::Service<T>::Find();
+    return Screens::Find<T>();
 }
 
 PlayData* Play() {
@@ -64,7 +67,7 @@ void UseCase_TapPlayer::OnUpdate() {
 void UseCase_TapPlayer::UpdateReviveCoolTime() {
     PlayData* play = Play();
     if (!play || play->uniqueReviveMilliSec < 0) return;
-    AdsPopupUI* popup = Screen<AdsPopupUI>();
+    IAdsPopupUI* popup = Screen<IAdsPopupUI>();
     const bool shown = popup && popup->IsShownFor(AdsType::UniqueSoldierRevive);
     play->uniqueReviveMilliSec =
         play->uniqueReviveMilliSec + TruncateToInt(GameTime::unscaledDeltaTime() * 1000.0f);
@@ -166,7 +169,7 @@ void UseCase_TapPlayer::TapPlayer(PlayerView& target) {
                   : std::string();
         caption = "shorten_time";
     }
-    AdsPopupUI* popup = Screen<AdsPopupUI>();
+    IAdsPopupUI* popup = Screen<IAdsPopupUI>();
     if (!popup) return;
     PlayData* play = Play();
     popup->Setup([this](int32_t index) { return PlayAdsAsync(index); }, mode);
@@ -211,7 +214,7 @@ void UseCase_TapPlayer::CurtailReviveTime(int index, bool useMagicKey) {
     if (!useMagicKey) {
         if (PlayData* play = Play()) play->uniqueReviveMilliSec = 0;
     }
-    if (auto* popup = Screen<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = Screen<IAdsPopupUI>()) popup->Hide();
 }
 
 }  // namespace solvane

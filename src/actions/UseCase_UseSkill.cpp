@@ -366,7 +366,7 @@ void UseCase_UseSkill::OnClick(int32_t index, bool isAuto) {
         return;
     }
     if (status == SkillStatus::InCool && !isAuto) {
-        AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
+        IAdsPopupUI* popup = Screens::Find<IAdsPopupUI>();
         if (!popup) return;
         popup->Setup([this](int32_t i) { return PlayAdsAsync(i); }, currentMode());
         const PlayData* play = Play();
@@ -418,7 +418,7 @@ void UseCase_UseSkill::CurtailCoolTime(int32_t index, bool useMagicKey) {
             play->Save(false);
         }
     }
-    if (auto* popup = Screens::Find<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = Screens::Find<IAdsPopupUI>()) popup->Hide();
 }
 
 void UseCase_UseSkill::OnFireEnd(Fighter* target) {
@@ -427,7 +427,7 @@ void UseCase_UseSkill::OnFireEnd(Fighter* target) {
 
 void UseCase_UseSkill::OnUpdate() {
     PlayData* play = Play();
-    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
+    IAdsPopupUI* popup = Screens::Find<IAdsPopupUI>();
     for (int32_t i = 0; i < SkillCount; ++i) {
         UpdateTimeUI(i);
         if (panel)

@@ -85,7 +85,7 @@ void UseCase_UseSortie::OnClick() {
         return;
     }
     if (stats->sortieStatus != SkillStatus::InCool) return;
-    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
+    IAdsPopupUI* popup = Screens::Find<IAdsPopupUI>();
     if (!popup) return;
     popup->Setup([this](int32_t i) { return PlayAdsAsync(i); },
                  world ? world->currentMode : nullptr);
@@ -152,7 +152,7 @@ void UseCase_UseSortie::CurtailCoolTime(int32_t index, bool useMagicKey) {
     AddClampedMillisecs(stats->sortieCoolTime, kSortieCoolTime);
     if (!useMagicKey)
         if (PlayData* play = Play()) play->uniqueSortieMilliSec = 0;
-    if (auto* popup = Screens::Find<AdsPopupUI>()) popup->Hide();
+    if (auto* popup = Screens::Find<IAdsPopupUI>()) popup->Hide();
 }
 
 void UseCase_UseSortie::OnUpdate() {
@@ -181,7 +181,7 @@ void UseCase_UseSortie::OnUpdate() {
     PlayData* play = Play();
     if (!play || static_cast<int32_t>(play->uniqueSortieMilliSec) < 0) return;
     AddClampedMillisecs(play->uniqueSortieMilliSec, UnscaledDeltaMillisecs());
-    AdsPopupUI* popup = Screens::Find<AdsPopupUI>();
+    IAdsPopupUI* popup = Screens::Find<IAdsPopupUI>();
     const bool popupShown = popup && popup->IsShownFor(AdsType::UniqueSoldierSortie);
     if (static_cast<int32_t>(play->uniqueSortieMilliSec) >= kSortieAdsCoolTime) {
         play->uniqueSortieMilliSec = -1;

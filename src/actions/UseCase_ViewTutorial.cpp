@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/Main.h"
+#include "app/screens/ActionScreens.h"
+#include "app/screens/Screens.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "run/ActionSeams.h"
@@ -12,7 +14,7 @@ namespace solvane {
 
 engine::Task<> UseCase_ViewTutorial::ViewTutorialAsync(const TutorialPamphlet& pamphlet,
                                                        bool worldStop) {
-    TutorialUI* screen = engine::Service<TutorialUI>::Find();
+    ITutorialUI* screen = Screens::Find<ITutorialUI>();
     if (!screen) co_return;
     screen->Setup(pamphlet);
     screen->Show();
@@ -20,7 +22,7 @@ engine::Task<> UseCase_ViewTutorial::ViewTutorialAsync(const TutorialPamphlet& p
     std::optional<ScopedWorldLock> lock;
     if (worldStop) lock.emplace(main ? main->world : nullptr);
     co_await engine::Tasks::WaitWhile([screen] {
-        TutorialUI* current = engine::Service<TutorialUI>::Find();
+        ITutorialUI* current = Screens::Find<ITutorialUI>();
         return current == screen && screen->IsShown();
     });
 }

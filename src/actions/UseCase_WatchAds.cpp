@@ -5,6 +5,8 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/RunEndScreens.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
@@ -13,7 +15,6 @@
 #include "masterdata/MasterText.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
-#include "run/RunScreens.h"
 #include "save/AnalyticsData.h"
 #include "save/CachedData.h"
 #include "save/PlayData.h"
@@ -26,22 +27,12 @@ namespace solvane {
 
 namespace {
 
-// The stand-ins of the screens the flow shows, while the UI has none of its own.
-StandInSimpleLoadingUI& LoadingStandIn() {
-    static StandInSimpleLoadingUI standIn;
-    return standIn;
-}
-
-SimpleLoadingUI& Loading() {
-    return ScreenOr<SimpleLoadingUI>(LoadingStandIn());
+ISimpleLoadingUI& Loading() {
+    return Screens::Get<ISimpleLoadingUI>();
 }
 
 void ShowAdsUnavailable(const std::string& messageKey, const std::string& errorCode) {
-    if (auto* dialog = engine::Service<ErrorWithInquiryUI>::Find()) {
-        dialog->Show("network-error-title", messageKey, errorCode);
-        return;
-    }
-    StandInErrorWithInquiryUI().Show("network-error-title", messageKey, errorCode);
+    Screens::Get<IErrorWithInquiryUI>().Show("network-error-title", messageKey, errorCode);
 }
 
 void Toast(const std::string& key) {
@@ -187,7 +178,7 @@ engine::Task<bool> UseCase_WatchAds::WatchAdsAsync() {
         SessionData::Current().lastAdsErrorCode = static_cast<int32_t>(ready);
         co_return false;
     }
-    RunMusic* music = engine::Service<RunMusic>::Find();
+    RunMusic* music = Screens::Find<RunMusic>();
     if (music) music->SetMute(true);
     const platform::AdsErrorCode result = co_await unit->ShowAsync();
     if (music) music->SetMute(false);
@@ -239,7 +230,7 @@ void UseCase_WatchAds::OnUpdate() {
             WaitForReady().Forget();
         return;
     }
-    SimpleLoadingUI& loading = Loading();
+    ISimpleLoadingUI& loading = Loading();
     if (loading.IsShown() && unit->currentStatus() != prevRenderedAdsStatus) {
         prevRenderedAdsStatus = unit->currentStatus();
         loading.UpdateStatusText(std::string(platform::ToString(prevRenderedAdsStatus)));

@@ -10,6 +10,7 @@
 #include "actions/UpgradeActions.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
 #include "battle/BattleEvent.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
@@ -124,8 +125,20 @@ private:
     long treasureBase_ = 0;
 };
 
-// Counts the boss alerts and shows the HUD's boss bar when the scene has one.
+// Counts the boss alerts and shows the HUD's boss bar when the scene has one; the power-up flow
+// raises the portal; the rest of a depth record's parts are not built yet.
 struct BossBarParts : DepthProgressParts {
+    void AddSeasonalMissionProgress(int32_t category, int32_t added) override {
+        (void)category;
+        (void)added;
+    }
+    void PlayStatsUIUpdate(int32_t row) override { (void)row; }
+    void PowerUpPortal(int32_t count) override {
+        if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
+            portal->PowerUpPortal(count);
+    }
+    void SetBossBgm(const std::string& bgmKey) override { (void)bgmKey; }
+    void OnBossAlert(const StageBossMaster& stageBoss) override { (void)stageBoss; }
     void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                       bool isSecret) override {
         ++alerts;

@@ -5,6 +5,9 @@
 #include "app/Main.h"
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
+#include "app/screens/AdsPopupUI.h"
+#include "app/screens/MenuScreens.h"
+#include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
@@ -20,6 +23,9 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "ui/HudScene.h"
+#include "ui/standins/MenuStandIns.h"
+#include "ui/standins/RunEndStandIns.h"
+#include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIn.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
@@ -61,6 +67,10 @@ World* BuiltWorld() {
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
 //                  its draggable camera and the HUD's world camera, the stage music checker
+//   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
+//                  panels (MainMenuUI)
+//   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
+//                  end's and the ad flow's screens until the real ones exist
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 const std::vector<SceneBuilderRow> kMainRows = {
@@ -95,7 +105,38 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
+    {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
+         AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
+     }},
+    {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
+         AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
+     }},
+    {"StandInMessageDialog", [](MainSceneBuild&) {
+         AddStandIn<MessageDialog, StandInMessageDialog>();
+     }},
+    {"StandInAdsPopupUI", [](MainSceneBuild& b) {
+         // The retry's default waits while an ad plays.
+         AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
+             [main = engine::WeakRef<Main>(b.main)] {
+                 Main* m = main.get();
+                 return m && m->useCase && m->useCase->watchAds.IsWatching();
+             };
+     }},
+    {"StandInReturnConfirmUI", [](MainSceneBuild&) {
+         AddStandIn<IReturnConfirmUI, StandInReturnConfirmUI>();
+     }},
+    {"StandInExpGainUI", [](MainSceneBuild&) { AddStandIn<IExpGainUI, StandInExpGainUI>(); }},
+    {"StandInAfterDeadDarken", [](MainSceneBuild&) {
+         AddStandIn<IAfterDeadDarken, StandInAfterDeadDarken>();
+     }},
+    {"StandInRebirthMenuFooterBtnUI", [](MainSceneBuild&) {
+         AddStandIn<IRebirthMenuFooterBtnUI, StandInRebirthMenuFooterBtnUI>();
+     }},
+    {"StandInGeneralShopUI", [](MainSceneBuild&) {
+         AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
+     }},
     {"Story", [](MainSceneBuild&) { BuildStoryStandIn(); }},
     {"WorldEffects", [](MainSceneBuild& b) {
          if (b.main->world) BuildWorldEffects(*b.main->world);
@@ -140,6 +181,18 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ISkillPanel",                       "SolvaneUI",    SCREEN(ISkillPanel)},
     {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
+    {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
+    {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
+    {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
+                                                                 SCREEN(IErrorWithInquiryUI)},
+    {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
+    {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
+    {"screen IReturnConfirmUI",                  "StandInReturnConfirmUI", SCREEN(IReturnConfirmUI)},
+    {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
+    {"screen IAfterDeadDarken",                  "StandInAfterDeadDarken", SCREEN(IAfterDeadDarken)},
+    {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
+                                                                 SCREEN(IRebirthMenuFooterBtnUI)},
+    {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},

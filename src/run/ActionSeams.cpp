@@ -1,6 +1,8 @@
 #include "run/ActionSeams.h"
 
+#include "app/screens/ActionScreens.h"
 #include "app/screens/Audio.h"
+#include "app/screens/Screens.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
@@ -14,7 +16,7 @@ std::string Text(const std::string& key) {
 }
 
 void Toast(const std::string& textKey, float seconds) {
-    if (auto* feedback = engine::Service<ActionFeedback>::Find()) {
+    if (auto* feedback = Screens::Find<ActionFeedback>()) {
         feedback->ShowToast(textKey, seconds, false);
         return;
     }
@@ -22,7 +24,7 @@ void Toast(const std::string& textKey, float seconds) {
 }
 
 void ToastMiddle(const std::string& textKey, float seconds) {
-    if (auto* feedback = engine::Service<ActionFeedback>::Find()) {
+    if (auto* feedback = Screens::Find<ActionFeedback>()) {
         feedback->ShowToast(textKey, seconds, true);
         return;
     }
@@ -30,7 +32,7 @@ void ToastMiddle(const std::string& textKey, float seconds) {
 }
 
 void PlaySE(const std::string& key) {
-    if (auto* feedback = engine::Service<ActionFeedback>::Find()) {
+    if (auto* feedback = Screens::Find<ActionFeedback>()) {
         feedback->PlaySE(key);
         return;
     }

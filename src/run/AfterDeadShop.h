@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/screens/RunEndScreens.h"
 #include "masterdata/types/AcquisitionRouteType.h"
 #include "masterdata/types/GameModeType.h"
-#include "run/RunScreens.h"
 
 namespace solvane {
 

@@ -6,6 +6,8 @@
 #include "app/MainParts.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/RunEndScreens.h"
+#include "app/screens/Screens.h"
 #include "engine/Log.h"
 #include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
@@ -16,7 +18,6 @@
 #include "masterdata/PlayerParamTable.h"
 #include "modes/IGameMode.h"
 #include "modes/RebirthRewards.h"
-#include "run/RunScreens.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SessionData.h"
@@ -68,10 +69,7 @@ void RunEndFailed(Main* main, std::exception_ptr failure, const std::string& whe
     }
     engine::Log::Error("run end failed in the " + where + ": " + what);
     RunEndUiLocks::Get().ReleaseAll();
-    if (auto* dialog = engine::Service<ErrorWithInquiryUI>::Find())
-        dialog->Show("run-end-error-title", "run-end-error-msg", "");
-    else
-        StandInErrorWithInquiryUI().Show("run-end-error-title", "run-end-error-msg", "");
+    Screens::Get<IErrorWithInquiryUI>().Show("run-end-error-title", "run-end-error-msg", "");
     if (main) main->ReloadScene().Forget();
 }
 
@@ -184,7 +182,7 @@ void KeepRunPartyAlive(UniqueSoldierIndexData& index, const IGameMode& mode,
     }
 }
 
-engine::Task<> GameModeUtil::ShowExpGainUIAsync(IGameMode& gameMode, ExpGainUI& expGainUI,
+engine::Task<> GameModeUtil::ShowExpGainUIAsync(IGameMode& gameMode, IExpGainUI& expGainUI,
                                                 RebirthRewards& rewards) {
     expGainUI.Clear();
     for (const SoldierResultInfo& row : rewards.charaResultList) expGainUI.AddRow(row);

@@ -19,7 +19,7 @@ class PlayData;
 class SessionData;
 class UniqueSoldierData;
 class UniqueSoldierIndexData;
-class ExpGainUI;
+class IExpGainUI;
 struct RebirthRewards;
 
 // The UI input locks the run end has taken and not yet released (the rebirth processing takes
@@ -74,7 +74,7 @@ void KeepRunPartyAlive(UniqueSoldierIndexData& index, const IGameMode& mode,
 // player tapped; the player's choice of multiplied experience is written back.
 class GameModeUtil {
 public:
-    static engine::Task<> ShowExpGainUIAsync(IGameMode& gameMode, ExpGainUI& expGainUI,
+    static engine::Task<> ShowExpGainUIAsync(IGameMode& gameMode, IExpGainUI& expGainUI,
                                              RebirthRewards& rewards);
 };
 

@@ -8,6 +8,8 @@
 #include "app/Main.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/Screens.h"
+#include "app/screens/TreasureScreens.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
@@ -107,7 +109,7 @@ void UseCase_AdsTreasure::Setup(Main* mainRoot) {
     CalcTreasureIntervalTime();
     isPopTreasure = false;
     isShowUI = false;
-    if (auto* ui = engine::Service<AdsTreasureUI>::Find()) {
+    if (auto* ui = Screens::Find<IAdsTreasureUI>()) {
         ui->Setup(
             [this] {
                 if (offer_)
@@ -216,7 +218,7 @@ void UseCase_AdsTreasure::ShowUI(TreasureView* treasure) {
     actions::PlaySE("se/chest-open");
     offer_ = Offer{treasure, treasure->serial, treasure->rewardId, treasure->rewardValue,
                    treasure->adsRate};
-    if (auto* ui = engine::Service<AdsTreasureUI>::Find()) {
+    if (auto* ui = Screens::Find<IAdsTreasureUI>()) {
         ui->UpdateUI(treasure->rarityType, treasure->currencyType, treasure->rewardId,
                      treasure->rewardValue.Value(), treasure->adsRate.Value());
         ui->Show();
@@ -243,9 +245,9 @@ void UseCase_AdsTreasure::GetReward(TreasureView* treasure, int32_t rewardId,
     const bool stillOnLane = treasure && treasure->isRent && treasure->serial == offer_->serial;
     offer_.reset();
     if (main) main->ReceiveReward(rewardId, rewardValue, true);
-    if (auto* reward = engine::Service<SingleRewardUI>::Find())
+    if (auto* reward = Screens::Find<SingleRewardUI>())
         reward->ShowSingleRewardGetUI(rewardId, rewardValue.Value());
-    if (auto* ui = engine::Service<AdsTreasureUI>::Find()) ui->Hide();
+    if (auto* ui = Screens::Find<IAdsTreasureUI>()) ui->Hide();
     // A treasure that vanished under the popup already counted itself out: the flags, the
     // interval and the pool belong to the next one now.
     if (!stillOnLane) return;

@@ -10,6 +10,8 @@
 #include "app/ResourceManager.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/RunEndScreens.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
@@ -23,7 +25,6 @@
 #include "modes/IGameMode.h"
 #include "run/AfterDeadShop.h"
 #include "run/RunEnd.h"
-#include "run/RunScreens.h"
 #include "save/AnalyticsData.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
@@ -34,12 +35,6 @@
 #include "server/ServerManager.h"
 
 namespace solvane {
-
-struct UseCase_AfterDead::Parts {
-    StandInGeneralShopUI shop;
-    AfterDeadDarken darken;
-    RebirthMenuFooterBtnUI footer;
-};
 
 namespace {
 
@@ -65,7 +60,7 @@ AssetsLoadingUI* LoadingOverlay() {
 
 }  // namespace
 
-UseCase_AfterDead::UseCase_AfterDead() : parts_(std::make_unique<Parts>()) {}
+UseCase_AfterDead::UseCase_AfterDead() = default;
 UseCase_AfterDead::~UseCase_AfterDead() = default;
 
 void UseCase_AfterDead::Setup(Main* mainRoot) {
@@ -76,7 +71,7 @@ void UseCase_AfterDead::Setup(Main* mainRoot) {
 }
 
 void UseCase_AfterDead::OnUpdate() {
-    GeneralShopUI& shop = ScreenOr<GeneralShopUI>(parts_->shop);
+    IGeneralShopUI& shop = Screens::Get<IGeneralShopUI>();
     if (shop.IsShown()) shop.OnUpdate();
 }
 
@@ -101,9 +96,9 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
         return engine::Tasks::Delay(ms, engine::DelayType::Scaled, engine::FramePhase::BeforeUpdate,
                                     token);
     };
-    AfterDeadDarken& darken = ScreenOr<AfterDeadDarken>(parts_->darken);
-    RebirthMenuFooterBtnUI& footer = ScreenOr<RebirthMenuFooterBtnUI>(parts_->footer);
-    RunMusic* music = engine::Service<RunMusic>::Find();
+    IAfterDeadDarken& darken = Screens::Get<IAfterDeadDarken>();
+    IRebirthMenuFooterBtnUI& footer = Screens::Get<IRebirthMenuFooterBtnUI>();
+    RunMusic* music = Screens::Find<RunMusic>();
     Story* story = main ? main->story : nullptr;
     SessionData& session = SessionData::Current();
     std::exception_ptr failure;
@@ -136,15 +131,15 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
                 main->ui->UpdateHeaderCurrencies(BigInteger(0), Play().gem, Play().dia,
                                                  Play().emerald);
             SetupLineup();
-            GeneralShopUI& shop = ScreenOr<GeneralShopUI>(parts_->shop);
+            IGeneralShopUI& shop = Screens::Get<IGeneralShopUI>();
             if (prevMode == GameModeType::Normal)
-                shop.SetToggleVisible(GeneralShopUI::kEmerald, false);
+                shop.SetToggleVisible(IGeneralShopUI::kEmerald, false);
             if (prevMode == GameModeType::Hard) {
-                shop.SetToggleVisible(GeneralShopUI::kEmerald, true);
-                shop.OnToggled(GeneralShopUI::kEmerald);
+                shop.SetToggleVisible(IGeneralShopUI::kEmerald, true);
+                shop.OnToggled(IGeneralShopUI::kEmerald);
             }
             if (GameModeTypeExtensions::IsNormalOrHard(prevMode))
-                shop.SetToggleVisible(GeneralShopUI::kBoss,
+                shop.SetToggleVisible(IGeneralShopUI::kBoss,
                                       Play().flag.IsTrue(FlagType::UnlockSecretBoss));
             if (!barUnlocked) {
                 footer.OnClickAfterDeadShop();
@@ -236,10 +231,10 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
 }
 
 void UseCase_AfterDead::SetupLineup() {
-    GeneralShopUI& shop = ScreenOr<GeneralShopUI>(parts_->shop);
+    IGeneralShopUI& shop = Screens::Get<IGeneralShopUI>();
     auto& panels = shop.innerPanels;
-    panels[GeneralShopUI::kQuest] = {[this] { return GetQuestShopMasters(); }, {}, {}};
-    panels[GeneralShopUI::kSoldier] = {
+    panels[IGeneralShopUI::kQuest] = {[this] { return GetQuestShopMasters(); }, {}, {}};
+    panels[IGeneralShopUI::kSoldier] = {
         [this] { return GetSoldierShopMasters(); },
         [](std::vector<ShopRowState>& rows) {
             AfterDeadShopState state;
@@ -261,12 +256,12 @@ void UseCase_AfterDead::SetupLineup() {
             Mgr::Save().Get<CachedData>(SaveRecordSlot::cache).nextModeAfterRebirth;
         return state;
     };
-    panels[GeneralShopUI::kFunc] = {
+    panels[IGeneralShopUI::kFunc] = {
         [this] { return GetFuncShopMasters(); },
         {},
         [modeState](ShopRowState& row) { AfterDeadShop::RefreshFuncRow(row, modeState()); }};
-    panels[GeneralShopUI::kBoss] = {[this] { return GetBossShopMasters(); }, {}, {}};
-    panels[GeneralShopUI::kEmerald] = {
+    panels[IGeneralShopUI::kBoss] = {[this] { return GetBossShopMasters(); }, {}, {}};
+    panels[IGeneralShopUI::kEmerald] = {
         [this] { return GetEmeraldShopMasters(); },
         {},
         [modeState](ShopRowState& row) { AfterDeadShop::RefreshEmeraldRow(row, modeState()); }};
@@ -283,22 +278,22 @@ void UseCase_AfterDead::ShowAfterDeadShop() {
         p.y = 9.94f;
         barCameraTran->SetPosition(p);
     }
-    ScreenOr<RebirthMenuFooterBtnUI>(parts_->footer).UpdateUnlock();
-    ScreenOr<GeneralShopUI>(parts_->shop).Show();
+    Screens::Get<IRebirthMenuFooterBtnUI>().UpdateUnlock();
+    Screens::Get<IGeneralShopUI>().Show();
     isAfterDeadShown = true;
 }
 
 void UseCase_AfterDead::HideAfterDeadShop() {
     if (!isShopShow) return;
     isShopShow = false;
-    ScreenOr<AfterDeadDarken>(parts_->darken).ShowBlack();
+    Screens::Get<IAfterDeadDarken>().ShowBlack();
     if (barCameraTran) {
         engine::Vector3 p = barCameraTran->position();
         p.y = 10.4f;
         barCameraTran->SetPosition(p);
     }
     UpdateCurrencySortingOrder(113);
-    ScreenOr<GeneralShopUI>(parts_->shop).Hide();
+    Screens::Get<IGeneralShopUI>().Hide();
     isAfterDeadShown = false;
 }
 
@@ -317,7 +312,7 @@ void UseCase_AfterDead::UpdateUI(float cameraPosY, float menuY, float menuHeight
 }
 
 void UseCase_AfterDead::OnItemOrCurrencyChanged() {
-    ScreenOr<GeneralShopUI>(parts_->shop).OnItemOrCurrencyChanged();
+    Screens::Get<IGeneralShopUI>().OnItemOrCurrencyChanged();
 }
 
 std::vector<const ShopMaster*> UseCase_AfterDead::GetQuestShopMasters() const {

@@ -3,6 +3,8 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
+#include "app/screens/Screens.h"
 #include "app/screens/WorldVfx.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "app/usecases/UseCase_ProgressDepth.h"
@@ -133,7 +135,7 @@ void UseCase_Battle::OnFighterSecUpdate(Fighter& fighter) {
         if (fighter.x < leader.x && leader.x * d >= fighter.attackRadius() + fighter.x * d &&
             Utils::BinaryChoose100A(fighter.param->warpProp())) {
             fighter.Warp(leader.x - fighter.param->atkRange());
-            if (auto* hud = Seam<BattleHud>()) hud->PlayWarp(fighter);
+            if (auto* hud = Screens::Find<BattleHud>()) hud->PlayWarp(fighter);
         }
     }
     auto* unique = dynamic_cast<UniquePlayerFighter*>(&fighter);
@@ -193,7 +195,7 @@ void UseCase_Battle::OnFighterAttack(Fighter& attacker, Fighter& defender,
     if (cachedTapMonsterFlag) return;
     cachedTapMonsterFlag = true;
     play->flag.SetOn(FlagType::Tutorial_TapMonster);
-    if (auto* hud = Seam<BattleHud>()) hud->PlayMonsterTapHelp(attacker);
+    if (auto* hud = Screens::Find<BattleHud>()) hud->PlayMonsterTapHelp(attacker);
 }
 
 void UseCase_Battle::OnFighterDefend(Fighter& defender, const DefendInfo& info) {
@@ -230,7 +232,7 @@ void UseCase_Battle::OnPlayerDefeat(Fighter& fighter) {
     if (one) one->statistics.IncreaseValue(OnePlayStatsCategory::PlayerDead, 1);
     if (play && play->flag.IsFalse(FlagType::FirstDead)) {
         if (one && static_cast<int>(one->chara.totalNumber) == 1)
-            if (auto* hud = Seam<BattleHud>()) hud->ShowFirstDeadHelp();
+            if (auto* hud = Screens::Find<BattleHud>()) hud->ShowFirstDeadHelp();
         play->flag.SetOn(FlagType::FirstDead);
     }
     if (fighter.param && fighter.param->isYouPlayer())
@@ -265,7 +267,7 @@ void UseCase_Battle::OnMonsterDefeat(Fighter& fighter) {
         in.coinUp10 = ability->Get(AbilityType::MonsterCoinUp10);
     }
     const KillPay pay = KillPayCalc::Calc(in);
-    BattleHud* hud = Seam<BattleHud>();
+    BattleHud* hud = Screens::Find<BattleHud>();
     if (ICoinVfx* coins = main && main->world ? main->world->coinEffect : nullptr;
         coins && monster->view) {
         if (pay.luck == CoinLuck::Times3) coins->PlayCoinEffect3(*monster->view);
@@ -430,7 +432,7 @@ void UseCase_Battle::CheckLoneVictory(const StageMaster& stage, PlayData& play) 
     const std::string key =
         std::string(solo ? "toast-solo-defeat-boss" : "toast-only-defeat-boss") +
         (withYou ? "-with-you" : "");
-    if (auto* hud = Seam<BattleHud>())
+    if (auto* hud = Screens::Find<BattleHud>())
         hud->ShowLoneVictoryToast(key, row ? row->name() : std::string(),
                                   "monster-name-" + stage.GetDefaultBossKey());
 }
@@ -448,7 +450,7 @@ void UseCase_Battle::OnSummon(Fighter& summoner) {
             static_cast<int32_t>(PlayerPool::ChooseVariation(*row)) | static_cast<int32_t>(elite));
         world->playerPool->AddPlayer(kind, summoner.x + 0.1f, &summoner, variation, false);
     }
-    if (auto* hud = Seam<BattleHud>()) hud->PlaySummonSound(summoner);
+    if (auto* hud = Screens::Find<BattleHud>()) hud->PlaySummonSound(summoner);
 }
 
 namespace {
@@ -531,7 +533,7 @@ engine::Task<> UseCase_Battle::OnNextStoryBossDefeatAsync(MonsterFighter& boss) 
     if (!stage && boss.area) stage = boss.area->stage;
     if (!stage) co_return;
     const int32_t stageBossIndex = stage->bossIndex;
-    BossDefeatParts* parts = Seam<BossDefeatParts>();
+    BossDefeatParts* parts = Screens::Find<BossDefeatParts>();
 
     if (play && play->inTimeAttackMode && mode->maxDepth() == stage->end) {
         if (main && main->useCase)

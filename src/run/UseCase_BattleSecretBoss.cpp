@@ -6,6 +6,8 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
+#include "app/screens/Screens.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/IParams.h"
@@ -52,7 +54,7 @@ void Save(SaveDataType type) {
 }
 
 SecretBossParts* Parts() {
-    return engine::Service<SecretBossParts>::Find();
+    return Screens::Find<SecretBossParts>();
 }
 
 int64_t Ability(AbilityType type) {
@@ -402,7 +404,7 @@ engine::Task<> UseCase_BattleSecretBoss::ShowResultAsync(int32_t leftSeconds,
                                                          int32_t currentSecretIndex) {
     (void)leftSeconds;
     World* world = main ? main->world : nullptr;
-    auto* defeatParts = engine::Service<BossDefeatParts>::Find();
+    auto* defeatParts = Screens::Find<BossDefeatParts>();
     // The locks and the state go back on every way out.
     struct Release {
         UseCase_BattleSecretBoss* self;

@@ -7,6 +7,8 @@
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "battle/DepthChecker.h"
 #include "battle/DungeonArea.h"
@@ -37,7 +39,7 @@ constexpr int32_t SeasonalDepthCategory = 0;
 constexpr int32_t BossAlertDistance = 3;
 
 DepthProgressParts* Parts() {
-    return engine::Service<DepthProgressParts>::Find();
+    return Screens::Find<DepthProgressParts>();
 }
 
 PlayData* SavedPlay() {

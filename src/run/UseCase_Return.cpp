@@ -9,6 +9,9 @@
 #include "app/MainParts.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/AdsPopupUI.h"
+#include "app/screens/RunEndScreens.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
@@ -26,7 +29,6 @@
 #include "platform/AnalyticsManager.h"
 #include "run/RunEnd.h"
 #include "run/RunFlowSeams.h"
-#include "run/RunScreens.h"
 #include "save/CachedData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
@@ -39,16 +41,12 @@
 
 namespace solvane {
 
-// The hero's death as the battle reports it, and the stand-ins of the screens.
+// The hero's death as the battle reports it.
 struct UseCase_Return::Parts : UseCase_Return_OnYouDead {
     explicit Parts(UseCase_Return& owner) : owner_(owner) {}
     void OnYouDead(bool skipRetry, bool skipStory) override {
         owner_.OnYouDead(skipRetry, skipStory);
     }
-    StandInAdsPopupUI adsPopup;
-    StandInReturnConfirmUI returnConfirm;
-    StandInExpGainUI expGain;
-    StandInMessageDialog message;
 
 private:
     UseCase_Return& owner_;
@@ -92,11 +90,7 @@ std::string RewardsText(const RebirthRewards& rewards) {
 
 }  // namespace
 
-UseCase_Return::UseCase_Return() : parts_(std::make_unique<Parts>(*this)) {
-    parts_->adsPopup.isWatching = [this] {
-        return main && main->useCase && main->useCase->watchAds.IsWatching();
-    };
-}
+UseCase_Return::UseCase_Return() : parts_(std::make_unique<Parts>(*this)) {}
 
 UseCase_Return::~UseCase_Return() {
     engine::Service<UseCase_Return_OnYouDead>::Clear(parts_.get());
@@ -147,7 +141,7 @@ engine::Task<> UseCase_Return::OnYouDeadAsync(bool skipRetry, bool skipStory) {
         const bool offerRetry = !skipRetry && mode && mode->CanAdsRetry() && mode->CanResume() &&
                                 one && !one->stats.isYouRebirth;
         if (offerRetry) {
-            AdsPopupUI& popup = ScreenOr<AdsPopupUI>(parts_->adsPopup);
+            IAdsPopupUI& popup = Screens::Get<IAdsPopupUI>();
             popup.Setup([this](int32_t index) { return PlayRetryAdsAsync(index); }, mode);
             std::string iconKey;
             std::string name;
@@ -198,7 +192,7 @@ engine::Task<> UseCase_Return::OnReturnPanelShowAsync() {
             play.Save(false);
         }
     }
-    ReturnConfirmUI& screen = ScreenOr<ReturnConfirmUI>(parts_->returnConfirm);
+    IReturnConfirmUI& screen = Screens::Get<IReturnConfirmUI>();
     if (screen.IsShown()) co_return;
     WorldLock lock(main ? main->world : nullptr);
     IGameMode* mode = currentMode();
@@ -222,9 +216,8 @@ engine::Task<> UseCase_Return::PlayAdsAsync() {
         one->stats.isShowReturnGemAds = true;
         one->Save(false);
     }
-    ScreenOr<MessageDialog>(parts_->message)
-        .Show("return-ads-complete-title", "return-ads-complete-mgs");
-    ScreenOr<ReturnConfirmUI>(parts_->returnConfirm).Hide();
+    Screens::Get<MessageDialog>().Show("return-ads-complete-title", "return-ads-complete-mgs");
+    Screens::Get<IReturnConfirmUI>().Hide();
 }
 
 engine::Task<> UseCase_Return::RunRebirthGuarded(bool isReturn, bool skipStory) {
@@ -254,8 +247,7 @@ engine::Task<> UseCase_Return::OnRebirthProc1Async(bool isReturn, bool skipStory
         co_await mode->ShowResultAsync(rewards);
         SaveManager& save = Mgr::Save();
         if (save.Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::TrainingSoldier))
-            co_await GameModeUtil::ShowExpGainUIAsync(*mode, ScreenOr<ExpGainUI>(parts_->expGain),
-                                                      rewards);
+            co_await GameModeUtil::ShowExpGainUIAsync(*mode, Screens::Get<IExpGainUI>(), rewards);
         if (main && main->useCase)
             co_await main->useCase->viewUniqueSoldierResult.ShowUniqueSoldierResultUIAsync();
         if (main && main->story) {

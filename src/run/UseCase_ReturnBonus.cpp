@@ -9,6 +9,8 @@
 #include "app/Main.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/ReturnBonusScreens.h"
+#include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -25,7 +27,6 @@
 #include "masterdata/QuestTable.h"
 #include "modes/IGameMode.h"
 #include "platform/VendorManagers.h"
-#include "run/ReturnBonusScreens.h"
 #include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
@@ -80,7 +81,7 @@ std::string WithoutTags(const std::string& text) {
 
 void UseCase_ReturnBonus::Setup(Main* mainRoot) {
     main = mainRoot;
-    logoutRewardUI = engine::Service<LogoutRewardUI>::Find();
+    logoutRewardUI = Screens::Find<ILogoutRewardUI>();
     if (logoutRewardUI)
         logoutRewardUI->Setup([this](BigInteger coin) { return PlayAdsAsync(coin); },
                               [this](BigInteger coin) { GetReturnBonus(coin); });

@@ -100,12 +100,11 @@ void HudRoot::HideAllOverlays() {
 
 void HudRoot::Awake() {
     SceneSingleton<HudRoot>::Awake();
-    if (IsSingletonInstance() && !engine::Service<BattleHud>::Find())
-        engine::Service<BattleHud>::Set(this);
+    if (IsSingletonInstance() && !Screens::Find<BattleHud>()) Screens::Set<BattleHud>(this);
 }
 
 void HudRoot::OnDestroy() {
-    engine::Service<BattleHud>::Clear(this);
+    Screens::Clear<BattleHud>(this);
     Screens::Clear<ISkillPanel>(skillPanel);
 }
 

@@ -4,12 +4,16 @@
 // shows, and drives the stage-name banner every frame. Screens that are not built stay null and
 // are skipped.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/MainParts.h"
+#include "app/screens/BattleScreens.h"
 #include "app/screens/ModeScreens.h"
 #include "foundation/scene/SceneSingleton.h"
+#include "modes/EventModeSeams.h"
 #include "run/RunFlowSeams.h"
 #include "ui/BattleBanners.h"
 #include "ui/CurrencyUI.h"
@@ -115,6 +119,27 @@ public:
     void UpdateRewardButtons() override;
     void HideBossHp() override;
     void ShowFirstDeadHelp() override;
+    // Not drawn by this HUD: the rising numbers, the guidance, the warp and summon effects and
+    // the lone-victory toast.
+    void PlayCoinGetAnim(MonsterFighter& monster, const BigInteger& coin) override {
+        (void)monster;
+        (void)coin;
+    }
+    void PlayExpGetAnim(MonsterFighter& monster, int64_t exp, bool aboveCoin) override {
+        (void)monster;
+        (void)exp;
+        (void)aboveCoin;
+    }
+    void OnCoinChanged() override {}
+    void PlayMonsterTapHelp(Fighter& attacker) override { (void)attacker; }
+    void PlayWarp(Fighter& fighter) override { (void)fighter; }
+    void PlaySummonSound(Fighter& summoner) override { (void)summoner; }
+    void ShowLoneVictoryToast(const std::string& textKey, const std::string& unitName,
+                              const std::string& bossNameKey) override {
+        (void)textKey;
+        (void)unitName;
+        (void)bossNameKey;
+    }
 
 protected:
     void Awake() override;

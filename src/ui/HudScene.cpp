@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/HudRoot.h"
-#include "ui/MenuStandIns.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
 
@@ -312,10 +311,6 @@ HudRoot* BuildRootUI(Main* main) {
     indicator->cameraBackIndicator = back;
     indicator->cameraTopIndicator = top;
     root->indicator = indicator;
-
-    // The footer and the menu, registered into their slots before the use cases look them up
-    // (the quest and power-up panels' stand-ins are a row of the main scene of their own).
-    BuildMenuStandIns(obj);
 
     if (main) {
         main->ui = root;

@@ -6,6 +6,7 @@
 
 #include "app/Main.h"
 #include "app/ResourceManager.h"
+#include "app/screens/Screens.h"
 #include "battle/BattleView.h"
 #include "battle/CharaViews.h"
 #include "battle/DepthChecker.h"
@@ -489,11 +490,11 @@ engine::CanvasGroup* CameraAutoModeUI::group() {
 }
 
 void CameraAutoModeUI::Awake() {
-    engine::Service<ICameraAutoModeUI>::Set(this);
+    Screens::Set<ICameraAutoModeUI>(this);
 }
 
 void CameraAutoModeUI::OnDestroy() {
-    engine::Service<ICameraAutoModeUI>::Clear(this);
+    Screens::Clear<ICameraAutoModeUI>(this);
 }
 
 void CameraAutoModeUI::ShowAutoModeUI() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/MainParts.h"
+#include "app/screens/ActionScreens.h"
 #include "app/screens/WorldCamera.h"
 #include "engine/Event.h"
 #include "engine/Math.h"

@@ -14,6 +14,7 @@
 #include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/ActionScreens.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "engine/Application.h"

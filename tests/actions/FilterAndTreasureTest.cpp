@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/ActionsFixture.h"
+#include "app/screens/TreasureScreens.h"
 #include "app/usecases/UseCase_AdsTreasure.h"
 #include "app/usecases/UseCase_ArtifactFilter.h"
 #include "battle/WorldObjectPool.h"

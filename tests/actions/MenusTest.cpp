@@ -7,14 +7,16 @@
 
 #include "actions/ActionsFixture.h"
 #include "app/UIManager.h"
+#include "app/screens/MenuScreens.h"
 #include "app/usecases/UseCase_HandleMenu.h"
 #include "app/usecases/UseCase_HandleRebirthMenu.h"
+#include "common/game/NullScreens.h"
 #include "ui/OverlayUI.h"
 
 namespace solvane::testing_actions {
 namespace {
 
-struct Panel : MenuPanel {
+struct Panel : fakes::NullMenuPanel {
     void Show() override { log->push_back(name + " show"); }
     void HideInstantly() override { log->push_back(name + " hide"); }
     void OnActive() override { log->push_back(name + " active"); }
@@ -34,7 +36,7 @@ struct Footer : FooterButtonsUI {
     std::map<int, bool> left;
 };
 
-struct Menu : MainMenuUI {
+struct Menu : fakes::NullMainMenuUIParts {
     Menu() {
         const char* names[] = {"PowerUp", "Quest", "Soldier", "Cooking", "Shop", "Event", "Bar"};
         for (int i = 0; i < 7; ++i) {
@@ -115,7 +117,7 @@ TEST_F(MenusTest, BadgesFollowThePanels) {
     EXPECT_FALSE(ui_.footerButtons.left[4]);
 }
 
-struct RebirthUI : RebirthMenuUI {
+struct RebirthUI : fakes::NullRebirthMenuUIParts {
     RebirthUI() {
         seasonal.name = "Seasonal";
         seasonal.log = &log;
@@ -131,7 +133,7 @@ struct RebirthUI : RebirthMenuUI {
 
 TEST_F(MenusTest, TheSeasonalShopStaysLockedUntilStageTenAndTheBarFollowsTheMainMenu) {
     RebirthUI ui;
-    engine::ScopedService<RebirthMenuUI> slot(&ui);
+    engine::ScopedService<IRebirthMenuUI> slot(&ui);
     UseCase_HandleRebirthMenu rebirth;
     rebirth.Setup(&main_);
     ui.log.clear();

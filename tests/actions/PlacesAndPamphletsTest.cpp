@@ -6,6 +6,7 @@
 
 #include "actions/ActionsFixture.h"
 #include "app/MainParts.h"
+#include "app/screens/ActionScreens.h"
 #include "app/usecases/UseCase_ChangePlace.h"
 #include "app/usecases/UseCase_ViewTutorial.h"
 #include "battle/GameTime.h"
@@ -138,7 +139,7 @@ TEST_F(PlacesTest, AnEntryStoryPlaysWithTheWorldLockedAndItsKeyKeptButNotOverAno
     EXPECT_EQ(save_->Get<CachedData>(SaveRecordSlot::cache).playingStoryKey, "");
 }
 
-struct Pamphlets : TutorialUI {
+struct Pamphlets : ITutorialUI {
     void Setup(const TutorialPamphlet& p) override { shownKey = p.key; }
     void Show() override { shown = true; }
     bool IsShown() const override { return shown; }
@@ -154,7 +155,7 @@ engine::Task<> WaitAndMark(UseCase_ViewTutorial* tutorial, bool* closed) {
 
 TEST_F(PlacesTest, APamphletWithWorldStopHoldsTheBattleClockUntilItCloses) {
     Pamphlets screen;
-    engine::ScopedService<TutorialUI> slot(&screen);
+    engine::ScopedService<ITutorialUI> slot(&screen);
     UseCase_ViewTutorial tutorial;
     tutorial.Setup(&main_);
     bool closed = false;

@@ -76,9 +76,8 @@ TEST_F(PowerUpTest, AnAutomaticPortalHidesItsRowAndStillRises) {
     powerUp_.SetupNewMode(&world);
     EXPECT_FALSE(panel.rowVisible[1]);
     run->dungeon.SetInitialDepth(20);
-    // The depth progress raises it through its seam.
-    DepthProgressParts parts;
-    parts.PowerUpPortal(4);
+    // The depth progress raises it through the power-up flow's seam.
+    engine::Service<UseCase_PowerUp_Portal>::Get().PowerUpPortal(4);
     EXPECT_EQ(Level(1), 4);
     EXPECT_FLOAT_EQ(world.GetPortalX(), 4.0f);
     run->stats.powerUpLevels[1] = 15;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "UpgradesFixture.h"
+#include "app/screens/AdsPopupUI.h"
 #include "app/usecases/UseCase_Quest.h"
 #include "engine/Time.h"
 #include "foundation/EncryptedQuestData.h"
@@ -107,7 +108,7 @@ TEST_F(QuestTest, TheDoubleChanceAndTheCoinSkill) {
 TEST_F(QuestTest, OnlyQuestsLongerThanAMinuteOfferTheAd) {
     FakeQuestPanel panel;
     FakeAdsPopup popup;
-    engine::ScopedService<AdsPopupUI> popupSlot(&popup);
+    engine::ScopedService<IAdsPopupUI> popupSlot(&popup);
     quest_.questUI = &panel;
     panel.open = true;
     Buy(1, 1, false);  // exactly 60000 ms

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "actions/ActionsFixture.h"
+#include "app/screens/ActionScreens.h"
+#include "app/screens/AdsPopupUI.h"
 #include "app/usecases/UseCase_TapPlayer.h"
 #include "battle/CharaViews.h"
 #include "battle/FighterStrategy.h"
 #include "battle/Params.h"
+#include "common/game/NullScreens.h"
 #include "engine/Time.h"
 #include "save/ConfigData.h"
 
@@ -40,7 +43,7 @@ struct Popup : StrategyPopupUI {
     std::vector<std::function<void()>> clicks;
 };
 
-struct Pamphlets : TutorialUI {
+struct Pamphlets : ITutorialUI {
     void Setup(const TutorialPamphlet& p) override { keys.push_back(p.key); }
     void Show() override { shown = true; }
     bool IsShown() const override { return shown; }
@@ -48,7 +51,7 @@ struct Pamphlets : TutorialUI {
     std::vector<std::string> keys;
 };
 
-struct RevivePopup : AdsPopupUI {
+struct RevivePopup : fakes::NullAdsPopupUI {
     RevivePopup() { adsType = AdsType::UniqueSoldierRevive; }
     bool IsShown() const override { return shown; }
     void SetReady() override { ++ready; }
@@ -94,7 +97,7 @@ protected:
     Popup popup_;
     engine::ScopedService<StrategyPopupUI> popupSlot_{&popup_};
     Pamphlets pamphlets_;
-    engine::ScopedService<TutorialUI> pamphletSlot_{&pamphlets_};
+    engine::ScopedService<ITutorialUI> pamphletSlot_{&pamphlets_};
 };
 
 TEST_F(TapHeroTest, TwoTapsToggleThePopupAndTheFirstShowsThePamphletOnce) {
@@ -153,7 +156,7 @@ TEST_F(TapHeroTest, StrategyCommandsSoundsAndFacing) {
 
 TEST_F(TapHeroTest, TheReviveAdCoolTimeRunsOnUnscaledTimeAndEndsReady) {
     RevivePopup popup;
-    engine::ScopedService<AdsPopupUI> slot(&popup);
+    engine::ScopedService<IAdsPopupUI> slot(&popup);
     tap_.selectedUniquePlayerFighter = &soldier_.fighterRef();
     tap_.CurtailReviveTime(0, true);
     EXPECT_EQ(play().uniqueReviveMilliSec, -1) << "a magic key leaves the cool time alone";

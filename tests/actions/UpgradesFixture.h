@@ -11,8 +11,10 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/AdsPopupUI.h"
 #include "app/screens/UpgradeScreens.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "masterdata/MasterLookup.h"
@@ -159,7 +161,7 @@ struct FakeSkillPanel : ISkillPanel {
     FakeSkillBtn btns[4];
 };
 
-struct FakeAdsPopup : AdsPopupUI {
+struct FakeAdsPopup : fakes::NullAdsPopupUI {
     void Show() override { ++shown; }
     void Hide() override { ++hidden; }
     int shown = 0, hidden = 0;

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "actions/ActionsFixture.h"
+#include "app/screens/ActionScreens.h"
 #include "app/usecases/UseCase_CheckAppVersion.h"
 #include "app/usecases/UseCase_CheckChangeDate.h"
 #include "app/usecases/UseCase_GameOption.h"
 #include "app/usecases/UseCase_Option.h"
+#include "common/game/NullScreens.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioMixer.h"
@@ -156,7 +158,7 @@ TEST_F(VersionTest, TheLanguageInUseStillSavesAndTheBadgeNeedsANewsOrAGift) {
     EXPECT_EQ(save_->Get<ConfigData>(SaveRecordSlot::config).lang, "en")
         << "an entry that is not Japanese or Korean is English";
 
-    struct Screen : OptionScreenUI {
+    struct Screen : fakes::NullOptionScreenUIParts {
         bool IsShown() const override { return shown; }
         void Show() override { shown = true; }
         void UpdateBadges(int gifts, int news) override { counts = {gifts, news}; }

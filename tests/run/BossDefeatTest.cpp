@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/screens/BattleScreens.h"
 #include "app/usecases/UseCase_Battle.h"
 #include "app/usecases/UseCase_ProgressDepth.h"
 #include "battle/BattleLogic.h"
@@ -13,6 +14,7 @@
 #include "battle/HeadlessViews.h"
 #include "battle/MonsterParams.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "masterdata/StageTable.h"
@@ -37,7 +39,7 @@ public:
     std::vector<int32_t> firstDefeats;
 };
 
-struct Parts : BossDefeatParts {
+struct Parts : fakes::NullBossDefeatParts {
     engine::Task<> ShowWinAsync(int32_t monsterIndex, int32_t depth, bool isSecret) override {
         wins.push_back(depth);
         (void)monsterIndex;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/screens/BattleScreens.h"
 #include "app/usecases/UseCase_Battle.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "masterdata/MasterManager.h"
@@ -31,7 +33,7 @@ public:
     GameModeType modeType = GameModeType::Normal;
 };
 
-struct Toasts : BattleHud {
+struct Toasts : fakes::NullBattleHud {
     void ShowLoneVictoryToast(const std::string& key, const std::string&,
                               const std::string&) override {
         keys.push_back(key);

@@ -8,12 +8,14 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
 #include "app/usecases/UseCase_Battle.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Utils.h"
 #include "modes/ModesFixture.h"
@@ -26,7 +28,7 @@
 namespace solvane {
 namespace {
 
-struct LosePopup : SecretBossParts {
+struct LosePopup : fakes::NullSecretBossParts {
     engine::Task<SecretBossLoseChoice> ShowLoseAsync(std::string, bool, int32_t failedRewardId,
                                                      int32_t) override {
         failedRewards.push_back(failedRewardId);
@@ -121,7 +123,7 @@ TEST_F(NormalRunBossTest, AHeldDefinitionItemBringsTheSecretBossAndALossItsRewar
     world_.dungeon = nullptr;
 }
 
-struct TimeAttackParts : BossDefeatParts {
+struct TimeAttackParts : fakes::NullBossDefeatParts {
     engine::Task<> EndTimeAttackAsync() override {
         depthAtEnd = mode->one()->dungeon.Depth();
         co_return;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/screens/BattleScreens.h"
 #include "app/usecases/UseCase_ProgressDepth.h"
 #include "battle/DungeonArea.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
 #include "modes/ModesFixture.h"
@@ -24,7 +26,7 @@ public:
     bool autoPortal = false;
 };
 
-struct Parts : DepthProgressParts {
+struct Parts : fakes::NullDepthProgressParts {
     void PowerUpPortal(int32_t count) override { portal.push_back(count); }
     void BossHpUIHide() override { ++alerts; }
     void BossHpUIShow(int32_t, const BigInteger&, const BigInteger&, bool) override { ++alerts; }

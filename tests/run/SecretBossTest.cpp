@@ -6,12 +6,14 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
 #include "app/usecases/UseCase_BattleSecretBoss.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
 #include "battle/MonsterParams.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "masterdata/StageTable.h"
 #include "modes/ModesFixture.h"
@@ -20,7 +22,7 @@
 namespace solvane {
 namespace {
 
-struct LosePopup : SecretBossParts {
+struct LosePopup : fakes::NullSecretBossParts {
     engine::Task<SecretBossLoseChoice> ShowLoseAsync(std::string, bool canRetry, int32_t,
                                                      int32_t retryMinutes) override {
         shown.push_back({canRetry, retryMinutes});

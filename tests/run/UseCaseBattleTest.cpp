@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/screens/BattleScreens.h"
 #include "app/usecases/UseCase_Battle.h"
 #include "battle/BattleLogic.h"
 #include "battle/CharaViews.h"
@@ -13,6 +14,7 @@
 #include "battle/MonsterParams.h"
 #include "battle/Params.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "masterdata/MonsterParamTable.h"
 #include "modes/ModesFixture.h"
@@ -41,7 +43,7 @@ TEST(UseCaseBattleTest, ASecondSetupSubscribesNothingAndTeardownRemovesAll) {
     EXPECT_EQ(Subscribed(), before) << "destroyed: no handler is left";
 }
 
-struct Hud : BattleHud {
+struct Hud : fakes::NullBattleHud {
     void PlayCoinGetAnim(MonsterFighter&, const BigInteger& c) override { coins.push_back(c); }
     void PlayExpGetAnim(MonsterFighter&, int64_t e, bool) override { exps.push_back(e); }
     void HideBossHp() override { ++bossHidden; }
@@ -126,7 +128,7 @@ TEST_F(KillTest, HitsCountPerSoldierKindAndTheHerosBossHit) {
     EXPECT_EQ(run->chara.charaDamages.at(static_cast<size_t>(hero.masterIndex)).Value(), 10.0);
 }
 
-struct WarpHud : BattleHud {
+struct WarpHud : fakes::NullBattleHud {
     void PlayWarp(Fighter&) override { ++warps; }
     int warps = 0;
 };

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/RunEndScreens.h"
 #include "engine/Task.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/PlayerParamTable.h"
 #include "modes/IGameMode.h"
 #include "modes/RebirthRewards.h"
 #include "run/RunEnd.h"
-#include "run/RunScreens.h"
 #include "save/OnePlayData.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(RebirthStepsTest, ASummonsAttacksAndDamageGoToItsSummoner) {
 }
 
 // The experience screen as a test answers it: rows kept, a choice made.
-struct TestExpGain : solvane::ExpGainUI {
+struct TestExpGain : solvane::IExpGainUI {
     void Clear() override { rows.clear(); }
     void AddRow(const solvane::SoldierResultInfo& row) override { rows.push_back(row.Index); }
     void Show() override {}

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/AppFixture.h"
+#include "app/screens/AdsPopupUI.h"
+#include "app/screens/RunEndScreens.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "engine/ui/Text.h"
@@ -14,12 +17,12 @@
 #include "masterdata/MasterText.h"
 #include "modes/DungeonModeFactory.h"
 #include "platform/VendorManagers.h"
-#include "run/RunScreens.h"
 #include "save/AdsType.h"
 #include "save/FakeServer.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "ui/ToastManager.h"
+#include "ui/standins/RunEndStandIns.h"
 
 struct KeyTexts : solvane::IMasterTextSource {
     bool TryGet(std::string_view key, std::string& text) const override {
@@ -31,7 +34,7 @@ struct KeyTexts : solvane::IMasterTextSource {
     }
 };
 
-struct RecordedErrorDialog : solvane::ErrorWithInquiryUI {
+struct RecordedErrorDialog : solvane::IErrorWithInquiryUI {
     void Show(const std::string& title, const std::string& message,
               const std::string& code) override {
         shown.push_back(title + "/" + message + "/" + code);

@@ -19,7 +19,7 @@ using solvane::FlagType;
 using solvane::GameModeType;
 
 // The retry popup as a test answers it.
-struct TestAdsPopup : solvane::AdsPopupUI {
+struct TestAdsPopup : solvane::fakes::NullAdsPopupUI {
     void Setup(std::function<engine::Task<>(int32_t)> play, solvane::IGameMode*) override {
         playAds = std::move(play);
     }
@@ -70,7 +70,7 @@ protected:
     }
 
     TestAdsPopup popup;
-    engine::ScopedService<solvane::AdsPopupUI> popupSlot{popup};
+    engine::ScopedService<solvane::IAdsPopupUI> popupSlot{popup};
 };
 
 TEST_F(RunEndFlowTest, TwoDeathsInAFrameStartOneFlowAndDecliningTheRetryEndsTheRun) {
@@ -135,7 +135,7 @@ TEST_F(RunEndFlowTest, SkipStoryStillGrantsCountsAndSavesAndHardBecomesNextOnceU
 }
 
 TEST_F(RunEndFlowTest, TheReturnConfirmationShowsOnceAndItsFirstOpeningSetsTheFlag) {
-    struct Confirm : solvane::ReturnConfirmUI {
+    struct Confirm : solvane::IReturnConfirmUI {
         void Setup(std::function<void()> r, std::function<engine::Task<>()>) override {
             onReturn = std::move(r);
         }
@@ -150,7 +150,7 @@ TEST_F(RunEndFlowTest, TheReturnConfirmationShowsOnceAndItsFirstOpeningSetsTheFl
         bool shown = false;
         int shows = 0;
     } confirm;
-    engine::ScopedService<solvane::ReturnConfirmUI> slot(confirm);
+    engine::ScopedService<solvane::IReturnConfirmUI> slot(confirm);
     EXPECT_TRUE(play().flag.IsFalse(FlagType::FirstShowReturnPanel));
     doReturn().OnReturnPanelShowAsync().Forget();
     doReturn().OnReturnPanelShowAsync().Forget();
@@ -255,11 +255,11 @@ TEST_F(RunEndFlowTest, AResumedSequenceTakesItsOwnLockSoTheCountEndsBalanced) {
 
 TEST_F(RunEndFlowTest, AFailingSequenceReleasesTheRunEndsLocksShowsTheErrorAndReloads) {
     RecordedErrorDialog dialog;
-    engine::ScopedService<solvane::ErrorWithInquiryUI> dialogSlot(dialog);
-    struct Broken : solvane::AfterDeadDarken {
+    engine::ScopedService<solvane::IErrorWithInquiryUI> dialogSlot(dialog);
+    struct Broken : solvane::fakes::NullAfterDeadDarken {
         void Show() override { throw std::runtime_error("darkness failed"); }
     } broken;
-    engine::ScopedService<solvane::AfterDeadDarken> darkSlot(broken);
+    engine::ScopedService<solvane::IAfterDeadDarken> darkSlot(broken);
     const int locksBefore = uiLocks();
     doReturn().OnYouDead(true, true);
     solvane::Main* old = main;

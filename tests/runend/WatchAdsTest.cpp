@@ -62,7 +62,7 @@ protected:
     }
 
     RecordedErrorDialog dialog;
-    engine::ScopedService<solvane::ErrorWithInquiryUI> dialogSlot{dialog};
+    engine::ScopedService<solvane::IErrorWithInquiryUI> dialogSlot{dialog};
 };
 
 TEST_F(WatchAdsTest, EachFailureShowsItsToastKeepsItsCodeAndAnswersFalse) {
@@ -176,7 +176,7 @@ TEST_F(WatchAdsTest, AFailureInsideTheFlowReleasesBothLocks) {
     struct ThrowingLoading : solvane::StandInSimpleLoadingUI {
         void Show(const std::string&) override { throw std::runtime_error("no loading screen"); }
     } loading;
-    engine::ScopedService<solvane::SimpleLoadingUI> slot(loading);
+    engine::ScopedService<solvane::ISimpleLoadingUI> slot(loading);
     bool threw = false;
     auto run = [](solvane::UseCase_WatchAds& uc, bool& out) -> engine::Task<> {
         try {
@@ -192,7 +192,7 @@ TEST_F(WatchAdsTest, AFailureInsideTheFlowReleasesBothLocks) {
 
 TEST_F(WatchAdsTest, TheLoadingScreenShowsEachStatusChangeOnceAndTheIdleUnitPreloads) {
     solvane::StandInSimpleLoadingUI loading;
-    engine::ScopedService<solvane::SimpleLoadingUI> slot(loading);
+    engine::ScopedService<solvane::ISimpleLoadingUI> slot(loading);
     // Drop the preloaded ad, so this flow loads its own.
     unit().SetTestOutcome(TestAdOutcome::Cancel);
     unit().SetTestOutcome(TestAdOutcome::Success);

@@ -19,8 +19,9 @@
 #include "masterdata/QuestTable.h"
 #include "ui/HudActions.h"
 #include "ui/HudCommon.h"
+#include "ui/HudRoot.h"
 #include "ui/HudScene.h"
-#include "ui/MenuStandIns.h"
+#include "ui/standins/MenuStandIns.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         engine::Screen::SetDeviceSize(720, 1280);
         MakeEventSystem();
-        BuildRootUI(nullptr);
+        BuildMenuStandIns(BuildRootUI(nullptr)->gameObject());
         // The main scene's own row for the panels, on the root UI's objects.
         AddUpgradeListStandIns(engine::GameObject::Find("QuestPanel"),
                                engine::GameObject::Find("PowerUpPanel"));

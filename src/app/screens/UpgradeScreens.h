@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/AdsPopupUI.h"
 #include "engine/Task.h"
 #include "foundation/BigInteger.h"
-#include "run/AdsPopupUI.h"
 #include "save/AdsType.h"
 
 namespace solvane {
@@ -108,7 +108,7 @@ public:
     virtual ISkillBtn* sortieBtn() = 0;
 };
 
-// The popup that offers an ad to shorten a wait is the shared AdsPopupUI (run/AdsPopupUI.h).
+// The popup that offers an ad to shorten a wait is the shared IAdsPopupUI (AdsPopupUI.h here).
 
 // The popup that tells what a wait shortening gave.
 class IRewardGetUI {

@@ -59,11 +59,6 @@ public:
     AcquisitionRouteType prevRouteType = AcquisitionRouteType::None;
     bool isShopShow = false;
     bool isAfterDeadRunning = false;
-
-    struct Parts;
-
-private:
-    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace solvane

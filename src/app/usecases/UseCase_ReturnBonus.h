@@ -13,7 +13,7 @@ namespace solvane {
 
 class Main;
 class EncryptedQuestData;
-class LogoutRewardUI;
+class ILogoutRewardUI;
 
 class UseCase_ReturnBonus {
 public:
@@ -39,7 +39,7 @@ public:
 
     float autoCheckInterval = 10.0f;
     Main* main = nullptr;
-    LogoutRewardUI* logoutRewardUI = nullptr;
+    ILogoutRewardUI* logoutRewardUI = nullptr;
     bool isChecking = false;
     float autoCheckCounter = 0.0f;
     int32_t receiveButtonPressedFrame = -1;

@@ -1,4 +1,5 @@
 #include "ui/standins/UpgradeListStandIns.h"
+#include "ui/standins/UpgradeListStandIns.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,11 +1,12 @@
-#include "ui/FooterMenuStandIns.h"
+#include "ui/standins/MenuStandIns.h"
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
+#include "app/screens/Screens.h"
 #include "engine/GameObject.h"
-#include "engine/Service.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
@@ -13,7 +14,8 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "ui/HudCommon.h"
-#include "ui/MenuStandIns.h"
+#include "ui/HudScene.h"
+#include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {
 
@@ -23,6 +25,16 @@ using hud::SetText;
 namespace {
 
 constexpr engine::Color kCover{0, 0, 0, 0.45f};
+
+// The root UI's object of a layout row: its path runs through the rows' parents.
+engine::GameObject* RootUIObject(const engine::GameObject& rootUI, std::string_view name) {
+    std::string path(name);
+    for (const HudLayoutRow* row = FindHudRow(name); row && !row->parent.empty();
+         row = FindHudRow(row->parent))
+        path = std::string(row->parent) + "/" + path;
+    engine::Transform* found = rootUI.transform()->Find(path);
+    return found ? found->gameObject() : nullptr;
+}
 
 }  // namespace
 
@@ -79,10 +91,12 @@ MenuPanel* MenuUI::panel(MenuType menu) {
 }
 
 void MenuUI::OnDestroy() {
-    engine::Service<MainMenuUI>::Clear(this);
+    Screens::Clear<MainMenuUI>(this);
 }
 
-void BuildMenuStandIns(const FindLayoutObject& obj) {
+void BuildMenuStandIns(const engine::GameObject* rootUI) {
+    if (!rootUI) return;
+    const auto obj = [rootUI](std::string_view name) { return RootUIObject(*rootUI, name); };
     engine::GameObject* footerObject = obj("Footer");
     auto* footer = footerObject->AddComponent<BottomMenuBtnUI>();
     for (std::size_t i = 0; i < kFooterTabs.size(); ++i) {
@@ -111,7 +125,7 @@ void BuildMenuStandIns(const FindLayoutObject& obj) {
     menu->bottomMenuBtnUI = footer;
     menu->questPanel.object = obj("QuestPanel");
     menu->powerUpListUI.object = obj("PowerUpPanel");
-    engine::Service<MainMenuUI>::Set(menu);
+    Screens::Set<MainMenuUI>(menu);
 }
 
 }  // namespace solvane

@@ -1,8 +1,7 @@
 #pragma once
 // The screens of the return bonus: the offer with its receive and ad buttons, the stage-name
-// banner it waits behind, and the popup of the coins received. The screens implement it and
-// register it (engine::Service<LogoutRewardUI>); without one, as headless, an offer is received
-// at once.
+// banner it waits behind, and the popup of the coins received. Without a registered screen, as
+// headless, an offer is received at once.
 #include <cstdint>
 #include <functional>
 
@@ -12,9 +11,9 @@
 
 namespace solvane {
 
-class LogoutRewardUI {
+class ILogoutRewardUI {
 public:
-    virtual ~LogoutRewardUI() = default;
+    virtual ~ILogoutRewardUI() = default;
     virtual void Setup(std::function<engine::Task<>(BigInteger)> adAction,
                        std::function<void(BigInteger)> receiveAction) = 0;
     virtual void UpdateUI(TimeSpan logoutSpan, const BigInteger& coin, const BigInteger& adCoin,
@@ -23,13 +22,10 @@ public:
     virtual void Hide() = 0;
     virtual bool IsShown() const = 0;
     // The stage-name banner that an offer waits behind.
-    virtual bool IsStageDispShown() const { return false; }
+    virtual bool IsStageDispShown() const = 0;
     // The popup of one reward received, and whether it is still up.
-    virtual void ShowSingleRewardGetUI(int32_t rewardId, const BigInteger& value) {
-        (void)rewardId;
-        (void)value;
-    }
-    virtual bool IsRewardGetShown() const { return false; }
+    virtual void ShowSingleRewardGetUI(int32_t rewardId, const BigInteger& value) = 0;
+    virtual bool IsRewardGetShown() const = 0;
 };
 
 }  // namespace solvane

@@ -1,4 +1,4 @@
-#include "run/RunScreens.h"
+#include "ui/standins/RunEndStandIns.h"
 
 #include <utility>
 
@@ -7,24 +7,6 @@
 #include "foundation/ScriptButtons.h"
 
 namespace solvane {
-
-void StandInTimer::Start(std::function<bool()> stillWaiting, std::function<void()> answer) {
-    const int generation = ++*alive_;
-    Run(alive_, generation, std::move(stillWaiting), std::move(answer)).Forget();
-}
-
-engine::Task<> StandInTimer::Run(std::weak_ptr<int> alive, int generation,
-                                 std::function<bool()> stillWaiting, std::function<void()> answer) {
-    int waited = 0;
-    while (true) {
-        co_await engine::Tasks::DelayFrame(1);
-        auto life = alive.lock();
-        if (!life || *life != generation) co_return;
-        if (!stillWaiting()) co_return;
-        if (++waited >= kAnswerFrames) break;
-    }
-    answer();
-}
 
 void StandInSimpleLoadingUI::Show(const std::string& loadingText) {
     shown = true;
@@ -47,7 +29,7 @@ StandInAdsPopupUI::~StandInAdsPopupUI() {
 
 void StandInAdsPopupUI::Setup(std::function<engine::Task<>(int32_t)> playAds, IGameMode* mode) {
     (void)mode;
-    playAds_ = std::move(playAds);
+    setupPlayAds_ = std::move(playAds);
 }
 
 void StandInAdsPopupUI::UpdateUI(int32_t index, const std::string& iconKey,
@@ -56,12 +38,18 @@ void StandInAdsPopupUI::UpdateUI(int32_t index, const std::string& iconKey,
     (void)iconKey;
     (void)elapsedMs;
     (void)coolTimeMs;
+    if (type != AdsType::YouRebirth) return;
+    retryPending_ = true;
+    playAds_ = std::move(setupPlayAds_);
+    setupPlayAds_ = nullptr;
     index_ = index;
     adsType = type;
     engine::Log::Info("AdsPopupUI: " + message);
 }
 
 void StandInAdsPopupUI::Show() {
+    if (!retryPending_) return;
+    retryPending_ = false;
     shown_ = true;
     isShowMovie = false;
     ScriptButtons::WithdrawIfPlaying(this);

@@ -1,17 +1,33 @@
 #pragma once
 // Plain drawn stand-ins of the footer tab row and the main menu that holds the quest and
-// power-up panels. The panels are shown and hidden through their objects, so this side needs
-// nothing of the upgrade screens.
+// power-up panels, built into the root UI's named layout objects by the main scene's row
+// "MenuStandIns" (after "SolvaneUI"). The menu registers as the main menu (`MainMenuUI`); the
+// panels are shown and hidden through their objects, so this side needs nothing of the upgrade
+// screens.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "app/screens/MenuScreens.h"
 #include "engine/Behaviour.h"
 #include "engine/ui/Image.h"
-#include "run/ActionSeams.h"
 #include "ui/MyButton.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace solvane {
+
+// The footer's tabs in menu order, and the localization key of each tab's caption.
+inline constexpr std::array<std::string_view, 7> kFooterTabs = {
+    "MenuBtnPowerUp", "MenuBtnQuest", "MenuBtnSoldier", "MenuBtnCooking",
+    "MenuBtnShop",    "MenuBtnEvent", "MenuBtnBar"};
+inline constexpr std::array<std::string_view, 7> kFooterCaptionKeys = {
+    "menu-powerup", "menu-quest", "menu-soldier", "menu-cooking",
+    "menu-shop",    "menu-event", "menu-bar"};
 
 // The footer tab row, one button per menu; the tabs not shown wear a dark cover.
 class BottomMenuBtnUI : public engine::Behaviour, public FooterButtonsUI {
@@ -38,6 +54,12 @@ public:
     engine::GameObject* object = nullptr;
     void Show() override;
     void HideInstantly() override;
+    void OnActive() override {}
+    void OnDeactive() override {}
+    void OnOverlayAdded() override {}
+    void OnOverlayHidden() override {}
+    void OnItemOrCurrencyChanged() override {}
+    bool OnUpdate() override { return false; }
 };
 
 // The main menu: the footer and one panel per menu (only the quest and power-up panels exist).
@@ -51,9 +73,18 @@ public:
     FooterButtonsUI& footer() override { return *bottomMenuBtnUI; }
     MenuPanel* panel(MenuType menu) override;
     void SetLevelUpNumVisible(bool visible) override { (void)visible; }
+    void SetLevelUpGuide(bool shown) override { (void)shown; }
+    void SetLevelUpNumGuide(bool shown) override { (void)shown; }
+    void SetMenuCanvasEnabled(bool enabled) override { (void)enabled; }
 
 protected:
     void OnDestroy() override;
 };
+
+// Builds the footer and the menu into the root UI's objects "Footer", one "MenuBtn<menu>" per
+// menu, "Menu", "QuestPanel" and "PowerUpPanel" (found by their layout names under the root UI
+// object `rootUI`), adds the quest and power-up panels' stand-ins there and registers the menu.
+// Without a root UI it builds nothing.
+void BuildMenuStandIns(const engine::GameObject* rootUI);
 
 }  // namespace solvane

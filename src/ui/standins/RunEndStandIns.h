@@ -1,0 +1,167 @@
+#pragma once
+// The stand-ins of the screens the run end and the ad flow show and wait on, until the real
+// screens exist: each answers the way a player taking the defaults would, within a few frames
+// (decline the retry, collect without a ticket, close the shop), and offers its buttons to a
+// scripted run (`press BUTTON`). Each is one row of the main scene (ui/standins/StandInSlot.h).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/screens/AdsPopupUI.h"
+#include "app/screens/RunEndScreens.h"
+#include "engine/Task.h"
+#include "save/AdsType.h"
+#include "ui/standins/StandInTimer.h"
+
+namespace solvane {
+
+class IGameMode;
+
+class StandInSimpleLoadingUI : public ISimpleLoadingUI {
+public:
+    void Show(const std::string& text) override;
+    void Hide() override { shown = false; }
+    bool IsShown() const override { return shown; }
+    void UpdateStatusText(const std::string& status) override { statusLines.push_back(status); }
+    bool shown = false;
+    std::string text;
+    std::vector<std::string> statusLines;
+};
+
+class StandInErrorWithInquiryUI : public IErrorWithInquiryUI {
+public:
+    void Show(const std::string& titleKey, const std::string& messageKey,
+              const std::string& errorCode) override;
+};
+
+class StandInMessageDialog : public MessageDialog {
+public:
+    void Show(const std::string& titleKey, const std::string& bodyKey) override;
+};
+
+// The hero's retry offer: buttons "retry_ads" and "retry_decline"; the default declines. The
+// other ad offers (cool-downs, the unique soldiers' revival) have no stand-in: their offer is
+// left unshown, as without a popup.
+class StandInAdsPopupUI : public IAdsPopupUI {
+public:
+    ~StandInAdsPopupUI() override;
+    void Setup(std::function<engine::Task<>(int32_t)> playAds, IGameMode* mode) override;
+    void UpdateUI(int32_t index, const std::string& iconKey, const std::string& message,
+                  int64_t elapsedMs, int64_t coolTimeMs, AdsType type) override;
+    void UpdateAdsButtonText(const std::string& text) override { (void)text; }
+    void UpdateTimeLeft(int64_t elapsedMs, int64_t coolTimeMs) override {
+        (void)elapsedMs;
+        (void)coolTimeMs;
+    }
+    void SetReady() override {}
+    void Show() override;
+    void Hide() override;
+    bool IsShown() const override { return shown_; }
+    void OnAdsButton();
+    void OnDeclineButton();
+    // While an ad plays the default waits.
+    std::function<bool()> isWatching;
+
+private:
+    std::function<engine::Task<>(int32_t)> setupPlayAds_;
+    std::function<engine::Task<>(int32_t)> playAds_;
+    int32_t index_ = 0;
+    // The retry's UpdateUI came: the next Show shows it.
+    bool retryPending_ = false;
+    bool shown_ = false;
+    StandInTimer timer_;
+};
+
+// Buttons "return_confirm", "return_ads", "return_close"; the default closes the screen.
+class StandInReturnConfirmUI : public IReturnConfirmUI {
+public:
+    ~StandInReturnConfirmUI() override;
+    void Setup(std::function<void()> onReturn, std::function<engine::Task<>()> onAds) override;
+    void SetContent(const RebirthRewards& rewards, bool isShowReturnGemAds,
+                    bool firstRebirth) override;
+    void Show() override;
+    void Hide() override;
+    bool IsShown() const override { return shown_; }
+
+private:
+    std::function<void()> onReturn_;
+    std::function<engine::Task<>()> onAds_;
+    bool shown_ = false;
+    StandInTimer timer_;
+};
+
+// Buttons "exp_receive", "exp_ticket", "exp_dia"; the default collects without a ticket.
+class StandInExpGainUI : public IExpGainUI {
+public:
+    ~StandInExpGainUI() override;
+    void Clear() override { rows = 0; }
+    void AddRow(const SoldierResultInfo& row) override {
+        (void)row;
+        ++rows;
+    }
+    void Show() override {}
+    engine::Task<> UpdateUIAsync(OnePlayData& one) override;
+    bool IsTicketButtonPressed() const override { return ticket_; }
+    bool IsPayByDia() const override { return dia_; }
+    int rows = 0;
+
+private:
+    void Leave(bool ticket, bool dia);
+    bool open_ = false;
+    std::shared_ptr<bool> openFlag_ = std::make_shared<bool>(false);
+    bool ticket_ = false;
+    bool dia_ = false;
+    StandInTimer timer_;
+};
+
+// The darkening shows nothing.
+class StandInAfterDeadDarken : public IAfterDeadDarken {
+public:
+    void Show() override {}
+    void Hide() override {}
+    void ShowBlack() override {}
+    void HideBlack() override {}
+    void FadeOutBlack(float seconds) override { (void)seconds; }
+    void StartParticles() override {}
+    void StopParticles() override {}
+};
+
+// The rebirth footer has no buttons: opening a tab does nothing.
+class StandInRebirthMenuFooterBtnUI : public IRebirthMenuFooterBtnUI {
+public:
+    void OnClickBar() override {}
+    void OnClickAfterDeadShop() override {}
+    void UpdateUnlock() override {}
+};
+
+// The shop as rows and flags; button "shop_close" (the end button); the default closes it.
+class StandInGeneralShopUI : public IGeneralShopUI {
+public:
+    ~StandInGeneralShopUI() override;
+    void Setup(std::function<void(const ShopMaster&)> onClick, std::function<void()> hideUI,
+               std::function<bool(const ShopMaster&)> canPurchase) override;
+    void SetToggleVisible(int index, bool visible) override {
+        toggleVisible[static_cast<size_t>(index)] = visible;
+    }
+    void OnToggled(int index) override { selected = index; }
+    // Lists every panel's rows again and runs their refresh rules.
+    void OnItemOrCurrencyChanged() override;
+    void OnUpdate() override {}
+    void Show() override;
+    void Hide() override;
+    bool IsShown() const override { return shown_; }
+
+    std::array<std::vector<ShopRowState>, 5> rows;
+    std::array<bool, 5> toggleVisible{true, true, true, true, true};
+    int selected = kFunc;
+
+private:
+    std::function<void()> hideUI_;
+    bool shown_ = false;
+    StandInTimer timer_;
+};
+
+}  // namespace solvane

@@ -1,0 +1,66 @@
+// The main scene's stand-ins of the run end's screens: every row registers its screen, a scene
+// reload leaves the new scene's screens registered, and the ad popup's stand-in answers the
+// hero's retry only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RunEndFixture.h"
+#include "app/screens/Screens.h"
+#include "engine/Log.h"
+#include "engine/Task.h"
+#include "game/GameScenes.h"
+
+namespace {
+
+using solvane::AdsType;
+using solvane::IAdsPopupUI;
+using solvane::Screens;
+
+TEST_F(RunEndTest, TheMainSceneRegistersEveryScreenItsRowsFillAgainAfterAReload) {
+    EXPECT_EQ(solvane::EmptySceneData(), std::vector<std::string>{});
+    IAdsPopupUI* before = Screens::Find<IAdsPopupUI>();
+    ASSERT_NE(before, nullptr);
+    main->ReloadScene().Forget();
+    for (int i = 0; i < 300 && engine::Object::FindObjectOfType<solvane::Main>() == main; ++i)
+        Frame();
+    Frame();
+    EXPECT_EQ(solvane::EmptySceneData(), std::vector<std::string>{});
+    EXPECT_NE(Screens::Find<IAdsPopupUI>(), nullptr);
+}
+
+TEST_F(RunEndTest, TheAdPopupStandInLeavesCoolDownOffersUnshownAndDeclinesTheRetryByDefault) {
+    solvane::StandInAdsPopupUI popup;
+    int played = 0;
+    auto play = [&played](int32_t) -> engine::Task<> {
+        ++played;
+        co_return;
+    };
+    {
+        engine::LogCapture log;
+        for (AdsType type : {AdsType::Skill, AdsType::Quest, AdsType::UniqueSoldierSortie,
+                             AdsType::UniqueSoldierRevive}) {
+            popup.Setup(play, nullptr);
+            popup.UpdateUI(1, "icon", "offer", 0, 1000, type);
+            popup.Show();
+            EXPECT_FALSE(popup.IsShown()) << static_cast<int>(type);
+            EXPECT_FALSE(popup.IsShownFor(type));
+        }
+        EXPECT_FALSE(log.Contains("AdsPopupUI:"));
+    }
+    popup.Setup(play, nullptr);
+    popup.UpdateUI(0, "icon", "retry", -1, 0, AdsType::YouRebirth);
+    popup.Show();
+    EXPECT_TRUE(popup.IsShownFor(AdsType::YouRebirth));
+    // A cool-down offer meanwhile neither hides the retry nor takes over its ad.
+    popup.Setup(play, nullptr);
+    popup.UpdateUI(2, "icon", "offer", 0, 1000, AdsType::Skill);
+    popup.Show();
+    EXPECT_TRUE(popup.IsShownFor(AdsType::YouRebirth));
+    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames + 2; ++i) Frame();
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_FALSE(popup.isShowMovie);
+    EXPECT_EQ(played, 0);
+}
+
+}  // namespace
