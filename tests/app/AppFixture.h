@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "game/GameScenes.h"
 #include "app/Main.h"
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
@@ -17,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/input/Screen.h"
+#include "game/GameScenes.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveSecrets.h"
 

@@ -1,5 +1,4 @@
 #include "ui/standins/UpgradeListStandIns.h"
-#include "ui/standins/UpgradeListStandIns.h"
 
 #include <cstddef>
 #include <utility>
