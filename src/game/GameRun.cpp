@@ -86,6 +86,9 @@ struct Figures {
     bool updateBlocked = false;
     // The player's tap statistic.
     double taps = 0;
+    // What the player holds (the rewards credited so far).
+    double gems = 0;
+    double diamonds = 0;
 };
 
 // Keeps the figures up to date after every frame. Kept across scene loads.
@@ -108,9 +111,12 @@ protected:
             figures->updateBlocked =
                 figures->updateBlocked || main->useCase->checkAppVersion.isBlocked();
         }
-        if (SaveManager* save = Mgr::SaveOrNull(); save && save->IsAllLoaded())
-            figures->taps = save->Get<PlayData>(SaveRecordSlot::play)
-                                .playStats.GetValue(PlayStatsCategory::MonsterTap);
+        if (SaveManager* save = Mgr::SaveOrNull(); save && save->IsAllLoaded()) {
+            PlayData& play = save->Get<PlayData>(SaveRecordSlot::play);
+            figures->taps = play.playStats.GetValue(PlayStatsCategory::MonsterTap);
+            figures->gems = play.gem.Value();
+            figures->diamonds = play.dia.Value();
+        }
         IGameMode* mode = World::Instance()->currentMode;
         OnePlayData* one = mode ? mode->one() : nullptr;
         if (!one) return;
@@ -234,6 +240,7 @@ bool GameRun::Finish(std::FILE* out, std::FILE* err) {
     const Figures& f = s.figures;
     std::fprintf(out, "depth %d, kills %ld\n", f.depth, s.kills);
     std::fprintf(out, "coins %.0f, experience %d\n", f.coins, f.experience);
+    std::fprintf(out, "gems %.0f, diamonds %.0f\n", f.gems, f.diamonds);
     std::fprintf(out, "boss alerts %ld, bosses defeated %ld\n", s.bossBar.alerts, s.bossKills);
     std::fprintf(out, "run ends %d, deepest depth %d\n", f.runEnds, f.deepest);
     std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits, s.tapDamage);

@@ -7,6 +7,7 @@
 #include "app/UseCases.h"
 #include "app/screens/AdsPopupUI.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
@@ -24,6 +25,7 @@
 #include "presentation/WorldEffectsScene.h"
 #include "ui/HudScene.h"
 #include "ui/standins/MenuStandIns.h"
+#include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIn.h"
@@ -70,7 +72,8 @@ World* BuiltWorld() {
 //   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
 //                  panels (MainMenuUI)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
-//                  end's and the ad flow's screens until the real ones exist
+//                  end's and the ad flow's screens and the reward popup until the real ones
+//                  exist
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 const std::vector<SceneBuilderRow> kMainRows = {
@@ -137,6 +140,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
      }},
+    {"StandInRewardGetUI", [](MainSceneBuild&) {
+         AddStandIn<IRewardGetUI, StandInRewardGetUI>();
+     }},
     {"Story", [](MainSceneBuild&) { BuildStoryStandIn(); }},
     {"WorldEffects", [](MainSceneBuild& b) {
          if (b.main->world) BuildWorldEffects(*b.main->world);
@@ -193,6 +199,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
+    {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},

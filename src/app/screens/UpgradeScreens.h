@@ -110,15 +110,8 @@ public:
 
 // The popup that offers an ad to shorten a wait is the shared IAdsPopupUI (AdsPopupUI.h here).
 
-// The popup that tells what a wait shortening gave.
-class IRewardGetUI {
-public:
-    virtual ~IRewardGetUI() = default;
-    virtual void Clear() = 0;
-    virtual void SetMessage(const std::string& message) = 0;
-    virtual void Show() = 0;
-    virtual bool IsShown() const = 0;
-};
+// The popup that tells what a wait shortening gave is the shared IRewardGetUI (RewardGetUI.h
+// here).
 
 // The time-left widgets of the potions.
 class IItemLeftTimeUI {
