@@ -118,11 +118,11 @@ if(SOLVANE_BUILD_BENCH)
 endif()
 
 # Ten minutes of game time headless from a first launch, twice with seed 1: the hero walks down
-# the lane and kills monsters (depth 4 or more, a kill or more), no error is logged, and both
-# runs report the same figures. The shipped data has no background set for the normal dungeon
+# the lane and kills monsters (depth 4 or more, a kill or more), no error is logged, the gems the
+# run ends paid are held (printed and saved), and both runs report the same figures. The shipped data has no background set for the normal dungeon
 # yet; that one error line is let through until it has.
 add_test(NAME solvane_headless_run_same_seed_twice
-  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
 
@@ -174,10 +174,11 @@ set_tests_properties(solvane_update_required_blocks PROPERTIES
   PASS_REGULAR_EXPRESSION "update check: blocked only when required")
 
 # The run end as a whole program, by action script: a death at frame 20000 ends the run once
-# with its rewards and starts the next (the same twice for one seed); a watched retry ad reloads
+# with its rewards and starts the next (the same twice for one seed), and every run end's gems
+# are in the saved play record afterwards (savedump reads it); a watched retry ad reloads
 # the run instead; a launch cut inside the after-death sequence is resumed by the next one.
 add_test(NAME solvane_run_end_scripted
-  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_end
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
