@@ -185,7 +185,8 @@ void UseCase_ReturnBonus::Grant(const BigInteger& coin) {
     engine::Log::InfoF("return bonus received: {} coins", coin.ToReadableString());
     if (main) main->ReceiveReward(CoinRewardId, coin, true);
     if (logoutRewardUI) logoutRewardUI->Hide();
-    if (main && main->useCase) main->useCase->receiveReward.ShowSingleRewardGetUI(CoinRewardId, coin);
+    if (main && main->useCase)
+        main->useCase->receiveReward.ShowSingleRewardGetUI(CoinRewardId, coin);
 }
 
 void UseCase_ReturnBonus::SetNextMaxReturnBonus() {

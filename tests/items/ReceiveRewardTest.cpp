@@ -27,8 +27,8 @@
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Service.h"
 #include "engine/Runtime.h"
+#include "engine/Service.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
@@ -79,8 +79,8 @@ struct ChestButtons : BattleHud {
     void PlayMonsterTapHelp(Fighter&) override {}
     void PlayWarp(Fighter&) override {}
     void PlaySummonSound(Fighter&) override {}
-    void ShowLoneVictoryToast(const std::string&, const std::string&,
-                              const std::string&) override {}
+    void ShowLoneVictoryToast(const std::string&, const std::string&, const std::string&) override {
+    }
     int updates = 0;
 };
 
@@ -182,7 +182,9 @@ TEST_F(ReceiveRewardTest, EveryKindIsGrantedAndRefreshesOnlyItsOwnDisplay) {
         {"emerald", 107000000, 9, true, CurrencyType::Emerald, 9, false,
          [](ReceiveRewardTest& t) { return t.play().emerald.Value(); }, 9},
         {"immortal potion", 115000000, 2, true, CurrencyType::None, 0, false,
-         [](ReceiveRewardTest& t) { return double(static_cast<int32_t>(t.consume().immortalPotion)); },
+         [](ReceiveRewardTest& t) {
+             return double(static_cast<int32_t>(t.consume().immortalPotion));
+         },
          2},
         {"chest", 600000009, 1, true, CurrencyType::None, 0, true,
          [](ReceiveRewardTest& t) {
@@ -253,9 +255,10 @@ TEST_F(ReceiveRewardTest, WithoutSaveNothingIsWrittenWithSaveOneTransactionWrite
     EXPECT_EQ(Snapshot(), before) << "the caller saves";
 
     std::vector<std::string> writes;
-    platform::SaveFile::SetTestHook([&writes](platform::SaveFileStage stage, const std::string& name) {
-        if (stage == platform::SaveFileStage::AfterRename) writes.push_back(name);
-    });
+    platform::SaveFile::SetTestHook(
+        [&writes](platform::SaveFileStage stage, const std::string& name) {
+            if (stage == platform::SaveFileStage::AfterRename) writes.push_back(name);
+        });
     receipt_.ReceiveReward(101000000, BigInteger(30), true);
     platform::SaveFile::SetTestHook(nullptr);
     auto at = [&writes](const std::string& name) {
@@ -291,10 +294,10 @@ TEST_F(ReceiveRewardTest, AKillAnywhereInsideTheSaveLeavesBothRecordsOldOrBothNe
             Restart();
             manager().OnGameStart();
             int calls = 0;
-            platform::SaveFile::SetTestHook([&calls, killAt](platform::SaveFileStage,
-                                                             const std::string&) {
-                if (++calls == killAt) ::raise(SIGKILL);
-            });
+            platform::SaveFile::SetTestHook(
+                [&calls, killAt](platform::SaveFileStage, const std::string&) {
+                    if (++calls == killAt) ::raise(SIGKILL);
+                });
             // Another flow's change to the consume record, not saved yet.
             consume().immortalPotion = 7;
             receipt_.ReceiveReward(101000000, BigInteger(100), true);
@@ -310,8 +313,7 @@ TEST_F(ReceiveRewardTest, AKillAnywhereInsideTheSaveLeavesBothRecordsOldOrBothNe
         const double gems = play().gem.Value();
         const int32_t potions = consume().immortalPotion;
         EXPECT_TRUE((gems == 0 && potions == 0) || (gems == 100 && potions == 7))
-            << "killed at write " << killAt << ": " << gems << " gems, " << potions
-            << " potions";
+            << "killed at write " << killAt << ": " << gems << " gems, " << potions << " potions";
         if (finished) {
             EXPECT_EQ(gems, 100);
         }
