@@ -1,9 +1,9 @@
 #pragma once
 // The screens and effects the idle upgrades drive: the quest and power-up panels, the skill
 // buttons, the potion timers, the level-up count selector, the toasts and the lane effects of
-// skills and sorties (the ad popup and the reward popup are shared: AdsPopupUI.h, RewardGetUI.h). The screens (or their stand-ins) register
-// each through `Screens`; a missing one is skipped, so the rules run headless and tests register
-// recording fakes.
+// skills and sorties (the ad popup and the reward popup are shared: AdsPopupUI.h,
+// RewardGetUI.h). The screens (or their stand-ins) register each through `Screens`; a missing one
+// is skipped, so the rules run headless and tests register recording fakes.
 #include <cstdint>
 #include <functional>
 #include <string>
