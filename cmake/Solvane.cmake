@@ -23,6 +23,32 @@ if(SOLVANE_SANITIZE)
   add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
+# ccache, when it is installed (a clean machine has none, and needs none): a build tree compiled
+# again after a clean, or a second tree of the same sources, takes its objects from the cache.
+# The precompiled headers are cached too under ccache's pch sloppiness.
+option(SOLVANE_CCACHE "Compile through ccache when it is installed" ON)
+if(SOLVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(SOLVANE_CCACHE_PROGRAM ccache)
+  if(SOLVANE_CCACHE_PROGRAM)
+    set(_launcher ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${SOLVANE_CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+  endif()
+endif()
+
+# The linker (-fuse-ld=SOLVANE_LINKER; gold in the dev and asan presets, where it links the big
+# debug programs in about half the time of the default ld.bfd). A linker the compiler cannot use
+# falls back to the default one.
+set(SOLVANE_LINKER "" CACHE STRING "Linker the compiler is told to use (-fuse-ld=...); empty: its default")
+if(SOLVANE_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=${SOLVANE_LINKER}" SOLVANE_LINKER_WORKS_${SOLVANE_LINKER})
+  if(SOLVANE_LINKER_WORKS_${SOLVANE_LINKER})
+    add_link_options(-fuse-ld=${SOLVANE_LINKER})
+  endif()
+endif()
+
 # Unity (jumbo) builds, on in the dev and asan presets: each library and test program is
 # compiled in batches of SOLVANE_UNITY_BATCH_SIZE sources, one compiler run per batch, so the
 # headers and templates they share are compiled once per batch instead of once per file.
@@ -38,19 +64,17 @@ set(SOLVANE_UNITY_SKIP
   DefenderGameMode.cpp DetailIcons.cpp EngineHelpersTest.cpp EventSystem.cpp FlipAnimationTest.cpp
   GeneralUtilsTest.cpp HudHpBars.cpp Input.cpp LabyrinthGameMode.cpp LabyrinthLevelCalc.cpp
   LevelCalcTest.cpp LocalizationManagerTest.cpp LocalizedComponentsTest.cpp LocalizedSpriteTest.cpp
-  Log.cpp LogDebuggerTest.cpp Main.cpp MainHud.cpp MasterTablesRobustnessTest.cpp MenuPanelBase.cpp
-  MonstersTest.cpp MyButton.cpp NormalLevelCalc.cpp PoolTest.cpp ProgressDepthTest.cpp
-  RecordHelpersTest.cpp ResourceManager.cpp RewardManager.cpp RunScreens.cpp SaveSecrets.cpp
-  SaveSurvivalTest.cpp SceneHelpersTest.cpp SceneRenderer.cpp Screen.cpp ScriptedServerManager.cpp
-  SecretBossTest.cpp StillUniqueGacha.cpp TapHeroTest.cpp TapWaitTest.cpp TarvoTweenTest.cpp
+  Log.cpp LogDebuggerTest.cpp Main.cpp MainHud.cpp MenuPanelBase.cpp MyButton.cpp
+  NormalLevelCalc.cpp PoolTest.cpp RecordHelpersTest.cpp ResourceManager.cpp RewardManager.cpp
+  RunScreens.cpp SaveSecrets.cpp SceneHelpersTest.cpp SceneRenderer.cpp Screen.cpp
+  ScriptedServerManager.cpp StillUniqueGacha.cpp TapWaitTest.cpp TarvoTweenTest.cpp
   TaskScheduler.cpp Tasks.cpp ToggleGroups.cpp UniqueFighterStrategies.cpp
-  UniqueInheritanceLogic.cpp UniquePlayerParamsTest.cpp UniqueRecruitLogic.cpp
-  UpgradeListStandIns.cpp UseCase_AfterDead.cpp UseCase_Battle.cpp UseCase_BattleSecretBoss.cpp
-  UseCase_HandleMenu.cpp UseCase_Login.cpp UseCase_PlayerFlows.cpp UseCase_PowerUp.cpp
-  UseCase_ProgressDepth.cpp UseCase_Quest.cpp UseCase_Return.cpp UseCase_ReturnBonus.cpp
-  UseCase_StartGame.cpp UseCase_StartUpFlows.cpp UseCase_TapPlayer.cpp UseCase_UseSkill.cpp
-  UseCase_UseSortie.cpp UseCase_ViewTutorial.cpp UtilsTextsTest.cpp UtilsViewTest.cpp
-  WorldAndMainTest.cpp WorldView.cpp)
+  UniqueInheritanceLogic.cpp UniqueRecruitLogic.cpp UpgradeListStandIns.cpp UseCase_AfterDead.cpp
+  UseCase_Battle.cpp UseCase_BattleSecretBoss.cpp UseCase_HandleMenu.cpp UseCase_Login.cpp
+  UseCase_PlayerFlows.cpp UseCase_PowerUp.cpp UseCase_ProgressDepth.cpp UseCase_Quest.cpp
+  UseCase_Return.cpp UseCase_ReturnBonus.cpp UseCase_StartGame.cpp UseCase_StartUpFlows.cpp
+  UseCase_TapPlayer.cpp UseCase_UseSkill.cpp UseCase_UseSortie.cpp UseCase_ViewTutorial.cpp
+  UtilsTextsTest.cpp UtilsViewTest.cpp WorldView.cpp)
 
 function(solvane_unity target)
   if(NOT SOLVANE_UNITY_BUILD)

@@ -40,7 +40,7 @@ struct Popup : StrategyPopupUI {
     std::vector<std::function<void()>> clicks;
 };
 
-struct Pamphlets : TutorialUI {
+struct TapHeroPamphlets : TutorialUI {
     void Setup(const TutorialPamphlet& p) override { keys.push_back(p.key); }
     void Show() override { shown = true; }
     bool IsShown() const override { return shown; }
@@ -93,7 +93,7 @@ protected:
     TutorialPamphlet youPamphlet_{"tutorial/you"};
     Popup popup_;
     engine::ScopedService<StrategyPopupUI> popupSlot_{&popup_};
-    Pamphlets pamphlets_;
+    TapHeroPamphlets pamphlets_;
     engine::ScopedService<TutorialUI> pamphletSlot_{&pamphlets_};
 };
 

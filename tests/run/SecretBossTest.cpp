@@ -20,7 +20,7 @@
 namespace solvane {
 namespace {
 
-struct LosePopup : SecretBossParts {
+struct SecretLosePopup : SecretBossParts {
     engine::Task<SecretBossLoseChoice> ShowLoseAsync(std::string, bool canRetry, int32_t,
                                                      int32_t retryMinutes) override {
         shown.push_back({canRetry, retryMinutes});
@@ -62,7 +62,7 @@ protected:
     DungeonManager manager_;
     ConsoleBattleView view_;
     MonsterFighter boss_{&view_};
-    LosePopup popup_;
+    SecretLosePopup popup_;
     engine::ScopedService<SecretBossParts> slot_{&popup_};
 };
 
