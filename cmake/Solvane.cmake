@@ -52,7 +52,7 @@ endif()
 # Unity (jumbo) builds, on in the dev and asan presets: each library and test program is
 # compiled in batches of SOLVANE_UNITY_BATCH_SIZE sources, one compiler run per batch, so the
 # headers and templates they share are compiled once per batch instead of once per file.
-# Sources are batched in folder order. A source whose file-local names (anonymous namespace,
+# Sources are batched per folder. A source whose file-local names (anonymous namespace,
 # static functions, file-local macros) clash with a neighbour's, or whose types GCC reports
 # with -Wsubobject-linkage once the file is included into a batch (a coroutine frame or a test
 # class on a base from an anonymous namespace), is compiled on its own: its file name (without
@@ -62,32 +62,49 @@ set(SOLVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 set(SOLVANE_UNITY_SKIP
   BattleBanners.cpp Canvas.cpp Clock.cpp Collider2D.cpp CostButtons.cpp CurrencyUI.cpp
   DefenderGameMode.cpp DetailIcons.cpp EngineHelpersTest.cpp EventSystem.cpp FlipAnimationTest.cpp
-  GeneralUtilsTest.cpp HudHpBars.cpp Input.cpp LabyrinthGameMode.cpp LabyrinthLevelCalc.cpp
-  LevelCalcTest.cpp LocalizationManagerTest.cpp LocalizedComponentsTest.cpp LocalizedSpriteTest.cpp
-  Log.cpp LogDebuggerTest.cpp Main.cpp MainHud.cpp MenuPanelBase.cpp MyButton.cpp
-  NormalLevelCalc.cpp PoolTest.cpp RecordHelpersTest.cpp ResourceManager.cpp RewardManager.cpp
-  RunScreens.cpp SaveSecrets.cpp SceneHelpersTest.cpp SceneRenderer.cpp Screen.cpp
-  ScriptedServerManager.cpp StillUniqueGacha.cpp TapWaitTest.cpp TarvoTweenTest.cpp
-  TaskScheduler.cpp Tasks.cpp ToggleGroups.cpp UniqueFighterStrategies.cpp
-  UniqueInheritanceLogic.cpp UniqueRecruitLogic.cpp UpgradeListStandIns.cpp UseCase_AfterDead.cpp
-  UseCase_Battle.cpp UseCase_BattleSecretBoss.cpp UseCase_HandleMenu.cpp UseCase_Login.cpp
-  UseCase_PlayerFlows.cpp UseCase_PowerUp.cpp UseCase_ProgressDepth.cpp UseCase_Quest.cpp
-  UseCase_Return.cpp UseCase_ReturnBonus.cpp UseCase_StartGame.cpp UseCase_StartUpFlows.cpp
-  UseCase_TapPlayer.cpp UseCase_UseSkill.cpp UseCase_UseSortie.cpp UseCase_ViewTutorial.cpp
-  UtilsTextsTest.cpp UtilsViewTest.cpp WorldView.cpp)
+  GameRun.cpp GeneralUtilsTest.cpp HudHpBars.cpp Input.cpp Inquiry.cpp LabyrinthGameMode.cpp
+  LabyrinthLevelCalc.cpp LevelCalcTest.cpp LocalizationManagerTest.cpp LocalizedComponentsTest.cpp
+  LocalizedSpriteTest.cpp Log.cpp LogDebuggerTest.cpp Main.cpp MainHud.cpp MenuPanelBase.cpp
+  MyButton.cpp NormalLevelCalc.cpp ParameterDetailUI.cpp PoolTest.cpp RecordHelpersTest.cpp
+  ResourceManager.cpp RewardManager.cpp RunEndStandIns.cpp SaveSecrets.cpp
+  SceneHelpersTest.cpp SceneRenderer.cpp Screen.cpp ScriptedServerManager.cpp StillUniqueGacha.cpp
+  TapWaitTest.cpp TarvoTweenTest.cpp TaskScheduler.cpp Tasks.cpp ToggleGroups.cpp
+  UniqueFighterStrategies.cpp UniqueInheritanceLogic.cpp UniqueRecruitLogic.cpp
+  UpgradeListStandIns.cpp UseCase_AfterDead.cpp UseCase_Battle.cpp UseCase_BattleSecretBoss.cpp
+  UseCase_HandleMenu.cpp UseCase_Login.cpp UseCase_PlayerFlows.cpp UseCase_PowerUp.cpp
+  UseCase_ProgressDepth.cpp UseCase_Quest.cpp UseCase_Return.cpp UseCase_ReturnBonus.cpp
+  UseCase_StartGame.cpp UseCase_StartUpFlows.cpp UseCase_TapPlayer.cpp UseCase_UseSkill.cpp
+  UseCase_UseSortie.cpp UseCase_ViewTutorial.cpp UtilsTextsTest.cpp UtilsViewTest.cpp
+  WorldView.cpp)
 
 function(solvane_unity target)
   if(NOT SOLVANE_UNITY_BUILD)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SOLVANE_UNITY_BATCH_SIZE})
+  # Batches are made per folder (GROUP mode), so a file added to one folder changes only that
+  # folder's batches, never which files of other folders meet in one unit.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   get_target_property(_sources ${target} SOURCES)
   set(_skip)
   foreach(_source IN LISTS _sources)
     get_filename_component(_name "${_source}" NAME)
+    if(NOT _source MATCHES "\\.(cpp|cc|cxx)$")
+      continue()
+    endif()
     if(_name IN_LIST SOLVANE_UNITY_SKIP)
       list(APPEND _skip "${_source}")
+      continue()
     endif()
+    get_filename_component(_dir "${_source}" DIRECTORY)
+    file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_dir}")
+    string(MAKE_C_IDENTIFIER "${_rel}" _folder)
+    if(NOT DEFINED _count_${_folder})
+      set(_count_${_folder} 0)
+    endif()
+    math(EXPR _chunk "${_count_${_folder}} / ${SOLVANE_UNITY_BATCH_SIZE}")
+    math(EXPR _count_${_folder} "${_count_${_folder}} + 1")
+    set_source_files_properties("${_source}" TARGET_DIRECTORY ${target} PROPERTIES
+                                UNITY_GROUP "${_folder}_${_chunk}")
   endforeach()
   if(_skip)
     set_source_files_properties(${_skip} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
