@@ -320,9 +320,13 @@ TEST_F(UniqueSoldierStoreTest, SaveAllWritesOnlySoldiersThatDifferFromTheirFiles
     // are written again at the next save.
     aya->lifeSpan = 71;
     cy->lifeSpan = 72;
-    platform::SaveFile::SetTestHook([](platform::SaveFileStage stage, const std::string& name) {
-        if (stage == platform::SaveFileStage::BeforeRename && name == "unique_soldier_3.es3")
+    bool failed = false;  // once: the roll-back's own writes go through
+    platform::SaveFile::SetTestHook([&](platform::SaveFileStage stage, const std::string& name) {
+        if (!failed && stage == platform::SaveFileStage::BeforeRename &&
+            name == "unique_soldier_3.es3") {
+            failed = true;
             throw platform::SaveFileError("disk full");
+        }
     });
     EXPECT_THROW(manager().SaveAll(false), platform::SaveFileError);
     auto& after = CountWrites();
