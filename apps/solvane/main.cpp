@@ -8,8 +8,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
         } else if (a == "--seed") {
             std::uint64_t seed = 0;
             if (!ParseWhole(next(), seed)) {
-                std::fprintf(stderr, "--seed needs a whole number from 0 to %llu\n",
-                             static_cast<unsigned long long>(
-                                 std::numeric_limits<std::uint64_t>::max()));
+                std::fprintf(
+                    stderr, "--seed needs a whole number from 0 to %llu\n",
+                    static_cast<unsigned long long>(std::numeric_limits<std::uint64_t>::max()));
                 return 2;
             }
             engine::Random::InitState(seed);

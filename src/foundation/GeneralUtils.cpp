@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Tasks.h"
 #include "engine/Time.h"

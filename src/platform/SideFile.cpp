@@ -80,7 +80,8 @@ std::optional<std::string> ReadRegular(const std::filesystem::path& file, std::s
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
         // A file that grows while it is read is bounded as well.
-        if (bytes.size() > maxBytes) throw SideFileError(file.filename().string() + " is too large");
+        if (bytes.size() > maxBytes)
+            throw SideFileError(file.filename().string() + " is too large");
     }
     return bytes;
 }
@@ -112,7 +113,8 @@ void Replace(const std::filesystem::path& file, std::string_view bytes) {
             WriteAll(fd.get(), bytes, temp);
             if (SaveFile::GetSyncOptions().file && ::fsync(fd.get()) != 0)
                 throw SideFileError(Reason("cannot flush", temp, errno));
-            if (::close(fd.release()) != 0) throw SideFileError(Reason("cannot close", temp, errno));
+            if (::close(fd.release()) != 0)
+                throw SideFileError(Reason("cannot close", temp, errno));
         } catch (...) {
             ::unlink(temp.c_str());
             throw;

@@ -98,10 +98,10 @@ void NotificationManager::Load() {
             const std::optional<std::int32_t> id = IntegerOf<std::int32_t>(e.at("id"));
             const std::optional<std::int64_t> due = IntegerOf<std::int64_t>(e.at("due"));
             if (!id || !due) {
-                engine::Log::WarningF("notifications: {} holds an entry whose {} is out of range "
-                                      "({}); left out",
-                                      file.string(), id ? "due time" : "id",
-                                      (id ? e.at("due") : e.at("id")).dump());
+                engine::Log::WarningF(
+                    "notifications: {} holds an entry whose {} is out of range "
+                    "({}); left out",
+                    file.string(), id ? "due time" : "id", (id ? e.at("due") : e.at("id")).dump());
                 continue;
             }
             s.id = *id;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "SaveFolderFixture.h"
 #include "engine/Application.h"
@@ -23,6 +25,16 @@ protected:
 };
 
 TEST_F(SaveSecretsTest, TheDevelopmentConfigIsReadAtFirstUse) {
+    // The test programs run with settings of their own; this one reads the source tree's.
+    const char* given = std::getenv("SOLVANE_SAVE_CONFIG");
+    const std::string own = given ? given : "";
+    ::unsetenv("SOLVANE_SAVE_CONFIG");
+    struct Restore {
+        std::string value;
+        ~Restore() {
+            if (!value.empty()) ::setenv("SOLVANE_SAVE_CONFIG", value.c_str(), 1);
+        }
+    } restore{own};
     SaveSecrets::Reset();
     if (!engine::Application::developmentBuild()) {
         // A release build's tests reach the source tree's settings only to refuse them.

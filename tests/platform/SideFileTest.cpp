@@ -12,10 +12,10 @@
 #include <iterator>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "SaveFolderFixture.h"
 #include "engine/Log.h"
@@ -56,7 +56,8 @@ protected:
     std::vector<Plant> Plants() const {
         const fs::path victim = Victim();
         return {
-            {"a link out of the folder", [victim](const fs::path& p) { fs::create_symlink(victim, p); }},
+            {"a link out of the folder",
+             [victim](const fs::path& p) { fs::create_symlink(victim, p); }},
             {"a second name of an outside file",
              [victim](const fs::path& p) { fs::create_hard_link(victim, p); }},
             {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
@@ -217,9 +218,9 @@ TEST_F(SideFileTest, AnIdOrDueTimeOutOfRangeIsLeftOut) {
         const char* id;
         const char* due;
     };
-    const Case cases[] = {{"1e300", "10"},       {"2147483648", "10"}, {"-2147483649", "10"},
-                          {"3.5", "10"},         {"6", "1e300"},       {"6", "2.5"},
-                          {"6", "18446744073709551615"}};
+    const Case cases[] = {
+        {"1e300", "10"}, {"2147483648", "10"}, {"-2147483649", "10"},        {"3.5", "10"},
+        {"6", "1e300"},  {"6", "2.5"},         {"6", "18446744073709551615"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("id ") + c.id + ", due " + c.due);
         std::ofstream(file, std::ios::trunc)
