@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::SideFile::kMaxSize;
 
-std::string ReadFile(const fs::path& p) {
+std::string FileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -108,7 +108,7 @@ TEST_F(SideFileTest, TheNotificationScheduleStartsPastEveryPlant) {
         s.deliveryTicks = 42;
         first.Schedule(s);
 
-        EXPECT_EQ(ReadFile(Victim()), "outside bytes");
+        EXPECT_EQ(FileBytes(Victim()), "outside bytes");
         EXPECT_TRUE(IsPlainFile0600(file));
         std::error_code ec;
         const bool hardLink = std::string(plant.what).find("second name") != std::string::npos;
@@ -118,7 +118,7 @@ TEST_F(SideFileTest, TheNotificationScheduleStartsPastEveryPlant) {
                 fs::exists(fs::symlink_status(folder() / "notifications.json.blocked", ec)));
         }
         if (std::string(plant.what) == "a directory") {
-            EXPECT_EQ(ReadFile(folder() / "notifications.json.blocked" / "inside" / "keep"),
+            EXPECT_EQ(FileBytes(folder() / "notifications.json.blocked" / "inside" / "keep"),
                       "mine");
         }
 
@@ -145,7 +145,7 @@ TEST_F(SideFileTest, TheAnalyticsLogAppendsPastEveryPlant) {
         analytics.LogEvent("first", {});
         analytics.LogEvent("second", {});
 
-        EXPECT_EQ(ReadFile(Victim()), "outside bytes");
+        EXPECT_EQ(FileBytes(Victim()), "outside bytes");
         if (huge) {
             // A large log of the game's own is still its own: appended to, not moved.
             EXPECT_GT(fs::file_size(file), std::uintmax_t{200} << 20);
@@ -154,7 +154,7 @@ TEST_F(SideFileTest, TheAnalyticsLogAppendsPastEveryPlant) {
         EXPECT_TRUE(IsPlainFile0600(file));
         std::error_code ec;
         EXPECT_TRUE(fs::exists(fs::symlink_status(folder() / "analytics.jsonl.blocked", ec)));
-        const std::string text = ReadFile(file);
+        const std::string text = FileBytes(file);
         EXPECT_NE(text.find("\"first\""), std::string::npos);
         EXPECT_NE(text.find("\"second\""), std::string::npos);
     }
@@ -170,7 +170,7 @@ TEST_F(SideFileTest, ReadsAreBoundedAndReplacesGoThroughATemporaryName) {
     // A directory at the temporary name of a rewrite is moved aside, not a wall.
     fs::create_directories(folder() / ".side.json.tmp" / "inside");
     platform::SideFile::Replace(file, "new");
-    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(FileBytes(file), "new");
     EXPECT_TRUE(fs::is_directory(folder() / ".side.json.tmp.blocked" / "inside"));
     EXPECT_FALSE(fs::exists(folder() / ".side.json.tmp"));
     EXPECT_TRUE(IsPlainFile0600(file));
@@ -207,7 +207,7 @@ TEST_F(SideFileTest, AKilledRewriteLeavesAWholeSchedule) {
         platform::NotificationManager reader;
         reader.file = file;
         reader.Load();
-        ASSERT_FALSE(reader.scheduled.empty()) << "round " << round << ": " << ReadFile(file);
+        ASSERT_FALSE(reader.scheduled.empty()) << "round " << round << ": " << FileBytes(file);
     }
 }
 
