@@ -221,6 +221,43 @@ add_test(NAME solvane_return_bonus_two_launches
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
 
+# Where a release program finds its content and which save settings it takes, without a release
+# tree: a probe with the application unit compiled as a release build's, run in a layout made by
+# the release build's own copy step, where it was built, and pointed at the source checkout.
+add_executable(release_lookup_probe ${CMAKE_SOURCE_DIR}/tests/fixtures/release_lookup/probe.cpp
+                                    ${CMAKE_SOURCE_DIR}/src/engine/Application.cpp)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/engine/Application.cpp
+  TARGET_DIRECTORY release_lookup_probe PROPERTIES
+  COMPILE_DEFINITIONS "SOLVANE_DEVELOPMENT_BUILD=0;SOLVANE_APP_VERSION=\"${PROJECT_VERSION}\""
+  SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+target_link_libraries(release_lookup_probe PRIVATE solvane_platform)
+solvane_target_options(release_lookup_probe)
+add_test(NAME release_content_lookup
+  COMMAND ${CMAKE_COMMAND} -DPROBE=$<TARGET_FILE:release_lookup_probe> -DSRC=${CMAKE_SOURCE_DIR}
+          -DMASTER_CHECK=$<TARGET_FILE:master_check>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/release_content_lookup
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/release_lookup.cmake)
+set_tests_properties(release_content_lookup PROPERTIES
+  PASS_REGULAR_EXPRESSION "release lookup checked"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The exit codes of a bad command line and of starts that cannot go on, with their reasons.
+add_test(NAME solvane_exit_codes
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_exit_codes
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_exit_codes.cmake)
+set_tests_properties(solvane_exit_codes PROPERTIES PASS_REGULAR_EXPRESSION "exit codes checked")
+
+# What a hostile or damaged copy plants at the side files of the save folder (a link out of it,
+# a second name of an outside file, a pipe, a directory, an endless device, a huge file) neither
+# stops nor hangs the start, and no outside file changes.
+add_test(NAME solvane_side_file_plants
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_side_file_plants
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_side_file_plants.cmake)
+set_tests_properties(solvane_side_file_plants PROPERTIES
+  PASS_REGULAR_EXPRESSION "side files checked" TIMEOUT 600)
+
 # The longest checks start first, so a run of the whole suite does not wait on them at its end.
 foreach(_long solvane_run_end_scripted solvane_window_run_screenshot solvane_headless_boss_defeat
               solvane_headless_run_same_seed_twice solvane_player_actions_same_seed_twice
