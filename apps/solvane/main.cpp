@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/GameDisplay.h"
 #include "engine/Application.h"
 #include "engine/FrontEnd.h"
 #include "engine/Random.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     options.screenshot = !screenshot.empty();
     auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
     if (!frontEnd) return 1;
+    solvane::GameDisplay::SetWindowShown(frontEnd->hasWindow());
 
     run.Start();
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});

@@ -1,6 +1,7 @@
 #include "game/GameScenes.h"
 
 #include "app/BootFailureWindow.h"
+#include "app/GameDisplay.h"
 #include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/MgrHost.h"
@@ -17,6 +18,7 @@
 #include "engine/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "foundation/scene/TarvoTweenUtil.h"
 #include "modes/DungeonModeFactory.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/FighterViews.h"
@@ -59,6 +61,8 @@ World* BuiltWorld() {
 // The main scene, one row per object (or screen):
 //   Mgr            MgrHost (made once per process, kept across loads; holds the managers)
 //   Main           Main (the root every row below wires into)
+//   TarvoTweens    the in-house tweens' updater (made once per process, only when a window
+//                  shows the game: the fades and rises it runs are for a watching player)
 //   UICamera       Camera
 //   EventSystem    EventSystem (the UI input lock switches it)
 //   World          World (not kept across loads)
@@ -80,6 +84,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"Main", [](MainSceneBuild& b) {
          b.main = engine::GameObject::Create("Main")->AddComponent<Main>();
+     }},
+    {"TarvoTweens", [](MainSceneBuild&) {
+         if (!GameDisplay::windowShown() || TarvoTween::TarvoTweenUpdater::instance()) return;
+         engine::GameObject::Create("TarvoTweens")->AddComponent<TarvoTween::TarvoTweenUpdater>();
      }},
     {"UICamera", [](MainSceneBuild& b) {
          b.main->mainCam = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
