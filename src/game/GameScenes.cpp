@@ -7,6 +7,7 @@
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
 #include "app/screens/AdsPopupUI.h"
+#include "app/screens/BattleScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
@@ -24,6 +25,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/standins/MenuStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
@@ -71,6 +73,8 @@ World* BuiltWorld() {
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
 //                  its draggable camera and the HUD's world camera, the stage music checker
+//   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
+//                  (in a window only)
 //   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
 //                  panels (MainMenuUI)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
@@ -113,6 +117,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"BossDefeatParts", [](MainSceneBuild&) {
+         // Only a watching player waits out the win banner; a headless run goes on at once.
+         if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
+     }},
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
