@@ -96,6 +96,12 @@ engine::GameObject* BuildSet(const BackgroundSetShape& shape) {
         parent->childrenBgs.push_back(layer);
         manager->bgs.push_back(parent);
     }
+    // Every picture of a stretch, the tiles made from the source included, under those of the
+    // stretch before.
+    for (std::size_t i = 0; i < manager->bgs.size(); ++i)
+        for (engine::SpriteRenderer* sprite :
+             manager->bgs[i]->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            sprite->SetSortingOrder(kSortingOrder - static_cast<int32_t>(i));
     return setObject;
 }
 
