@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
@@ -22,7 +23,6 @@
 #include "presentation/FlipAnimAssets.h"
 #include "presentation/HitEffectManager.h"
 #include "presentation/SkillFireVfx.h"
-#include "app/screens/WorldCamera.h"
 
 namespace solvane {
 

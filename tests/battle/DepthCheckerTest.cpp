@@ -16,13 +16,11 @@ TEST(DepthChecker, TheCurrentDepthIsTheCameraXCutToAWholeNumberNeverBelowZero) {
         float x;
         int32_t depth;
     };
-    for (const Case& c : {Case{-1.5f, 0}, Case{-0.2f, 0}, Case{0.0f, 0}, Case{0.99f, 0},
-                          Case{1.0f, 1}, Case{7.6f, 7}, Case{29.999f, 29},
-                          Case{-std::numeric_limits<float>::infinity(), 0},
-                          Case{std::nanf(""), 0},
-                          Case{3e9f, std::numeric_limits<int32_t>::max()},
-                          Case{std::numeric_limits<float>::infinity(),
-                               std::numeric_limits<int32_t>::max()}}) {
+    for (const Case& c :
+         {Case{-1.5f, 0}, Case{-0.2f, 0}, Case{0.0f, 0}, Case{0.99f, 0}, Case{1.0f, 1},
+          Case{7.6f, 7}, Case{29.999f, 29}, Case{-std::numeric_limits<float>::infinity(), 0},
+          Case{std::nanf(""), 0}, Case{3e9f, std::numeric_limits<int32_t>::max()},
+          Case{std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::max()}}) {
         EXPECT_EQ(DepthChecker::CurrentDepthAt(c.x), c.depth) << c.x;
     }
 }

@@ -107,11 +107,12 @@ TEST(RowCostLook, YellowForAFirstLevelRedBeforeATenthNormalOtherwiseAndWhenNotBu
         bool isReturn;
         CostLook look;
     };
-    for (const Case& c : {Case{0, true, false, CostLook::Yellow}, Case{0, false, false, CostLook::Normal},
-                          Case{5, true, false, CostLook::Normal}, Case{9, true, false, CostLook::Red},
-                          Case{19, true, false, CostLook::Red}, Case{9, false, false, CostLook::Normal},
-                          Case{10, true, false, CostLook::Normal}, Case{3, true, true, CostLook::Yellow},
-                          Case{9, false, true, CostLook::Normal}}) {
+    for (const Case& c :
+         {Case{0, true, false, CostLook::Yellow}, Case{0, false, false, CostLook::Normal},
+          Case{5, true, false, CostLook::Normal}, Case{9, true, false, CostLook::Red},
+          Case{19, true, false, CostLook::Red}, Case{9, false, false, CostLook::Normal},
+          Case{10, true, false, CostLook::Normal}, Case{3, true, true, CostLook::Yellow},
+          Case{9, false, true, CostLook::Normal}}) {
         EXPECT_EQ(RowCostLook(c.level, c.buyable, c.isReturn), c.look)
             << c.level << " " << c.buyable << " " << c.isReturn;
     }

@@ -80,8 +80,8 @@ bool StandInPanelView::Build() {
     buttons_.clear();
     presses_.assign(kButtons, nullptr);
     for (int i = 0; i < kButtons; ++i) {
-        auto* go = engine::GameObject::Create(name_ + "Button" + std::to_string(i),
-                                              box->transform());
+        auto* go =
+            engine::GameObject::Create(name_ + "Button" + std::to_string(i), box->transform());
         Rect(go, {0.5f, 0}, {0, 28}, kButtonSize);
         go->AddComponent<engine::Image>()->SetColor(kButton);
         auto* button = go->AddComponent<MyButton>();

@@ -10,12 +10,12 @@
 #include "engine/Service.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "growth/AbilityManager.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
-#include "foundation/scene/SpriteLoader.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
 #include "ui/HudCommon.h"
@@ -238,8 +238,7 @@ void QuestListStandIn::PlayCostEffect(int32_t index) {
 
 void QuestListStandIn::CheckRow(int32_t index) {
     IGameMode* m = mode();
-    if (!m || !masters_ || index < 0 || static_cast<std::size_t>(index) >= masters_->size())
-        return;
+    if (!m || !masters_ || index < 0 || static_cast<std::size_t>(index) >= masters_->size()) return;
     const auto i = static_cast<std::size_t>(index);
     const QuestMaster& master = (*masters_)[i];
     const bool canUnlock = m->CheckIfCanUnlockQuest(master);
