@@ -39,7 +39,7 @@ LANE_KINDS = {
 LANE_MIN_PIXELS = 20
 # The HP bars' tints (ui/HpBars.h) as the renderer writes them, and how far a pixel may be off.
 BAR_COLOURS = {'player': (77, 230, 77), 'monster': (230, 64, 51)}
-BAR_TOLERANCE = 24
+BAR_TOLERANCE = 12
 BAR_MIN_PIXELS = 20
 COVERED_MAX_SHARE = 0.01
 
