@@ -61,7 +61,9 @@ void StandInAdsPopupUI::Show() {
         "retry_decline", [this] { OnDeclineButton(); }, this);
     timer_.Start([this] { return shown_ && !isShowMovie && !(isWatching && isWatching()); },
                  [this] { OnDeclineButton(); });
-    panel_.Show("standin-retry-title", message_,
+    // Without a message of the offer's own, what the two buttons do.
+    panel_.Show("standin-retry-title",
+                message_.empty() ? hud::Localized("standin-retry-body") : message_,
                 {{"standin-retry-ads", [this] { OnAdsButton(); }},
                  {"standin-retry-decline", [this] { OnDeclineButton(); }}});
 }
