@@ -2,9 +2,9 @@
 // (flip-book animation, hit and damage anchors), the hit effects' particle pools, the arrows and
 // fireballs in flight and the damage numbers on the world canvas (fading and rising as the
 // window runs them, laid out by the canvas pass every frame as the window's drawing asks), against
-// the same world with views that draw nothing, measured beside it. Allocations per frame are counted by a replaced
-// global operator new (goal: none outside attacks; the damage numbers' text formatting still
-// allocates). The software-rendered frame of such a scene is bench_engine_sdl's.
+// the same world with views that draw nothing, measured beside it. Allocations per frame are
+// counted by a replaced global operator new (goal: none outside attacks; the damage numbers' text
+// formatting still allocates). The software-rendered frame of such a scene is bench_engine_sdl's.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -13,8 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/scene/TarvoTweenUtil.h"
 #include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/TarvoTweenUtil.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HitEffectManager.h"
 #include "presentation/WorldEffectsScene.h"
