@@ -14,7 +14,7 @@ else()
   set(SOLVANE_HEADLESS_RUN_FRAMES 36000)
   set(SOLVANE_RUN_END_DIE_AT 20000)
   set(SOLVANE_RETURN_FIRST_FRAMES 18000)
-  set(SOLVANE_WINDOW_RUN_FRAMES 4000)
+  set(SOLVANE_WINDOW_RUN_FRAMES 4200)
 endif()
 add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120)
 set_tests_properties(solvane_headless_frames PROPERTIES PASS_REGULAR_EXPRESSION "ran 120 frames"

@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/GameDisplay.h"
 #include "engine/Application.h"
 #include "engine/FrontEnd.h"
 #include "engine/Random.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     options.screenshot = !screenshot.empty();
     auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
     if (!frontEnd) return 1;
+    solvane::GameDisplay::SetWindowShown(frontEnd->hasWindow());
 
     run.Start(frontEnd->hasWindow(), stderr);
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});

@@ -1,11 +1,13 @@
 #include "game/GameScenes.h"
 
 #include "app/BootFailureWindow.h"
+#include "app/GameDisplay.h"
 #include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
 #include "app/screens/AdsPopupUI.h"
+#include "app/screens/BattleScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
@@ -18,11 +20,13 @@
 #include "engine/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "foundation/scene/TarvoTweenUtil.h"
 #include "modes/DungeonModeFactory.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/standins/MenuStandIns.h"
 #include "ui/standins/RewardGetStandIn.h"
@@ -61,6 +65,8 @@ World* BuiltWorld() {
 // The main scene, one row per object (or screen):
 //   Mgr            MgrHost (made once per process, kept across loads; holds the managers)
 //   Main           Main (the root every row below wires into)
+//   TarvoTweens    the in-house tweens' updater (made once per process, only when a window
+//                  shows the game: the fades and rises it runs are for a watching player)
 //   UICamera       Camera
 //   EventSystem    EventSystem (the UI input lock switches it)
 //   World          World (not kept across loads)
@@ -69,6 +75,8 @@ World* BuiltWorld() {
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
 //                  its draggable camera and the HUD's world camera, the stage music checker
+//   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
+//                  (in a window only)
 //   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
 //                  panels (MainMenuUI)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
@@ -83,6 +91,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"Main", [](MainSceneBuild& b) {
          b.main = engine::GameObject::Create("Main")->AddComponent<Main>();
+     }},
+    {"TarvoTweens", [](MainSceneBuild&) {
+         if (!GameDisplay::windowShown() || TarvoTween::TarvoTweenUpdater::instance()) return;
+         engine::GameObject::Create("TarvoTweens")->AddComponent<TarvoTween::TarvoTweenUpdater>();
      }},
     {"UICamera", [](MainSceneBuild& b) {
          b.main->mainCam = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
@@ -108,6 +120,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"BossDefeatParts", [](MainSceneBuild&) {
+         // Only a watching player waits out the win banner; a headless run goes on at once.
+         if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
+     }},
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
