@@ -263,8 +263,9 @@ void BuildMainScene(const std::vector<SceneBuilderRow>& rows) {
     MainSceneBuild build;
     for (const SceneBuilderRow& row : rows) {
         // Every row after "Main" wires into the root; without one there is nothing to wire.
-        if (!build.main && row.name != "Mgr" && row.name != "Main") build.main = BuiltMain();
-        if (!build.main && row.name != "Mgr" && row.name != "Main") continue;
+        const bool wires = row.name != "Mgr" && row.name != "Main";
+        if (wires && !build.main) build.main = BuiltMain();
+        if (wires && !build.main) continue;
         row.build(build);
     }
 }

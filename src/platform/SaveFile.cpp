@@ -23,6 +23,7 @@
 #include "engine/Application.h"
 #include "engine/JsonDepth.h"
 #include "engine/Log.h"
+#include "platform/Fd.h"
 
 namespace platform {
 namespace {
@@ -212,21 +213,6 @@ void CallHook(SaveFileStage stage, const std::string& name) {
 std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
     return what + " " + path.filename().string() + ": " + std::strerror(errno);
 }
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 void SyncFolder(const std::filesystem::path& folder) {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

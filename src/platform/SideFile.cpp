@@ -10,25 +10,11 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "platform/Fd.h"
 #include "platform/SaveFile.h"
 
 namespace platform::SideFile {
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 std::string Reason(const std::string& what, const std::filesystem::path& file, int error) {
     return what + " " + file.filename().string() + ": " + std::strerror(error);
