@@ -119,8 +119,9 @@ endif()
 
 # Ten minutes of game time headless from a first launch, twice with seed 1: the hero walks down
 # the lane and kills monsters (depth 4 or more, a kill or more), no error is logged, and both
-# runs report the same figures. The shipped data has no background set for the normal dungeon
-# yet; that one error line is let through until it has.
+# runs report the same figures; a third with effects switched off reports them too. The shipped
+# data has no background set for the normal dungeon yet; that one error line is let through until
+# it has.
 add_test(NAME solvane_headless_run_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
@@ -182,7 +183,8 @@ add_test(NAME solvane_run_end_scripted
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
 # The first playable run in the window: a minute of a normal run on the offscreen driver, its
-# last frame checked for the HUD's panels (tests/fixtures/solvane_screenshot_run.cmake).
+# last frame checked for the HUD's panels and its figures against the same run headless
+# (tests/fixtures/solvane_screenshot_run.cmake).
 if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
   add_test(NAME solvane_window_run_screenshot
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
