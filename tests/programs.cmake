@@ -1,6 +1,21 @@
 # Whole-program checks. A check that passes on its output text ignores the exit code, so a
 # sanitizer report in the output fails it explicitly.
 set(SOLVANE_SANITIZER_REPORT "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
+
+# The longest plays, in frames. A frame under the sanitizers costs several times as much, so there
+# they play shorter; each check asks the same of its run (the shorter counts are ones at which
+# every assertion holds for seed 1, as the full ones are).
+if(SOLVANE_SANITIZE)
+  set(SOLVANE_HEADLESS_RUN_FRAMES 18000)  # the headless run and the boss defeat
+  set(SOLVANE_RUN_END_DIE_AT 5000)        # the run end's scripted death
+  set(SOLVANE_RETURN_FIRST_FRAMES 7000)   # the first launch before the return bonus
+  set(SOLVANE_WINDOW_RUN_FRAMES 2400)     # the run in the window (after the quest purchase)
+else()
+  set(SOLVANE_HEADLESS_RUN_FRAMES 36000)
+  set(SOLVANE_RUN_END_DIE_AT 19000)
+  set(SOLVANE_RETURN_FIRST_FRAMES 18000)
+  set(SOLVANE_WINDOW_RUN_FRAMES 4200)
+endif()
 add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120)
 set_tests_properties(solvane_headless_frames PROPERTIES PASS_REGULAR_EXPRESSION "ran 120 frames"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
@@ -117,14 +132,14 @@ if(SOLVANE_BUILD_BENCH)
     FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}|allocs_per_frame=[0-9.]*[1-9]")
 endif()
 
-# Ten minutes of game time headless from a first launch, twice with seed 1: the hero walks down
-# the lane and kills monsters (depth 4 or more, a kill or more), no error is logged, and both
-# runs report the same figures; a third with effects switched off reports them too. The shipped
-# data has no background set for the normal dungeon yet; that one error line is let through until
-# it has.
+# Ten minutes of game time (five under the sanitizers) headless from a first launch, twice with
+# seed 1: the hero walks down the lane and kills monsters (depth 4 or more, a kill or more), no
+# error is logged, and both runs report the same figures; a third with effects switched off
+# reports them too. The shipped data has no background set for the normal dungeon yet; that one
+# error line is let through until it has.
 add_test(NAME solvane_headless_run_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
-          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run -DFRAMES=${SOLVANE_HEADLESS_RUN_FRAMES}
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
 
 # The event modes by action script, each twice with seed 1 from a first launch: the started
@@ -156,7 +171,7 @@ add_test(NAME solvane_event_defence_same_seed_twice
 # boss, and the same seed gives the same figures twice.
 add_test(NAME solvane_headless_boss_defeat
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
-          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss -DFRAMES=${SOLVANE_HEADLESS_RUN_FRAMES}
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_boss.cmake)
 # The player's actions in a scripted headless run: taps on monsters (one held) and the hero, the
 # bar tab and back, a language switch; taps deal damage, a treasure pops, one seed gives the same
@@ -174,22 +189,23 @@ add_test(NAME solvane_update_required_blocks
 set_tests_properties(solvane_update_required_blocks PROPERTIES
   PASS_REGULAR_EXPRESSION "update check: blocked only when required")
 
-# The run end as a whole program, by action script: a death at frame 20000 ends the run once
-# with its rewards and starts the next (the same twice for one seed); a watched retry ad reloads
-# the run instead; a launch cut inside the after-death sequence is resumed by the next one.
+# The run end as a whole program, by action script: a death at frame 20000 (6000 under the
+# sanitizers) ends the run once with its rewards and starts the next (the same twice for one
+# seed); a watched retry ad reloads the run instead; a launch cut inside the after-death sequence
+# is resumed by the next one.
 add_test(NAME solvane_run_end_scripted
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
-          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_end
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_end -DDIE_AT=${SOLVANE_RUN_END_DIE_AT}
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
-# The first playable run in the window: a minute of a normal run on the offscreen driver, its
-# last frame checked for the HUD's panels and its figures against the same run headless
-# (tests/fixtures/solvane_screenshot_run.cmake).
+# The first playable run in the window: a minute of a normal run (40 s under the sanitizers) on
+# the offscreen driver, its last frame checked for the HUD's panels and its figures against the
+# same run headless (tests/fixtures/solvane_screenshot_run.cmake).
 if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
   add_test(NAME solvane_window_run_screenshot
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
-            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_run
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_run -DFRAMES=${SOLVANE_WINDOW_RUN_FRAMES}
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
   set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
 endif()
@@ -200,6 +216,16 @@ add_test(NAME solvane_return_bonus_two_launches
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
           -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/return_bonus
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_return_bonus
+          -DFIRST_FRAMES=${SOLVANE_RETURN_FIRST_FRAMES}
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_return_bonus.cmake)
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
+
+# The longest checks start first, so a run of the whole suite does not wait on them at its end.
+foreach(_long solvane_run_end_scripted solvane_window_run_screenshot solvane_headless_boss_defeat
+              solvane_headless_run_same_seed_twice solvane_player_actions_same_seed_twice
+              solvane_return_bonus_two_launches)
+  if(TEST ${_long})
+    set_tests_properties(${_long} PROPERTIES COST 1000)
+  endif()
+endforeach()

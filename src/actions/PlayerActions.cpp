@@ -165,6 +165,12 @@ void RegisterPlayerActions(ActionVerbs& verbs) {
         return args[0] == "on" || args[0] == "off" ? std::string()
                                                    : std::string("the argument must be on or off");
     };
+    // A line at the first frames waits for the game to start (the first launch's start-up).
+    effects.ready = [](const ActionCall&) { return StartedUseCases() != nullptr; };
+    effects.maxWaitFrames = 1800;
+    effects.waitFailure = [](const ActionCall&) {
+        return std::string("the game did not start within the wait");
+    };
     effects.run = [](const ActionCall& call) {
         UseCases* u = StartedUseCases();
         if (!u) throw ActionScriptError("the game has not started");

@@ -43,7 +43,7 @@ struct Popup : StrategyPopupUI {
     std::vector<std::function<void()>> clicks;
 };
 
-struct Pamphlets : ITutorialUI {
+struct TapHeroPamphlets : ITutorialUI {
     void Setup(const TutorialPamphlet& p) override { keys.push_back(p.key); }
     void Show() override { shown = true; }
     bool IsShown() const override { return shown; }
@@ -96,7 +96,7 @@ protected:
     TutorialPamphlet youPamphlet_{"tutorial/you"};
     Popup popup_;
     engine::ScopedService<StrategyPopupUI> popupSlot_{&popup_};
-    Pamphlets pamphlets_;
+    TapHeroPamphlets pamphlets_;
     engine::ScopedService<ITutorialUI> pamphletSlot_{&pamphlets_};
 };
 

@@ -49,7 +49,7 @@ struct CountingCamera : solvane::IDraggableCamera {
     float GetX() const override { return 0; }
 };
 
-struct FakeMode : solvane::IGameMode {
+struct WorldFakeMode : solvane::IGameMode {
     // The tap's attack at every mode set-up.
     solvane::BigInteger CalcPowerUpValue(int32_t, int32_t, int32_t,
                                          solvane::PowerUpType) const override {
@@ -112,7 +112,7 @@ TEST_F(AppTest, AStoppedWorldStandsStillButItsCameraFollows) {
     World* world = main->world;
     CountingPool pool;
     CountingCamera camera;
-    FakeMode mode;
+    WorldFakeMode mode;
     world->playerPool = &pool;
     world->draggableCam = &camera;
     world->currentMode = &mode;
@@ -143,7 +143,7 @@ struct PlacingCamera : CountingCamera {
     float offsetX() const override { return 1.0f; }
 };
 
-struct RunMode : FakeMode {
+struct RunMode : WorldFakeMode {
     solvane::OnePlayData* run = nullptr;
     solvane::OnePlayData* one() const override { return run; }
 };
@@ -252,7 +252,7 @@ TEST_F(AppTest, TheMainSceneLetsTheFightersThinkWalkAndHit) {
 TEST_F(AppTest, WatchMovieAdSpendsAMagicKeyOnlyWhereItMay) {
     solvane::Main* main = LoadMain();
     ASSERT_NE(main, nullptr);
-    FakeMode mode;
+    WorldFakeMode mode;
     main->world->currentMode = &mode;
     auto& play = solvane::Mgr::Save().Get<solvane::PlayData>(solvane::SaveRecordSlot::play);
     auto& ads = solvane::Mgr::Ads();

@@ -67,7 +67,7 @@ public:
     BigInteger CalcCoin(int32_t level) const override { return BigInteger(level + 1); }
     const StageTable* stageTable() const override { return stages; }
     int64_t AffectMParamDown(int64_t value) const override { return defence ? 0 : value; }
-    void CalcMonsterParam(MonsterParams& p, int32_t level,
+    void CalcMonsterParam(solvane::MonsterParams& p, int32_t level,
                           const MonsterParamMaster&) const override {
         const float factor = 1.0f + static_cast<float>(level) * levelUp;
         p.SetAtk(p.atk() * factor);

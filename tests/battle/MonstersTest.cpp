@@ -82,7 +82,7 @@ TEST(MonsterParamsTest, WeakeningAbilitiesAndVariationsAsATable) {
         abilities.byType = c.sums;
         LaneMode mode;
         mode.defence = c.defence;
-        MonsterParams p;
+        solvane::MonsterParams p;
         p.UpdateParam(row, 0, &mode, &abilities, c.variation);
         EXPECT_DOUBLE_EQ(p.maxHp().Value(), c.hp) << c.name;
         EXPECT_DOUBLE_EQ(p.atk().Value(), c.atk) << c.name;
@@ -92,7 +92,7 @@ TEST(MonsterParamsTest, WeakeningAbilitiesAndVariationsAsATable) {
         p.UpdateParam(row, 0, &mode, &abilities, c.variation);
         EXPECT_DOUBLE_EQ(p.maxHp().Value(), c.hp) << c.name << ", rebuilt";
     }
-    MonsterParams giant;
+    solvane::MonsterParams giant;
     giant.UpdateParam(row, 0, nullptr, nullptr, V::Giant);
     EXPECT_FLOAT_EQ(giant.knockBack(), 1.5f);
     EXPECT_FLOAT_EQ(giant.weight(), 18.0f);
@@ -103,7 +103,7 @@ TEST(MonsterParamsTest, WeakeningAbilitiesAndVariationsAsATable) {
 
 TEST(MonsterParamsTest, KeysFollowTheVariation) {
     const MonsterParamMaster row = Row();
-    MonsterParams p;
+    solvane::MonsterParams p;
     p.UpdateParam(row, 0, nullptr, nullptr, FighterVariationType::Elite);
     EXPECT_EQ(p.attackAnimKey(), row.GetAttackAnimKey(FighterVariationType::Elite));
     EXPECT_EQ(p.iconKey(), "monster/ogre/ogre-icon");

@@ -162,7 +162,7 @@ std::vector<TableCase> AllTables() {
     };
 }
 
-std::string ReadText(const fs::path& file) {
+std::string ReadTableText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -185,7 +185,7 @@ protected:
     static Json Shipped(const std::string& key) {
         const auto file = engine::Assets::Resolve(key);
         EXPECT_TRUE(file) << key;
-        return file ? Json::parse(ReadText(*file)) : Json();
+        return file ? Json::parse(ReadTableText(*file)) : Json();
     }
     // The first, a middle and the last row: the rows of a table look alike, and every mutation
     // reads the whole document again.
@@ -284,7 +284,7 @@ TEST_F(MasterFilesRobustness, DamagedFilesFailWithOneCleanError) {
     for (auto& table : AllTables()) {
         const auto file = engine::Assets::Resolve(table.key);
         ASSERT_TRUE(file) << table.key;
-        shipped.emplace_back(table, ReadText(*file));
+        shipped.emplace_back(table, ReadTableText(*file));
     }
     engine::Assets::SetRoots({root_});
     for (const auto& [table, text] : shipped) {

@@ -26,7 +26,7 @@ public:
     bool autoPortal = false;
 };
 
-struct Parts : fakes::NullDepthProgressParts {
+struct DepthParts : fakes::NullDepthProgressParts {
     void PowerUpPortal(int32_t count) override { portal.push_back(count); }
     void BossHpUIHide() override { ++alerts; }
     void BossHpUIShow(int32_t, const BigInteger&, const BigInteger&, bool) override { ++alerts; }
@@ -49,7 +49,7 @@ protected:
     World world;
     Main main;
     UseCase_ProgressDepth depth_;
-    Parts parts_;
+    DepthParts parts_;
     engine::ScopedService<DepthProgressParts> slot_{&parts_};
 };
 

@@ -22,7 +22,7 @@
 namespace solvane {
 namespace {
 
-struct LosePopup : fakes::NullSecretBossParts {
+struct SecretLosePopup : fakes::NullSecretBossParts {
     engine::Task<SecretBossLoseChoice> ShowLoseAsync(std::string, bool canRetry, int32_t,
                                                      int32_t retryMinutes) override {
         shown.push_back({canRetry, retryMinutes});
@@ -64,7 +64,7 @@ protected:
     DungeonManager manager_;
     ConsoleBattleView view_;
     MonsterFighter boss_{&view_};
-    LosePopup popup_;
+    SecretLosePopup popup_;
     engine::ScopedService<SecretBossParts> slot_{&popup_};
 };
 

@@ -21,7 +21,7 @@ using platform::SaveFileStage;
 
 namespace {
 
-platform::SaveSettings Current(const std::string& file) {
+platform::SaveSettings SurvivalSettings(const std::string& file) {
     return {file, platform::EncryptionType::AES, SavePasswords::Current()};
 }
 
@@ -145,8 +145,8 @@ TEST_F(SaveSurvival, SwappedFilesAreDetected) {
     Json data = manager().user().ToJson();
     data["userId"] = "OLDFILE00001";
     SaveFile::DeleteFile("user.es3");
-    SaveFile::Save("data", data, Current("user.es3"));  // no key entry
-    ASSERT_FALSE(SaveFile::LoadDocument(Current("user.es3")).contains("key"));
+    SaveFile::Save("data", data, SurvivalSettings("user.es3"));  // no key entry
+    ASSERT_FALSE(SaveFile::LoadDocument(SurvivalSettings("user.es3")).contains("key"));
     Restart();
     manager().OnGameStart();
     EXPECT_EQ(manager().user().userId, "OLDFILE00001");

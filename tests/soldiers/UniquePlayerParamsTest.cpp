@@ -16,7 +16,7 @@
 namespace solvane::testing_soldiers {
 namespace {
 
-class RunMode : public IGameMode {
+class ParamsRunMode : public IGameMode {
 public:
     LevelCost CalcQuestCost(const QuestMaster&, int32_t, int32_t n) const override {
         return {CurrencyType::Coin, BigInteger(0), n};
@@ -59,7 +59,7 @@ protected:
     }
 
     std::unique_ptr<OnePlayData> run;
-    RunMode mode_;
+    ParamsRunMode mode_;
     CharaManager chara;
     UniquePlayerParams params_;
 };
