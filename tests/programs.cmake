@@ -189,7 +189,7 @@ add_test(NAME solvane_update_required_blocks
 set_tests_properties(solvane_update_required_blocks PROPERTIES
   PASS_REGULAR_EXPRESSION "update check: blocked only when required")
 
-# The run end as a whole program, by action script: a death at frame 20000 (6000 under the
+# The run end as a whole program, by action script: a death at frame 19000 (5000 under the
 # sanitizers) ends the run once with its rewards and starts the next (the same twice for one
 # seed); a watched retry ad reloads the run instead; a launch cut inside the after-death sequence
 # is resumed by the next one.
