@@ -21,9 +21,11 @@ public:
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
     // An event destroyed by one of its handlers ends the call under way: the handlers after it
-    // are not called (their objects may be going with the event's owner).
+    // are not called (their objects may be going with the event's owner). A copy shares the
+    // list; only the last event holding it ends the call (each call under way holds it once).
     ~Event() {
-        if (state_ && state_->depth > 0) MarkAll(*state_);
+        if (state_ && state_->depth > 0 && state_.use_count() - state_->depth == 1)
+            MarkAll(*state_);
     }
 
     EventToken Subscribe(Handler handler) {
