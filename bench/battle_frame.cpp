@@ -1,12 +1,15 @@
-// One battle frame with the full party, 250 monsters and their projectiles: the fighters'
-// updates (strategies, movement, blocking) and the attack cycle (hits, area attacks, arrows).
-// Goals: the logic of one frame well under 1 ms, and no allocation in a frame once the pools and
-// lists are warm (attacks use values and pooled projectile views). The baseline is an empty
-// frame of the same clock work, measured beside it; allocations are counted by a replaced
-// global operator new.
+// One battle frame with the full party, a given number of monsters (250 by default) and their
+// projectiles: the fighters' updates (strategies, movement, blocking) and the attack cycle (hits,
+// area attacks, arrows). Goals: the logic of one frame at 250 monsters well under 1 ms, a frame
+// that grows with the fighters and not their square (4,000 monsters, 16 times the fighters, at
+// most 20 times the frame at 250), and no allocation in a frame once the pools and lists are warm
+// (attacks use values and pooled projectile views). The baseline is an empty frame of the same
+// clock work, measured beside it; allocations are counted by a replaced global operator new.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -67,10 +70,11 @@ Params Kind(FighterType type, double hp, double atk) {
     return p;
 }
 
-// A lane in full battle: soldiers of every kind (melee, archers, area casters, a healer) and 250
-// monsters (melee and archers) that never die, so every frame stays busy.
+// A lane in full battle: soldiers of every kind (melee, archers, area casters, a healer) and
+// `monsters` monsters (melee and archers) that never die, so every frame stays busy.
 struct Battle {
-    explicit Battle(bool withUniques = false) {
+    explicit Battle(bool withUniques = false, int monsters = 250)
+        : lane{static_cast<std::size_t>(std::max(300, monsters + 50)), 1024} {
         engine::Time::Reset();
         GameTime::Initialize();  // a clock run far by the baseline would lose small steps
         engine::Random::InitState(7);
@@ -106,7 +110,7 @@ struct Battle {
             unique.SetMasterStrategy(FighterStrategy::Unique);
             for (int i = 0; i < 12; ++i) lane.SpawnUnique(unique, 0.05f * static_cast<float>(i), i);
         }
-        for (int i = 0; i < 250; ++i)
+        for (int i = 0; i < monsters; ++i)
             lane.SpawnMonster(i % 4 == 0 ? monsterArcher : monster,
                               6.0f + 0.05f * static_cast<float>(i));
         for (int i = 0; i < 600; ++i) Frame();  // warm: the armies have met, lists have grown
@@ -116,16 +120,19 @@ struct Battle {
         Mgr::SetAbility(nullptr);
     }
     void Frame() {
+        Tick();
+        lane.Update();
+    }
+    static void Tick() {
         engine::Time::BeginFrame(1.0 / 60.0);
         GameTime::OnUpdate(engine::Time::deltaTime());
-        lane.Update();
     }
 
     MasterManager master;
     NoAbilities abilities;
     Params melee, archer, caster, healer, monster, monsterArcher;
     UniqueKind unique;
-    HeadlessLane lane{300, 1024};
+    HeadlessLane lane;
 };
 
 void Report(benchmark::State& state, long long allocations) {
@@ -148,7 +155,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame);
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle(state.range(0) != 0);
+    Battle battle(state.range(0) != 0, static_cast<int>(state.range(1)));
     long long shots = 0;
     auto counter =
         BattleLogic::onFighterDefend().Subscribe([&](Fighter&, const DefendInfo&) { ++shots; });
@@ -162,8 +169,45 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["bullets_in_flight"] = static_cast<double>(battle.lane.bullets.RentedCount());
     state.counters["fighters"] = static_cast<double>(battle.lane.lane.Length());
 }
-// Argument 0: the party of ordinary soldiers; 1: the same with the 12 unique soldiers (SP spent
-// and recovered, retreats and rests) beside it.
-BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// First argument 0: the party of ordinary soldiers; 1: the same with the 12 unique soldiers (SP
+// spent and recovered, retreats and rests) beside it. Second: the monsters on the lane.
+BENCHMARK(BM_BattleFrame)
+    ->ArgNames({"uniques", "monsters"})
+    ->Args({0, 250})
+    ->Args({1, 250})
+    ->Args({0, 1000})
+    ->Args({0, 4000})
+    ->Unit(benchmark::kMicrosecond);
+
+// The growth of a frame with the lane: a frame with the given number of monsters beside a frame
+// with 250, both timed in every iteration; x_250 is their ratio (goal: at most 20 at 4,000).
+void BM_BattleFrameGrowth(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    // The clocks are shared: each set-up plays its warm-up from a reset clock, so both lanes have
+    // seen the same ten seconds; then one clock step a frame drives both.
+    Battle large(false, static_cast<int>(state.range(0)));
+    Battle small(false, 250);
+    double smallSeconds = 0, largeSeconds = 0;
+    for (auto _ : state) {
+        Battle::Tick();
+        const auto t0 = Clock::now();
+        large.lane.Update();
+        const auto t1 = Clock::now();
+        small.lane.Update();
+        const auto t2 = Clock::now();
+        largeSeconds += std::chrono::duration<double>(t1 - t0).count();
+        smallSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    state.counters["frame_250_us"] = smallSeconds / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["x_250"] = largeSeconds / smallSeconds;
+    state.counters["goal_x"] = 20;
+}
+BENCHMARK(BM_BattleFrameGrowth)
+    ->ArgName("monsters")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The headless game as the regression harness runs it: ten minutes of game time (36,000 frames
 // of 1/60 s) of a normal run from a first launch, beside the same program started without a
 // frame (its start-up, the floor). The counter game_s_per_wall_s is the game time simulated per
-// wall-clock second of the whole run; the goal is well over 100. Each iteration starts the
-// program in a fresh save folder and waits for it to end.
+// wall-clock second of the whole run; game_s_per_cpu_s the same per second of the program's own
+// processor time (user and system), which a shared machine disturbs less; the goal of the latter
+// is at least 1,000. Each iteration starts the program in a fresh save folder and waits for it to
+// end.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +34,17 @@ std::filesystem::path FreshFolder() {
     return d;
 }
 
-// Wall seconds of one run of the game, or a negative value when it failed.
-double RunGame(long frames) {
+struct RunTimes {
+    double wall = -1;  // negative when the run failed
+    double cpu = 0;    // the program's user and system time
+};
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// The times of one run of the game.
+RunTimes RunGame(long frames) {
     const std::filesystem::path folder = FreshFolder();
     std::vector<std::string> args = {
         SOLVANE_BENCH_GAME, "--headless",           "--seed",     "1",
@@ -46,33 +58,40 @@ double RunGame(long frames) {
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    double seconds = -1;
+    RunTimes times;
     if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            seconds =
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            times.wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            times.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+        }
     }
     posix_spawn_file_actions_destroy(&quiet);
     std::filesystem::remove_all(folder);
-    return seconds;
+    return times;
 }
 
 void Measure(benchmark::State& state, long frames) {
-    double total = 0;
+    double total = 0, cpu = 0;
     for (auto _ : state) {
-        const double seconds = RunGame(frames);
-        if (seconds < 0) {
+        const RunTimes times = RunGame(frames);
+        if (times.wall < 0) {
             state.SkipWithError("the game failed");
             break;
         }
-        state.SetIterationTime(seconds);
-        total += seconds;
+        state.SetIterationTime(times.wall);
+        total += times.wall;
+        cpu += times.cpu;
     }
-    if (frames > 0 && total > 0)
-        state.counters["game_s_per_wall_s"] =
-            kGameSeconds * static_cast<double>(state.iterations()) / total;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpu / n * 1e3;
+    if (frames > 0 && total > 0) {
+        state.counters["game_s_per_wall_s"] = kGameSeconds * n / total;
+        state.counters["game_s_per_cpu_s"] = kGameSeconds * n / cpu;
+    }
 }
 
 void BM_StartOnly(benchmark::State& state) {

@@ -1,13 +1,17 @@
-// The unique-soldier store with 500 soldiers on a real disk folder, each figure timed beside its
-// floor in the same iteration: the first request of every soldier in a launch (each file read
-// once) beside the platform layer reading, decrypting and parsing the same files; saving one
-// soldier whose summary changed (its file and the index in one transaction) beside a bare
-// rewrite of one soldier file (write, fsync, rename, folder fsync), flushed and not.
+// The unique-soldier store on a real disk folder, each figure timed beside its floor in the same
+// iteration: with 500 soldiers, the first request of every soldier in a launch (each file read
+// once) beside the platform layer reading, decrypting and parsing the same files; with 100 and
+// 2,000 soldiers, saving one soldier whose summary changed (its file and the index in one
+// transaction) beside a bare rewrite of one soldier file (write, fsync, rename, folder fsync),
+// flushed and not (goal: within 6 times the floor at both sizes); with 500 soldiers in memory and
+// none changed since they were read, saving every record beside a fresh launch's save of every
+// record (none of its soldiers in memory; goal: within 1.5 times).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -56,9 +60,11 @@ UniqueSoldierIndexData& Store(SaveManager& manager) {
 struct Setup {
     std::filesystem::path folder;
     std::unique_ptr<SaveManager> manager;
+    int soldiers = 0;
 
-    Setup() {
-        folder = std::filesystem::current_path() / "bench-unique-store-folder";
+    explicit Setup(int count) : soldiers(count) {
+        folder = std::filesystem::current_path() /
+                 ("bench-unique-store-folder-" + std::to_string(count));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder);
@@ -68,7 +74,9 @@ struct Setup {
         manager = std::make_unique<SaveManager>();
         Mgr::SetSave(manager.get());
         manager->OnGameStart();
-        for (int i = 0; i < kSoldiers; ++i) {
+        // One transaction: the index is written once, not once per soldier.
+        auto transaction = manager->Transaction();
+        for (int i = 0; i < count; ++i) {
             UniqueSoldierData candidate(-1);
             candidate.SetNickname("soldier " + std::to_string(i));
             candidate.SetLevel(i % 300);
@@ -79,6 +87,7 @@ struct Setup {
                 candidate.acquiredAbilityIds.push_back(CryptoInt(708000000 + a));
             Store(*manager).AddUniqueSoldierAndSave(candidate);
         }
+        transaction.Commit();
         platform::SaveFile::SetSyncOptions({});
     }
     ~Setup() {
@@ -88,9 +97,14 @@ struct Setup {
     }
 };
 
-Setup& Shared() {
-    static Setup s;
-    return s;
+// The folders in use: one per soldier count, made at their first use.
+Setup& Shared(int soldiers = kSoldiers) {
+    static std::map<int, std::unique_ptr<Setup>> setups;
+    auto& s = setups[soldiers];
+    if (!s) s = std::make_unique<Setup>(soldiers);
+    Mgr::SetSave(s->manager.get());
+    engine::Application::SetPersistentDataPath(s->folder);
+    return *s;
 }
 
 // A new launch's index (read from its file, not timed), then every soldier requested once;
@@ -126,12 +140,13 @@ void BM_FirstRequestOfAllSoldiers(benchmark::State& state) {
 BENCHMARK(BM_FirstRequestOfAllSoldiers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveOneSoldier(benchmark::State& state) {
-    auto& s = Shared();
     const bool flushed = state.range(0) != 0;
+    auto& s = Shared(static_cast<int>(state.range(1)));
     auto& store = Store(*s.manager);
+    const int id = s.soldiers / 2;
     UniqueSoldierData* data = nullptr;
-    store.TryLoadSoldierData(250, data);
-    const std::string file = SavableUniqueSoldierData::GetPath(250);
+    store.TryLoadSoldierData(id, data);
+    const std::string file = SavableUniqueSoldierData::GetPath(id);
     std::string bytes;
     {
         std::ifstream in(s.folder / file, std::ios::binary);
@@ -145,7 +160,7 @@ void BM_SaveOneSoldier(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Clock::now();
         data->SetNickname("renamed " + std::to_string(++n));  // the index is written too
-        store.SaveSoldier(250, false);
+        store.SaveSoldier(id, false);
         const auto t1 = Clock::now();
         BareRewrite(floorFolder / file, bytes, flushed);
         const auto t2 = Clock::now();
@@ -161,6 +176,44 @@ void BM_SaveOneSoldier(benchmark::State& state) {
     state.counters["goal_x"] = flushed ? 6 : 0;
     state.SetLabel(flushed ? "flushed (files and folder)" : "nothing flushed");
 }
-BENCHMARK(BM_SaveOneSoldier)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneSoldier)
+    ->ArgNames({"flushed", "soldiers"})
+    ->Args({1, 100})
+    ->Args({1, 2000})
+    ->Args({0, 100})
+    ->Args({0, 2000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Every record saved (flushed) by a launch that requested all 500 soldiers and changed none,
+// beside the same save by a fresh launch of the folder that requested none.
+void BM_SaveAllUnchanged(benchmark::State& state) {
+    auto& s = Shared();
+    double game = 0, floor = 0;
+    for (auto _ : state) {
+        SaveManager fresh;
+        Mgr::SetSave(&fresh);
+        fresh.OnGameStart();
+        const auto t0 = Clock::now();
+        fresh.SaveAll(false);
+        const auto t1 = Clock::now();
+        SaveManager listed;
+        Mgr::SetSave(&listed);
+        listed.OnGameStart();
+        Store(listed).LoadAllSoldiers();
+        const auto t2 = Clock::now();
+        listed.SaveAll(false);
+        const auto t3 = Clock::now();
+        floor += Seconds(t1 - t0);
+        game += Seconds(t3 - t2);
+        state.SetIterationTime(Seconds(t3 - t2));
+        Mgr::SetSave(s.manager.get());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floor / n * 1e3;
+    state.counters["x_floor"] = game / floor;
+    state.counters["goal_x"] = 1.5;
+}
+BENCHMARK(BM_SaveAllUnchanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,7 +43,7 @@ bool Bullet::IsHit() const {
 
 // --- Fighter ------------------------------------------------------------------------------------
 
-Fighter::Fighter(BattleView* ownView) : hp(1), view(ownView) {
+Fighter::Fighter(BattleView* ownView) : LinkElem(this), hp(1), view(ownView) {
     // Room for the usual projectiles in flight, made with the pooled fighter, not in a fight.
     bullets.reserve(4);
 }
@@ -78,8 +78,8 @@ void Fighter::OnRent() {
     bullets.clear();
     knockBackVelocity = 0.0f;
     isKnockBacking = false;
-    next_ = nullptr;
-    prev_ = nullptr;
+    SetNext(nullptr);
+    SetPrev(nullptr);
     nextPlayer = nullptr;
     prevPlayer = nullptr;
     nextMonster = nullptr;
@@ -105,7 +105,13 @@ void Fighter::TakeParam(IParams& newParam) {
     param = &newParam;
     visual_ = dynamic_cast<const IVisualParams*>(&newParam);
     masterIndex = newParam.masterIndex();
-    type = newParam.type();
+    const FighterType newType = newParam.type();
+    // A fighter on the lane that changes sides moves the lane's boundary with it.
+    if (characterSequence != nullptr && Prev() != nullptr &&
+        (newType == FighterType::Monster) != isMonster())
+        characterSequence->ChangeSide(this, [&] { type = newType; });
+    else
+        type = newType;
 }
 
 void Fighter::SetParam(IParams& newParam, FighterStrategy newStrategy) {
@@ -358,12 +364,12 @@ void Fighter::Walk(float escape) {
 
 void Fighter::OnMoved(float originalX, float direction) {
     CharaViewSequence* sequence = characterSequence;
-    if (sequence == nullptr || prev_ == nullptr) return;
+    if (sequence == nullptr || Prev() == nullptr) return;
     const bool forward = SameSign(Direction(), direction);
     auto opponent = [this](const Fighter& other) { return isMonster() != other.isMonster(); };
     if (direction > 0.0f) {
-        if (!next_->IsEnd() && x < next_->Value()->x) return;
-        LinkElem* p = next_;
+        if (!Next()->IsEnd() && x < Next()->Value()->x) return;
+        LinkElem* p = Next();
         sequence->Remove(this);
         const Fighter* previous = nullptr;
         for (;;) {
@@ -386,8 +392,8 @@ void Fighter::OnMoved(float originalX, float direction) {
             p = p->Next();
         }
     } else {
-        if (!prev_->IsEnd() && prev_->Value()->x < x) return;
-        LinkElem* p = prev_;
+        if (!Prev()->IsEnd() && Prev()->Value()->x < x) return;
+        LinkElem* p = Prev();
         sequence->Remove(this);
         const Fighter* previous = nullptr;
         for (;;) {
@@ -473,6 +479,7 @@ bool Fighter::CheckPortalReached(float escape) {
 
 MonsterFighter::MonsterFighter(BattleView* ownView) : Fighter(ownView), coin(100) {
     type = FighterType::Monster;
+    direction_ = -1.0f;
 }
 
 float MonsterFighter::rebirthSecs() const {
@@ -492,7 +499,13 @@ void MonsterFighter::OnReturn() {
 
 Fighter* MonsterFighter::CheckNextTarget() {
     const bool healer = FighterStrategyExtensions::IsHealer(param->masterStrategy());
-    for (LinkElem* p = Prev(); p != nullptr && !p->IsEnd(); p = p->Prev()) {
+    LinkElem* start = Prev();
+    // Past the frontmost soldier only monsters stand behind: a search for a soldier starts there.
+    if (!healer && pastFront_ && characterSequence != nullptr) {
+        start = characterSequence->FrontSoldier();
+        if (start == nullptr) return nullptr;
+    }
+    for (LinkElem* p = start; p != nullptr && !p->IsEnd(); p = p->Prev()) {
         Fighter* other = p->Value();
         if (!other->isActive || other->hp <= 0.0) continue;
         if (healer) {
@@ -554,7 +567,13 @@ Fighter* PlayerFighter::CheckNextTarget() {
         }
         return nullptr;
     }
-    for (LinkElem* p = Next(); p != nullptr && !p->IsEnd(); p = p->Next()) {
+    LinkElem* start = Next();
+    // Before the first monster only soldiers stand ahead: the search starts at it.
+    if (behindMonsters_ && characterSequence != nullptr) {
+        start = characterSequence->FirstMonster();
+        if (start == nullptr) return nullptr;
+    }
+    for (LinkElem* p = start; p != nullptr && !p->IsEnd(); p = p->Next()) {
         Fighter* other = p->Value();
         if (other->isActive && other->hp > 0.0 && other->isMonster()) return other;
     }

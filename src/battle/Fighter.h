@@ -53,25 +53,18 @@ public:
     static constexpr int32_t CheckAttackFrameCountTotal = 10;
 
     explicit Fighter(BattleView* view);
-    ~Fighter() override = default;
+    virtual ~Fighter() = default;
     Fighter(const Fighter&) = delete;
     Fighter& operator=(const Fighter&) = delete;
-
-    // --- lane node --------------------------------------------------------------------------
-    bool IsEnd() const override { return false; }
-    LinkElem* Next() const override { return next_; }
-    void SetNext(LinkElem* node) override { next_ = node; }
-    LinkElem* Prev() const override { return prev_; }
-    void SetPrev(LinkElem* node) override { prev_ = node; }
-    Fighter* Value() override { return this; }
 
     // --- kind-specific behaviour ------------------------------------------------------------
     // Walking speed: the parameters' walkSpd × walkSpdMult × dashRatio.
     virtual float walkSpd() const;
     // Engine seconds between death and the start of the fade-out.
     virtual float rebirthSecs() const { return 3.0f; }
-    // +1 for soldiers (towards higher x), -1 for monsters.
-    virtual float Direction() const { return 1.0f; }
+    // +1 for soldiers (towards higher x), -1 for monsters (fixed by the class; read in the
+    // battle's innermost loops, so no virtual call).
+    float Direction() const { return direction_; }
     virtual bool CanKnockBack() const { return true; }
     virtual bool IsBoss() const { return false; }
     virtual float MaxWalkX() const { return FLT_MAX; }
@@ -198,9 +191,14 @@ private:
 
     CharaViewState currentState_ = CharaViewState::None;
     CharaViewState prevState_ = CharaViewState::Idle;
-    LinkElem* next_ = nullptr;
-    LinkElem* prev_ = nullptr;
     const IVisualParams* visual_ = nullptr;
+
+protected:
+    float direction_ = 1.0f;
+    friend class CharaViewSequence;
+    // The lane's marks: a monster past the frontmost soldier, a soldier before the first monster.
+    bool pastFront_ = false;
+    bool behindMonsters_ = false;
 };
 
 class MonsterFighter : public Fighter {
@@ -208,7 +206,6 @@ public:
     explicit MonsterFighter(BattleView* view);
 
     float rebirthSecs() const override;
-    float Direction() const override { return -1.0f; }
     bool CanKnockBack() const override { return !isBoss; }
     bool IsBoss() const override { return isBoss; }
     float KnockBackMinX() const override;

@@ -5,7 +5,10 @@
 namespace engine {
 
 Behaviour::Behaviour() = default;
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    // Freed without passing through the world's destruction (its world was reset under it).
+    if (inFrameLists_ != 0) detail::World::Get().LeaveFrameLists(this);
+}
 
 void Behaviour::SetEnabled(bool value) {
     if (IsDestroyed()) {

@@ -7,7 +7,9 @@
 //   Start        once, at the beginning of the first frame in which it is enabled, before its
 //                first Update;
 //   Update, LateUpdate  every frame while enabled on an active object, in the order of the
-//                execution-order table;
+//                execution-order table (a behaviour whose class does not override one is left
+//                out of that loop after its first call: the base's empty hook marks it, so an
+//                override never calls Behaviour::Update or Behaviour::LateUpdate itself);
 //   OnDisable    when disabled or its object leaves the active hierarchy (and before OnDestroy);
 //   OnDestroy    when destroyed, if Awake ran (destruction waits for the end of the frame);
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit  on every behaviour of an
@@ -54,8 +56,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { hooks_ &= static_cast<std::uint8_t>(~kUpdateHook); }
+    virtual void LateUpdate() { hooks_ &= static_cast<std::uint8_t>(~kLateUpdateHook); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -64,6 +66,11 @@ protected:
 
 private:
     friend class detail::World;
+    // The per-frame hooks the class may override; a bit goes when the base's empty hook runs.
+    static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2;
+    std::uint8_t hooks_ = kUpdateHook | kLateUpdateHook;
+    // The frame loops' lists that hold this behaviour (the same bits).
+    std::uint8_t inFrameLists_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -71,9 +78,8 @@ private:
     bool startQueued_ = false;
     bool awakeQueued_ = false;
     std::int32_t executionOrder_ = 0;
-    std::uint64_t sequence_ = 0;
-    int routineCount_ = 0;  // entries in the frame loop's routine list  // registration order, the
-                            // tie-break of the execution order
+    std::uint64_t sequence_ = 0;  // registration order, the tie-break of the execution order
+    int routineCount_ = 0;        // entries in the frame loop's routine list
 };
 
 }  // namespace engine

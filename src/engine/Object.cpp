@@ -15,6 +15,7 @@ Object::Object() : life_(std::make_shared<detail::Life>()), instanceId_(++nextIn
 
 Object::~Object() {
     life_->alive = false;
+    destroyed_ = true;
 }
 
 void Object::Destroy(Object* obj) {

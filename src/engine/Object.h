@@ -31,7 +31,9 @@ public:
 
     std::int32_t GetInstanceID() const { return instanceId_; }
     // True once the object is destroyed (its callbacks ran); it is freed at the end of the frame.
-    bool IsDestroyed() const { return !life_->alive; }
+    // Kept beside the shared record of the weak references, so the frame loop's checks read the
+    // object itself.
+    bool IsDestroyed() const { return destroyed_; }
 
     // Destroys the object at the end of the frame: a game object with its children and
     // components, or one component. Null and already destroyed objects are ignored.
@@ -69,6 +71,7 @@ private:
     friend class detail::World;
     std::shared_ptr<detail::Life> life_;
     std::int32_t instanceId_;
+    bool destroyed_ = false;
 };
 
 // A reference that reads as none once its target is destroyed.

@@ -14,8 +14,8 @@ namespace engine {
 struct FrameReport {
     std::int64_t frame = 0;
     int starts = 0;
-    int updates = 0;
-    int lateUpdates = 0;
+    int updates = 0;      // Update calls (a class without one is called once, then left out)
+    int lateUpdates = 0;  // LateUpdate calls (the same)
     int routinesResumed = 0;
     int destroyed = 0;  // objects and components freed at the end of the frame
     int scenesLoaded = 0;

@@ -72,7 +72,9 @@ void TaskScheduler::RunPhase(FramePhase phase) {
     // Waits queued while this runs are served next time; the queue may grow meanwhile.
     const std::size_t count = queue.size();
     for (std::size_t i = 0; i < count && i < queue.size(); ++i) {
-        std::shared_ptr<detail::Waiter> w = queue[i];
+        // Read through the queue's own reference; only a resume (which may grow the queue) needs
+        // a reference of its own.
+        detail::Waiter* w = queue[i].get();
         if (w->done) continue;
         bool due = false;
         switch (w->kind) {
@@ -97,7 +99,10 @@ void TaskScheduler::RunPhase(FramePhase phase) {
                 }
                 break;
         }
-        if (due) Resume(*w);
+        if (due) {
+            const std::shared_ptr<detail::Waiter> held = queue[i];
+            Resume(*held);
+        }
     }
     std::erase_if(queue, [](const std::shared_ptr<detail::Waiter>& w) { return w->done; });
 }

@@ -15,10 +15,12 @@ namespace {
 
 // Runs a callback; an exception is logged with the callback's name and the behaviour's type,
 // and the frame loop goes on.
-template <class F>
-void Guard(const char* what, const Behaviour* b, F&& call) {
+//
+// The logging is kept out of line (it is called only from inside a handler, where the exception
+// is rethrown to read it), so the guard itself stays small enough to inline into the loops.
+[[gnu::noinline, gnu::cold]] void LogCallbackFailure(const char* what, const Behaviour* b) {
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
         Log::Exception(fmt::format("{} of {} on '{}': {}", what,
                                    ExecutionOrder::TypeName(typeid(*b)), b->gameObject()->name(),
@@ -26,6 +28,15 @@ void Guard(const char* what, const Behaviour* b, F&& call) {
     } catch (...) {
         Log::Exception(fmt::format("{} of {} on '{}': unknown exception", what,
                                    ExecutionOrder::TypeName(typeid(*b)), b->gameObject()->name()));
+    }
+}
+
+template <class F>
+void Guard(const char* what, const Behaviour* b, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        LogCallbackFailure(what, b);
     }
 }
 
@@ -154,6 +165,7 @@ void World::Activate(Behaviour* b) {
     }
     if (b->enabled_ && !b->enableCalled_) {
         b->enableCalled_ = true;
+        if (b->started_) JoinFrameLists(b);
         Guard("OnEnable", b, [b] { b->OnEnable(); });
         QueueStart(b);
     }
@@ -162,6 +174,7 @@ void World::Activate(Behaviour* b) {
 void World::Deactivate(Behaviour* b, bool stopRoutines) {
     if (b->enableCalled_) {
         b->enableCalled_ = false;
+        LeaveFrameLists(b);
         Guard("OnDisable", b, [b] { b->OnDisable(); });
     }
     if (stopRoutines) StopRoutines(b);
@@ -199,7 +212,73 @@ void World::EndBatch() {
 
 void World::MarkDead(Object* obj) {
     obj->life_->alive = false;
+    obj->destroyed_ = true;
     anyDead_ = true;
+    // Re-enabled by its own OnDestroy, say: a dead behaviour is never called again.
+    if (auto* b = dynamic_cast<Behaviour*>(obj); b && b->inFrameLists_ != 0) LeaveFrameLists(b);
+}
+
+// ---------------------------------------------------------------- frame lists
+
+namespace {
+constexpr std::size_t kPrefetchAhead = 16;
+// The object's first two cache lines: the engine's fields and the start of the class's own.
+void Prefetch(const Behaviour* b) {
+    const auto* p = reinterpret_cast<const char*>(b);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+}
+}  // namespace
+
+bool World::RunsBefore(const Behaviour* a, const Behaviour* b) {
+    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+    return a->sequence_ < b->sequence_;
+}
+
+void World::Insert(FrameList& list, Behaviour* b) {
+    auto it = std::lower_bound(list.items.begin(), list.items.end(), b, RunsBefore);
+    const std::ptrdiff_t index = it - list.items.begin();
+    list.items.insert(it, b);
+    if (list.running && index <= list.cursor) ++list.cursor;
+    b->inFrameLists_ = static_cast<std::uint8_t>(b->inFrameLists_ | list.hook);
+}
+
+void World::Erase(FrameList& list, Behaviour* b) {
+    b->inFrameLists_ = static_cast<std::uint8_t>(b->inFrameLists_ & ~list.hook);
+    auto it = std::lower_bound(list.items.begin(), list.items.end(), b, RunsBefore);
+    if (it == list.items.end() || *it != b) return;
+    const std::ptrdiff_t index = it - list.items.begin();
+    list.items.erase(it);
+    // The entry being called may leave too: the next one has then slid into its place.
+    if (list.running && index <= list.cursor) --list.cursor;
+}
+
+void World::JoinFrameLists(Behaviour* b) {
+    if (b->IsDestroyed()) return;
+    for (FrameList* list : {&updaters_, &lateUpdaters_})
+        if ((b->hooks_ & list->hook) != 0 && (b->inFrameLists_ & list->hook) == 0) Insert(*list, b);
+}
+
+void World::LeaveFrameLists(Behaviour* b) {
+    for (FrameList* list : {&updaters_, &lateUpdaters_})
+        if ((b->inFrameLists_ & list->hook) != 0) Erase(*list, b);
+}
+
+template <class Call>
+void World::RunFrameList(FrameList& list, const char* what, Call call, int& count) {
+    list.running = true;
+    for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size());
+         ++list.cursor) {
+        const auto at = static_cast<std::size_t>(list.cursor);
+        // Behaviours lie scattered in memory: ask for the ones a few calls ahead early.
+        if (at + kPrefetchAhead < list.items.size()) Prefetch(list.items[at + kPrefetchAhead]);
+        Behaviour* b = list.items[at];
+        ++count;
+        Guard(what, b, [&call, b] { call(b); });
+        // The base's empty hook ran: the class has none, and the loop never calls it again.
+        if ((b->hooks_ & list.hook) == 0 && (b->inFrameLists_ & list.hook) != 0) Erase(list, b);
+    }
+    list.running = false;
 }
 
 void World::Destroy(Object* obj) {
@@ -296,11 +375,7 @@ void World::ProcessDestroyQueue() {
 
 void World::Sweep(FrameReport* report) {
     // Routines first: their frames may refer to the objects freed below.
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineEntry>& e) {
-                                       return e->stopped && !e->running;
-                                   }),
-                    routines_.end());
+    EraseStoppedRoutines();
     if (!anyDead_) return;
     anyDead_ = false;
     auto dead = [](const Object* o) { return o->IsDestroyed(); };
@@ -330,17 +405,16 @@ void World::Sweep(FrameReport* report) {
 }
 
 void World::SortBehaviours() {
+    constexpr auto before = &World::RunsBefore;
     if (orderVersion_ != ExecutionOrder::version()) {
         orderVersion_ = ExecutionOrder::version();
         for (Behaviour* b : behaviours_) b->executionOrder_ = ExecutionOrder::Get(typeid(*b));
         behavioursDirty_ = true;
+        std::sort(updaters_.items.begin(), updaters_.items.end(), before);
+        std::sort(lateUpdaters_.items.begin(), lateUpdaters_.items.end(), before);
     }
     if (!behavioursDirty_) return;
-    std::sort(behaviours_.begin(), behaviours_.end(), [](const Behaviour* a, const Behaviour* b) {
-        if (a->executionOrder_ != b->executionOrder_)
-            return a->executionOrder_ < b->executionOrder_;
-        return a->sequence_ < b->sequence_;
-    });
+    std::sort(behaviours_.begin(), behaviours_.end(), before);
     behavioursDirty_ = false;
 }
 
@@ -366,7 +440,7 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
     Guard("Routine", owner, [&] { finished = e->routine.Begin(); });
     e->running = false;
     if (finished && !e->stopped) {
-        e->stopped = true;
+        StopEntry(*e);
         --owner->routineCount_;
     }
     return handle;
@@ -376,7 +450,7 @@ void World::StopRoutine(Behaviour* owner, RoutineHandle handle) {
     if (!handle) return;
     for (const auto& e : routines_) {
         if (e->id == handle.id && e->owner == owner && !e->stopped) {
-            e->stopped = true;
+            StopEntry(*e);
             --owner->routineCount_;
             return;
         }
@@ -386,7 +460,7 @@ void World::StopRoutine(Behaviour* owner, RoutineHandle handle) {
 void World::StopRoutines(Behaviour* owner) {
     if (owner->routineCount_ == 0) return;
     for (const auto& e : routines_) {
-        if (e->owner == owner && !e->stopped) e->stopped = true;
+        if (e->owner == owner && !e->stopped) StopEntry(*e);
     }
     owner->routineCount_ = 0;
 }
@@ -406,15 +480,21 @@ void World::RunRoutines(FrameReport& report) {
         e->running = false;
         if (status != Routine::Status::Waiting) ++report.routinesResumed;
         if (status == Routine::Status::Finished && !e->stopped) {
-            e->stopped = true;
+            StopEntry(*e);
             --e->owner->routineCount_;
         }
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineEntry>& e) {
-                                       return e->stopped && !e->running;
-                                   }),
-                    routines_.end());
+    EraseStoppedRoutines();
+}
+
+void World::EraseStoppedRoutines() {
+    if (!routinesStopped_) return;
+    routinesStopped_ = false;
+    std::erase_if(routines_, [this](const std::unique_ptr<RoutineEntry>& e) {
+        if (!e->stopped) return false;
+        if (e->running) routinesStopped_ = true;  // stopped from inside itself: freed later
+        return !e->running;
+    });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -558,17 +638,14 @@ void World::RunStarts(FrameReport& report) {
     if (pendingStart_.empty()) return;
     std::vector<Behaviour*> list;
     list.swap(pendingStart_);
-    std::stable_sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) {
-        if (a->executionOrder_ != b->executionOrder_)
-            return a->executionOrder_ < b->executionOrder_;
-        return a->sequence_ < b->sequence_;
-    });
+    std::stable_sort(list.begin(), list.end(), RunsBefore);
     for (Behaviour* b : list) {
         b->startQueued_ = false;
         if (b->IsDestroyed() || b->started_) continue;
         // Disabled since: the start waits for the next enable.
         if (!b->enableCalled_) continue;
         b->started_ = true;
+        JoinFrameLists(b);
         ++report.starts;
         Guard("Start", b, [b] { b->Start(); });
     }
@@ -586,24 +663,14 @@ FrameReport World::Step(float dt) {
     beforeUpdate.Invoke();
     RunStarts(report);
 
-    frameList_ = behaviours_;
-    for (Behaviour* b : frameList_) {
-        if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) {
-            ++report.updates;
-            Guard("Update", b, [b] { b->Update(); });
-        }
-    }
+    RunFrameList(
+        updaters_, "Update", [](Behaviour* b) { b->Update(); }, report.updates);
     RunRoutines(report);
     TaskScheduler::RunPhase(FramePhase::AfterUpdate);
     afterUpdate.Invoke();
 
-    frameList_ = behaviours_;
-    for (Behaviour* b : frameList_) {
-        if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) {
-            ++report.lateUpdates;
-            Guard("LateUpdate", b, [b] { b->LateUpdate(); });
-        }
-    }
+    RunFrameList(
+        lateUpdaters_, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); }, report.lateUpdates);
     TaskScheduler::RunPhase(FramePhase::AfterLateUpdate);
 
     ProcessDestroyQueue();
@@ -644,7 +711,7 @@ void World::Quit() {
 }
 
 void World::Reset() {
-    for (const auto& e : routines_) e->stopped = true;
+    for (const auto& e : routines_) StopEntry(*e);
     for (Behaviour* b : behaviours_) b->routineCount_ = 0;
     batchDepth_ = 0;
     pendingAwake_.clear();

@@ -86,8 +86,29 @@ public:
     void Quit();
     void Reset();
     Event<> beforeUpdate, afterUpdate, endOfFrame;
+    // Takes a behaviour out of the frame loops' lists (a behaviour freed outside the world's
+    // destruction calls it).
+    void LeaveFrameLists(Behaviour* b);
 
 private:
+    // The behaviours one frame loop calls: started, enabled on an active object, alive, and of a
+    // class with the loop's hook; in execution order. A behaviour that joins or leaves while the
+    // loop runs moves the loop's place with it, so the loop calls exactly those that are in the
+    // list when it reaches them, as a walk over a copy that checks each one would.
+    struct FrameList {
+        std::uint8_t hook = 0;
+        std::vector<Behaviour*> items;
+        std::ptrdiff_t cursor = 0;  // the entry being called while `running`
+        bool running = false;
+    };
+    // The execution order: the order table's position, then the registration order.
+    static bool RunsBefore(const Behaviour* a, const Behaviour* b);
+    void JoinFrameLists(Behaviour* b);
+    static void Insert(FrameList& list, Behaviour* b);
+    static void Erase(FrameList& list, Behaviour* b);
+    template <class Call>
+    void RunFrameList(FrameList& list, const char* what, Call call, int& count);
+
     World() = default;
     void RefreshHierarchy(GameObject* root);
     void Activate(Behaviour* b);
@@ -95,6 +116,12 @@ private:
     void QueueStart(Behaviour* b);
     void RunStarts(FrameReport& report);
     void RunRoutines(FrameReport& report);
+    void StopEntry(RoutineEntry& e) {
+        e.stopped = true;
+        routinesStopped_ = true;
+    }
+    // Frees the stopped routines' entries (a pass only after a routine stopped).
+    void EraseStoppedRoutines();
     void DestroyNow(GameObject* go);
     void DestroyNow(Component* c);
     void ProcessDestroyQueue();
@@ -108,10 +135,12 @@ private:
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
     void MarkDead(Object* obj);
 
+    // Before the objects: freed after them, so a behaviour freed with the world finds them.
+    FrameList updaters_{Behaviour::kUpdateHook, {}, 0, false};
+    FrameList lateUpdaters_{Behaviour::kLateUpdateHook, {}, 0, false};
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objects_;
     std::vector<Behaviour*> behaviours_;  // sorted by (execution order, sequence) when not dirty
-    std::vector<Behaviour*> frameList_;
     bool behavioursDirty_ = false;
     std::uint64_t orderVersion_ = 0;
     std::uint64_t nextSequence_ = 0;
@@ -132,6 +161,7 @@ private:
     bool anyDead_ = false;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    bool routinesStopped_ = false;
     std::uint64_t nextRoutineId_ = 0;
 
     std::unordered_map<std::string, SceneManager::Builder> sceneBuilders_;

@@ -114,8 +114,11 @@ bool SavableBase::LoadsFromBytes(const std::string& bytes, const std::string& fi
 SaveMethodType SavableBase::Load(bool /*checkHash*/) {
     const auto& current = Require(current_);
     SaveMethodType result = SaveMethodType::New;
+    ForgetSavedState();
     try {
         ReadWith(current);
+        // What was read is what the file holds (a file of the old password is to be rewritten).
+        if (TracksChanges()) savedFields_ = ToJson().dump();
     } catch (const std::exception&) {
         if (!previous_) throw;
         ReadWith(*previous_);
@@ -123,6 +126,11 @@ SaveMethodType SavableBase::Load(bool /*checkHash*/) {
     }
     OnAfterLoad();
     return result;
+}
+
+bool SavableBase::ChangedSinceSaved(bool createBackup) const {
+    if (!savedFields_ || (createBackup && !backupHoldsSaved_)) return true;
+    return ToJson().dump() != *savedFields_;
 }
 
 void SavableBase::Save(bool createBackup) {
@@ -140,29 +148,42 @@ void SavableBase::WriteNow(bool createBackup) {
         return;
     }
     OnBeforeSave();
+    // Until the write is through, the file's content is not known.
+    const bool tracks = TracksChanges();
+    if (tracks) ForgetSavedState();
     try {
         // The whole document is written (nothing of the old file needs keeping), and the ".bac"
         // copy from the same bytes.
         Json document = Json::object();
-        document["data"] = ToJson();
+        Json data = ToJson();
+        std::string fields = tracks ? data.dump() : std::string();
+        document["data"] = std::move(data);
         document[kKeyEntry] = Key();
         const std::string bytes = SaveFile::Encode(document, *current_);
         SaveFile::FolderSyncBatch batch;  // the file and its copy: one folder sync
         SaveFile::SaveRawBytes(current_->path, bytes);
         if (createBackup) SaveFile::SaveRawBytes(current_->path + ".bac", bytes);
         batch.Finish();
+        if (tracks) {
+            savedFields_ = std::move(fields);
+            backupHoldsSaved_ = createBackup;
+        }
     } catch (const platform::SaveCryptoError& e) {
         engine::Log::Error(e.what());
         SaveServices::WriteErrorEvent(e.what());
+        throw;
     }
 }
 
 void SavableBase::CreateBackup() {
+    backupHoldsSaved_ = false;
     SaveFile::CreateBackup(Require(current_));
+    backupHoldsSaved_ = savedFields_.has_value();
 }
 
 void SavableBase::RemoveSaveFile() {
     const auto& s = Require(current_);
+    ForgetSavedState();
     SaveFile::DeleteFile(s);
     SaveFile::DeleteFile(s.path + ".bac");
 }
@@ -176,6 +197,7 @@ bool SavableBase::RestoreBackup() {
     const std::string bytes = SaveFile::LoadRawBytes(backup);
     if (!LoadsFromBytes(bytes, backup))
         throw SaveFileError(backup + " does not load either; " + s.path + " is kept as it is");
+    ForgetSavedState();
     SaveFile::SaveRawBytes(s.path, bytes);
     return true;
 }
@@ -192,6 +214,7 @@ void SavableBase::CreateTransactionBackup() {
             SaveFile::LinkFile(s.path, copy);
             return;
         } catch (const platform::SaveFileTooLargeError& e) {
+            ForgetSavedState();
             engine::Log::Warning(std::string(e.what()) + "; kept as " +
                                  SaveFile::MoveAside(s.path));
         }

@@ -40,6 +40,13 @@ public:
     void RemoveSaveFile() override;
     bool RestoreBackup() override;
     void CreateTransactionBackup() override;
+    void OnWriteRolledBack() override { ForgetSavedState(); }
+
+    // For a record that keeps track of its file (TracksChanges): whether its fields differ from
+    // what it last wrote to or read from its file in this launch (always, when it did neither),
+    // or, asked with `createBackup`, its ".bac" copy lags behind. A failed write leaves the
+    // record changed.
+    bool ChangedSinceSaved(bool createBackup) const;
 
     std::filesystem::path FullFilePath() const;
     // Whether the record holds saved fields its file does not: other values, or a file that
@@ -65,13 +72,26 @@ protected:
     virtual bool ReadsWholeOrNothing() const { return false; }
     virtual void OnAfterLoad() {}
 
-    // The class's own immediate write.
+    // The class's own immediate write. A write that fails throws (SaveFileError; a failed
+    // encryption is also logged and reported as a write error first), so a caller never takes a
+    // failed write for a written one.
     void WriteNow(bool createBackup);
+    // Whether the record remembers the fields its file holds (see ChangedSinceSaved).
+    virtual bool TracksChanges() const { return false; }
+    void ForgetSavedState() {
+        savedFields_.reset();
+        backupHoldsSaved_ = false;
+    }
 
     std::optional<platform::SaveSettings> current_;
     std::optional<platform::SaveSettings> previous_;
 
 private:
+    // The fields as its file holds them (serialized), when TracksChanges; and whether the ".bac"
+    // copy holds the same.
+    std::optional<std::string> savedFields_;
+    bool backupHoldsSaved_ = false;
+
     void ReadWith(const platform::SaveSettings& settings);
     void ReadDocument(const Json& document, const std::string& file);
     // The document of a ".bac" copy if it loads into this record (which it then holds).

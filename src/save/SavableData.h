@@ -28,6 +28,8 @@ public:
     virtual void RemoveSaveFile() = 0;
     virtual bool RestoreBackup() = 0;
     virtual void CreateTransactionBackup() = 0;
+    // A commit that wrote this record was rolled back: its file holds what it held before.
+    virtual void OnWriteRolledBack() {}
 };
 
 }  // namespace solvane

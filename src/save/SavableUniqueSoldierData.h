@@ -45,6 +45,8 @@ protected:
     bool ChecksDocumentKey() const override { return false; }
     // Its only field, the soldier's record, is read into a copy that replaces it when whole.
     bool ReadsWholeOrNothing() const override { return true; }
+    // Saving every soldier writes only the records that changed.
+    bool TracksChanges() const override { return true; }
     void WriteFields(Json& out) const override;
     void ReadFields(const Json& in) override;
 

@@ -518,6 +518,10 @@ void SaveManager::TransactionDisposable::Dispose() {
 
 // A marker still on disk here is a commit whose roll-back failed earlier in this run: roll it
 // back before the copies it needs are deleted.
+//
+// Without a marker, no copy on disk is of use: the first transaction of a manager clears the
+// folder of every copy (one left by an earlier process, say); later ones delete only the copies
+// a commit of this manager could not delete itself, by name.
 void SaveManager::TransactionStart() {
     std::lock_guard lock(transactionLock_);
     try {
@@ -526,8 +530,27 @@ void SaveManager::TransactionStart() {
         engine::Log::Error(std::string("an interrupted save could not be rolled back: ") +
                            e.what());
     }
-    if (!SaveFile::FileExists(MarkerSettings())) RemoveTransactionBackup();
+    if (!SaveFile::FileExists(MarkerSettings())) {
+        if (!copiesCleared_) {
+            RemoveTransactionBackup();
+        } else {
+            std::vector<std::string> left;
+            left.swap(leftCopies_);
+            DeleteCopies(left);
+        }
+    }
     transactionCount_ += 1;
+}
+
+void SaveManager::DeleteCopies(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        try {
+            SaveFile::DeleteFile(name);
+        } catch (const std::exception& e) {
+            engine::Log::Warning(e.what());
+            leftCopies_.push_back(name);  // the next transaction tries again
+        }
+    }
 }
 
 bool SaveManager::AddRequestSaveIfInTransaction(SavableData* record, bool backup) {
@@ -568,8 +591,13 @@ void SaveManager::TransactionEnd(bool isSave) {
 void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue) {
     SaveFile::FolderSyncBatch batch;
     bool markerWritten = false;
+    std::vector<std::string> copies;
+    copies.reserve(queue.size());
     try {
-        for (const auto& [record, backup] : queue) record->CreateTransactionBackup();
+        for (const auto& [record, backup] : queue) {
+            copies.push_back(record->FilePath() + TransactionSuffix);
+            record->CreateTransactionBackup();
+        }
         SaveFile::SaveDocument(Json{{"data", true}}, MarkerSettings());
         markerWritten = true;
         SaveFile::SyncFolderNow();
@@ -579,6 +607,8 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
         markerWritten = false;
     } catch (...) {
         if (markerWritten) {
+            // Whatever each record wrote goes back to what its file held before.
+            for (const auto& [record, backup] : queue) record->OnWriteRolledBack();
             try {
                 RestoreTransactionIfNeed();
             } catch (const std::exception& e) {
@@ -586,17 +616,14 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
                                                "the next start retries: ") +
                                    e.what());
             }
+        } else {
+            // Nothing was replaced: the copies made so far go, as after a commit.
+            DeleteCopies(copies);
         }
         throw;
     }
     // The copies are of no use once the marker is gone; the empty ones would read as files.
-    for (const auto& [record, backup] : queue) {
-        try {
-            SaveFile::DeleteFile(record->FilePath() + TransactionSuffix);
-        } catch (const std::exception& e) {
-            engine::Log::Warning(e.what());
-        }
-    }
+    DeleteCopies(copies);
     try {
         for (const auto& [record, backup] : queue)
             if (backup) record->CreateBackup();
@@ -633,6 +660,8 @@ void SaveManager::RemoveTransactionBackup() {
     SaveFile::FolderSyncBatch batch;
     for (const std::string& name : SaveFile::GetFiles())
         if (EndsWith(name, TransactionSuffix)) SaveFile::DeleteFile(name);
+    copiesCleared_ = true;
+    leftCopies_.clear();
 }
 
 }  // namespace solvane

@@ -228,9 +228,16 @@ private:
     bool dropUnsavedChanges_ = false;
     SaveMethodType methodResult_ = SaveMethodType::New;
 
+    // Deletes copies by name; those that fail to go are kept for the next transaction.
+    void DeleteCopies(const std::vector<std::string>& names);
+
     std::recursive_mutex transactionLock_;
     int transactionCount_ = 0;
     std::vector<std::pair<SavableData*, bool>> transactionSaveQueue_;
+    // Whether this manager cleared the folder of transaction copies once; the copies its commits
+    // could not delete since.
+    bool copiesCleared_ = false;
+    std::vector<std::string> leftCopies_;
 };
 
 }  // namespace solvane

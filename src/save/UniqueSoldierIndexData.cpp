@@ -197,18 +197,20 @@ void UniqueSoldierIndexData::SaveSoldiers(const std::vector<std::int32_t>& ids, 
     for (std::int32_t id : ids) SaveSoldier(id, createBackup);
 }
 
+// A write that fails throws before the marks are cleared: the next save writes them again.
 void UniqueSoldierIndexData::SaveImpl(bool createBackup) {
     WriteNow(createBackup);
     for (auto& [id, entry] : uniqueId2Index_) entry->ClearDirty();
 }
 
+// Only the soldiers whose record differs from its file are written.
 void UniqueSoldierIndexData::SaveAllSoldier(bool createBackup) {
     OptionalTransaction transaction;
     for (auto& [id, record] : uniqueSoldierDataCache_) {
         auto entryIt = uniqueId2Index_.find(id);
         if (entryIt == uniqueId2Index_.end()) continue;
         if (entryIt->second->IsDirty()) Save(false);
-        record->Save(createBackup);
+        if (record->ChangedSinceSaved(createBackup)) record->Save(createBackup);
     }
     transaction.Commit();
 }

@@ -200,8 +200,8 @@ TEST_F(SavableRecordTest, MissingFieldsKeepTheirConstructedValues) {
     EXPECT_EQ(r.list, std::vector<int>{1});
 }
 
-// Encryption failures are logged and reported and the write is dropped; any other failure is
-// the caller's.
+// Encryption failures are logged and reported as write errors; every failure reaches the caller,
+// so none passes for a written file.
 TEST_F(SavableRecordTest, WriteFailuresByKind) {
     std::vector<std::string> reported;
     SaveServices::writeErrorEvent = [&](const std::string& text) { reported.push_back(text); };
@@ -212,7 +212,7 @@ TEST_F(SavableRecordTest, WriteFailuresByKind) {
     });
     {
         engine::LogCapture log;
-        EXPECT_NO_THROW(r.SaveImpl(true));
+        EXPECT_THROW(r.SaveImpl(true), platform::SaveCryptoError);
         EXPECT_TRUE(log.Contains("cipher broke"));
     }
     EXPECT_EQ(reported, std::vector<std::string>{"cipher broke"});

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "RecordTablesFixture.h"
 #include "engine/Log.h"
+#include "platform/SaveFile.h"
 #include "save/SaveDataException.h"
 #include "save/UniqueSoldierIndexData.h"
 
@@ -311,6 +315,108 @@ TEST_F(UniqueSoldierStoreTest, SaveAllWritesEveryLoadedSoldier) {
     third.LoadAllSoldiers();
     ASSERT_TRUE(third.TryLoadSoldierData(2, data));
     EXPECT_EQ(data->lifeSpan, 99);
+}
+
+// Saving every record writes a soldier's file only when the record differs from what the file
+// holds: read this launch and unchanged, or written and unchanged since, it is left alone. A
+// write that fails, or a commit rolled back, leaves the record to be written next time.
+TEST_F(UniqueSoldierStoreTest, SaveAllWritesOnlySoldiersThatDifferFromTheirFiles) {
+    for (const char* name : {"Aya", "Bo", "Cy"}) store().AddUniqueSoldierAndSave(Candidate(name));
+    auto& again = RestartStore();
+    again.LoadAllSoldiers();
+    UniqueSoldierData* bo = nullptr;
+    UniqueSoldierData* aya = nullptr;
+    UniqueSoldierData* cy = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(1, aya));
+    ASSERT_TRUE(again.TryLoadSoldierData(2, bo));
+    ASSERT_TRUE(again.TryLoadSoldierData(3, cy));
+    // "2x1 ": soldier 2's file written once (copies not counted).
+    auto soldierWrites = [](const std::map<std::string, int>& writes) {
+        std::string names;
+        for (const auto& [name, count] : writes) {
+            const std::size_t dot = name.find('.');
+            const bool soldierFile = name.rfind("unique_soldier_", 0) == 0 && name.size() > 15 &&
+                                     std::isdigit(static_cast<unsigned char>(name[15])) &&
+                                     dot != std::string::npos && name.substr(dot) == ".es3";
+            if (!soldierFile) continue;
+            names += name.substr(15, dot - 15) + "x" + std::to_string(count) + " ";
+        }
+        return names;
+    };
+
+    auto& writes = CountWrites();
+    manager().SaveAll(false);
+    EXPECT_EQ(soldierWrites(writes), "");  // read this launch, unchanged
+
+    bo->lifeSpan = 70;
+    manager().SaveAll(false);
+    EXPECT_EQ(soldierWrites(writes), "2x1 ");
+    manager().SaveAll(false);
+    EXPECT_EQ(soldierWrites(writes), "2x1 ");  // written and unchanged since
+
+    // Aya's file is replaced, then Cy's write fails: the commit puts Aya's file back, so both
+    // are written again at the next save.
+    aya->lifeSpan = 71;
+    cy->lifeSpan = 72;
+    bool failed = false;  // once: the roll-back's own writes go through
+    platform::SaveFile::SetTestHook([&](platform::SaveFileStage stage, const std::string& name) {
+        if (!failed && stage == platform::SaveFileStage::BeforeRename &&
+            name == "unique_soldier_3.es3") {
+            failed = true;
+            throw platform::SaveFileError("disk full");
+        }
+    });
+    EXPECT_THROW(manager().SaveAll(false), platform::SaveFileError);
+    auto& after = CountWrites();
+    manager().SaveAll(false);
+    EXPECT_EQ(soldierWrites(after), "1x1 3x1 ");
+
+    // With copies asked for, a record whose ".bac" copy lags is written once, then no more.
+    manager().SaveAll(true);
+    EXPECT_EQ(soldierWrites(after), "1x2 2x1 3x2 ");
+    manager().SaveAll(true);
+    EXPECT_EQ(soldierWrites(after), "1x2 2x1 3x2 ");
+
+    auto& third = RestartStore();
+    third.LoadAllSoldiers();
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(third.TryLoadSoldierData(1, data));
+    EXPECT_EQ(data->lifeSpan, 71);
+    ASSERT_TRUE(third.TryLoadSoldierData(2, data));
+    EXPECT_EQ(data->lifeSpan, 70);
+    ASSERT_TRUE(third.TryLoadSoldierData(3, data));
+    EXPECT_EQ(data->lifeSpan, 72);
+}
+
+// An index write that fails (here its encryption) is reported to the caller and keeps the marks
+// of the summaries it did not write, so the next save writes them.
+TEST_F(UniqueSoldierStoreTest, AnIndexWriteThatFailsKeepsItsSummaryMarks) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    auto& again = RestartStore();
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(1, data));
+    UniqueSoldierIndexData::Entry entry;
+    ASSERT_TRUE(again.TryGetUniqueSoldierIndexDataIndex(1, entry));
+    auto failIndex = [](platform::SaveFileStage stage, const std::string& name) {
+        if (stage == platform::SaveFileStage::BeforeWrite && name == "unique_soldier_index.es3")
+            throw platform::SaveCryptoError("cipher broke");
+    };
+
+    data->SetNickname("Ayana");
+    platform::SaveFile::SetTestHook(failIndex);
+    {
+        engine::LogCapture log;
+        EXPECT_THROW(again.SaveSoldier(1, false), platform::SaveCryptoError);  // in a commit
+        EXPECT_THROW(again.Save(false), platform::SaveCryptoError);            // direct
+        EXPECT_TRUE(log.Contains("cipher broke"));
+    }
+    EXPECT_TRUE(entry->IsDirty());
+
+    platform::SaveFile::SetTestHook(nullptr);
+    again.SaveSoldier(1, false);
+    EXPECT_FALSE(entry->IsDirty());
+    ASSERT_TRUE(RestartStore().TryGetUniqueSoldierIndexDataIndex(1, entry));
+    EXPECT_EQ(entry->Nickname(), "Ayana");
 }
 
 TEST_F(UniqueSoldierStoreTest, DeadSetStoryAndRemovalWhileASaveIsQueued) {

@@ -33,7 +33,6 @@ struct Node {
 // updates the canvases) finds them lent out and makes its own.
 struct Scratch {
     std::vector<Node> nodes;
-    std::vector<Matrix4x4> world;
     std::vector<Rect> rects;
     // The canvases drawn by the pass with the list each collects (first the root's).
     std::vector<std::pair<Canvas*, std::vector<Graphic*>>> lists;
@@ -264,12 +263,10 @@ void Canvas::UpdateTree() {
         reg.inLayout = false;
     }
 
-    // Positions into the Transforms, size changes to the components that care; world matrices
-    // top down, for the graphics' corners.
+    // Positions into the Transforms, size changes to the components that care (top down, each
+    // rectangle from its parent's); the graphics' corners wait for a hit test that needs them.
     const bool worldSpace = renderMode_ == RenderMode::WorldSpace;
-    std::vector<Matrix4x4> world = std::move(reg.scratch.world);
     std::vector<Rect> rects = std::move(reg.scratch.rects);
-    world.assign(nodes.size(), Matrix4x4{});
     rects.assign(nodes.size(), Rect{});
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         Node& n = nodes[i];
@@ -286,21 +283,10 @@ void Canvas::UpdateTree() {
                 }
             }
         }
-        const Transform* t = n.rect->transform();
-        world[i] = n.parent < 0 ? t->localToWorldMatrix()
-                                : world[static_cast<std::size_t>(n.parent)] *
-                                      Matrix4x4::TRS(t->localPosition(), t->localRotation(),
-                                                     t->localScale());
         if (n.list < 0 || n.parts->graphics.empty()) continue;
         std::vector<Graphic*>& target = lists[static_cast<std::size_t>(n.list)].second;
-        const Rect r = rects[i];
-        const Vector3 corners[4] = {world[i].MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0)),
-                                    world[i].MultiplyPoint(Vector3(r.xMin(), r.yMax(), 0)),
-                                    world[i].MultiplyPoint(Vector3(r.xMax(), r.yMax(), 0)),
-                                    world[i].MultiplyPoint(Vector3(r.xMax(), r.yMin(), 0))};
         for (Graphic* g : n.parts->graphics) {
             if (g->IsDestroyed() || !g->IsActive()) continue;
-            for (int k = 0; k < 4; ++k) g->corners_[k] = corners[k];
             g->cornersStamp_ = reg.updates;
             g->worldSpace_ = worldSpace;
             target.push_back(g);
@@ -319,7 +305,6 @@ void Canvas::UpdateTree() {
 
     reg.scratch.nodes = std::move(nodes);
     reg.scratch.lists = std::move(lists);
-    reg.scratch.world = std::move(world);
     reg.scratch.rects = std::move(rects);
 }
 

@@ -161,7 +161,16 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
     if (cornersStamp_ == Canvas::updateCount() && !Canvas::layoutDirty() && cornersStamp_ != 0) {
-        // The corners of the last canvas update: a plain point-in-quad test.
+        // Collected by the last canvas update: a plain point-in-quad test.
+        if (cornersComputed_ != cornersStamp_) {
+            const Matrix4x4 world = transform()->localToWorldMatrix();
+            const Rect r = rt->rect();
+            corners_[0] = world.MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0));
+            corners_[1] = world.MultiplyPoint(Vector3(r.xMin(), r.yMax(), 0));
+            corners_[2] = world.MultiplyPoint(Vector3(r.xMax(), r.yMax(), 0));
+            corners_[3] = world.MultiplyPoint(Vector3(r.xMax(), r.yMin(), 0));
+            cornersComputed_ = cornersStamp_;
+        }
         Vector2 p = screenPoint;
         if (worldSpace_) {
             if (!eventCamera) return false;

@@ -108,9 +108,12 @@ private:
     int depth_ = -1;
     int rebuildCount_ = 0;
     VertexHelper mesh_;
-    // World corners as of the last canvas update (screen pixels on screen-space canvases).
-    Vector3 corners_[4];
+    // The canvas update that last collected this graphic. Only hit tests need its world corners
+    // (screen pixels on screen-space canvases), so the update leaves them out; the first hit
+    // test after it works them out from the transforms, the same way the update walks them.
+    mutable Vector3 corners_[4];
     std::uint64_t cornersStamp_ = 0;
+    mutable std::uint64_t cornersComputed_ = 0;
     bool worldSpace_ = false;
 };
 
