@@ -475,6 +475,14 @@ int SaveManager::SaveChangedRecords() {
             engine::Log::Error("the " + base->Key() + " record could not be saved: " + e.what());
         }
     }
+    // The soldiers' records tell their own changes; only the changed ones are written.
+    if (auto* soldiers = dynamic_cast<UniqueSoldierSaver*>(SlotRecord(Slot::uniqueSoldierIndex))) {
+        try {
+            soldiers->SaveAllSoldier(false);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("the changed soldiers could not be saved: ") + e.what());
+        }
+    }
     try {
         batch.Finish();
     } catch (const std::exception& e) {

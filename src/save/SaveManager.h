@@ -123,9 +123,10 @@ public:
     bool SaveIfCan(SaveDataType type, bool createBackup);
     void SaveAllIfCan(bool createBackup);
     // Saves (with a ".bac" copy) every record that holds what its file does not, the registered
-    // run record included, so a reload loses nothing. A record without a file is left as it is
-    // (nothing of it was ever saved, or its run keeps no file). A write that fails is logged and
-    // the others go on. Returns the records written.
+    // run record included, and the loaded soldiers that changed, so a reload loses nothing. A
+    // record without a file is left as it is (nothing of it was ever saved, or its run keeps no
+    // file). A write that fails is logged and the others go on. Returns the records written
+    // (the soldiers not counted).
     int SaveChangedRecords();
     // The next start-up reads every file as it is, without saving what changed: a flow that
     // failed half-way goes back to the records as saved.

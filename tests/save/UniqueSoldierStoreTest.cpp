@@ -243,6 +243,19 @@ TEST_F(UniqueSoldierStoreTest, CopiesOfASoldierFileCountWithTheSoldier) {
     EXPECT_TRUE(Exists("unique_soldier_8.es3.blocked"));
 }
 
+// A reload of the main scene reads the soldiers again: a loaded soldier changed and not saved
+// is written first, the others are not touched.
+TEST_F(UniqueSoldierStoreTest, AReloadKeepsAChangedSoldierThatWasNotSaved) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya")).lifeSpan = 41;
+    store().AddUniqueSoldierAndSave(Candidate("Bea"));
+    const std::string bea = Read(SavableUniqueSoldierData::GetPath(2));
+    manager().OnGameStart();
+    UniqueSoldierData* aya = nullptr;
+    ASSERT_TRUE(store().TryLoadSoldierData(1, aya));
+    EXPECT_EQ(aya->lifeSpan, 41);
+    EXPECT_EQ(Read(SavableUniqueSoldierData::GetPath(2)), bea);
+}
+
 TEST_F(UniqueSoldierStoreTest, TheLaunchAfterAFailedIndexLoadStillDeletesNoSoldierFile) {
     for (int i = 0; i < 3; ++i) store().AddUniqueSoldierAndSave(Candidate("S" + std::to_string(i)));
     Write("unique_soldier_index.es3", "damaged");
