@@ -1,16 +1,20 @@
 // A battle frame with the party and 250 monsters, drawn: every lane view with its figure
 // (flip-book animation, hit and damage anchors), the hit effects' particle pools, the arrows and
-// fireballs in flight and the damage numbers on the world canvas, against the same world with
-// views that draw nothing, measured beside it. Allocations per frame are counted by a replaced
-// global operator new (goal: none outside attacks; the damage numbers' text formatting still
-// allocates). The software-rendered frame of such a scene is bench_engine_sdl's.
+// fireballs in flight and the damage numbers on the world canvas (fading and rising as the
+// window runs them, laid out by the canvas pass every frame as the window's drawing asks), against
+// the same world with views that draw nothing, measured beside it. Allocations per frame are
+// counted by a replaced global operator new (goal: none outside attacks; the damage numbers' text
+// formatting still allocates). The software-rendered frame of such a scene is bench_engine_sdl's.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 #include "LaneWorld.h"
 #include "battle/World.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/TarvoTweenUtil.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HitEffectManager.h"
 #include "presentation/WorldEffectsScene.h"
@@ -19,10 +23,13 @@ namespace {
 
 using namespace solvane;
 
-// The drawn lane: every fighter's figure and the hit effects' pools.
+// The drawn lane: every fighter's figure, the hit effects' pools and the in-house tweens that
+// fade, raise and return the damage numbers.
 void Dress(World& world) {
     FighterFigureFactory::Register();
     BuildWorldEffects(world);
+    if (!TarvoTween::TarvoTweenUpdater::instance())
+        engine::GameObject::Create("Tweens")->AddComponent<TarvoTween::TarvoTweenUpdater>();
 }
 
 void RunFrames(benchmark::State& state, bool drawn) {
@@ -31,6 +38,8 @@ void RunFrames(benchmark::State& state, bool drawn) {
     const long long before = bench::allocations.load();
     for (auto _ : state) {
         engine::Runtime::Step(1.0f / 60.0f);
+        // The canvas pass the window runs before it draws: the numbers' places and meshes.
+        if (drawn) engine::Canvas::UpdateCanvasesIfStale();
         ++frames;
     }
     state.counters["allocs_per_frame"] =

@@ -62,9 +62,9 @@ set(SOLVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 set(SOLVANE_UNITY_SKIP
   BattleBanners.cpp Canvas.cpp Clock.cpp Collider2D.cpp CostButtons.cpp CurrencyUI.cpp
   DefenderGameMode.cpp DetailIcons.cpp EngineHelpersTest.cpp EventSystem.cpp FlipAnimationTest.cpp
-  GameRun.cpp GeneralUtilsTest.cpp HudHpBars.cpp Input.cpp Inquiry.cpp LabyrinthGameMode.cpp
-  LabyrinthLevelCalc.cpp LevelCalcTest.cpp LocalizationManagerTest.cpp LocalizedComponentsTest.cpp
-  LocalizedSpriteTest.cpp Log.cpp LogDebuggerTest.cpp Main.cpp MainHud.cpp MenuPanelBase.cpp
+  GameRun.cpp GeneralUtilsTest.cpp HudHpBars.cpp HudRoot.cpp Input.cpp Inquiry.cpp
+  LabyrinthGameMode.cpp LabyrinthLevelCalc.cpp LevelCalcTest.cpp LocalizationManagerTest.cpp
+  LocalizedComponentsTest.cpp LocalizedSpriteTest.cpp Log.cpp LogDebuggerTest.cpp Main.cpp MainHud.cpp MenuPanelBase.cpp
   MyButton.cpp NormalLevelCalc.cpp ParameterDetailUI.cpp PoolTest.cpp RecordHelpersTest.cpp
   ResourceManager.cpp RewardManager.cpp RunEndStandIns.cpp SaveSecrets.cpp
   SceneHelpersTest.cpp SceneRenderer.cpp Screen.cpp ScriptedServerManager.cpp StillUniqueGacha.cpp

@@ -134,11 +134,11 @@ endif()
 
 # Ten minutes of game time (five under the sanitizers) headless from a first launch, twice with
 # seed 1: the hero walks down the lane and kills monsters (depth 4 or more, a kill or more), no
-# error is logged, and both runs report the same figures; a third with effects switched off
-# reports them too. The shipped data has no background set for the normal dungeon yet; that one
-# error line is let through until it has.
+# error is logged, the gems the run ends paid are held (printed and saved), and both runs report
+# the same figures; a third with effects switched off reports them too. The shipped data has no
+# background set for the normal dungeon yet; that one error line is let through until it has.
 add_test(NAME solvane_headless_run_same_seed_twice
-  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run -DFRAMES=${SOLVANE_HEADLESS_RUN_FRAMES}
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_headless_run.cmake)
 
@@ -191,10 +191,11 @@ set_tests_properties(solvane_update_required_blocks PROPERTIES
 
 # The run end as a whole program, by action script: a death at frame 19000 (5000 under the
 # sanitizers) ends the run once with its rewards and starts the next (the same twice for one
-# seed); a watched retry ad reloads the run instead; a launch cut inside the after-death sequence
-# is resumed by the next one.
+# seed), and every run end's gems are in the saved play record afterwards (savedump reads it); a
+# watched retry ad reloads the run instead; a launch cut inside the after-death sequence is
+# resumed by the next one.
 add_test(NAME solvane_run_end_scripted
-  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_end -DDIE_AT=${SOLVANE_RUN_END_DIE_AT}
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
@@ -220,6 +221,43 @@ add_test(NAME solvane_return_bonus_two_launches
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_return_bonus.cmake)
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
+
+# Where a release program finds its content and which save settings it takes, without a release
+# tree: a probe with the application unit compiled as a release build's, run in a layout made by
+# the release build's own copy step, where it was built, and pointed at the source checkout.
+add_executable(release_lookup_probe ${CMAKE_SOURCE_DIR}/tests/fixtures/release_lookup/probe.cpp
+                                    ${CMAKE_SOURCE_DIR}/src/engine/Application.cpp)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/engine/Application.cpp
+  TARGET_DIRECTORY release_lookup_probe PROPERTIES
+  COMPILE_DEFINITIONS "SOLVANE_DEVELOPMENT_BUILD=0;SOLVANE_APP_VERSION=\"${PROJECT_VERSION}\""
+  SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+target_link_libraries(release_lookup_probe PRIVATE solvane_platform)
+solvane_target_options(release_lookup_probe)
+add_test(NAME release_content_lookup
+  COMMAND ${CMAKE_COMMAND} -DPROBE=$<TARGET_FILE:release_lookup_probe> -DSRC=${CMAKE_SOURCE_DIR}
+          -DMASTER_CHECK=$<TARGET_FILE:master_check>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/release_content_lookup
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/release_lookup.cmake)
+set_tests_properties(release_content_lookup PROPERTIES
+  PASS_REGULAR_EXPRESSION "release lookup checked"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The exit codes of a bad command line and of starts that cannot go on, with their reasons.
+add_test(NAME solvane_exit_codes
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_exit_codes
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_exit_codes.cmake)
+set_tests_properties(solvane_exit_codes PROPERTIES PASS_REGULAR_EXPRESSION "exit codes checked")
+
+# What a hostile or damaged copy plants at the side files of the save folder (a link out of it,
+# a second name of an outside file, a pipe, a directory, an endless device, a huge file) neither
+# stops nor hangs the start, and no outside file changes.
+add_test(NAME solvane_side_file_plants
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_side_file_plants
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_side_file_plants.cmake)
+set_tests_properties(solvane_side_file_plants PROPERTIES
+  PASS_REGULAR_EXPRESSION "side files checked" TIMEOUT 600)
 
 # The longest checks start first, so a run of the whole suite does not wait on them at its end.
 foreach(_long solvane_run_end_scripted solvane_window_run_screenshot solvane_headless_boss_defeat

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks a screenshot of the running game.
 
-usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...] [--lane KIND ...]
+usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...] [--covered] [--bar KIND ...]
+                          [--lane KIND ...]
 
 LAYOUT.txt holds the HUD's rectangles as `hud_layout` prints them ("NAME x y w h"). The picture
 must not be one colour, and every named panel must hold text or icon pixels on its own colour:
@@ -10,6 +11,13 @@ at least 2% of its pixels differ clearly from the panel's most common colour.
 After --lane come fighter kinds (hero, soldier, monster): the lane band, the screen's width from
 the header's lower edge to the menu's upper edge, must show the body colour of each kind (any
 row of that kind's tables) in at least 20 pixels. The colours are the art tool's own.
+
+--covered: the backgrounds cover the lane band: no more than 1% of its pixels show the cameras'
+clear colour (the colour behind everything, read at the picture's bottom left corner, which no
+background or panel reaches).
+
+After --bar come bar kinds (player, monster): the lane band must show at least 20 pixels of each
+kind's HP bar colour (the bars' own tint over a white sprite, within a small tolerance).
 """
 import os
 import struct
@@ -29,6 +37,58 @@ LANE_KINDS = {
     'monster': lambda: [r['key'] for r in make_art.load_rows('MonsterParamTable')],
 }
 LANE_MIN_PIXELS = 20
+# The HP bars' tints (ui/HpBars.h) as the renderer writes them, and how far a pixel may be off.
+BAR_COLOURS = {'player': (77, 230, 77), 'monster': (230, 64, 51)}
+BAR_TOLERANCE = 12
+BAR_MIN_PIXELS = 20
+COVERED_MAX_SHARE = 0.01
+
+
+def lane_band(rows, layout):
+    """The rows of the lane band (between the header and the menu), or a failure text."""
+    for name in ('Header', 'Menu'):
+        if name not in layout:
+            return None, f'lane: {name} not in the layout'
+    header, menu = layout['Header'], layout['Menu']
+    top, bottom = int(header[1] + header[3]), int(menu[1])
+    if bottom <= top:
+        return None, f'lane: no band between the header and the menu ({top}..{bottom})'
+    return (top, bottom), None
+
+
+def check_covered(rows, width, layout):
+    """The failures of the coverage check: the clear colour showing through the lane band."""
+    band, failure = lane_band(rows, layout)
+    if failure:
+        return [failure]
+    top, bottom = band
+    clear = rows[-1][0]
+    pixels = [p for row in rows[top:bottom] for p in row[:width]]
+    share = sum(1 for p in pixels if p == clear) / max(1, len(pixels))
+    print(f'covered: {share:.2%} of the lane band shows the clear colour {clear}')
+    if share > COVERED_MAX_SHARE:
+        return [f'covered: the clear colour {clear} shows in {share:.1%} of the lane band']
+    return []
+
+
+def check_bars(rows, width, layout, kinds):
+    """The failures of the bar check: kinds whose bar colour the lane band does not show."""
+    band, failure = lane_band(rows, layout)
+    if failure:
+        return [failure]
+    top, bottom = band
+    failures = []
+    for kind in kinds:
+        if kind not in BAR_COLOURS:
+            failures.append(f'bar: unknown kind {kind}')
+            continue
+        want = BAR_COLOURS[kind]
+        found = sum(1 for row in rows[top:bottom] for p in row[:width]
+                    if max(abs(p[k] - want[k]) for k in range(3)) <= BAR_TOLERANCE)
+        print(f'bar {kind}: {found} pixels near {want} in rows {top}..{bottom}')
+        if found < BAR_MIN_PIXELS:
+            failures.append(f'bar: no {kind} bar colour in the lane band')
+    return failures
 
 
 def check_lane(rows, width, layout, kinds):
@@ -105,6 +165,12 @@ def main():
     if '--lane' in args:
         at = args.index('--lane')
         args, lane = args[:at], args[at + 1:]
+    bars = []
+    if '--bar' in args:
+        at = args.index('--bar')
+        args, bars = args[:at], args[at + 1:]
+    covered = '--covered' in args
+    args = [a for a in args if a != '--covered']
     width, height, rows = read_png(sys.argv[1])
     layout = {}
     for line in open(sys.argv[2]):
@@ -133,6 +199,10 @@ def main():
             failures.append(f'{name}: no text or icon on its panel ({share:.1%})')
     if lane:
         failures += check_lane(rows, width, layout, lane)
+    if covered:
+        failures += check_covered(rows, width, layout)
+    if bars:
+        failures += check_bars(rows, width, layout, bars)
     for f in failures:
         print('FAIL ' + f)
     print(f'{width}x{height}, {len(everything)} colours sampled')

@@ -424,8 +424,22 @@ def ui(out):
     out.sprite("ui/button", framed(64, 24, (70, 130, 200), (20, 40, 80)), ["ui"])
     out.sprite("ui/button-pressed", framed(64, 24, (50, 100, 160), (20, 40, 80)), ["ui"])
     out.sprite("ui/button-disabled", framed(64, 24, (110, 110, 110), (60, 60, 60)), ["ui"])
-    out.sprite("ui/hp-bar", framed(32, 6, (220, 50, 50), (30, 10, 10), 1), ["ui"])
+    # White, so that each bar's own tint (player, monster, stamina) shows as it is.
+    out.sprite("ui/hp-bar", framed(32, 6, (255, 255, 255), (110, 110, 110), 1), ["ui"])
     out.sprite("ui/hp-bar-back", framed(32, 6, (40, 40, 40), (10, 10, 10), 1), ["ui"])
+    # The three looks of a cost button: normal, yellow (first level), red (a tenth level).
+    for name, fill, edge in (("cost-normal", (60, 150, 80), (20, 60, 30)),
+                             ("cost-yellow", (235, 190, 40), (110, 80, 10)),
+                             ("cost-red", (215, 65, 50), (90, 20, 15))):
+        out.sprite("ui/" + name, framed(64, 24, fill, edge), ["ui"])
+    # A padlock: the mark of a locked row or tab.
+    c = Canvas(16, 16)
+    c.rect(4, 1, 12, 3, (200, 200, 210))
+    c.rect(4, 1, 6, 8, (200, 200, 210))
+    c.rect(10, 1, 12, 8, (200, 200, 210))
+    c.rect(2, 7, 14, 15, (235, 190, 40))
+    c.rect(7, 10, 9, 13, (60, 40, 10))
+    out.sprite("ui/lock", c, ["ui"])
     for name, colour in {"badge-new": (230, 60, 60), "badge-info": (50, 160, 230),
                          "badge-ok": (60, 200, 90)}.items():
         c = Canvas(16, 16)

@@ -5,10 +5,15 @@
 // --play FILE (development builds) runs an action script: lines "FRAME ACTION ARGS..." that
 // press what the buttons press at the given frame (see foundation/ActionScript.h).
 // At the end it prints the figures of the run (game/GameRun.h).
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <string>
+#include <system_error>
 
+#include "app/GameDisplay.h"
 #include "engine/Application.h"
 #include "engine/FrontEnd.h"
 #include "engine/Random.h"
@@ -17,11 +22,29 @@
 
 namespace {
 
-bool ParseCount(const char* text, long& out) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!text[0] || *end != '\0' || v < 0) return false;
-    out = v;
+constexpr const char* kUsage =
+    "usage: solvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE] "
+    "[--play FILE]\n";
+
+constexpr const char* kOptions =
+    "  --headless         no window; frames are stepped at a fixed rate\n"
+    "  --frames N         stop after N frames (0 or more) and print how many ran\n"
+    "  --data-dir DIR     the folder for save files (default ~/.local/share/solvane, or\n"
+    "                     $SOLVANE_DATA_DIR)\n"
+    "  --seed N           seed the shared random source (0 to 18446744073709551615)\n"
+    "  --screenshot FILE  run the frames in a window and write the last one as PNG\n"
+    "  --play FILE        run an action script (development builds)\n"
+    "  -h, --help         print this and exit\n";
+
+// The whole text as a number of T: no sign unless T has one, no other character, nothing out of
+// T's range.
+template <typename T>
+bool ParseWhole(const std::string& text, T& out) {
+    if (text.empty() || text.front() == '+') return false;
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    out = value;
     return true;
 }
 
@@ -33,9 +56,13 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string playFile;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--headless") {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto next = [&]() -> std::string { return hasValue ? argv[++i] : ""; };
+        if (a == "--help" || a == "-h") {
+            std::printf("%s%s", kUsage, kOptions);
+            return 0;
+        } else if (a == "--headless") {
             headless = true;
         } else if (a == "--screenshot") {
             screenshot = next();
@@ -53,17 +80,37 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "--play is only available in development builds\n");
                 return 2;
             }
+            std::error_code ec;
+            const auto status = std::filesystem::status(playFile, ec);
+            if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+                std::fprintf(stderr, "--play needs an action script file; %s is not a file\n",
+                             playFile.c_str());
+                return 2;
+            }
         } else if (a == "--frames") {
-            if (!ParseCount(next(), frames)) {
-                std::fprintf(stderr, "--frames needs a count of 0 or more\n");
+            if (!ParseWhole(next(), frames) || frames < 0) {
+                std::fprintf(stderr, "--frames needs a count from 0 to %ld\n",
+                             std::numeric_limits<long>::max());
                 return 2;
             }
         } else if (a == "--data-dir") {
-            engine::Application::SetPersistentDataPath(next());
+            const std::string folder = next();
+            if (folder.empty()) {
+                std::fprintf(stderr, "--data-dir needs a folder\n");
+                return 2;
+            }
+            engine::Application::SetPersistentDataPath(folder);
         } else if (a == "--seed") {
-            engine::Random::InitState(std::strtoull(next(), nullptr, 10));
+            std::uint64_t seed = 0;
+            if (!ParseWhole(next(), seed)) {
+                std::fprintf(
+                    stderr, "--seed needs a whole number from 0 to %llu\n",
+                    static_cast<unsigned long long>(std::numeric_limits<std::uint64_t>::max()));
+                return 2;
+            }
+            engine::Random::InitState(seed);
         } else {
-            std::fprintf(stderr, "unknown option: %s\n", a.c_str());
+            std::fprintf(stderr, "unknown option: %s\n%s", a.c_str(), kUsage);
             return 2;
         }
     }
@@ -79,6 +126,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--screenshot needs at least one frame\n");
         return 2;
     }
+
+    // Without its content or a usable save folder the game cannot start: said before any window.
+    if (!solvane::GameRun::CheckFolders(stderr)) return 1;
 
     solvane::GameRun::RegisterScenes();
     solvane::GameRun run;
@@ -96,10 +146,12 @@ int main(int argc, char** argv) {
     options.screenshot = !screenshot.empty();
     auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
     if (!frontEnd) return 1;
+    solvane::GameDisplay::SetWindowShown(frontEnd->hasWindow());
 
-    run.Start();
+    run.Start(frontEnd->hasWindow(), stderr);
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});
     std::printf("ran %ld frames\n", result.ran);
     const bool scriptOk = run.Finish(stdout, stderr);
-    return result.ok && scriptOk ? 0 : 1;
+    // A start that failed ends non-zero; its reason is on standard error.
+    return result.ok && scriptOk && !run.startFailed() ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "foundation/EncryptedQuestData.h"
@@ -370,14 +371,14 @@ void UseCase_Quest::CurtailQuestLeftTime(int32_t index, bool useMagicKey) {
     }
     if (auto* popup = Screens::Find<IAdsPopupUI>()) popup->Hide();
     if (auto* rewardUI = Screens::Find<IRewardGetUI>()) {
-        rewardUI->Clear();
+        rewardUI->ClearUI();
         const QuestMaster* master =
             questMasters && static_cast<std::size_t>(index) < questMasters->size()
                 ? &(*questMasters)[static_cast<std::size_t>(index)]
                 : nullptr;
-        rewardUI->SetMessage(MasterText::Format("curtail-quest-reward-msg",
-                                                {master ? QuestName(*master) : std::string(),
-                                                 static_cast<int64_t>(CurtailQuestTime / 60000)}));
+        rewardUI->SetRewardMsg(MasterText::Format(
+            "curtail-quest-reward-msg", {master ? QuestName(*master) : std::string(),
+                                         static_cast<int64_t>(CurtailQuestTime / 60000)}));
         rewardUI->Show();
     }
 }

@@ -1,10 +1,11 @@
 #include "battle/DepthChecker.h"
 
+#include <limits>
+
 #include "app/Main.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/PlayerPools.h"
 #include "battle/World.h"
-#include "foundation/FloatToInt.h"
 #include "modes/IGameMode.h"
 #include "save/OnePlayData.h"
 
@@ -34,7 +35,14 @@ void DepthChecker::UpdateUI(int32_t depth) {
 }
 
 void DepthChecker::OnCameraMoved(float x) {
-    if (depthDisplay) depthDisplay->UpdateCurrentDepth(FloorToInt(x));
+    if (depthDisplay) depthDisplay->UpdateCurrentDepth(CurrentDepthAt(x));
+}
+
+int32_t DepthChecker::CurrentDepthAt(float x) {
+    // Cut to a whole number; the camera may look left of the lane's start (after a death, at a
+    // run's start), which still reads as the start.
+    if (!(x > 0)) return 0;
+    return x >= 2147483520.0f ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(x);
 }
 
 bool DepthChecker::hasCurrentMaxPlayer() const {

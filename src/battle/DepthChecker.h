@@ -42,6 +42,8 @@ public:
     void UpdateUI(int32_t depth);
     // The camera moved: its x is the current depth shown.
     void OnCameraMoved(float x);
+    // The current depth shown for a camera x: cut to a whole number, never below 0.
+    static int32_t CurrentDepthAt(float x);
     // Every living soldier, every frame.
     void OnUpdate(CharaViewBase& view);
     // A soldier left the lane (or a unique soldier's dead animation ended).

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "foundation/scene/PlatformUtils.h"
 #include "platform/Crypto.h"
+#include "platform/SideFile.h"
 
 namespace solvane {
 namespace {
@@ -22,12 +24,17 @@ bool FirstTouchEnded() {
 // The input of a frame is applied after the tasks of BeforeUpdate, so taps are checked later.
 constexpr engine::FramePhase TapCheck = engine::FramePhase::AfterUpdate;
 
+// Read as a save file is: a regular file only, no link followed, no wait on a pipe, and no
+// more than a save file may hold.
 std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the file " + path.string());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("cannot read the file " + path.string());
-    return bytes;
+    std::optional<std::string> bytes;
+    try {
+        bytes = platform::SideFile::ReadRegular(path);
+    } catch (const platform::SideFileError& e) {
+        throw std::runtime_error("cannot read the file " + path.string() + ": " + e.what());
+    }
+    if (!bytes) throw std::runtime_error("cannot open the file " + path.string());
+    return std::move(*bytes);
 }
 
 constexpr std::array<int, 256> MakeDecodeTable() {

@@ -12,7 +12,7 @@ namespace solvane {
 class GeneralUtils {
 public:
     // The file's bytes as standard Base64 (with padding). Throws std::runtime_error naming the
-    // file when it cannot be read.
+    // file when it cannot be read: missing, a link, not a regular file, or over 64 MB.
     static std::string FileToString(const std::filesystem::path& filePath);
     // Decodes the Base64 text and writes the bytes to the file, replacing it. Text that is not
     // valid Base64 throws std::invalid_argument before the file is touched; a write failure

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <utility>
+
+#include <unistd.h>
 
 #include "actions/PlayerActions.h"
 #include "actions/UpgradeActions.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/screens/BattleScreens.h"
+#include "app/usecases/UseCase_HandleFatalError.h"
 #include "battle/BattleEvent.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
@@ -86,6 +90,9 @@ struct Figures {
     bool updateBlocked = false;
     // The player's tap statistic.
     double taps = 0;
+    // What the player holds (the rewards credited so far).
+    double gems = 0;
+    double diamonds = 0;
 };
 
 // Keeps the figures up to date after every frame. Kept across scene loads.
@@ -108,9 +115,12 @@ protected:
             figures->updateBlocked =
                 figures->updateBlocked || main->useCase->checkAppVersion.isBlocked();
         }
-        if (SaveManager* save = Mgr::SaveOrNull(); save && save->IsAllLoaded())
-            figures->taps = save->Get<PlayData>(SaveRecordSlot::play)
-                                .playStats.GetValue(PlayStatsCategory::MonsterTap);
+        if (SaveManager* save = Mgr::SaveOrNull(); save && save->IsAllLoaded()) {
+            PlayData& play = save->Get<PlayData>(SaveRecordSlot::play);
+            figures->taps = play.playStats.GetValue(PlayStatsCategory::MonsterTap);
+            figures->gems = play.gem.Value();
+            figures->diamonds = play.dia.Value();
+        }
         IGameMode* mode = World::Instance()->currentMode;
         OnePlayData* one = mode ? mode->one() : nullptr;
         if (!one) return;
@@ -156,6 +166,19 @@ struct BossBarParts : DepthProgressParts {
     long alerts = 0;
 };
 
+// Hears a start that failed: the reason goes to standard error at once, and a run without a
+// window (where no player sees the boot-failure screen) ends.
+struct StartFailureReport : StartFailureListener {
+    void OnStartFailed(const std::string& reason) override {
+        if (!failed && err) std::fprintf(err, "the game could not start: %s\n", reason.c_str());
+        failed = true;
+        if (!hasWindow) engine::Application::Quit();
+    }
+    std::FILE* err = nullptr;
+    bool hasWindow = false;
+    bool failed = false;
+};
+
 }  // namespace
 
 struct GameRun::State {
@@ -172,6 +195,8 @@ struct GameRun::State {
     double tapDamage = 0;
     BossBarParts bossBar;
     std::optional<engine::ScopedService<DepthProgressParts>> bossBarSlot;
+    StartFailureReport startFailure;
+    std::optional<engine::ScopedService<StartFailureListener>> startFailureSlot;
     BattleEventToken killCounter{};
     BattleEventToken tapCounter{};
     bool subscribed = false;
@@ -196,6 +221,30 @@ void GameRun::RegisterScenes() {
     RegisterGameScenes();
 }
 
+bool GameRun::CheckFolders(std::FILE* err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path& root = engine::Application::contentRoot();
+    if (!fs::is_directory(root / "data", ec)) {
+        std::fprintf(err,
+                     "the game's content is not in %s (it needs data/ and assets/ there); a "
+                     "release build finds it beside its program, SOLVANE_ROOT names another "
+                     "folder\n",
+                     root.string().c_str());
+        return false;
+    }
+    const fs::path& saves = engine::Application::persistentDataPath();
+    if (!fs::is_directory(saves, ec)) {
+        std::fprintf(err, "the save folder %s is not a folder\n", saves.string().c_str());
+        return false;
+    }
+    if (::access(saves.c_str(), W_OK | X_OK) != 0) {
+        std::fprintf(err, "the save folder %s cannot be written to\n", saves.string().c_str());
+        return false;
+    }
+    return true;
+}
+
 void GameRun::LoadScript(const std::string& file) {
     RegisterActionVerbs(state_->verbs);
     state_->script = ActionScript::Load(file, state_->verbs);
@@ -203,8 +252,11 @@ void GameRun::LoadScript(const std::string& file) {
     engine::Service<ScriptButtons>::Set(&state_->scriptButtons);
 }
 
-void GameRun::Start() {
+void GameRun::Start(bool hasWindow, std::FILE* err) {
     State& s = *state_;
+    s.startFailure.err = err;
+    s.startFailure.hasWindow = hasWindow;
+    s.startFailureSlot.emplace(&s.startFailure);
     s.killCounter = BattleLogic::onFighterDead().Subscribe([&s](Fighter& fighter) {
         s.kills += fighter.isMonster() ? 1 : 0;
         auto* monster = dynamic_cast<MonsterFighter*>(&fighter);
@@ -229,11 +281,16 @@ void GameRun::Start() {
     engine::SceneManager::LoadScene("Logo");
 }
 
+bool GameRun::startFailed() const {
+    return state_->startFailure.failed;
+}
+
 bool GameRun::Finish(std::FILE* out, std::FILE* err) {
     const State& s = *state_;
     const Figures& f = s.figures;
     std::fprintf(out, "depth %d, kills %ld\n", f.depth, s.kills);
     std::fprintf(out, "coins %.0f, experience %d\n", f.coins, f.experience);
+    std::fprintf(out, "gems %.0f, diamonds %.0f\n", f.gems, f.diamonds);
     std::fprintf(out, "boss alerts %ld, bosses defeated %ld\n", s.bossBar.alerts, s.bossKills);
     std::fprintf(out, "run ends %d, deepest depth %d\n", f.runEnds, f.deepest);
     std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits, s.tapDamage);

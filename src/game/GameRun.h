@@ -18,12 +18,19 @@ public:
 
     // Registers the scenes and the execution order; call once before anything else.
     static void RegisterScenes();
+    // Whether the game can start here: its content (data/ under the content root; a missing
+    // picture or sound only draws or plays nothing) and a save folder that is a folder it may
+    // write to. False with the reason on `err`.
+    static bool CheckFolders(std::FILE* err);
     // Reads an action script and registers the verbs it may use; throws ActionScriptError on a
     // bad line or an unknown verb, before the first frame.
     void LoadScript(const std::string& file);
     // Subscribes the counters, makes the report object (kept across scene loads) and loads the
-    // first scene.
-    void Start();
+    // first scene. A start that fails is reported on `err` at once; without a window (nothing
+    // shows the boot-failure screen) it also ends the frames.
+    void Start(bool hasWindow, std::FILE* err);
+    // The game could not start (the boot-failure screen came up): the program exits non-zero.
+    bool startFailed() const;
     // After the frames: prints the figures to `out` and reports every script line never
     // reached. True when the script (if any) ran whole.
     bool Finish(std::FILE* out, std::FILE* err);

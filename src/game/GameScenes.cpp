@@ -1,12 +1,15 @@
 #include "game/GameScenes.h"
 
 #include "app/BootFailureWindow.h"
+#include "app/GameDisplay.h"
 #include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
 #include "app/screens/AdsPopupUI.h"
+#include "app/screens/BattleScreens.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
@@ -17,13 +20,16 @@
 #include "engine/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "foundation/scene/TarvoTweenUtil.h"
 #include "modes/DungeonModeFactory.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/standins/MenuStandIns.h"
+#include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIn.h"
@@ -59,6 +65,8 @@ World* BuiltWorld() {
 // The main scene, one row per object (or screen):
 //   Mgr            MgrHost (made once per process, kept across loads; holds the managers)
 //   Main           Main (the root every row below wires into)
+//   TarvoTweens    the in-house tweens' updater (made once per process, only when a window
+//                  shows the game: the fades and rises it runs are for a watching player)
 //   UICamera       Camera
 //   EventSystem    EventSystem (the UI input lock switches it)
 //   World          World (not kept across loads)
@@ -68,10 +76,13 @@ World* BuiltWorld() {
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
 //                  its draggable camera and the HUD's world camera, the stage music checker
+//   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
+//                  (in a window only)
 //   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
 //                  panels (MainMenuUI)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
-//                  end's and the ad flow's screens until the real ones exist
+//                  end's and the ad flow's screens and the reward popup until the real ones
+//                  exist
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 const std::vector<SceneBuilderRow> kMainRows = {
@@ -81,6 +92,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"Main", [](MainSceneBuild& b) {
          b.main = engine::GameObject::Create("Main")->AddComponent<Main>();
+     }},
+    {"TarvoTweens", [](MainSceneBuild&) {
+         if (!GameDisplay::windowShown() || TarvoTween::TarvoTweenUpdater::instance()) return;
+         engine::GameObject::Create("TarvoTweens")->AddComponent<TarvoTween::TarvoTweenUpdater>();
      }},
     {"UICamera", [](MainSceneBuild& b) {
          b.main->mainCam = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
@@ -114,6 +129,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"BossDefeatParts", [](MainSceneBuild&) {
+         // Only a watching player waits out the win banner; a headless run goes on at once.
+         if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
+     }},
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
@@ -145,6 +164,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
+     }},
+    {"StandInRewardGetUI", [](MainSceneBuild&) {
+         AddStandIn<IRewardGetUI, StandInRewardGetUI>();
      }},
     {"Story", [](MainSceneBuild&) { BuildStoryStandIn(); }},
     {"WorldEffects", [](MainSceneBuild& b) {
@@ -206,6 +228,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
+    {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},

@@ -13,6 +13,7 @@
 #include "foundation/scene/LocalizationManager.h"
 #include "growth/AbilityManager.h"
 #include "growth/CharaManager.h"
+#include "items/RewardManager.h"
 #include "masterdata/GameConfig.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
@@ -44,6 +45,7 @@ struct MgrHost::Managers {
     WorldBgObjectManager worldBgObject;
     AbilityManager ability;
     CharaManager chara;
+    RewardManager reward;
 };
 
 MgrHost::MgrHost() = default;
@@ -83,6 +85,8 @@ void MgrHost::CreateManagers() {
     // Both are filled from the master tables during the main scene's set-up.
     Mgr::SetAbility(&m.ability);
     Mgr::SetChara(&m.chara);
+    // The one reward manager every grant goes through.
+    m.reward.Setup();
     SaveServices::crashReportLog = [analytics = &m.analytics](const std::string& line) {
         analytics->AddCrashReportLog(line);
     };
@@ -117,6 +121,7 @@ void MgrHost::OnDestroy() {
     engine::Service<AnalyticsManager>::Clear(&m.analytics);
     engine::Service<FontManager>::Clear(&m.font);
     engine::Service<WorldBgObjectManager>::Clear(&m.worldBgObject);
+    engine::Service<RewardManager>::Clear(&m.reward);
     SaveServices::crashReportLog = nullptr;
 }
 

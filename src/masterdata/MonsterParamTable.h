@@ -28,6 +28,8 @@ public:
 
     // "monster/<key>/<key>", built once.
     std::string Prefix() const override;
+    // A monster has one look: an elite plays the animations of its kind.
+    std::string ElitePrefix() const override { return Prefix(); }
     std::string nameKey() const override;
     std::string descKey() const override;
 

@@ -1,10 +1,10 @@
 #include "platform/AnalyticsManager.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/Log.h"
+#include "platform/SideFile.h"
 
 namespace platform {
 
@@ -53,11 +53,13 @@ void AnalyticsManager::ReceiveDeepLink(const std::string& link) {
 
 void AnalyticsManager::Append(Entry entry) {
     if (!file.empty()) {
-        std::ofstream out(file, std::ios::app);
-        if (out) {
-            nlohmann::json line = {
-                {"kind", entry.kind}, {"name", entry.name}, {"value", entry.value}};
-            out << line.dump() << '\n';
+        const nlohmann::json line = {
+            {"kind", entry.kind}, {"name", entry.name}, {"value", entry.value}};
+        try {
+            SideFile::Append(file, line.dump() + '\n');
+        } catch (const SideFileError& e) {
+            if (!appendFailed_) engine::Log::WarningF("analytics: {}", e.what());
+            appendFailed_ = true;
         }
     }
     entries_.push_back(std::move(entry));

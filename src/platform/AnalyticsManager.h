@@ -44,7 +44,9 @@ public:
     void ReceiveDeepLink(const std::string& link);
 
     const std::vector<Entry>& entries() const { return entries_; }
-    // The file the entries go to; empty keeps them in memory only.
+    // The file the entries go to; empty keeps them in memory only. It is appended to as a side
+    // file of the save folder (platform/SideFile.h): never through a link, a pipe or a second
+    // name of another file.
     std::filesystem::path file;
 
 private:
@@ -54,6 +56,8 @@ private:
     std::function<void(const std::string&)> onDeepLink_;
     std::map<std::string, std::string> lastKeys_;
     std::vector<Entry> entries_;
+    // A failed append is logged once, not at every entry.
+    bool appendFailed_ = false;
 };
 
 }  // namespace platform

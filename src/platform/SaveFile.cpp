@@ -271,8 +271,10 @@ void WriteAtomically(const std::string& name, std::string_view bytes) {
     temp.replace_filename("." + name + ".tmp");
     {
         // The temporary file is made anew, never opened through whatever already holds its name
-        // (a stale file of a killed write, or a link planted to point out of the folder).
-        ::unlink(temp.c_str());
+        // (a stale file of a killed write, or a link planted to point out of the folder); a
+        // directory there is moved aside like any other obstacle.
+        if (::unlink(temp.c_str()) != 0 && errno == EISDIR)
+            SaveFile::MoveAside(temp.filename().string());
         Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.get() < 0) throw SaveFileError(ErrnoText("cannot create", temp));
         const char* p = bytes.data();
@@ -466,11 +468,29 @@ std::string SaveFile::MoveAside(std::string_view name) {
 void SaveFile::LockFolder() {
     const auto folder = Folder();
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.lockFd >= 0 && s.lockedFolder == folder) return;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.lockFd >= 0 && s.lockedFolder == folder) return;
+    }
     const auto path = folder / ".lock";
-    Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    constexpr int kLockFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int raw = ::open(path.c_str(), kLockFlags, 0600);
+    struct stat st {};
+    if (raw >= 0 && (::fstat(raw, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(raw);
+        raw = -1;
+        errno = EINVAL;
+    }
+    // A directory, a link or a pipe at the lock's name would block every later start: it is
+    // moved aside (outside the package's mutex, which the move's folder sync takes) and a lock
+    // file made anew.
+    if (raw < 0 && (errno == EISDIR || errno == ELOOP || errno == EINVAL)) {
+        MoveAside(".lock");
+        raw = ::open(path.c_str(), kLockFlags | O_EXCL, 0600);
+    }
+    Fd fd(raw);
     if (fd.get() < 0) throw SaveFileError(ErrnoText("cannot open the lock of", folder));
+    std::lock_guard lock(s.mutex);
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)
             throw SaveFolderInUseError("the save folder " + folder.string() +

@@ -33,7 +33,7 @@ bool IsPassPhrase(const std::string& text) {
 }
 
 // The messages name the file and the field, never a value.
-void ReadInto(Secrets& s, const std::filesystem::path& file) {
+void ReadInto(Secrets& s, const std::filesystem::path& file, bool developmentBuild) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw SaveSecretsError(
@@ -48,6 +48,13 @@ void ReadInto(Secrets& s, const std::filesystem::path& file) {
     if (phrase == doc.end() || !phrase->is_string() || !IsPassPhrase(phrase->get<std::string>()))
         throw SaveSecretsError("the save settings file " + file.string() +
                                " needs \"passPhrase\": 10 letters or digits");
+    if (auto development = doc.find("development");
+        !developmentBuild && development != doc.end() && *development == true)
+        throw SaveSecretsError(
+            "the save settings file " + file.string() +
+            " is the source tree's development one, which a release build does not use; give "
+            "the build its own file with SOLVANE_SAVE_CONFIG (\"passPhrase\": 10 letters or "
+            "digits)");
     std::optional<SaveSecrets::OldTables> tables;
     if (auto old = doc.find("oldPasswordTables"); old != doc.end()) {
         if (!old->is_array() || old->size() != 2 || !(*old)[0].is_string() ||
@@ -66,7 +73,8 @@ void ReadInto(Secrets& s, const std::filesystem::path& file) {
 Secrets& Loaded() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.loaded) ReadInto(s, SaveSecrets::DefaultConfigPath());
+    if (!s.loaded)
+        ReadInto(s, SaveSecrets::DefaultConfigPath(), engine::Application::developmentBuild());
     return s;
 }
 
@@ -86,9 +94,13 @@ const std::optional<SaveSecrets::OldTables>& SaveSecrets::OldPasswordTables() {
 }
 
 void SaveSecrets::LoadFrom(const std::filesystem::path& file) {
+    LoadFrom(file, engine::Application::developmentBuild());
+}
+
+void SaveSecrets::LoadFrom(const std::filesystem::path& file, bool developmentBuild) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    ReadInto(s, file);
+    ReadInto(s, file, developmentBuild);
 }
 
 void SaveSecrets::Set(std::string passPhrase, std::optional<OldTables> oldTables) {

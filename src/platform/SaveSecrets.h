@@ -3,7 +3,10 @@
 // the current save password is made from and, only where old files must still be read, the two
 // tables the old password is combined from. The file is SOLVANE_SAVE_CONFIG when that variable is
 // set, otherwise config/save.json under the content root (the source tree only in a development
-// build, see engine::Application::FindContentRoot). Nothing here is ever logged.
+// build, see engine::Application::FindContentRoot). The source tree's file is marked
+// `"development": true`; a release build refuses it wherever it is found (SOLVANE_ROOT or
+// SOLVANE_SAVE_CONFIG pointing at a source checkout), so its saves never use the development
+// pass phrase. Nothing here is ever logged.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -21,8 +24,10 @@ public:
     // Absent when the build reads no files of earlier releases.
     static const std::optional<OldTables>& OldPasswordTables();
 
-    // Reads the given file now (replacing what was read before).
+    // Reads the given file now (replacing what was read before), by the rules of this build or
+    // of the kind of build given.
     static void LoadFrom(const std::filesystem::path& file);
+    static void LoadFrom(const std::filesystem::path& file, bool developmentBuild);
     static std::filesystem::path DefaultConfigPath();
     // Tests: set the secrets without a file.
     static void Set(std::string passPhrase, std::optional<OldTables> oldTables);

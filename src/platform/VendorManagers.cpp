@@ -1,8 +1,7 @@
 #include "platform/VendorManagers.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -11,8 +10,31 @@
 #include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/SideFile.h"
 
 namespace platform {
+namespace {
+
+// A whole number of the JSON that fits T; none for a fraction, a float or a number out of range
+// (a cast would wrap it, or be undefined).
+template <typename T>
+std::optional<T> IntegerOf(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(v);
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        if constexpr (sizeof(T) < sizeof(std::int64_t))
+            if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+                return std::nullopt;
+        return static_cast<T>(v);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<NotificationManager::Scheduled> NotificationManager::CreateNotification() {
     if (failCreate) return std::nullopt;
@@ -54,27 +76,38 @@ void NotificationManager::Store() const {
             {{"id", s.id}, {"title", s.title}, {"body", s.text}, {"due", s.deliveryTicks}});
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"notifications", list}}.dump(2) << "\n";
-    if (!out) engine::Log::WarningF("notifications: cannot write {}", file.string());
+    try {
+        SideFile::Replace(file, nlohmann::json{{"notifications", list}}.dump(2) + "\n");
+    } catch (const SideFileError& e) {
+        engine::Log::WarningF("notifications: cannot write {} ({})", file.string(), e.what());
+    }
 }
 
 void NotificationManager::Load() {
     scheduled.clear();
     if (file.empty()) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // What is not a schedule file (a directory, a link, a pipe, a huge file) is moved aside.
+    const std::optional<std::string> text = SideFile::Read(file);
+    if (!text) return;
     try {
-        const std::optional<nlohmann::json> parsed = engine::ParseJsonWithinDepth(text, 8);
+        const std::optional<nlohmann::json> parsed = engine::ParseJsonWithinDepth(*text, 8);
         if (!parsed) throw std::runtime_error("not a schedule");
         const nlohmann::json& doc = *parsed;
         for (const nlohmann::json& e : doc.at("notifications")) {
             Scheduled s;
-            s.id = e.at("id").get<std::int32_t>();
+            const std::optional<std::int32_t> id = IntegerOf<std::int32_t>(e.at("id"));
+            const std::optional<std::int64_t> due = IntegerOf<std::int64_t>(e.at("due"));
+            if (!id || !due) {
+                engine::Log::WarningF(
+                    "notifications: {} holds an entry whose {} is out of range "
+                    "({}); left out",
+                    file.string(), id ? "due time" : "id", (id ? e.at("due") : e.at("id")).dump());
+                continue;
+            }
+            s.id = *id;
             s.title = e.at("title").get<std::string>();
             s.text = e.at("body").get<std::string>();
-            s.deliveryTicks = e.at("due").get<std::int64_t>();
+            s.deliveryTicks = *due;
             scheduled.push_back(std::move(s));
         }
     } catch (const std::exception& e) {

@@ -28,8 +28,16 @@ constexpr float kGroundY = 0.78f;
 constexpr float kTileCentreY = kGroundY + kTileHeight * 0.25f;
 // Neighbouring tiles overlap by this share of a tile, so no seam shows between them.
 constexpr float kOverlap = 1.01f;
-// Behind every fighter and effect.
+// Behind every fighter and effect; each stretch's pictures under those of the stretch before,
+// so that a stretch fading out uncovers the next one already drawn whole.
 constexpr int32_t kSortingOrder = -1000;
+// Each stretch reaches this many tiles into the next one: the next stretch fades in under it
+// while it is still whole, and it fades out only once the next one covers the view.
+constexpr int32_t kReachTiles = 2;
+// The first stretch also begins this many tiles before the lane, where the camera looks after a
+// death and at a run's start; it never fades at its left end.
+constexpr int32_t kLeadTiles = 2;
+constexpr float kNoFadeWidth = 0.01f;
 
 std::string TileTemplateKey(const std::string& sprite) {
     return "bg/tile/" + sprite.substr(sprite.rfind('/') + 1);
@@ -55,14 +63,17 @@ engine::GameObject* BuildSet(const BackgroundSetShape& shape) {
     auto* manager = setObject->AddComponent<BgManager>();
     const float stretchWidth = kTileWidth * 10.0f;
     for (int32_t i = 0; i < shape.stretches; ++i) {
+        const bool first = i == 0;
+        const int32_t lead = first ? kLeadTiles : 0;
         auto* parentObject = engine::GameObject::Create("Parent", setObject->transform());
-        parentObject->transform()->SetLocalPosition({stretchWidth * static_cast<float>(i), 0, 0});
+        parentObject->transform()->SetLocalPosition(
+            {stretchWidth * static_cast<float>(i) - kTileWidth * static_cast<float>(lead), 0, 0});
         auto* parent = parentObject->AddComponent<ParentBg>();
-        // The parent only spans its stretch; its layer carries the pictures.
+        // The parent spans its stretch and its reach; its layer carries the pictures.
         parent->useSpriteSize = false;
         parent->unitSize = kTileWidth;
-        parent->length = 10;
-        parent->fade.fadeLeftWidth = kFadeWidth;
+        parent->length = 10 + kReachTiles + lead;
+        parent->fade.fadeLeftWidth = first ? kNoFadeWidth : kFadeWidth;
         parent->fade.fadeRightWidth = kFadeWidth;
         parent->activeLeftXOffset = kFadeWidth * 0.5f;
         parent->activeRightXOffset = kFadeWidth * 0.5f;
@@ -72,16 +83,25 @@ engine::GameObject* BuildSet(const BackgroundSetShape& shape) {
         layer->root = engine::GameObject::Create("Root", layerObject->transform())->transform();
         layer->useSpriteSize = false;
         layer->unitSize = kTileWidth;
-        layer->length = kLayerTiles;
+        layer->length = kLayerTiles + lead;
         layer->ratio = kLayerRatio;
         const std::string& tile =
             shape.stageTiles[static_cast<std::size_t>(i) % shape.stageTiles.size()];
         if (engine::GameObject* source = engine::Object::Instantiate(
-                engine::Templates::Find(TileTemplateKey(tile)), layerObject->transform()))
+                engine::Templates::Find(TileTemplateKey(tile)), layerObject->transform())) {
+            if (auto* sprite = source->GetComponent<engine::SpriteRenderer>())
+                sprite->SetSortingOrder(kSortingOrder - i);
             layer->originalBgs.push_back(source);
+        }
         parent->childrenBgs.push_back(layer);
         manager->bgs.push_back(parent);
     }
+    // Every picture of a stretch, the tiles made from the source included, under those of the
+    // stretch before.
+    for (std::size_t i = 0; i < manager->bgs.size(); ++i)
+        for (engine::SpriteRenderer* sprite :
+             manager->bgs[i]->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            sprite->SetSortingOrder(kSortingOrder - static_cast<int32_t>(i));
     return setObject;
 }
 

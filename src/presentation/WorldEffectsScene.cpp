@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Effects.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/scene/FlipAnimation.h"
@@ -32,6 +35,9 @@ constexpr int32_t kEffectSortingOrder = 100;
 constexpr int32_t kProjectileSortingOrder = 50;
 // Room for the numbers of the busiest frames of a full lane.
 constexpr int32_t kDamageTexts = 64;
+// A damage number's box in world units (the lane's view is about 3.5 units wide).
+constexpr float kDamageTextBoxWidth = 2.0f;
+constexpr float kDamageTextBoxHeight = 1.0f;
 // Pictures in flight at once. Arrows and spells are skipped when their pool is out (the hit
 // still lands on time); a real projectile is not fired then, so those pools are the larger.
 constexpr int32_t kArrows = 48;
@@ -258,7 +264,13 @@ void RegisterDamageText() {
     if (engine::Templates::Contains(kDamageTextKey)) return;
     engine::Templates::Register(kDamageTextKey, [] {
         auto* go = engine::GameObject::Create("DamageText");
+        // A box in world units, centred on the hit, wide enough for a readable number of the
+        // largest size ("999.9ZZ" at three times the critical size).
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({kDamageTextBoxWidth, kDamageTextBoxHeight});
         auto* label = go->AddComponent<engine::Text>();
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->SetRaycastTarget(false);
         go->AddComponent<DamageTextView>()->_txtDamage = label;
         return go;
     });
@@ -300,10 +312,15 @@ void BuildWorldEffects(World& world) {
     RegisterDamageText();
     auto* canvasObject = engine::GameObject::Create("WorldCanvas", root);
     auto* canvas = canvasObject->AddComponent<WorldCanvas>();
+    engine::Camera* camera = world.worldCam ? world.worldCam->camera() : nullptr;
     auto layer = [&](const char* name) {
         auto* go = engine::GameObject::Create(name, canvasObject->transform());
+        // A canvas lays out and draws only what hangs under its own rectangle.
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
         auto* c = go->AddComponent<engine::Canvas>();
         c->SetRenderMode(engine::RenderMode::WorldSpace);
+        // Drawn by the camera that draws the lane, over the fighters' bars.
+        if (camera) c->SetWorldCamera(camera);
         return c;
     };
     canvas->normalDamageCanvas = layer("Normal");

@@ -245,8 +245,8 @@ void UseCase_AdsTreasure::GetReward(TreasureView* treasure, int32_t rewardId,
     const bool stillOnLane = treasure && treasure->isRent && treasure->serial == offer_->serial;
     offer_.reset();
     if (main) main->ReceiveReward(rewardId, rewardValue, true);
-    if (auto* reward = Screens::Find<SingleRewardUI>())
-        reward->ShowSingleRewardGetUI(rewardId, rewardValue.Value());
+    if (main && main->useCase)
+        main->useCase->receiveReward.ShowSingleRewardGetUI(rewardId, rewardValue);
     if (auto* ui = Screens::Find<IAdsTreasureUI>()) ui->Hide();
     // A treasure that vanished under the popup already counted itself out: the flags, the
     // interval and the pool belong to the next one now.

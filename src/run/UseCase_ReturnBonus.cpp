@@ -10,6 +10,7 @@
 #include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "app/screens/ReturnBonusScreens.h"
+#include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/Application.h"
@@ -147,7 +148,10 @@ engine::Task<bool> UseCase_ReturnBonus::ReceiveLogoutReward(TimeSpan logoutSpan)
         logoutRewardUI->UpdateUI(logoutSpan, coin, adCoin, multiplier, MaxTotalSeconds);
         logoutRewardUI->Show();
         while (logoutRewardUI->IsShown()) co_await nextFrame();
-        while (logoutRewardUI->IsRewardGetShown()) co_await nextFrame();
+        while (IRewardGetUI* popup = Screens::Find<IRewardGetUI>()) {
+            if (!popup->IsShown()) break;
+            co_await nextFrame();
+        }
     } else {
         // No screen to choose on (headless): the plain amount is received.
         GetReturnBonus(coin);
@@ -180,10 +184,9 @@ void UseCase_ReturnBonus::Grant(const BigInteger& coin) {
     lastGrantedCoin = coin;
     engine::Log::InfoF("return bonus received: {} coins", coin.ToReadableString());
     if (main) main->ReceiveReward(CoinRewardId, coin, true);
-    if (logoutRewardUI) {
-        logoutRewardUI->Hide();
-        logoutRewardUI->ShowSingleRewardGetUI(CoinRewardId, coin);
-    }
+    if (logoutRewardUI) logoutRewardUI->Hide();
+    if (main && main->useCase)
+        main->useCase->receiveReward.ShowSingleRewardGetUI(CoinRewardId, coin);
 }
 
 void UseCase_ReturnBonus::SetNextMaxReturnBonus() {

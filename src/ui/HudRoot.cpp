@@ -5,6 +5,9 @@
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
+#include "engine/Tasks.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
 #include "ui/HudCommon.h"
 #include "ui/ToastManager.h"
@@ -123,6 +126,44 @@ void HudRoot::HideBossHp() {
 
 void HudRoot::ShowFirstDeadHelp() {
     if (indicator && indicator->firstDeadHelpUI) indicator->firstDeadHelpUI->Show().Forget();
+}
+
+// --- boss defeat ------------------------------------------------------------------------------
+
+namespace {
+
+HudRoot* SceneRoot() {
+    return HudRoot::Exists() ? HudRoot::Instance() : nullptr;
+}
+
+std::string MonsterName(int32_t monsterIndex) {
+    for (const MonsterParamMaster& row : MasterManager::Current().monsterTable.rows)
+        if (row.index == monsterIndex) return row.name();
+    return {};
+}
+
+}  // namespace
+
+engine::Task<> HudBossDefeatParts::ShowWinAsync(int32_t monsterIndex, int32_t depth,
+                                                bool isSecret) {
+    HudRoot* root = SceneRoot();
+    WinUI* shown = root ? root->winUI : nullptr;
+    if (!shown) co_return;
+    shown->Show(MonsterName(monsterIndex), depth, isSecret);
+    // A banner gone with its scene ends the wait.
+    engine::WeakRef<WinUI> win = shown;
+    co_await engine::Tasks::WaitWhile([win] {
+        const WinUI* w = win.get();
+        return w && w->IsShowing();
+    });
+}
+
+void HudBossDefeatParts::LockStageDisp(bool locked) {
+    if (HudRoot* root = SceneRoot(); root && root->stageDispUI) root->stageDispUI->isLock = locked;
+}
+
+void HudBossDefeatParts::CheckNewGoal(IGameMode& mode) {
+    if (HudRoot* root = SceneRoot(); root && root->mainGoalUI) root->mainGoalUI->CheckNewGoal(mode);
 }
 
 }  // namespace solvane

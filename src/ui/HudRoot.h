@@ -150,4 +150,25 @@ private:
     engine::WeakRef<engine::RectTransform> rect_;
 };
 
+// A boss defeat as the HUD shows it: the win banner (waited out), the stage banner's lock and
+// the main-goal line, on the root UI of the scene. The music, the boss-defeat story and the time
+// attack's end come with their own parts (none here: the defeat goes on without them).
+class HudBossDefeatParts : public BossDefeatParts {
+public:
+    engine::Task<> ShowWinAsync(int32_t monsterIndex, int32_t depth, bool isSecret) override;
+    void LockStageDisp(bool locked) override;
+    void StartBgmPlayer1(float duration) override { (void)duration; }
+    void BgmFollowCamera() override {}
+    void CheckNewGoal(IGameMode& mode) override;
+    std::string ChooseBossDefeatStory(int32_t bossIndex) override {
+        (void)bossIndex;
+        return {};
+    }
+    engine::Task<> PlayStoryAsync(std::string storyKey) override {
+        (void)storyKey;
+        co_return;
+    }
+    engine::Task<> EndTimeAttackAsync() override { co_return; }
+};
+
 }  // namespace solvane

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "ui/HudRoot.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
@@ -98,7 +99,10 @@ const std::vector<HudLayoutRow> kLayout = {
 // clang-format on
 
 // A skill button's parts, added over each skill row.
-constexpr engine::Color kLock{0.1f, 0.1f, 0.12f, 0.3f};
+constexpr engine::Color kLock{0.05f, 0.05f, 0.08f, 0.7f};
+// The gauge's colours: a dark cover over the wait, a light one over the running effect.
+constexpr engine::Color kSkillWait{0.02f, 0.02f, 0.06f, 0.65f};
+constexpr engine::Color kSkillInUse{1, 0.8f, 0.2f, 0.45f};
 
 engine::RectTransform* MakeRect(const HudLayoutRow& row, engine::Transform* parent) {
     auto* go = engine::GameObject::Create(std::string(row.name), parent);
@@ -246,13 +250,27 @@ HudRoot* BuildRootUI(Main* main) {
             rt->SetAnchoredPosition(at);
             return child;
         };
+        // The gauge covers the icon from below: the wait left, or the effect's time used up.
         skill->gauge = part("Gauge", {150, 120}, {0, 0})->AddComponent<engine::Image>();
+        skill->gauge->SetType(engine::Image::Type::Filled);
+        skill->gauge->SetFillMethod(engine::Image::FillMethod::Vertical);
         skill->gauge->SetColor(kSkillGauge);
         skill->gauge->SetFillAmount(0);
+        skill->gauge->SetRaycastTarget(false);
+        skill->waitColor = kSkillWait;
+        skill->inUseColor = kSkillInUse;
+        // Locked: the icon darkened under a padlock.
         skill->lockImage = part("Lock", {150, 120}, {0, 0})->AddComponent<engine::Image>();
         skill->lockImage->SetColor(kLock);
+        skill->lockImage->SetRaycastTarget(false);
+        auto* padlock = engine::GameObject::Create("Padlock", skill->lockImage->transform());
+        padlock->AddComponent<engine::RectTransform>()->SetSizeDelta({56, 56});
+        auto* padlockImage = padlock->AddComponent<engine::Image>();
+        padlockImage->SetSprite(SpriteLoader::Load("ui/lock"));
+        padlockImage->SetRaycastTarget(false);
         skill->timeText =
-            AddText(part("Time", {150, 40}, {0, -36}), 26, engine::TextAnchor::MiddleCenter);
+            AddText(part("Time", {150, 40}, {0, -36}), 30, engine::TextAnchor::MiddleCenter);
+        skill->timeText->SetRaycastTarget(false);
         skill->timeText->gameObject()->SetActive(false);
         skills->btns.push_back(skill);
     }
@@ -261,6 +279,9 @@ HudRoot* BuildRootUI(Main* main) {
 
     auto* boss = obj("BossHp")->AddComponent<BossHpUI>();
     boss->image = image("BossHpFill");
+    // The bar shortens towards the left as the boss loses hit points.
+    boss->image->SetType(engine::Image::Type::Filled);
+    boss->image->SetFillMethod(engine::Image::FillMethod::Horizontal);
     boss->image->SetFillAmount(1);
     boss->nameUI = text("BossName");
     boss->currentHpText = text("BossHpText");

@@ -25,6 +25,7 @@
 #include "engine/input/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider2D.h"
+#include "items/RewardManager.h"
 #include "masterdata/MasterManager.h"
 #include "modes/ModesFixture.h"
 #include "platform/SaveFile.h"
@@ -109,6 +110,8 @@ protected:
         main_.world = world;
         main_.useCase = useCases_;
         useCases_->changePlace.currentPlace = world;
+        rewards_.Setup();
+        useCases_->receiveReward.Setup(&main_);
     }
     void TearDown() override {
         engine::Input::Reset();
@@ -151,6 +154,7 @@ protected:
     World* world = nullptr;
     Main main_;
     UseCases* useCases_ = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
+    RewardManager rewards_;
     Feedback feedback_;
     engine::ScopedService<ActionFeedback> feedbackSlot_{&feedback_};
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/ActionsFixture.h"
+#include "app/screens/RewardGetUI.h"
 #include "app/screens/TreasureScreens.h"
 #include "app/usecases/UseCase_AdsTreasure.h"
 #include "app/usecases/UseCase_ArtifactFilter.h"
@@ -13,6 +14,7 @@
 #include "engine/Random.h"
 #include "masterdata/ArtifactTable.h"
 #include "run/TreasureView.h"
+#include "ui/standins/RewardGetStandIn.h"
 
 namespace solvane::testing_actions {
 namespace {
@@ -169,13 +171,8 @@ TEST_F(TreasureTest, CountingGoesOnWhileTheWorldIsStoppedAndAVanishClearsBothFla
 }
 
 TEST_F(TreasureTest, ATakeAfterAVanishPaysOnceAndLeavesTheNextTreasureAlone) {
-    struct Rewards : SingleRewardUI {
-        void ShowSingleRewardGetUI(int32_t id, double value) override {
-            paid.push_back({id, value});
-        }
-        std::vector<std::pair<int32_t, double>> paid;
-    } rewards;
-    engine::ScopedService<SingleRewardUI> slot(&rewards);
+    StandInRewardGetUI rewards;
+    engine::ScopedService<IRewardGetUI> slot(&rewards);
     treasure_.PopTreasure();
     TreasureView* first = OnLane();
     ASSERT_NE(first, nullptr);
@@ -193,13 +190,15 @@ TEST_F(TreasureTest, ATakeAfterAVanishPaysOnceAndLeavesTheNextTreasureAlone) {
     ASSERT_EQ(OnLane(), first);
     const float interval = treasure_.treasureIntervalTime;
     treasure_.GetReward(first, id, value);
-    ASSERT_EQ(rewards.paid.size(), 1u);
-    EXPECT_EQ(rewards.paid[0].second, value.Value());
+    ASSERT_EQ(rewards.showCount, 1);
+    ASSERT_EQ(rewards.rewards.size(), 1u);
+    EXPECT_EQ(rewards.rewards[0].first, id);
+    EXPECT_EQ(rewards.rewards[0].second.Value(), value.Value());
     EXPECT_TRUE(treasure_.isPopTreasure) << "the newer treasure keeps its place";
     EXPECT_EQ(OnLane(), first);
     EXPECT_EQ(treasure_.treasureIntervalTime, interval);
     treasure_.GetReward(first, id, value);
-    EXPECT_EQ(rewards.paid.size(), 1u) << "a second take returns nothing";
+    EXPECT_EQ(rewards.showCount, 1) << "a second take returns nothing";
 }
 
 TEST_F(TreasureTest, ACoinTreasureScalesWithTheAreaBeforeTheCurrentOne) {
@@ -243,11 +242,8 @@ namespace solvane::testing_actions {
 namespace {
 
 TEST_F(TreasureTest, AWatchedAdPaysTheRewardTimesTheRateAndTakesTheTreasure) {
-    struct Rewards : SingleRewardUI {
-        void ShowSingleRewardGetUI(int32_t, double value) override { paid.push_back(value); }
-        std::vector<double> paid;
-    } rewards;
-    engine::ScopedService<SingleRewardUI> slot(&rewards);
+    StandInRewardGetUI rewards;
+    engine::ScopedService<IRewardGetUI> slot(&rewards);
     // A magic key stands in for the ad, so the ad's answer comes at once.
     struct KeyMode : testing_modes::RunMode {
         bool CanUseMagicKey() const override { return true; }
@@ -262,10 +258,14 @@ TEST_F(TreasureTest, AWatchedAdPaysTheRewardTimesTheRateAndTakesTheTreasure) {
     view->rewardValue = BigInteger(40);
     view->adsRate = BigInteger(3);
     treasure_.ShowUI(view);
-    treasure_.PlayAdsAsync(view, view->rewardId, BigInteger(120)).Forget();
+    // Paid in gems, so the grant shows in the player's record.
+    const double gems = play().gem.Value();
+    treasure_.PlayAdsAsync(view, 101000000, BigInteger(120)).Forget();
     Frame();
-    ASSERT_EQ(rewards.paid.size(), 1u);
-    EXPECT_EQ(rewards.paid[0], 120.0);
+    ASSERT_EQ(rewards.showCount, 1);
+    ASSERT_EQ(rewards.rewards.size(), 1u);
+    EXPECT_EQ(rewards.rewards[0].second.Value(), 120.0);
+    EXPECT_EQ(play().gem.Value(), gems + 120) << "the reward reached the player";
     EXPECT_FALSE(treasure_.isPopTreasure);
     EXPECT_EQ(OnLane(), nullptr);
 
@@ -276,7 +276,8 @@ TEST_F(TreasureTest, AWatchedAdPaysTheRewardTimesTheRateAndTakesTheTreasure) {
     treasure_.ShowUI(next);
     treasure_.PlayAdsAsync(next, next->rewardId, BigInteger(5)).Forget();
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(rewards.paid.size(), 1u);
+    EXPECT_EQ(rewards.showCount, 1);
+    EXPECT_EQ(play().gem.Value(), gems + 120);
     EXPECT_TRUE(treasure_.isShowUI);
     EXPECT_EQ(OnLane(), next);
     world->currentMode = &mode_;

@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "UpgradesFixture.h"
+#include "app/screens/RewardGetUI.h"
 #include "app/usecases/UseCase_ReturnBonus.h"
 #include "engine/Clock.h"
 #include "engine/Time.h"
 #include "foundation/EncryptedQuestData.h"
 #include "platform/VendorManagers.h"
+#include "ui/standins/RewardGetStandIn.h"
 
 namespace solvane::testing_actions {
 namespace {
@@ -66,15 +68,26 @@ TEST_F(ReturnBonusTest, NoOfferWithoutAnUnlockedQuestOrForOneCoin) {
 TEST_F(ReturnBonusTest, OneGrantPerOffer) {
     Unlock(0, true);
     ToFrameOfTen();
-    // Headless there is no screen: the offer is received at once, and only once.
+    // Headless there is no offer screen: the offer is received at once, and only once; the
+    // coins reach the run and the reward popup shows them.
+    StandInRewardGetUI popup;
+    engine::ScopedService<IRewardGetUI> popupSlot(&popup);
+    const double before = coins();
     auto offered = bonus_.ReceiveLogoutReward(TimeSpan::FromHours(1));
     ASSERT_TRUE(offered.IsCompleted());
     EXPECT_TRUE(offered.GetResult());
     EXPECT_EQ(bonus_.grantCount, 1);
+    EXPECT_GT(bonus_.lastGrantedCoin.Value(), 1.0);
+    EXPECT_EQ(coins(), before + bonus_.lastGrantedCoin.Value());
+    ASSERT_EQ(popup.rewards.size(), 1u);
+    EXPECT_EQ(popup.rewards[0].first, 100000000);
+    EXPECT_EQ(popup.rewards[0].second.Value(), bonus_.lastGrantedCoin.Value());
     bonus_.GetReturnBonus(BigInteger(5));  // the same frame
     engine::Time::BeginFrame(1.0 / 60);
     bonus_.GetReturnBonus(BigInteger(5));  // a later press of the same offer
     EXPECT_EQ(bonus_.grantCount, 1);
+    EXPECT_EQ(coins(), before + bonus_.lastGrantedCoin.Value());
+    EXPECT_EQ(popup.showCount, 1);
 }
 
 TEST_F(ReturnBonusTest, TheNoticeIsReplacedAndItsBodyHasNoTags) {

@@ -17,6 +17,7 @@
 #include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
+#include "items/RewardManager.h"
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterText.h"
 #include "modes/IGameMode.h"
@@ -221,6 +222,8 @@ protected:
         world.currentMode = &mode;
         root.world = &world;
         root.useCase = &useCases;
+        rewards.Setup();
+        useCases.receiveReward.Setup(&root);
         MasterText::SetSource(&texts);
     }
     void TearDown() override {
@@ -241,6 +244,7 @@ protected:
     std::unique_ptr<OnePlayData> run;
     World world;
     Main root;
+    RewardManager rewards;
     UseCases useCases;
     KeyTexts texts;
     FakeToasts toasts;

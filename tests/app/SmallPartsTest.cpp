@@ -97,4 +97,48 @@ TEST_F(AppTest, TheFatalErrorTextDumpsTheNamedSaveFileToALocalFile) {
     EXPECT_NE(fatal.lastMessage.find("StackTrace:\n{ trace }"), std::string::npos);
 }
 
+// The dump copies only the folder's own record and writes only its own file: a record that is a
+// link (to an outside file or an endless device) is not dumped, a link or a directory at the
+// dump's name is replaced or moved aside, never written through.
+TEST_F(AppTest, TheFatalErrorDumpFollowsNoLinkAndReadsNoEndlessFile) {
+    solvane::Main* main = LoadMain();
+    ASSERT_NE(main, nullptr);
+    auto& fatal = main->useCase->handleFatalError;
+    solvane::Mgr::Save().SaveAll(false);
+    const auto user = solvane::Mgr::Save().Record(solvane::SaveRecordSlot::user).FullFilePath();
+    const auto dump = folder_ / solvane::UseCase_HandleFatalError::kDumpFileName;
+    const auto outside = folder_.string() + "-outside";
+    std::ofstream(outside) << "outside bytes";
+    engine::LogCapture log;
+
+    for (const char* target : {outside.c_str(), "/dev/zero"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(user);
+        std::filesystem::remove(dump);
+        std::filesystem::create_symlink(target, user);
+        fatal.HandleFatalError("bad user.es3", "trace");
+        EXPECT_EQ(fatal.lastMessage.find("SaveData((("), std::string::npos);
+        EXPECT_NE(fatal.lastMessage.find("is a link"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(dump));
+    }
+
+    std::filesystem::remove(user);
+    solvane::Mgr::Save().SaveAll(false);
+    std::filesystem::create_symlink(outside, dump);
+    fatal.HandleFatalError("bad user.es3", "trace");
+    EXPECT_NE(fatal.lastMessage.find("SaveData((("), std::string::npos);
+    EXPECT_FALSE(std::filesystem::is_symlink(dump));
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "outside bytes");
+
+    std::filesystem::remove(dump);
+    std::filesystem::create_directories(dump / "inside");
+    fatal.HandleFatalError("bad user.es3", "trace");
+    EXPECT_NE(fatal.lastMessage.find("SaveData((("), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dump));
+    EXPECT_TRUE(std::filesystem::is_directory(dump.string() + ".blocked/inside"));
+    std::filesystem::remove(outside);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/Application.h"
@@ -67,9 +68,13 @@ class ResetListener : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { ResetProcessState(); }
 };
 
-// Registered before main runs; GoogleTest owns the listener from then on.
+// Registered before main runs; GoogleTest owns the listener from then on. The tests read the
+// source tree's content in every build type (a release build's programs look beside
+// themselves), unless a check names another root.
 const bool registered = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
+    if (const char* root = std::getenv("SOLVANE_ROOT"); !root || !*root)
+        engine::Application::SetContentRoot(SOLVANE_SOURCE_DIR);
     return true;
 }();
 

@@ -33,11 +33,12 @@ TEST(MonsterParamMaster, KeysComeFromTheMonsterFolder) {
         std::string idle;
     };
     const auto eliteGiant = BitOr(FighterVariationType::Elite, FighterVariationType::Giant);
-    // Monsters have no elite pictures: an elite key is the bare suffix.
+    // A monster has one look: an elite plays its kind's animations (no key without a prefix).
     for (const Case& c : {Case{FighterVariationType::None, "monster/slime/slime-idle"},
                           Case{FighterVariationType::Giant, "monster/slime/slime-idle"},
                           Case{FighterVariationType::Boss, "monster/slime/slime-idle"},
-                          Case{eliteGiant, "-idle"}}) {
+                          Case{FighterVariationType::Elite, "monster/slime/slime-idle"},
+                          Case{eliteGiant, "monster/slime/slime-idle"}}) {
         EXPECT_EQ(m.GetIdleAnimKey(c.variation), c.idle);
     }
     EXPECT_EQ(m.GetAttackAnimKey(FighterVariationType::None), "monster/slime/slime-attack");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "SaveFolderFixture.h"
 #include "engine/Application.h"
@@ -23,9 +25,48 @@ protected:
 };
 
 TEST_F(SaveSecretsTest, TheDevelopmentConfigIsReadAtFirstUse) {
+    // The test programs run with settings of their own; this one reads the source tree's.
+    const char* given = std::getenv("SOLVANE_SAVE_CONFIG");
+    const std::string own = given ? given : "";
+    ::unsetenv("SOLVANE_SAVE_CONFIG");
+    struct Restore {
+        std::string value;
+        ~Restore() {
+            if (!value.empty()) ::setenv("SOLVANE_SAVE_CONFIG", value.c_str(), 1);
+        }
+    } restore{own};
     SaveSecrets::Reset();
+    if (!engine::Application::developmentBuild()) {
+        // A release build's tests reach the source tree's settings only to refuse them.
+        EXPECT_THROW(SaveSecrets::PassPhrase(), SaveSecretsError);
+        return;
+    }
     EXPECT_EQ(SaveSecrets::PassPhrase().size(), 10u);
     EXPECT_FALSE(SaveSecrets::OldPasswordTables().has_value());
+}
+
+// The source tree's settings are marked as the development ones: a release build refuses them
+// wherever they are found (a root or a settings variable pointing at a source checkout), with
+// the same advice as when it has none; a file of its own is read.
+TEST_F(SaveSecretsTest, AReleaseBuildRefusesTheDevelopmentSettings) {
+    const auto source = std::filesystem::path(SOLVANE_SOURCE_DIR) / "config" / "save.json";
+    EXPECT_NO_THROW(SaveSecrets::LoadFrom(source, true));
+    const std::filesystem::path marked =
+        Write(R"({"passPhrase": "Abc123xyZ9", "development": true})");
+    for (const auto& file : {source, marked}) {
+        SCOPED_TRACE(file.string());
+        try {
+            SaveSecrets::LoadFrom(file, false);
+            ADD_FAILURE() << "a release build took the development settings";
+        } catch (const SaveSecretsError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("development"), std::string::npos);
+            EXPECT_NE(message.find("SOLVANE_SAVE_CONFIG"), std::string::npos);
+            EXPECT_EQ(message.find("Abc123xyZ9"), std::string::npos);
+        }
+    }
+    SaveSecrets::LoadFrom(Write(R"({"passPhrase": "Abc123xyZ9", "development": false})"), false);
+    EXPECT_EQ(SaveSecrets::PassPhrase(), "Abc123xyZ9");
 }
 
 TEST_F(SaveSecretsTest, ReadsPassPhraseAndOptionalOldTables) {

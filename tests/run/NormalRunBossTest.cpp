@@ -18,6 +18,7 @@
 #include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "foundation/Utils.h"
+#include "items/RewardManager.h"
 #include "modes/ModesFixture.h"
 #include "modes/NormalGameMode.h"
 #include "run/RunFlowSeams.h"
@@ -67,6 +68,8 @@ protected:
         main_.world = &world_;
         secret_.Setup(&main_);
         secret_.SetupNewMode(&world_);
+        rewards_.Setup();
+        useCases_.receiveReward.Setup(&main_);
     }
     void TearDown() override {
         Mgr::SetAbility(nullptr);
@@ -87,6 +90,7 @@ protected:
     std::unique_ptr<NormalGameMode> mode_;
     UseCase_BattleSecretBoss& secret_ = useCases_.secretBoss;
     StageMaster stage_;
+    RewardManager rewards_;
 };
 
 TEST_F(NormalRunBossTest, NoReplacementOnANeverBeatenStageOrInATimeAttack) {
@@ -119,6 +123,8 @@ TEST_F(NormalRunBossTest, AHeldDefinitionItemBringsTheSecretBossAndALossItsRewar
     secret_.StartSecretBoss(stage_.bosses[1], nullptr);
     secret_.OnLoseAsync().Forget();
     EXPECT_EQ(popup.failedRewards, std::vector<int32_t>{600000050});
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::AFSecretBossFailed), 1)
+        << "the spent item's chest reached the player";
     EXPECT_FALSE(mode_->one()->dungeon.usedDefStone) << "the fight is over";
     world_.dungeon = nullptr;
 }

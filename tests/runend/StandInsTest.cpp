@@ -6,9 +6,12 @@
 #include <string>
 
 #include "RunEndFixture.h"
+#include "app/GameDisplay.h"
 #include "app/screens/Screens.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/Task.h"
+#include "foundation/ScriptButtons.h"
 #include "game/GameScenes.h"
 
 namespace {
@@ -61,6 +64,34 @@ TEST_F(RunEndTest, TheAdPopupStandInLeavesCoolDownOffersUnshownAndDeclinesTheRet
     EXPECT_FALSE(popup.IsShown());
     EXPECT_FALSE(popup.isShowMovie);
     EXPECT_EQ(played, 0);
+}
+
+// A player watching the window answers the retry offer; a headless or scripted run takes the
+// default after the stand-in's frames.
+TEST_F(RunEndTest, InAWindowWithoutAScriptTheRetryOfferWaitsForThePlayersPress) {
+    struct WindowShown {
+        WindowShown() { solvane::GameDisplay::SetWindowShown(true); }
+        ~WindowShown() { solvane::GameDisplay::SetWindowShown(false); }
+    } window;
+    solvane::StandInAdsPopupUI popup;
+    auto play = [](int32_t) -> engine::Task<> { co_return; };
+    popup.Setup(play, nullptr);
+    popup.UpdateUI(0, "icon", "retry", -1, 0, AdsType::YouRebirth);
+    popup.Show();
+    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames * 3; ++i) Frame();
+    EXPECT_TRUE(popup.IsShown());
+    popup.OnDeclineButton();
+    EXPECT_FALSE(popup.IsShown());
+
+    // The same offer in a scripted run is declined by itself.
+    solvane::ScriptButtons buttons;
+    engine::ScopedService<solvane::ScriptButtons> scripted(&buttons);
+    popup.Setup(play, nullptr);
+    popup.UpdateUI(0, "icon", "retry", -1, 0, AdsType::YouRebirth);
+    popup.Show();
+    EXPECT_TRUE(buttons.IsOffered("retry_decline"));
+    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames + 2; ++i) Frame();
+    EXPECT_FALSE(popup.IsShown());
 }
 
 }  // namespace

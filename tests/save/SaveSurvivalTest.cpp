@@ -204,33 +204,48 @@ TEST_F(SaveSurvival, KilledAtRandomWritesStartsAgainConsistently) {
     }
 }
 
-// Whatever stands where a record, its copy or the marker must be written (a directory, a file far
-// too large to be a save file) is moved aside and kept; every later commit goes on.
+// Whatever stands where a record, its copy, its temporary name, the marker or the folder's lock
+// must be (a directory, a link, a file far too large to be a save file) is moved aside and kept;
+// every later start and commit goes on.
 TEST_F(SaveSurvival, ObstaclesAreMovedAsideAndKept) {
     engine::LogCapture quiet;
     constexpr std::uintmax_t kHuge = (64u << 20) + 1;
+    enum class Kind { Directory, Huge, Link };
     struct Case {
         std::string name;
-        bool directory;
+        Kind kind;
     };
-    const Case cases[] = {{"config.es3", true},
-                          {"config.es3", false},
-                          {SaveManager::kMarkerFile, true},
-                          {"config.es3.transaction.bac", true},
-                          {"config.es3.bac", true}};
+    const Case cases[] = {{"config.es3", Kind::Directory},
+                          {"config.es3", Kind::Huge},
+                          {SaveManager::kMarkerFile, Kind::Directory},
+                          {"config.es3.transaction.bac", Kind::Directory},
+                          {"config.es3.bac", Kind::Directory},
+                          {".config.es3.tmp", Kind::Directory},
+                          {".lock", Kind::Directory},
+                          {".lock", Kind::Link}};
+    const std::filesystem::path elsewhere = folder().string() + "-elsewhere";
+    std::filesystem::create_directories(elsewhere);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name + (c.directory ? " as a directory" : " over 64 MB"));
+        SCOPED_TRACE(c.name + (c.kind == Kind::Directory ? " as a directory"
+                               : c.kind == Kind::Huge    ? " over 64 MB"
+                                                         : " as a link"));
         for (const auto& name : Files()) std::filesystem::remove_all(PathOf(name));
         Restart();
         manager().OnGameStart();
         if (c.name == "config.es3") std::filesystem::remove(PathOf("config.es3.bac"));
         std::filesystem::remove(PathOf(c.name));
-        if (c.directory) {
+        // The process's lock moves to another folder, so the next start takes this one's anew.
+        engine::Application::SetPersistentDataPath(elsewhere);
+        platform::SaveFile::LockFolder();
+        engine::Application::SetPersistentDataPath(folder());
+        if (c.kind == Kind::Directory) {
             std::filesystem::create_directories(PathOf(c.name) / "inside");
             Write(c.name + "/inside/keep", "mine");
-        } else {
+        } else if (c.kind == Kind::Huge) {
             std::ofstream(PathOf(c.name)).put('x');
             std::filesystem::resize_file(PathOf(c.name), kHuge);
+        } else {
+            std::filesystem::create_symlink(PathOf("elsewhere"), PathOf(c.name));
         }
         Restart();
         ASSERT_NO_THROW(manager().OnGameStart());
@@ -245,11 +260,14 @@ TEST_F(SaveSurvival, ObstaclesAreMovedAsideAndKept) {
         manager().OnGameStart();
         EXPECT_EQ(config().lang, "round1");
         const std::string aside = c.name + ".blocked";
-        if (c.directory)
+        if (c.kind == Kind::Directory)
             EXPECT_EQ(Read(aside + "/inside/keep"), "mine");
-        else
+        else if (c.kind == Kind::Huge)
             EXPECT_EQ(std::filesystem::file_size(PathOf(aside)), kHuge);
+        else
+            EXPECT_TRUE(std::filesystem::is_symlink(PathOf(aside)));
     }
+    std::filesystem::remove_all(elsewhere);
 }
 
 // A second running copy on the same folder is refused with a clear message and writes nothing;

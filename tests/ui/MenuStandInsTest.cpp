@@ -98,6 +98,51 @@ TEST_F(MenuStandInsTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow)
     EXPECT_EQ(clicks_, (std::vector<int32_t>{2, 0}));
 }
 
+// The cost button's look follows what its row can do: bought only as the rows' rule says, never
+// in a buyable look while it cannot be bought.
+TEST(RowCostLook, YellowForAFirstLevelRedBeforeATenthNormalOtherwiseAndWhenNotBuyable) {
+    struct Case {
+        int32_t level;
+        bool buyable;
+        bool isReturn;
+        CostLook look;
+    };
+    for (const Case& c :
+         {Case{0, true, false, CostLook::Yellow}, Case{0, false, false, CostLook::Normal},
+          Case{5, true, false, CostLook::Normal}, Case{9, true, false, CostLook::Red},
+          Case{19, true, false, CostLook::Red}, Case{9, false, false, CostLook::Normal},
+          Case{10, true, false, CostLook::Normal}, Case{3, true, true, CostLook::Yellow},
+          Case{9, false, true, CostLook::Normal}}) {
+        EXPECT_EQ(RowCostLook(c.level, c.buyable, c.isReturn), c.look)
+            << c.level << " " << c.buyable << " " << c.isReturn;
+    }
+}
+
+TEST_F(MenuStandInsTest, ALockedRowShowsItsPadlockAndConditionAndItsCostButtonCovered) {
+    std::vector<QuestMaster> masters = Quests(2);
+    quest_->Setup(nullptr, masters, Recording());
+    quest_->Show();
+    quest_->ShowRowState(0, false, false, false, "Opens at 30 m");
+    quest_->ShowRowState(1, true, true);
+    Frame();
+    EXPECT_TRUE(Shown("QuestRow0Lock"));
+    EXPECT_EQ(engine::GameObject::Find("QuestRow0LockText")->GetComponent<engine::Text>()->text(),
+              "Opens at 30 m");
+    EXPECT_TRUE(Shown("QuestRow0CostDark"));
+    EXPECT_FALSE(Shown("QuestRow0Level"));
+    EXPECT_EQ(quest_->rows[0].costButton->currentColor, 0);
+    // The second row, at level 0 and buyable, is yellow and uncovered.
+    EXPECT_FALSE(Shown("QuestRow1Lock"));
+    EXPECT_FALSE(Shown("QuestRow1CostDark"));
+    EXPECT_EQ(quest_->rows[1].costButton->currentColor, 1);
+    // Unlocked again: the level comes back, the padlock goes.
+    quest_->ShowRowState(0, true, false);
+    Frame();
+    EXPECT_FALSE(Shown("QuestRow0Lock"));
+    EXPECT_TRUE(Shown("QuestRow0Level"));
+    EXPECT_TRUE(Shown("QuestRow0CostDark"));
+}
+
 TEST_F(MenuStandInsTest, AHiddenPanelTakesNoTapAndADestroyedOneLeavesItsSlot) {
     std::vector<QuestMaster> masters = Quests(2);
     quest_->Setup(nullptr, masters, Recording());
@@ -133,6 +178,7 @@ TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
     };
     for (std::string_view key : kFooterCaptionKeys) expectText(std::string(key));
     expectText("level-unit");
+    expectText("unlock-cond");
     for (const QuestMaster& quest : LoadTable<QuestTable>()) expectText(quest.nameKey());
     const auto powerUps = LoadTable<PowerUpTable>();
     ASSERT_GT(powerUps.Count(), 0);

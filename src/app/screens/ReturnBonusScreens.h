@@ -1,7 +1,7 @@
 #pragma once
-// The screens of the return bonus: the offer with its receive and ad buttons, the stage-name
-// banner it waits behind, and the popup of the coins received. Without a registered screen, as
-// headless, an offer is received at once.
+// The screens of the return bonus: the offer with its receive and ad buttons and the stage-name
+// banner it waits behind; the coins received show in the shared reward popup (RewardGetUI.h).
+// Without a registered offer screen, as headless, an offer is received at once.
 #include <cstdint>
 #include <functional>
 
@@ -23,9 +23,6 @@ public:
     virtual bool IsShown() const = 0;
     // The stage-name banner that an offer waits behind.
     virtual bool IsStageDispShown() const = 0;
-    // The popup of one reward received, and whether it is still up.
-    virtual void ShowSingleRewardGetUI(int32_t rewardId, const BigInteger& value) = 0;
-    virtual bool IsRewardGetShown() const = 0;
 };
 
 }  // namespace solvane

@@ -1,5 +1,6 @@
 #pragma once
-// The popups of a tapped ad treasure on the lane: the offer and the single reward after a take.
+// The popup of a tapped ad treasure on the lane; the reward of a take shows in the shared
+// reward popup (RewardGetUI.h).
 #include <cstdint>
 #include <functional>
 
@@ -17,13 +18,6 @@ public:
                           double rewardValue, double adsRate) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
-};
-
-// The single reward popup after a take.
-class SingleRewardUI {
-public:
-    virtual ~SingleRewardUI() = default;
-    virtual void ShowSingleRewardGetUI(int32_t rewardId, double value) = 0;
 };
 
 }  // namespace solvane

@@ -1,9 +1,9 @@
 #pragma once
 // The screens and effects the idle upgrades drive: the quest and power-up panels, the skill
-// buttons, the potion timers, the ad popup, the reward popup, the level-up count selector, the
-// toasts and the lane effects of skills and sorties. The screens (or their stand-ins) register
-// each through `Screens`; a missing one is skipped, so the rules run headless and tests register
-// recording fakes.
+// buttons, the potion timers, the level-up count selector, the toasts and the lane effects of
+// skills and sorties (the ad popup and the reward popup are shared: AdsPopupUI.h,
+// RewardGetUI.h). The screens (or their stand-ins) register each through `Screens`; a missing one
+// is skipped, so the rules run headless and tests register recording fakes.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -110,15 +110,8 @@ public:
 
 // The popup that offers an ad to shorten a wait is the shared IAdsPopupUI (AdsPopupUI.h here).
 
-// The popup that tells what a wait shortening gave.
-class IRewardGetUI {
-public:
-    virtual ~IRewardGetUI() = default;
-    virtual void Clear() = 0;
-    virtual void SetMessage(const std::string& message) = 0;
-    virtual void Show() = 0;
-    virtual bool IsShown() const = 0;
-};
+// The popup that tells what a wait shortening gave is the shared IRewardGetUI (RewardGetUI.h
+// here).
 
 // The time-left widgets of the potions.
 class IItemLeftTimeUI {

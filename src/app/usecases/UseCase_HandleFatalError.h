@@ -13,6 +13,15 @@ namespace solvane {
 
 class Main;
 
+// Who hears that the game could not start, beside the player who sees the boot-failure window:
+// the executable's run, which reports the reason on standard error and exits non-zero
+// (`engine::Service<StartFailureListener>`; none: only the window and the log tell).
+class StartFailureListener {
+public:
+    virtual ~StartFailureListener() = default;
+    virtual void OnStartFailed(const std::string& reason) = 0;
+};
+
 class UseCase_HandleFatalError {
 public:
     // The dump file, in the app folder.

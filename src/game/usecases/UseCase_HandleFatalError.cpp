@@ -1,6 +1,5 @@
 #include "app/usecases/UseCase_HandleFatalError.h"
 
-#include <fstream>
 #include <typeinfo>
 
 #include "app/BootFailureWindow.h"
@@ -18,6 +17,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/SolvaneStringUtils.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "platform/SideFile.h"
 #include "save/ConfigData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -33,15 +33,19 @@ std::filesystem::path RecordFile(SaveRecordSlot slot) {
     return save->Record(slot).FullFilePath();
 }
 
-// Dumps the named record's stored (encrypted) file as Base64 into the dump file; its name.
+// Dumps the named record's stored (encrypted) file as Base64 into the dump file; its name. The
+// record is read as save files are (no link followed, bounded) and the dump written as the other
+// side files of the folder (temporary file, then rename).
 std::string DumpRecord(SaveRecordSlot slot) {
     const std::string base64 = GeneralUtils::FileToString(RecordFile(slot));
     const std::filesystem::path dump =
         engine::Application::persistentDataPath() / UseCase_HandleFatalError::kDumpFileName;
-    std::ofstream out(dump, std::ios::binary | std::ios::trunc);
-    out << base64;
-    out.close();
-    if (!out) throw std::runtime_error("the save data dump could not be written");
+    try {
+        platform::SideFile::Replace(dump, base64);
+    } catch (const platform::SideFileError& e) {
+        throw std::runtime_error(std::string("the save data dump could not be written: ") +
+                                 e.what());
+    }
     return dump.filename().string();
 }
 
@@ -71,6 +75,8 @@ void UseCase_HandleFatalError::HandleFatalError(const std::string& errorMessage,
     const std::string message = "An error occurred while start the app.\n\nExceptionMessage:\n { " +
                                 text + " }\n\nStackTrace:\n{ " + stackTrace + " }";
     engine::Log::Error(message);
+    if (auto* listener = engine::Service<StartFailureListener>::Find())
+        listener->OnStartFailed(errorMessage);
 
     const std::string lang = SolvaneStringUtils::GetSystemLanguageCode();
     if (SaveManager* save = Mgr::SaveOrNull()) {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "foundation/ScriptButtons.h"
+#include "ui/HudCommon.h"
 
 namespace solvane {
 
@@ -44,6 +45,7 @@ void StandInAdsPopupUI::UpdateUI(int32_t index, const std::string& iconKey,
     setupPlayAds_ = nullptr;
     index_ = index;
     adsType = type;
+    message_ = message;
     engine::Log::Info("AdsPopupUI: " + message);
 }
 
@@ -59,6 +61,11 @@ void StandInAdsPopupUI::Show() {
         "retry_decline", [this] { OnDeclineButton(); }, this);
     timer_.Start([this] { return shown_ && !isShowMovie && !(isWatching && isWatching()); },
                  [this] { OnDeclineButton(); });
+    // Without a message of the offer's own, what the two buttons do.
+    panel_.Show("standin-retry-title",
+                message_.empty() ? hud::Localized("standin-retry-body") : message_,
+                {{"standin-retry-ads", [this] { OnAdsButton(); }},
+                 {"standin-retry-decline", [this] { OnDeclineButton(); }}});
 }
 
 void StandInAdsPopupUI::OnAdsButton() {
@@ -76,6 +83,7 @@ void StandInAdsPopupUI::OnDeclineButton() {
 void StandInAdsPopupUI::Hide() {
     shown_ = false;
     timer_.Cancel();
+    panel_.Hide();
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
@@ -116,11 +124,20 @@ void StandInReturnConfirmUI::Show() {
     ScriptButtons::OfferIfPlaying(
         "return_close", [this] { Hide(); }, this);
     timer_.Start([this] { return shown_; }, [this] { Hide(); });
+    panel_.Show("standin-return-title", "",
+                {{"standin-return-confirm",
+                  [this] {
+                      auto onReturn = onReturn_;
+                      Hide();
+                      if (onReturn) onReturn();
+                  }},
+                 {"standin-close", [this] { Hide(); }}});
 }
 
 void StandInReturnConfirmUI::Hide() {
     shown_ = false;
     timer_.Cancel();
+    panel_.Hide();
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
@@ -141,6 +158,8 @@ engine::Task<> StandInExpGainUI::UpdateUIAsync(OnePlayData& one) {
     ScriptButtons::OfferIfPlaying(
         "exp_dia", [this] { Leave(true, true); }, this);
     timer_.Start([this] { return open_; }, [this] { Leave(false, false); });
+    panel_.Show("standin-exp-title", hud::LocalizedFormat("standin-exp-rows", {rows}),
+                {{"standin-exp-receive", [this] { Leave(false, false); }}});
     // Waits on a shared flag: a screen destroyed with its scene leaves the wait pending (the
     // flow that awaits it is gone as well) rather than resuming it.
     std::shared_ptr<bool> open = openFlag_;
@@ -155,6 +174,7 @@ void StandInExpGainUI::Leave(bool ticket, bool dia) {
     open_ = false;
     *openFlag_ = false;
     timer_.Cancel();
+    panel_.Hide();
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
@@ -197,11 +217,16 @@ void StandInGeneralShopUI::Show() {
                  [this] {
                      if (hideUI_) hideUI_();
                  });
+    panel_.Show("standin-shop-title", hud::Localized("standin-shop-body"),
+                {{"standin-close", [this] {
+                      if (hideUI_) hideUI_();
+                  }}});
 }
 
 void StandInGeneralShopUI::Hide() {
     shown_ = false;
     timer_.Cancel();
+    panel_.Hide();
     ScriptButtons::WithdrawIfPlaying(this);
 }
 

@@ -2,7 +2,9 @@
 // The stand-ins of the screens the run end and the ad flow show and wait on, until the real
 // screens exist: each answers the way a player taking the defaults would, within a few frames
 // (decline the retry, collect without a ticket, close the shop), and offers its buttons to a
-// scripted run (`press BUTTON`). Each is one row of the main scene (ui/standins/StandInSlot.h).
+// scripted run (`press BUTTON`). In a window those that wait draw a plain panel (title, what
+// they offer, buttons); without a script they wait there for the player's press. Each is one
+// row of the main scene (ui/standins/StandInSlot.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "app/screens/RunEndScreens.h"
 #include "engine/Task.h"
 #include "save/AdsType.h"
+#include "ui/standins/StandInPanelView.h"
 #include "ui/standins/StandInTimer.h"
 
 namespace solvane {
@@ -69,10 +72,12 @@ private:
     std::function<engine::Task<>(int32_t)> setupPlayAds_;
     std::function<engine::Task<>(int32_t)> playAds_;
     int32_t index_ = 0;
+    std::string message_;
     // The retry's UpdateUI came: the next Show shows it.
     bool retryPending_ = false;
     bool shown_ = false;
     StandInTimer timer_;
+    StandInPanelView panel_{"Retry"};
 };
 
 // Buttons "return_confirm", "return_ads", "return_close"; the default closes the screen.
@@ -91,6 +96,7 @@ private:
     std::function<engine::Task<>()> onAds_;
     bool shown_ = false;
     StandInTimer timer_;
+    StandInPanelView panel_{"ReturnConfirm"};
 };
 
 // Buttons "exp_receive", "exp_ticket", "exp_dia"; the default collects without a ticket.
@@ -115,6 +121,7 @@ private:
     bool ticket_ = false;
     bool dia_ = false;
     StandInTimer timer_;
+    StandInPanelView panel_{"ExpGain"};
 };
 
 // The darkening shows nothing.
@@ -162,6 +169,7 @@ private:
     std::function<void()> hideUI_;
     bool shown_ = false;
     StandInTimer timer_;
+    StandInPanelView panel_{"AfterDeadShop"};
 };
 
 }  // namespace solvane

@@ -2,12 +2,20 @@
 
 #include <utility>
 
+#include "app/GameDisplay.h"
+#include "engine/Service.h"
 #include "engine/Tasks.h"
+#include "foundation/ScriptButtons.h"
 
 namespace solvane {
 
+bool StandInTimer::PlayerAnswers() {
+    return GameDisplay::windowShown() && !engine::Service<ScriptButtons>::Find();
+}
+
 void StandInTimer::Start(std::function<bool()> stillWaiting, std::function<void()> answer) {
     const int generation = ++*alive_;
+    if (PlayerAnswers()) return;
     Run(alive_, generation, std::move(stillWaiting), std::move(answer)).Forget();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in screen's timer: answers the default after a few frames unless a button (or a
-// script) answered first. Held by the screen; a screen gone meanwhile is not called back.
+// script) answered first; in a window without a script the player answers, so it waits for a
+// press. Held by the screen; a screen gone meanwhile is not called back.
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,8 @@ public:
     // `stillWaiting` holds.
     void Start(std::function<bool()> stillWaiting, std::function<void()> answer);
     void Cancel() { ++*alive_; }
+    // A player watching the window answers (no script plays): nothing answers by itself.
+    static bool PlayerAnswers();
 
 private:
     static engine::Task<> Run(std::weak_ptr<int> alive, int generation,

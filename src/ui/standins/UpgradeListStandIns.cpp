@@ -10,12 +10,14 @@
 #include "engine/Service.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "growth/AbilityManager.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
 #include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
 #include "ui/HudCommon.h"
 
 namespace solvane {
@@ -31,8 +33,10 @@ constexpr float kRowHeight = 52;
 constexpr float kRowStep = 58;
 
 constexpr engine::Color kRow{0.2f, 0.24f, 0.34f, 1};
-constexpr engine::Color kCost{0.25f, 0.55f, 0.3f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
+// The cover of a cost button that cannot be bought.
+constexpr engine::Color kCostDark{0.05f, 0.05f, 0.08f, 0.6f};
+constexpr engine::Color kLockText{1, 0.85f, 0.4f, 1};
 
 engine::RectTransform* Rect(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 at,
                             engine::Vector2 size) {
@@ -58,6 +62,13 @@ engine::Text* TextChild(const std::string& name, engine::Transform* parent, engi
 
 }  // namespace
 
+CostLook RowCostLook(int32_t level, bool buyable, bool isReturn) {
+    if (!buyable) return CostLook::Normal;
+    if (isReturn || level == 0) return CostLook::Yellow;
+    if (level % 10 == 9) return CostLook::Red;
+    return CostLook::Normal;
+}
+
 // --- StandInPanel -------------------------------------------------------------------------
 
 void StandInPanel::Show() {
@@ -74,6 +85,47 @@ bool StandInPanel::open() const {
 
 IGameMode* StandInPanel::mode() const {
     return world_ ? world_->currentMode : nullptr;
+}
+
+void StandInPanel::ShowRowState(int32_t index, bool canUnlock, bool buyable, bool isReturn,
+                                const std::string& lockCondition) {
+    MenuRowUI* r = row(index);
+    if (!r) return;
+    r->canUnlock = canUnlock;
+    r->buyable = buyable;
+    SetActiveIfDiffers(r->lock, !canUnlock);
+    SetActiveIfDiffers(r->levelText, canUnlock);
+    if (!canUnlock) SetText(r->lockText, lockCondition);
+    CostButton* cost = r->costButton;
+    cost->UpdateEnableUI(buyable);
+    switch (RowCostLook(r->level, buyable, isReturn)) {
+        case CostLook::Yellow:
+            cost->UpdateYellow(!isReturn);
+            break;
+        case CostLook::Red:
+            cost->UpdateRed();
+            break;
+        case CostLook::Normal:
+            cost->UpdateNormal();
+            break;
+    }
+}
+
+void StandInPanel::LayOutRows() {
+    int32_t shown = 0;
+    for (MenuRowUI& r : rows) {
+        if (!r.root || !r.root->activeSelf()) continue;
+        if (auto* rt = r.root->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({0, -8 - kRowStep * static_cast<float>(shown)});
+        ++shown;
+    }
+}
+
+void StandInPanel::Update() {
+    if (rows.empty()) return;
+    nextCheck_ = nextCheck_ % static_cast<int32_t>(rows.size());
+    if (rows[static_cast<std::size_t>(nextCheck_)].root->activeSelf()) CheckRow(nextCheck_);
+    ++nextCheck_;
 }
 
 MenuRowUI* StandInPanel::row(int32_t index) {
@@ -95,14 +147,39 @@ void StandInPanel::EnsureRows(int32_t count, const UpgradeRowCallbacks& callback
                                 engine::TextAnchor::MiddleLeft);
         auto* costObject = engine::GameObject::Create(name + "Cost", r.root->transform());
         Rect(costObject, {1, 0.5f}, {-6, 0}, {190, 44});
-        costObject->AddComponent<engine::Image>()->SetColor(kCost);
+        auto* costImage = costObject->AddComponent<engine::Image>();
+        costImage->SetColor(kWhite);
         auto* button = costObject->AddComponent<MyButton>();
+        button->SetTargetGraphic(costImage);
         auto* cost = costObject->AddComponent<CostButton>();
         cost->button = button;
+        cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
+        cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
+        cost->redSprite = SpriteLoader::Load("ui/cost-red");
+        cost->UpdateNormal();
         cost->text = TextChild(name + "CostText", costObject->transform(), {0.5f, 0.5f}, {0, 0},
                                {180, 36}, engine::TextAnchor::MiddleCenter);
+        cost->text->SetRaycastTarget(false);
         cost->currencyUI = costObject->AddComponent<CurrencyUI>();
         cost->currencyUI->valueText = cost->text;
+        // Over the button (and its text) while it cannot be bought.
+        auto* dark = engine::GameObject::Create(name + "CostDark", costObject->transform());
+        Rect(dark, {0.5f, 0.5f}, {0, 0}, {190, 44});
+        button->dark = dark->AddComponent<engine::Image>();
+        button->dark->SetColor(kCostDark);
+        button->dark->SetRaycastTarget(false);
+        dark->SetActive(false);
+        // The lock mark and its condition, over the level while the row is locked.
+        r.lock = engine::GameObject::Create(name + "Lock", r.root->transform());
+        Rect(r.lock, {0, 0.5f}, {300, 0}, {36, 36});
+        auto* lockImage = r.lock->AddComponent<engine::Image>();
+        lockImage->SetSprite(SpriteLoader::Load("ui/lock"));
+        lockImage->SetRaycastTarget(false);
+        r.lockText = TextChild(name + "LockText", r.lock->transform(), {0, 0.5f}, {40, 0},
+                               {160, 32}, engine::TextAnchor::MiddleLeft);
+        r.lockText->SetColor(kLockText);
+        r.lockText->SetRaycastTarget(false);
+        r.lock->SetActive(false);
         if (callbacks.onClick) cost->onClick([f = callbacks.onClick, i] { f(i); });
         if (callbacks.onPointerDown)
             cost->onPointerDown = [f = callbacks.onPointerDown, i] { f(i); };
@@ -136,13 +213,17 @@ void QuestListStandIn::UpdateUI(int32_t index, int32_t level, int64_t elapsed, i
 }
 
 void QuestListStandIn::SetCanUnlock(int32_t index, bool canUnlock, bool costEnabled) {
-    if (MenuRowUI* r = row(index)) r->costButton->UpdateEnableUI(canUnlock && costEnabled);
+    if (!masters_ || index < 0 || static_cast<std::size_t>(index) >= masters_->size()) return;
+    const QuestMaster& master = (*masters_)[static_cast<std::size_t>(index)];
+    ShowRowState(index, canUnlock, canUnlock && costEnabled, false,
+                 hud::LocalizedFormat("unlock-cond", {master.requiredDepth}));
 }
 
 void QuestListStandIn::UpdateLvAndCost(int32_t index, int32_t shownLevel) {
     MenuRowUI* r = row(index);
     if (!r || !masters_) return;
     levels_[static_cast<std::size_t>(index)] = shownLevel;
+    r->level = shownLevel;
     SetText(r->levelText, hud::LocalizedFormat("level-unit", {shownLevel}));
     if (IGameMode* m = mode()) {
         const LevelCost cost =
@@ -155,14 +236,17 @@ void QuestListStandIn::PlayCostEffect(int32_t index) {
     if (MenuRowUI* r = row(index)) r->costButton->PlayVfx();
 }
 
-void QuestListStandIn::OnItemOrCurrencyChanged() {
+void QuestListStandIn::CheckRow(int32_t index) {
     IGameMode* m = mode();
-    if (!m || !masters_) return;
-    for (std::size_t i = 0; i < rows.size() && i < masters_->size(); ++i) {
-        const QuestMaster& master = (*masters_)[i];
-        rows[i].costButton->UpdateEnableUI(m->CheckIfCanUnlockQuest(master) &&
-                                           master.IsSatisfiedCost(*m, levels_[i]));
-    }
+    if (!m || !masters_ || index < 0 || static_cast<std::size_t>(index) >= masters_->size()) return;
+    const auto i = static_cast<std::size_t>(index);
+    const QuestMaster& master = (*masters_)[i];
+    const bool canUnlock = m->CheckIfCanUnlockQuest(master);
+    SetCanUnlock(index, canUnlock, master.IsSatisfiedCost(*m, levels_[i]));
+}
+
+void QuestListStandIn::OnItemOrCurrencyChanged() {
+    for (std::size_t i = 0; i < rows.size(); ++i) CheckRow(static_cast<int32_t>(i));
 }
 
 void QuestListStandIn::OnDestroy() {
@@ -195,6 +279,7 @@ void PowerUpListStandIn::Setup(World* world, UpgradeRowCallbacks callbacks) {
 
 void PowerUpListStandIn::SetRowVisible(int32_t index, bool visible) {
     if (MenuRowUI* r = row(index)) SetActiveIfDiffers(r->root, visible);
+    LayOutRows();
 }
 
 void PowerUpListStandIn::ShowLevel(int32_t index, int32_t level) {
@@ -202,6 +287,7 @@ void PowerUpListStandIn::ShowLevel(int32_t index, int32_t level) {
     const std::vector<PowerUpMaster>* masters = PowerUpRows();
     if (!r || !masters || static_cast<std::size_t>(index) >= masters->size()) return;
     const PowerUpMaster& master = (*masters)[static_cast<std::size_t>(index)];
+    r->level = level;
     SetText(r->levelText, hud::LocalizedFormat("level-unit", {level}));
     IGameMode* m = mode();
     // The row's text is its effect at this level, as the description key words it.
@@ -232,8 +318,48 @@ void PowerUpListStandIn::UpdateLvAndDesc(int32_t index, int32_t level) {
     ShowLevel(index, level);
 }
 
+void PowerUpListStandIn::SetCanUnlock(int32_t index, bool canUnlock) {
+    if (MenuRowUI* r = row(index)) r->canUnlock = canUnlock;
+    ShowState(index);
+}
+
 void PowerUpListStandIn::SetCostEnabled(int32_t index, bool enabled) {
-    if (MenuRowUI* r = row(index)) r->costButton->UpdateEnableUI(enabled);
+    if (MenuRowUI* r = row(index)) r->buyable = enabled;
+    ShowState(index);
+}
+
+void PowerUpListStandIn::ShowState(int32_t index) {
+    MenuRowUI* r = row(index);
+    const std::vector<PowerUpMaster>* masters = PowerUpRows();
+    if (!r || !masters || static_cast<std::size_t>(index) >= masters->size()) return;
+    const PowerUpMaster& master = (*masters)[static_cast<std::size_t>(index)];
+    ShowRowState(index, r->canUnlock, r->buyable, master.type == PowerUpType::Return,
+                 hud::LocalizedFormat("unlock-cond", {master.unlockDepth}));
+}
+
+// The rules the power-up use case buys by: unlocked, paid for, the portal kept five depths
+// behind the run, a skill below its maximum level.
+void PowerUpListStandIn::CheckRow(int32_t index) {
+    IGameMode* m = mode();
+    MenuRowUI* r = row(index);
+    const std::vector<PowerUpMaster>* masters = PowerUpRows();
+    if (!m || !r || !masters || static_cast<std::size_t>(index) >= masters->size()) return;
+    const PowerUpMaster& master = (*masters)[static_cast<std::size_t>(index)];
+    const int32_t level = levels_[static_cast<std::size_t>(index)];
+    const bool canUnlock = m->CheckIfCanUnlockPowerUp(master);
+    bool buyable = canUnlock && master.IsSatisfiedCost(*m, level);
+    if (master.type == PowerUpType::Portal) {
+        const OnePlayData* one = m->one();
+        buyable = buyable && one && PowerUpMaster::IsSatisfiedPortal(one->dungeon.Depth(), level);
+    }
+    if (master.type == PowerUpType::Skill && level >= master.maxLv) buyable = false;
+    r->canUnlock = canUnlock;
+    r->buyable = buyable;
+    ShowState(index);
+}
+
+void PowerUpListStandIn::OnItemOrCurrencyChanged() {
+    for (std::size_t i = 0; i < rows.size(); ++i) CheckRow(static_cast<int32_t>(i));
 }
 
 void PowerUpListStandIn::ShowMaxLevel(int32_t index, bool atMax) {

@@ -20,12 +20,25 @@ namespace solvane {
 class IGameMode;
 class Main;
 
-// One list row: its name, its level and the cost button that buys the next level.
+// The look of a row's cost button: yellow for a first level that can be bought, red when a
+// purchase reaches a tenth level, normal otherwise (also whenever it cannot be bought). A
+// return row that can be bought is always yellow.
+enum class CostLook { Normal, Yellow, Red };
+CostLook RowCostLook(int32_t level, bool buyable, bool isReturn);
+
+// One list row: its name, its level, the cost button that buys the next level, and the lock
+// mark with its condition while the row cannot be unlocked yet.
 struct MenuRowUI {
     engine::GameObject* root = nullptr;
     engine::Text* nameText = nullptr;
     engine::Text* levelText = nullptr;
     CostButton* costButton = nullptr;
+    engine::GameObject* lock = nullptr;
+    engine::Text* lockText = nullptr;
+    // As the rows' owners last set them.
+    int32_t level = 0;
+    bool canUnlock = true;
+    bool buyable = false;
 };
 
 // A menu panel drawn as a column of rows.
@@ -39,13 +52,24 @@ public:
     void Show();
     void HideInstantly();
     bool open() const;
+    // The row's lock mark (with its condition text) and its cost button's look and cover.
+    void ShowRowState(int32_t index, bool canUnlock, bool buyable, bool isReturn = false,
+                      const std::string& lockCondition = {});
 
 protected:
     // Makes rows until there are `count` of them, each calling back with its index.
     void EnsureRows(int32_t count, const UpgradeRowCallbacks& callbacks);
     MenuRowUI* row(int32_t index);
     IGameMode* mode() const;
+    // The shown rows stand one under the other, without the gaps of hidden rows.
+    void LayOutRows();
+    // While the panel is open, one row a frame re-checks what it can buy.
+    void Update() override;
+    virtual void CheckRow(int32_t index) { (void)index; }
     World* world_ = nullptr;
+
+private:
+    int32_t nextCheck_ = 0;
 };
 
 class QuestListStandIn : public StandInPanel, public IQuestListUI {
@@ -68,6 +92,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void CheckRow(int32_t index) override;
 
 private:
     const std::vector<QuestMaster>* masters_ = nullptr;
@@ -81,18 +106,20 @@ public:
     void SetRowVisible(int32_t index, bool visible) override;
     void UpdateRow(int32_t index, int32_t level) override;
     void UpdateLvAndDesc(int32_t index, int32_t level) override;
-    void SetCanUnlock(int32_t, bool) override {}
+    void SetCanUnlock(int32_t index, bool canUnlock) override;
     void SetCostEnabled(int32_t index, bool enabled) override;
+    void OnItemOrCurrencyChanged() override;
     void ShowMaxLevel(int32_t index, bool atMax) override;
     void UpdateCost(int32_t index) override;
     void PlayCostEffect(int32_t index) override;
-    void OnItemOrCurrencyChanged() override {}
 
 protected:
     void OnDestroy() override;
+    void CheckRow(int32_t index) override;
 
 private:
     void ShowLevel(int32_t index, int32_t level);
+    void ShowState(int32_t index);
     std::vector<int32_t> levels_;
 };
 
