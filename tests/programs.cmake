@@ -7,12 +7,12 @@ set(SOLVANE_SANITIZER_REPORT "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runti
 # every assertion holds for seed 1, as the full ones are).
 if(SOLVANE_SANITIZE)
   set(SOLVANE_HEADLESS_RUN_FRAMES 18000)  # the headless run and the boss defeat
-  set(SOLVANE_RUN_END_DIE_AT 6000)        # the run end's scripted death
+  set(SOLVANE_RUN_END_DIE_AT 5000)        # the run end's scripted death
   set(SOLVANE_RETURN_FIRST_FRAMES 7000)   # the first launch before the return bonus
   set(SOLVANE_WINDOW_RUN_FRAMES 2400)     # the run in the window (after the quest purchase)
 else()
   set(SOLVANE_HEADLESS_RUN_FRAMES 36000)
-  set(SOLVANE_RUN_END_DIE_AT 20000)
+  set(SOLVANE_RUN_END_DIE_AT 19000)
   set(SOLVANE_RETURN_FIRST_FRAMES 18000)
   set(SOLVANE_WINDOW_RUN_FRAMES 4200)
 endif()
@@ -135,8 +135,8 @@ endif()
 # Ten minutes of game time (five under the sanitizers) headless from a first launch, twice with
 # seed 1: the hero walks down the lane and kills monsters (depth 4 or more, a kill or more), no
 # error is logged, the gems the run ends paid are held (printed and saved), and both runs report
-# the same figures. The shipped data has no background set for the normal dungeon yet; that one
-# error line is let through until it has.
+# the same figures; a third with effects switched off reports them too. The shipped data has no
+# background set for the normal dungeon yet; that one error line is let through until it has.
 add_test(NAME solvane_headless_run_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run -DFRAMES=${SOLVANE_HEADLESS_RUN_FRAMES}
@@ -189,7 +189,7 @@ add_test(NAME solvane_update_required_blocks
 set_tests_properties(solvane_update_required_blocks PROPERTIES
   PASS_REGULAR_EXPRESSION "update check: blocked only when required")
 
-# The run end as a whole program, by action script: a death at frame 20000 (6000 under the
+# The run end as a whole program, by action script: a death at frame 19000 (5000 under the
 # sanitizers) ends the run once with its rewards and starts the next (the same twice for one
 # seed), and every run end's gems are in the saved play record afterwards (savedump reads it); a
 # watched retry ad reloads the run instead; a launch cut inside the after-death sequence is
@@ -200,7 +200,8 @@ add_test(NAME solvane_run_end_scripted
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
 # The first playable run in the window: a minute of a normal run (40 s under the sanitizers) on
-# the offscreen driver, its last frame checked for the HUD's panels (tests/fixtures/solvane_screenshot_run.cmake).
+# the offscreen driver, its last frame checked for the HUD's panels and its figures against the
+# same run headless (tests/fixtures/solvane_screenshot_run.cmake).
 if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
   add_test(NAME solvane_window_run_screenshot
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>

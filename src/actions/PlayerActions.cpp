@@ -155,6 +155,31 @@ void RegisterPlayerActions(ActionVerbs& verbs) {
         u->option.OnLangValueChange(LangIndex(call.args[0]));
     };
     verbs.Add(std::move(lang));
+
+    // The looks options (effects, damage numbers, flashes) as the option screen switches them.
+    ActionVerb effects;
+    effects.name = "effects";
+    effects.usage = "on|off";
+    effects.minArgs = effects.maxArgs = 1;
+    effects.check = [](const std::vector<std::string>& args) {
+        return args[0] == "on" || args[0] == "off" ? std::string()
+                                                   : std::string("the argument must be on or off");
+    };
+    // A line at the first frames waits for the game to start (the first launch's start-up).
+    effects.ready = [](const ActionCall&) { return StartedUseCases() != nullptr; };
+    effects.maxWaitFrames = 1800;
+    effects.waitFailure = [](const ActionCall&) {
+        return std::string("the game did not start within the wait");
+    };
+    effects.run = [](const ActionCall& call) {
+        UseCases* u = StartedUseCases();
+        if (!u) throw ActionScriptError("the game has not started");
+        const bool on = call.args[0] == "on";
+        u->gameOption.OnChangeEffect(on);
+        u->gameOption.OnChangeDamageText(on);
+        u->gameOption.OnChangeFlash(on);
+    };
+    verbs.Add(std::move(effects));
 }
 
 }  // namespace solvane

@@ -88,8 +88,13 @@ RandomGenerator& Random::Shared() {
     static RandomGenerator shared;
     return shared;
 }
+RandomGenerator& Random::Presentation() {
+    static RandomGenerator presentation;
+    return presentation;
+}
 void Random::InitState(std::uint64_t seed) {
     Shared().Seed(seed);
+    Presentation().Seed(seed ^ 0x5D4E3C2B1A09F8E7ull);
 }
 float Random::value() {
     return Shared().Value();

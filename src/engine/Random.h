@@ -34,6 +34,10 @@ private:
     State s_{};
 };
 
+// The game's draws (spawns, rolls, drops) come from the shared source; looks (where a damage
+// number sits, the turn of an effect, whether a still shows) from the presentation's own, so
+// switching effects off or drawing a window never moves a draw of the game. `InitState` seeds
+// both, the presentation's from a seed of its own derived from the given one.
 class Random {
 public:
     static void InitState(std::uint64_t seed);
@@ -41,6 +45,7 @@ public:
     static float Range(float min, float max);
     static std::int32_t Range(std::int32_t min, std::int32_t max);
     static RandomGenerator& Shared();
+    static RandomGenerator& Presentation();
 };
 
 // A seed from the device's entropy source.

@@ -58,12 +58,10 @@ int RepeatCount(std::string_view f, std::size_t pos) {
 }
 
 // The literals shared by date and span formats, at f[pos]: a quoted text ('...' or "...", with
-// backslash escapes inside), a backslash-escaped character, or '%' (which marks a one-letter
-// custom format and writes nothing). Appends the literal and returns the characters used; 0 when
-// f[pos] starts no literal.
+// backslash escapes inside) or a backslash-escaped character. Appends the literal and returns the
+// characters used; 0 when f[pos] starts no literal.
 std::size_t AppendLiteral(std::string& out, std::string_view f, std::size_t pos) {
     const char c = f[pos];
-    if (c == '%') return 1;
     if (c == '\\') {
         if (pos + 1 >= f.size()) throw FormatException();
         out += f[pos + 1];
@@ -274,36 +272,47 @@ std::string TimeSpan::ToString(std::string_view format) const {
     // Any other single character is no format; "%h" is the custom "h" alone.
     if (format.size() == 1) throw FormatException();
     // Custom: no sign is written (the "-" literal is the caller's business), like the days count.
-    for (std::size_t i = 0; i < format.size();) {
-        const char c = format[i];
-        const int n = RepeatCount(format, i);
-        switch (c) {
-            case 'd':
-                if (n > 8) throw FormatException();
-                AppendPadded(out, days, n);
-                i += n;
-                break;
-            case 'h':
-            case 'm':
-            case 's':
-                if (n > 2) throw FormatException();
-                AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, n);
-                i += n;
-                break;
-            case 'f':
-            case 'F':
-                if (n > 7) throw FormatException();
-                AppendFraction(out, fraction, n, c == 'F' ? Fraction::TrimZeros : Fraction::Fixed);
-                i += n;
-                break;
-            default:
-                // Unlike dates, a span's format has no free literals.
-                if (const std::size_t used = AppendLiteral(out, format, i))
-                    i += used;
-                else
-                    throw FormatException();
+    // '%' makes the one letter after it a format of its own ("%d" is the day without its
+    // zero); "%%" and a '%' at the end are no format.
+    auto custom = [&](std::string_view f, auto& self) -> void {
+        for (std::size_t i = 0; i < f.size();) {
+            const char c = f[i];
+            const int n = RepeatCount(f, i);
+            switch (c) {
+                case 'd':
+                    if (n > 8) throw FormatException();
+                    AppendPadded(out, days, n);
+                    i += n;
+                    break;
+                case 'h':
+                case 'm':
+                case 's':
+                    if (n > 2) throw FormatException();
+                    AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, n);
+                    i += n;
+                    break;
+                case 'f':
+                case 'F':
+                    if (n > 7) throw FormatException();
+                    AppendFraction(out, fraction, n,
+                                   c == 'F' ? Fraction::TrimZeros : Fraction::Fixed);
+                    i += n;
+                    break;
+                case '%':
+                    if (i + 1 >= f.size() || f[i + 1] == '%') throw FormatException();
+                    self(f.substr(i + 1, 1), self);
+                    i += 2;
+                    break;
+                default:
+                    // Unlike dates, a span's format has no free literals.
+                    if (const std::size_t used = AppendLiteral(out, f, i))
+                        i += used;
+                    else
+                        throw FormatException();
+            }
         }
-    }
+    };
+    custom(format, custom);
     return out;
 }
 
@@ -529,99 +538,109 @@ std::string DateTime::ToString(std::string_view format) const {
     const std::int64_t fraction = ticks_ % TimeSpan::TicksPerSecond;
 
     std::string out;
-    for (std::size_t i = 0; i < format.size();) {
-        const char c = format[i];
-        const int n = RepeatCount(format, i);
-        switch (c) {
-            case 'y':
-                if (n == 2)
-                    AppendPadded(out, year % 100, 2);
-                else if (n == 1)
-                    out += std::to_string(year % 100);
-                else
-                    AppendPadded(out, year, n);
-                i += n;
-                break;
-            case 'M':
-                if (n >= 4)
-                    out += kMonthNames[month - 1];
-                else if (n == 3)
-                    out += std::string_view(kMonthNames[month - 1]).substr(0, 3);
-                else
-                    AppendPadded(out, month, n);
-                i += n;
-                break;
-            case 'd':
-                if (n >= 4)
-                    out += kDayNames[static_cast<int>(GetDayOfWeek())];
-                else if (n == 3)
-                    out +=
-                        std::string_view(kDayNames[static_cast<int>(GetDayOfWeek())]).substr(0, 3);
-                else
-                    AppendPadded(out, day, n);
-                i += n;
-                break;
-            case 'H':
-                AppendPadded(out, Hour(), n > 2 ? 2 : n);
-                i += n;
-                break;
-            case 'h': {
-                const int h12 = Hour() % 12 == 0 ? 12 : Hour() % 12;
-                AppendPadded(out, h12, n > 2 ? 2 : n);
-                i += n;
-                break;
-            }
-            case 'm':
-                AppendPadded(out, Minute(), n > 2 ? 2 : n);
-                i += n;
-                break;
-            case 's':
-                AppendPadded(out, Second(), n > 2 ? 2 : n);
-                i += n;
-                break;
-            case 'f':
-            case 'F':
-                if (n > 7) throw FormatException();
-                AppendFraction(out, fraction, n,
-                               c == 'F' ? Fraction::TrimZerosAndPoint : Fraction::Fixed);
-                i += n;
-                break;
-            case 't':
-                out += n == 1 ? (Hour() < 12 ? "A" : "P") : (Hour() < 12 ? "AM" : "PM");
-                i += n;
-                break;
-            case 'g':
-                out += "A.D.";
-                i += n;
-                break;
-            case 'K':
-                if (kind_ == DateTimeKind::Utc)
-                    out += 'Z';
-                else if (kind_ == DateTimeKind::Local)
-                    out +=
-                        FormatOffset(engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_), 3);
-                i += 1;
-                break;
-            case 'z': {
-                const std::int64_t offset =
-                    kind_ == DateTimeKind::Utc
-                        ? 0
-                        : engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_);
-                out += FormatOffset(offset, n > 3 ? 3 : n);
-                i += n;
-                break;
-            }
-            default:
-                // ':' and '/' are the invariant separators; other characters are literals.
-                if (const std::size_t used = AppendLiteral(out, format, i)) {
-                    i += used;
-                } else {
-                    out += c;
-                    ++i;
+    // '%' makes the one letter after it a format of its own ("%d" is the day without its
+    // zero); "%%" and a '%' at the end are no format.
+    auto custom = [&](std::string_view f, auto& self) -> void {
+        for (std::size_t i = 0; i < f.size();) {
+            const char c = f[i];
+            const int n = RepeatCount(f, i);
+            switch (c) {
+                case 'y':
+                    if (n == 2)
+                        AppendPadded(out, year % 100, 2);
+                    else if (n == 1)
+                        out += std::to_string(year % 100);
+                    else
+                        AppendPadded(out, year, n);
+                    i += n;
+                    break;
+                case 'M':
+                    if (n >= 4)
+                        out += kMonthNames[month - 1];
+                    else if (n == 3)
+                        out += std::string_view(kMonthNames[month - 1]).substr(0, 3);
+                    else
+                        AppendPadded(out, month, n);
+                    i += n;
+                    break;
+                case 'd':
+                    if (n >= 4)
+                        out += kDayNames[static_cast<int>(GetDayOfWeek())];
+                    else if (n == 3)
+                        out += std::string_view(kDayNames[static_cast<int>(GetDayOfWeek())])
+                                   .substr(0, 3);
+                    else
+                        AppendPadded(out, day, n);
+                    i += n;
+                    break;
+                case 'H':
+                    AppendPadded(out, Hour(), n > 2 ? 2 : n);
+                    i += n;
+                    break;
+                case 'h': {
+                    const int h12 = Hour() % 12 == 0 ? 12 : Hour() % 12;
+                    AppendPadded(out, h12, n > 2 ? 2 : n);
+                    i += n;
+                    break;
                 }
-                break;
+                case 'm':
+                    AppendPadded(out, Minute(), n > 2 ? 2 : n);
+                    i += n;
+                    break;
+                case 's':
+                    AppendPadded(out, Second(), n > 2 ? 2 : n);
+                    i += n;
+                    break;
+                case 'f':
+                case 'F':
+                    if (n > 7) throw FormatException();
+                    AppendFraction(out, fraction, n,
+                                   c == 'F' ? Fraction::TrimZerosAndPoint : Fraction::Fixed);
+                    i += n;
+                    break;
+                case 't':
+                    out += n == 1 ? (Hour() < 12 ? "A" : "P") : (Hour() < 12 ? "AM" : "PM");
+                    i += n;
+                    break;
+                case 'g':
+                    out += "A.D.";
+                    i += n;
+                    break;
+                case 'K':
+                    if (kind_ == DateTimeKind::Utc)
+                        out += 'Z';
+                    else if (kind_ == DateTimeKind::Local)
+                        out += FormatOffset(
+                            engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_), 3);
+                    i += 1;
+                    break;
+                case 'z': {
+                    const std::int64_t offset =
+                        kind_ == DateTimeKind::Utc
+                            ? 0
+                            : engine::Clock::LocalOffsetTicks(ToUniversalTime().ticks_);
+                    out += FormatOffset(offset, n > 3 ? 3 : n);
+                    i += n;
+                    break;
+                }
+                case '%':
+                    if (i + 1 >= f.size() || f[i + 1] == '%') throw FormatException();
+                    self(f.substr(i + 1, 1), self);
+                    i += 2;
+                    break;
+                default:
+                    // ':' and '/' are the invariant separators; other characters are literals.
+                    if (const std::size_t used = AppendLiteral(out, f, i)) {
+                        i += used;
+                    } else {
+                        out += c;
+                        ++i;
+                    }
+                    break;
+            }
         }
-    }
+    };
+    custom(format, custom);
     return out;
 }
 

@@ -405,8 +405,10 @@ struct SectionInfo {
     bool grouping = false;
     int scaleShift = 0;  // percent signs and scaling commas
     bool scientific = false;
-    // A section without digit placeholders shows its literals only (and the sign).
-    bool HasDigits() const { return intCount + fracCount > 0; }
+    bool point = false;  // a decimal point, which also marks where the integer digits go
+    // A section without digit placeholders shows its literals only (and the sign); a point
+    // alone still shows the integer digits in its place.
+    bool HasDigits() const { return intCount + fracCount > 0 || point; }
 };
 
 // Length of an exponent marker at f[i] ('E', 'E+', 'E-' followed by at least one '0'), or 0.
@@ -446,6 +448,7 @@ SectionInfo Analyze(std::string_view f) {
                     if (pendingCommas > 0 && s.intCount > 0) s.scaleShift -= 3 * pendingCommas;
                     pendingCommas = 0;
                     afterPoint = true;
+                    s.point = true;
                 }
                 break;
             case '%':
@@ -480,7 +483,7 @@ SectionInfo Analyze(std::string_view f) {
 // Rounds the number to the digits the section shows.
 void RoundForSection(Decimal& n, const SectionInfo& s) {
     if (s.scientific) {
-        RoundAt(n, s.HasDigits() ? s.intCount + s.fracCount : 1);
+        RoundAt(n, s.intCount + s.fracCount > 0 ? s.intCount + s.fracCount : 1);
         return;
     }
     if (!n.IsZero()) n.scale += s.scaleShift;

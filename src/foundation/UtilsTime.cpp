@@ -69,16 +69,18 @@ std::string Utils::GetLeftTimeStr(int msecs) {
     return GetLeftTimeStr(TimeSpan::FromMilliseconds(msecs));
 }
 
+// Like GetLeftTimeStr, these show no sign: a span past its end reads as its distance.
 std::string Utils::GetSkillLeftTimeStr(TimeSpan span) {
-    return Two(span.Minutes()) + ":" + Two(span.Seconds());
+    return Two(std::abs(span.Minutes())) + ":" + Two(std::abs(span.Seconds()));
 }
 
 std::string Utils::GetTimeAttackLeftTimeStr(TimeSpan span) {
-    return Two(span.Minutes()) + ":" + Two(span.Seconds()) + "." + Three(span.Milliseconds());
+    return Two(std::abs(span.Minutes())) + ":" + Two(std::abs(span.Seconds())) + "." +
+           Three(std::abs(span.Milliseconds()));
 }
 
 std::string Utils::GetLeftSecsStr(TimeSpan span) {
-    return Two(span.Seconds()) + "." + Three(span.Milliseconds());
+    return Two(std::abs(span.Seconds())) + "." + Three(std::abs(span.Milliseconds()));
 }
 
 std::string Utils::ToColonSeparatedText(TimeSpan span) {

@@ -72,6 +72,7 @@ World* BuiltWorld() {
 //   World          World (not kept across loads)
 //   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
+//   AutoSave       the periodic saves of the auto-save use case (play, run and book records)
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
 //                  its draggable camera and the HUD's world camera, the stage music checker
@@ -113,6 +114,14 @@ const std::vector<SceneBuilderRow> kMainRows = {
          b.main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
          b.main->useCase->handleFatalError.BootFailureCanvasObj =
              engine::Templates::Find(BootFailureWindow::kTemplateKey);
+     }},
+    {"AutoSave", [](MainSceneBuild& b) {
+         // What a kill changes and nothing saves at once: the lifetime records, the run and the
+         // monster book, every 10 seconds while no overlay is open.
+         if (b.main->useCase)
+             b.main->useCase->autoSave.tickets = {{SaveDataType::Play},
+                                                  {SaveDataType::One},
+                                                  {SaveDataType::Book}};
      }},
     {"DepthChecker", [](MainSceneBuild& b) {
          b.main->depthCheckerObject = engine::GameObject::Create("DepthChecker");
@@ -184,6 +193,10 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && u->handleFatalError.BootFailureCanvasObj.valid();
      }},
+    {"UseCases.autoSave.tickets",                "AutoSave",     [] {
+         UseCases* u = BuiltUseCases();
+         return u && !u->autoSave.tickets.empty();
+     }},
     {"Main.depthCheckerObject",                  "DepthChecker", MAIN_FIELD(depthCheckerObject)},
     {"Main.depthChecker",                        "DepthChecker", MAIN_FIELD(depthChecker)},
     {"DepthChecker.progress",                    "DepthChecker", [] {
@@ -227,10 +240,6 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},
     {"World.soundPlayerPool",                    "",             WORLD_FIELD(soundPlayerPool)},
-    {"UseCases.autoSave.tickets",                "",             [] {
-         UseCases* u = BuiltUseCases();
-         return u && !u->autoSave.tickets.empty();
-     }},
     {"UseCases.tapPlayer.youTutorialPamphlet",   "",             [] {
          UseCases* u = BuiltUseCases();
          return u && u->tapPlayer.youTutorialPamphlet;

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "save/SaveManager.h"
@@ -14,12 +15,6 @@
 namespace solvane {
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    for (unsigned char c : text)
-        if (!std::isspace(c)) return false;
-    return true;
-}
 
 std::string Setting(const engine::Json& settings, const char* group, const char* name) {
     const auto g = settings.find(group);
@@ -36,7 +31,7 @@ std::string Local(const char* key) {
 }  // namespace
 
 std::string Inquiry::PlayerLabel(const std::string& backendPlayerId) {
-    return IsBlank(backendPlayerId) ? "unknown" : backendPlayerId;
+    return engine::IsBlank(backendPlayerId) ? "unknown" : backendPlayerId;
 }
 
 std::string Inquiry::EscapeURL(const std::string& value) {

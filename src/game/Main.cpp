@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "app/Bar.h"
@@ -17,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/world/Physics2D.h"
 #include "foundation/FloatToInt.h"
@@ -35,18 +35,8 @@
 
 namespace solvane {
 
-namespace {
-
-bool IsBlank(const std::string& text) {
-    for (unsigned char c : text)
-        if (!std::isspace(c)) return false;
-    return true;
-}
-
-}  // namespace
-
 std::string Main::ChooseLanguage(const std::string& saved) {
-    std::string lang = IsBlank(saved) ? SolvaneStringUtils::GetSystemLanguageCode() : saved;
+    std::string lang = engine::IsBlank(saved) ? SolvaneStringUtils::GetSystemLanguageCode() : saved;
     if (lang != "ja" && lang != "en" && lang != "ko") {
         engine::Log::Warning("Unknown lang code: " + lang);
         lang = "en";
@@ -261,6 +251,9 @@ engine::Task<> Main::ReloadScene() {
         ui->LockStageDisp();
         ui->ShowLoading();
     }
+    // The run record goes with the mode at the reload: what changed in it is saved now, while
+    // the mode still holds it (the other records are saved again at the start-up if need be).
+    if (SaveManager* save = Mgr::SaveOrNull()) save->SaveChangedRecords();
     if (world) world->OnBeforeSceneReloaded();
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
     co_return;

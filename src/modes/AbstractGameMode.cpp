@@ -176,6 +176,9 @@ bool AbstractGameMode::OnStart(Main* mainRoot) {
 
 void AbstractGameMode::OnFinish(Main*) {
     OnFinishInner(main);
+    // A finished run is saved no more: a later save would bring back the file removed here.
+    if (SaveManager* save = Mgr::SaveOrNull(); save && one_ && save->one() == one_.get())
+        save->UnRegisterOnePlayData();
     if (one_ && one_->isSetup()) one_->RemoveSaveFile();
     modeStatus_ = GameModeStatus::Finished;
 }

@@ -183,14 +183,16 @@ LevelCost AbstractLevelCalc::CalcPowerUpLevelUpCost(const PowerUpMaster& master,
         if (max && coins < newTotal.Value())
             return i == 0 ? LevelCost{CurrencyType::Coin, newTotal, next}
                           : LevelCost{CurrencyType::Coin, total, level};
-        // A free level would let a max purchase run on for two billion levels: it ends the
-        // purchase at this level instead.
-        if (max && !(levelCost.Value() > 0.0)) return {CurrencyType::Coin, newTotal, next};
         if (master.type == PowerUpType::Portal &&
             !PowerUpMaster::IsSatisfiedPortal(one().dungeon.Depth(), next))
             return {CurrencyType::Coin, newTotal, next};
         if (master.maxLv != -1 && next >= master.maxLv)
             return {CurrencyType::Coin, newTotal, master.maxLv};
+        // A free level of a row that neither the portal depth nor a maximum level ends would let
+        // a max purchase run on for two billion levels: it ends the purchase at this level.
+        if (max && !(levelCost.Value() > 0.0) && master.type != PowerUpType::Portal &&
+            master.maxLv == -1)
+            return {CurrencyType::Coin, newTotal, next};
         i += 1;
         total = newTotal;
         level = next;

@@ -122,7 +122,10 @@ void LabyrinthGameMode::SetupOnOneDataInitialized(OnePlayData& onePlayData) {
     onePlayData.stats.coin = WithAbility(coins, AbilityType::ReturnCoinUp2p);
 }
 
-void LabyrinthGameMode::OnDataLoadInner(OnePlayData&) {
+void LabyrinthGameMode::OnDataLoadInner(OnePlayData& onePlayData) {
+    // A run that resumes is saved like the normal run (its depth, its kills, the periodic
+    // save); one that starts again every launch keeps no file.
+    if (CanResume()) Mgr::Save().RegisterOnePlayData(&onePlayData);
     const int32_t current = SessionData::Current().currentEventIndex;
     SetCachedEvent(current);
     if (GameEventData* data = EventDataAt(current)) data->Validate(eventMaster, mainGoalTable());

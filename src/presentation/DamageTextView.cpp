@@ -16,7 +16,7 @@ namespace solvane {
 using TarvoTween::TarvoTweenUtil;
 
 engine::Vector3 DamageTextView::RandomUnitVector(float z) {
-    const float a = engine::Random::Range(0.0f, 260.0f);
+    const float a = engine::Random::Presentation().Range(0.0f, 260.0f);
     return {std::cos(a), std::sin(a), z};
 }
 

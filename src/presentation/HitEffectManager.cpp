@@ -131,7 +131,7 @@ void HitEffectManager::PlayTapHit(engine::Vector3 position) {
     if (engine::ParticleSystem* ps = tapHit->Play(position)) {
         engine::Transform* t = ps->transform();
         engine::Vector3 euler = t->localEulerAngles();
-        euler.z += engine::Random::Range(-180.0f, 180.0f);
+        euler.z += engine::Random::Presentation().Range(-180.0f, 180.0f);
         t->SetLocalEulerAngles(euler);
     }
 }

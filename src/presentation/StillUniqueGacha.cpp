@@ -124,7 +124,7 @@ void StillHardEndingAnimation::StartStaffRoll(Main* main, OverlayStackUI* stack)
 
 bool RollShow(bool& isShow, float showRate, bool force) {
     if (!force && isShow) return false;
-    isShow = engine::Random::value() <= showRate / 100.0f;
+    isShow = engine::Random::Presentation().Value() <= showRate / 100.0f;
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "modes/RebirthRewards.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
+#include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
@@ -70,6 +71,9 @@ void RunEndFailed(Main* main, std::exception_ptr failure, const std::string& whe
     engine::Log::Error("run end failed in the " + where + ": " + what);
     RunEndUiLocks::Get().ReleaseAll();
     Screens::Get<IErrorWithInquiryUI>().Show("run-end-error-title", "run-end-error-msg", "");
+    // The records go back to what was saved before the failure, so the next start resumes the
+    // run end from there instead of keeping a half-done one.
+    if (SaveManager* save = Mgr::SaveOrNull()) save->DropUnsavedChanges();
     if (main) main->ReloadScene().Forget();
 }
 

@@ -78,6 +78,23 @@ void SavableBase::ReadDocument(const Json& document, const std::string& file) {
     FromJson(*it);
 }
 
+bool SavableBase::DiffersFromFile() const {
+    if (!current_) return false;
+    try {
+        Json document;
+        try {
+            document = SaveFile::LoadDocument(*current_);
+        } catch (const std::exception&) {
+            if (!previous_) throw;
+            document = SaveFile::LoadDocument(*previous_);
+        }
+        const auto it = document.find("data");
+        return it == document.end() || *it != ToJson();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 void SavableBase::ReadWith(const platform::SaveSettings& settings) {
     ReadDocument(SaveFile::LoadDocument(settings), settings.path);
 }

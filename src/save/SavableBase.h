@@ -49,6 +49,9 @@ public:
     bool ChangedSinceSaved(bool createBackup) const;
 
     std::filesystem::path FullFilePath() const;
+    // Whether the record holds saved fields its file does not: other values, or a file that
+    // cannot be read (a missing one included).
+    bool DiffersFromFile() const;
     // Builds the save settings from Key(): a key that depends on a field needs that field first.
     void Setup();
 

@@ -257,6 +257,9 @@ bool SaveManager::OnGameStart() {
 bool SaveManager::StartUp() {
     // Two running copies on one folder would write over each other's records.
     SaveFile::LockFolder();
+    // A reload: what changed and was not saved yet would be read over.
+    if (SlotRecord(Slot::user) && !dropUnsavedChanges_) SaveChangedRecords();
+    dropUnsavedChanges_ = false;
     SetupAndInitialize();
     // Temporary files of writes killed before their rename are of no use to anyone.
     for (const std::string& name : SaveFile::GetFiles()) {
@@ -455,6 +458,38 @@ void SaveManager::SaveAllIfCan(bool createBackup) {
     const auto entries = type2data_;  // a record's hooks may register or unregister the run record
     for (const auto& [type, record] : entries)
         if (record && record->isSetup() && !RefusesToWrite(*record)) record->Save(createBackup);
+}
+
+int SaveManager::SaveChangedRecords() {
+    if (dropUnsavedChanges_ || fatalErrorOnLoad_ || startFailed_) return 0;
+    const auto entries = type2data_;  // a record's hooks may register or unregister the run record
+    SaveFile::FolderSyncBatch batch;
+    int written = 0;
+    for (const auto& [type, record] : entries) {
+        auto* base = dynamic_cast<SavableBase*>(record);
+        if (!base || !base->isSetup() || !base->ExistsFile() || !base->DiffersFromFile()) continue;
+        try {
+            base->Save(true);
+            ++written;
+        } catch (const std::exception& e) {
+            engine::Log::Error("the " + base->Key() + " record could not be saved: " + e.what());
+        }
+    }
+    // The soldiers' records tell their own changes; only the changed ones are written.
+    if (auto* soldiers = dynamic_cast<UniqueSoldierSaver*>(SlotRecord(Slot::uniqueSoldierIndex))) {
+        try {
+            soldiers->SaveAllSoldier(false);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("the changed soldiers could not be saved: ") + e.what());
+        }
+    }
+    try {
+        batch.Finish();
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
+    if (written > 0) engine::Log::InfoF("saved {} changed records", written);
+    return written;
 }
 
 void SaveManager::ValidateAll() {

@@ -98,6 +98,8 @@ public:
     }
 
     // --- start-up ---
+    // Also at every reload of the main scene: the records changed since they were last read or
+    // written are saved first (SaveChangedRecords), then every record is read again.
     bool OnGameStart();
     bool StartUp();
     void SetupAndInitialize();
@@ -120,6 +122,15 @@ public:
     void SavePlayAndCacheData(bool createBackup);
     bool SaveIfCan(SaveDataType type, bool createBackup);
     void SaveAllIfCan(bool createBackup);
+    // Saves (with a ".bac" copy) every record that holds what its file does not, the registered
+    // run record included, and the loaded soldiers that changed, so a reload loses nothing. A
+    // record without a file is left as it is (nothing of it was ever saved, or its run keeps no
+    // file). A write that fails is logged and the others go on. Returns the records written
+    // (the soldiers not counted).
+    int SaveChangedRecords();
+    // The next start-up reads every file as it is, without saving what changed: a flow that
+    // failed half-way goes back to the records as saved.
+    void DropUnsavedChanges() { dropUnsavedChanges_ = true; }
     void ValidateAll();
     // True (with a log line) for a write of the user or play file while a vital load has failed:
     // a fresh record must never overwrite the damaged file the player could still recover.
@@ -215,6 +226,7 @@ private:
     std::vector<std::pair<SaveDataType, SavableData*>> type2data_;
     bool fatalErrorOnLoad_ = false;
     bool startFailed_ = false;
+    bool dropUnsavedChanges_ = false;
     SaveMethodType methodResult_ = SaveMethodType::New;
 
     // Deletes copies by name; those that fail to go are kept for the next transaction.

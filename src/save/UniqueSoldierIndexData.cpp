@@ -15,19 +15,36 @@ namespace {
 
 constexpr std::size_t kPrefixLength = 15;  // "unique_soldier_"
 
-// The soldier id in a file name of the folder ("unique_soldier_12.es3.bac" gives 12); false for
-// the index and recruiting files and anything else that is no number.
-bool ParseSoldierId(const std::string& name, std::int32_t& id) {
+// The soldier id of a soldier's file or of one of its copies ("unique_soldier_12.es3",
+// "unique_soldier_12.es3.bac" and "unique_soldier_12.es3.transaction.bac" all give 12); false for
+// the index and recruiting files and anything else.
+bool ParseSoldierFile(const std::string& name, std::int32_t& id) {
     if (name.size() <= kPrefixLength) return false;
     const std::size_t dot = name.find('.', kPrefixLength);
-    const std::string_view digits = std::string_view(name).substr(
-        kPrefixLength, dot == std::string::npos ? std::string::npos : dot - kPrefixLength);
+    if (dot == std::string::npos) return false;
+    const std::string_view suffix = std::string_view(name).substr(dot);
+    if (suffix != ".es3" && suffix != ".es3.bac" && suffix != ".es3.transaction.bac") return false;
+    const std::string_view digits =
+        std::string_view(name).substr(kPrefixLength, dot - kPrefixLength);
     if (digits.empty()) return false;
     const char* first = digits.data();
     const char* last = digits.data() + digits.size();
     if (*first == '+') ++first;
     const auto [end, ec] = std::from_chars(first, last, id);
     return ec == std::errc() && end == last;
+}
+
+// The soldiers the folder holds files of (a soldier and its copies count once), those in `known`
+// left out.
+std::size_t CountSoldiers(const std::vector<std::string>& names,
+                          const OrderedMap<CryptoInt, UniqueSoldierIndexData::Entry>* known) {
+    std::unordered_set<std::int32_t> ids;
+    for (const auto& name : names) {
+        std::int32_t id = 0;
+        if (ParseSoldierFile(name, id) && !(known && known->contains(CryptoInt(id))))
+            ids.insert(id);
+    }
+    return ids.size();
 }
 
 SaveManager* Manager() {
@@ -267,11 +284,7 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
     if (!readFromOwnFile_) {
         // A fresh index kept after a failed load knows no soldier: every soldier file would look
         // orphaned, and they are the player's most valuable data.
-        std::size_t soldierFiles = 0;
-        for (const auto& name : names) {
-            std::int32_t id = 0;
-            if (ParseSoldierId(name, id)) ++soldierFiles;
-        }
+        const std::size_t soldierFiles = CountSoldiers(names, nullptr);
         if (soldierFiles > 0) {
             engine::Log::WarningF(
                 "the unique-soldier index was not read from its file in this launch; {} soldier "
@@ -282,11 +295,7 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
         return !missing.empty();
     }
     if (keepUnindexedSoldierFiles) {
-        std::size_t kept = 0;
-        for (const auto& name : names) {
-            std::int32_t id = 0;
-            if (ParseSoldierId(name, id) && !uniqueId2Index_.contains(CryptoInt(id))) ++kept;
-        }
+        const std::size_t kept = CountSoldiers(names, &uniqueId2Index_);
         if (kept > 0)
             engine::Log::WarningF(
                 "the unique-soldier index was rebuilt after a failed load; {} soldier files it "
@@ -296,7 +305,7 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
     }
     for (const auto& name : names) {
         std::int32_t id = 0;
-        if (!ParseSoldierId(name, id) || uniqueId2Index_.contains(CryptoInt(id))) continue;
+        if (!ParseSoldierFile(name, id) || uniqueId2Index_.contains(CryptoInt(id))) continue;
         engine::Log::InfoF("deleting {}: unique soldier {} is not in the index", name, id);
         platform::SaveFile::DeleteFile(name);
     }

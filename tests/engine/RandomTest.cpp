@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Random.h"
 
 TEST(Random, IntegerRangeNeverDrawsUpperEnd) {
@@ -13,6 +15,26 @@ TEST(Random, IntegerRangeNeverDrawsUpperEnd) {
     }
     EXPECT_TRUE(sawLow);
     EXPECT_EQ(g.Range(5, 5), 5);
+}
+
+// Looks draw from a source of their own: however many the presentation takes, the game's
+// sequence for a seed stays the same, and a seed also fixes the presentation's draws.
+TEST(Random, PresentationDrawsLeaveTheGamesSequenceAlone) {
+    engine::Random::InitState(11);
+    std::vector<float> game;
+    for (int i = 0; i < 8; ++i) game.push_back(engine::Random::value());
+    const float look = engine::Random::Presentation().Value();
+
+    engine::Random::InitState(11);
+    std::vector<float> again;
+    for (int i = 0; i < 8; ++i) {
+        for (int k = 0; k < i; ++k) engine::Random::Presentation().Value();
+        again.push_back(engine::Random::value());
+    }
+    EXPECT_EQ(again, game);
+    engine::Random::InitState(11);
+    EXPECT_EQ(engine::Random::Presentation().Value(), look);
+    EXPECT_NE(engine::Random::Presentation().Value(), engine::Random::value());
 }
 
 TEST(Random, SameSeedSameSequence) {

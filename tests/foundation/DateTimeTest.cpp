@@ -135,6 +135,20 @@ TEST_F(DateTimeTest, Texts) {
     EXPECT_EQ(d.ToString(), "03/05/2024 14:07:09");
     EXPECT_THROW(d.ToString("Q"), FormatException);
     EXPECT_THROW(d.ToString("'open"), FormatException);
+
+    // '%' makes exactly the one letter after it a format of its own.
+    const struct {
+        DateTime value;
+        const char* format;
+        const char* text;
+    } percent[] = {
+        {DateTime(2024, 3, 2), "%dd", "22"},         {DateTime(2024, 3, 2), "%d", "2"},
+        {DateTime(2024, 3, 2), "%M/%d", "3/2"},      {DateTime(12'345'678), "%ff", "22"},
+        {DateTime(2024, 3, 5, 14, 7, 9), "%h", "2"},
+    };
+    for (const auto& c : percent) EXPECT_EQ(c.value.ToString(c.format), c.text) << c.format;
+    for (const char* refused : {"%%", "dd%", "%%d", "%"})
+        EXPECT_THROW(d.ToString(refused), FormatException) << refused;
 }
 
 TEST_F(DateTimeTest, TheZoneIsNineHoursAhead) {
@@ -284,6 +298,12 @@ TEST(TimeSpanTest, PartsTotalsAndTexts) {
         EXPECT_THROW(t.ToString(one), FormatException) << one;
     EXPECT_EQ(t.ToString("%h"), "2");
     EXPECT_EQ(t.ToString("%d"), "1");
+    // '%' applies to the one letter after it; "%%" and a '%' at the end are refused.
+    EXPECT_EQ(TimeSpan(12'345'678).ToString("%ff"), "22");
+    EXPECT_EQ(TimeSpan(2, 0, 0, 0, 0).ToString("%dd"), "22");
+    EXPECT_EQ(t.ToString("%h\\:%m"), "2:3");
+    for (const char* refused : {"%%", "hh%", "%%h"})
+        EXPECT_THROW(t.ToString(refused), FormatException) << refused;
     EXPECT_THROW(TimeSpan::MaxValue + TimeSpan(1), std::overflow_error);
     EXPECT_THROW(TimeSpan::FromDays(1e20), std::overflow_error);
     EXPECT_THROW(-TimeSpan::MinValue, std::overflow_error);

@@ -151,6 +151,10 @@ TEST(FormatNumberTest, CustomSections) {
         {5, "0;'(0", "5"},
         {-5, "0;'(0", "(0"},
         {1.5, ".00", "1.50"},
+        {3, ".", "3"},  // a point alone still places the integer digits
+        {-0.5, ".", "-1"},
+        {3, "a.b", "a3b"},
+        {0.4, ".", ""},  // rounds to zero: no integer digit to show
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " as " << c.format;

@@ -65,18 +65,29 @@ TEST(UtilsTimeTexts, ClockTexts) {
     EXPECT_EQ(Utils::GetLeftSecsStr(s), "06.021");
 }
 
-// A span past its end shows its distance: neither the sign nor whole days.
+// A span past its end shows its distance: neither the sign nor whole days, in every left-time
+// text.
 TEST(UtilsTimeTexts, LeftTimeOfNegativeSpans) {
     const struct {
         TimeSpan span;
-        const char* text;
+        const char* left;
+        const char* skill;
+        const char* timeAttack;
+        const char* secs;
     } cases[] = {
-        {-Span(0, 1, 2, 3), "01:02:03"},
-        {-Span(1, 1, 2, 3), "01:02:03"},
-        {-Span(0, 0, 0, 0, 500), "00:00:00"},
-        {TimeSpan::MinValue, "02:48:05"},
+        {-Span(0, 1, 2, 3), "01:02:03", "02:03", "02:03.000", "03.000"},
+        {-Span(1, 1, 2, 3), "01:02:03", "02:03", "02:03.000", "03.000"},
+        {-Span(0, 0, 1, 2, 345), "00:01:02", "01:02", "01:02.345", "02.345"},
+        {-Span(0, 0, 0, 0, 500), "00:00:00", "00:00", "00:00.500", "00.500"},
+        {TimeSpan::MinValue, "02:48:05", "48:05", "48:05.477", "05.477"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utils::GetLeftTimeStr(c.span), c.text) << c.span.Ticks();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span.Ticks());
+        EXPECT_EQ(Utils::GetLeftTimeStr(c.span), c.left);
+        EXPECT_EQ(Utils::GetSkillLeftTimeStr(c.span), c.skill);
+        EXPECT_EQ(Utils::GetTimeAttackLeftTimeStr(c.span), c.timeAttack);
+        EXPECT_EQ(Utils::GetLeftSecsStr(c.span), c.secs);
+    }
     EXPECT_EQ(Utils::GetLeftTimeStr(-3'723'000), "01:02:03");
 }
 

@@ -203,7 +203,34 @@ TEST_F(LabyrinthModeTest, AModeReplacedWithoutFinishingLeavesNoRunRecordBehind) 
         EXPECT_EQ(manager().one(), normal.one());
     }
     EXPECT_FALSE(manager().HasOneData());
-    auto labyrinth = Loaded<LabyrinthGameMode>(0);
+    {
+        auto labyrinth = Loaded<LabyrinthGameMode>(0);
+        EXPECT_EQ(manager().one(), labyrinth->one());
+    }
+    EXPECT_FALSE(manager().HasOneData());
+}
+
+// The labyrinth's run resumes at the next launch, so the save set holds it like the normal run:
+// the saves of depth and kills and the periodic save reach its file, and a finished run is saved
+// no more. The boss labyrinth starts again every launch and keeps no file.
+TEST_F(LabyrinthModeTest, AResumableLabyrinthRunIsSavedThroughTheSaveSet) {
+    {
+        auto labyrinth = Loaded<LabyrinthGameMode>(0);
+        ASSERT_TRUE(labyrinth->CanResume());
+        labyrinth->one()->dungeon.SetInitialDepth(17);
+        EXPECT_TRUE(manager().SaveIfCan(SaveDataType::One, false));
+    }
+    auto resumed = Loaded<LabyrinthGameMode>(0);
+    EXPECT_EQ(resumed->one()->dungeon.Depth(), 17);
+    const std::string file = resumed->one()->FilePath();
+    resumed->OnFinish(&root_);
+    EXPECT_FALSE(manager().HasOneData());
+    EXPECT_FALSE(manager().SaveIfCan(SaveDataType::One, false));
+    EXPECT_FALSE(platform::SaveFile::FileExists(file));
+    resumed.reset();
+
+    auto boss = Loaded<LabyrinthBossGameMode>(1);
+    EXPECT_FALSE(boss->CanResume());
     EXPECT_FALSE(manager().HasOneData());
 }
 

@@ -192,16 +192,34 @@ TEST_F(LevelCalcTest, PowerUpPurchases) {
                                            normal_.CalcPortalCost(100, 14).Value() +
                                            normal_.CalcPortalCost(100, 15).Value());
 
-    // A free level without a limit ends a max purchase at once (it used to count on for two
-    // billion levels).
-    PowerUpMaster free;
-    free.type = PowerUpType::Return;
-    free.costBase = 0;
-    free.maxLv = -1;
+    // A max purchase of a free row walks to the limit that ends it: the maximum level, or the
+    // portal five depths behind the run. Only a row with neither limit stops after one level (it
+    // used to count on for two billion levels).
+    const struct {
+        const char* name;
+        PowerUpType type;
+        int32_t maxLv;
+        int32_t depth;
+        int32_t from;
+        int32_t level;
+    } freeRows[] = {
+        {"free, no limit", PowerUpType::Return, -1, 20, 5, 6},
+        {"free, maxLv 50", PowerUpType::Return, 50, 20, 10, 50},
+        {"free portal at depth 40", PowerUpType::Portal, -1, 40, 10, 35},
+        {"free portal with maxLv 20 at depth 40", PowerUpType::Portal, 20, 40, 10, 20},
+    };
     SetCoins(1e9);
-    LevelCost f = normal_.CalcPowerUpCost(free, 5, -1);
-    EXPECT_EQ(f.level, 6);
-    EXPECT_EQ(f.amount.Value(), 0.0);
+    for (const auto& row : freeRows) {
+        SCOPED_TRACE(row.name);
+        PowerUpMaster free;
+        free.type = row.type;
+        free.costBase = 0;
+        free.maxLv = row.maxLv;
+        run->dungeon.SetInitialDepth(row.depth);
+        LevelCost f = normal_.CalcPowerUpCost(free, row.from, -1);
+        EXPECT_EQ(f.level, row.level);
+        EXPECT_EQ(f.amount.Value(), 0.0);
+    }
 
     EXPECT_EQ(normal_.CalcPowerUpCost(tap, 7, 0).level, 7);
 }

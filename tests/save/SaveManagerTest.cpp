@@ -457,3 +457,78 @@ TEST_F(SaveManagerTest, BeginRollsBackALeftOverMarkerFirst) {
     EXPECT_FALSE(Exists("in-transaction.es3"));
     EXPECT_FALSE(Exists("config.es3.transaction.bac"));
 }
+
+// A reload of the main scene runs the start-up again on the same manager: what changed and was
+// not saved yet is saved first, so the re-read loses nothing, and only what changed is written.
+TEST_F(SaveManagerTest, AReloadKeepsWhatWasNotSavedAndWritesOnlyThat) {
+    FirstLaunchWithUser("RELOAD000001");
+    manager().OnGameStart();
+    manager().user().userName = "changed, not saved";
+    auto& bar = manager().Get<BarData>(SaveRecordSlot::bar);
+    bar.visitCount = 4;
+    bar.Save(false);  // saved already: nothing more to write
+    OpaqueRecord one("one");
+    one.Setup();
+    one.FromJson(Json{{"depth", 3}});
+    one.Save(true);
+    manager().RegisterOnePlayData(&one);
+    one.FromJson(Json{{"depth", 12}});
+
+    auto& writes = CountWrites();
+    EXPECT_EQ(manager().SaveChangedRecords(), 2);  // the user and the run records
+    EXPECT_EQ(writes["user.es3"], 1);
+    EXPECT_EQ(writes["one.es3"], 1);
+    EXPECT_EQ(writes["bar.es3"], 0);
+    EXPECT_EQ(manager().SaveChangedRecords(), 0);
+    manager().UnRegisterOnePlayData();
+
+    manager().user().userName = "changed again";
+    writes.clear();
+    EXPECT_FALSE(manager().OnGameStart());
+    EXPECT_EQ(manager().user().userName, "changed again");
+    EXPECT_EQ(manager().user().userId, "RELOAD000001");
+    EXPECT_EQ(static_cast<std::int32_t>(manager().Get<BarData>(SaveRecordSlot::bar).visitCount), 4);
+    // The user record, and the version stamp every start-up writes.
+    for (const auto& [file, count] : writes)
+        EXPECT_TRUE(file.starts_with("user.es3") || file.starts_with("version.es3"))
+            << file << " written at the reload";
+    // A record that never had a file gets none from the reload.
+    EXPECT_FALSE(Exists("last.es3"));
+
+    Restart();
+    EXPECT_FALSE(manager().OnGameStart());
+    EXPECT_EQ(manager().user().userName, "changed again");
+    OpaqueRecord reread("one");
+    reread.Setup();
+    reread.Load(false);
+    EXPECT_EQ(reread.ToJson().value("depth", 0), 12);
+}
+
+// A restore takes over the records and writes them: the reload after it reads the restored
+// records, and a flow that failed half-way drops its unsaved changes so the reload goes back to
+// the records as saved.
+TEST_F(SaveManagerTest, AReloadAfterARestoreOrAFailedFlowReadsTheFilesAsSaved) {
+    FirstLaunchWithUser("RESTORE00001");
+    manager().OnGameStart();
+    BackupRecords backup;
+    auto user = std::make_unique<UserData>();
+    user->userId = "RESTORED0002";
+    user->userName = "from backup";
+    backup[SaveRecordSlot::user] = std::move(user);
+    manager().OverrideByBackupData(std::move(backup));
+    manager().SaveAll(true);
+    EXPECT_EQ(manager().SaveChangedRecords(), 0);
+    EXPECT_FALSE(manager().OnGameStart());
+    EXPECT_EQ(manager().user().userId, "RESTORED0002");
+    EXPECT_EQ(manager().user().userName, "from backup");
+
+    manager().user().userName = "half-done";
+    manager().DropUnsavedChanges();
+    EXPECT_EQ(manager().SaveChangedRecords(), 0);
+    EXPECT_FALSE(manager().OnGameStart());
+    EXPECT_EQ(manager().user().userName, "from backup");
+    // Only that one reload drops them.
+    manager().user().userName = "kept";
+    EXPECT_FALSE(manager().OnGameStart());
+    EXPECT_EQ(manager().user().userName, "kept");
+}

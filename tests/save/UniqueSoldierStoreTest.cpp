@@ -175,11 +175,15 @@ TEST_F(UniqueSoldierStoreTest, RepairDropsEntriesWithoutFilesAndDeletesOrphanedF
     EXPECT_TRUE(Exists("unique_soldier_index.es3"));
     EXPECT_TRUE(Exists("unique_soldier_recruiting.es3"));
 
-    // Orphans alone: deleted, yet nothing in the index changed.
+    // Orphans alone: deleted with their copies, yet nothing in the index changed; a file that
+    // only starts like a soldier's is left alone.
     WriteOrphan(9);
+    Write("unique_soldier_9.es3.blocked", "kept aside");
     engine::LogCapture log;
     EXPECT_FALSE(again.RemoveInconsistentData());
     EXPECT_FALSE(Exists("unique_soldier_9.es3"));
+    EXPECT_FALSE(Exists("unique_soldier_9.es3.bac"));
+    EXPECT_TRUE(Exists("unique_soldier_9.es3.blocked"));
     EXPECT_TRUE(log.Contains("unique_soldier_9.es3"));
 }
 
@@ -203,6 +207,53 @@ TEST_F(UniqueSoldierStoreTest, AnIndexThatFailedToLoadDeletesNoSoldierFile) {
     const std::string bytes = Read("unique_soldier_1.es3");
     EXPECT_EQ(fresh.AddUniqueSoldierAndSave(Candidate("New")).UniqueId(), 11);
     EXPECT_EQ(Read("unique_soldier_1.es3"), bytes);
+}
+
+// A soldier's ".bac" and ".transaction.bac" copies are not soldiers of their own: the counts
+// of kept soldiers name each soldier once, and a soldier known only by a copy still counts.
+TEST_F(UniqueSoldierStoreTest, CopiesOfASoldierFileCountWithTheSoldier) {
+    for (int i = 0; i < 3; ++i) store().AddUniqueSoldierAndSave(Candidate("S" + std::to_string(i)));
+    for (int id = 1; id <= 3; ++id) {
+        const std::string file = SavableUniqueSoldierData::GetPath(id);
+        Write(file + ".bac", Read(file));
+    }
+    Write(SavableUniqueSoldierData::GetPath(2) + ".transaction.bac", "");
+    WriteOrphan(7);  // an orphan with its copy
+    std::filesystem::remove(PathOf(SavableUniqueSoldierData::GetPath(7)));  // only the copy left
+    Write("unique_soldier_8.es3.blocked", "kept aside");                    // not a soldier's file
+    Write("unique_soldier_index.es3", "damaged");
+    std::filesystem::remove(PathOf("unique_soldier_index.es3.bac"));
+
+    auto& fresh = RestartStore();
+    {
+        engine::LogCapture log;
+        fresh.RemoveInconsistentData();
+        EXPECT_TRUE(
+            log.Contains("was not read from its file in this launch; 4 soldier files are kept"));
+    }
+    EXPECT_TRUE(fresh.keepUnindexedSoldierFiles);
+    fresh.AddUniqueSoldierAndSave(Candidate("New"));
+
+    auto& next = RestartStore();
+    ASSERT_TRUE(next.readFromOwnFile());
+    engine::LogCapture log;
+    next.RemoveInconsistentData();
+    EXPECT_TRUE(log.Contains("4 soldier files it does not know are kept"));
+    EXPECT_TRUE(Exists("unique_soldier_7.es3.bac"));
+    EXPECT_TRUE(Exists("unique_soldier_8.es3.blocked"));
+}
+
+// A reload of the main scene reads the soldiers again: a loaded soldier changed and not saved
+// is written first, the others are not touched.
+TEST_F(UniqueSoldierStoreTest, AReloadKeepsAChangedSoldierThatWasNotSaved) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya")).lifeSpan = 41;
+    store().AddUniqueSoldierAndSave(Candidate("Bea"));
+    const std::string bea = Read(SavableUniqueSoldierData::GetPath(2));
+    manager().OnGameStart();
+    UniqueSoldierData* aya = nullptr;
+    ASSERT_TRUE(store().TryLoadSoldierData(1, aya));
+    EXPECT_EQ(aya->lifeSpan, 41);
+    EXPECT_EQ(Read(SavableUniqueSoldierData::GetPath(2)), bea);
 }
 
 TEST_F(UniqueSoldierStoreTest, TheLaunchAfterAFailedIndexLoadStillDeletesNoSoldierFile) {
