@@ -209,6 +209,13 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_run -DFRAMES=${SOLVANE_WINDOW_RUN_FRAMES}
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
   set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
+  # A locked tab's refusal shows in the upper toast (tests/fixtures/solvane_toast_shot.cmake).
+  add_test(NAME solvane_toast_screenshot
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_toast_shot
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_toast_shot.cmake)
+  set_tests_properties(solvane_toast_screenshot PROPERTIES PASS_REGULAR_EXPRESSION "toast seen")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus

@@ -74,8 +74,9 @@ World* BuiltWorld() {
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
 //   AutoSave       the periodic saves of the auto-save use case (play, run and book records)
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
-//   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
-//                  its draggable camera and the HUD's world camera, the stage music checker
+//   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table) with the two toasts,
+//                  the world camera, its draggable camera and the HUD's world camera, the stage
+//                  music checker
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
 //                  (in a window only)
 //   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
@@ -214,6 +215,10 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Main.worldCamera",                         "SolvaneUI",    MAIN_FIELD(worldCamera)},
     {"Main.draggableCam",                        "SolvaneUI",    MAIN_FIELD(draggableCam)},
     {"screen ISkillPanel",                       "SolvaneUI",    SCREEN(ISkillPanel)},
+    {"Mgr.toast",                                "SolvaneUI",    [] { return Mgr::ToastOrNull() != nullptr; }},
+    {"Mgr.toastMiddle",                          "SolvaneUI",    [] {
+         return Mgr::ToastMiddleOrNull() != nullptr;
+     }},
     {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
     {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},

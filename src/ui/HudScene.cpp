@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "ui/HudRoot.h"
 #include "ui/ToastManager.h"
@@ -42,6 +43,8 @@ constexpr engine::Color kDark{0, 0, 0, 1};
 constexpr engine::Color kNone{0, 0, 0, 0};
 constexpr engine::Color kTab{0.25f, 0.32f, 0.5f, 1};
 constexpr engine::Color kMenuBack{0.08f, 0.1f, 0.15f, 0.94f};
+// Toasts show over the stand-in panels and every banner.
+constexpr int kToastSortingOrder = 90;
 
 using P = HudPart;
 
@@ -95,6 +98,10 @@ const std::vector<HudLayoutRow> kLayout = {
     {"SecretCaution",    "",           P::Panel,  Centre,     {0, 0},        {720, 200},   kBossBack},
     {"BackIndicator",    "",           P::Button, Left,       {16, -120},    {72, 72},     kPlate},
     {"TopIndicator",     "",           P::Button, {1, 0.5f},  {-16, -120},   {72, 72},     kPlate},
+    {"Toast",            "",           P::Panel,  Top,        {0, -170},     {660, 72},    kBanner},
+    {"ToastText",        "Toast",      P::Text,   Centre,     {0, 0},        {640, 56},    kText},
+    {"ToastMiddle",      "",           P::Panel,  Centre,     {0, 80},       {660, 72},    kBanner},
+    {"ToastMiddleText",  "ToastMiddle",P::Text,   Centre,     {0, 0},        {640, 56},    kText},
 };
 // clang-format on
 
@@ -332,6 +339,29 @@ HudRoot* BuildRootUI(Main* main) {
     indicator->cameraBackIndicator = back;
     indicator->cameraTopIndicator = top;
     root->indicator = indicator;
+
+    // The two toasts, over every screen and panel, hidden until a flow shows one.
+    for (const char* name : {"Toast", "ToastMiddle"}) {
+        engine::GameObject* go = obj(name);
+        auto* toastCanvas = go->AddComponent<engine::Canvas>();
+        toastCanvas->SetOverrideSorting(true);
+        toastCanvas->SetSortingOrder(kToastSortingOrder);
+        toastCanvas->SetEnabled(false);
+        auto* group = go->AddComponent<engine::CanvasGroup>();
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+        image(name)->SetRaycastTarget(false);
+        auto* toast = go->AddComponent<ToastManager>();
+        toast->canvas = toastCanvas;
+        toast->cg = group;
+        toast->toastMsg = text(std::string(name) + "Text");
+        toast->toastMsg->SetAlignment(engine::TextAnchor::MiddleCenter);
+        toast->toastMsg->SetRaycastTarget(false);
+        if (std::string_view(name) == "Toast")
+            Mgr::SetToast(toast);
+        else
+            Mgr::SetToastMiddle(toast);
+    }
 
     if (main) {
         main->ui = root;
