@@ -248,7 +248,8 @@ engine::Task<> UseCase_Recruit::RecruitInnerAsync() {
         const int32_t group = CalculateSoulGroupId();
         const auto& select = Mgr::Master().uniqueSoldierRecruitVfxSelectTable;
         int32_t vfxId = 0;
-        if (group >= 0 && group < select.Count()) vfxId = WAM(select[group].vfxIdWeight).SelectOne();
+        if (group >= 0 && group < select.Count())
+            vfxId = WAM(select[group].vfxIdWeight).SelectOne();
         std::array<const UniqueRecruitVfxMaster*, 3> stages{};
         for (int32_t stage = 0; stage < 3; ++stage) {
             auto it = masterDictionary.find({vfxId, stage});
@@ -321,11 +322,16 @@ int32_t UseCase_Recruit::CalculateSoulRankId(const UniqueSoldierData& soldier) {
     const int32_t s = ToInt(EvalRankType::S);
     const int32_t a = ToInt(EvalRankType::A);
     switch (static_cast<RarityType>(RarityOf(soldier))) {
-        case RarityType::Rare: return genius ? 6 : rank >= s ? 4 : rank == a ? 2 : 0;
-        case RarityType::Legend: return genius ? 6 : rank >= s ? 5 : rank == a ? 3 : 1;
-        case RarityType::Illusion: return genius || rank >= s ? 9 : 7;
-        case RarityType::God: return genius || rank >= s ? 9 : 8;
-        default: return 0;
+        case RarityType::Rare:
+            return genius ? 6 : rank >= s ? 4 : rank == a ? 2 : 0;
+        case RarityType::Legend:
+            return genius ? 6 : rank >= s ? 5 : rank == a ? 3 : 1;
+        case RarityType::Illusion:
+            return genius || rank >= s ? 9 : 7;
+        case RarityType::God:
+            return genius || rank >= s ? 9 : 8;
+        default:
+            return 0;
     }
 }
 
@@ -368,8 +374,8 @@ engine::Task<> UseCase_Recruit::ConfirmEmploySoldierRankAsync(int32_t index) {
                  master ? MasterText::Get(master->nameKey()) : std::string(),
                  RarityTypeExtensions::LocalizedName(static_cast<RarityType>(chosen))});
             const bool yes = co_await confirm->ConfirmAsync(
-                MasterText::Get("employ-unique-soldier-title"), text,
-                MasterText::Get("btn-employ"), MasterText::Get("btn-rethink"));
+                MasterText::Get("employ-unique-soldier-title"), text, MasterText::Get("btn-employ"),
+                MasterText::Get("btn-rethink"));
             if (!yes) co_return;
         }
     }

@@ -387,8 +387,8 @@ void UseCase_ViewBar::UpdateBarListTotal() {
         save->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex).CountOfSoldiers();
     if (IBarListUI* list = List()) list->UpdateTotal(count);
     if (IConvocationUniqueDetailUI* detail = Detail())
-        detail->UpdateTotal(count, UniqueRecruitLogic::SizeOfCeiling -
-                                       ViewBarRecord().currentRecruitCeiling);
+        detail->UpdateTotal(
+            count, UniqueRecruitLogic::SizeOfCeiling - ViewBarRecord().currentRecruitCeiling);
 }
 
 void UseCase_ViewBar::UpdateBarLevel() {

@@ -72,8 +72,7 @@ public:
 class IUniqueSoldierEmployUI {
 public:
     virtual ~IUniqueSoldierEmployUI() = default;
-    virtual void Setup(std::function<void(int32_t)> onEmploy,
-                       std::function<void(int32_t)> onDetail,
+    virtual void Setup(std::function<void(int32_t)> onEmploy, std::function<void(int32_t)> onDetail,
                        std::function<void(int32_t)> onAbilityDetail) = 0;
     virtual void UpdateUI(const std::vector<UniqueSoldierData>& candidates) = 0;
     virtual void Show() = 0;
@@ -92,17 +91,16 @@ public:
 class ISimpleConfirmUI {
 public:
     virtual ~ISimpleConfirmUI() = default;
-    virtual engine::Task<bool> ConfirmAsync(std::string title, std::string text,
-                                            std::string okText, std::string cancelText) = 0;
+    virtual engine::Task<bool> ConfirmAsync(std::string title, std::string text, std::string okText,
+                                            std::string cancelText) = 0;
 };
 
 // The purchase confirmation (BuyConfirmUI): OK runs onOk; completes once the dialog is closed.
 class IBuyConfirmUI {
 public:
     virtual ~IBuyConfirmUI() = default;
-    virtual engine::Task<> ShowAsync(std::string description, CurrencyType currency,
-                                     int32_t price, int32_t rewardId,
-                                     std::function<void()> onOk) = 0;
+    virtual engine::Task<> ShowAsync(std::string description, CurrencyType currency, int32_t price,
+                                     int32_t rewardId, std::function<void()> onOk) = 0;
     virtual void Hide() = 0;
 };
 

@@ -23,7 +23,13 @@ enum class RecruitTableRarity : int32_t;
 
 class UseCase_Recruit {
 public:
-    enum class SoulEffectRank : int32_t { VeryLow = 0, Low = 1, Normal = 2, High = 3, VeryHigh = 4 };
+    enum class SoulEffectRank : int32_t {
+        VeryLow = 0,
+        Low = 1,
+        Normal = 2,
+        High = 3,
+        VeryHigh = 4
+    };
 
     void Setup(Main* mainRoot);
     // The ad recruit's charge, every frame once the game has started.
