@@ -14,6 +14,30 @@
 
 namespace solvane {
 
+void DefendModeUI::Awake() {
+    if (!Screens::Find<IDefendModeUI>()) Screens::Set<IDefendModeUI>(this);
+}
+
+void DefendModeUI::OnDestroy() {
+    Screens::Clear<IDefendModeUI>(this);
+}
+
+void DefendModeUI::SetShown(bool shown) {
+    hud::SetActiveIfDiffers(this, shown);
+}
+
+void DefendModeUI::ShowFood(const BigInteger& amount) {
+    if (!foodUI) return;
+    foodUI->UpdateCurrency(CurrencyType::Food);
+    foodUI->UpdateUI(amount);
+}
+
+void DefendModeUI::ShowMedal(const BigInteger& amount) {
+    if (!medalUI) return;
+    medalUI->UpdateCurrency(CurrencyType::Medal);
+    medalUI->UpdateUI(amount);
+}
+
 engine::Canvas* HudRoot::canvas() {
     if (!canvas_) canvas_ = GetComponent<engine::Canvas>();
     return canvas_.get();

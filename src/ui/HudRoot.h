@@ -43,18 +43,26 @@ public:
     TalkBtn* talkBtn = nullptr;
 };
 
-// The defence HUD's group of the root UI; the mode HUD's operations come with the event screens,
-// which register it as the mode's IDefendModeUI. Until then each one does nothing.
+// The defence HUD's group of the root UI: the food and medal headers the mode refreshes as its
+// currencies change. It is the mode's IDefendModeUI while it lives; the wave display and the
+// wave-pass effects come with the event screens and do nothing until then.
 class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {
 public:
+    CurrencyUI* foodUI = nullptr;
+    CurrencyUI* medalUI = nullptr;
+
     void Setup() override {}
-    void SetShown(bool) override {}
-    void ShowFood(const BigInteger&) override {}
-    void ShowMedal(const BigInteger&) override {}
+    void SetShown(bool shown) override;
+    void ShowFood(const BigInteger& amount) override;
+    void ShowMedal(const BigInteger& amount) override;
     void SetWaveShown(bool) override {}
     void SetNextWave(int32_t) override {}
     void UpdateNextWave(float) override {}
     void PlayPassWaveEffect(int32_t, int32_t, int32_t) override {}
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // It is also the battle's HUD seam while it lives (unless another is set).
