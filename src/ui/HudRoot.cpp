@@ -2,6 +2,8 @@
 
 #include "app/Main.h"
 #include "app/screens/Screens.h"
+#include "battle/BattleView.h"
+#include "battle/Fighter.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
@@ -150,6 +152,14 @@ void HudRoot::HideBossHp() {
 
 void HudRoot::ShowFirstDeadHelp() {
     if (indicator && indicator->firstDeadHelpUI) indicator->firstDeadHelpUI->Show().Forget();
+}
+
+void HudRoot::PlayMonsterTapHelp(Fighter& attacker) {
+    engine::Transform* parent = monsterTapHelpParent.get();
+    auto* followed = dynamic_cast<engine::Component*>(attacker.view);
+    if (!monsterTapHelpTemplate || !parent || !followed) return;
+    if (auto* help = engine::Object::Instantiate<WorldTapHelpUI>(monsterTapHelpTemplate, parent))
+        help->Play(followed->transform());
 }
 
 // --- boss defeat ------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "app/MainParts.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ModeScreens.h"
+#include "engine/Template.h"
 #include "foundation/scene/SceneSingleton.h"
 #include "modes/EventModeSeams.h"
 #include "run/RunFlowSeams.h"
@@ -91,6 +92,9 @@ public:
     // --- world-space pieces the HUD owns ---
     WorldGetCoinAndExpView* getCoinAndExpView = nullptr;
     SoldierInstUI* soldierInstUI = nullptr;
+    // The finger that taps the first monster attacking, made under the world-space canvas.
+    engine::Template monsterTapHelpTemplate;
+    engine::WeakRef<engine::Transform> monsterTapHelpParent;
 
     engine::Canvas* canvas();
     engine::RectTransform* rectTransform();
@@ -127,7 +131,7 @@ public:
     void UpdateRewardButtons() override;
     void HideBossHp() override;
     void ShowFirstDeadHelp() override;
-    // Not drawn by this HUD: the rising numbers, the guidance, the warp and summon effects and
+    // Not drawn by this HUD: the rising numbers, the warp and summon effects and
     // the lone-victory toast.
     void PlayCoinGetAnim(MonsterFighter& monster, const BigInteger& coin) override {
         (void)monster;
@@ -139,7 +143,7 @@ public:
         (void)aboveCoin;
     }
     void OnCoinChanged() override {}
-    void PlayMonsterTapHelp(Fighter& attacker) override { (void)attacker; }
+    void PlayMonsterTapHelp(Fighter& attacker) override;
     void PlayWarp(Fighter& fighter) override { (void)fighter; }
     void PlaySummonSound(Fighter& summoner) override { (void)summoner; }
     void ShowLoneVictoryToast(const std::string& textKey, const std::string& unitName,
