@@ -32,6 +32,8 @@ constexpr engine::Color kHeader{0.09f, 0.11f, 0.17f, 0.92f};
 constexpr engine::Color kPlate{0.16f, 0.2f, 0.3f, 1};
 constexpr engine::Color kCoin{0.95f, 0.78f, 0.2f, 1};
 constexpr engine::Color kGem{0.35f, 0.85f, 0.95f, 1};
+constexpr engine::Color kFood{0.9f, 0.55f, 0.3f, 1};
+constexpr engine::Color kMedal{0.85f, 0.85f, 0.95f, 1};
 constexpr engine::Color kSkill{0.22f, 0.3f, 0.55f, 1};
 constexpr engine::Color kSkillGauge{0.3f, 0.6f, 1, 0.55f};
 constexpr engine::Color kChest{0.6f, 0.38f, 0.2f, 1};
@@ -61,6 +63,13 @@ const std::vector<HudLayoutRow> kLayout = {
     {"DepthPlate",       "Header",     P::Panel,  TopLeft,    {16, -76},     {460, 60},    kPlate},
     {"DepthText",        "DepthPlate", P::Text,   TopLeft,    {12, -2},      {436, 30},    kText},
     {"CurrentDepthText", "DepthPlate", P::Text,   TopLeft,    {12, -30},     {436, 28},    kText},
+    {"DefendHeader",     "",           P::Panel,  Top,        {0, 0},        {720, 150},   kHeader},
+    {"FoodPlate",        "DefendHeader",P::Panel, TopLeft,    {16, -14},     {300, 52},    kPlate},
+    {"FoodIcon",         "FoodPlate",  P::Panel,  Left,       {10, 0},       {36, 36},     kFood},
+    {"FoodText",         "FoodPlate",  P::Text,   Left,       {56, 0},       {236, 44},    kText},
+    {"MedalPlate",       "DefendHeader",P::Panel, TopRight,   {-16, -14},    {260, 52},    kPlate},
+    {"MedalIcon",        "MedalPlate", P::Panel,  Left,       {10, 0},       {36, 36},     kMedal},
+    {"MedalText",        "MedalPlate", P::Text,   Left,       {56, 0},       {196, 44},    kText},
     {"GoalText",         "",           P::Text,   Top,        {0, -160},     {680, 36},    kText},
     {"BossHp",           "",           P::Panel,  Top,        {0, -204},     {600, 44},    kBossBack},
     {"BossHpFill",       "BossHp",     P::Panel,  Left,       {4, 0},        {592, 36},    kBossFill},
@@ -208,6 +217,19 @@ HudRoot* BuildRootUI(Main* main) {
     gem->iconImage = image("GemIcon");
     gem->valueText = text("GemText");
     normal->headerGemUI = gem;
+
+    // The defence's header in the same place, shown instead of the normal one in that mode.
+    auto* defend = obj("DefendHeader")->AddComponent<DefendModeUI>();
+    auto* food = obj("FoodPlate")->AddComponent<CurrencyUI>();
+    food->iconImage = image("FoodIcon");
+    food->valueText = text("FoodText");
+    defend->foodUI = food;
+    auto* medal = obj("MedalPlate")->AddComponent<CurrencyUI>();
+    medal->iconImage = image("MedalIcon");
+    medal->valueText = text("MedalText");
+    defend->medalUI = medal;
+    obj("DefendHeader")->SetActive(false);
+    root->defendUI = defend;
 
     auto* depth = obj("DepthPlate")->AddComponent<DepthDisplayUI>();
     depth->uiType = TarvoUIType::DepthUI;
