@@ -113,9 +113,9 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
             darken.Show();
             darken.ShowBlack();
             bool barUnlocked = Play().flag.IsTrue(FlagType::UnlockMenuBar);
-            // Whether a bar tutorial story is due cannot be asked of the story catalogue yet: it
-            // counts as none.
-            const bool barTutorial = false;
+            // A story before the rebirth shop is due: the bar opens for it.
+            const bool barTutorial =
+                story && story->ChooseWithPriority(EvTriggerType::BeforeRebirthShop, 0) != nullptr;
             barUnlocked = barUnlocked || barTutorial;
             if (!barUnlocked) {
                 const bool metDevil = Play().flag.IsTrue(FlagType::FirstMeetDevil);
