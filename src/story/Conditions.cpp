@@ -14,22 +14,30 @@ namespace solvane::events {
 
 namespace {
 
-PlayData& Play() { return Mgr::Save().Get<PlayData>(SaveRecordSlot::play); }
+PlayData& Play() {
+    return Mgr::Save().Get<PlayData>(SaveRecordSlot::play);
+}
 
 // The dead-body parts: 31 reward ids from the first one on.
 constexpr int kDeadPartCount = 31;
 
 }  // namespace
 
-bool EvC_True::Check(const EvEnvironment*) const { return true; }
+bool EvC_True::Check(const EvEnvironment*) const {
+    return true;
+}
 
-bool EvC_And2::Check(const EvEnvironment* env) const { return a->Check(env) && b->Check(env); }
+bool EvC_And2::Check(const EvEnvironment* env) const {
+    return a->Check(env) && b->Check(env);
+}
 
 bool EvC_And3::Check(const EvEnvironment* env) const {
     return a->Check(env) && b->Check(env) && c->Check(env);
 }
 
-bool EvC_Or2::Check(const EvEnvironment* env) const { return a->Check(env) || b->Check(env); }
+bool EvC_Or2::Check(const EvEnvironment* env) const {
+    return a->Check(env) || b->Check(env);
+}
 
 bool EvC_EvTrigger::Check(const EvEnvironment* env) const {
     const bool same = env && env->trigger == trigger;
@@ -40,13 +48,17 @@ bool EvC_Flag::Check(FlagType type, bool isOn) {
     return Play().flag.IsTrue(type) == isOn;
 }
 
-bool EvC_Flag::Check(const EvEnvironment*) const { return Check(flag, on); }
+bool EvC_Flag::Check(const EvEnvironment*) const {
+    return Check(flag, on);
+}
 
 bool EvC_MaxDepth::Check(int32_t depth) {
     return Play().playStats.GetValue(PlayStatsCategory::MaxDepth) >= static_cast<double>(depth);
 }
 
-bool EvC_MaxDepth::Check(const EvEnvironment*) const { return Check(maxDepth); }
+bool EvC_MaxDepth::Check(const EvEnvironment*) const {
+    return Check(maxDepth);
+}
 
 bool EvC_HasReward::Check(const EvEnvironment*) const {
     return Play().GetSize(rewardId) >= requireSize;
@@ -83,9 +95,13 @@ float EvC_LabyrinthProgress::CalcDeadBodyProp() {
     return static_cast<float>(held) / static_cast<float>(held + missing);
 }
 
-bool EvC_LabyrinthProgress::Check(float share) { return CalcDeadBodyProp() >= share; }
+bool EvC_LabyrinthProgress::Check(float share) {
+    return CalcDeadBodyProp() >= share;
+}
 
-bool EvC_LabyrinthProgress::Check(const EvEnvironment*) const { return Check(progress); }
+bool EvC_LabyrinthProgress::Check(const EvEnvironment*) const {
+    return Check(progress);
+}
 
 bool EvC_HasSophie::Check(const EvEnvironment*) const {
     return Mgr::Save().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex).HasSophie();

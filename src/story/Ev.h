@@ -46,7 +46,8 @@ public:
     bool isAsync = false;
     // Performs the command; the task completes when its effect is done. Only a wait of the
     // command's own that is given `cancelToken` observes a cancellation.
-    virtual engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) = 0;
+    virtual engine::Task<> ExecuteAsync(EvRunner& runner,
+                                        engine::CancellationToken cancelToken) = 0;
     // The node's text form for logs.
     virtual std::string ToString() const = 0;
 };

@@ -71,7 +71,9 @@ IStoryAssets* StoryCatalogue::FindStoryAssets(const std::string& key) const {
     return it == key2Story_.end() ? nullptr : it->second;
 }
 
-StoryAsset* StoryCatalogue::FindStory(const std::string& key) { return FindStoryAssets(key); }
+StoryAsset* StoryCatalogue::FindStory(const std::string& key) {
+    return FindStoryAssets(key);
+}
 
 bool StoryCatalogue::CheckCondition(const IStoryAssets& story,
                                     const EvEnvironment& environment) const {
@@ -96,8 +98,10 @@ bool StoryCatalogue::CheckCondition(const IStoryAssets& story,
     const SessionData& session = SessionData::Current();
     const int32_t current = session.currentEventIndex;
     switch (story.EventConditionType()) {
-        case StoryEventConditionType::NoEvent: return !session.IsInEvent();
-        case StoryEventConditionType::Event: return story.EventId() == current;
+        case StoryEventConditionType::NoEvent:
+            return !session.IsInEvent();
+        case StoryEventConditionType::Event:
+            return story.EventId() == current;
         case StoryEventConditionType::Both:
             return !session.IsInEvent() || story.EventId() == -1 || story.EventId() == current;
     }
@@ -147,9 +151,8 @@ engine::Task<bool> StoryCatalogue::PlayAndMark(IStoryAssets& story, EvEnvironmen
                                                bool savePlayingStoryKey) {
     if (!storyRunner) co_return false;
     // A story refused because another one plays is not marked as played.
-    const bool played =
-        co_await storyRunner->PlayAsync(main_, story, environment, skipUISetup,
-                                        waitForOtherOverlayHidden, savePlayingStoryKey);
+    const bool played = co_await storyRunner->PlayAsync(
+        main_, story, environment, skipUISetup, waitForOtherOverlayHidden, savePlayingStoryKey);
     if (!played) co_return false;
     if (story.HasFlag()) {
         if (SaveManager* save = Mgr::SaveOrNull()) {
@@ -194,7 +197,8 @@ engine::Task<bool> StoryCatalogue::Play(IStoryAssets& story, TalkUIBase* talkUI,
     co_return co_await PlayAndMark(story, env, skipUISetup, waitOtherOverlayHide, true);
 }
 
-engine::Task<> StoryCatalogue::Play(StoryAsset& story, bool skipUiSetup, bool waitForOtherOverlays) {
+engine::Task<> StoryCatalogue::Play(StoryAsset& story, bool skipUiSetup,
+                                    bool waitForOtherOverlays) {
     auto* assets = dynamic_cast<IStoryAssets*>(&story);
     if (!assets) co_return;
     co_await Play(*assets, nullptr, skipUiSetup, waitForOtherOverlays);

@@ -64,9 +64,8 @@ public:
     const std::vector<EvBehaviour*>& storiesInScene() const { return storiesInScene_; }
 
 private:
-    engine::Task<bool> PlayAndMark(IStoryAssets& story, EvEnvironment environment,
-                                   bool skipUISetup, bool waitForOtherOverlayHidden,
-                                   bool savePlayingStoryKey);
+    engine::Task<bool> PlayAndMark(IStoryAssets& story, EvEnvironment environment, bool skipUISetup,
+                                   bool waitForOtherOverlayHidden, bool savePlayingStoryKey);
 
     Main* main_ = nullptr;
     std::vector<std::shared_ptr<StoryAssets>> stories_;

@@ -58,8 +58,9 @@ public:
         const Json* v = Take(name);
         if (!v) return fallback;
         if (!v->is_number_integer()) Fail(std::string(name) + " is not a whole number");
-        if (v->is_number_unsigned() ? v->get<uint64_t>() > uint64_t{INT32_MAX}
-                                    : (v->get<int64_t>() < INT32_MIN || v->get<int64_t>() > INT32_MAX))
+        if (v->is_number_unsigned()
+                ? v->get<uint64_t>() > uint64_t{INT32_MAX}
+                : (v->get<int64_t>() < INT32_MIN || v->get<int64_t>() > INT32_MAX))
             Fail(std::string(name) + " is out of range");
         return static_cast<int32_t>(v->get<int64_t>());
     }
@@ -161,67 +162,78 @@ using CondMaker = EvCondPtr (*)(NodeReader&);
 const std::map<std::string, CondMaker, std::less<>>& CondClasses() {
     static const std::map<std::string, CondMaker, std::less<>> classes = {
         {"EvC_True", [](NodeReader&) -> EvCondPtr { return Made<EvC_True>(); }},
-        {"EvC_And2", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_And2",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_And2>();
              c->a = Operand(r, "a");
              c->b = Operand(r, "b");
              return c;
          }},
-        {"EvC_And3", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_And3",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_And3>();
              c->a = Operand(r, "a");
              c->b = Operand(r, "b");
              c->c = Operand(r, "c");
              return c;
          }},
-        {"EvC_Or2", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_Or2",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_Or2>();
              c->a = Operand(r, "a");
              c->b = Operand(r, "b");
              return c;
          }},
-        {"EvC_EvTrigger", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_EvTrigger",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_EvTrigger>();
              c->trigger = r.Trigger("trigger");
              c->not_ = r.Bool("not", false);
              return c;
          }},
-        {"EvC_Flag", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_Flag",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_Flag>();
              c->flag = r.RequiredFlag("flag");
              c->on = r.Bool("on", true);
              return c;
          }},
-        {"EvC_MaxDepth", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_MaxDepth",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_MaxDepth>();
              c->maxDepth = r.Int("maxDepth", 0);
              c->on = r.Bool("on", true);
              return c;
          }},
-        {"EvC_HasReward", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_HasReward",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_HasReward>();
              c->rewardId = r.Int("rewardId", 0);
              c->requireSize = r.Int("requireSize", 0);
              return c;
          }},
-        {"EvC_BarVisitCount", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_BarVisitCount",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_BarVisitCount>();
              c->count = r.Int("count", 0);
              return c;
          }},
-        {"EvC_UniqueSoldierFreeRecruitCount", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_UniqueSoldierFreeRecruitCount",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_UniqueSoldierFreeRecruitCount>();
              c->count = r.Int("count", 0);
              return c;
          }},
-        {"EvC_EventClearCount", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_EventClearCount",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_EventClearCount>();
              c->eventId = r.Int("eventId", 0);
              c->clearCount = r.Int("clearCount", 0);
              c->on = r.Bool("on", true);
              return c;
          }},
-        {"EvC_LabyrinthProgress", [](NodeReader& r) -> EvCondPtr {
+        {"EvC_LabyrinthProgress",
+         [](NodeReader& r) -> EvCondPtr {
              auto c = Made<EvC_LabyrinthProgress>();
              c->progress = r.Float("progress", 0);
              c->on = r.Bool("on", true);
@@ -281,7 +293,8 @@ EngineEvent ReadEngineEvent(NodeReader& r, const char* name) {
 using EvMaker = EvPtr (*)(NodeReader&);
 const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
     static const std::map<std::string, EvMaker, std::less<>> classes = {
-        {"EvSet", [](NodeReader& r) -> EvPtr {
+        {"EvSet",
+         [](NodeReader& r) -> EvPtr {
              auto set = Made<EvSet>();
              const Json* list = r.Child("events");
              if (!list) return set;
@@ -292,49 +305,58 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
                                               r.ctx(), r.depth() + 1));
              return set;
          }},
-        {"Wait", [](NodeReader& r) -> EvPtr {
+        {"Wait",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<Wait>();
              c->second = r.Float("second", 0);
              if (c->second < 0) r.Fail("second is below 0");
              return c;
          }},
-        {"EvLog", [](NodeReader& r) -> EvPtr {
+        {"EvLog",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<EvLog>();
              c->msg = r.Text("msg");
              c->isError = r.Bool("isError", false);
              return c;
          }},
-        {"EvExecuteAnotherStory", [](NodeReader& r) -> EvPtr {
+        {"EvExecuteAnotherStory",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<EvExecuteAnotherStory>();
              c->storyKey = r.Text("storyKey");
              return c;
          }},
-        {"EvExecuteEvent", [](NodeReader& r) -> EvPtr {
+        {"EvExecuteEvent",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<EvExecuteEvent>();
              c->executedEvent = ReadEngineEvent(r, "executedEvent");
              return c;
          }},
-        {"EvEngineEvent", [](NodeReader& r) -> EvPtr {
+        {"EvEngineEvent",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<EvEngineEvent>();
              c->executedEvent = ReadEngineEvent(r, "executedEvent");
              return c;
          }},
-        {"PlaySE", [](NodeReader& r) -> EvPtr {
+        {"PlaySE",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<PlaySE>();
              c->clip = r.Text("clip");
              return c;
          }},
-        {"PlaySound", [](NodeReader& r) -> EvPtr {
+        {"PlaySound",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<PlaySound>();
              c->key = r.Text("key");
              return c;
          }},
-        {"StopSE", [](NodeReader& r) -> EvPtr {
+        {"StopSE",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<StopSE>();
              c->fadeOut = r.Bool("fadeOut", true);
              return c;
          }},
-        {"ChangeBgm", [](NodeReader& r) -> EvPtr {
+        {"ChangeBgm",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<ChangeBgm>();
              c->global = r.Bool("global", false);
              c->key = r.Text("key");
@@ -344,24 +366,28 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              c->boss = r.Bool("boss", false);
              return c;
          }},
-        {"StopBgm", [](NodeReader& r) -> EvPtr {
+        {"StopBgm",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<StopBgm>();
              c->global = r.Bool("global", false);
              c->duration = r.Float("duration", 5);
              return c;
          }},
-        {"ResumeBgm", [](NodeReader& r) -> EvPtr {
+        {"ResumeBgm",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<ResumeBgm>();
              c->duration = r.Float("duration", 3);
              return c;
          }},
-        {"TransitAudioMixerSnapshot", [](NodeReader& r) -> EvPtr {
+        {"TransitAudioMixerSnapshot",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<TransitAudioMixerSnapshot>();
              c->name = r.Text("name");
              c->duration = r.Float("duration", 0);
              return c;
          }},
-        {"SetFlag", [](NodeReader& r) -> EvPtr {
+        {"SetFlag",
+         [](NodeReader& r) -> EvPtr {
              auto c = Made<SetFlag>();
              c->flagType = r.RequiredFlag("flagType");
              c->isOn = r.Bool("isOn", true);

@@ -38,7 +38,9 @@ bool OverlayShown() {
     return m && m->overlayStackUI && m->overlayStackUI->IsAnyShown();
 }
 
-UseCases* UseCasesOf(Main* main) { return main ? main->useCase : nullptr; }
+UseCases* UseCasesOf(Main* main) {
+    return main ? main->useCase : nullptr;
+}
 
 }  // namespace
 

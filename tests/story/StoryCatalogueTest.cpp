@@ -20,9 +20,7 @@ struct RouteMode : IGameMode {
     AcquisitionRouteType route = AcquisitionRouteType::Normal;
     AcquisitionRouteType routeType() const override { return route; }
     LevelCost CalcQuestCost(const QuestMaster&, int32_t, int32_t) const override { return {}; }
-    LevelCost CalcPowerUpCost(const PowerUpMaster&, int32_t, int32_t) const override {
-        return {};
-    }
+    LevelCost CalcPowerUpCost(const PowerUpMaster&, int32_t, int32_t) const override { return {}; }
 };
 
 class StoryCatalogueTest : public StoryTest {
@@ -84,17 +82,17 @@ TEST_F(StoryCatalogueTest, EachCheckOfAMomentDecidesEligibility) {
         {"alternative set", [&] { flags().SetOn(FlagType::UnlockMenuQuest); },
          EvTriggerType::FoodFound, 0, "none"},
         {"route without a mode", [] {}, EvTriggerType::TimeAttack, 0, "none"},
-        {"route in normal", [&] { main_->world->currentMode = &normal; },
-         EvTriggerType::TimeAttack, 0, "none"},
-        {"route in hard", [&] { main_->world->currentMode = &hard; }, EvTriggerType::TimeAttack,
-         0, "hard"},
+        {"route in normal", [&] { main_->world->currentMode = &normal; }, EvTriggerType::TimeAttack,
+         0, "none"},
+        {"route in hard", [&] { main_->world->currentMode = &hard; }, EvTriggerType::TimeAttack, 0,
+         "hard"},
         {"event story outside", [] {}, EvTriggerType::AfterDead, 0, "none"},
         {"both outside", [] {}, EvTriggerType::AfterDeadShop, 0, "both"},
         {"no-event story outside", [] {}, EvTriggerType::BeforeReturn, 0, "outside"},
-        {"event story in event 1", [&] { session.currentEventIndex = 1; },
-         EvTriggerType::AfterDead, 0, "none"},
-        {"event story in event 2", [&] { session.currentEventIndex = 2; },
-         EvTriggerType::AfterDead, 0, "in-event-2"},
+        {"event story in event 1", [&] { session.currentEventIndex = 1; }, EvTriggerType::AfterDead,
+         0, "none"},
+        {"event story in event 2", [&] { session.currentEventIndex = 2; }, EvTriggerType::AfterDead,
+         0, "in-event-2"},
         {"both in event 2", [] {}, EvTriggerType::AfterDeadShop, 0, "both"},
         {"no-event story in event", [] {}, EvTriggerType::BeforeReturn, 0, "none"},
         {"bar story entering the world", [&] { session.currentEventIndex = -1; },
@@ -156,7 +154,8 @@ TEST_F(StoryCatalogueTest, APlayRefusedWhileAnotherPlaysLeavesItsFlagUnsetAndAns
         {"storyKey": "refused", "trigger": 5, "flag": 2}]})");
     engine::Task<> first = catalogue_->Play("long", false, false);
     EXPECT_TRUE(catalogue_->IsRunning());
-    engine::Task<bool> second = catalogue_->PlayNextStoryAsync(main_, EvTriggerType::YouDead, false);
+    engine::Task<bool> second =
+        catalogue_->PlayNextStoryAsync(main_, EvTriggerType::YouDead, false);
     ASSERT_EQ(second.Status(), engine::TaskStatus::Succeeded);
     EXPECT_FALSE(second.GetResult());
     EXPECT_TRUE(flags().IsFalse(FlagType::Tutorial1));

@@ -95,7 +95,8 @@ TEST_F(StoryDataTest, TheReaderRefusesDamagedStoriesNamingFileStoryAndNode) {
     }
     // A tree nested past the limit is refused, not followed down the stack.
     std::string deep = R"({"class": "EvC_True"})";
-    for (int i = 0; i < 200; ++i) deep = R"({"class": "EvC_Or2", "a": )" + deep + R"(, "b": {"class": "EvC_True"}})";
+    for (int i = 0; i < 200; ++i)
+        deep = R"({"class": "EvC_Or2", "a": )" + deep + R"(, "b": {"class": "EvC_True"}})";
     EXPECT_NE(ReadError(R"({"storyKey": "k", "flag": 2, "condition": )" + deep + "}")
                   .find("nested too deep"),
               std::string::npos);
@@ -107,16 +108,22 @@ TEST_F(StoryDataTest, TheConditionalValueFollowsTheTrigger) {
               3);
     EXPECT_EQ(ReadOne(R"({"storyKey": "t", "flag": 2})")->ConditionalValue(), -1);
     EXPECT_EQ(ReadOne(R"({"storyKey": "b", "flag": 2, "trigger": 1, "bossIndex": 4,
-                          "dailyBonusDay": 3})")->ConditionalValue(), 4);
+                          "dailyBonusDay": 3})")
+                  ->ConditionalValue(),
+              4);
     EXPECT_EQ(ReadOne(R"({"storyKey": "p", "flag": 2, "trigger": 15, "placeType": 1})")
-                  ->ConditionalValue(), 1);
-    EXPECT_EQ(ReadOne(R"({"storyKey": "e", "flag": 2, "trigger": 31, "eventId": 6})")
-                  ->ConditionalValue(), 6);
+                  ->ConditionalValue(),
+              1);
+    EXPECT_EQ(
+        ReadOne(R"({"storyKey": "e", "flag": 2, "trigger": 31, "eventId": 6})")->ConditionalValue(),
+        6);
 }
 
 TEST_F(StoryDataTest, ConditionsTestTheirFactAtItsEdge) {
     // Dead-body parts: 16 of 31 reach a half, 15 do not.
-    for (int i = 0; i < 15; ++i) play().artifacts.insert_or_assign(CryptoInt(SolvaneConst::DeadPartStartId + i), CryptoInt(1));
+    for (int i = 0; i < 15; ++i)
+        play().artifacts.insert_or_assign(CryptoInt(SolvaneConst::DeadPartStartId + i),
+                                          CryptoInt(1));
     EXPECT_FALSE(Holds(R"({"class": "EvC_LabyrinthProgress", "progress": 0.5})"));
     play().artifacts.insert_or_assign(CryptoInt(SolvaneConst::DeadPartStartId + 30), CryptoInt(1));
     EXPECT_TRUE(Holds(R"({"class": "EvC_LabyrinthProgress", "progress": 0.5, "on": false})"));
@@ -140,8 +147,8 @@ TEST_F(StoryDataTest, ConditionsTestTheirFactAtItsEdge) {
     // never asked.
     engine::LogCapture log;
     const std::string outOfRange = R"({"class": "EvC_EventClearCount", "eventId": 100000})";
-    EXPECT_TRUE(Holds(R"({"class": "EvC_Or2", "a": {"class": "EvC_True"}, "b": )" + outOfRange +
-                      "}"));
+    EXPECT_TRUE(
+        Holds(R"({"class": "EvC_Or2", "a": {"class": "EvC_True"}, "b": )" + outOfRange + "}"));
     EXPECT_FALSE(Holds(R"({"class": "EvC_And2", "a": {"class": "EvC_ElieNotExists"}, "b": )" +
                        outOfRange + "}"));
     EXPECT_EQ(log.Errors(), 0);

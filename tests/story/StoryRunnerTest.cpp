@@ -82,9 +82,8 @@ TEST_F(StoryRunnerTest, ARestartableStoryKeepsItsKeyOnlyWhenAskedAndOnlyUntilIts
                           "events": {"class": "Wait", "second": 0.1}}]})");
     auto* story = catalogue_->FindStoryAssets("r");
     for (const bool keep : {false, true}) {
-        engine::Task<bool> play =
-            catalogue_->PlayStoryAsync(story, catalogue_->CreateEnvironment(EvTriggerType::Talk),
-                                       false, keep);
+        engine::Task<bool> play = catalogue_->PlayStoryAsync(
+            story, catalogue_->CreateEnvironment(EvTriggerType::Talk), false, keep);
         EXPECT_EQ(cached().playingStoryKey, keep ? "r" : "");
         RunUntilDone(play);
         EXPECT_EQ(cached().playingStoryKey, "");

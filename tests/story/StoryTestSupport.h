@@ -106,7 +106,8 @@ protected:
     // Frames of `seconds` each until the task ends (or the limit).
     template <class T>
     static void RunUntilDone(const engine::Task<T>& task, int limit = 600, float seconds = 0.02f) {
-        for (int i = 0; i < limit && task.Status() == engine::TaskStatus::Pending; ++i) Frame(seconds);
+        for (int i = 0; i < limit && task.Status() == engine::TaskStatus::Pending; ++i)
+            Frame(seconds);
     }
     static void Frame(float seconds = 0.02f) {
         engine::TaskScheduler::AdvanceTime(seconds, seconds);

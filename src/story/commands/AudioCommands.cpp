@@ -78,7 +78,8 @@ engine::Task<> ChangeBgm::ExecuteAsync(EvRunner& runner, engine::CancellationTok
     if (!resume) {
         // The manager leaves a clip that already plays where it is.
         if (audio)
-            if (engine::AudioClipPtr clip = LoadClip("bgm/" + key)) audio->PlayBGM(clip, 1, true, 1, 0);
+            if (engine::AudioClipPtr clip = LoadClip("bgm/" + key))
+                audio->PlayBGM(clip, 1, true, 1, 0);
         co_return;
     }
     if (!world) co_return;

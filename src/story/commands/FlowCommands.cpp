@@ -11,14 +11,18 @@
 
 namespace solvane::events {
 
-int Wait::Milliseconds(float seconds) { return static_cast<int>(seconds * 1000.0f); }
+int Wait::Milliseconds(float seconds) {
+    return static_cast<int>(seconds * 1000.0f);
+}
 
 engine::Task<> Wait::ExecuteAsync(EvRunner&, engine::CancellationToken cancelToken) {
     co_await engine::Tasks::Delay(Milliseconds(second), engine::DelayType::Scaled,
                                   engine::FramePhase::BeforeUpdate, cancelToken);
 }
 
-std::string Wait::ToString() const { return "Wait(" + std::to_string(second) + ")"; }
+std::string Wait::ToString() const {
+    return "Wait(" + std::to_string(second) + ")";
+}
 
 engine::Task<> EvLog::ExecuteAsync(EvRunner&, engine::CancellationToken) {
     if (isError)
