@@ -50,6 +50,8 @@ engine::Task<bool> Story_General::PlayAsync(Main* main, const IStoryAssets& ev,
                                             bool savePlayingStoryKey) {
     // Tested and set before the first wait: two plays started in one frame cannot both run.
     if (isRunnning) co_return false;
+    const engine::WeakRef<Story_General> self(this);
+    const EvPtr events = ev.Events();
     UseCases* useCases = UseCasesOf(main);
     if (useCases) useCases->switchGameSpeed.ReflectSpeedUp(GameSpeedType::Normal);
     isRunnning = true;
@@ -88,13 +90,18 @@ engine::Task<bool> Story_General::PlayAsync(Main* main, const IStoryAssets& ev,
             ui->Show();
             shown = true;
         }
-        auto runner = std::make_shared<EvRunner>(ev.Events(), environment);
+        auto runner = std::make_shared<EvRunner>(events, environment);
         co_await runner->PlayAsync();
     } catch (...) {
         failure = std::current_exception();
     }
 
-    // The same restoring steps end a story however it ended.
+    // The same restoring steps end a story however it ended; a scene reload meanwhile took the
+    // player, the talk screen and the use cases with it.
+    if (!self.get()) {
+        if (failure) std::rethrow_exception(failure);
+        co_return true;
+    }
     if (shown && ui) ui->Hide();
     if (keepKey) StorePlayingKey("");
     if (World* world = worldRef.get()) {

@@ -122,6 +122,19 @@ TEST_F(StoryRunnerTest, ACancelEndsTheStoryNormallyAndAFailureIsPassedOnWithAllR
     EXPECT_TRUE(flags().IsFalse(FlagType::Tutorial1));
 }
 
+TEST_F(StoryRunnerTest, AStoryWhoseSceneIsTornDownEndsWithoutTouchingIt) {
+    Load(R"({"stories": [{"storyKey": "s", "flag": 2, "events": {"class": "Wait",
+                                                                "second": 0.1}}]})");
+    engine::Task<> play = PlayKey("s");
+    // A scene reload while the story waits: the catalogue, its player and the world go.
+    engine::Object::DestroyImmediate(catalogue_->gameObject());
+    engine::Object::DestroyImmediate(host_);
+    main_ = nullptr;
+    RunUntilDone(play);
+    EXPECT_EQ(play.Status(), engine::TaskStatus::Succeeded);
+    EXPECT_TRUE(flags().IsTrue(FlagType::Tutorial1));  // the story did end
+}
+
 TEST_F(StoryRunnerTest, FlowCommandsWaitRunOtherStoriesAndFireEvents) {
     EXPECT_EQ(Wait::Milliseconds(1.9999f), 1999);
     EXPECT_EQ(Wait::Milliseconds(0.25f), 250);
