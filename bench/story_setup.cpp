@@ -1,7 +1,8 @@
-// Setting up the story catalogue: 2,000 stories in one story file (each with a condition tree and
-// a command list), read from disk through the asset store as at every main-scene load, against a
-// baseline of parsing the same file's JSON text. Goal: within 3 times the bare parse and under
-// 16.7 ms (one frame), so reading and checking the trees adds little to the parse itself.
+// Setting up the story catalogue: 2,000 stories in one story file (argument 0: lean stories like
+// the shipped one; 1: each with a condition tree and seven commands), read from disk through the
+// asset store as at every main-scene load, against a baseline of parsing the same file's JSON text.
+// Goal: within 3 times the bare parse and under 16.7 ms (one frame), so reading and checking the
+// trees adds little to the parse itself.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "story/StoryCatalogue.h"
+#include "story/StoryReader.h"
 
 namespace {
 
@@ -20,11 +22,21 @@ namespace fs = std::filesystem;
 
 constexpr int kStories = 2000;
 
-std::string StoriesText() {
+// Rich stories (a three-level condition tree and seven commands) or lean ones shaped like the
+// shipped tutorial story (three commands, no condition).
+std::string StoriesText(bool rich) {
     std::string text = R"({"stories": [)";
     for (int i = 0; i < kStories; ++i) {
         if (i) text += ",";
         const std::string n = std::to_string(i);
+        if (!rich) {
+            text += R"({"storyKey": "bench-)" + n + R"(", "flag": 2, "alternativeFlag": 100,
+                "restartOnSuspend": true, "events": {"class": "EvSet", "events": [
+                {"class": "SetFlag", "flagType": 100, "isOn": true}, {"class": "EvSavePlayData"},
+                {"class": "EvLog", "msg": "story )" +
+                    n + R"( ends"}]}})";
+            continue;
+        }
         text += R"({"storyKey": "bench-)" + n + R"(", "priority": )" + std::to_string(i % 7) +
                 R"(, "flag": 2, "alternativeFlag": 100, "trigger": )" +
                 std::to_string(i % 2 ? 1 : 20) + R"(, "bossIndex": )" + std::to_string(i % 30) +
@@ -48,11 +60,11 @@ std::string StoriesText() {
 
 // A folder of its own holding the story file, as the asset store's only root.
 struct StoryFolder {
-    StoryFolder() {
+    explicit StoryFolder(bool rich) {
         std::random_device rd;
         root = fs::temp_directory_path() / ("solvane-bench-story-" + std::to_string(rd()));
         fs::create_directories(root / "story");
-        text = StoriesText();
+        text = StoriesText(rich);
         std::ofstream(root / "story" / "Bench.json", std::ios::binary) << text;
         oldRoots = engine::Assets::Roots();
         engine::Assets::SetRoots({root});
@@ -69,18 +81,17 @@ struct StoryFolder {
 };
 
 void BM_ParseStoriesBaseline(benchmark::State& state) {
-    StoryFolder folder;
+    StoryFolder folder(state.range(0) != 0);
     for (auto _ : state) {
-        std::ifstream in(folder.root / "story" / "Bench.json", std::ios::binary);
-        auto doc = engine::Json::parse(in);
+        auto doc = engine::Json::parse(folder.text);
         benchmark::DoNotOptimize(doc);
     }
     state.SetItemsProcessed(state.iterations() * kStories);
 }
-BENCHMARK(BM_ParseStoriesBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseStoriesBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_StorySetup(benchmark::State& state) {
-    StoryFolder folder;
+    StoryFolder folder(state.range(0) != 0);
     auto* catalogue =
         engine::GameObject::Create("Story")->AddComponent<solvane::events::StoryCatalogue>();
     catalogue->storyFiles = {"story/Bench"};
@@ -91,6 +102,18 @@ void BM_StorySetup(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kStories);
 }
-BENCHMARK(BM_StorySetup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorySetup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The reader's own share: the trees read from a document parsed beforehand.
+void BM_StoryReaderOnly(benchmark::State& state) {
+    const auto doc = engine::Json::parse(StoriesText(state.range(0) != 0));
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<solvane::events::StoryAssets>> stories;
+        std::vector<solvane::events::EvBehaviour*> scene;
+        solvane::events::StoryReader("bench", nullptr).Read(doc, stories, scene);
+        benchmark::DoNotOptimize(stories.size());
+    }
+}
+BENCHMARK(BM_StoryReaderOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "story/StoryReader.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,8 +28,18 @@ struct Context {
 // is an unknown field.
 class NodeReader {
 public:
-    NodeReader(const Json& node, std::string path, const Context& ctx, int depth)
-        : node_(node), path_(std::move(path)), ctx_(ctx), depth_(depth) {
+    static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+
+    // The node under `field` of `parent` (at `index` when the field is a list); no parent: the
+    // story itself. The node's path is put together only for a message.
+    NodeReader(const Json& node, const NodeReader* parent, const char* field, std::size_t index,
+               const Context& ctx)
+        : node_(node),
+          parent_(parent),
+          field_(field),
+          index_(index),
+          ctx_(ctx),
+          depth_(parent ? parent->depth_ + 1 : 0) {
         if (depth_ > StoryReader::MaxDepth) Fail("nested too deep");
         if (!node_.is_object()) Fail("not an object");
     }
@@ -36,9 +47,23 @@ public:
     [[noreturn]] void Fail(const std::string& problem) const {
         std::string where = ctx_.source + ": ";
         if (!ctx_.story.empty()) where += "story \"" + ctx_.story + "\": ";
-        where += path_.empty() ? "story" : path_;
+        const std::string path = Path();
+        where += path.empty() ? "story" : path;
         if (!className_.empty()) where += " (" + className_ + ")";
         throw StoryDataError(where + ": " + problem);
+    }
+
+    std::string Path() const {
+        if (!parent_) return {};
+        std::string path = parent_->Path();
+        if (!path.empty()) path += ".";
+        path += field_;
+        if (index_ != kNoIndex) {
+            path += '[';
+            path += std::to_string(index_);
+            path += ']';
+        }
+        return path;
     }
 
     const std::string& ClassName() {
@@ -109,13 +134,9 @@ public:
         const auto it = node_.find(name);
         return it != node_.end() && !it->is_null();
     }
-    // A child object read by `read`, or none when the field is left out.
+    // A child node's value, or none when the field is left out.
     const Json* Child(const char* name) { return Take(name); }
-    std::string ChildPath(const char* name) const {
-        return path_.empty() ? std::string(name) : path_ + "." + name;
-    }
     const Context& ctx() const { return ctx_; }
-    int depth() const { return depth_; }
 
     // Every field of the node was read.
     void Finish() const {
@@ -125,32 +146,37 @@ public:
 
 private:
     const Json* Take(const char* name) {
-        used_.push_back(name);
+        if (usedCount_ < used_.size()) used_[usedCount_++] = name;
         const auto it = node_.find(name);
         return it == node_.end() || it->is_null() ? nullptr : &*it;
     }
     bool Used(const std::string& key) const {
-        for (const char* u : used_)
-            if (key == u) return true;
+        for (std::size_t i = 0; i < usedCount_; ++i)
+            if (key == used_[i]) return true;
         return false;
     }
 
     const Json& node_;
-    std::string path_;
+    const NodeReader* parent_;
+    const char* field_;
+    std::size_t index_;
     const Context& ctx_;
     int depth_;
     std::string className_;
-    std::vector<const char*> used_;
+    // More than any class has fields.
+    std::array<const char*, 24> used_{};
+    std::size_t usedCount_ = 0;
 };
 
-EvCondPtr ReadCond(const Json& node, const std::string& path, const Context& ctx, int depth);
-EvPtr ReadEv(const Json& node, const std::string& path, const Context& ctx, int depth);
+EvCondPtr ReadCond(const Json& node, const NodeReader& parent, const char* field);
+EvPtr ReadEv(const Json& node, const NodeReader& parent, const char* field,
+             std::size_t index = NodeReader::kNoIndex);
 
 // An operand that must be there.
 EvCondPtr Operand(NodeReader& r, const char* name) {
     const Json* child = r.Child(name);
     if (!child) r.Fail(std::string("operand ") + name + " is missing");
-    return ReadCond(*child, r.ChildPath(name), r.ctx(), r.depth() + 1);
+    return ReadCond(*child, r, name);
 }
 
 template <class T>
@@ -248,8 +274,8 @@ const std::map<std::string, CondMaker, std::less<>>& CondClasses() {
     return classes;
 }
 
-EvCondPtr ReadCond(const Json& node, const std::string& path, const Context& ctx, int depth) {
-    NodeReader r(node, path, ctx, depth);
+EvCondPtr ReadCond(const Json& node, const NodeReader& parent, const char* field) {
+    NodeReader r(node, &parent, field, NodeReader::kNoIndex, parent.ctx());
     const std::string& cls = r.ClassName();
     const auto it = CondClasses().find(cls);
     if (it == CondClasses().end()) r.Fail("unknown condition class");
@@ -264,8 +290,7 @@ EngineEvent ReadEngineEvent(NodeReader& r, const char* name) {
     if (!list) return event;
     if (!list->is_array()) r.Fail(std::string(name) + " is not a list of calls");
     for (std::size_t i = 0; i < list->size(); ++i) {
-        NodeReader call((*list)[i], r.ChildPath(name) + "[" + std::to_string(i) + "]", r.ctx(),
-                        r.depth() + 1);
+        NodeReader call((*list)[i], &r, name, i, r.ctx());
         EngineEvent::Call c;
         c.name = call.Text("call");
         if (c.name.empty()) call.Fail("no \"call\"");
@@ -300,9 +325,7 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              if (!list) return set;
              if (!list->is_array()) r.Fail("events is not a list");
              for (std::size_t i = 0; i < list->size(); ++i)
-                 set->events.push_back(ReadEv((*list)[i],
-                                              r.ChildPath("events") + "[" + std::to_string(i) + "]",
-                                              r.ctx(), r.depth() + 1));
+                 set->events.push_back(ReadEv((*list)[i], r, "events", i));
              return set;
          }},
         {"Wait",
@@ -398,8 +421,8 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
     return classes;
 }
 
-EvPtr ReadEv(const Json& node, const std::string& path, const Context& ctx, int depth) {
-    NodeReader r(node, path, ctx, depth);
+EvPtr ReadEv(const Json& node, const NodeReader& parent, const char* field, std::size_t index) {
+    NodeReader r(node, &parent, field, index, parent.ctx());
     const std::string& cls = r.ClassName();
     const auto it = EvClasses().find(cls);
     if (it == EvClasses().end()) r.Fail("unknown command class");
@@ -435,11 +458,10 @@ void ReadShared(NodeReader& r, S& s, const char* eventsField, EvPtr& events) {
     s.routeType = r.Route("routeType");
     s.hasCondition = r.Bool("hasCondition", false);
     if (const Json* cond = r.Child("condition"))
-        s.condition = ReadCond(*cond, "condition", r.ctx(), r.depth() + 1);
+        s.condition = ReadCond(*cond, r, "condition");
     else if (s.hasCondition)
         r.Fail("hasCondition is true and condition is missing");
-    if (const Json* ev = r.Child(eventsField))
-        events = ReadEv(*ev, eventsField, r.ctx(), r.depth() + 1);
+    if (const Json* ev = r.Child(eventsField)) events = ReadEv(*ev, r, eventsField);
 }
 
 std::string StoryKeyOf(const Json& row, const Context& ctx, std::size_t index, const char* list) {
@@ -476,7 +498,7 @@ void StoryReader::Read(const engine::Json& doc, std::vector<std::shared_ptr<Stor
         for (std::size_t i = 0; i < list->size(); ++i) {
             const Json& row = (*list)[i];
             ctx.story = StoryKeyOf(row, ctx, i, "stories");
-            NodeReader r(row, "", ctx, 0);
+            NodeReader r(row, nullptr, "", NodeReader::kNoIndex, ctx);
             auto s = std::make_shared<StoryAssets>();
             s->storyKey = r.Text("storyKey");
             ReadShared(r, *s, "events", s->events);
@@ -496,7 +518,7 @@ void StoryReader::Read(const engine::Json& doc, std::vector<std::shared_ptr<Stor
         for (std::size_t i = 0; i < scene->size(); ++i) {
             const Json& row = (*scene)[i];
             ctx.story = StoryKeyOf(row, ctx, i, "sceneStories");
-            NodeReader r(row, "", ctx, 0);
+            NodeReader r(row, nullptr, "", NodeReader::kNoIndex, ctx);
             if (!makeSceneStory_) r.Fail("scene stories need the main scene");
             SceneFields probe;
             probe.storyKey = r.Text("storyKey");
