@@ -1,7 +1,13 @@
 #include "story/Ev.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "engine/Tasks.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace solvane::events {
 
@@ -29,6 +35,23 @@ engine::Task<> EvSet::ExecuteAsync(EvRunner& runner, engine::CancellationToken c
             continue;
         }
         co_await entry->ExecuteAsync(runner, cancelToken);
+    }
+}
+
+engine::Task<> Ev::WaitForTapAsync() {
+    std::int32_t finger = -1;
+    while (true) {
+        const std::vector<engine::Touch>& touches = engine::Input::touches();
+        if (touches.empty()) finger = -1;
+        for (const engine::Touch& touch : touches) {
+            if (touch.phase == engine::TouchPhase::Began &&
+                !engine::EventSystem::IsPointerOverUI(touch.fingerId)) {
+                finger = touch.fingerId;
+                break;
+            }
+            if (touch.fingerId == finger && touch.phase == engine::TouchPhase::Ended) co_return;
+        }
+        co_await engine::Tasks::Yield();
     }
 }
 

@@ -50,6 +50,10 @@ public:
                                         engine::CancellationToken cancelToken) = 0;
     // The node's text form for logs.
     virtual std::string ToString() const = 0;
+
+    // For commands that wait for the player: completes once a finger that touched the screen
+    // outside every control is lifted.
+    static engine::Task<> WaitForTapAsync();
 };
 
 using EvPtr = std::shared_ptr<Ev>;

@@ -204,6 +204,14 @@ engine::Task<> StoryCatalogue::Play(StoryAsset& story, bool skipUiSetup,
     co_await Play(*assets, nullptr, skipUiSetup, waitForOtherOverlays);
 }
 
+engine::Task<bool> StoryCatalogue::PlayStoryAssets(StoryAssets& story, bool skipUISetup) {
+    co_return co_await Play(story, nullptr, skipUISetup, true);
+}
+
+engine::Task<bool> StoryCatalogue::Play(EvBehaviour& story, bool waitOtherOverlayHide) {
+    co_return co_await Play(story, nullptr, false, waitOtherOverlayHide);
+}
+
 StoryCatalogue* BuildStoryCatalogue(Main& main) {
     main.storyObject = engine::GameObject::Create("Story");
     auto* catalogue = main.storyObject->AddComponent<StoryCatalogue>();

@@ -58,6 +58,10 @@ public:
     engine::Task<bool> Play(IStoryAssets& story, TalkUIBase* talkUI, bool skipUISetup,
                             bool waitOtherOverlayHide);
     engine::Task<> Play(StoryAsset& story, bool skipUiSetup, bool waitForOtherOverlays) override;
+    // A story asset on the default talk screen, waiting for other screens.
+    engine::Task<bool> PlayStoryAssets(StoryAssets& story, bool skipUISetup);
+    // A scene story on the default talk screen.
+    engine::Task<bool> Play(EvBehaviour& story, bool waitOtherOverlayHide);
 
     const std::vector<IStoryAssets*>& allStories() const { return allStories_; }
     const std::vector<std::shared_ptr<StoryAssets>>& stories() const { return stories_; }

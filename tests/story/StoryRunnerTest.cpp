@@ -5,6 +5,8 @@
 #include "StoryTestSupport.h"
 #include "app/UIManager.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "presentation/AudioManager.h"
 #include "presentation/BgmCtrl.h"
@@ -133,6 +135,24 @@ TEST_F(StoryRunnerTest, AStoryWhoseSceneIsTornDownEndsWithoutTouchingIt) {
     RunUntilDone(play);
     EXPECT_EQ(play.Status(), engine::TaskStatus::Succeeded);
     EXPECT_TRUE(flags().IsTrue(FlagType::Tutorial1));  // the story did end
+}
+
+TEST_F(StoryRunnerTest, ATapWaitEndsWhenTheFingerThatTouchedIsLifted) {
+    const auto step = [] { engine::Runtime::Step(1.0f / 60.0f); };
+    engine::Task<> wait = Ev::WaitForTapAsync();
+    step();
+    // A lift of a finger that never touched down (for this wait) does not count.
+    engine::Input::InjectTouch(1, {5, 5}, engine::TouchPhase::Ended);
+    step();
+    step();
+    EXPECT_EQ(wait.Status(), engine::TaskStatus::Pending);
+    engine::Input::InjectTouch(2, {5, 5}, engine::TouchPhase::Began);
+    step();
+    EXPECT_EQ(wait.Status(), engine::TaskStatus::Pending);
+    engine::Input::InjectTouch(2, {5, 5}, engine::TouchPhase::Ended);
+    step();
+    step();
+    EXPECT_EQ(wait.Status(), engine::TaskStatus::Succeeded);
 }
 
 TEST_F(StoryRunnerTest, FlowCommandsWaitRunOtherStoriesAndFireEvents) {
