@@ -166,6 +166,16 @@ add_test(NAME solvane_event_defence_same_seed_twice
           -DMODE=Defender -DFRAMES=1800 "-DEXPECT=run end at depth [0-9]+, rewards: 105000002 x [0-9]+"
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_event_run.cmake)
 
+# Stories in the whole program on a data copy with two stories of its own: a start-up story plays
+# once and its flag is saved; a restartable story cut by the end of a launch is replayed by its
+# stored key at the next; a stored key of a story that no longer exists plays nothing.
+add_test(NAME solvane_story_runs
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_story_runs
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_story_runs.cmake)
+set_tests_properties(solvane_story_runs PROPERTIES
+  PASS_REGULAR_EXPRESSION "stories: start-up once, cut story replayed, missing story skipped")
+
 # The boss-defeat flow in the whole program, on a data copy whose hero can fight through the first
 # stage alone: the first boss falls, the stored depth passes it and stops before the next living
 # boss, and the same seed gives the same figures twice.

@@ -24,6 +24,7 @@ class OverlayStackUI;
 class IPlace;
 class World;
 class BigInteger;
+class TalkUIBase;
 
 // A modal screen the start-up waits on: shown, then closed by the player.
 class ModalScreen {
@@ -114,6 +115,10 @@ public:
     virtual NameInputUI* nameInputUI() { return nullptr; }
     // The quit confirmation (yes quits the application, no closes it).
     virtual ModalScreen* applicationQuitUI() { return nullptr; }
+    // The talk screen stories play on by default (none: they play without one).
+    virtual TalkUIBase* talkUI() { return nullptr; }
+    // Whether the stage display (a new stage's banner) is on screen; a story waits for it.
+    virtual bool IsStageDispShown() const { return false; }
     // The cached character views of the talk screen / of the bar's talk screen.
     virtual void DestroyAllTalkCharaViews() {}
     virtual void DestroyAllBarTalkCharaViews() {}

@@ -27,6 +27,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "story/StoryCatalogue.h"
 #include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
@@ -34,7 +35,6 @@
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/StandInSlot.h"
-#include "ui/standins/StoryStandIn.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {
@@ -180,7 +180,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
      }},
-    {"Story", [](MainSceneBuild&) { BuildStoryStandIn(); }},
+    {"Story", [](MainSceneBuild& b) {
+         events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
+         // The calls an engine event of the story data may name.
+         story->calls["UpdateFooterUnlock"] = [main = engine::WeakRef<Main>(b.main)](auto&) {
+             if (Main* m = main.get(); m && m->ui) m->ui->UpdateFooterUnlock();
+         };
+         story->calls["HideAllOverlays"] = [main = engine::WeakRef<Main>(b.main)](auto&) {
+             if (Main* m = main.get(); m && m->ui) m->ui->HideAllOverlays();
+         };
+     }},
     {"WorldEffects", [](MainSceneBuild& b) {
          if (b.main->world) BuildWorldEffects(*b.main->world);
      }},

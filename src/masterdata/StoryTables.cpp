@@ -70,7 +70,7 @@ void TalkChoiceMaster::Read(FieldReader& r) {
     r.Read("story", story);
 }
 
-bool TalkChoiceMaster::HasBadge(const ILoginBonusState& main, const StoryEnvironment* env) const {
+bool TalkChoiceMaster::HasBadge(const ILoginBonusState& main, const EvEnvironment* env) const {
     if (badge && badge->Check(env)) return true;
     if (choiceType == Type::DailyBonus) return main.CanReceiveLoginBonus();
     return false;

@@ -99,7 +99,7 @@ public:
 
     // The badge condition when it is set and holds; otherwise, for a DailyBonus entry, whether the
     // bonus can be received now; otherwise false.
-    bool HasBadge(const ILoginBonusState& main, const StoryEnvironment* env) const;
+    bool HasBadge(const ILoginBonusState& main, const EvEnvironment* env) const;
 };
 
 }  // namespace solvane

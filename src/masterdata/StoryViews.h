@@ -33,14 +33,15 @@ public:
     static void SetLoader(IStoryCharaViewLoader* loader);
 };
 
-// The story environment a condition is checked in (owned by the story subsystem).
-class StoryEnvironment;
+// The context of one story run, which a condition is checked in (owned by the story subsystem,
+// story/Ev.h).
+class EvEnvironment;
 
-// EvCond: one story condition.
+// EvCond: one story condition (the conditions are the story subsystem's, story/Conditions.h).
 class EvCond {
 public:
     virtual ~EvCond() = default;
-    virtual bool Check(const StoryEnvironment* env) const = 0;
+    virtual bool Check(const EvEnvironment* env) const = 0;
 };
 
 // The part of the main object a talk menu's badge asks: whether the daily login bonus can be

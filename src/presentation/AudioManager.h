@@ -30,9 +30,9 @@ public:
     void FadeInBGM(const AudioClipPtr& clip, float duration, float vol, bool loop) override;
     void FadeOutBGM(float duration) override;
     void PlaySE(std::string_view key) override;
-    void PlaySE(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay);
-    void StopSE();
-    void FadeOutSE(float duration);
+    void PlaySE(const AudioClipPtr& clip, float vol, bool loop, float pitch, float delay) override;
+    void StopSE() override;
+    void FadeOutSE(float duration) override;
 
 protected:
     void OnDestroy() override;

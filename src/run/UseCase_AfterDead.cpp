@@ -113,9 +113,11 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
             darken.Show();
             darken.ShowBlack();
             bool barUnlocked = Play().flag.IsTrue(FlagType::UnlockMenuBar);
-            // Whether a bar tutorial story is due cannot be asked of the story catalogue yet: it
-            // counts as none.
-            const bool barTutorial = false;
+            // A story before the rebirth shop is due while the bar is locked: the bar tutorial,
+            // which the story itself leads into the bar.
+            const bool barTutorial =
+                !skipStory && !barUnlocked && story &&
+                story->ChooseWithPriority(EvTriggerType::BeforeRebirthShop, 0) != nullptr;
             barUnlocked = barUnlocked || barTutorial;
             if (!barUnlocked) {
                 const bool metDevil = Play().flag.IsTrue(FlagType::FirstMeetDevil);
@@ -141,7 +143,23 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
             if (GameModeTypeExtensions::IsNormalOrHard(prevMode))
                 shop.SetToggleVisible(IGeneralShopUI::kBoss,
                                       Play().flag.IsTrue(FlagType::UnlockSecretBoss));
-            if (!barUnlocked) {
+            if (barTutorial) {
+                uiLocks.Release();
+                darken.StartParticles();
+                co_await wait(5000);
+                darken.StopParticles();
+                darken.FadeOutBlack(3.0f);
+                AnalyticsData& analytics = Save().Get<AnalyticsData>(SaveRecordSlot::analytics);
+                analytics.barNewbie = true;
+                ServerManager* server = Mgr::ServerOrNull();
+                analytics.unlockedBarUtcDateTime = server && server->hasServerTimeFetched()
+                                                       ? server->UtcNow()
+                                                       : DateTime::UtcNow();
+                analytics.Save(false);
+                co_await story->PlayNextStoryAsync(main, EvTriggerType::BeforeRebirthShop, false);
+                footer.OnClickBar();
+                uiLocks.Take();
+            } else if (!barUnlocked) {
                 footer.OnClickAfterDeadShop();
                 ShowAfterDeadShop();
             } else {

@@ -104,6 +104,9 @@ struct Sounds : IAudioManager {
     void FadeInBGM(const engine::AudioClipPtr&, float, float, bool) override {}
     void FadeOutBGM(float) override {}
     void PlaySE(std::string_view key) override { played.emplace_back(key); }
+    void PlaySE(const engine::AudioClipPtr&, float, bool, float, float) override {}
+    void StopSE() override {}
+    void FadeOutSE(float) override {}
     std::vector<std::string> played;
 };
 

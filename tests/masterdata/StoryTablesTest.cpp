@@ -124,7 +124,7 @@ TEST(StoryCharaTable, ARowOutOfItsTypePositionIsRejected) {
 
 struct FakeCond : EvCond {
     bool result = false;
-    bool Check(const StoryEnvironment*) const override { return result; }
+    bool Check(const EvEnvironment*) const override { return result; }
 };
 
 struct FakeBonus : ILoginBonusState {
@@ -133,7 +133,7 @@ struct FakeBonus : ILoginBonusState {
 };
 
 TEST(TalkChoiceMaster, HasBadge) {
-    const StoryEnvironment* env = nullptr;  // the fakes never read it
+    const EvEnvironment* env = nullptr;  // the fakes never read it
     using Type = TalkChoiceMaster::Type;
     struct Case {
         Type type;

@@ -9,9 +9,11 @@
 #include "modes/IGameMode.h"
 #include "modes/RebirthRewards.h"
 #include "run/RunEnd.h"
+#include "save/AnalyticsData.h"
 #include "save/CachedData.h"
 #include "save/OnePlayData.h"
 #include "save/SessionData.h"
+#include "story/StoryCatalogue.h"
 
 namespace {
 
@@ -46,6 +48,12 @@ struct TestAdsPopup : solvane::fakes::NullAdsPopupUI {
     bool shown = false;
     int shows = 0;
 };
+
+int Lines(const engine::LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const auto& line : log.Lines()) n += line.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
 
 class RunEndFlowTest : public RunEndTest {
 protected:
@@ -199,6 +207,33 @@ TEST_F(RunEndFlowTest, TheAfterDeathDarknessLastsByTheDevilFlagAndTheBarShortens
         EXPECT_FALSE(main->world->IsStopped());
         EXPECT_EQ(uiLocks(), locksBefore);
     }
+}
+
+TEST_F(RunEndFlowTest, ADueStoryBeforeTheRebirthShopOpensTheLockedBarAsItsTutorial) {
+    engine::Assets::Put("test/BarTutorialStory", engine::Json::parse(R"({"stories": [
+        {"storyKey": "bar-tutorial", "trigger": 13, "flag": 106,
+         "events": {"class": "EvLog", "msg": "bar tutorial line"}}]})"));
+    auto* story = dynamic_cast<solvane::events::StoryCatalogue*>(main->story);
+    ASSERT_NE(story, nullptr);
+    story->storyFiles = {"test/BarTutorialStory"};
+    story->Setup(main);
+    const int locksBefore = uiLocks();
+    solvane::RunEndUiLocks::Get().Take();
+    main->world->stop = true;
+    engine::LogCapture log;
+    solvane::StartAfterDeadGuarded(main, GameModeType::Normal, false, false).Forget();
+    for (int i = 0; i < 1200 && !log.Contains("story bar-tutorial played"); ++i) Frame();
+    // The story plays once (not again before the shop), and the bar counts as newly opened.
+    EXPECT_EQ(Lines(log, "bar tutorial line"), 1);
+    EXPECT_TRUE(play().flag.IsTrue(FlagType::UnlockMenuBar));
+    auto& analytics =
+        solvane::Mgr::Save().Get<solvane::AnalyticsData>(solvane::SaveRecordSlot::analytics);
+    EXPECT_TRUE(analytics.barNewbie);
+    afterDead().HideAfterDeadShop();
+    for (int i = 0; i < 600 && afterDead().IsAfterDeadRunning(); ++i) Frame();
+    EXPECT_FALSE(afterDead().IsAfterDeadRunning());
+    EXPECT_EQ(Lines(log, "bar tutorial line"), 1);
+    EXPECT_EQ(uiLocks(), locksBefore);
 }
 
 TEST_F(RunEndFlowTest, AnEventRunSkipsTheShopAndAnInstantStartSkipsTheMusicPause) {

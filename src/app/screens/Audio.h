@@ -20,6 +20,13 @@ public:
                            bool loop) = 0;
     virtual void FadeOutBGM(float duration) = 0;
     virtual void PlaySE(std::string_view key) = 0;
+    // The first effect player that is not playing plays the clip; with all busy, none does.
+    virtual void PlaySE(const engine::AudioClipPtr& clip, float vol, bool loop, float pitch,
+                        float delay) = 0;
+    // Every effect player stops at once and forgets its clip.
+    virtual void StopSE() = 0;
+    // Every effect player fades to silence over the time and stops.
+    virtual void FadeOutSE(float duration) = 0;
 };
 
 }  // namespace solvane
