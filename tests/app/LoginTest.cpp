@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "app/MgrHost.h"
 #include "app/MainParts.h"
 #include "battle/World.h"
 #include "engine/Service.h"
@@ -46,6 +47,8 @@ class LoginTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        // These tests script the backend's answers.
+        solvane::MgrState::Get().useScriptedServer = true;
         engine::SceneManager::RegisterScene("Main", [this] {
             solvane::BuildMainScene();
             engine::Object::FindObjectOfType<solvane::Main>()->ui = &ui;
