@@ -192,7 +192,7 @@ std::string BackendServerManager::NewCustomId() {
     return id;
 }
 
-std::string BackendServerManager::Masked(const std::string& id) {
+std::string BackendServerManager::MaskId(const std::string& id) {
     if (id.size() <= 2) return std::string(id.size(), '*');
     return id.substr(0, 2) + std::string(id.size() - 2, '*');
 }
@@ -263,7 +263,7 @@ engine::Task<std::pair<int32_t, LoginPayload>> BackendServerManager::FirstLoginA
             UserData& user = save->user();
             user.userId = id;
             user.Save(true);
-            engine::Log::Info("初回ログイン: Created UserId: " + Masked(id));
+            engine::Log::Info("初回ログイン: Created UserId: " + MaskId(id));
             engine::Task<std::pair<int32_t, LoginPayload>> login =
                 LoginAsync(ConfiguredTitleId(), id, firstLogin, validation);
             auto result = co_await login;
@@ -274,7 +274,7 @@ engine::Task<std::pair<int32_t, LoginPayload>> BackendServerManager::FirstLoginA
             co_return std::pair<int32_t, LoginPayload>{kLoginUnknownError, {}};
         }
         // Another account has the id: its login is not kept.
-        engine::Log::Error("重複する ID です: " + Masked(id));
+        engine::Log::Error("重複する ID です: " + MaskId(id));
         Logout();
         SessionData::Current().backendPlayerId.clear();
         entityId_.clear();

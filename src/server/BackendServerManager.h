@@ -75,7 +75,7 @@ public:
     // A custom id drawn from the system's strong random source.
     static std::string NewCustomId();
     // The id for log lines: its first two characters, the rest masked.
-    static std::string Masked(const std::string& id);
+    static std::string MaskId(const std::string& id);
 
 private:
     struct Closure;

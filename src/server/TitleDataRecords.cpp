@@ -70,10 +70,43 @@ std::optional<int32_t> NumberText(const std::string& text) {
 }
 
 template <class T>
+void ReadOptionalRecord(FieldReader& r, const char* field, std::optional<T>& out);
+
+// A nested record: keys it does not have are ignored, as everywhere in the title data.
+template <class T>
+void ReadNested(FieldReader& r, const char* field, T& out) {
+    const engine::Json* j = r.Raw(field);
+    if (!j || j->is_null()) return;
+    if (!j->is_object()) r.Fail(field, "is not an object");
+    FieldReader sub(*j, r.source(), -1, "", std::string(field) + ".");
+    out.Read(sub);
+}
+
+// A list of records, each read as ReadNested reads one.
+template <class T>
+void ReadList(FieldReader& r, const char* field, std::vector<T>& out) {
+    const engine::Json* j = r.Raw(field);
+    if (!j || j->is_null()) return;
+    if (!j->is_array()) r.Fail(field, "is not an array");
+    std::vector<T> items;
+    items.reserve(j->size());
+    int i = 0;
+    for (const auto& element : *j) {
+        if (!element.is_object()) r.Fail(field, "holds an element that is not an object");
+        FieldReader sub(element, r.source(), i, "",
+                        std::string(field) + "[" + std::to_string(i) + "].");
+        items.emplace_back();
+        items.back().Read(sub);
+        ++i;
+    }
+    out = std::move(items);
+}
+
+template <class T>
 void ReadOptionalRecord(FieldReader& r, const char* field, std::optional<T>& out) {
     if (!r.Has(field)) return;
     T value;
-    r.Read(field, value);
+    ReadNested(r, field, value);
     out = std::move(value);
 }
 
@@ -134,7 +167,7 @@ void OneEventTitleData::Read(FieldReader& r) {
     r.Read("status", status);
 }
 void EventTitleData::Read(FieldReader& r) {
-    r.Read("events", events);
+    ReadList(r, "events", events);
 }
 
 void OneCampaignTitleData::Read(FieldReader& r) {
@@ -146,7 +179,7 @@ void OneCampaignTitleData::Read(FieldReader& r) {
             r.Fail("repeatDays", "holds a weekday outside 0 to 6");
 }
 void CampaignTitleData::Read(FieldReader& r) {
-    r.Read("events", events);
+    ReadList(r, "events", events);
 }
 
 void OneServerShopData::Read(FieldReader& r) {
@@ -160,7 +193,7 @@ void OneServerShopData::Read(FieldReader& r) {
     r.Read("badgeType", badgeType);
 }
 void ServerShopData::Read(FieldReader& r) {
-    r.Read("shopItems", shopItems);
+    ReadList(r, "shopItems", shopItems);
 }
 
 void LoginRewardData::Read(FieldReader& r) {
@@ -170,18 +203,18 @@ void LoginRewardData::Read(FieldReader& r) {
 }
 void OneSpecialLoginBonusTitleData::Read(FieldReader& r) {
     r.Read("key", key);
-    r.Read("rewards", rewards);
+    ReadList(r, "rewards", rewards);
     r.Read("startDate", startDate);
     r.Read("endDate", endDate);
     r.Read("resourceLocationType", resourceLocationType);
     r.Read("resourcePath", resourcePath);
-    r.Read("header1", header1);
-    r.Read("header2", header2);
-    r.Read("body", body);
+    ReadNested(r, "header1", header1);
+    ReadNested(r, "header2", header2);
+    ReadNested(r, "body", body);
     r.Read("characterIndex", characterIndex);
 }
 void SpecialLoginBonusTitleData::Read(FieldReader& r) {
-    r.Read("rows", rows);
+    ReadList(r, "rows", rows);
 }
 
 void OneLimitedSecretBossTitleData::Read(FieldReader& r) {
@@ -208,7 +241,7 @@ void OneLimitedSecretBossTitleData::Read(FieldReader& r) {
     }
 }
 void LimitedSecretBossTitleData::Read(FieldReader& r) {
-    r.Read("rows", rows);
+    ReadList(r, "rows", rows);
 }
 
 void SeasonalMissionRewardData::Read(FieldReader& r) {
@@ -216,16 +249,16 @@ void SeasonalMissionRewardData::Read(FieldReader& r) {
 }
 void OneServerSeasonalMissionTitleData::Read(FieldReader& r) {
     r.Read("seasonId", seasonId);
-    r.Read("seasonNameLocalization", seasonNameLocalization);
+    ReadNested(r, "seasonNameLocalization", seasonNameLocalization);
     r.Read("cyclicType", cyclicType);
     r.Read("startDateTime", startDateTime);
     r.Read("endDateTime", endDateTime);
     r.Read("purchaseItemId", purchaseItemId);
     r.Read("seasonalMissionCategory", seasonalMissionCategory);
-    r.Read("rewards", rewards);
+    ReadList(r, "rewards", rewards);
 }
 void ServerSeasonalMissionTitleData::Read(FieldReader& r) {
-    r.Read("missions", missions);
+    ReadList(r, "missions", missions);
 }
 
 void VersionTitleData::Read(FieldReader& r) {
@@ -251,15 +284,15 @@ void OneServerSeasonalShopData::Read(FieldReader& r) {
     r.Read("startDate", startDate);
     r.Read("endDate", endDate);
     r.Read("cyclicType", cyclicType);
-    r.Read("name", name);
+    ReadNested(r, "name", name);
     r.Read("iconKey", iconKey);
     r.Read("unlockFlag", unlockFlag);
     r.Read("priceType", priceType);
     r.Read("eventId", eventId);
-    r.Read("shopItems", shopItems);
+    ReadList(r, "shopItems", shopItems);
 }
 void ServerSeasonalShopData::Read(FieldReader& r) {
-    r.Read("shops", shops);
+    ReadList(r, "shops", shops);
 }
 
 // --- texts ---

@@ -59,7 +59,7 @@ std::string Text(const char* key) {
 }
 
 // An id for log lines: its first two characters, the rest masked.
-std::string Masked(const std::string& id) {
+std::string MaskId(const std::string& id) {
     if (id.size() <= 2) return std::string(id.size(), '*');
     return id.substr(0, 2) + std::string(id.size() - 2, '*');
 }
@@ -179,7 +179,7 @@ engine::Task<> UseCase_Login::RunLoginSteps(bool force) {
         const GameConfig* config = Mgr::ConfigOrNull();
         engine::Log::Info("<color=green>backend login: title " +
                           (config ? config->PlayTitleId() : std::string()) + ", player " +
-                          Masked(payload.playerId) + "</color>");
+                          MaskId(payload.playerId) + "</color>");
         if (payload.hasProfile && user.HasUserName() && payload.displayName != user.userName)
             server.UpdateUserNameAsync(user.userName).Forget();
     }
