@@ -39,11 +39,13 @@ public:
         sqlite3_open(file.string().c_str(), &db_);
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
-        Exec("CREATE TABLE accounts (title TEXT NOT NULL, player_id TEXT NOT NULL, entity_id TEXT "
-             "NOT NULL, custom_id TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '', PRIMARY "
-             "KEY (title, player_id), UNIQUE (title, custom_id))");
-        Exec("CREATE TABLE sessions (digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, title "
-             "TEXT NOT NULL, created INTEGER NOT NULL)");
+        Exec(
+            "CREATE TABLE accounts (title TEXT NOT NULL, player_id TEXT NOT NULL, entity_id TEXT "
+            "NOT NULL, custom_id TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '', PRIMARY "
+            "KEY (title, player_id), UNIQUE (title, custom_id))");
+        Exec(
+            "CREATE TABLE sessions (digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, title "
+            "TEXT NOT NULL, created INTEGER NOT NULL)");
         Exec("INSERT INTO accounts VALUES ('t', '0123456789ABCDEF', 'FEDCBA9876543210', 'c', '')");
         sqlite3_prepare_v2(db_,
                            "SELECT player_id, entity_id, display_name FROM accounts WHERE title = "
@@ -101,10 +103,11 @@ void BM_LoginRoundTrip(benchmark::State& state) {
         for (auto _ : state) {
             const auto t0 = Clock::now();
             int32_t error = -1;
-            backend.Send({platform::BackendOp::LoginWithCustomId,
-                          {{"titleId", "t"}, {"customId", "BENCHMARKID1"}, {"createAccount", false}},
-                          ""},
-                         [&](platform::BackendReply r) { error = r.error; });
+            backend.Send(
+                {platform::BackendOp::LoginWithCustomId,
+                 {{"titleId", "t"}, {"customId", "BENCHMARKID1"}, {"createAccount", false}},
+                 ""},
+                [&](platform::BackendReply r) { error = r.error; });
             backend.Update();
             const auto t1 = Clock::now();
             bare.Login(++n);

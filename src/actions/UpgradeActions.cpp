@@ -129,7 +129,8 @@ void RegisterUpgradeActions(ActionVerbs& verbs) {
         engine::Clock::SetFixedUtcTicks(utc.Ticks());
         if (scripted) {
             scripted->scriptedTime = DateTime(utc.Ticks() + scripted->utcOffset.Ticks());
-            if (scripted->hasServerTimeFetched()) scripted->SetServerTimeNow(scripted->scriptedTime);
+            if (scripted->hasServerTimeFetched())
+                scripted->SetServerTimeNow(scripted->scriptedTime);
         } else if (server) {
             server->OnClockMoved(moved);
         }

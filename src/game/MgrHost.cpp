@@ -8,6 +8,8 @@
 #include "app/UIManager.h"
 #include "battle/WorldBgObjectManager.h"
 #include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/scene/LocalizationManager.h"
@@ -19,11 +21,9 @@
 #include "masterdata/MasterTable.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
+#include "platform/backend/EmbeddedBackend.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "platform/backend/EmbeddedBackend.h"
 #include "server/BackendServerManager.h"
 #include "server/ScriptedServerManager.h"
 
@@ -32,10 +32,9 @@ namespace solvane {
 namespace {
 
 // The title-data keys the embedded backend serves from data/backend/<key>.json.
-constexpr const char* kBackendTitleKeys[] = {"eventData",        "shop",
-                                             "specialLoginBonus", "limitedSecretBoss",
-                                             "campaign",         "seasonalShop",
-                                             "seasonalMission",  "version"};
+constexpr const char* kBackendTitleKeys[] = {"eventData",         "shop",     "specialLoginBonus",
+                                             "limitedSecretBoss", "campaign", "seasonalShop",
+                                             "seasonalMission",   "version"};
 
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
@@ -45,7 +44,8 @@ std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     for (const char* key : kBackendTitleKeys) {
         engine::JsonPtr doc = engine::Assets::TryLoadData(std::string("backend/") + key);
         if (!doc) continue;
-        for (const std::string* title : {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
+        for (const std::string* title :
+             {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
             if (!title->empty()) backend->PutTitleData(*title, key, doc->dump());
     }
     return std::make_unique<BackendServerManager>(std::move(backend),

@@ -49,7 +49,6 @@ BigInteger SeasonalMultiplyPrice(const ShopMaster& shop) {
         shop.costBase, shop.costCoefficient, SeasonalShopPrices::BoughtCount(shop.shopId)));
 }
 
-
 std::string Demangled(const std::type_info& type) {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -660,8 +659,12 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
             }
             seen[shopId] = true;
             const int32_t value = item.rewardValue;
-            std::string name = item.overrideName ? item.overrideName->GetLocalizeFormat({std::to_string(value)}) : "";
-            std::string desc = item.overrideDesc ? item.overrideDesc->GetLocalizeFormat({std::to_string(value)}) : "";
+            std::string name = item.overrideName
+                                   ? item.overrideName->GetLocalizeFormat({std::to_string(value)})
+                                   : "";
+            std::string desc = item.overrideDesc
+                                   ? item.overrideDesc->GetLocalizeFormat({std::to_string(value)})
+                                   : "";
             auto shop = MakeShop(
                 {shopId, ShopType::Seasonal, static_cast<RewardType>(item.rewardId / kTypeDigits),
                  item.rewardId, ShopResultType::GetReward},

@@ -91,8 +91,8 @@ BackendServerManager::~BackendServerManager() {
 
 void BackendServerManager::Setup() {
     appStartTime_ = DateTime(engine::Clock::UtcNowTicks(), DateTimeKind::Utc);
-    TitleDataKeys = {"eventData",        "shop",     "specialLoginBonus", "limitedSecretBoss",
-                     "campaign",         "seasonalShop", "seasonalMission"};
+    TitleDataKeys = {"eventData", "shop",         "specialLoginBonus", "limitedSecretBoss",
+                     "campaign",  "seasonalShop", "seasonalMission"};
 }
 
 void BackendServerManager::OnFrame() {
@@ -218,8 +218,8 @@ bool BackendServerManager::TakeLogin(const BackendReply& reply, LoginPayload* pa
     if (payload) {
         payload->playerId = *player;
         auto created = reply.body.find("newlyCreated");
-        payload->newlyCreated = created != reply.body.end() && created->is_boolean() &&
-                                created->get<bool>();
+        payload->newlyCreated =
+            created != reply.body.end() && created->is_boolean() && created->get<bool>();
         auto profile = reply.body.find("profile");
         if (profile != reply.body.end() && profile->is_object()) {
             payload->hasProfile = true;
@@ -285,8 +285,7 @@ engine::Task<std::pair<int32_t, LoginPayload>> BackendServerManager::FirstLoginA
 }
 
 engine::Task<std::pair<int32_t, LoginPayload>> BackendServerManager::LoginAsync(
-    std::string titleId, std::string customId, bool createAccount,
-    bool hasCustomLoginValidation) {
+    std::string titleId, std::string customId, bool createAccount, bool hasCustomLoginValidation) {
     isValidLogin = !hasCustomLoginValidation;
     if (titleId.empty()) {
         engine::Log::Error("the backend title id is not set (GameConfig backend title ids)");
@@ -340,11 +339,11 @@ engine::Task<int32_t> BackendServerManager::UnlinkDeviceIdAsync() {
     return UnlinkAndroidDeviceIdAsync();
 }
 engine::Task<int32_t> BackendServerManager::LoginWithAndroidDeviceIdAsync(std::string titleId,
-                                                                           bool createAccount) {
+                                                                          bool createAccount) {
     return DeviceLogin(BackendOp::LoginWithAndroidDeviceId, std::move(titleId), createAccount);
 }
 engine::Task<int32_t> BackendServerManager::LoginWithIOSDeviceIdAsync(std::string titleId,
-                                                                       bool createAccount) {
+                                                                      bool createAccount) {
     return DeviceLogin(BackendOp::LoginWithIOSDeviceId, std::move(titleId), createAccount);
 }
 engine::Task<int32_t> BackendServerManager::LinkAndroidDeviceIdAsync() {
@@ -400,11 +399,13 @@ engine::Task<TitleDataResult> BackendServerManager::GetTitleDataAsync() {
     result.code = TarvoServerCode::Success();
     result.event = ParseTitleData<EventTitleData>(data, "eventData");
     result.shop = ParseTitleData<ServerShopData>(data, "shop");
-    result.specialLoginBonus = ParseTitleData<SpecialLoginBonusTitleData>(data, "specialLoginBonus");
+    result.specialLoginBonus =
+        ParseTitleData<SpecialLoginBonusTitleData>(data, "specialLoginBonus");
     result.limitedBoss = ParseTitleData<LimitedSecretBossTitleData>(data, "limitedSecretBoss");
     result.campaign = ParseTitleData<CampaignTitleData>(data, "campaign");
     result.seasonalShop = ParseTitleData<ServerSeasonalShopData>(data, "seasonalShop");
-    result.seasonalMission = ParseTitleData<ServerSeasonalMissionTitleData>(data, "seasonalMission");
+    result.seasonalMission =
+        ParseTitleData<ServerSeasonalMissionTitleData>(data, "seasonalMission");
     engine::Log::Info("title data codes: " + std::to_string(result.event.code.value()) + " " +
                       std::to_string(result.shop.code.value()) + " " +
                       std::to_string(result.specialLoginBonus.code.value()) + " " +

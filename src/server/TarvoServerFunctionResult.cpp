@@ -29,8 +29,7 @@ TarvoServerFunctionResult TarvoServerFunctionResult::ToTarvoResult(
     } else {
         result.returnCode = TarvoServerCode::TarvoReturnCodeJsonError();
     }
-    if (auto message = object.find("messageValue");
-        message != object.end() && message->is_string())
+    if (auto message = object.find("messageValue"); message != object.end() && message->is_string())
         result.message = message->get<std::string>();
     return result;
 }

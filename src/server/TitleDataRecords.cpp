@@ -115,8 +115,7 @@ void ReadOptionalRecord(FieldReader& r, const char* field, std::optional<T>& out
 // --- reading ---
 
 template <class T>
-bool ReadTitleRecord(const std::string& text, const std::string& key, T& out,
-                     std::string& error) {
+bool ReadTitleRecord(const std::string& text, const std::string& key, T& out, std::string& error) {
     try {
         auto doc = engine::ParseJsonWithinDepth(text, kMaxTitleDepth);
         if (!doc) {
@@ -384,14 +383,14 @@ bool OneLimitedSecretBossTitleData::CheckLimitedPeriod(DateTime serverTime) cons
 
 CoefficientType OneServerSeasonalShopItemData::CostCoefficientType() const {
     if (!costCoefficientType_)
-        costCoefficientType_ = ByName<CoefficientType>(
-                                   costCoefficientType, {{"None", CoefficientType::None},
-                                                         {"Add", CoefficientType::Add},
-                                                         {"Multiply", CoefficientType::Multiply},
-                                                         {"0", CoefficientType::None},
-                                                         {"1", CoefficientType::Add},
-                                                         {"2", CoefficientType::Multiply}})
-                                   .value_or(CoefficientType::None);
+        costCoefficientType_ =
+            ByName<CoefficientType>(costCoefficientType, {{"None", CoefficientType::None},
+                                                          {"Add", CoefficientType::Add},
+                                                          {"Multiply", CoefficientType::Multiply},
+                                                          {"0", CoefficientType::None},
+                                                          {"1", CoefficientType::Add},
+                                                          {"2", CoefficientType::Multiply}})
+                .value_or(CoefficientType::None);
     return *costCoefficientType_;
 }
 void OneServerSeasonalShopItemData::SetCostCoefficientType(CoefficientType type) {
@@ -433,7 +432,8 @@ FlagType OneServerSeasonalShopData::unlockFlagType() const {
     return *unlockFlagType_;
 }
 CurrencyType OneServerSeasonalShopData::PriceType() const {
-    if (!priceType_) priceType_ = EnumFromText<CurrencyType>(priceType).value_or(CurrencyType::None);
+    if (!priceType_)
+        priceType_ = EnumFromText<CurrencyType>(priceType).value_or(CurrencyType::None);
     return *priceType_;
 }
 void OneServerSeasonalShopData::SetPriceType(CurrencyType type) {
@@ -455,8 +455,7 @@ const OneServerSeasonalShopItemData* OneServerSeasonalShopData::Find(int32_t ite
 }
 bool OneServerSeasonalShopData::IsPublishing(DateTime now) const {
     const FlagType flag = unlockFlagType();
-    if (static_cast<int32_t>(flag) != -1 && !FlagUnlocked(static_cast<int32_t>(flag)))
-        return false;
+    if (static_cast<int32_t>(flag) != -1 && !FlagUnlocked(static_cast<int32_t>(flag))) return false;
     return StartDateTime() <= now && now <= EndDateTime();
 }
 

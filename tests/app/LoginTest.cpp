@@ -6,8 +6,8 @@
 #include <string>
 
 #include "AppFixture.h"
-#include "app/MgrHost.h"
 #include "app/MainParts.h"
+#include "app/MgrHost.h"
 #include "battle/World.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"

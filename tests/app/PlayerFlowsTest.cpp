@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "app/MgrHost.h"
 #include "app/Bar.h"
 #include "app/MainParts.h"
+#include "app/MgrHost.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

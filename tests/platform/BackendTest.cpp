@@ -111,7 +111,8 @@ TEST_F(BackendTest, DeviceLinksBelongToOneAccountAndNeedALogin) {
     const std::string a = Login("AAAAAAAAAAAA", true).body["sessionToken"];
     const std::string b = Login("BBBBBBBBBBBB", true).body["sessionToken"];
     const nlohmann::json device = {{"deviceId", "D1"}};
-    const nlohmann::json deviceLogin = {{"titleId", "t"}, {"deviceId", "D1"}, {"createAccount", false}};
+    const nlohmann::json deviceLogin = {
+        {"titleId", "t"}, {"deviceId", "D1"}, {"createAccount", false}};
     EXPECT_EQ(Ask(BackendOp::LinkAndroidDeviceId, device)->error, Errors::kNotAuthenticated);
     EXPECT_EQ(Ask(BackendOp::LinkAndroidDeviceId, device, "forged")->error,
               Errors::kNotAuthenticated);
@@ -137,8 +138,7 @@ TEST_F(BackendTest, TitleDataAndTimeFollowTheSessionsTitleAndTheClock) {
     const auto data = Ask(BackendOp::GetTitleData, keys, token);
     ASSERT_TRUE(data && data->ok());
     EXPECT_EQ(data->body["data"], nlohmann::json({{"shop", R"({"shopItems": []})"}}));
-    EXPECT_EQ(Ask(BackendOp::GetTitleData, {{"keys", {1}}}, token)->error,
-              Errors::kInvalidRequest);
+    EXPECT_EQ(Ask(BackendOp::GetTitleData, {{"keys", {1}}}, token)->error, Errors::kInvalidRequest);
 
     engine::Clock::SetFixedUtcTicks(engine::Clock::UnixEpochTicks);
     backend().timeOffsetTicks = 5 * engine::Clock::TicksPerSecond;

@@ -84,9 +84,7 @@ protected:
     template <class T>
     T Await(engine::Task<T> task, int frames = 20) {
         std::optional<T> out;
-        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> {
-            o = co_await t;
-        };
+        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> { o = co_await t; };
         engine::Task<> runner = run(std::move(task), out);
         for (int i = 0; i < frames && !out; ++i) Frame();
         EXPECT_TRUE(out) << "no answer within " << frames << " frames";
@@ -166,8 +164,8 @@ TEST_F(BackendClientTest, TheServerTimeRunsOnWithUnscaledFramesInTheDevicesZone)
     EXPECT_EQ(day, DayOfWeek::Sunday);
     ASSERT_EQ(Await(server_->FetchServerTimeAsync()), 0);
     // The frame that resumed the caller counted already.
-    const int64_t before =
-        static_cast<int64_t>(server_->elapsedTimeFromServerTimeFetched() * TimeSpan::TicksPerSecond);
+    const int64_t before = static_cast<int64_t>(server_->elapsedTimeFromServerTimeFetched() *
+                                                TimeSpan::TicksPerSecond);
     for (int i = 0; i < 90; ++i) Frame(1.0 / 30);
     const auto near = [](DateTime a, DateTime b) {
         return std::llabs(a.Ticks() - b.Ticks()) < TimeSpan::TicksPerMillisecond;
@@ -261,11 +259,11 @@ TEST_F(BackendClientTest, AnEmptyTitleIdSendsNothing) {
 }
 
 TEST_F(BackendClientTest, ABackendFindingEveryIdEndsAfterFiveDrawsAndKeepsNoLogin) {
-    auto hostile = std::make_unique<FoundEverywhere>(nlohmann::json{
-        {"playerId", "0123456789ABCDEF"},
-        {"entityId", "E"},
-        {"entityType", "T"},
-        {"sessionToken", "tok"}});
+    auto hostile =
+        std::make_unique<FoundEverywhere>(nlohmann::json{{"playerId", "0123456789ABCDEF"},
+                                                         {"entityId", "E"},
+                                                         {"entityType", "T"},
+                                                         {"sessionToken", "tok"}});
     FoundEverywhere* client = hostile.get();
     Use(std::move(hostile));
     const auto result = Await(server_->LoginAsync(false), 100);
@@ -322,9 +320,9 @@ protected:
 
 TEST_F(TitleDataTest, EveryKeyReadsIntoItsRecordWithItsDefaults) {
     const TitleDataResult r = Await(server_->GetTitleDataAsync());
-    for (const TarvoServerCode& code : {r.event.code, r.shop.code, r.specialLoginBonus.code,
-                                        r.limitedBoss.code, r.campaign.code, r.seasonalShop.code,
-                                        r.seasonalMission.code})
+    for (const TarvoServerCode& code :
+         {r.event.code, r.shop.code, r.specialLoginBonus.code, r.limitedBoss.code, r.campaign.code,
+          r.seasonalShop.code, r.seasonalMission.code})
         EXPECT_EQ(code.value(), 0);
     ASSERT_TRUE(r.event.data && r.event.data->FindEventData(3));
     EXPECT_EQ(r.event.data->FindEventData(3)->status, ServerEventStatus::InMaintenance);
@@ -370,9 +368,9 @@ TEST_F(TitleDataTest, AKeyTheTitleDoesNotDefineIsNamedOnceAndGivesContentNotFoun
     const TitleDataResult r = Await(server_->GetTitleDataAsync());
     EXPECT_EQ(r.campaign.code.value(), 1134);
     EXPECT_FALSE(r.campaign.data);
-    for (const TarvoServerCode& code : {r.event.code, r.shop.code, r.specialLoginBonus.code,
-                                        r.limitedBoss.code, r.seasonalShop.code,
-                                        r.seasonalMission.code})
+    for (const TarvoServerCode& code :
+         {r.event.code, r.shop.code, r.specialLoginBonus.code, r.limitedBoss.code,
+          r.seasonalShop.code, r.seasonalMission.code})
         EXPECT_EQ(code.value(), 0);
     int named = 0;
     for (const auto& line : capture.Lines())
@@ -386,9 +384,9 @@ TEST_F(TitleDataTest, AKeyTheTitleDoesNotDefineIsNamedOnceAndGivesContentNotFoun
 TEST_F(TitleDataTest, AFailedRequestGivesItsNumberToAllSevenPairs) {
     backend_->FailNext(BackendOp::GetTitleData, 4321);
     const TitleDataResult r = Await(server_->GetTitleDataAsync());
-    for (const TarvoServerCode& code : {r.event.code, r.shop.code, r.specialLoginBonus.code,
-                                        r.limitedBoss.code, r.campaign.code, r.seasonalShop.code,
-                                        r.seasonalMission.code})
+    for (const TarvoServerCode& code :
+         {r.event.code, r.shop.code, r.specialLoginBonus.code, r.limitedBoss.code, r.campaign.code,
+          r.seasonalShop.code, r.seasonalMission.code})
         EXPECT_EQ(code.value(), 4321);
     EXPECT_FALSE(r.seasonalMission.data);
 }

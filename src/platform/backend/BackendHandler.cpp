@@ -46,19 +46,32 @@ std::optional<bool> BoolField(const nlohmann::json& fields, const char* name) {
 
 std::string_view BackendOpName(BackendOp op) {
     static constexpr std::string_view kNames[] = {
-        "LoginWithCustomId",    "LoginWithAndroidDeviceId",
-        "LoginWithIOSDeviceId", "LinkAndroidDeviceId",
-        "LinkIOSDeviceId",      "UnlinkAndroidDeviceId",
-        "UnlinkIOSDeviceId",    "GetServerTime",
-        "GetTitleData",         "GetTitleNews",
-        "GetUserData",          "UpdateUserData",
-        "UpdateDisplayName",    "SetProfileLanguage",
-        "WritePlayerEvent",     "GetLeaderboard",
-        "GetLeaderboardAroundPlayer", "GetCatalogItems",
-        "GetUserInventory",     "UnlockContainerItem",
-        "ExecuteCloudFunction", "InitiateFileUploads",
-        "FinalizeFileUploads",  "AbortFileUploads",
-        "GetFiles",             "HttpPut",
+        "LoginWithCustomId",
+        "LoginWithAndroidDeviceId",
+        "LoginWithIOSDeviceId",
+        "LinkAndroidDeviceId",
+        "LinkIOSDeviceId",
+        "UnlinkAndroidDeviceId",
+        "UnlinkIOSDeviceId",
+        "GetServerTime",
+        "GetTitleData",
+        "GetTitleNews",
+        "GetUserData",
+        "UpdateUserData",
+        "UpdateDisplayName",
+        "SetProfileLanguage",
+        "WritePlayerEvent",
+        "GetLeaderboard",
+        "GetLeaderboardAroundPlayer",
+        "GetCatalogItems",
+        "GetUserInventory",
+        "UnlockContainerItem",
+        "ExecuteCloudFunction",
+        "InitiateFileUploads",
+        "FinalizeFileUploads",
+        "AbortFileUploads",
+        "GetFiles",
+        "HttpPut",
         "HttpGet",
     };
     const int i = static_cast<int>(op);
@@ -122,17 +135,16 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
         case BackendOp::GetTitleData:
             return GetTitleData(request);
         default:
-            return BackendReply::Fail(BackendErrors::kOperationNotAvailable,
-                                      std::string(BackendOpName(request.op)) +
-                                          " is not served by this backend");
+            return BackendReply::Fail(
+                BackendErrors::kOperationNotAvailable,
+                std::string(BackendOpName(request.op)) + " is not served by this backend");
     }
 }
 
 BackendReply BackendHandler::LoggedIn(const BackendAccount& account, const std::string& titleId,
                                       bool created, int64_t utcTicks) {
     const std::string token = Hex(random_(32));
-    storage_.StoreSession(TokenDigest(token), BackendSession{account.playerId, titleId},
-                          utcTicks);
+    storage_.StoreSession(TokenDigest(token), BackendSession{account.playerId, titleId}, utcTicks);
     BackendReply reply;
     reply.body["playerId"] = account.playerId;
     reply.body["entityId"] = account.entityId;

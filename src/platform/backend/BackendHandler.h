@@ -37,8 +37,8 @@ private:
     BackendReply LoginDevice(const nlohmann::json& fields, int64_t utcTicks);
     BackendReply Link(const BackendRequest& request, bool link);
     BackendReply GetTitleData(const BackendRequest& request);
-    BackendReply LoggedIn(const BackendAccount& account, const std::string& titleId,
-                          bool created, int64_t utcTicks);
+    BackendReply LoggedIn(const BackendAccount& account, const std::string& titleId, bool created,
+                          int64_t utcTicks);
     std::string NewHexId();
 
     IBackendStorage& storage_;

@@ -31,8 +31,7 @@ public:
     bool reachable() const override { return isReachable; }
 
     // Sets a title's value of `key` (the title data the operators publish).
-    bool PutTitleData(const std::string& titleId, const std::string& key,
-                      const std::string& value);
+    bool PutTitleData(const std::string& titleId, const std::string& key, const std::string& value);
 
     // --- knobs ---
     // Frames a reply waits beyond the next update.

@@ -220,8 +220,7 @@ std::map<std::string, std::string> SqliteBackendStorage::TitleData(
 
 void SqliteBackendStorage::PutTitleData(const std::string& titleId, const std::string& key,
                                         const std::string& value) {
-    Statement s(db_,
-                "INSERT OR REPLACE INTO title_data (title, key, value) VALUES (?1, ?2, ?3)",
+    Statement s(db_, "INSERT OR REPLACE INTO title_data (title, key, value) VALUES (?1, ?2, ?3)",
                 {titleId, key, value});
     if (!s.Run()) Fail(db_, "title data");
 }
