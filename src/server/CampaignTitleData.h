@@ -2,6 +2,7 @@
 // The campaign title data the backend serves under "campaign": which events run a campaign on
 // which weekdays.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/DateTime.h"
@@ -16,6 +17,8 @@ struct OneCampaignTitleData {
     CampaignType type = CampaignType::None;
     std::vector<DayOfWeek> repeatDays;
 
+    // The localized weekday names of `repeatDays` in order, joined by "・".
+    std::string GetRepeatDaysString() const;
     void Read(FieldReader& r);
 };
 

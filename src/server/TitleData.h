@@ -109,6 +109,8 @@ struct OneLimitedSecretBossTitleData {
     int32_t unlockFlag = -1;
     std::vector<LimitedStageBossMaster> masters;
 
+    // The first chest type of the first boss row; -1 and false without one.
+    bool TryGetDefaultSampleChestType(ChestSampleType& type) const;
     std::optional<DateTime> StartDate() const;
     std::optional<DateTime> EndDate() const;
     // Reads both dates anew; true when the key is not blank and both dates read.

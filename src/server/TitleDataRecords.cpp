@@ -328,6 +328,29 @@ std::string ServerLocalizationData::GetLocalizeFormat(const std::vector<std::str
 
 // --- look-ups and dates ---
 
+std::string OneCampaignTitleData::GetRepeatDaysString() const {
+    static constexpr const char* kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                             "Thursday", "Friday", "Saturday"};
+    const LocalizationManager* local = Mgr::LocalOrNull();
+    std::string out;
+    for (std::size_t i = 0; i < repeatDays.size(); ++i) {
+        const auto day = static_cast<std::size_t>(repeatDays[i]);
+        const std::string key = std::string("day-of-week-") + (day < 7 ? kNames[day] : "?");
+        if (i > 0) out += "・";
+        out += local ? local->Get(key) : key;
+    }
+    return out;
+}
+
+bool OneLimitedSecretBossTitleData::TryGetDefaultSampleChestType(ChestSampleType& type) const {
+    if (masters.empty() || masters[0].bossChestTypes.empty()) {
+        type = static_cast<ChestSampleType>(-1);
+        return false;
+    }
+    type = masters[0].bossChestTypes[0];
+    return true;
+}
+
 const OneEventTitleData* EventTitleData::FindEventData(int32_t eventId) const {
     for (const auto& e : events)
         if (e.eventId == eventId) return &e;

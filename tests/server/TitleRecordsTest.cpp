@@ -78,6 +78,22 @@ TEST(TitleRecordsTest, EnumerationTextsReadOnceAndWriteBack) {
     EXPECT_EQ(item.CostCoefficientType(), CoefficientType::Multiply);
 }
 
+TEST(TitleRecordsTest, RepeatDaysAndSampleChestsReadTheirFirstEntries) {
+    OneCampaignTitleData campaign;
+    campaign.repeatDays = {DayOfWeek::Monday, DayOfWeek::Wednesday};
+    EXPECT_EQ(campaign.GetRepeatDaysString(), "day-of-week-Monday・day-of-week-Wednesday")
+        << "without texts the keys show";
+    OneLimitedSecretBossTitleData boss;
+    ChestSampleType chest = ChestSampleType::None;
+    EXPECT_FALSE(boss.TryGetDefaultSampleChestType(chest));
+    EXPECT_EQ(static_cast<int>(chest), -1);
+    boss.masters.emplace_back();
+    boss.masters[0].bossChestTypes = {static_cast<ChestSampleType>(2),
+                                      static_cast<ChestSampleType>(3)};
+    EXPECT_TRUE(boss.TryGetDefaultSampleChestType(chest));
+    EXPECT_EQ(static_cast<int>(chest), 2);
+}
+
 TEST(TitleRecordsTest, LocalizedFormatNeedsTheJapaneseText) {
     ServerLocalizationData text;
     text.ja = "{0} 個";
