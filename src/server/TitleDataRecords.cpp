@@ -126,7 +126,9 @@ bool ReadTitleRecord(const std::string& text, const std::string& key, T& out, st
             error = "not an object";
             return false;
         }
-        FieldReader reader(*doc, "title data " + key, -1, "", "");
+        // The reader keeps a reference to its source's name.
+        const std::string source = "title data " + key;
+        FieldReader reader(*doc, source, -1, "", "");
         T record;
         record.Read(reader);
         out = std::move(record);
