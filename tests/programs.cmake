@@ -13,7 +13,7 @@ if(SOLVANE_SANITIZE)
 else()
   set(SOLVANE_HEADLESS_RUN_FRAMES 36000)
   set(SOLVANE_RUN_END_DIE_AT 19000)
-  set(SOLVANE_RETURN_FIRST_FRAMES 18000)
+  set(SOLVANE_RETURN_FIRST_FRAMES 17000)
   set(SOLVANE_WINDOW_RUN_FRAMES 4200)
 endif()
 add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120)
@@ -137,6 +137,12 @@ endif()
 # error is logged, the gems the run ends paid are held (printed and saved), and both runs report
 # the same figures; a third with effects switched off reports them too. The shipped data has no
 # background set for the normal dungeon yet; that one error line is let through until it has.
+# The embedded backend: a first login makes the account, the next one finds it.
+add_test(NAME solvane_backend_login
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_backend_login
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_backend_login.cmake)
+
 add_test(NAME solvane_headless_run_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_run -DFRAMES=${SOLVANE_HEADLESS_RUN_FRAMES}

@@ -12,6 +12,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/Mgr.h"
 #include "server/ScriptedServerManager.h"
+#include "server/ServerManager.h"
 
 namespace solvane {
 
@@ -100,30 +101,38 @@ void RegisterUpgradeActions(ActionVerbs& verbs) {
         return "TIME must be a date and time (2026-01-05T09:00:00) or +SECONDS, not \"" + args[0] +
                "\"";
     };
-    // The backend stand-in comes with the main scene; the clock waits for it, so that the first
-    // time fetch of the launch already sees the moved time.
-    clock.ready = [](const ActionCall&) { return ScriptedServer() != nullptr; };
+    // The backend client comes with the main scene; the clock waits for it, so that the first
+    // time fetch of the launch already sees the moved time. The embedded backend reads the
+    // device clock, so moving that clock moves the backend's time too.
+    clock.ready = [](const ActionCall&) { return Mgr::ServerOrNull() != nullptr; };
     clock.maxWaitFrames = kStartWaitFrames;
-    clock.waitFailure = [](const ActionCall&) { return std::string("no backend stand-in"); };
+    clock.waitFailure = [](const ActionCall&) { return std::string("no backend client"); };
     clock.run = [](const ActionCall& call) {
-        ScriptedServerManager* server = ScriptedServer();
+        ServerManager* server = Mgr::ServerOrNull();
+        ScriptedServerManager* scripted = ScriptedServer();
         int64_t seconds = 0;
         if (ParseSeconds(call.args[0], seconds)) {
             const int64_t ticks = seconds * engine::Clock::TicksPerSecond;
             engine::Clock::SetFixedUtcTicks(engine::Clock::UtcNowTicks() + ticks);
-            if (server) {
-                server->scriptedTime = server->scriptedTime.AddTicks(ticks);
-                if (server->hasServerTimeFetched())
-                    server->SetServerTimeNow(server->serverTimeNow().AddTicks(ticks));
+            if (scripted) {
+                scripted->scriptedTime = scripted->scriptedTime.AddTicks(ticks);
+                if (scripted->hasServerTimeFetched())
+                    scripted->SetServerTimeNow(scripted->serverTimeNow().AddTicks(ticks));
+            } else if (server) {
+                server->OnClockMoved(ticks);
             }
             return;
         }
         // The time is the device's UTC; the backend stand-in keeps its own zone.
         const DateTime utc = *DateTime::TryParse(call.args[0]);
+        const int64_t moved = utc.Ticks() - engine::Clock::UtcNowTicks();
         engine::Clock::SetFixedUtcTicks(utc.Ticks());
-        if (server) {
-            server->scriptedTime = DateTime(utc.Ticks() + server->utcOffset.Ticks());
-            if (server->hasServerTimeFetched()) server->SetServerTimeNow(server->scriptedTime);
+        if (scripted) {
+            scripted->scriptedTime = DateTime(utc.Ticks() + scripted->utcOffset.Ticks());
+            if (scripted->hasServerTimeFetched())
+                scripted->SetServerTimeNow(scripted->scriptedTime);
+        } else if (server) {
+            server->OnClockMoved(moved);
         }
     };
     verbs.Add(std::move(clock));

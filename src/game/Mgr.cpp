@@ -21,6 +21,7 @@ MgrState& MgrState::Get() {
     storage.onAppFocus.Clear();
     storage.onAppUnfocus.Clear();
     storage.masterTableErrors.clear();
+    storage.useScriptedServer = false;
     engine::Service<MgrState>::Set(&storage);
     return storage;
 }

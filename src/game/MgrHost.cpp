@@ -8,6 +8,8 @@
 #include "app/UIManager.h"
 #include "battle/WorldBgObjectManager.h"
 #include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/scene/LocalizationManager.h"
@@ -19,11 +21,45 @@
 #include "masterdata/MasterTable.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
+#include "platform/backend/EmbeddedBackend.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
+#include "server/BackendServerManager.h"
 #include "server/ScriptedServerManager.h"
 
 namespace solvane {
+
+namespace {
+
+// The title-data keys the embedded backend serves from data/backend/<key>.json.
+constexpr const char* kBackendTitleKeys[] = {"eventData",         "shop",     "specialLoginBonus",
+                                             "limitedSecretBoss", "campaign", "seasonalShop",
+                                             "seasonalMission",   "version"};
+
+std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
+    if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
+    const std::filesystem::path folder = MgrHost::BackendFolder();
+    auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
+    // The operators' title data, the same for both titles of the build.
+    for (const char* key : kBackendTitleKeys) {
+        engine::JsonPtr doc = engine::Assets::TryLoadData(std::string("backend/") + key);
+        if (!doc) continue;
+        for (const std::string* title :
+             {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
+            if (!title->empty()) backend->PutTitleData(*title, key, doc->dump());
+    }
+    return std::make_unique<BackendServerManager>(std::move(backend),
+                                                  platform::EmbeddedBackend::DeviceIdIn(folder));
+}
+
+}  // namespace
+
+std::filesystem::path MgrHost::BackendFolder() {
+    if (const char* dir = std::getenv("SOLVANE_BACKEND_DIR"); dir && *dir) return dir;
+    std::filesystem::path data = engine::Application::persistentDataPath();
+    if (data.filename().empty()) data = data.parent_path();
+    return data.parent_path() / (data.filename().string() + "-backend");
+}
 
 struct MgrHost::Managers {
     GameConfig config;
@@ -33,7 +69,8 @@ struct MgrHost::Managers {
     UIManager ui;
     SaveManager save;
     SessionManager session;
-    ScriptedServerManager server;
+    // The working client on the embedded backend; the stand-in when the state asks for it.
+    std::unique_ptr<ServerManager> server;
     DefineManager define;
     IAPManager iap;
     NotificationManager notification;
@@ -69,7 +106,8 @@ void MgrHost::CreateManagers() {
     Mgr::SetUI(&m.ui);
     Mgr::SetSave(&m.save);
     Mgr::SetSession(&m.session);
-    Mgr::SetServer(&m.server);
+    m.server = MakeServer(m.config);
+    Mgr::SetServer(m.server.get());
     Mgr::SetDefine(&m.define);
     Mgr::SetIAP(&m.iap);
     Mgr::SetNotification(&m.notification);
@@ -101,6 +139,10 @@ void MgrHost::CreateManagers() {
     Mgr::SetLocal(local);
 }
 
+void MgrHost::Update() {
+    if (managers_ && managers_->server) managers_->server->OnFrame();
+}
+
 void MgrHost::OnDestroy() {
     if (!managers_) return;
     Managers& m = *managers_;
@@ -111,7 +153,7 @@ void MgrHost::OnDestroy() {
     engine::Service<UIManager>::Clear(&m.ui);
     engine::Service<SaveManager>::Clear(&m.save);
     engine::Service<SessionManager>::Clear(&m.session);
-    engine::Service<ServerManager>::Clear(&m.server);
+    engine::Service<ServerManager>::Clear(m.server.get());
     engine::Service<DefineManager>::Clear(&m.define);
     engine::Service<IAPManager>::Clear(&m.iap);
     engine::Service<NotificationManager>::Clear(&m.notification);

@@ -49,25 +49,6 @@ BigInteger SeasonalMultiplyPrice(const ShopMaster& shop) {
         shop.costBase, shop.costCoefficient, SeasonalShopPrices::BoughtCount(shop.shopId)));
 }
 
-// The title data's text in the language in use ("ja" for any code but "en" and "ko"), with its
-// "{0}" filled in; the empty text when the record has no Japanese text.
-std::string LocalizeFormat(const ServerLocalizationData& text, int32_t value) {
-    if (!text.ja || text.ja->empty()) return {};
-    std::string lang;
-    if (const auto* local = Mgr::LocalOrNull()) lang = local->usingLangCode();
-    const std::optional<std::string>* chosen = &text.ja;
-    if (lang == "en")
-        chosen = &text.en;
-    else if (lang == "ko")
-        chosen = &text.ko;
-    std::string out = chosen->value_or("");
-    const std::string arg = std::to_string(value);
-    for (std::size_t at = out.find("{0}"); at != std::string::npos;
-         at = out.find("{0}", at + arg.size()))
-        out.replace(at, 3, arg);
-    return out;
-}
-
 std::string Demangled(const std::type_info& type) {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -678,8 +659,12 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
             }
             seen[shopId] = true;
             const int32_t value = item.rewardValue;
-            std::string name = item.overrideName ? LocalizeFormat(*item.overrideName, value) : "";
-            std::string desc = item.overrideDesc ? LocalizeFormat(*item.overrideDesc, value) : "";
+            std::string name = item.overrideName
+                                   ? item.overrideName->GetLocalizeFormat({std::to_string(value)})
+                                   : "";
+            std::string desc = item.overrideDesc
+                                   ? item.overrideDesc->GetLocalizeFormat({std::to_string(value)})
+                                   : "";
             auto shop = MakeShop(
                 {shopId, ShopType::Seasonal, static_cast<RewardType>(item.rewardId / kTypeDigits),
                  item.rewardId, ShopResultType::GetReward},

@@ -16,6 +16,14 @@ std::string Crypto::Sha1(std::string_view bytes) {
     return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
+std::string Crypto::Sha256(std::string_view bytes) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 digest failed");
+    return std::string(reinterpret_cast<const char*>(digest), length);
+}
+
 std::string Crypto::Base64Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
     int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),

@@ -9,6 +9,8 @@ class Crypto {
 public:
     // The raw 20-byte SHA-1 digest.
     static std::string Sha1(std::string_view bytes);
+    // The raw 32-byte SHA-256 digest.
+    static std::string Sha256(std::string_view bytes);
     // Base64, standard alphabet, with padding.
     static std::string Base64Encode(std::string_view bytes);
     // Cryptographically strong random bytes.

@@ -33,6 +33,7 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "server/ServerManager.h"
 
 namespace solvane {
 
@@ -114,10 +115,8 @@ void UseCase_BattleSecretBoss::SetupNewMode(World* world) {
 
 void UseCase_BattleSecretBoss::OnServerTitleDataReceived(
     const TitleDataEntry<LimitedSecretBossTitleData>& entry) {
-    // The limited rows of the title data come with the title-data records; until they carry
-    // rows a login leaves no limited boss.
-    validLimitedSecretBossList.clear();
-    (void)entry;
+    SetLimitedBosses(entry.code.value(),
+                     entry.data ? entry.data->rows : std::vector<OneLimitedSecretBossTitleData>{});
 }
 
 void UseCase_BattleSecretBoss::SetLimitedBosses(int32_t code,
@@ -206,8 +205,12 @@ bool UseCase_BattleSecretBoss::TryChooseLimitedBoss(int32_t stageIndex,
     const int dungeonId = Utils::ToDungeonId(mode->type(), -1);
     const auto up3 = static_cast<float>(Ability(AbilityType::SecretBossUp3));
     const auto upUnique = static_cast<float>(Ability(AbilityType::SecretBossUpUnique));
+    // A limited boss runs by the backend's clock; without it none comes.
+    const ServerManager* server = Mgr::ServerOrNull();
+    if (!server || !server->hasServerTimeFetched()) return false;
+    const DateTime now = server->serverTimeNow();
     for (const auto& candidate : validLimitedSecretBossList) {
-        if (!candidate.CheckLimitedPeriod()) continue;
+        if (!candidate.CheckLimitedPeriod(now)) continue;
         for (const auto& m : candidate.masters) {
             if (m.dungeonId != dungeonId || m.stageIndex != stageIndex) continue;
             const float q =

@@ -31,6 +31,12 @@ public:
     ~ServerManager() override = default;
     // One-time set-up of the client, once per process (the registry's set-up).
     virtual void Setup() {}
+    // Once per frame on the main thread (the registry's object): delivers the backend's replies
+    // and counts the time since the last time fetch.
+    virtual void OnFrame() {}
+    // The device clock was moved by `ticks` (the headless `clock` verb): a fetched time moves
+    // with it.
+    virtual void OnClockMoved(int64_t ticks) { (void)ticks; }
 
     // --- server time ---
     // True once the backend's time has been fetched in this launch.

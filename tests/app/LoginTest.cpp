@@ -7,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "app/MainParts.h"
+#include "app/MgrHost.h"
 #include "battle/World.h"
 #include "engine/Service.h"
 #include "foundation/Mgr.h"
@@ -46,6 +47,8 @@ class LoginTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        // These tests script the backend's answers.
+        solvane::MgrState::Get().useScriptedServer = true;
         engine::SceneManager::RegisterScene("Main", [this] {
             solvane::BuildMainScene();
             engine::Object::FindObjectOfType<solvane::Main>()->ui = &ui;

@@ -254,7 +254,7 @@ TEST_F(AppTest, SupportFormAndProgramMessage) {
               "LoginErrorCode:None(-9999)\nAdsErrorCode:FailedToShow\nAdsErrorResponseId:r7");
     EXPECT_EQ(
         solvane::Inquiry::CreateProgramMessage(solvane::TarvoServerCode::From(1001), "oops", ""),
-        "LoginErrorCode:1001(1001)\nAdsErrorCode:oops\nAdsErrorResponseId:");
+        "LoginErrorCode:AccountNotFound(1001)\nAdsErrorCode:oops\nAdsErrorResponseId:");
     EXPECT_EQ(solvane::SessionData().lastLoginErrorCode, solvane::TarvoServerCode::None());
 }
 

@@ -8,6 +8,7 @@
 #include "AppFixture.h"
 #include "app/Bar.h"
 #include "app/MainParts.h"
+#include "app/MgrHost.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -97,6 +98,8 @@ class PlayerFlowsTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        // These tests script the backend's answers.
+        solvane::MgrState::Get().useScriptedServer = true;
         engine::SceneManager::RegisterScene("Main", [this] {
             solvane::BuildMainScene();
             engine::Object::FindObjectOfType<solvane::Main>()->ui = &ui;

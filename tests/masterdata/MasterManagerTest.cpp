@@ -245,7 +245,7 @@ OneServerSeasonalShopItemData Item(int index, int32_t rewardId,
     item.rewardValue = 3;
     item.costBase = 20;
     item.costCoefficient = 1.5f;
-    item.costCoefficientType = type;
+    item.SetCostCoefficientType(type);
     return item;
 }
 
@@ -255,7 +255,7 @@ TEST_F(MasterManagerTest, SeasonalEntriesAreReplacedOnEveryUpdate) {
     m.Load();
     OneServerSeasonalShopData shop;
     shop.seasonShopIndex = 103;
-    shop.priceType = CurrencyType::Medal;
+    shop.SetPriceType(CurrencyType::Medal);
     shop.shopItems = {Item(1005, 720'000'001, CoefficientType::Multiply), Item(7, 999'000'000)};
     m.UpdateSeasonShopData({{shop}});
 

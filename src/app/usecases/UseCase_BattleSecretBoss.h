@@ -5,7 +5,6 @@
 // giving up or a second loss brings the regular boss back. The rules live with the run flow
 // (src/run).
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,20 +20,6 @@ class Main;
 class World;
 class DungeonArea;
 class IGameMode;
-
-// One limited boss of the title data, as far as the fight reads it: its key, the boss rows it
-// may replace and its period.
-struct OneLimitedSecretBossTitleData {
-    std::string key;
-    std::string bossKey;
-    std::string appVersion;
-    std::vector<LimitedStageBossMaster> masters;
-    // The period check against the server time (none: always inside).
-    std::function<bool()> inPeriod;
-
-    bool CheckValidation() const { return !key.empty() && !masters.empty(); }
-    bool CheckLimitedPeriod() const { return !inPeriod || inPeriod(); }
-};
 
 class UseCase_BattleSecretBoss {
 public:

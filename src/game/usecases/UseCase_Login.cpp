@@ -58,6 +58,12 @@ std::string Text(const char* key) {
     return local ? local->Get(key) : std::string(key);
 }
 
+// An id for log lines: its first two characters, the rest masked.
+std::string MaskId(const std::string& id) {
+    if (id.size() <= 2) return std::string(id.size(), '*');
+    return id.substr(0, 2) + std::string(id.size() - 2, '*');
+}
+
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
@@ -173,7 +179,7 @@ engine::Task<> UseCase_Login::RunLoginSteps(bool force) {
         const GameConfig* config = Mgr::ConfigOrNull();
         engine::Log::Info("<color=green>backend login: title " +
                           (config ? config->PlayTitleId() : std::string()) + ", player " +
-                          payload.playerId + "</color>");
+                          MaskId(payload.playerId) + "</color>");
         if (payload.hasProfile && user.HasUserName() && payload.displayName != user.userName)
             server.UpdateUserNameAsync(user.userName).Forget();
     }

@@ -31,6 +31,8 @@ public:
         platform::SaveSecrets::Reset();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
+        // The embedded backend's folder beside it, when a main scene made one.
+        std::filesystem::remove_all(path_.string() + "-backend", ec);
     }
     TempSaveFolder(const TempSaveFolder&) = delete;
     TempSaveFolder& operator=(const TempSaveFolder&) = delete;

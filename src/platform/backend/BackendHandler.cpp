@@ -1,0 +1,244 @@
+#include "platform/backend/BackendHandler.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/Crypto.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+std::string Hex(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += kHexDigits[c >> 4];
+        out += kHexDigits[c & 0xF];
+    }
+    return out;
+}
+
+BackendReply Invalid(const std::string& field) {
+    return BackendReply::Fail(BackendErrors::kInvalidRequest, "invalid field: " + field);
+}
+
+// The text field `name`, `min` to `max` bytes long; none when it is missing or not a text.
+std::optional<std::string> TextField(const nlohmann::json& fields, const char* name,
+                                     std::size_t min, std::size_t max) {
+    auto it = fields.find(name);
+    if (it == fields.end() || !it->is_string()) return std::nullopt;
+    const auto& text = it->get_ref<const std::string&>();
+    if (text.size() < min || text.size() > max) return std::nullopt;
+    return text;
+}
+
+std::optional<bool> BoolField(const nlohmann::json& fields, const char* name) {
+    auto it = fields.find(name);
+    if (it == fields.end()) return false;
+    if (!it->is_boolean()) return std::nullopt;
+    return it->get<bool>();
+}
+
+}  // namespace
+
+std::string_view BackendOpName(BackendOp op) {
+    static constexpr std::string_view kNames[] = {
+        "LoginWithCustomId",
+        "LoginWithAndroidDeviceId",
+        "LoginWithIOSDeviceId",
+        "LinkAndroidDeviceId",
+        "LinkIOSDeviceId",
+        "UnlinkAndroidDeviceId",
+        "UnlinkIOSDeviceId",
+        "GetServerTime",
+        "GetTitleData",
+        "GetTitleNews",
+        "GetUserData",
+        "UpdateUserData",
+        "UpdateDisplayName",
+        "SetProfileLanguage",
+        "WritePlayerEvent",
+        "GetLeaderboard",
+        "GetLeaderboardAroundPlayer",
+        "GetCatalogItems",
+        "GetUserInventory",
+        "UnlockContainerItem",
+        "ExecuteCloudFunction",
+        "InitiateFileUploads",
+        "FinalizeFileUploads",
+        "AbortFileUploads",
+        "GetFiles",
+        "HttpPut",
+        "HttpGet",
+    };
+    const int i = static_cast<int>(op);
+    if (i < 0 || i >= kBackendOpCount) return "Unknown";
+    return kNames[i];
+}
+
+BackendHandler::BackendHandler(IBackendStorage& storage, RandomSource randomBytes)
+    : storage_(storage), random_(std::move(randomBytes)) {}
+
+std::string BackendHandler::TokenDigest(const std::string& token) {
+    return Hex(Crypto::Sha256(token));
+}
+
+std::string BackendHandler::NewHexId() {
+    return Hex(random_(8));
+}
+
+BackendReply BackendHandler::Handle(const BackendRequest& request, int64_t utcTicks) {
+    if (!request.fields.is_object()) return Invalid("fields");
+    try {
+        storage_.Begin();
+    } catch (const std::exception& e) {
+        return BackendReply::Fail(BackendErrors::kServiceFault, e.what());
+    }
+    try {
+        BackendReply reply = Run(request, utcTicks);
+        if (reply.ok())
+            storage_.Commit();
+        else
+            storage_.Rollback();
+        return reply;
+    } catch (const std::exception& e) {
+        try {
+            storage_.Rollback();
+        } catch (const std::exception&) {
+            // The store is gone already; the reply says so.
+        }
+        return BackendReply::Fail(BackendErrors::kServiceFault, e.what());
+    }
+}
+
+BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks) {
+    switch (request.op) {
+        case BackendOp::LoginWithCustomId:
+            return LoginCustom(request.fields, utcTicks);
+        case BackendOp::LoginWithAndroidDeviceId:
+        case BackendOp::LoginWithIOSDeviceId:
+            return LoginDevice(request.fields, utcTicks);
+        case BackendOp::LinkAndroidDeviceId:
+        case BackendOp::LinkIOSDeviceId:
+            return Link(request, true);
+        case BackendOp::UnlinkAndroidDeviceId:
+        case BackendOp::UnlinkIOSDeviceId:
+            return Link(request, false);
+        case BackendOp::GetServerTime: {
+            BackendReply reply;
+            reply.body["time"] = utcTicks;
+            return reply;
+        }
+        case BackendOp::GetTitleData:
+            return GetTitleData(request);
+        default:
+            return BackendReply::Fail(
+                BackendErrors::kOperationNotAvailable,
+                std::string(BackendOpName(request.op)) + " is not served by this backend");
+    }
+}
+
+BackendReply BackendHandler::LoggedIn(const BackendAccount& account, const std::string& titleId,
+                                      bool created, int64_t utcTicks) {
+    const std::string token = Hex(random_(32));
+    storage_.StoreSession(TokenDigest(token), BackendSession{account.playerId, titleId}, utcTicks);
+    BackendReply reply;
+    reply.body["playerId"] = account.playerId;
+    reply.body["entityId"] = account.entityId;
+    reply.body["entityType"] = "title_player_account";
+    reply.body["sessionToken"] = token;
+    reply.body["newlyCreated"] = created;
+    reply.body["profile"] = {{"displayName", account.displayName}};
+    return reply;
+}
+
+BackendReply BackendHandler::LoginCustom(const nlohmann::json& fields, int64_t utcTicks) {
+    const auto titleId = TextField(fields, "titleId", 1, kMaxTitleId);
+    if (!titleId) return Invalid("titleId");
+    const auto customId = TextField(fields, "customId", 1, kMaxCustomId);
+    if (!customId) return Invalid("customId");
+    const auto create = BoolField(fields, "createAccount");
+    if (!create) return Invalid("createAccount");
+    // Custom ids are credentials: the store keeps their digests only.
+    const std::string idDigest = TokenDigest(*customId);
+    if (auto found = storage_.FindAccountByCustomId(*titleId, idDigest))
+        return LoggedIn(*found, *titleId, false, utcTicks);
+    if (!*create)
+        return BackendReply::Fail(BackendErrors::kAccountNotFound, "no account has this id");
+    // A taken player id is drawn again; 64 random bits make a second draw all but unheard of.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        BackendAccount account{NewHexId(), NewHexId(), ""};
+        if (storage_.CreateAccount(*titleId, account, idDigest))
+            return LoggedIn(account, *titleId, true, utcTicks);
+    }
+    return BackendReply::Fail(BackendErrors::kServiceFault, "no free player id");
+}
+
+BackendReply BackendHandler::LoginDevice(const nlohmann::json& fields, int64_t utcTicks) {
+    const auto titleId = TextField(fields, "titleId", 1, kMaxTitleId);
+    if (!titleId) return Invalid("titleId");
+    const auto deviceId = TextField(fields, "deviceId", 1, kMaxDeviceId);
+    if (!deviceId) return Invalid("deviceId");
+    const auto create = BoolField(fields, "createAccount");
+    if (!create) return Invalid("createAccount");
+    const std::string device = TokenDigest(*deviceId);
+    if (auto found = storage_.FindAccountByDevice(*titleId, device))
+        return LoggedIn(*found, *titleId, false, utcTicks);
+    if (!*create)
+        return BackendReply::Fail(BackendErrors::kAccountNotFound, "no account has this device");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        BackendAccount account{NewHexId(), NewHexId(), ""};
+        // A device-made account has no custom id: a random one nobody knows stands in.
+        if (storage_.CreateAccount(*titleId, account, "device:" + Hex(random_(16)))) {
+            storage_.LinkDevice(*titleId, device, account.playerId);
+            return LoggedIn(account, *titleId, true, utcTicks);
+        }
+    }
+    return BackendReply::Fail(BackendErrors::kServiceFault, "no free player id");
+}
+
+BackendReply BackendHandler::Link(const BackendRequest& request, bool link) {
+    const auto session = request.sessionToken.empty()
+                             ? std::nullopt
+                             : storage_.FindSession(TokenDigest(request.sessionToken));
+    if (!session) return BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
+    const auto deviceId = TextField(request.fields, "deviceId", 1, kMaxDeviceId);
+    if (!deviceId) return Invalid("deviceId");
+    const std::string device = TokenDigest(*deviceId);
+    const auto owner = storage_.DeviceOwner(session->titleId, device);
+    if (owner && *owner != session->playerId)
+        return BackendReply::Fail(BackendErrors::kDeviceLinkedElsewhere,
+                                  "the device is linked to another account");
+    if (link && !owner)
+        storage_.LinkDevice(session->titleId, device, session->playerId);
+    else if (!link && owner)
+        storage_.UnlinkDevice(session->titleId, device);
+    return BackendReply{};
+}
+
+BackendReply BackendHandler::GetTitleData(const BackendRequest& request) {
+    const auto session = request.sessionToken.empty()
+                             ? std::nullopt
+                             : storage_.FindSession(TokenDigest(request.sessionToken));
+    if (!session) return BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
+    auto keys = request.fields.find("keys");
+    if (keys == request.fields.end() || !keys->is_array() || keys->size() > kMaxKeys)
+        return Invalid("keys");
+    std::vector<std::string> wanted;
+    for (const auto& key : *keys) {
+        if (!key.is_string() || key.get_ref<const std::string&>().empty() ||
+            key.get_ref<const std::string&>().size() > kMaxKey)
+            return Invalid("keys");
+        wanted.push_back(key.get<std::string>());
+    }
+    BackendReply reply;
+    reply.body["data"] = nlohmann::json::object();
+    for (auto& [key, value] : storage_.TitleData(session->titleId, wanted))
+        reply.body["data"][key] = value;
+    return reply;
+}
+
+}  // namespace platform

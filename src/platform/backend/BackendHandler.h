@@ -1,0 +1,48 @@
+#pragma once
+// The backend's request handler: reads one request, checks every field's type and size before
+// it uses it, runs it in one transaction of its storage and gives the reply. It knows nothing
+// of how the storage keeps its data, so the same handler serves any store.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendStorage.h"
+
+namespace platform {
+
+class BackendHandler {
+public:
+    // `randomBytes` gives strong random bytes (ids and session tokens).
+    using RandomSource = std::function<std::string(std::size_t)>;
+    BackendHandler(IBackendStorage& storage, RandomSource randomBytes);
+
+    // The reply to one request at the backend's time `utcTicks` (100-ns ticks from year 1).
+    BackendReply Handle(const BackendRequest& request, int64_t utcTicks);
+
+    // Field limits.
+    static constexpr std::size_t kMaxTitleId = 64;
+    static constexpr std::size_t kMaxCustomId = 100;
+    static constexpr std::size_t kMaxDeviceId = 128;
+    static constexpr std::size_t kMaxKeys = 64;
+    static constexpr std::size_t kMaxKey = 64;
+
+    // The digest a session token, a custom id or a device id is stored under (hexadecimal
+    // SHA-256).
+    static std::string TokenDigest(const std::string& token);
+
+private:
+    BackendReply Run(const BackendRequest& request, int64_t utcTicks);
+    BackendReply LoginCustom(const nlohmann::json& fields, int64_t utcTicks);
+    BackendReply LoginDevice(const nlohmann::json& fields, int64_t utcTicks);
+    BackendReply Link(const BackendRequest& request, bool link);
+    BackendReply GetTitleData(const BackendRequest& request);
+    BackendReply LoggedIn(const BackendAccount& account, const std::string& titleId, bool created,
+                          int64_t utcTicks);
+    std::string NewHexId();
+
+    IBackendStorage& storage_;
+    RandomSource random_;
+};
+
+}  // namespace platform

@@ -1,0 +1,228 @@
+#include "platform/backend/SqliteBackendStorage.h"
+
+#include <sqlite3.h>
+
+#include <initializer_list>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+    title TEXT NOT NULL, player_id TEXT NOT NULL, entity_id TEXT NOT NULL,
+    custom_id TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (title, player_id), UNIQUE (title, custom_id));
+CREATE TABLE IF NOT EXISTS devices (
+    title TEXT NOT NULL, device_id TEXT NOT NULL, player_id TEXT NOT NULL,
+    PRIMARY KEY (title, device_id));
+CREATE TABLE IF NOT EXISTS sessions (
+    digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, title TEXT NOT NULL,
+    created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS title_data (
+    title TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (title, key));
+)sql";
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+    throw BackendStorageError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+}  // namespace
+
+// One prepared statement with its parameters bound in order; the columns read as texts.
+class SqliteBackendStorage::Statement {
+public:
+    Statement(sqlite3* db, const char* sql, std::initializer_list<std::string_view> params)
+        : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db, "prepare");
+        int i = 1;
+        for (std::string_view p : params)
+            if (sqlite3_bind_text(stmt_, i++, p.data(), static_cast<int>(p.size()),
+                                  SQLITE_TRANSIENT) != SQLITE_OK)
+                Fail(db, "bind");
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void BindInt(int index, long long value) {
+        if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_, "bind");
+    }
+    // True while there is a row; false at the end.
+    bool Step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        Fail(db_, "step");
+    }
+    // Changes only: a constraint violation gives false, other failures throw.
+    bool Run() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_DONE) return true;
+        if ((rc & 0xFF) == SQLITE_CONSTRAINT) return false;
+        Fail(db_, "step");
+    }
+    // A column that is not a text (a damaged row) reads as none.
+    std::optional<std::string> Text(int column) {
+        if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT) return std::nullopt;
+        const auto* p = sqlite3_column_text(stmt_, column);
+        const int n = sqlite3_column_bytes(stmt_, column);
+        return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+SqliteBackendStorage::SqliteBackendStorage(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.string().c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw BackendStorageError("cannot open the backend database: " + message);
+    }
+    try {
+        sqlite3_busy_timeout(db_, 2000);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec(kSchema);
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+SqliteBackendStorage::~SqliteBackendStorage() {
+    sqlite3_close(db_);
+}
+
+void SqliteBackendStorage::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw BackendStorageError("backend database: " + message);
+    }
+}
+
+void SqliteBackendStorage::Begin() {
+    Exec("BEGIN IMMEDIATE");
+}
+void SqliteBackendStorage::Commit() {
+    Exec("COMMIT");
+}
+void SqliteBackendStorage::Rollback() {
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+}
+
+std::optional<BackendAccount> SqliteBackendStorage::OneAccount(Statement& statement) {
+    if (!statement.Step()) return std::nullopt;
+    auto player = statement.Text(0);
+    auto entity = statement.Text(1);
+    auto name = statement.Text(2);
+    if (!player || !entity) throw BackendStorageError("backend database: a damaged account row");
+    return BackendAccount{*player, *entity, name.value_or("")};
+}
+
+std::optional<BackendAccount> SqliteBackendStorage::FindAccountByCustomId(
+    const std::string& titleId, const std::string& customId) {
+    Statement s(db_,
+                "SELECT player_id, entity_id, display_name FROM accounts WHERE title = ?1 AND "
+                "custom_id = ?2",
+                {titleId, customId});
+    return OneAccount(s);
+}
+
+std::optional<BackendAccount> SqliteBackendStorage::FindAccountByDevice(
+    const std::string& titleId, const std::string& deviceId) {
+    Statement s(db_,
+                "SELECT a.player_id, a.entity_id, a.display_name FROM devices d JOIN accounts a "
+                "ON a.title = d.title AND a.player_id = d.player_id WHERE d.title = ?1 AND "
+                "d.device_id = ?2",
+                {titleId, deviceId});
+    return OneAccount(s);
+}
+
+std::optional<BackendAccount> SqliteBackendStorage::FindAccount(const std::string& titleId,
+                                                                const std::string& playerId) {
+    Statement s(db_,
+                "SELECT player_id, entity_id, display_name FROM accounts WHERE title = ?1 AND "
+                "player_id = ?2",
+                {titleId, playerId});
+    return OneAccount(s);
+}
+
+bool SqliteBackendStorage::CreateAccount(const std::string& titleId, const BackendAccount& account,
+                                         const std::string& customId) {
+    Statement s(db_,
+                "INSERT INTO accounts (title, player_id, entity_id, custom_id, display_name) "
+                "VALUES (?1, ?2, ?3, ?4, ?5)",
+                {titleId, account.playerId, account.entityId, customId, account.displayName});
+    return s.Run();
+}
+
+std::optional<std::string> SqliteBackendStorage::DeviceOwner(const std::string& titleId,
+                                                             const std::string& deviceId) {
+    Statement s(db_, "SELECT player_id FROM devices WHERE title = ?1 AND device_id = ?2",
+                {titleId, deviceId});
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void SqliteBackendStorage::LinkDevice(const std::string& titleId, const std::string& deviceId,
+                                      const std::string& playerId) {
+    Statement s(db_,
+                "INSERT OR REPLACE INTO devices (title, device_id, player_id) VALUES (?1, ?2, ?3)",
+                {titleId, deviceId, playerId});
+    if (!s.Run()) Fail(db_, "link");
+}
+
+void SqliteBackendStorage::UnlinkDevice(const std::string& titleId, const std::string& deviceId) {
+    Statement s(db_, "DELETE FROM devices WHERE title = ?1 AND device_id = ?2",
+                {titleId, deviceId});
+    s.Run();
+}
+
+void SqliteBackendStorage::StoreSession(const std::string& tokenDigest,
+                                        const BackendSession& session, long long createdUtcTicks) {
+    Statement s(db_,
+                "INSERT OR REPLACE INTO sessions (digest, player_id, title, created) VALUES (?1, "
+                "?2, ?3, ?4)",
+                {tokenDigest, session.playerId, session.titleId});
+    s.BindInt(4, createdUtcTicks);
+    if (!s.Run()) Fail(db_, "session");
+}
+
+std::optional<BackendSession> SqliteBackendStorage::FindSession(const std::string& tokenDigest) {
+    Statement s(db_, "SELECT player_id, title FROM sessions WHERE digest = ?1", {tokenDigest});
+    if (!s.Step()) return std::nullopt;
+    auto player = s.Text(0);
+    auto title = s.Text(1);
+    if (!player || !title) return std::nullopt;
+    return BackendSession{*player, *title};
+}
+
+std::map<std::string, std::string> SqliteBackendStorage::TitleData(
+    const std::string& titleId, const std::vector<std::string>& keys) {
+    std::map<std::string, std::string> out;
+    for (const std::string& key : keys) {
+        Statement s(db_, "SELECT value FROM title_data WHERE title = ?1 AND key = ?2",
+                    {titleId, key});
+        if (s.Step())
+            if (auto value = s.Text(0)) out[key] = *value;
+    }
+    return out;
+}
+
+void SqliteBackendStorage::PutTitleData(const std::string& titleId, const std::string& key,
+                                        const std::string& value) {
+    Statement s(db_, "INSERT OR REPLACE INTO title_data (title, key, value) VALUES (?1, ?2, ?3)",
+                {titleId, key, value});
+    if (!s.Run()) Fail(db_, "title data");
+}
+
+}  // namespace platform

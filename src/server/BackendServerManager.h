@@ -1,0 +1,108 @@
+#pragma once
+// The working backend client: every operation sends one request through a platform backend
+// client (the embedded one by default) and waits, testing once per frame, for its one reply.
+// It keeps the login (the session token, in memory only), the fetched server time and the
+// player's entity key. `OnFrame` runs once per frame on the main thread: it delivers the
+// backend's replies and counts the unscaled time since the last time fetch.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/BackendClient.h"
+#include "server/ServerManager.h"
+
+namespace solvane {
+
+class BackendServerManager : public ServerManager {
+public:
+    // `client` answers the requests; `deviceId` is the device's own identifier.
+    BackendServerManager(std::unique_ptr<platform::IBackendClient> client, std::string deviceId);
+    ~BackendServerManager() override;
+
+    void Setup() override;
+    void OnFrame() override;
+
+    // --- server time ---
+    bool hasServerTimeFetched() const override { return hasServerTimeFetched_; }
+    DateTime serverTime() const override;
+    DateTime serverTimeNow() const override;
+    DateTime UtcNow() const override;
+    DateTime appStartTime() const;
+    engine::Task<int32_t> FetchServerTimeAsync() override;
+    // The hand-set time (device-local); from then on fetches are skipped.
+    void SetDebugServerTime(DateTime local);
+    bool IsNetworkReachedAndLoggedIn() const;
+    void OnClockMoved(int64_t ticks) override;
+    double elapsedTimeFromServerTimeFetched() const { return elapsed_; }
+
+    // --- login ---
+    bool isLoggedIn() const override { return isValidLogin && !sessionToken_.empty(); }
+    bool firstLogin = false;
+    void CheckFirstLogin();
+    std::string deviceId() const override { return deviceId_; }
+    engine::Task<std::pair<int32_t, LoginPayload>> LoginAsync(
+        bool hasCustomLoginValidation) override;
+    engine::Task<std::pair<int32_t, LoginPayload>> LoginAsync(std::string titleId,
+                                                              std::string customId,
+                                                              bool createAccount,
+                                                              bool hasCustomLoginValidation);
+    engine::Task<int32_t> LoginDeviceIdAsync() override;
+    engine::Task<int32_t> LinkDeviceIdAsync() override;
+    engine::Task<int32_t> UnlinkDeviceIdAsync();
+    engine::Task<int32_t> LoginWithAndroidDeviceIdAsync(std::string titleId, bool createAccount);
+    engine::Task<int32_t> LoginWithIOSDeviceIdAsync(std::string titleId, bool createAccount);
+    engine::Task<int32_t> LinkAndroidDeviceIdAsync();
+    engine::Task<int32_t> LinkIOSDeviceIdAsync();
+    engine::Task<int32_t> UnlinkAndroidDeviceIdAsync();
+    engine::Task<int32_t> UnlinkIOSDeviceIdAsync();
+    // The backend client forgets its credentials; isValidLogin keeps its value.
+    void Logout() { sessionToken_.clear(); }
+    void ForgetCredentials() override;
+    const std::string& entityId() const { return entityId_; }
+    const std::string& entityType() const { return entityType_; }
+
+    // --- title data ---
+    std::vector<std::string> TitleDataKeys;
+    engine::Task<std::pair<int32_t, VersionTitleData>> GetTitleDataVersion() override;
+    engine::Task<TitleDataResult> GetTitleDataAsync() override;
+
+    platform::IBackendClient& client() { return *client_; }
+
+    // Fresh custom ids drawn for a first login before one is free (a backend that finds an
+    // account for every id would make the login draw for ever).
+    static constexpr int kMaxIdDraws = 5;
+    static constexpr int kCustomIdLength = 12;
+    // A custom id drawn from the system's strong random source.
+    static std::string NewCustomId();
+    // The id for log lines: its first two characters, the rest masked.
+    static std::string MaskId(const std::string& id);
+
+private:
+    struct Closure;
+    // Sends one request and waits for its reply.
+    engine::Task<platform::BackendReply> Call(platform::BackendOp op, nlohmann::json fields);
+    // Reads a login reply; false when it lacks what a login needs.
+    bool TakeLogin(const platform::BackendReply& reply, LoginPayload* payload);
+    engine::Task<int32_t> DeviceLogin(platform::BackendOp op, std::string titleId,
+                                      bool createAccount);
+    engine::Task<int32_t> DeviceLink(platform::BackendOp op);
+    engine::Task<std::pair<int32_t, LoginPayload>> FirstLoginAsync(bool validation, int draws);
+
+    std::unique_ptr<platform::IBackendClient> client_;
+    std::string deviceId_;
+    std::string sessionToken_;
+    std::string entityId_;
+    std::string entityType_;
+    std::string titleId_;
+    bool hasServerTimeFetched_ = false;
+    bool useDebugServerTime_ = false;
+    DateTime appStartTime_ = DateTime::MinValue;
+    DateTime serverTime_ = DateTime::MinValue;
+    DateTime appStartUtcTime_ = DateTime::MinValue;
+    // Seconds of unscaled time since the last fetch; a double, so that a day of frames adds up
+    // to a day.
+    double elapsed_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace solvane

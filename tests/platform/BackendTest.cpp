@@ -1,0 +1,215 @@
+// The embedded backend: its request handler on SQLite, the answers' shapes and the knobs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/Clock.h"
+#include "platform/backend/BackendHandler.h"
+#include "platform/backend/EmbeddedBackend.h"
+
+namespace {
+
+using platform::BackendOp;
+using platform::BackendReply;
+using platform::EmbeddedBackend;
+namespace Errors = platform::BackendErrors;
+
+class BackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("solvane-backend-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    }
+    void TearDown() override {
+        backend_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    EmbeddedBackend& backend() {
+        if (!backend_) backend_ = std::make_unique<EmbeddedBackend>(folder_);
+        return *backend_;
+    }
+    // Sends and runs updates until the reply came (at most `frames`); none if it never came.
+    std::optional<BackendReply> Ask(BackendOp op, nlohmann::json fields,
+                                    const std::string& token = "", int frames = 10) {
+        std::optional<BackendReply> got;
+        backend().Send({op, std::move(fields), token}, [&](BackendReply r) { got = std::move(r); });
+        EXPECT_FALSE(got) << "a reply came inside Send";
+        for (int i = 0; i < frames && !got; ++i) backend().Update();
+        return got;
+    }
+    BackendReply Login(const std::string& id, bool create, const std::string& title = "t") {
+        auto r = Ask(BackendOp::LoginWithCustomId,
+                     {{"titleId", title}, {"customId", id}, {"createAccount", create}});
+        return r ? *r : BackendReply::Fail(-1, "no reply");
+    }
+    std::string FileBytes(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<EmbeddedBackend> backend_;
+};
+
+TEST_F(BackendTest, CustomIdLoginFindsCreatesAndKeepsOnlyDigests) {
+    EXPECT_EQ(Login("ABCDEFGHJKLM", false).error, Errors::kAccountNotFound);
+    const BackendReply created = Login("ABCDEFGHJKLM", true);
+    ASSERT_TRUE(created.ok()) << created.errorText;
+    const std::string player = created.body["playerId"];
+    const std::string token = created.body["sessionToken"];
+    EXPECT_EQ(player.size(), 16u);
+    EXPECT_EQ(player.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_TRUE(created.body["newlyCreated"].get<bool>());
+
+    const BackendReply again = Login("ABCDEFGHJKLM", false);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.body["playerId"], player);
+    EXPECT_FALSE(again.body["newlyCreated"].get<bool>());
+    EXPECT_NE(again.body["sessionToken"], token);
+    // Another title does not know the account.
+    EXPECT_EQ(Login("ABCDEFGHJKLM", false, "other").error, Errors::kAccountNotFound);
+
+    // Neither the custom id nor a session token is written to the database in the clear.
+    backend_.reset();
+    std::string bytes = FileBytes(folder_ / "backend.db");
+    if (std::filesystem::exists(folder_ / "backend.db-wal"))
+        bytes += FileBytes(folder_ / "backend.db-wal");
+    EXPECT_EQ(bytes.find("ABCDEFGHJKLM"), std::string::npos);
+    EXPECT_EQ(bytes.find(token), std::string::npos);
+    EXPECT_NE(bytes.find(player), std::string::npos);
+}
+
+TEST_F(BackendTest, FieldsOfTheWrongTypeOrSizeAreRefusedBeforeUse) {
+    const std::string longId(101, 'A');
+    const nlohmann::json cases[] = {
+        {{"customId", "A"}, {"createAccount", true}},
+        {{"titleId", 5}, {"customId", "A"}, {"createAccount", true}},
+        {{"titleId", "t"}, {"customId", ""}, {"createAccount", true}},
+        {{"titleId", "t"}, {"customId", longId}, {"createAccount", true}},
+        {{"titleId", "t"}, {"customId", "A"}, {"createAccount", "yes"}},
+        {{"titleId", "t'; DROP TABLE accounts; --"}, {"customId", {1, 2}}},
+        nlohmann::json::array(),
+    };
+    for (const auto& fields : cases) {
+        auto r = Ask(BackendOp::LoginWithCustomId, fields);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->error, Errors::kInvalidRequest) << fields.dump();
+    }
+    // Quotes in a text are data, not statement text.
+    EXPECT_TRUE(Login("x'); DELETE FROM accounts; --", true, "t'\"").ok());
+    EXPECT_TRUE(Login("x'); DELETE FROM accounts; --", false, "t'\"").ok());
+}
+
+TEST_F(BackendTest, DeviceLinksBelongToOneAccountAndNeedALogin) {
+    const std::string a = Login("AAAAAAAAAAAA", true).body["sessionToken"];
+    const std::string b = Login("BBBBBBBBBBBB", true).body["sessionToken"];
+    const nlohmann::json device = {{"deviceId", "D1"}};
+    const nlohmann::json deviceLogin = {
+        {"titleId", "t"}, {"deviceId", "D1"}, {"createAccount", false}};
+    EXPECT_EQ(Ask(BackendOp::LinkAndroidDeviceId, device)->error, Errors::kNotAuthenticated);
+    EXPECT_EQ(Ask(BackendOp::LinkAndroidDeviceId, device, "forged")->error,
+              Errors::kNotAuthenticated);
+    EXPECT_EQ(Ask(BackendOp::LoginWithAndroidDeviceId, deviceLogin)->error,
+              Errors::kAccountNotFound);
+    EXPECT_EQ(Ask(BackendOp::LinkAndroidDeviceId, device, a)->error, 0);
+    EXPECT_EQ(Ask(BackendOp::LinkAndroidDeviceId, device, b)->error,
+              Errors::kDeviceLinkedElsewhere);
+    const auto found = Ask(BackendOp::LoginWithAndroidDeviceId, deviceLogin);
+    ASSERT_TRUE(found && found->ok());
+    EXPECT_EQ(found->body["playerId"], Login("AAAAAAAAAAAA", false).body["playerId"]);
+    EXPECT_EQ(Ask(BackendOp::UnlinkAndroidDeviceId, device, a)->error, 0);
+    EXPECT_EQ(Ask(BackendOp::LoginWithAndroidDeviceId, deviceLogin)->error,
+              Errors::kAccountNotFound);
+}
+
+TEST_F(BackendTest, TitleDataAndTimeFollowTheSessionsTitleAndTheClock) {
+    backend().PutTitleData("t", "shop", R"({"shopItems": []})");
+    backend().PutTitleData("u", "shop", R"({"other": 1})");
+    const std::string token = Login("CCCCCCCCCCCC", true).body["sessionToken"];
+    const nlohmann::json keys = {{"keys", {"shop", "campaign"}}};
+    EXPECT_EQ(Ask(BackendOp::GetTitleData, keys)->error, Errors::kNotAuthenticated);
+    const auto data = Ask(BackendOp::GetTitleData, keys, token);
+    ASSERT_TRUE(data && data->ok());
+    EXPECT_EQ(data->body["data"], nlohmann::json({{"shop", R"({"shopItems": []})"}}));
+    EXPECT_EQ(Ask(BackendOp::GetTitleData, {{"keys", {1}}}, token)->error, Errors::kInvalidRequest);
+
+    engine::Clock::SetFixedUtcTicks(engine::Clock::UnixEpochTicks);
+    backend().timeOffsetTicks = 5 * engine::Clock::TicksPerSecond;
+    const auto time = Ask(BackendOp::GetServerTime, nlohmann::json::object());
+    ASSERT_TRUE(time && time->ok());
+    EXPECT_EQ(time->body["time"].get<int64_t>(),
+              engine::Clock::UnixEpochTicks + 5 * engine::Clock::TicksPerSecond);
+    engine::Clock::UseSystem();
+}
+
+TEST_F(BackendTest, KnobsShapeWhenAndWhatIsAnswered) {
+    std::vector<std::string> order;
+    auto record = [&](const char* name) {
+        return [&order, name](BackendReply r) {
+            order.push_back(std::string(name) + " " + std::to_string(r.error));
+        };
+    };
+    backend().latencyFrames = 2;
+    backend().FailNext(BackendOp::GetServerTime, 77);
+    backend().neverAnswer.insert(BackendOp::GetTitleNews);
+    backend().Send({BackendOp::GetServerTime, nlohmann::json::object(), ""}, record("time"));
+    backend().Send({BackendOp::GetTitleNews, nlohmann::json::object(), ""}, record("news"));
+    backend().Update();
+    backend().Update();
+    EXPECT_TRUE(order.empty());
+    backend().Update();
+    EXPECT_EQ(order, std::vector<std::string>{"time 77"});
+    for (int i = 0; i < 1000; ++i) backend().Update();
+    EXPECT_EQ(order.size(), 1u);
+
+    backend().latencyFrames = 0;
+    backend().isReachable = false;
+    backend().Send({BackendOp::GetServerTime, nlohmann::json::object(), ""}, record("offline"));
+    backend().Update();
+    EXPECT_EQ(order.back(), "offline " + std::to_string(Errors::kConnectionError));
+    // A reply's callback that sends again is answered in a later update, not the same one.
+    backend().isReachable = true;
+    backend().Send({BackendOp::GetServerTime, nlohmann::json::object(), ""}, [&](BackendReply) {
+        backend().Send({BackendOp::GetServerTime, nlohmann::json::object(), ""}, record("inner"));
+    });
+    backend().Update();
+    EXPECT_EQ(order.back().rfind("offline", 0), 0u);
+    backend().Update();
+    EXPECT_EQ(order.back(), "inner 0");
+    // The log names operations and flags, never a text's value.
+    Login("DDDDDDDDDDDD", false);
+    EXPECT_EQ(backend().requestLog().back(),
+              "LoginWithCustomId createAccount=false customId=* titleId=* -> 1001");
+}
+
+TEST_F(BackendTest, ADamagedDatabaseIsLeftAloneAndAnsweredAsAFault) {
+    std::filesystem::create_directories(folder_);
+    const std::string junk(8192, '\x5a');
+    std::ofstream(folder_ / "backend.db", std::ios::binary) << junk;
+    auto r = Ask(BackendOp::GetServerTime, nlohmann::json::object());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->error, Errors::kServiceFault);
+    EXPECT_FALSE(backend().fault().empty());
+    EXPECT_FALSE(backend().PutTitleData("t", "shop", "{}"));
+    backend_.reset();
+    EXPECT_EQ(FileBytes(folder_ / "backend.db"), junk);
+}
+
+TEST_F(BackendTest, TheDeviceIdIsKeptAndADamagedOneReplaced) {
+    const std::string id = EmbeddedBackend::DeviceIdIn(folder_);
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(EmbeddedBackend::DeviceIdIn(folder_), id);
+    std::ofstream(folder_ / "device-id") << "not an id\n";
+    const std::string fresh = EmbeddedBackend::DeviceIdIn(folder_);
+    EXPECT_EQ(fresh.size(), 32u);
+    EXPECT_NE(fresh, id);
+}
+
+}  // namespace
