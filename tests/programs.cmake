@@ -12,7 +12,7 @@ if(SOLVANE_SANITIZE)
   set(SOLVANE_WINDOW_RUN_FRAMES 2400)     # the run in the window (after the quest purchase)
 else()
   set(SOLVANE_HEADLESS_RUN_FRAMES 36000)
-  set(SOLVANE_RUN_END_DIE_AT 19000)
+  set(SOLVANE_RUN_END_DIE_AT 20000)
   set(SOLVANE_RETURN_FIRST_FRAMES 17000)
   set(SOLVANE_WINDOW_RUN_FRAMES 4200)
 endif()
@@ -205,7 +205,7 @@ add_test(NAME solvane_update_required_blocks
 set_tests_properties(solvane_update_required_blocks PROPERTIES
   PASS_REGULAR_EXPRESSION "update check: blocked only when required")
 
-# The run end as a whole program, by action script: a death at frame 19000 (5000 under the
+# The run end as a whole program, by action script: a death at frame 20000 (5000 under the
 # sanitizers) ends the run once with its rewards and starts the next (the same twice for one
 # seed), and every run end's gems are in the saved play record afterwards (savedump reads it); a
 # watched retry ad reloads the run instead; a launch cut inside the after-death sequence is
