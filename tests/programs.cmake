@@ -16,7 +16,9 @@ else()
   set(SOLVANE_RETURN_FIRST_FRAMES 17000)
   set(SOLVANE_WINDOW_RUN_FRAMES 4200)
 endif()
-add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120)
+# Each program test gets a save folder of its own: two copies of the game never share one.
+add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120
+  --data-dir ${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_frames)
 set_tests_properties(solvane_headless_frames PROPERTIES PASS_REGULAR_EXPRESSION "ran 120 frames"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 
@@ -24,7 +26,8 @@ set_tests_properties(solvane_headless_frames PROPERTIES PASS_REGULAR_EXPRESSION 
 # window's size.
 if(TARGET solvane_engine_sdl)
   add_test(NAME solvane_screenshot
-    COMMAND solvane --screenshot ${CMAKE_CURRENT_BINARY_DIR}/solvane-screenshot.png --frames 5)
+    COMMAND solvane --screenshot ${CMAKE_CURRENT_BINARY_DIR}/solvane-screenshot.png --frames 5
+            --data-dir ${CMAKE_CURRENT_BINARY_DIR}/solvane_screenshot)
   set_tests_properties(solvane_screenshot PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "screenshot .*solvane-screenshot.png: 720x1280"
@@ -44,7 +47,8 @@ if(TARGET solvane_engine_sdl)
     COMMAND solvane --headless --screenshot ${CMAKE_CURRENT_BINARY_DIR}/never.png)
   set_tests_properties(solvane_screenshot_refuses_headless PROPERTIES WILL_FAIL TRUE)
   add_test(NAME solvane_screenshot_unwritable
-    COMMAND solvane --screenshot /nonexistent-solvane-folder/shot.png --frames 2)
+    COMMAND solvane --screenshot /nonexistent-solvane-folder/shot.png --frames 2
+            --data-dir ${CMAKE_CURRENT_BINARY_DIR}/solvane_screenshot_bad_folder)
   set_tests_properties(solvane_screenshot_unwritable PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" WILL_FAIL TRUE)
 endif()
@@ -94,7 +98,8 @@ add_test(NAME layer_rule_reports_upward_includes
 
 # A headless run loads no library of the window back end: SDL comes with the window.
 if(TARGET solvane_window)
-  add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1)
+  add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1
+    --data-dir ${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_loads_no_sdl)
   set_tests_properties(solvane_headless_loads_no_sdl PROPERTIES ENVIRONMENT "LD_DEBUG=files"
     PASS_REGULAR_EXPRESSION "ran 1 frames"
     FAIL_REGULAR_EXPRESSION "libSDL2|libsolvane_window|${SOLVANE_SANITIZER_REPORT}")
