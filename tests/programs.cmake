@@ -237,6 +237,17 @@ add_test(NAME solvane_return_bonus_two_launches
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
 
+# Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
+# shows the same three candidates at the next launch and is employed there; 30000 seconds away
+# charge the ad recruit, which a watched ad pays; twice, with the same candidates and ids.
+add_test(NAME solvane_bar_recruit_three_launches
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_bar_recruit
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_recruit.cmake)
+set_tests_properties(solvane_bar_recruit_three_launches PROPERTIES
+  PASS_REGULAR_EXPRESSION "bar recruit: same candidates twice")
+
 # Where a release program finds its content and which save settings it takes, without a release
 # tree: a probe with the application unit compiled as a release build's, run in a layout made by
 # the release build's own copy step, where it was built, and pointed at the source checkout.
