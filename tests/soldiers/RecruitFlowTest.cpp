@@ -9,6 +9,7 @@
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "app/usecases/UseCase_Recruit.h"
+#include "engine/Random.h"
 #include "engine/Service.h"
 #include "save/BarData.h"
 #include "save/ConfigData.h"
@@ -246,6 +247,33 @@ TEST_F(RecruitFlowTest, PassingOverAnIllusionAsksFirst) {
     EXPECT_FALSE(recruit_.NeedsRarityConfirmation(1, chosen, highest));
     recruit_.currentCandidates[1] = Soldier(Master(3), RecruitHumanType::Normal, 30);
     EXPECT_FALSE(recruit_.NeedsRarityConfirmation(0, chosen, highest));
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+TEST_F(RecruitFlowTest, ARandomSoldierIsAddedSavedAndTheSameForOneSeed) {
+    engine::Random::InitState(5);
+    soldiers().AddRandomPlayerAndSave();
+    ASSERT_EQ(soldiers().CountOfSoldiers(), 1);
+    const int32_t id = soldiers().GetIndexes().front()->UniqueId();
+    UniqueSoldierData* first = nullptr;
+    ASSERT_TRUE(soldiers().TryLoadSoldierData(id, first));
+    const int32_t master = first->MasterIndex();
+    const int32_t name = first->NameIndex();
+    EXPECT_GE(master, 0);
+    EXPECT_TRUE(soldiers().ExistsUniqueData(id));  // its file is written
+
+    engine::Random::InitState(5);
+    soldiers().AddRandomPlayerAndSave();
+    ASSERT_EQ(soldiers().CountOfSoldiers(), 2);
+    UniqueSoldierData* second = nullptr;
+    ASSERT_TRUE(soldiers().TryLoadSoldierData(soldiers().GetIndexes().back()->UniqueId(), second));
+    EXPECT_EQ(second->MasterIndex(), master);
+    EXPECT_EQ(second->NameIndex(), name);
 }
 
 }  // namespace
