@@ -13,6 +13,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 # Fighter type: Soldier 1, Archer 2, Sorcerer 4.  Category: Unique 1 (+ Tank 2, Healer 8, Mage 16, Archer 128).
 # Sex: Male 1, Female 2.
 # key, rarity, type, category, sex, hp, atk, walkSpd, secsPerAtk, atkRange, sp, baseCost, life span, names (en, ja), desc (en, ja)
+# Sophie, the story soldier, is row 4: the talks and the story templates name her by that row.
+SOPHIE = 4
+KAEL = 5
 CHARACTERS = [
     ("aldric", 2, 1, 3, 1, 260, 18, 1.1, 1.3, 1.0, 40, 60, (55, 70),
      ("Aldric", "アルドリック"), ("A steady shield bearer who never leaves a comrade behind.", "仲間を決して見捨てない、堅実な盾持ち。")),
@@ -22,10 +25,10 @@ CHARACTERS = [
      ("Tessa", "テッサ"), ("A scholar of fire who studies every battle as a lesson.", "戦いのすべてを学びとする炎の学者。")),
     ("borin", 3, 1, 3, 1, 340, 24, 0.9, 1.5, 1.0, 45, 85, (70, 95),
      ("Borin", "ボリン"), ("An old miner who swings his pick like a war hammer.", "つるはしを戦鎚のように振るう老鉱夫。")),
-    ("kael", 4, 2, 129, 1, 190, 36, 1.4, 0.9, 5.0, 40, 110, (45, 60),
-     ("Kael", "カエル"), ("A wandering marksman with a debt to the bar's owner.", "酒場の主人に借りのある流れの射手。")),
     ("sophie", 5, 4, 9, 2, 220, 42, 1.2, 1.4, 4.0, 60, 150, (90, 120),
      ("Sophie", "ソフィー"), ("A healer who remembers far more than she tells.", "語るよりも多くを覚えている癒し手。")),
+    ("kael", 4, 2, 129, 1, 190, 36, 1.4, 0.9, 5.0, 40, 110, (45, 60),
+     ("Kael", "カエル"), ("A wandering marksman with a debt to the bar's owner.", "酒場の主人に借りのある流れの射手。")),
 ]
 
 # Average initial level of each status (Hp .. GrowSpeed) by rarity: rarer soldiers start higher.
@@ -75,7 +78,7 @@ ABILITIES = [
     ("u-rally", 2, 35, 5, 3, 5, 4, 5, 35, None, ("Rally", "奮起"), ("Allies deal {0}% more damage.", "味方の与えるダメージが{0}%増える。")),
     ("u-bulwark", 3, 1101, 3, 2, 5, 2, 5, 20, None, ("Bulwark", "防壁"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
     ("u-blessing", 3, 1101, 5, 3, 5, 4, 5, 35, None, ("Blessing", "祝福"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
-    ("u-sophie-grace", 4, 1101, 10, 5, 5, 5, 5, 50, 5, ("Grace of the Healer", "癒し手の加護"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
+    ("u-sophie-grace", 4, 1101, 10, 5, 5, 5, 5, 50, SOPHIE, ("Grace of the Healer", "癒し手の加護"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
 ]
 
 
@@ -157,13 +160,13 @@ CONVERSATIONS = [
     ("conv-start-irritable", 0, 2, {"targetPersonalities": [2]}, "You again? Make it quick.", "またお前か。手短に頼む。"),
     ("conv-start-energetic", 0, 2, {"targetPersonalities": [4]}, "Let's go! I've been waiting all day!", "行こう！ずっと待ってたんだ！"),
     ("conv-start-shy", 0, 2, {"targetPersonalities": [7]}, "Oh... h-hello.", "あ…こ、こんにちは。"),
-    ("conv-start-sophie", 0, 5, {"targetUniqueSoldierIndexes": [5]}, "The wind has changed. Have you noticed?", "風向きが変わったわ。気づいた？"),
+    ("conv-start-sophie", 0, 5, {"targetUniqueSoldierIndexes": [SOPHIE]}, "The wind has changed. Have you noticed?", "風向きが変わったわ。気づいた？"),
     ("conv-finish-any", 1, 1, {}, "See you on the battlefield.", "戦場でまた会おう。"),
     ("conv-finish-confident", 1, 2, {"targetPersonalities": [6]}, "Leave the next fight to me.", "次の戦いは任せておけ。"),
     ("conv-finish-carefree", 1, 2, {"targetPersonalities": [5]}, "Already? Well, whatever you say.", "もう？まあ、いいけど。"),
     ("conv-present-any", 2, 1, {}, "For me? Thank you.", "私に？ありがとう。"),
     ("conv-present-female", 2, 2, {"targetSexType": 2}, "How thoughtful of you.", "気が利くのね。"),
-    ("conv-present-archer", 2, 2, {"targetFighterType": 2, "excludeUniqueSoldierIndexes": [5]}, "This will keep my bowstring dry. Thanks.", "これで弓の弦が湿らずに済む。ありがとう。"),
+    ("conv-present-archer", 2, 2, {"targetFighterType": 2, "excludeUniqueSoldierIndexes": [SOPHIE]}, "This will keep my bowstring dry. Thanks.", "これで弓の弦が湿らずに済む。ありがとう。"),
     ("conv-immortal-any", 3, 1, {}, "I feel... something has changed in me.", "何かが…私の中で変わった気がする。"),
     ("conv-immortal-dark", 3, 2, {"targetPersonalities": [3]}, "So even death will not have me.", "死すら私を拒むのか。"),
     ("conv-first-any", 4, 1, {}, "I'm in your care from today.", "今日からよろしく頼む。"),
@@ -205,14 +208,18 @@ def vfx_rows():
 
 
 def vfx_select_rows():
-    # Soul groups 0..3: higher groups lean to the brighter effect sets.
-    weights = [[80, 18, 2], [50, 40, 10], [20, 50, 30], [5, 35, 60]]
+    # Soul groups 0..7 (the best candidate: 7 a genius of Illusion or better, 6 a God, 5 an
+    # Illusion, 4 a genius, 3 .. 0 the Legends and Rares): higher groups lean to the brighter sets.
+    weights = [[80, 18, 2], [50, 40, 10], [20, 50, 30], [5, 35, 60],
+               [0, 40, 60], [0, 25, 75], [0, 10, 90], [0, 0, 100]]
     return [{"soulGroupId": i, "vfxIdWeight": w} for i, w in enumerate(weights)]
 
 
 def soul_select_rows():
-    # Soul ranks 0..5, four soul effects each.
-    weights = [[90, 10, 0, 0], [70, 25, 5, 0], [45, 40, 13, 2], [25, 40, 28, 7], [10, 30, 40, 20], [0, 15, 45, 40]]
+    # Soul ranks 0..9 (5 .. 0 the Legends and Rares by rank, 6 a genius of those, 7 an Illusion,
+    # 8 a God, 9 either at rank S or a genius); the top ranks reach the fifth, brightest effect.
+    weights = [[90, 10, 0, 0], [70, 25, 5, 0], [45, 40, 13, 2], [25, 40, 28, 7], [10, 30, 40, 20], [0, 15, 45, 40],
+               [0, 10, 40, 40, 10], [0, 5, 30, 45, 20], [0, 0, 20, 45, 35], [0, 0, 0, 40, 60]]
     return [{"soulRankId": i, "vfxIdWeight": w} for i, w in enumerate(weights)]
 
 
@@ -230,11 +237,11 @@ def template_table():
         p = 1 + i % 7
         levels = [0.0] * 11
         levels[i % 11] = 6.0
-        sophie.append(template(5, name=5, immortal=True, human=3, age=19 + i % 4, levels=levels,
+        sophie.append(template(SOPHIE, name=SOPHIE, immortal=True, human=3, age=19 + i % 4, levels=levels,
                                abilities=[303000009, 303000000 + i % 2], personality=p))
     return {
         "masterId2templates": [
-            template(4, abilities=[303000003]),
+            template(KAEL, abilities=[303000003]),
             template(3, human=2, age=58),
         ],
         "sophieTemplates": sophie,
@@ -338,6 +345,19 @@ def write(rel, doc):
         f.write("}\n")
 
 
+def with_hand_written_rows(rel, doc):
+    # The texts written by hand into the same file (the bar's messages, its screens) stay, after
+    # the generated ones.
+    path = os.path.join(ROOT, rel)
+    if not os.path.exists(path):
+        return doc
+    with open(path, encoding="utf-8") as f:
+        old = json.load(f)
+    generated = {row["key"] for row in doc["rows"]}
+    doc["rows"] += [row for row in old.get("rows", []) if row.get("key") not in generated]
+    return doc
+
+
 def main():
     write("master/UniquePlayerParamTable.json", {"rows": unique_player_rows()})
     write("master/UniqueSoldierAbilityTable.json", {"rows": ability_rows()})
@@ -352,7 +372,7 @@ def main():
     write("master/UniqueSoldierTemplateTable.json", template_table())
     write("master/UniqueNameTable.json", name_table())
     write("master/StoryCharaTable.json", {"rows": story_chara_rows()})
-    write("localization/UniqueSoldier.json", texts())
+    write("localization/UniqueSoldier.json", with_hand_written_rows("localization/UniqueSoldier.json", texts()))
 
 
 if __name__ == "__main__":
