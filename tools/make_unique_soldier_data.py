@@ -296,11 +296,49 @@ def story_chara_rows():
             for i, (k, t, il, px, s) in enumerate(STORY_CHARAS)]
 
 
+# The Korean texts, by key (the lists above carry English and Japanese).
+KO = {
+    "unique-chara-name-aldric": "알드릭", "unique-chara-desc-aldric": "동료를 절대 버리지 않는 든든한 방패병.",
+    "unique-chara-name-mira": "미라", "unique-chara-desc-mira": "북쪽 숲의 사냥꾼. 그녀의 화살은 빗나가지 않는다.",
+    "unique-chara-name-tessa": "테사", "unique-chara-desc-tessa": "모든 전투를 배움으로 삼는 불의 학자.",
+    "unique-chara-name-borin": "보린", "unique-chara-desc-borin": "곡괭이를 전쟁 망치처럼 휘두르는 늙은 광부.",
+    "unique-chara-name-sophie": "소피", "unique-chara-desc-sophie": "말하는 것보다 훨씬 많은 것을 기억하는 치유사.",
+    "unique-chara-name-kael": "카엘", "unique-chara-desc-kael": "술집 주인에게 빚이 있는 떠돌이 사수.",
+    "r-name-u-guard": "수비 태세", "r-desc-u-guard": "받는 피해가 {0}% 줄어든다.",
+    "r-name-u-focus": "집중", "r-desc-u-focus": "주는 피해가 {0}% 늘어난다.",
+    "r-name-u-veteran": "백전노장", "r-desc-u-veteran": "엘리트가 될 확률이 {0}% 오른다.",
+    "r-name-u-quick-hands": "날랜 손", "r-desc-u-quick-hands": "공격이 {0}% 빨라진다.",
+    "r-name-u-lucky": "행운", "r-desc-u-lucky": "진귀한 발견이 {0}% 늘어난다.",
+    "r-name-u-war-cry": "함성", "r-desc-u-war-cry": "아군이 주는 피해가 {0}% 늘어난다.",
+    "r-name-u-rally": "분기", "r-desc-u-rally": "아군이 주는 피해가 {0}% 늘어난다.",
+    "r-name-u-bulwark": "방벽", "r-desc-u-bulwark": "아군이 받는 피해가 {0}% 줄어든다.",
+    "r-name-u-blessing": "축복", "r-desc-u-blessing": "아군이 받는 피해가 {0}% 줄어든다.",
+    "r-name-u-sophie-grace": "치유사의 가호", "r-desc-u-sophie-grace": "아군이 받는 피해가 {0}% 줄어든다.",
+    "r-name-inherit-hp": "활력의 증표", "r-desc-inherit-hp": "더 튼튼한 체력을 물려준다.",
+    "r-name-inherit-atk": "힘의 증표", "r-desc-inherit-atk": "더 강한 팔힘을 물려준다.",
+    "r-name-inherit-walk": "보폭의 증표", "r-desc-inherit-walk": "더 빠른 걸음을 물려준다.",
+    "r-name-inherit-range": "매의 눈의 증표", "r-desc-inherit-range": "더 긴 사거리를 물려준다.",
+    "r-name-inherit-speed": "신속의 증표", "r-desc-inherit-speed": "더 빠른 공격을 물려준다.",
+    "r-name-inherit-stamina": "인내의 증표", "r-desc-inherit-stamina": "더 많은 스태미나를 물려준다.",
+    "r-name-inherit-life": "장수의 증표", "r-desc-inherit-life": "더 긴 수명을 물려준다.",
+    "r-name-inherit-scroll": "「{0}」의 서", "r-desc-inherit-scroll": "병사에게 어빌리티 「{0}」을(를) 가르친다.",
+    "unlock-forming-dia-short": "{0} 다이아", "unlock-forming-bar-short": "술집 Lv.{0}",
+    "unique-record-title-Level": "레벨", "unique-record-title-Age": "나이",
+    "unique-record-title-MonsterKill": "처치 수", "unique-record-title-Damage": "준 피해",
+    "unique-record-title-BossDamage": "보스에게 준 피해", "unique-record-title-TakenDamage": "받은 피해",
+    "unique-record-title-MoveDistance": "이동 거리", "unique-record-title-HighestStatus": "최고 스테이터스",
+    "unique-record-title-SoulPoint": "소울 포인트",
+}
+for _i in range(9):
+    KO["r-name-forming-slot-%d" % _i] = "편성 슬롯 %d" % (_i + 1)
+    KO["r-desc-forming-slot-%d" % _i] = "편성할 수 있는 자리가 하나 늘어난다."
+
+
 def texts():
     rows = []
 
     def add(key, en, ja, smart=False):
-        rows.append({"key": key, "smart": smart, "en": en, "ja": ja, "ko": "", "zh_cn": "", "zh_tw": ""})
+        rows.append({"key": key, "smart": smart, "en": en, "ja": ja, "ko": KO.get(key, ""), "zh_cn": "", "zh_tw": ""})
 
     for c in CHARACTERS:
         add("unique-chara-name-" + c[0], *c[13])
