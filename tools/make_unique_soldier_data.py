@@ -44,19 +44,23 @@ def initial_levels(rarity, type_):
     return [round(v, 2) for v in levels]
 
 
+# The roster's sort order, kept from before Sophie moved to row 4.
+ORDER = {"kael": 140, "sophie": 150}
+
+
 def unique_player_rows():
     rows = []
     for i, (key, rarity, type_, cat, sex, hp, atk, walk, spa, rng, sp, cost, life, _n, _d) in enumerate(CHARACTERS):
         rows.append({
             "key": key, "index": i, "rarity": rarity, "type": type_, "category": cat, "strategy": 0,
-            "hp": hp, "atk": atk, "walkSpd": walk, "secsPerAtk": spa, "atkRange": rng, "weight": 1.0 + (type_ == 1) * 0.5,
+            "hp": hp, "atk": atk, "walkSpd": walk, "secsPerAtk": spa, "atkRange": rng, "weight": 60.0 if type_ == 1 else 40.0,
             "creationSecs": 6.0 + rarity, "attackType": 0 if type_ == 1 else 1, "attr": 1, "flightType": 0,
-            "attackAttr": [1], "bulletType": 0 if type_ == 1 else 1, "attackViewType": 2,
+            "attackAttr": [1], "bulletType": 0, "attackViewType": 2 if type_ == 1 else 3,
             "knockBack": 1.2 if type_ == 1 else 0.6, "knockBackAttenuation": 0.9, "attackHitFrame": 3,
-            "animSpd": 1.0, "walkAnimSpd": 1.0, "atkAnimSpd": 1.0, "attackSound": "se/unique-attack",
+            "animSpd": 0.2, "walkAnimSpd": 0.15, "atkAnimSpd": 0.1, "attackSound": "se/unique-attack",
             "dieSound": "se/player-die", "attackTargetType": 1, "multipleRange": 1.5 if type_ == 4 else 0,
             "minOffsetY": -0.2, "maxOffsetY": 0.2, "uiScalePercent": 100, "centerY": 0.5,
-            "order": 100 + i * 10, "baseCost": cost,
+            "order": ORDER.get(key, 100 + i * 10), "baseCost": cost,
             "sexType": sex, "initialStatusLevels": initial_levels(rarity, type_), "sp": sp,
             "attackSp": 10.0 + rarity * 2, "recoverHp": round(0.5 + rarity * 0.25, 2), "recoverSp": round(1.0 + rarity * 0.2, 2),
             "resurrectionTime": 30.0 - rarity * 3, "lifeSpanMin": life[0], "lifeSpanMax": life[1],

@@ -512,9 +512,8 @@ void UniqueSoldierIndexData::AddRandomPlayerAndSave() {
     const auto& rows = Mgr::Master().uniquePlayerTable;
     if (rows.Count() == 0) return;
     // Drawn from the engine's random, never the clock: a seeded run adds the same soldier.
-    UniqueRecruitLogic::Random random(static_cast<uint32_t>(
-        engine::Random::Range(std::numeric_limits<int32_t>::min(),
-                              std::numeric_limits<int32_t>::max())));
+    UniqueRecruitLogic::Random random(static_cast<uint32_t>(engine::Random::Range(
+        std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
     UniqueSoldierData soldier(-1);
     soldier.SetMaster(rows[static_cast<std::size_t>(random.Range(0, rows.Count()))]);
     UniqueRecruitLogic::ChooseSoldierParameters(random, soldier, nullptr);

@@ -119,9 +119,9 @@ void UseCase_TapBarPlayer::TapPlayer(BarUniqueSoldierViewUI& view) {
         if (rule.unlockType == LockFormingType::LockedByDia) {
             UnlockByDia(view.index).Forget();
         } else if (rule.unlockType == LockFormingType::LockedByBarLevel) {
-            ShowToast(MasterText::Format("unlock-forming-bar",
-                                         {static_cast<int64_t>(rule.unlockValue)}),
-                      2.0f);
+            ShowToast(
+                MasterText::Format("unlock-forming-bar", {static_cast<int64_t>(rule.unlockValue)}),
+                2.0f);
         }
         return;
     }

@@ -2,6 +2,11 @@
 // restart replays and pays once, the presentation's choices and the rarity question.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -274,6 +279,40 @@ TEST_F(RecruitFlowTest, ARandomSoldierIsAddedSavedAndTheSameForOneSeed) {
     ASSERT_TRUE(soldiers().TryLoadSoldierData(soldiers().GetIndexes().back()->UniqueId(), second));
     EXPECT_EQ(second->MasterIndex(), master);
     EXPECT_EQ(second->NameIndex(), name);
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+// Fails the employment at its very end, once every record's save is requested.
+struct ThrowingTimeServer : ServerManager {
+    bool isLoggedIn() const override { return true; }
+    bool hasServerTimeFetched() const override { throw std::runtime_error("no clock"); }
+};
+
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+TEST_F(RecruitFlowTest, AThrowInsideTheEmploymentChangesNoFile) {
+    bar().adsRecruitCoolMsecs = 0;  // the ad recruit's notice is planned at the commit
+    Pending(RecruitPriceType::Dia);
+    recruiting().Save(false);
+    const auto before = FolderFiles(folder());
+    ThrowingTimeServer server;
+    Mgr::SetServer(&server);
+    EXPECT_THROW(recruit_.Employ(0, RecruitPriceType::Dia), std::runtime_error);
+    Mgr::SetServer(nullptr);
+    EXPECT_EQ(FolderFiles(folder()), before);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/usecases/PlaceUseCaseBase.h"
-#include "engine/Task.h"
 #include "engine/Math.h"
+#include "engine/Task.h"
 
 namespace engine {
 class GameObject;

@@ -75,7 +75,7 @@ void StandInBarListUI::Setup(Callbacks given) {
 
 void StandInBarListUI::UpdateConvocationPrice(int32_t newPrice, bool ads, bool free) {
     if (newPrice != price || ads != isAds || free != isFree)
-        engine::Log::InfoF("BarListUI: recruit for {}", free   ? std::string("free")
+        engine::Log::InfoF("BarListUI: recruit for {}", free  ? std::string("free")
                                                         : ads ? std::string("an ad")
                                                               : std::to_string(newPrice) + " dia");
     price = newPrice;
@@ -171,10 +171,9 @@ void StandInConvocationUniqueDetailUI::Draw() {
     if (adsLeftMsecs_ >= 0)
         body += "\n" + hud::Localized("standin-bar-ads-wait") + " " +
                 std::to_string(adsLeftMsecs_) + "s";
-    std::vector<StandInPanelView::Button> buttons{
-        {"standin-bar-recruit", [this] {
-             if (onConvocation_) onConvocation_();
-         }}};
+    std::vector<StandInPanelView::Button> buttons{{"standin-bar-recruit", [this] {
+                                                       if (onConvocation_) onConvocation_();
+                                                   }}};
     if (ShowsSwitchButton())
         buttons.push_back({"standin-bar-switch", [this] {
                                if (onSwitchAds_) onSwitchAds_(!payDia_);
@@ -333,10 +332,10 @@ engine::Task<> StandInBuyConfirmUI::ShowAsync(std::string description, CurrencyT
     ScriptButtons::OfferIfPlaying(
         "buy_cancel", [this] { Hide(); }, this);
     timer_.Start([open] { return *open; }, [this] { Ok(); });
-    panel_.Show("standin-buy-title",
-                description + "\n" + hud::Localized("standin-bar-dia") + " " +
-                    std::to_string(price),
-                {{"standin-confirm-ok", [this] { Ok(); }}, {"standin-close", [this] { Hide(); }}});
+    panel_.Show(
+        "standin-buy-title",
+        description + "\n" + hud::Localized("standin-bar-dia") + " " + std::to_string(price),
+        {{"standin-confirm-ok", [this] { Ok(); }}, {"standin-close", [this] { Hide(); }}});
     const std::function<bool()> waiting = [open] { return *open; };
     co_await engine::Tasks::WaitWhile(waiting);
 }
