@@ -248,7 +248,8 @@ set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
 
 # Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
 # shows the same three candidates at the next launch and is employed there; 30000 seconds away
-# charge the ad recruit, which a watched ad pays; twice, with the same candidates and ids.
+# charge the ad recruit, an ad closed early recruits nothing and keeps the charge, a watched ad
+# pays; twice, with the same candidates and ids.
 add_test(NAME solvane_bar_recruit_three_launches
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
           -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
