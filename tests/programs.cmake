@@ -245,6 +245,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
   set_tests_properties(solvane_window_defence_header PROPERTIES
     PASS_REGULAR_EXPRESSION "defence header shown")
+  # The employ screen's three candidates in the window (tests/fixtures/solvane_screenshot_employ.cmake).
+  add_test(NAME solvane_window_employ_screen
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit/first.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_employ
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
+  set_tests_properties(solvane_window_employ_screen PROPERTIES
+    PASS_REGULAR_EXPRESSION "employ screen shown")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -257,6 +266,18 @@ add_test(NAME solvane_return_bonus_two_launches
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_return_bonus.cmake)
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
+
+# Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
+# shows the same three candidates at the next launch and is employed there; 30000 seconds away
+# charge the ad recruit, an ad closed early recruits nothing and keeps the charge, a watched ad
+# pays; twice, with the same candidates and ids.
+add_test(NAME solvane_bar_recruit_three_launches
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_bar_recruit
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_recruit.cmake)
+set_tests_properties(solvane_bar_recruit_three_launches PROPERTIES
+  PASS_REGULAR_EXPRESSION "bar recruit: same candidates twice")
 
 # Where a release program finds its content and which save settings it takes, without a release
 # tree: a probe with the application unit compiled as a release build's, run in a layout made by

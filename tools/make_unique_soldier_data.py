@@ -13,6 +13,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 # Fighter type: Soldier 1, Archer 2, Sorcerer 4.  Category: Unique 1 (+ Tank 2, Healer 8, Mage 16, Archer 128).
 # Sex: Male 1, Female 2.
 # key, rarity, type, category, sex, hp, atk, walkSpd, secsPerAtk, atkRange, sp, baseCost, life span, names (en, ja), desc (en, ja)
+# Sophie, the story soldier, is row 4: the talks and the story templates name her by that row.
+SOPHIE = 4
+KAEL = 5
 CHARACTERS = [
     ("aldric", 2, 1, 3, 1, 260, 18, 1.1, 1.3, 1.0, 40, 60, (55, 70),
      ("Aldric", "アルドリック"), ("A steady shield bearer who never leaves a comrade behind.", "仲間を決して見捨てない、堅実な盾持ち。")),
@@ -22,10 +25,10 @@ CHARACTERS = [
      ("Tessa", "テッサ"), ("A scholar of fire who studies every battle as a lesson.", "戦いのすべてを学びとする炎の学者。")),
     ("borin", 3, 1, 3, 1, 340, 24, 0.9, 1.5, 1.0, 45, 85, (70, 95),
      ("Borin", "ボリン"), ("An old miner who swings his pick like a war hammer.", "つるはしを戦鎚のように振るう老鉱夫。")),
-    ("kael", 4, 2, 129, 1, 190, 36, 1.4, 0.9, 5.0, 40, 110, (45, 60),
-     ("Kael", "カエル"), ("A wandering marksman with a debt to the bar's owner.", "酒場の主人に借りのある流れの射手。")),
     ("sophie", 5, 4, 9, 2, 220, 42, 1.2, 1.4, 4.0, 60, 150, (90, 120),
      ("Sophie", "ソフィー"), ("A healer who remembers far more than she tells.", "語るよりも多くを覚えている癒し手。")),
+    ("kael", 4, 2, 129, 1, 190, 36, 1.4, 0.9, 5.0, 40, 110, (45, 60),
+     ("Kael", "カエル"), ("A wandering marksman with a debt to the bar's owner.", "酒場の主人に借りのある流れの射手。")),
 ]
 
 # Average initial level of each status (Hp .. GrowSpeed) by rarity: rarer soldiers start higher.
@@ -41,19 +44,23 @@ def initial_levels(rarity, type_):
     return [round(v, 2) for v in levels]
 
 
+# The roster's sort order, kept from before Sophie moved to row 4.
+ORDER = {"kael": 140, "sophie": 150}
+
+
 def unique_player_rows():
     rows = []
     for i, (key, rarity, type_, cat, sex, hp, atk, walk, spa, rng, sp, cost, life, _n, _d) in enumerate(CHARACTERS):
         rows.append({
             "key": key, "index": i, "rarity": rarity, "type": type_, "category": cat, "strategy": 0,
-            "hp": hp, "atk": atk, "walkSpd": walk, "secsPerAtk": spa, "atkRange": rng, "weight": 1.0 + (type_ == 1) * 0.5,
+            "hp": hp, "atk": atk, "walkSpd": walk, "secsPerAtk": spa, "atkRange": rng, "weight": 60.0 if type_ == 1 else 40.0,
             "creationSecs": 6.0 + rarity, "attackType": 0 if type_ == 1 else 1, "attr": 1, "flightType": 0,
-            "attackAttr": [1], "bulletType": 0 if type_ == 1 else 1, "attackViewType": 2,
+            "attackAttr": [1], "bulletType": 0, "attackViewType": 2 if type_ == 1 else 3,
             "knockBack": 1.2 if type_ == 1 else 0.6, "knockBackAttenuation": 0.9, "attackHitFrame": 3,
-            "animSpd": 1.0, "walkAnimSpd": 1.0, "atkAnimSpd": 1.0, "attackSound": "se/unique-attack",
+            "animSpd": 0.2, "walkAnimSpd": 0.15, "atkAnimSpd": 0.1, "attackSound": "se/unique-attack",
             "dieSound": "se/player-die", "attackTargetType": 1, "multipleRange": 1.5 if type_ == 4 else 0,
             "minOffsetY": -0.2, "maxOffsetY": 0.2, "uiScalePercent": 100, "centerY": 0.5,
-            "order": 100 + i * 10, "baseCost": cost,
+            "order": ORDER.get(key, 100 + i * 10), "baseCost": cost,
             "sexType": sex, "initialStatusLevels": initial_levels(rarity, type_), "sp": sp,
             "attackSp": 10.0 + rarity * 2, "recoverHp": round(0.5 + rarity * 0.25, 2), "recoverSp": round(1.0 + rarity * 0.2, 2),
             "resurrectionTime": 30.0 - rarity * 3, "lifeSpanMin": life[0], "lifeSpanMax": life[1],
@@ -75,7 +82,7 @@ ABILITIES = [
     ("u-rally", 2, 35, 5, 3, 5, 4, 5, 35, None, ("Rally", "奮起"), ("Allies deal {0}% more damage.", "味方の与えるダメージが{0}%増える。")),
     ("u-bulwark", 3, 1101, 3, 2, 5, 2, 5, 20, None, ("Bulwark", "防壁"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
     ("u-blessing", 3, 1101, 5, 3, 5, 4, 5, 35, None, ("Blessing", "祝福"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
-    ("u-sophie-grace", 4, 1101, 10, 5, 5, 5, 5, 50, 5, ("Grace of the Healer", "癒し手の加護"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
+    ("u-sophie-grace", 4, 1101, 10, 5, 5, 5, 5, 50, SOPHIE, ("Grace of the Healer", "癒し手の加護"), ("Allies take {0}% less damage.", "味方の受けるダメージが{0}%減る。")),
 ]
 
 
@@ -157,13 +164,13 @@ CONVERSATIONS = [
     ("conv-start-irritable", 0, 2, {"targetPersonalities": [2]}, "You again? Make it quick.", "またお前か。手短に頼む。"),
     ("conv-start-energetic", 0, 2, {"targetPersonalities": [4]}, "Let's go! I've been waiting all day!", "行こう！ずっと待ってたんだ！"),
     ("conv-start-shy", 0, 2, {"targetPersonalities": [7]}, "Oh... h-hello.", "あ…こ、こんにちは。"),
-    ("conv-start-sophie", 0, 5, {"targetUniqueSoldierIndexes": [5]}, "The wind has changed. Have you noticed?", "風向きが変わったわ。気づいた？"),
+    ("conv-start-sophie", 0, 5, {"targetUniqueSoldierIndexes": [SOPHIE]}, "The wind has changed. Have you noticed?", "風向きが変わったわ。気づいた？"),
     ("conv-finish-any", 1, 1, {}, "See you on the battlefield.", "戦場でまた会おう。"),
     ("conv-finish-confident", 1, 2, {"targetPersonalities": [6]}, "Leave the next fight to me.", "次の戦いは任せておけ。"),
     ("conv-finish-carefree", 1, 2, {"targetPersonalities": [5]}, "Already? Well, whatever you say.", "もう？まあ、いいけど。"),
     ("conv-present-any", 2, 1, {}, "For me? Thank you.", "私に？ありがとう。"),
     ("conv-present-female", 2, 2, {"targetSexType": 2}, "How thoughtful of you.", "気が利くのね。"),
-    ("conv-present-archer", 2, 2, {"targetFighterType": 2, "excludeUniqueSoldierIndexes": [5]}, "This will keep my bowstring dry. Thanks.", "これで弓の弦が湿らずに済む。ありがとう。"),
+    ("conv-present-archer", 2, 2, {"targetFighterType": 2, "excludeUniqueSoldierIndexes": [SOPHIE]}, "This will keep my bowstring dry. Thanks.", "これで弓の弦が湿らずに済む。ありがとう。"),
     ("conv-immortal-any", 3, 1, {}, "I feel... something has changed in me.", "何かが…私の中で変わった気がする。"),
     ("conv-immortal-dark", 3, 2, {"targetPersonalities": [3]}, "So even death will not have me.", "死すら私を拒むのか。"),
     ("conv-first-any", 4, 1, {}, "I'm in your care from today.", "今日からよろしく頼む。"),
@@ -205,14 +212,18 @@ def vfx_rows():
 
 
 def vfx_select_rows():
-    # Soul groups 0..3: higher groups lean to the brighter effect sets.
-    weights = [[80, 18, 2], [50, 40, 10], [20, 50, 30], [5, 35, 60]]
+    # Soul groups 0..7 (the best candidate: 7 a genius of Illusion or better, 6 a God, 5 an
+    # Illusion, 4 a genius, 3 .. 0 the Legends and Rares): higher groups lean to the brighter sets.
+    weights = [[80, 18, 2], [50, 40, 10], [20, 50, 30], [5, 35, 60],
+               [0, 40, 60], [0, 25, 75], [0, 10, 90], [0, 0, 100]]
     return [{"soulGroupId": i, "vfxIdWeight": w} for i, w in enumerate(weights)]
 
 
 def soul_select_rows():
-    # Soul ranks 0..5, four soul effects each.
-    weights = [[90, 10, 0, 0], [70, 25, 5, 0], [45, 40, 13, 2], [25, 40, 28, 7], [10, 30, 40, 20], [0, 15, 45, 40]]
+    # Soul ranks 0..9 (5 .. 0 the Legends and Rares by rank, 6 a genius of those, 7 an Illusion,
+    # 8 a God, 9 either at rank S or a genius); the top ranks reach the fifth, brightest effect.
+    weights = [[90, 10, 0, 0], [70, 25, 5, 0], [45, 40, 13, 2], [25, 40, 28, 7], [10, 30, 40, 20], [0, 15, 45, 40],
+               [0, 10, 40, 40, 10], [0, 5, 30, 45, 20], [0, 0, 20, 45, 35], [0, 0, 0, 40, 60]]
     return [{"soulRankId": i, "vfxIdWeight": w} for i, w in enumerate(weights)]
 
 
@@ -230,11 +241,11 @@ def template_table():
         p = 1 + i % 7
         levels = [0.0] * 11
         levels[i % 11] = 6.0
-        sophie.append(template(5, name=5, immortal=True, human=3, age=19 + i % 4, levels=levels,
+        sophie.append(template(SOPHIE, name=SOPHIE, immortal=True, human=3, age=19 + i % 4, levels=levels,
                                abilities=[303000009, 303000000 + i % 2], personality=p))
     return {
         "masterId2templates": [
-            template(4, abilities=[303000003]),
+            template(KAEL, abilities=[303000003]),
             template(3, human=2, age=58),
         ],
         "sophieTemplates": sophie,
@@ -289,11 +300,49 @@ def story_chara_rows():
             for i, (k, t, il, px, s) in enumerate(STORY_CHARAS)]
 
 
+# The Korean texts, by key (the lists above carry English and Japanese).
+KO = {
+    "unique-chara-name-aldric": "알드릭", "unique-chara-desc-aldric": "동료를 절대 버리지 않는 든든한 방패병.",
+    "unique-chara-name-mira": "미라", "unique-chara-desc-mira": "북쪽 숲의 사냥꾼. 그녀의 화살은 빗나가지 않는다.",
+    "unique-chara-name-tessa": "테사", "unique-chara-desc-tessa": "모든 전투를 배움으로 삼는 불의 학자.",
+    "unique-chara-name-borin": "보린", "unique-chara-desc-borin": "곡괭이를 전쟁 망치처럼 휘두르는 늙은 광부.",
+    "unique-chara-name-sophie": "소피", "unique-chara-desc-sophie": "말하는 것보다 훨씬 많은 것을 기억하는 치유사.",
+    "unique-chara-name-kael": "카엘", "unique-chara-desc-kael": "술집 주인에게 빚이 있는 떠돌이 사수.",
+    "r-name-u-guard": "수비 태세", "r-desc-u-guard": "받는 피해가 {0}% 줄어든다.",
+    "r-name-u-focus": "집중", "r-desc-u-focus": "주는 피해가 {0}% 늘어난다.",
+    "r-name-u-veteran": "백전노장", "r-desc-u-veteran": "엘리트가 될 확률이 {0}% 오른다.",
+    "r-name-u-quick-hands": "날랜 손", "r-desc-u-quick-hands": "공격이 {0}% 빨라진다.",
+    "r-name-u-lucky": "행운", "r-desc-u-lucky": "진귀한 발견이 {0}% 늘어난다.",
+    "r-name-u-war-cry": "함성", "r-desc-u-war-cry": "아군이 주는 피해가 {0}% 늘어난다.",
+    "r-name-u-rally": "분기", "r-desc-u-rally": "아군이 주는 피해가 {0}% 늘어난다.",
+    "r-name-u-bulwark": "방벽", "r-desc-u-bulwark": "아군이 받는 피해가 {0}% 줄어든다.",
+    "r-name-u-blessing": "축복", "r-desc-u-blessing": "아군이 받는 피해가 {0}% 줄어든다.",
+    "r-name-u-sophie-grace": "치유사의 가호", "r-desc-u-sophie-grace": "아군이 받는 피해가 {0}% 줄어든다.",
+    "r-name-inherit-hp": "활력의 증표", "r-desc-inherit-hp": "더 튼튼한 체력을 물려준다.",
+    "r-name-inherit-atk": "힘의 증표", "r-desc-inherit-atk": "더 강한 팔힘을 물려준다.",
+    "r-name-inherit-walk": "보폭의 증표", "r-desc-inherit-walk": "더 빠른 걸음을 물려준다.",
+    "r-name-inherit-range": "매의 눈의 증표", "r-desc-inherit-range": "더 긴 사거리를 물려준다.",
+    "r-name-inherit-speed": "신속의 증표", "r-desc-inherit-speed": "더 빠른 공격을 물려준다.",
+    "r-name-inherit-stamina": "인내의 증표", "r-desc-inherit-stamina": "더 많은 스태미나를 물려준다.",
+    "r-name-inherit-life": "장수의 증표", "r-desc-inherit-life": "더 긴 수명을 물려준다.",
+    "r-name-inherit-scroll": "「{0}」의 서", "r-desc-inherit-scroll": "병사에게 어빌리티 「{0}」을(를) 가르친다.",
+    "unlock-forming-dia-short": "{0} 다이아", "unlock-forming-bar-short": "술집 Lv.{0}",
+    "unique-record-title-Level": "레벨", "unique-record-title-Age": "나이",
+    "unique-record-title-MonsterKill": "처치 수", "unique-record-title-Damage": "준 피해",
+    "unique-record-title-BossDamage": "보스에게 준 피해", "unique-record-title-TakenDamage": "받은 피해",
+    "unique-record-title-MoveDistance": "이동 거리", "unique-record-title-HighestStatus": "최고 스테이터스",
+    "unique-record-title-SoulPoint": "소울 포인트",
+}
+for _i in range(9):
+    KO["r-name-forming-slot-%d" % _i] = "편성 슬롯 %d" % (_i + 1)
+    KO["r-desc-forming-slot-%d" % _i] = "편성할 수 있는 자리가 하나 늘어난다."
+
+
 def texts():
     rows = []
 
     def add(key, en, ja, smart=False):
-        rows.append({"key": key, "smart": smart, "en": en, "ja": ja, "ko": "", "zh_cn": "", "zh_tw": ""})
+        rows.append({"key": key, "smart": smart, "en": en, "ja": ja, "ko": KO.get(key, ""), "zh_cn": "", "zh_tw": ""})
 
     for c in CHARACTERS:
         add("unique-chara-name-" + c[0], *c[13])
@@ -338,6 +387,19 @@ def write(rel, doc):
         f.write("}\n")
 
 
+def with_hand_written_rows(rel, doc):
+    # The texts written by hand into the same file (the bar's messages, its screens) stay, after
+    # the generated ones.
+    path = os.path.join(ROOT, rel)
+    if not os.path.exists(path):
+        return doc
+    with open(path, encoding="utf-8") as f:
+        old = json.load(f)
+    generated = {row["key"] for row in doc["rows"]}
+    doc["rows"] += [row for row in old.get("rows", []) if row.get("key") not in generated]
+    return doc
+
+
 def main():
     write("master/UniquePlayerParamTable.json", {"rows": unique_player_rows()})
     write("master/UniqueSoldierAbilityTable.json", {"rows": ability_rows()})
@@ -352,7 +414,7 @@ def main():
     write("master/UniqueSoldierTemplateTable.json", template_table())
     write("master/UniqueNameTable.json", name_table())
     write("master/StoryCharaTable.json", {"rows": story_chara_rows()})
-    write("localization/UniqueSoldier.json", texts())
+    write("localization/UniqueSoldier.json", with_hand_written_rows("localization/UniqueSoldier.json", texts()))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> errors;
     std::vector<std::string> missingTexts;
+    std::vector<std::string> missingLanguages;
     {
         // Every error the tables and the manager log counts, not only the ones they throw.
         engine::LogCapture log;
@@ -57,6 +59,15 @@ int main(int argc, char** argv) {
                 tables.push_back(std::move(table));
             }
         }
+        // Every text of the game's three languages: a key with an empty one shows nothing there.
+        for (const auto& table : tables)
+            for (const auto& row : table->rows)
+                for (const auto& [language, text] :
+                     {std::pair<const char*, const std::string*>{"en", &row.en},
+                      {"ja", &row.ja},
+                      {"ko", &row.ko}})
+                    if (text->empty())
+                        missingLanguages.push_back(std::string(language) + " " + row.key);
         if (manager.tablesLoaded()) {
             for (const auto& key : solvane::MasterDataCheck::TextKeys(manager)) {
                 auto it = texts.find(key);
@@ -71,6 +82,10 @@ int main(int argc, char** argv) {
     }
     for (const auto& key : missingTexts) std::printf("missing English text: %s\n", key.c_str());
     if (!missingTexts.empty()) std::printf("%zu missing texts\n", missingTexts.size());
+    for (const auto& entry : missingLanguages)
+        std::printf("text missing a language: %s\n", entry.c_str());
+    if (!missingLanguages.empty())
+        std::printf("%zu texts missing a language\n", missingLanguages.size());
     for (const auto& e : errors) std::printf("error: %s\n", e.c_str());
     std::printf("%zu errors\n", errors.size());
     return errors.empty() ? 0 : 1;

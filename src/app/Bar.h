@@ -31,8 +31,8 @@ class UniqueSoldierData;
 class PlayerParamMaster;
 class IVisualParams;
 
-// A soldier figure of a bar slot (the screens draw it). A view that carries a soldier's id
-// forgets it with ClearUniqueId.
+// A soldier figure of a bar slot (the screens draw it). A party slot's view carries the id of
+// the soldier it draws (-1 for an empty slot) and forgets it with ClearUniqueId.
 class UniqueSoldierViewUI {
 public:
     virtual ~UniqueSoldierViewUI() = default;
@@ -41,6 +41,7 @@ public:
                           FighterVariationType variation) = 0;
     virtual void SetAlpha(float alpha) = 0;
     virtual void ClearUniqueId() {}
+    virtual int32_t uniqueId() const { return -1; }
 };
 
 // The hero's figure in the bar.

@@ -146,7 +146,8 @@ void Bar::SetCameraDefaultPos() {
 }
 
 void Bar::CreateBg() {
-    if (isBgcreated) return;
+    // A bar without a background template (the stand-in bar) draws none.
+    if (isBgcreated || BgTemplate.empty()) return;
     engine::Object::Instantiate(engine::Templates::Find(BgTemplate), bgLocation);
     isBgcreated = true;
 }

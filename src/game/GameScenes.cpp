@@ -7,6 +7,7 @@
 #include "app/MgrHost.h"
 #include "app/UseCases.h"
 #include "app/screens/AdsPopupUI.h"
+#include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/RewardGetUI.h"
@@ -31,6 +32,7 @@
 #include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
+#include "ui/standins/BarStandIns.h"
 #include "ui/standins/MenuStandIns.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
@@ -88,6 +90,9 @@ World* BuiltWorld() {
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
+//   Bar            the bar place with its use cases, screen and figures (ui/standins/BarStandIns.h)
+//   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
+//                  the choice, the confirmations, the white cover, the recruit still
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -180,6 +185,27 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
      }},
+    {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
+    {"StandInBarListUI", [](MainSceneBuild&) { AddStandIn<IBarListUI, StandInBarListUI>(); }},
+    {"StandInConvocationUniqueDetailUI", [](MainSceneBuild&) {
+         AddStandIn<IConvocationUniqueDetailUI, StandInConvocationUniqueDetailUI>();
+     }},
+    {"StandInUniqueSoldierEmployUI", [](MainSceneBuild&) {
+         AddStandIn<IUniqueSoldierEmployUI, StandInUniqueSoldierEmployUI>();
+     }},
+    {"StandInUniqueSoldierAfterSelectedUI", [](MainSceneBuild&) {
+         AddStandIn<IUniqueSoldierAfterSelectedUI, StandInUniqueSoldierAfterSelectedUI>();
+     }},
+    {"StandInSimpleConfirmUI", [](MainSceneBuild&) {
+         AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
+     }},
+    {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
+    {"StandInBarWhiteCover", [](MainSceneBuild&) {
+         AddStandIn<IBarWhiteCover, StandInBarWhiteCover>();
+     }},
+    {"StandInRecruitPresentation", [](MainSceneBuild&) {
+         AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
+     }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -225,6 +251,7 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && !u->autoSave.tickets.empty();
      }},
+    {"Main.bar",                                 "Bar",          MAIN_FIELD(bar)},
     {"Main.depthCheckerObject",                  "DepthChecker", MAIN_FIELD(depthCheckerObject)},
     {"Main.depthChecker",                        "DepthChecker", MAIN_FIELD(depthChecker)},
     {"DepthChecker.progress",                    "DepthChecker", [] {
@@ -261,6 +288,22 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"PlaceRoot.bar",                            "Bar",          [] {
+         Main* m = BuiltMain();
+         return m && m->placeRoot && m->placeRoot->bar;
+     }},
+    {"screen IBarListUI",                        "StandInBarListUI", SCREEN(IBarListUI)},
+    {"screen IConvocationUniqueDetailUI",        "StandInConvocationUniqueDetailUI",
+                                                                 SCREEN(IConvocationUniqueDetailUI)},
+    {"screen IUniqueSoldierEmployUI",            "StandInUniqueSoldierEmployUI",
+                                                                 SCREEN(IUniqueSoldierEmployUI)},
+    {"screen IUniqueSoldierAfterSelectedUI",     "StandInUniqueSoldierAfterSelectedUI",
+                                                                 SCREEN(IUniqueSoldierAfterSelectedUI)},
+    {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
+    {"screen IBarWhiteCover",                    "StandInBarWhiteCover", SCREEN(IBarWhiteCover)},
+    {"screen IRecruitPresentation",              "StandInRecruitPresentation",
+                                                                 SCREEN(IRecruitPresentation)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},
@@ -285,7 +328,6 @@ const std::vector<SceneDataField> kMainSceneData = {
                 HudRoot::Instance()->monsterTapHelpParent;
      }},
     // Parts not built yet: their rows come with them.
-    {"Main.bar",                                 "",             MAIN_FIELD(bar)},
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},
     {"World.soundPlayerPool",                    "",             WORLD_FIELD(soundPlayerPool)},

@@ -74,6 +74,11 @@ public:
     UniqueSoldierData& GetSoldierOrLoadSoldierIfNeedOrThrowIfFailed(std::int32_t id);
     // Adds a copy of a recruited candidate under a new id and saves it with the index.
     UniqueSoldierData& AddUniqueSoldierAndSave(const UniqueSoldierData& soldier);
+    // Development builds: adds a soldier of a uniformly drawn master with freshly rolled
+    // parameters (the roll's seed from the engine's random, so one seed gives one soldier).
+    // Its body is with the recruit rules (soldiers/UniqueRecruitLogic.cpp); a release build
+    // adds nothing.
+    void AddRandomPlayerAndSave();
     void SaveSoldier(std::int32_t id, bool createBackup);
     void SaveSoldiers(const std::vector<std::int32_t>& ids, bool createBackup);
     void SaveAllSoldier(bool createBackup) override;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -25,6 +27,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
+#include "save/UniqueSoldierIndexData.h"
 #include "save/UniqueSoldierRecruitingData.h"
 #include "server/ServerManager.h"
 #include "soldiers/UniqueAbilityLogic.h"
@@ -502,6 +505,21 @@ std::pair<EvalRankType, float> UniqueRecruitLogic::EvaluateUniqueStatus(
                          : score >= 10.0f ? static_cast<int32_t>(score / 10.0f)
                                           : 0;
     return {static_cast<EvalRankType>(rank), score};
+}
+
+void UniqueSoldierIndexData::AddRandomPlayerAndSave() {
+    if (!engine::Application::developmentBuild()) return;
+    const auto& rows = Mgr::Master().uniquePlayerTable;
+    if (rows.Count() == 0) return;
+    // Drawn from the engine's random, never the clock: a seeded run adds the same soldier.
+    UniqueRecruitLogic::Random random(static_cast<uint32_t>(engine::Random::Range(
+        std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    UniqueSoldierData soldier(-1);
+    soldier.SetMaster(rows[static_cast<std::size_t>(random.Range(0, rows.Count()))]);
+    UniqueRecruitLogic::ChooseSoldierParameters(random, soldier, nullptr);
+    const UniqueSoldierData& added = AddUniqueSoldierAndSave(soldier);
+    engine::Log::InfoF("unique soldier {} added (master {})", added.UniqueId(),
+                       added.MasterIndex());
 }
 
 }  // namespace solvane

@@ -16,6 +16,7 @@
 #include "app/usecases/UseCase_ViewBar.h"
 #include "battle/World.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
@@ -87,18 +88,22 @@ bool IsGenius(const UniqueSoldierData& soldier) {
 // Kept in the coroutines' frames, so they need linkage.
 namespace recruit_guards {
 
-// Resets the flag that keeps a second recruitment from starting, however the task ends.
+// Resets the flag that keeps a second recruitment from starting, however the task ends. A task
+// still waiting when the program ends is destroyed after the use case: then there is no flag.
 struct RecruitingGuard {
+    std::weak_ptr<bool> owner;
     bool& flag;
-    ~RecruitingGuard() { flag = false; }
+    ~RecruitingGuard() {
+        if (!owner.expired()) flag = false;
+    }
 };
 
-// Releases the world lock however the presentation ends.
+// Releases the world lock however the presentation ends (a world gone meanwhile holds none).
 struct WorldLockGuard {
-    World* world = nullptr;
+    engine::WeakRef<World> world;
     int id = -1;
     ~WorldLockGuard() {
-        if (world != nullptr) world->Unlock(id);
+        if (World* w = world.get()) w->Unlock(id);
     }
 };
 
@@ -145,7 +150,7 @@ void UseCase_Recruit::OnClickConvocation(RecruitPriceType priceType) {
 engine::Task<> UseCase_Recruit::RecruitAsync(RecruitPriceType priceType) {
     if (isRecruiting) co_return;
     isRecruiting = true;
-    recruit_guards::RecruitingGuard guard{isRecruiting};
+    recruit_guards::RecruitingGuard guard{alive_, isRecruiting};
     if (!RecruitingRecord().recruiting) co_await PreRecruitAsync(priceType);
     if (RecruitingRecord().recruiting) co_await RecruitInnerAsync();
 }
@@ -279,8 +284,8 @@ engine::Task<> UseCase_Recruit::RecruitInnerAsync() {
             co_await EmploySoldier(soldier, RecruitPriceType::None);
     }
     if (viewBar != nullptr) viewBar->UpdateBarPlayerView();
-    if (lock.world != nullptr) {
-        lock.world->Unlock(lock.id);
+    if (World* world = lock.world.get()) {
+        world->Unlock(lock.id);
         lock.world = nullptr;
     }
 

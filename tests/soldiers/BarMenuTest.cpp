@@ -9,13 +9,16 @@
 #include "app/screens/BarScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
+#include "app/usecases/UseCase_Purchase.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "engine/Service.h"
 #include "items/RewardManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/RewardTables.h"
+#include "masterdata/ShopTable.h"
 #include "masterdata/UnlockFormingTable.h"
 #include "save/BarData.h"
+#include "save/ConsumeData.h"
 #include "soldiers/BarLogic.h"
 
 namespace solvane::testing_soldiers {
@@ -155,6 +158,43 @@ TEST_F(BarMenuTest, APendingTutorialDrawBeatsAFullCharge) {
     bar().adsRecruitCoolMsecs = BarLogic::GoalAdsRecruitCoolMsecs - 1;
     viewBar_.UpdateAds(false);
     EXPECT_EQ(viewBar_.ShowingPriceType(), RecruitPriceType::Dia);
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+TEST_F(BarMenuTest, ADiaShopEntryIsPaidAndGrantedAtOnceOthersAreNot) {
+    ShopMaster potion;
+    potion.shopId = 9009;
+    potion.isConsume = true;
+    potion.rewardType = RewardType::ImmortalPotion;
+    potion.rewardId = 115000000;
+    potion.value = 1;
+    potion.priceType = CurrencyType::Dia;
+    potion.price = 300;
+    ConsumeData& consume = manager().Get<ConsumeData>(SaveRecordSlot::consume);
+    UseCase_Purchase purchase;
+    std::vector<bool> outcomes;
+    const auto record = [&outcomes](bool granted) { outcomes.push_back(granted); };
+
+    play().dia = BigInteger(299);
+    purchase.OnPurchaseClickedWithCallback(&potion, record);
+    play().dia = BigInteger(300);
+    purchase.OnPurchaseClickedWithCallback(&potion, record);
+    EXPECT_EQ(play().dia, BigInteger(0));
+    EXPECT_EQ(static_cast<int32_t>(consume.immortalPotion), 1);
+
+    ShopMaster store = potion;  // bought in the store, not with dia
+    store.priceType = CurrencyType::None;
+    play().dia = BigInteger(1000);
+    purchase.OnPurchaseClickedWithCallback(&store, record);
+    purchase.OnPurchaseClickedWithCallback(nullptr, record);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(play().dia, BigInteger(1000));
+    EXPECT_EQ(static_cast<int32_t>(consume.immortalPotion), 1);
 }
 
 }  // namespace

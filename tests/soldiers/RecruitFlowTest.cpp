@@ -2,6 +2,11 @@
 // restart replays and pays once, the presentation's choices and the rarity question.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +14,7 @@
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "app/usecases/UseCase_Recruit.h"
+#include "engine/Random.h"
 #include "engine/Service.h"
 #include "save/BarData.h"
 #include "save/ConfigData.h"
@@ -246,6 +252,67 @@ TEST_F(RecruitFlowTest, PassingOverAnIllusionAsksFirst) {
     EXPECT_FALSE(recruit_.NeedsRarityConfirmation(1, chosen, highest));
     recruit_.currentCandidates[1] = Soldier(Master(3), RecruitHumanType::Normal, 30);
     EXPECT_FALSE(recruit_.NeedsRarityConfirmation(0, chosen, highest));
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+TEST_F(RecruitFlowTest, ARandomSoldierIsAddedSavedAndTheSameForOneSeed) {
+    engine::Random::InitState(5);
+    soldiers().AddRandomPlayerAndSave();
+    ASSERT_EQ(soldiers().CountOfSoldiers(), 1);
+    const int32_t id = soldiers().GetIndexes().front()->UniqueId();
+    UniqueSoldierData* first = nullptr;
+    ASSERT_TRUE(soldiers().TryLoadSoldierData(id, first));
+    const int32_t master = first->MasterIndex();
+    const int32_t name = first->NameIndex();
+    EXPECT_GE(master, 0);
+    EXPECT_TRUE(soldiers().ExistsUniqueData(id));  // its file is written
+
+    engine::Random::InitState(5);
+    soldiers().AddRandomPlayerAndSave();
+    ASSERT_EQ(soldiers().CountOfSoldiers(), 2);
+    UniqueSoldierData* second = nullptr;
+    ASSERT_TRUE(soldiers().TryLoadSoldierData(soldiers().GetIndexes().back()->UniqueId(), second));
+    EXPECT_EQ(second->MasterIndex(), master);
+    EXPECT_EQ(second->NameIndex(), name);
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+// Fails the employment at its very end, once every record's save is requested.
+struct ThrowingTimeServer : ServerManager {
+    bool isLoggedIn() const override { return true; }
+    bool hasServerTimeFetched() const override { throw std::runtime_error("no clock"); }
+};
+
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+TEST_F(RecruitFlowTest, AThrowInsideTheEmploymentChangesNoFile) {
+    bar().adsRecruitCoolMsecs = 0;  // the ad recruit's notice is planned at the commit
+    Pending(RecruitPriceType::Dia);
+    recruiting().Save(false);
+    const auto before = FolderFiles(folder());
+    ThrowingTimeServer server;
+    Mgr::SetServer(&server);
+    EXPECT_THROW(recruit_.Employ(0, RecruitPriceType::Dia), std::runtime_error);
+    Mgr::SetServer(nullptr);
+    EXPECT_EQ(FolderFiles(folder()), before);
 }
 
 }  // namespace

@@ -21,11 +21,10 @@ public:
     void OnServerTitleDataReceived(const TitleDataEntry<ServerShopData>& /*entry*/,
                                    const TitleDataEntry<ServerSeasonalShopData>& /*entry*/) {}
     void ChooseLimitedPack() {}
-    // Buys the shop entry and then calls back with whether it was granted (stand-in: never).
-    void OnPurchaseClickedWithCallback(const ShopMaster* /*shop*/,
-                                       std::function<void(bool)> callback) {
-        if (callback) callback(false);
-    }
+    // Buys the shop entry and then calls back with whether it was granted. Only entries priced
+    // in dia without a detail popup are sold so far (paid and granted at once, in one save
+    // transaction); the store's, the packs' and the other currencies' entries are not granted.
+    void OnPurchaseClickedWithCallback(const ShopMaster* shop, std::function<void(bool)> callback);
     Main* main = nullptr;
 };
 

@@ -6,6 +6,7 @@
 // live with the unique soldiers (src/soldiers/UseCase_Recruit.cpp).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     std::map<std::pair<int32_t, int32_t>, const UniqueRecruitVfxMaster*> masterDictionary;
     std::vector<UniqueSoldierData> currentCandidates;
     bool isRecruiting = false;
+    // Lives as long as this use case: a recruitment task outliving it leaves it alone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     RecruitTableRarity currentRecruitTableRarity{};
     bool nextTutorialDraw = false;
 };

@@ -1,0 +1,428 @@
+#include "ui/standins/BarStandIns.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/Main.h"
+#include "app/usecases/UseCase_TapBarPlayer.h"
+#include "app/usecases/UseCase_ViewBar.h"
+#include "battle/World.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Service.h"
+#include "engine/Tasks.h"
+#include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/MasterText.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueRecruitVfxTables.h"
+#include "masterdata/types/RarityType.h"
+#include "ui/HudCommon.h"
+
+namespace solvane {
+
+namespace {
+
+// The bar's party slots, as many as the unlock table's rows.
+constexpr int kPartySlots = 9;
+
+bool ScriptPlays() {
+    return engine::Service<ScriptButtons>::Find() != nullptr;
+}
+
+std::string PriceText(int32_t price, bool isAds, bool isFree) {
+    if (isFree) return hud::Localized("standin-bar-free");
+    if (isAds) return hud::Localized("standin-bar-ads");
+    return hud::Localized("standin-bar-dia") + " " + std::to_string(price);
+}
+
+// Owns what the bar's place points at: its use cases, its screen and its figures.
+class BarParts : public engine::Behaviour {
+public:
+    UseCase_ViewBar viewBar;
+    UseCase_TapBarPlayer tapBarPlayer;
+    StandInBarUI barUI;
+    std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
+    StandInPlayerViewUI commander;
+};
+
+}  // namespace
+
+// --- the bar menu panel ---
+
+StandInBarListUI::~StandInBarListUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInBarListUI::Setup(Callbacks given) {
+    callbacks = std::move(given);
+    ScriptButtons::WithdrawIfPlaying(this);
+    const auto offer = [this](const char* name, std::function<void()> Callbacks::*field) {
+        ScriptButtons::OfferIfPlaying(
+            name,
+            [this, field] {
+                if (callbacks.*field) (callbacks.*field)();
+            },
+            this);
+    };
+    offer("bar_recruit", &Callbacks::onConvocation);
+    offer("bar_expand_lodging", &Callbacks::onExpandLodging);
+    offer("bar_expand_forming", &Callbacks::onExpandForming);
+    offer("bar_immortal_potion", &Callbacks::onBuyImmortalPotion);
+}
+
+void StandInBarListUI::UpdateConvocationPrice(int32_t newPrice, bool ads, bool free) {
+    if (newPrice != price || ads != isAds || free != isFree)
+        engine::Log::InfoF("BarListUI: recruit for {}", free  ? std::string("free")
+                                                        : ads ? std::string("an ad")
+                                                              : std::to_string(newPrice) + " dia");
+    price = newPrice;
+    isAds = ads;
+    isFree = free;
+}
+
+void StandInBarListUI::UpdateExpandLodgingRow(int32_t rewardId, int32_t rowPrice) {
+    (void)rewardId;
+    lodgingPrice = rowPrice;
+}
+
+void StandInBarListUI::UpdateLodgingNum(int32_t max, bool enabled) {
+    lodgingMax = max;
+    lodgingEnabled = enabled;
+}
+
+void StandInBarListUI::UpdateExpandFormingRow(int32_t rewardId, int32_t rowPrice) {
+    (void)rewardId;
+    formingPrice = rowPrice;
+}
+
+void StandInBarListUI::UpdateBuyImmortalPotionRow(int32_t rewardId, int32_t rowPrice) {
+    (void)rewardId;
+    potionPrice = rowPrice;
+}
+
+void StandInBarListUI::UpdateBarLevel(int32_t level, int32_t expInLevel, int32_t levelSpan) {
+    (void)expInLevel;
+    (void)levelSpan;
+    barLevel = level;
+}
+
+// --- the recruit candidate screen ---
+
+StandInConvocationUniqueDetailUI::~StandInConvocationUniqueDetailUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInConvocationUniqueDetailUI::Setup(std::function<void()> onConvocation,
+                                             std::function<void(bool isPayDia)> onSwitchAds) {
+    onConvocation_ = std::move(onConvocation);
+    onSwitchAds_ = std::move(onSwitchAds);
+}
+
+void StandInConvocationUniqueDetailUI::SetVisible(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    ScriptButtons::WithdrawIfPlaying(this);
+    if (!shown) {
+        panel_.Hide();
+        return;
+    }
+    const auto recruit = [this] {
+        if (onConvocation_) onConvocation_();
+    };
+    const auto switchAds = [this] {
+        if (onSwitchAds_ && ShowsSwitchButton()) onSwitchAds_(!payDia_);
+    };
+    ScriptButtons::OfferIfPlaying("convocation_recruit", recruit, this);
+    ScriptButtons::OfferIfPlaying("convocation_switch", switchAds, this);
+    ScriptButtons::OfferIfPlaying(
+        "convocation_close", [this] { SetVisible(false); }, this);
+    Draw();
+}
+
+void StandInConvocationUniqueDetailUI::UpdateCost(int32_t price, bool isAds, bool isFree,
+                                                  bool isPayDiaInsteadOfAds) {
+    price_ = price;
+    isAds_ = isAds;
+    isFree_ = isFree;
+    payDia_ = isPayDiaInsteadOfAds;
+    if (shown_) Draw();
+}
+
+void StandInConvocationUniqueDetailUI::UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) {
+    total_ = soldierCount;
+    leftToCeiling_ = leftToCeiling;
+    if (shown_) Draw();
+}
+
+void StandInConvocationUniqueDetailUI::UpdateAdsCoolTime(bool show, int32_t leftMsecs) {
+    const int32_t left = show ? leftMsecs / 1000 : -1;
+    if (left == adsLeftMsecs_) return;
+    adsLeftMsecs_ = left;
+    if (shown_) Draw();
+}
+
+void StandInConvocationUniqueDetailUI::Draw() {
+    std::string body = PriceText(price_, isAds_ && !payDia_, isFree_);
+    body += "\n" + MasterText::Format("total-soldier-num", {static_cast<int64_t>(total_)});
+    body += "\n" + hud::Localized("standin-bar-ceiling") + " " + std::to_string(leftToCeiling_);
+    if (adsLeftMsecs_ >= 0)
+        body += "\n" + hud::Localized("standin-bar-ads-wait") + " " +
+                std::to_string(adsLeftMsecs_) + "s";
+    std::vector<StandInPanelView::Button> buttons{{"standin-bar-recruit", [this] {
+                                                       if (onConvocation_) onConvocation_();
+                                                   }}};
+    if (ShowsSwitchButton())
+        buttons.push_back({"standin-bar-switch", [this] {
+                               if (onSwitchAds_) onSwitchAds_(!payDia_);
+                           }});
+    buttons.push_back({"standin-close", [this] { SetVisible(false); }});
+    panel_.Show("standin-bar-recruit-title", body, std::move(buttons));
+}
+
+// --- the employ screen ---
+
+StandInUniqueSoldierEmployUI::~StandInUniqueSoldierEmployUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInUniqueSoldierEmployUI::Setup(std::function<void(int32_t)> onEmploy,
+                                         std::function<void(int32_t)> onDetail,
+                                         std::function<void(int32_t)> onAbilityDetail) {
+    (void)onDetail;
+    (void)onAbilityDetail;
+    onEmploy_ = std::move(onEmploy);
+}
+
+std::string StandInUniqueSoldierEmployUI::Describe(const UniqueSoldierData& soldier) {
+    const int32_t masterIndex = soldier.MasterIndex();
+    const auto& rows = Mgr::Master().uniquePlayerTable;
+    const UniquePlayerParamMaster* master =
+        masterIndex >= 0 && masterIndex < rows.Count() ? &rows[masterIndex] : nullptr;
+    const std::string rarity = master ? EnumName(master->rarity) : std::string("?");
+    const std::string name = master ? MasterText::Get(master->nameKey()) : std::string("?");
+    return "master " + std::to_string(masterIndex) + ", rarity " + rarity + ", name " + name;
+}
+
+void StandInUniqueSoldierEmployUI::UpdateUI(const std::vector<UniqueSoldierData>& candidates) {
+    lines_.clear();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        lines_.push_back(Describe(candidates[i]));
+        engine::Log::InfoF("EmployUI: candidate {}: {}", i, lines_.back());
+    }
+    if (!shown_) return;
+    ScriptButtons::WithdrawIfPlaying(this);
+    std::vector<StandInPanelView::Button> buttons;
+    static const char* const kLabels[] = {"standin-employ-left", "standin-employ-middle",
+                                          "standin-employ-right"};
+    std::string body;
+    for (std::size_t i = 0; i < lines_.size() && i < 3; ++i) {
+        const auto index = static_cast<int32_t>(i);
+        ScriptButtons::OfferIfPlaying(
+            "employ_" + std::to_string(i), [this, index] { Employ(index); }, this);
+        buttons.push_back({kLabels[i], [this, index] { Employ(index); }});
+        body += (body.empty() ? "" : "\n\n") + lines_[i];
+    }
+    panel_.Show("standin-employ-title", body, std::move(buttons));
+    // Nobody chooses in a headless run without a script: the middle one, the best rarity.
+    if (!ScriptPlays() && lines_.size() > 1)
+        timer_.Start([this] { return shown_; }, [this] { Employ(1); });
+}
+
+void StandInUniqueSoldierEmployUI::Show() {
+    shown_ = true;
+}
+
+void StandInUniqueSoldierEmployUI::Employ(int32_t index) {
+    if (!shown_ || !onEmploy_) return;
+    engine::Log::InfoF("EmployUI: employ {}", index);
+    onEmploy_(index);
+}
+
+void StandInUniqueSoldierEmployUI::Hide() {
+    shown_ = false;
+    timer_.Cancel();
+    panel_.Hide();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+// --- after the choice ---
+
+StandInUniqueSoldierAfterSelectedUI::~StandInUniqueSoldierAfterSelectedUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    *open_ = false;
+}
+
+engine::Task<> StandInUniqueSoldierAfterSelectedUI::ShowAsync(const UniqueSoldierData& soldier) {
+    const std::string line = StandInUniqueSoldierEmployUI::Describe(soldier);
+    engine::Log::InfoF("AfterSelectedUI: employed id {}: {}", soldier.UniqueId(), line);
+    std::shared_ptr<bool> open = open_;
+    *open = true;
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "after_selected_close", [this] { Close(); }, this);
+    timer_.Start(std::function<bool()>([open] { return *open; }), [this] { Close(); });
+    panel_.Show("standin-after-selected-title", line, {{"standin-close", [this] { Close(); }}});
+    const std::function<bool()> waiting = [open] { return *open; };
+    co_await engine::Tasks::WaitWhile(waiting);
+}
+
+void StandInUniqueSoldierAfterSelectedUI::Close() {
+    *open_ = false;
+    timer_.Cancel();
+    panel_.Hide();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+// --- the confirmations ---
+
+StandInSimpleConfirmUI::~StandInSimpleConfirmUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    if (*answer_ == 0) *answer_ = 2;
+}
+
+engine::Task<bool> StandInSimpleConfirmUI::ConfirmAsync(std::string title, std::string text,
+                                                        std::string okText,
+                                                        std::string cancelText) {
+    (void)okText;
+    (void)cancelText;
+    engine::Log::Info("SimpleConfirmUI: " + title + " / " + text);
+    answer_ = std::make_shared<int>(0);
+    std::shared_ptr<int> answer = answer_;
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "confirm_ok", [this] { Answer(true); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "confirm_cancel", [this] { Answer(false); }, this);
+    timer_.Start([answer] { return *answer == 0; }, [this] { Answer(true); });
+    panel_.Show("standin-confirm-title", title + "\n" + text,
+                {{"standin-confirm-ok", [this] { Answer(true); }},
+                 {"standin-confirm-cancel", [this] { Answer(false); }}});
+    const std::function<bool()> waiting = [answer] { return *answer == 0; };
+    co_await engine::Tasks::WaitWhile(waiting);
+    co_return *answer == 1;
+}
+
+void StandInSimpleConfirmUI::Answer(bool yes) {
+    if (*answer_ != 0) return;
+    *answer_ = yes ? 1 : 2;
+    timer_.Cancel();
+    panel_.Hide();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+StandInBuyConfirmUI::~StandInBuyConfirmUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    *open_ = false;
+}
+
+engine::Task<> StandInBuyConfirmUI::ShowAsync(std::string description, CurrencyType currency,
+                                              int32_t price, int32_t rewardId,
+                                              std::function<void()> onOk) {
+    (void)currency;
+    engine::Log::InfoF("BuyConfirmUI: {} ({} for {})", description, rewardId, price);
+    onOk_ = std::move(onOk);
+    open_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> open = open_;
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "buy_ok", [this] { Ok(); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "buy_cancel", [this] { Hide(); }, this);
+    timer_.Start([open] { return *open; }, [this] { Ok(); });
+    panel_.Show(
+        "standin-buy-title",
+        description + "\n" + hud::Localized("standin-bar-dia") + " " + std::to_string(price),
+        {{"standin-confirm-ok", [this] { Ok(); }}, {"standin-close", [this] { Hide(); }}});
+    const std::function<bool()> waiting = [open] { return *open; };
+    co_await engine::Tasks::WaitWhile(waiting);
+}
+
+void StandInBuyConfirmUI::Ok() {
+    if (!*open_) return;
+    std::function<void()> onOk = std::move(onOk_);
+    Hide();
+    if (onOk) onOk();
+}
+
+void StandInBuyConfirmUI::Hide() {
+    *open_ = false;
+    onOk_ = nullptr;
+    timer_.Cancel();
+    panel_.Hide();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+// --- the cover, the still and the figures ---
+
+engine::Task<> StandInBarWhiteCover::WhiteOutAsync(float seconds) {
+    (void)seconds;
+    co_return;
+}
+
+engine::Task<> StandInBarWhiteCover::WhiteInAsync(float seconds) {
+    (void)seconds;
+    co_return;
+}
+
+engine::Task<> StandInRecruitPresentation::PlayAsync(
+    const std::array<const UniqueRecruitVfxMaster*, 3>& stages,
+    const std::array<int32_t, 3>& soulRanks) {
+    const int32_t vfx = stages[0] ? stages[0]->recruitVfxId : -1;
+    engine::Log::InfoF("RecruitPresentation: still {}, souls {} {} {}", vfx, soulRanks[0],
+                       soulRanks[1], soulRanks[2]);
+    co_return;
+}
+
+void StandInUniqueSoldierViewUI::UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) {
+    (void)anim;
+    id = soldier.UniqueId();
+}
+
+void StandInUniqueSoldierViewUI::UpdateUI(const IVisualParams& visual, CharaAnimType anim,
+                                          FighterVariationType variation) {
+    (void)visual;
+    (void)anim;
+    (void)variation;
+}
+
+void StandInPlayerViewUI::UpdateUI(const PlayerParamMaster& master, CharaAnimType anim,
+                                   FighterVariationType variation) {
+    (void)anim;
+    (void)variation;
+    shown = &master;
+}
+
+// --- the place ---
+
+void BuildBar(Main* main) {
+    if (main == nullptr || main->placeRoot == nullptr) return;
+    engine::GameObject* object = engine::GameObject::Create("Bar");
+    auto* parts = object->AddComponent<BarParts>();
+    auto* bar = object->AddComponent<Bar>();
+    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer};
+    parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
+    bar->barUI = &parts->barUI;
+    const auto figure = [&](const std::string& name, int32_t index) {
+        parts->figures.push_back(std::make_unique<StandInUniqueSoldierViewUI>());
+        BarUniqueSoldierViewUI slot;
+        slot.viewUI = parts->figures.back().get();
+        slot.root = engine::GameObject::Create(name, object->transform());
+        slot.index = index;
+        return slot;
+    };
+    for (int32_t i = 0; i < kPartySlots; ++i)
+        bar->playerViewUIs.push_back(figure("slot" + std::to_string(i), i));
+    bar->bartenderUI = figure("bartender", -1);
+    bar->zovovoUI = figure("zovovo", -1);
+    bar->partyCommanderViewUI = &parts->commander;
+    main->placeRoot->bar = bar;
+    // Set now, not by Main's set-up, so the use cases set up before the bar's find it.
+    main->bar = bar;
+    // Entered through the bar's menu; until then only its hidden update runs.
+    object->SetActive(false);
+}
+
+}  // namespace solvane

@@ -1,0 +1,209 @@
+#pragma once
+// The stand-ins of the bar's screens until the real ones exist: the bar menu panel, the recruit
+// candidate screen, the employ screen, the screen after the choice, the two confirmations, the
+// white cover and the recruit still, and the bar's figures. Each offers its buttons to a
+// scripted run (`press BUTTON`); in a window those that wait draw a plain panel. The
+// confirmations and the screen after the choice answer by themselves after a few frames (yes,
+// close); the employ screen waits for a press while a script plays or a player watches, and
+// employs the middle candidate by itself otherwise. Each screen is one row of the main scene
+// (ui/standins/StandInSlot.h); the bar itself is the "Bar" row (BuildBar).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Bar.h"
+#include "app/screens/BarScreens.h"
+#include "save/UniqueSoldierData.h"
+#include "ui/standins/StandInPanelView.h"
+#include "ui/standins/StandInTimer.h"
+
+namespace solvane {
+
+class Main;
+
+// Buttons "bar_recruit" (the recruit row), "bar_expand_lodging", "bar_expand_forming",
+// "bar_immortal_potion"; offered from set-up on.
+class StandInBarListUI : public IBarListUI {
+public:
+    ~StandInBarListUI() override;
+    void Setup(Callbacks callbacks) override;
+    void UpdateConvocationPrice(int32_t price, bool isAds, bool isFree) override;
+    void UpdateTotal(int32_t soldierCount) override { total = soldierCount; }
+    void UpdateExpandLodgingRow(int32_t rewardId, int32_t price) override;
+    void UpdateLodgingNum(int32_t lodgingMax, bool enabled) override;
+    void UpdateExpandFormingRow(int32_t rewardId, int32_t price) override;
+    void UpdateBuyImmortalPotionRow(int32_t rewardId, int32_t price) override;
+    void UpdateImmortalPotionNum(int64_t held) override { potions = held; }
+    void SetImmortalPotionRowShown(bool shown) override { potionRowShown = shown; }
+    void UpdateBarLevel(int32_t level, int32_t expInLevel, int32_t levelSpan) override;
+    void UpdatePartyLock(bool locked) override { partyLocked = locked; }
+    void SetBadge(bool show) override { badge = show; }
+    void SetBadgeType(BadgeType type) override { badgeType = type; }
+
+    Callbacks callbacks;
+    int32_t price = 0;
+    bool isAds = false;
+    bool isFree = false;
+    int32_t total = 0;
+    int32_t lodgingPrice = 0;
+    int32_t lodgingMax = 0;
+    bool lodgingEnabled = false;
+    int32_t formingPrice = -1;
+    int32_t potionPrice = 0;
+    int64_t potions = 0;
+    bool potionRowShown = false;
+    int32_t barLevel = 0;
+    bool partyLocked = false;
+    bool badge = false;
+    BadgeType badgeType = BadgeType::Normal;
+};
+
+// Buttons "convocation_recruit", "convocation_switch" (dia instead of the ad and back),
+// "convocation_close"; offered while shown.
+class StandInConvocationUniqueDetailUI : public IConvocationUniqueDetailUI {
+public:
+    ~StandInConvocationUniqueDetailUI() override;
+    void Setup(std::function<void()> onConvocation,
+               std::function<void(bool isPayDia)> onSwitchAds) override;
+    bool IsShown() const override { return shown_; }
+    void SetVisible(bool shown) override;
+    void UpdateCost(int32_t price, bool isAds, bool isFree, bool isPayDiaInsteadOfAds) override;
+    bool ShowsSwitchButton() const override { return isAds_ || payDia_; }
+    void UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) override;
+    void UpdateAdsCoolTime(bool show, int32_t leftMsecs) override;
+
+private:
+    void Draw();
+    std::function<void()> onConvocation_;
+    std::function<void(bool)> onSwitchAds_;
+    bool shown_ = false;
+    int32_t price_ = 0;
+    bool isAds_ = false;
+    bool isFree_ = false;
+    bool payDia_ = false;
+    int32_t total_ = 0;
+    int32_t leftToCeiling_ = 0;
+    int32_t adsLeftMsecs_ = -1;
+    StandInPanelView panel_{"Convocation"};
+};
+
+// Buttons "employ_0", "employ_1", "employ_2" (left, middle, right); offered while shown.
+class StandInUniqueSoldierEmployUI : public IUniqueSoldierEmployUI {
+public:
+    ~StandInUniqueSoldierEmployUI() override;
+    void Setup(std::function<void(int32_t)> onEmploy, std::function<void(int32_t)> onDetail,
+               std::function<void(int32_t)> onAbilityDetail) override;
+    void UpdateUI(const std::vector<UniqueSoldierData>& candidates) override;
+    void Show() override;
+    void Hide() override;
+    bool IsShown() const override { return shown_; }
+    // "master M, rarity R, name N" of a candidate (also what the log and the panel show).
+    static std::string Describe(const UniqueSoldierData& soldier);
+
+private:
+    void Employ(int32_t index);
+    std::function<void(int32_t)> onEmploy_;
+    std::vector<std::string> lines_;
+    bool shown_ = false;
+    StandInTimer timer_;
+    StandInPanelView panel_{"Employ"};
+};
+
+// Button "after_selected_close"; closes by itself after a few frames.
+class StandInUniqueSoldierAfterSelectedUI : public IUniqueSoldierAfterSelectedUI {
+public:
+    ~StandInUniqueSoldierAfterSelectedUI() override;
+    engine::Task<> ShowAsync(const UniqueSoldierData& soldier) override;
+
+private:
+    void Close();
+    std::shared_ptr<bool> open_ = std::make_shared<bool>(false);
+    StandInTimer timer_;
+    StandInPanelView panel_{"AfterSelected"};
+};
+
+// Buttons "confirm_ok", "confirm_cancel"; says yes by itself after a few frames.
+class StandInSimpleConfirmUI : public ISimpleConfirmUI {
+public:
+    ~StandInSimpleConfirmUI() override;
+    engine::Task<bool> ConfirmAsync(std::string title, std::string text, std::string okText,
+                                    std::string cancelText) override;
+
+private:
+    void Answer(bool yes);
+    // 0 waiting, 1 yes, 2 no; shared with the waiting flow, which may outlive the screen.
+    std::shared_ptr<int> answer_ = std::make_shared<int>(0);
+    StandInTimer timer_;
+    StandInPanelView panel_{"SimpleConfirm"};
+};
+
+// Buttons "buy_ok", "buy_cancel"; buys by itself after a few frames.
+class StandInBuyConfirmUI : public IBuyConfirmUI {
+public:
+    ~StandInBuyConfirmUI() override;
+    engine::Task<> ShowAsync(std::string description, CurrencyType currency, int32_t price,
+                             int32_t rewardId, std::function<void()> onOk) override;
+    void Hide() override;
+
+private:
+    void Ok();
+    std::function<void()> onOk_;
+    std::shared_ptr<bool> open_ = std::make_shared<bool>(false);
+    StandInTimer timer_;
+    StandInPanelView panel_{"BuyConfirm"};
+};
+
+// Fades take no time.
+class StandInBarWhiteCover : public IBarWhiteCover {
+public:
+    engine::Task<> WhiteOutAsync(float seconds) override;
+    engine::Task<> WhiteInAsync(float seconds) override;
+    void HideWhite() override {}
+};
+
+// Logs the stages and souls it was given and ends at once.
+class StandInRecruitPresentation : public IRecruitPresentation {
+public:
+    engine::Task<> PlayAsync(const std::array<const UniqueRecruitVfxMaster*, 3>& stages,
+                             const std::array<int32_t, 3>& soulRanks) override;
+};
+
+// A bar figure: keeps what it was told to draw.
+class StandInUniqueSoldierViewUI : public UniqueSoldierViewUI {
+public:
+    void UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) override;
+    void UpdateUI(const IVisualParams& visual, CharaAnimType anim,
+                  FighterVariationType variation) override;
+    void SetAlpha(float value) override { alpha = value; }
+    void ClearUniqueId() override { id = -1; }
+    int32_t uniqueId() const override { return id; }
+    int32_t id = -1;
+    float alpha = 1.0f;
+};
+
+class StandInPlayerViewUI : public PlayerViewUI {
+public:
+    void UpdateUI(const PlayerParamMaster& master, CharaAnimType anim,
+                  FighterVariationType variation) override;
+    void SetAlpha(float value) override { alpha = value; }
+    const PlayerParamMaster* shown = nullptr;
+    float alpha = 1.0f;
+};
+
+// The bar's screen object (switched on when the bar is entered).
+class StandInBarUI : public BarUI {
+public:
+    void BindCanvasCamera(engine::Camera* cameraToBind) override { camera = cameraToBind; }
+    engine::GameObject* screenObject() override { return object; }
+    engine::Camera* camera = nullptr;
+    engine::GameObject* object = nullptr;
+};
+
+// The bar place: its object "Bar" (hidden until entered) with the place, its use cases (the bar
+// menu and the taps), its screen and its figures (the party slots of the unlock table, the
+// bartender, Zovovo, the hero); handed to the place root, so Main keeps it as its bar.
+void BuildBar(Main* main);
+
+}  // namespace solvane
