@@ -34,6 +34,7 @@
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
+#include "save/FlagType.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -45,6 +46,45 @@ namespace solvane {
 
 namespace {
 
+// `flag NAME` (development builds): sets the named progress flag and saves the player record.
+void RegisterFlagVerb(ActionVerbs& verbs) {
+    struct Named {
+        const char* name;
+        FlagType type;
+    };
+#define SOLVANE_FLAG_NAMED_(n, v) Named{#n, FlagType::n},
+    static constexpr Named kFlags[] = {SOLVANE_FLAG_TYPE(SOLVANE_FLAG_NAMED_)};
+#undef SOLVANE_FLAG_NAMED_
+    const auto find = [](const std::string& name) -> const Named* {
+        for (const Named& f : kFlags)
+            if (name == f.name) return &f;
+        return nullptr;
+    };
+    ActionVerb flag;
+    flag.name = "flag";
+    flag.usage = "NAME";
+    flag.minArgs = flag.maxArgs = 1;
+    flag.check = [find](const std::vector<std::string>& args) {
+        if (!engine::Application::developmentBuild())
+            return std::string("flag is for development builds only");
+        return find(args[0]) ? std::string() : "no progress flag is named \"" + args[0] + "\"";
+    };
+    flag.ready = [](const ActionCall&) {
+        SaveManager* save = Mgr::SaveOrNull();
+        return save && save->IsAllLoaded();
+    };
+    flag.maxWaitFrames = 600;
+    flag.waitFailure = [](const ActionCall&) {
+        return std::string("the save records never loaded");
+    };
+    flag.run = [find](const ActionCall& call) {
+        PlayData& play = Mgr::Save().Get<PlayData>(SaveRecordSlot::play);
+        play.flag.SetOn(find(call.args[0])->type);
+        play.Save(false);
+    };
+    verbs.Add(std::move(flag));
+}
+
 // Every verb an action script may use. Each subsystem adds its verbs in its own file through
 // one registration function, called here.
 void RegisterActionVerbs(ActionVerbs& verbs) {
@@ -53,6 +93,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterHudActions(verbs);
     RegisterUpgradeActions(verbs);
     RegisterPlayerActions(verbs);
+    RegisterFlagVerb(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

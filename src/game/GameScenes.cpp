@@ -12,6 +12,8 @@
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
+#include "app/screens/SoldierMenuScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
 #include "battle/World.h"
@@ -31,6 +33,7 @@
 #include "ui/standins/MenuStandIns.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
+#include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIn.h"
 #include "ui/standins/UpgradeListStandIns.h"
@@ -135,6 +138,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
+    {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
          AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
      }},
@@ -216,6 +220,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ISkillPanel",                       "SolvaneUI",    SCREEN(ISkillPanel)},
     {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
+    {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
+    {"screen ICookingListUI",                    "SoldierMenu",  SCREEN(ICookingListUI)},
+    {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
     {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
     {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",

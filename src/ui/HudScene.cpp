@@ -85,6 +85,8 @@ const std::vector<HudLayoutRow> kLayout = {
     {"Menu",             "",           P::Group,  Bottom,     {0, 248},      {700, 360},   kNone},
     {"QuestPanel",       "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
     {"PowerUpPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
+    {"SoldierPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
+    {"CookingPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
     {"StageBanner",      "",           P::Panel,  Centre,     {0, 260},      {560, 80},    kBanner},
     {"StageText",        "StageBanner",P::Text,   Centre,     {0, 0},        {540, 60},    kText},
     {"Win",              "",           P::Group,  Centre,     {0, 0},        {720, 1280},  kNone},
