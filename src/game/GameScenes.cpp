@@ -9,6 +9,7 @@
 #include "app/screens/AdsPopupUI.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
@@ -31,6 +32,7 @@
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/standins/MenuStandIns.h"
+#include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
@@ -139,6 +141,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
+    {"PlayerAbility", [](MainSceneBuild& b) { BuildPlayerAbilityStandIns(b.main); }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
          AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
      }},
@@ -223,6 +226,11 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
     {"screen ICookingListUI",                    "SoldierMenu",  SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
+    {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
+    {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
+    {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
+    {"screen IGeneralLvUpUI",                    "PlayerAbility", SCREEN(IGeneralLvUpUI)},
+    {"screen IShopConfirmUI",                    "PlayerAbility", SCREEN(IShopConfirmUI)},
     {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
     {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",

@@ -79,11 +79,34 @@ void PlayerListStandIn::Setup(IGameMode* mode, PlayerListCallbacks callbacks) {
     EnsureRows(static_cast<int32_t>(n),
                RowCallbacks(std::move(callbacks.onPointerDown), std::move(callbacks.onPointerUp),
                             std::move(callbacks.onClick)));
+    onIconClick_ = std::move(callbacks.onIconClick);
     for (std::size_t i = 0; i < rows.size() && i < n; ++i) {
         SetText(rows[i].nameText, (*masters)[i].name());
+        AddIcon(rows[i], static_cast<int32_t>(i));
         ShowLevel(static_cast<int32_t>(i), 0, 0);
     }
     UpdateVisibleIndex();
+}
+
+// The row's icon: a tap opens the type's ability screen (or its gacha view).
+void PlayerListStandIn::AddIcon(MenuRowUI& r, int32_t index) {
+    const std::string name = r.root->name() + "Icon";
+    for (engine::Transform* child : r.root->transform()->children())
+        if (child->gameObject()->name() == name) return;
+    auto* go = engine::GameObject::Create(name, r.root->transform());
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchorMin({0, 0.5f});
+    rt->SetAnchorMax({0, 0.5f});
+    rt->SetPivot({0, 0.5f});
+    rt->SetSizeDelta({44, 44});
+    rt->SetAnchoredPosition({290, 0});
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor({0.55f, 0.6f, 0.8f, 1});
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    button->onClick.AddListener([this, index] {
+        if (onIconClick_) onIconClick_(index, false);
+    });
 }
 
 void PlayerListStandIn::ShowLevel(int32_t index, int32_t level, int32_t costLevel) {
