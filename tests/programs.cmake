@@ -182,6 +182,15 @@ add_test(NAME solvane_player_actions_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_player_actions.cmake)
 set_tests_properties(solvane_player_actions_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "player actions: same figures twice")
+# The soldier menu by action script: a soldier hired from the gacha and levelled up, a random
+# ability drawn on its ability screen, a dish cooked; twice with the same lines
+# (tests/fixtures/solvane_soldier_menu.cmake).
+add_test(NAME solvane_soldier_menu_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_soldier_menu
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
+set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
