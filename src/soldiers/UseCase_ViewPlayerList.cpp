@@ -151,7 +151,9 @@ void UseCase_ViewPlayerList::OnUpdate() {
 
 void UseCase_ViewPlayerList::UpdateIndividually() {
     const CharaData* c = chara();
-    const int32_t types = TypeCount();
+    // The master table does not change while the game runs: counted once.
+    if (typeCount_ == 0) typeCount_ = TypeCount();
+    const int32_t types = typeCount_;
     if (!c || types == 0 || currentRowIndex < 0 ||
         static_cast<std::size_t>(currentRowIndex) >= c->playerLevels.size())
         return;

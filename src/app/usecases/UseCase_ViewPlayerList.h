@@ -72,6 +72,7 @@ private:
     void SetLevel(int32_t index, int32_t level);
     const PlayerParamMaster* Row(int32_t index) const;
     int32_t TypeCount() const;
+    int32_t typeCount_ = 0;
 };
 
 }  // namespace solvane
