@@ -146,7 +146,7 @@ add_test(NAME solvane_headless_run_same_seed_twice
 # game changes to the event's mode, the boss labyrinth's level rises ten steps in 6000 frames,
 # the labyrinth reports its depth and event gems and its run end pays its event-gem entry, the
 # defence reports its waves, medals and gems and its run end pays the gems, and both runs print
-# the same. The shipped data has no background art for the events yet.
+# the same.
 add_test(NAME solvane_event_boss_labyrinth_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_event_boss
@@ -219,6 +219,21 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             "-DLANE_KINDS=hero;soldier;monster"
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
   set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
+  # A locked tab's refusal shows in the upper toast (tests/fixtures/solvane_toast_shot.cmake).
+  add_test(NAME solvane_toast_screenshot
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_toast_shot
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_toast_shot.cmake)
+  set_tests_properties(solvane_toast_screenshot PROPERTIES PASS_REGULAR_EXPRESSION "toast seen")
+  # The defence's food and medal headers on its frame (tests/fixtures/solvane_screenshot_defence.cmake).
+  add_test(NAME solvane_window_defence_header
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_defence
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
+  set_tests_properties(solvane_window_defence_header PROPERTIES
+    PASS_REGULAR_EXPRESSION "defence header shown")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus

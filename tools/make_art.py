@@ -405,6 +405,31 @@ def backgrounds(out):
     for y in range(0, 320, 20):
         c.rect(0, y, 180, y + 2, (35, 25, 18))
     out.sprite("bg/bar", c, ["background"])
+    # One tile per event, named after the event's row ("event/<id>-<key>/bg-tile"); the game
+    # builds the event's background set from it.
+    event_skies = [((40, 70, 110), (120, 160, 200), (60, 90, 50)),
+                   ((110, 70, 30), (220, 170, 90), (120, 90, 40)),
+                   ((30, 20, 40), (90, 60, 80), (60, 45, 40))]
+    for row in load_rows("GameEventTable"):
+        top, bottom, ground = event_skies[row["eventId"] % len(event_skies)]
+        w, h = 180, 320
+        c = Canvas(w, h)
+        for y in range(h):
+            f = y / (h - 1)
+            col = tuple(int(top[k] + (bottom[k] - top[k]) * f) for k in range(3))
+            c.rect(0, y, w, y + 1, col)
+        c.rect(0, h * 3 // 4, w, h, ground)
+        for x in range(0, w, 45):  # walls and towers along the ground
+            c.rect(x + 8, h * 3 // 4 - 26 - (x // 45) % 2 * 14, x + 30, h * 3 // 4, darker(ground, 0.7))
+        prefix = "event/%d-%s/" % (row["eventId"], row["key"])
+        out.sprite(prefix + "bg-tile", c, ["background"])
+        # The blood moon the defence shows over a big wave: a red moon in a reddened sky.
+        c = Canvas(w, h)
+        for y in range(h * 3 // 4):
+            c.rect(0, y, w, y + 1, (150, 20, 30), 90)
+        c.ellipse(w * 2 // 3, h // 6, 22, 22, (200, 30, 40))
+        c.ellipse(w * 2 // 3 - 5, h // 6 - 4, 17, 17, (235, 70, 60))
+        out.sprite(prefix + "bg-blood", c, ["background"])
 
 
 # --- UI ---------------------------------------------------------------------------------
@@ -440,6 +465,21 @@ def ui(out):
     c.rect(2, 7, 14, 15, (235, 190, 40))
     c.rect(7, 10, 9, 13, (60, 40, 10))
     out.sprite("ui/lock", c, ["ui"])
+    # The tap guides' finger (raised and pressing) and the arrow guide's arrow.
+    for name, dy in (("finger", 0), ("finger-press", 3)):
+        c = Canvas(24, 32)
+        c.rect(9, 2 + dy, 15, 20 + dy, (250, 225, 200))
+        c.ellipse(12, 3 + dy, 3, 3, (250, 225, 200))
+        c.rect(5, 14 + dy, 19, 30, (250, 225, 200))
+        c.rect(9, 2 + dy, 10, 20 + dy, (120, 90, 70))
+        c.rect(5, 29, 19, 30, (120, 90, 70))
+        if dy:
+            c.ellipse(12, 2, 6, 2, (255, 255, 255), 160)
+        out.sprite("ui/" + name, c, ["ui"])
+    c = Canvas(24, 24)
+    c.rect(8, 0, 16, 12, (255, 210, 60))
+    c.tri((0, 11), (24, 11), (12, 23), (255, 210, 60))
+    out.sprite("ui/arrow-down", c, ["ui"])
     for name, colour in {"badge-new": (230, 60, 60), "badge-info": (50, 160, 230),
                          "badge-ok": (60, 200, 90)}.items():
         c = Canvas(16, 16)

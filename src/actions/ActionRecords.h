@@ -16,6 +16,7 @@
 #include "foundation/Mgr.h"
 #include "save/ElapsedTime.h"
 #include "save/SaveManager.h"
+#include "ui/ToastManager.h"
 
 namespace solvane {
 
@@ -43,11 +44,18 @@ inline engine::CancellationToken UseCasesToken(Main* main) {
     return {};
 }
 
+// A registered toast screen (tests record there) takes the text, else the registry's toasts.
 inline void ShowToast(const std::string& message, float seconds = 2.0f) {
-    if (auto* toasts = Screens::Find<UpgradeToasts>()) toasts->Show(message, seconds);
+    if (auto* toasts = Screens::Find<UpgradeToasts>())
+        toasts->Show(message, seconds);
+    else if (ToastManager* toast = Mgr::ToastOrNull())
+        toast->ShowMsg(message, seconds);
 }
 inline void ShowMiddleToast(const std::string& message, float seconds = 2.0f) {
-    if (auto* toasts = Screens::Find<UpgradeToasts>()) toasts->ShowMiddle(message, seconds);
+    if (auto* toasts = Screens::Find<UpgradeToasts>())
+        toasts->ShowMiddle(message, seconds);
+    else if (ToastManager* toast = Mgr::ToastMiddleOrNull())
+        toast->ShowMsg(message, seconds);
 }
 inline void PlaySE(std::string_view key) {
     if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);

@@ -34,6 +34,7 @@ class IDraggableCamera;
 class SoundPlayerPool;
 class SoundPlayer;
 class IBgManager;
+class IBgDefendView;
 class BgmCtrl;
 class DungeonManager;
 class CharaViewSequence;
@@ -87,6 +88,8 @@ public:
     }
     // Shows the backgrounds of the current depth without a transition.
     virtual void UpdateInstantly() {}
+    // The defence mode's blood-moon switch of this set (none: the set has no such look).
+    virtual IBgDefendView* defendView() const { return nullptr; }
 };
 
 class World : public SceneSingleton<World>, public IPlace {

@@ -26,9 +26,11 @@
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "modes/DungeonModeFactory.h"
 #include "presentation/BackgroundSets.h"
+#include "presentation/DamageTextView.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/standins/MenuStandIns.h"
@@ -79,10 +81,13 @@ World* BuiltWorld() {
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
 //   AutoSave       the periodic saves of the auto-save use case (play, run and book records)
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
-//   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table), the world camera,
-//                  its draggable camera and the HUD's world camera, the stage music checker
+//   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table) with the two toasts,
+//                  the world camera, its draggable camera and the HUD's world camera, the stage
+//                  music checker
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
 //                  (in a window only)
+//   TapGuides      the tap guides' finger and arrow templates of the tap-guide use case
+//   CameraAutoModeUI  the notice a tap that makes the camera follow a fighter shows
 //   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
 //                  panels (MainMenuUI)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
@@ -90,6 +95,7 @@ World* BuiltWorld() {
 //                  exist
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
+//   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
 const std::vector<SceneBuilderRow> kMainRows = {
     {"Mgr", [](MainSceneBuild&) {
          if (MgrHost::Exists()) return;
@@ -134,6 +140,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"TapGuides", [](MainSceneBuild& b) {
+         if (b.main->useCase) SetupTapGuideTemplates(b.main->useCase->viewTapGuide);
+     }},
+    {"CameraAutoModeUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildCameraAutoModeUI(*HudRoot::Instance());
+     }},
     {"BossDefeatParts", [](MainSceneBuild&) {
          // Only a watching player waits out the win banner; a headless run goes on at once.
          if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
@@ -179,6 +191,13 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"WorldEffects", [](MainSceneBuild& b) {
          if (b.main->world) BuildWorldEffects(*b.main->world);
      }},
+    {"MonsterTapHelp", [](MainSceneBuild& b) {
+         World* world = b.main->world;
+         engine::Canvas* canvas = world && world->canvas ? world->canvas->normalDamageCanvas
+                                                         : nullptr;
+         if (HudRoot::Exists() && canvas)
+             SetupMonsterTapHelp(*HudRoot::Instance(), canvas->transform());
+     }},
 };
 
 template <class T>
@@ -221,6 +240,10 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Main.worldCamera",                         "SolvaneUI",    MAIN_FIELD(worldCamera)},
     {"Main.draggableCam",                        "SolvaneUI",    MAIN_FIELD(draggableCam)},
     {"screen ISkillPanel",                       "SolvaneUI",    SCREEN(ISkillPanel)},
+    {"Mgr.toast",                                "SolvaneUI",    [] { return Mgr::ToastOrNull() != nullptr; }},
+    {"Mgr.toastMiddle",                          "SolvaneUI",    [] {
+         return Mgr::ToastMiddleOrNull() != nullptr;
+     }},
     {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
@@ -250,6 +273,23 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"World.skillFireVfx",                       "WorldEffects", WORLD_FIELD(skillFireVfx)},
     {"World.coinEffect",                         "WorldEffects", WORLD_FIELD(coinEffect)},
     {"World.canvas",                             "WorldEffects", WORLD_FIELD(canvas)},
+    {"UseCases.viewTapGuide.defaultTapGuideUI",  "TapGuides",    [] {
+         UseCases* u = BuiltUseCases();
+         return u && u->viewTapGuide.defaultTapGuideUI.valid();
+     }},
+    {"UseCases.viewTapGuide.arrowTapGuideUI",    "TapGuides",    [] {
+         UseCases* u = BuiltUseCases();
+         return u && u->viewTapGuide.arrowTapGuideUI.valid();
+     }},
+    {"IndicatorUI.cameraAutoModeUI",             "CameraAutoModeUI", [] {
+         return HudRoot::Exists() && HudRoot::Instance()->indicator &&
+                HudRoot::Instance()->indicator->cameraAutoModeUI;
+     }},
+    {"screen ICameraAutoModeUI",                 "CameraAutoModeUI", SCREEN(ICameraAutoModeUI)},
+    {"SolvaneUI.monsterTapHelpTemplate",         "MonsterTapHelp", [] {
+         return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
+                HudRoot::Instance()->monsterTapHelpParent;
+     }},
     // Parts not built yet: their rows come with them.
     {"Main.bar",                                 "",             MAIN_FIELD(bar)},
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},

@@ -8,6 +8,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/types/EnumInfo.h"
 #include "platform/AnalyticsManager.h"
+#include "presentation/BackgroundSets.h"
 
 namespace solvane {
 
@@ -105,6 +106,8 @@ engine::Template ResourceManager::GetBgManager(GameModeType modeType, int eventI
     }
     const GameEventMaster* event = MasterManager::Current().gameEventTable.Find(eventId);
     const std::string key = event ? event->bgKey() : std::string();
+    // An event's set is made from its own generated tile the first time the event is played.
+    if (event) RegisterEventBackgroundSet(key, event->gameModeType);
     engine::Template found =
         key.empty() ? engine::Template{} : Loader().LoadTemplate<engine::Template>(key);
     if (found) return found;

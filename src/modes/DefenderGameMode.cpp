@@ -148,6 +148,7 @@ bool DefenderGameMode::OnStart(Main*) {
         hud->ShowMedal(stats.medal);
         hud->Setup();
     }
+    view = world && world->bgManager ? world->bgManager->defendView() : nullptr;
     if (view) view->SetBloodMoon(false);
     ModeMusic::PlayLoop("bgm/boss1");
     modeStatus_ = GameModeStatus::OnUpdate;

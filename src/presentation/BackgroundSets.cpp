@@ -1,10 +1,14 @@
 #include "presentation/BackgroundSets.h"
 
+#include <memory>
+
 #include "app/ResourceManager.h"
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "engine/world/Animator.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/scene/SpriteLoader.h"
@@ -43,8 +47,12 @@ std::string TileTemplateKey(const std::string& sprite) {
     return "bg/tile/" + sprite.substr(sprite.rfind('/') + 1);
 }
 
-void RegisterTile(const std::string& spriteKey) {
-    engine::Templates::Register(TileTemplateKey(spriteKey), [spriteKey] {
+// The object under a tile that shows the blood moon; off until the defence switches it on.
+constexpr const char* kBloodObject = "Blood";
+
+void RegisterTile(const std::string& spriteKey, const std::string& templateKey,
+                  const std::string& bloodKey = {}) {
+    engine::Templates::Register(templateKey, [spriteKey, bloodKey] {
         auto* tile = engine::GameObject::Create("Tile");
         auto* sprite = tile->AddComponent<engine::SpriteRenderer>();
         engine::SpritePtr picture = SpriteLoader::Load(spriteKey);
@@ -54,11 +62,52 @@ void RegisterTile(const std::string& spriteKey) {
             tile->transform()->SetLocalScale(
                 {kTileWidth * kOverlap / picture->size().x, kTileHeight / picture->size().y, 1});
         tile->transform()->SetLocalPosition({0, kTileCentreY, 0});
+        if (!bloodKey.empty()) {
+            auto* blood = engine::GameObject::Create(kBloodObject, tile->transform());
+            auto* overlay = blood->AddComponent<engine::SpriteRenderer>();
+            overlay->SetSprite(SpriteLoader::Load(bloodKey));
+            overlay->SetSortingOrder(kSortingOrder + 1);
+            blood->SetActive(false);
+        }
         return tile;
     });
 }
 
-engine::GameObject* BuildSet(const BackgroundSetShape& shape) {
+void RegisterTile(const std::string& spriteKey) {
+    RegisterTile(spriteKey, TileTemplateKey(spriteKey));
+}
+
+// The blood-moon state of the defence's set: shows every blood-moon picture of the set while
+// the animator is in it (the tiles are copied after the set is built, so they are found then).
+class BloodMoonLook : public engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(engine::Animator& animator, int) override { Show(animator, true); }
+    void OnStateExit(engine::Animator& animator, int) override { Show(animator, false); }
+
+private:
+    static void Show(engine::Animator& animator, bool on) {
+        for (engine::SpriteRenderer* sprite :
+             animator.GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (sprite->gameObject()->name() == kBloodObject) sprite->gameObject()->SetActive(on);
+    }
+};
+
+std::shared_ptr<const engine::AnimatorController> BloodMoonController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->parameters = {{"blood", engine::AnimatorParameterType::Bool, 0}};
+        c->states = {{"normal", 1.0f, true, {}},
+                     {"blood", 1.0f, true, {std::make_shared<BloodMoonLook>()}}};
+        c->transitions = {
+            {"normal", "blood", {{"blood", engine::AnimatorConditionMode::If, 0}}},
+            {"blood", "normal", {{"blood", engine::AnimatorConditionMode::IfNot, 0}}}};
+        return c;
+    }();
+    return controller;
+}
+
+engine::GameObject* BuildSet(const BackgroundSetShape& shape,
+                             const std::string& tileTemplate = {}) {
     auto* setObject = engine::GameObject::Create(std::string("BgManager ") + EnumName(shape.mode));
     auto* manager = setObject->AddComponent<BgManager>();
     const float stretchWidth = kTileWidth * 10.0f;
@@ -87,8 +136,9 @@ engine::GameObject* BuildSet(const BackgroundSetShape& shape) {
         layer->ratio = kLayerRatio;
         const std::string& tile =
             shape.stageTiles[static_cast<std::size_t>(i) % shape.stageTiles.size()];
+        const std::string sourceKey = tileTemplate.empty() ? TileTemplateKey(tile) : tileTemplate;
         if (engine::GameObject* source = engine::Object::Instantiate(
-                engine::Templates::Find(TileTemplateKey(tile)), layerObject->transform())) {
+                engine::Templates::Find(sourceKey), layerObject->transform())) {
             if (auto* sprite = source->GetComponent<engine::SpriteRenderer>())
                 sprite->SetSortingOrder(kSortingOrder - i);
             layer->originalBgs.push_back(source);
@@ -124,6 +174,29 @@ void RegisterBackgroundSets() {
         engine::Templates::Register(ResourceManager::BgTemplateKey(shape.mode),
                                     [shape] { return BuildSet(shape); });
     }
+}
+
+bool RegisterEventBackgroundSet(const std::string& bgKey, GameModeType mode) {
+    if (engine::Templates::Contains(bgKey)) return true;
+    const std::string tileKey = bgKey + "-tile";
+    if (!engine::Assets::Exists(tileKey)) return false;
+    BackgroundSetShape shape{mode, {tileKey}, 3};
+    for (const BackgroundSetShape& known : BackgroundSetShapes())
+        if (known.mode == mode) shape.stretches = known.stretches;
+    const std::string bloodKey = bgKey + "-blood";
+    const bool blood = engine::Assets::Exists(bloodKey);
+    const std::string tileTemplate = "bg/tile/" + bgKey;
+    RegisterTile(tileKey, tileTemplate, blood ? bloodKey : std::string());
+    engine::Templates::Register(bgKey, [shape, tileTemplate, blood] {
+        engine::GameObject* set = BuildSet(shape, tileTemplate);
+        if (blood) {
+            auto* animator = set->AddComponent<engine::Animator>();
+            animator->SetController(BloodMoonController());
+            set->AddComponent<BgDefendView>()->animator = animator;
+        }
+        return set;
+    });
+    return true;
 }
 
 }  // namespace solvane

@@ -25,4 +25,10 @@ const std::vector<BackgroundSetShape>& BackgroundSetShapes();
 // Registers the tile templates and one set template per mode.
 void RegisterBackgroundSets();
 
+// Registers, once, the set of an event under its background key: the event mode's shape with
+// the event's own tile (the sprite "<bgKey>-tile"). When the event also has a blood-moon
+// picture ("<bgKey>-blood") the set carries the defence's blood-moon switch over its tiles.
+// False when the event has no tile of its own (nothing is registered).
+bool RegisterEventBackgroundSet(const std::string& bgKey, GameModeType mode);
+
 }  // namespace solvane

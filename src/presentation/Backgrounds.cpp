@@ -254,6 +254,10 @@ void OddFogController::SetNormalPostProcessing() {
 
 const int BgDefendView::Blood = engine::Animator::StringToHash("blood");
 
+IBgDefendView* BgManager::defendView() const {
+    return GetComponent<BgDefendView>();
+}
+
 void BgDefendView::SetBloodMoon(bool on) {
     if (animator) animator->SetBool(Blood, on);
 }

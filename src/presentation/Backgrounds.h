@@ -115,6 +115,7 @@ public:
     void ActiveGlobalLights();
     void DeactivateGlobalLights();
     void SetGlobalLights(bool on) override { on ? ActiveGlobalLights() : DeactivateGlobalLights(); }
+    IBgDefendView* defendView() const override;
 
     std::vector<ParentBg*> bgs;
     std::vector<engine::GameObject*> globalLights;

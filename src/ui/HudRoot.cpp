@@ -2,6 +2,8 @@
 
 #include "app/Main.h"
 #include "app/screens/Screens.h"
+#include "battle/BattleView.h"
+#include "battle/Fighter.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
@@ -13,6 +15,30 @@
 #include "ui/ToastManager.h"
 
 namespace solvane {
+
+void DefendModeUI::Awake() {
+    if (!Screens::Find<IDefendModeUI>()) Screens::Set<IDefendModeUI>(this);
+}
+
+void DefendModeUI::OnDestroy() {
+    Screens::Clear<IDefendModeUI>(this);
+}
+
+void DefendModeUI::SetShown(bool shown) {
+    hud::SetActiveIfDiffers(this, shown);
+}
+
+void DefendModeUI::ShowFood(const BigInteger& amount) {
+    if (!foodUI) return;
+    foodUI->UpdateCurrency(CurrencyType::Food);
+    foodUI->UpdateUI(amount);
+}
+
+void DefendModeUI::ShowMedal(const BigInteger& amount) {
+    if (!medalUI) return;
+    medalUI->UpdateCurrency(CurrencyType::Medal);
+    medalUI->UpdateUI(amount);
+}
 
 engine::Canvas* HudRoot::canvas() {
     if (!canvas_) canvas_ = GetComponent<engine::Canvas>();
@@ -126,6 +152,14 @@ void HudRoot::HideBossHp() {
 
 void HudRoot::ShowFirstDeadHelp() {
     if (indicator && indicator->firstDeadHelpUI) indicator->firstDeadHelpUI->Show().Forget();
+}
+
+void HudRoot::PlayMonsterTapHelp(Fighter& attacker) {
+    engine::Transform* parent = monsterTapHelpParent.get();
+    auto* followed = dynamic_cast<engine::Component*>(attacker.view);
+    if (!monsterTapHelpTemplate || !parent || !followed) return;
+    if (auto* help = engine::Object::Instantiate<WorldTapHelpUI>(monsterTapHelpTemplate, parent))
+        help->Play(followed->transform());
 }
 
 // --- boss defeat ------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "app/MainParts.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ModeScreens.h"
+#include "engine/Template.h"
 #include "foundation/scene/SceneSingleton.h"
 #include "modes/EventModeSeams.h"
 #include "run/RunFlowSeams.h"
@@ -43,18 +44,26 @@ public:
     TalkBtn* talkBtn = nullptr;
 };
 
-// The defence HUD's group of the root UI; the mode HUD's operations come with the event screens,
-// which register it as the mode's IDefendModeUI. Until then each one does nothing.
+// The defence HUD's group of the root UI: the food and medal headers the mode refreshes as its
+// currencies change. It is the mode's IDefendModeUI while it lives; the wave display and the
+// wave-pass effects come with the event screens and do nothing until then.
 class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {
 public:
+    CurrencyUI* foodUI = nullptr;
+    CurrencyUI* medalUI = nullptr;
+
     void Setup() override {}
-    void SetShown(bool) override {}
-    void ShowFood(const BigInteger&) override {}
-    void ShowMedal(const BigInteger&) override {}
+    void SetShown(bool shown) override;
+    void ShowFood(const BigInteger& amount) override;
+    void ShowMedal(const BigInteger& amount) override;
     void SetWaveShown(bool) override {}
     void SetNextWave(int32_t) override {}
     void UpdateNextWave(float) override {}
     void PlayPassWaveEffect(int32_t, int32_t, int32_t) override {}
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // It is also the battle's HUD seam while it lives (unless another is set).
@@ -83,6 +92,9 @@ public:
     // --- world-space pieces the HUD owns ---
     WorldGetCoinAndExpView* getCoinAndExpView = nullptr;
     SoldierInstUI* soldierInstUI = nullptr;
+    // The finger that taps the first monster attacking, made under the world-space canvas.
+    engine::Template monsterTapHelpTemplate;
+    engine::WeakRef<engine::Transform> monsterTapHelpParent;
 
     engine::Canvas* canvas();
     engine::RectTransform* rectTransform();
@@ -119,7 +131,7 @@ public:
     void UpdateRewardButtons() override;
     void HideBossHp() override;
     void ShowFirstDeadHelp() override;
-    // Not drawn by this HUD: the rising numbers, the guidance, the warp and summon effects and
+    // Not drawn by this HUD: the rising numbers, the warp and summon effects and
     // the lone-victory toast.
     void PlayCoinGetAnim(MonsterFighter& monster, const BigInteger& coin) override {
         (void)monster;
@@ -131,7 +143,7 @@ public:
         (void)aboveCoin;
     }
     void OnCoinChanged() override {}
-    void PlayMonsterTapHelp(Fighter& attacker) override { (void)attacker; }
+    void PlayMonsterTapHelp(Fighter& attacker) override;
     void PlayWarp(Fighter& fighter) override { (void)fighter; }
     void PlaySummonSound(Fighter& summoner) override { (void)summoner; }
     void ShowLoneVictoryToast(const std::string& textKey, const std::string& unitName,

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "ui/HudRoot.h"
 #include "ui/ToastManager.h"
@@ -31,6 +32,8 @@ constexpr engine::Color kHeader{0.09f, 0.11f, 0.17f, 0.92f};
 constexpr engine::Color kPlate{0.16f, 0.2f, 0.3f, 1};
 constexpr engine::Color kCoin{0.95f, 0.78f, 0.2f, 1};
 constexpr engine::Color kGem{0.35f, 0.85f, 0.95f, 1};
+constexpr engine::Color kFood{0.9f, 0.55f, 0.3f, 1};
+constexpr engine::Color kMedal{0.85f, 0.85f, 0.95f, 1};
 constexpr engine::Color kSkill{0.22f, 0.3f, 0.55f, 1};
 constexpr engine::Color kSkillGauge{0.3f, 0.6f, 1, 0.55f};
 constexpr engine::Color kChest{0.6f, 0.38f, 0.2f, 1};
@@ -42,6 +45,8 @@ constexpr engine::Color kDark{0, 0, 0, 1};
 constexpr engine::Color kNone{0, 0, 0, 0};
 constexpr engine::Color kTab{0.25f, 0.32f, 0.5f, 1};
 constexpr engine::Color kMenuBack{0.08f, 0.1f, 0.15f, 0.94f};
+// Toasts show over the stand-in panels and every banner.
+constexpr int kToastSortingOrder = 90;
 
 using P = HudPart;
 
@@ -58,6 +63,13 @@ const std::vector<HudLayoutRow> kLayout = {
     {"DepthPlate",       "Header",     P::Panel,  TopLeft,    {16, -76},     {460, 60},    kPlate},
     {"DepthText",        "DepthPlate", P::Text,   TopLeft,    {12, -2},      {436, 30},    kText},
     {"CurrentDepthText", "DepthPlate", P::Text,   TopLeft,    {12, -30},     {436, 28},    kText},
+    {"DefendHeader",     "",           P::Panel,  Top,        {0, 0},        {720, 150},   kHeader},
+    {"FoodPlate",        "DefendHeader",P::Panel, TopLeft,    {16, -14},     {300, 52},    kPlate},
+    {"FoodIcon",         "FoodPlate",  P::Panel,  Left,       {10, 0},       {36, 36},     kFood},
+    {"FoodText",         "FoodPlate",  P::Text,   Left,       {56, 0},       {236, 44},    kText},
+    {"MedalPlate",       "DefendHeader",P::Panel, TopRight,   {-16, -14},    {260, 52},    kPlate},
+    {"MedalIcon",        "MedalPlate", P::Panel,  Left,       {10, 0},       {36, 36},     kMedal},
+    {"MedalText",        "MedalPlate", P::Text,   Left,       {56, 0},       {196, 44},    kText},
     {"GoalText",         "",           P::Text,   Top,        {0, -160},     {680, 36},    kText},
     {"BossHp",           "",           P::Panel,  Top,        {0, -204},     {600, 44},    kBossBack},
     {"BossHpFill",       "BossHp",     P::Panel,  Left,       {4, 0},        {592, 36},    kBossFill},
@@ -98,6 +110,10 @@ const std::vector<HudLayoutRow> kLayout = {
     {"SecretCaution",    "",           P::Panel,  Centre,     {0, 0},        {720, 200},   kBossBack},
     {"BackIndicator",    "",           P::Button, Left,       {16, -120},    {72, 72},     kPlate},
     {"TopIndicator",     "",           P::Button, {1, 0.5f},  {-16, -120},   {72, 72},     kPlate},
+    {"Toast",            "",           P::Panel,  Top,        {0, -170},     {660, 72},    kBanner},
+    {"ToastText",        "Toast",      P::Text,   Centre,     {0, 0},        {640, 56},    kText},
+    {"ToastMiddle",      "",           P::Panel,  Centre,     {0, 80},       {660, 72},    kBanner},
+    {"ToastMiddleText",  "ToastMiddle",P::Text,   Centre,     {0, 0},        {640, 56},    kText},
 };
 // clang-format on
 
@@ -204,6 +220,19 @@ HudRoot* BuildRootUI(Main* main) {
     gem->iconImage = image("GemIcon");
     gem->valueText = text("GemText");
     normal->headerGemUI = gem;
+
+    // The defence's header in the same place, shown instead of the normal one in that mode.
+    auto* defend = obj("DefendHeader")->AddComponent<DefendModeUI>();
+    auto* food = obj("FoodPlate")->AddComponent<CurrencyUI>();
+    food->iconImage = image("FoodIcon");
+    food->valueText = text("FoodText");
+    defend->foodUI = food;
+    auto* medal = obj("MedalPlate")->AddComponent<CurrencyUI>();
+    medal->iconImage = image("MedalIcon");
+    medal->valueText = text("MedalText");
+    defend->medalUI = medal;
+    obj("DefendHeader")->SetActive(false);
+    root->defendUI = defend;
 
     auto* depth = obj("DepthPlate")->AddComponent<DepthDisplayUI>();
     depth->uiType = TarvoUIType::DepthUI;
@@ -335,6 +364,29 @@ HudRoot* BuildRootUI(Main* main) {
     indicator->cameraBackIndicator = back;
     indicator->cameraTopIndicator = top;
     root->indicator = indicator;
+
+    // The two toasts, over every screen and panel, hidden until a flow shows one.
+    for (const char* name : {"Toast", "ToastMiddle"}) {
+        engine::GameObject* go = obj(name);
+        auto* toastCanvas = go->AddComponent<engine::Canvas>();
+        toastCanvas->SetOverrideSorting(true);
+        toastCanvas->SetSortingOrder(kToastSortingOrder);
+        toastCanvas->SetEnabled(false);
+        auto* group = go->AddComponent<engine::CanvasGroup>();
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+        image(name)->SetRaycastTarget(false);
+        auto* toast = go->AddComponent<ToastManager>();
+        toast->canvas = toastCanvas;
+        toast->cg = group;
+        toast->toastMsg = text(std::string(name) + "Text");
+        toast->toastMsg->SetAlignment(engine::TextAnchor::MiddleCenter);
+        toast->toastMsg->SetRaycastTarget(false);
+        if (std::string_view(name) == "Toast")
+            Mgr::SetToast(toast);
+        else
+            Mgr::SetToastMiddle(toast);
+    }
 
     if (main) {
         main->ui = root;

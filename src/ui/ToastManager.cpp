@@ -9,6 +9,12 @@ namespace solvane {
 
 // ---------------------------------------------------------------- ToastManager
 
+void ToastManager::OnDestroy() {
+    if (seq.IsActive()) seq.Kill(false);
+    if (Mgr::ToastOrNull() == this) Mgr::SetToast(nullptr);
+    if (Mgr::ToastMiddleOrNull() == this) Mgr::SetToastMiddle(nullptr);
+}
+
 void ToastManager::SetCanvasOn(bool on) {
     if (canvas) canvas->SetEnabled(on);
 }

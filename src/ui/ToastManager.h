@@ -30,6 +30,10 @@ public:
     void HideMsg(float time = 0.5f);
     void HideInstantly();
 
+protected:
+    // A toast that goes with its scene leaves the registry's slot it held.
+    void OnDestroy() override;
+
 private:
     void Begin(const std::string& msg);
     void SetCanvasOn(bool on);

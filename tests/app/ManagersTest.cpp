@@ -227,9 +227,9 @@ TEST_F(AppTest, LanguageOfALaunch) {
 
     ASSERT_NE(LoadMain(), nullptr);
     auto& local = Mgr::Local();
-    EXPECT_EQ(local.Tables().size(), 5u);
+    EXPECT_EQ(local.Tables().size(), 6u);
     for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric",
-                            "notif-return-max-coin-body", "ui-depth"})
+                            "notif-return-max-coin-body", "ui-depth", "toast-locked-menu"})
         EXPECT_TRUE(local.ContainsKey(key)) << key;
 }
 

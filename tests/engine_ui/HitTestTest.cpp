@@ -110,6 +110,25 @@ TEST_F(UiTest, OverlayCanvasesAreAboveCameraCanvasesWhichSortByCameraDepth) {
     EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, farImage);
 }
 
+TEST_F(UiTest, ATapPassesThroughACanvasItsCameraDoesNotShow) {
+    auto* cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+    auto* below = MakeCanvas("below", 0);
+    below->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    below->SetWorldCamera(cam);
+    engine::Image* belowImage = FullScreenImage(below);
+    auto* hidden = MakeCanvas("on a camera", 5);
+    hidden->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    hidden->SetWorldCamera(cam);
+    engine::Image* hiddenImage = FullScreenImage(hidden);
+    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, hiddenImage);
+    // Moved onto a layer the camera does not draw, it is not seen and so not touched.
+    hidden->gameObject()->SetLayer(9);
+    cam->SetCullingMask(~(1 << 9));
+    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, belowImage);
+    cam->SetCullingMask(-1);
+    EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, hiddenImage);
+}
+
 engine::Button* MakeButton(engine::Canvas* canvas, Vector2 size, Vector2 position) {
     engine::Image* image = uitest::UiTest::MakeImage("button", canvas, size, {0, 0}, position);
     return image->gameObject()->AddComponent<engine::Button>();

@@ -7,9 +7,11 @@
 #include "engine/input/Screen.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/ActionScript.h"
+#include "foundation/Mgr.h"
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
+#include "ui/ToastManager.h"
 
 namespace {
 
@@ -51,6 +53,32 @@ TEST_F(HudSceneTest, TheRootHoldsTheHudAndFeedsTheDepthAndCoinLines) {
     root_->OnKillShown(BigInteger(1234), 17);
     EXPECT_EQ(root_->headerCoinUI->valueText->text(), BigInteger(1234).ToReadableString());
     EXPECT_NE(root_->normalUI->depthDisplay->textUI->text(), "");
+}
+
+// Forty flows report refusals and results through the two toasts: the root UI registers both,
+// each shows its own text and goes away by itself, and a rebuilt scene leaves no dangling slot.
+TEST_F(HudSceneTest, TheRootUIRegistersBothToastsWhichShowAndHideThemselves) {
+    ToastManager* toast = Mgr::ToastOrNull();
+    ToastManager* middle = Mgr::ToastMiddleOrNull();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_NE(toast, middle);
+    EXPECT_FALSE(toast->canvas->enabled());
+
+    middle->ShowMsg("Out of reach", 1.0f);
+    EXPECT_TRUE(middle->canvas->enabled());
+    EXPECT_FALSE(toast->canvas->enabled());
+    EXPECT_EQ(middle->toastMsg->text(), "Out of reach");
+    EXPECT_GT(middle->canvas->sortingOrder(),
+              root_->GetComponent<engine::Canvas>()->sortingOrder());
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NEAR(middle->cg->alpha(), 1.0f, 0.05f);
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_FALSE(middle->canvas->enabled());
+
+    engine::Object::DestroyImmediate(root_->gameObject());
+    EXPECT_EQ(Mgr::ToastOrNull(), nullptr);
+    EXPECT_EQ(Mgr::ToastMiddleOrNull(), nullptr);
 }
 
 TEST_F(HudSceneTest, TapPressesTheNamedButtonAndLogLogsItsText) {

@@ -76,6 +76,9 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
     results.clear();
     Canvas::UpdateCanvasesIfStale();
     for (Canvas* canvas : Canvas::SortedForRaycast()) {
+        // What the frame does not show cannot be touched: a canvas on a layer its camera does
+        // not draw, or a world-space one without a camera.
+        if (!canvas->IsSeenByItsCamera()) continue;
         const Camera* cam = canvas->eventCamera();
         if (!cam && canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace)
             cam = Camera::main();
