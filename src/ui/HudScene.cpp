@@ -340,6 +340,9 @@ HudRoot* BuildRootUI(Main* main) {
     win->bossPointText = text("WinPointText");
     obj("Win")->SetActive(false);
     root->winUI = win;
+    // The soldier menu's panels and the ability screen wait hidden for their stand-ins' screens.
+    for (const char* hidden : {"SoldierPanel", "CookingPanel", "AbilityPanel"})
+        obj(hidden)->SetActive(false);
 
     auto* cautionCanvas = obj("SecretCaution")->AddComponent<engine::Canvas>();
     cautionCanvas->SetEnabled(false);

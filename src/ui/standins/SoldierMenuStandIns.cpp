@@ -6,6 +6,7 @@
 
 #include "app/Main.h"
 #include "app/screens/Screens.h"
+#include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -69,10 +70,15 @@ engine::GameObject* FindUnderRoot(engine::Transform* parent, std::string_view na
 
 }  // namespace
 
+// The world's mode of the moment: a run's end replaces it before the list is set up again.
+IGameMode* PlayerListStandIn::CurrentMode() const {
+    return World::Exists() ? World::Instance()->currentMode : nullptr;
+}
+
 // --- PlayerListStandIn --------------------------------------------------------------------
 
 void PlayerListStandIn::Setup(IGameMode* mode, PlayerListCallbacks callbacks) {
-    mode_ = mode;
+    (void)mode;
     const std::vector<PlayerParamMaster>* masters = SoldierRows();
     const std::size_t n = masters ? masters->size() : 0;
     levels_.assign(n, 0);
@@ -115,9 +121,9 @@ void PlayerListStandIn::ShowLevel(int32_t index, int32_t level, int32_t costLeve
     if (!r || !masters || static_cast<std::size_t>(index) >= masters->size()) return;
     r->level = level;
     SetText(r->levelText, hud::LocalizedFormat("level-unit", {level}));
-    if (mode_ && costLevel > 0) {
-        const LevelCost cost = mode_->CalcSoldierCost((*masters)[static_cast<std::size_t>(index)],
-                                                      costLevel, SoldierBatch(costLevel));
+    if (CurrentMode() && costLevel > 0) {
+        const LevelCost cost = CurrentMode()->CalcSoldierCost(
+            (*masters)[static_cast<std::size_t>(index)], costLevel, SoldierBatch(costLevel));
         r->costButton->UpdateUI(cost.currency, cost.amount);
     }
 }
@@ -144,16 +150,16 @@ void PlayerListStandIn::CheckRow(int32_t index) {
 void PlayerListStandIn::UpdateCanReinforce(int32_t index) {
     MenuRowUI* r = row(index);
     const std::vector<PlayerParamMaster>* masters = SoldierRows();
-    if (!r || !masters || !mode_ || static_cast<std::size_t>(index) >= masters->size() ||
+    if (!r || !masters || !CurrentMode() || static_cast<std::size_t>(index) >= masters->size() ||
         static_cast<std::size_t>(index) >= levels_.size())
         return;
     const int32_t level = levels_[static_cast<std::size_t>(index)];
     bool buyable = false;
     if (level > 0) {
-        const LevelCost cost = mode_->CalcSoldierCost((*masters)[static_cast<std::size_t>(index)],
-                                                      level, SoldierBatch(level));
-        buyable =
-            cost.amount.Value() != 0.0 && Utils::CheckIfIsEnough(mode_, cost.currency, cost.amount);
+        const LevelCost cost = CurrentMode()->CalcSoldierCost(
+            (*masters)[static_cast<std::size_t>(index)], level, SoldierBatch(level));
+        buyable = cost.amount.Value() != 0.0 &&
+                  Utils::CheckIfIsEnough(CurrentMode(), cost.currency, cost.amount);
     }
     ShowRowState(index, true, buyable);
 }

@@ -62,7 +62,7 @@ private:
     void ShowLevel(int32_t index, int32_t level, int32_t costLevel);
     void AddIcon(MenuRowUI& row, int32_t index);
     std::function<void(int32_t, bool)> onIconClick_;
-    IGameMode* mode_ = nullptr;
+    IGameMode* CurrentMode() const;
     std::vector<int32_t> levels_;
     std::function<void()> onGachaClick_;
 };
