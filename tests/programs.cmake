@@ -203,6 +203,15 @@ add_test(NAME solvane_player_actions_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_player_actions.cmake)
 set_tests_properties(solvane_player_actions_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "player actions: same figures twice")
+# The soldier menu by action script: a soldier hired from the gacha and levelled up, a random
+# ability drawn on its ability screen, a dish cooked; twice with the same lines
+# (tests/fixtures/solvane_soldier_menu.cmake).
+add_test(NAME solvane_soldier_menu_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_soldier_menu
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
+set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
@@ -221,13 +230,14 @@ add_test(NAME solvane_run_end_scripted
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
 # The first playable run in the window: a minute of a normal run (40 s under the sanitizers) on
-# the offscreen driver, its last frame checked for the HUD's panels and its figures against the
+# the offscreen driver, a soldier hired on the way, its last frame checked for the HUD's panels and its figures against the
 # same run headless (tests/fixtures/solvane_screenshot_run.cmake).
 if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
   add_test(NAME solvane_window_run_screenshot
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_run -DFRAMES=${SOLVANE_WINDOW_RUN_FRAMES}
+            "-DLANE_KINDS=hero;soldier;monster"
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
   set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
   # A locked tab's refusal shows in the upper toast (tests/fixtures/solvane_toast_shot.cmake).

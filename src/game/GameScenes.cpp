@@ -10,9 +10,12 @@
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
+#include "app/screens/SoldierMenuScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
 #include "battle/World.h"
@@ -34,8 +37,10 @@
 #include "ui/HudScene.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/MenuStandIns.h"
+#include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
+#include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
@@ -152,6 +157,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
+    {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
+    {"PlayerAbility", [](MainSceneBuild& b) { BuildPlayerAbilityStandIns(b.main); }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
          AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
      }},
@@ -275,6 +282,14 @@ const std::vector<SceneDataField> kMainSceneData = {
      }},
     {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
+    {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
+    {"screen ICookingListUI",                    "SoldierMenu",  SCREEN(ICookingListUI)},
+    {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
+    {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
+    {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
+    {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
+    {"screen IGeneralLvUpUI",                    "PlayerAbility", SCREEN(IGeneralLvUpUI)},
+    {"screen IShopConfirmUI",                    "PlayerAbility", SCREEN(IShopConfirmUI)},
     {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
     {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",

@@ -97,6 +97,9 @@ const std::vector<HudLayoutRow> kLayout = {
     {"Menu",             "",           P::Group,  Bottom,     {0, 248},      {700, 360},   kNone},
     {"QuestPanel",       "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
     {"PowerUpPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
+    {"SoldierPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
+    {"CookingPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
+    {"AbilityPanel",     "",           P::Panel,  Centre,     {0, 80},       {700, 480},   kMenuBack},
     {"StageBanner",      "",           P::Panel,  Centre,     {0, 260},      {560, 80},    kBanner},
     {"StageText",        "StageBanner",P::Text,   Centre,     {0, 0},        {540, 60},    kText},
     {"Win",              "",           P::Group,  Centre,     {0, 0},        {720, 1280},  kNone},
@@ -337,6 +340,9 @@ HudRoot* BuildRootUI(Main* main) {
     win->bossPointText = text("WinPointText");
     obj("Win")->SetActive(false);
     root->winUI = win;
+    // The soldier menu's panels and the ability screen wait hidden for their stand-ins' screens.
+    for (const char* hidden : {"SoldierPanel", "CookingPanel", "AbilityPanel"})
+        obj(hidden)->SetActive(false);
 
     auto* cautionCanvas = obj("SecretCaution")->AddComponent<engine::Canvas>();
     cautionCanvas->SetEnabled(false);

@@ -13,6 +13,7 @@
 #include "battle/HeadlessViews.h"
 #include "battle/UniquePlayerFighter.h"
 #include "battle/World.h"
+#include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "growth/CharaManager.h"
 #include "modes/IGameMode.h"
@@ -55,7 +56,7 @@ public:
     std::vector<std::string> texts;
 };
 
-class DeadList : public IPlayerListUI {
+class DeadList : public fakes::NullPlayerListUI {
 public:
     void UpdateUniqueSoldierDead(int32_t uniqueId) override { dead.push_back(uniqueId); }
     std::vector<int32_t> dead;

@@ -9,17 +9,58 @@
 #include <vector>
 
 #include "engine/Task.h"
+#include "foundation/BigInteger.h"
+#include "masterdata/types/CurrencyType.h"
 
 namespace solvane {
 
 class Fighter;
+class IGameMode;
+class PlayerParams;
+class UniquePlayerParams;
 class OnePlayUniqueSoldierData;
 
-// The soldier list (PlayerListUI): marks a soldier's row dead.
+// The row callbacks of the soldier list: a soldier row's cost button (pressed, released,
+// clicked), its hire button, an icon (`unique`: the index is a party slot), the unique rows' cost
+// help and the gacha button.
+struct PlayerListCallbacks {
+    std::function<void(int32_t)> onPointerDown;
+    std::function<void(int32_t)> onPointerUp;
+    std::function<void(int32_t)> onClick;
+    std::function<void(int32_t)> onHireClick;
+    std::function<void(int32_t, bool)> onIconClick;
+    std::function<void()> onClickUniqueCost;
+};
+
+// The soldier list (PlayerListUI): one row per soldier type, one per formed unique soldier,
+// and the gacha button.
 class IPlayerListUI {
 public:
     virtual ~IPlayerListUI() = default;
     virtual void UpdateUniqueSoldierDead(int32_t uniqueId) = 0;
+    virtual bool isOpen() const = 0;
+    virtual void Setup(IGameMode* mode, PlayerListCallbacks callbacks) = 0;
+    // A soldier row at its level (0: not hired); its name, count, level and next cost.
+    virtual void UpdateUI(int32_t index, int32_t level) = 0;
+    // The press preview: the level a click would reach and the parameters there (the summoned
+    // type's too, or none).
+    virtual void UpdateLevelUpUI(int32_t index, int32_t newLevel, const PlayerParams& params,
+                                 const PlayerParams* summonParams) = 0;
+    // Re-checks whether the row's next batch is affordable.
+    virtual void UpdateCanReinforce(int32_t index) = 0;
+    virtual void PlayCostVfx(int32_t index) = 0;
+    virtual void UpdateUniqueRowUI(int32_t formingIndex, const UniquePlayerParams& params) = 0;
+    virtual void UpdateUniqueCost(int32_t formingIndex, int32_t level,
+                                  const BigInteger& unUsedCoin) = 0;
+    virtual void SetIconBadge(int32_t index, bool unique, bool on) = 0;
+    // Which rows are shown (hired types first, then the types that can still be drawn).
+    virtual void UpdateVisibleIndex() = 0;
+    virtual void OnItemOrCurrencyChanged() = 0;
+    // The gacha button: whether a draw is affordable, its cost, the soldiers held, the cap
+    // reached and the currency.
+    virtual void UpdateGachaButton(bool enabled, const BigInteger& cost, int32_t total, bool atCap,
+                                   CurrencyType currency) = 0;
+    virtual void SetOnGachaClick(std::function<void()> onClick) = 0;
 };
 
 // The tap-on-soldier flow (UseCase_TapPlayer.FocusFighter): puts the world camera on a fighter.

@@ -1,20 +1,78 @@
 #pragma once
-// A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+// The soldier panel of the main menu: a soldier type's level-up with coins, one batch a click
+// (previewed while the cost button is held), hiring through the gacha, the icon taps, the icon
+// badges and the level-up tutorial guide. The coins paid for a type are passed on to every formed
+// unique soldier of the same fighter type, which levels itself up whenever they cover its next
+// level. The rules live with the soldiers (src/soldiers).
+#include <cstdint>
+#include <memory>
+
+#include "foundation/BigInteger.h"
+#include "masterdata/types/CurrencyType.h"
+
 namespace solvane {
 
 class Main;
 class World;
+class IGameMode;
+class IPlayerListUI;
+class CharaData;
+class PlayerParams;
+class PlayerParamMaster;
+class UniquePlayerParams;
 
 class UseCase_ViewPlayerList {
 public:
-    void Setup(Main* mainRoot) { main = mainRoot; }
-    void OnUpdate() {}
+    UseCase_ViewPlayerList();
+    ~UseCase_ViewPlayerList();
+    UseCase_ViewPlayerList(const UseCase_ViewPlayerList&) = delete;
+    UseCase_ViewPlayerList& operator=(const UseCase_ViewPlayerList&) = delete;
 
-    void SetupCurrentMode(World* /*world*/) {}
-    void Reload() {}
-    void OnCoinChanged() {}
-    void SetIconBadges() {}
+    void Setup(Main* mainRoot);
+    void SetupCurrentMode(World* world);
+    void Reload();
+    void OnUpdate();
+    void OnCoinChanged();
+    void SetIconBadges();
+    bool CanLevelUpSwordsman() const;
+    void ShowTapGuide();
+    void SortPlayerListUI();
+    void ReloadUniqueSoldierAndUpdateUI(int32_t formingIndex);
+
+    // The panel's row handlers.
+    void OnPointerDown(int32_t index);
+    void OnPointerUp(int32_t index);
+    void OnClick(int32_t index);
+    void OnHireClick(int32_t index);
+    void OnIconClick(int32_t index, bool unique);
+    void OnClickUniqueCost();
+    // One row's reinforce mark (and, with the "as many as the coins cover" setting, its cost) a
+    // frame while the panel is open.
+    void UpdateIndividually();
+
+    IGameMode* currentMode() const;
+    CharaData* chara() const;
+    bool isPanelOpen() const;
+
     Main* main = nullptr;
+    IPlayerListUI* playerListUI = nullptr;
+    // Scratch records of the press preview, made once.
+    std::unique_ptr<PlayerParams> newParams;
+    std::unique_ptr<PlayerParams> newSummonParams;
+    int32_t currentRowIndex = 0;
+    // The pass-on loop met a one-level cost of 0 (logged once).
+    bool loggedFreeUniqueLevel = false;
+
+private:
+    void LevelUp(const PlayerParamMaster& master, CurrencyType currency, const BigInteger& cost,
+                 int32_t newLevel);
+    void PassOnToUniqueSoldiers(const PlayerParamMaster& master, const BigInteger& batchCost);
+    void UpdateUniqueSoldier(int32_t formingIndex, UniquePlayerParams& params);
+    int32_t LevelOf(int32_t index) const;
+    void SetLevel(int32_t index, int32_t level);
+    const PlayerParamMaster* Row(int32_t index) const;
+    int32_t TypeCount() const;
+    int32_t typeCount_ = 0;
 };
 
 }  // namespace solvane

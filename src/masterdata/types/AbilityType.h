@@ -31,6 +31,8 @@ namespace solvane {
     X(AdditionalDropBossChest_300km, 351) X(AdditionalDropBossChest_600km, 352)                    \
     X(AdditionalDropBossChest_900km, 353) X(AdditionalDropBossChest, 354)                          \
     X(AdditionalDropBossChest2, 355) X(SolderCostDown, 400) X(SolderLevel, 406)                    \
+    X(AdditionalFoods, 220) X(AdditionalFoods2, 221) X(AdditionalFoods3, 222)                      \
+    X(SoldierApUp, 706)                                                                            \
     X(RareMonsterUp, 500) X(PlayerSoldierCostDown, 909)                                            \
     X(CoinUp, 300) X(QuestCoinUp, 301) X(DefeatCoinUp, 302) X(CoinUp2p, 307)                       \
     X(QuestCoinUp2p, 308) X(DefeatCoinUp2p, 309) X(QuestCoinUpSecret, 311)                         \

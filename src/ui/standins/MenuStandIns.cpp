@@ -87,6 +87,8 @@ void MenuUI::Setup(std::function<void(MenuType)> onMenuClick) {
 MenuPanel* MenuUI::panel(MenuType menu) {
     if (menu == MenuType::Quest) return &questPanel;
     if (menu == MenuType::PowerUp) return &powerUpListUI;
+    if (menu == MenuType::Soldier) return &playerListUI;
+    if (menu == MenuType::Cooking) return &cookingListUI;
     return nullptr;
 }
 
@@ -125,6 +127,8 @@ void BuildMenuStandIns(const engine::GameObject* rootUI) {
     menu->bottomMenuBtnUI = footer;
     menu->questPanel.object = obj("QuestPanel");
     menu->powerUpListUI.object = obj("PowerUpPanel");
+    menu->playerListUI.object = obj("SoldierPanel");
+    menu->cookingListUI.object = obj("CookingPanel");
     Screens::Set<MainMenuUI>(menu);
 }
 

@@ -62,12 +62,15 @@ public:
     bool OnUpdate() override { return false; }
 };
 
-// The main menu: the footer and one panel per menu (only the quest and power-up panels exist).
+// The main menu: the footer and one panel per menu (the quest, power-up, soldier and cooking
+// panels exist).
 class MenuUI : public engine::Behaviour, public MainMenuUI {
 public:
     BottomMenuBtnUI* bottomMenuBtnUI = nullptr;
     ObjectMenuPanel questPanel;
     ObjectMenuPanel powerUpListUI;
+    ObjectMenuPanel playerListUI;
+    ObjectMenuPanel cookingListUI;
 
     void Setup(std::function<void(MenuType)> onMenuClick) override;
     FooterButtonsUI& footer() override { return *bottomMenuBtnUI; }
@@ -82,9 +85,9 @@ protected:
 };
 
 // Builds the footer and the menu into the root UI's objects "Footer", one "MenuBtn<menu>" per
-// menu, "Menu", "QuestPanel" and "PowerUpPanel" (found by their layout names under the root UI
-// object `rootUI`), adds the quest and power-up panels' stand-ins there and registers the menu.
-// Without a root UI it builds nothing.
+// menu, "Menu", "QuestPanel", "PowerUpPanel", "SoldierPanel" and "CookingPanel" (found by their
+// layout names under the root UI object `rootUI`), adds the quest and power-up panels' stand-ins
+// there and registers the menu. Without a root UI it builds nothing.
 void BuildMenuStandIns(const engine::GameObject* rootUI);
 
 }  // namespace solvane

@@ -11,6 +11,8 @@
 #include "app/screens/BattleScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/RunEndScreens.h"
+#include "app/screens/SoldierMenuScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "engine/Service.h"
 #include "run/RunFlowSeams.h"
 
@@ -195,6 +197,35 @@ struct NullDepthProgressParts : DepthProgressParts {
     void BossHpUIHide() override {}
     void SetBossBgm(const std::string& bgmKey) override { (void)bgmKey; }
     void OnBossAlert(const StageBossMaster& stageBoss) override { (void)stageBoss; }
+};
+
+struct NullPlayerListUI : IPlayerListUI {
+    void UpdateUniqueSoldierDead(int32_t) override {}
+    bool isOpen() const override { return false; }
+    void Setup(IGameMode*, PlayerListCallbacks) override {}
+    void UpdateUI(int32_t, int32_t) override {}
+    void UpdateLevelUpUI(int32_t, int32_t, const PlayerParams&, const PlayerParams*) override {}
+    void UpdateCanReinforce(int32_t) override {}
+    void PlayCostVfx(int32_t) override {}
+    void UpdateUniqueRowUI(int32_t, const UniquePlayerParams&) override {}
+    void UpdateUniqueCost(int32_t, int32_t, const BigInteger&) override {}
+    void SetIconBadge(int32_t, bool, bool) override {}
+    void UpdateVisibleIndex() override {}
+    void OnItemOrCurrencyChanged() override {}
+    void UpdateGachaButton(bool, const BigInteger&, int32_t, bool, CurrencyType) override {}
+    void SetOnGachaClick(std::function<void()>) override {}
+};
+
+struct NullGachaUI : IGachaUI {
+    void SetCanDrawMore(std::function<bool()>) override {}
+    void UpdateUI(int32_t, int32_t, bool, bool, RarityType, GachaCallbacks) override {}
+    void UpdateRerollNumText(int32_t) override {}
+    void UpdateRedrawButton(RarityType, int32_t) override {}
+    void ClearCallbacks() override {}
+    void Show() override {}
+    void Hide() override {}
+    bool isShown() const override { return false; }
+    void OnUpdate() override {}
 };
 
 }  // namespace solvane::fakes

@@ -1,0 +1,376 @@
+#include "ui/standins/SoldierMenuStandIns.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "app/Main.h"
+#include "app/screens/Screens.h"
+#include "battle/World.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
+#include "foundation/Utils.h"
+#include "masterdata/CookingTable.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/MasterText.h"
+#include "masterdata/PlayerParamTable.h"
+#include "masterdata/RewardBase.h"
+#include "modes/IGameMode.h"
+#include "save/CharaData.h"
+#include "save/ConfigData.h"
+#include "save/OnePlayData.h"
+#include "save/SaveManager.h"
+#include "ui/HudCommon.h"
+#include "ui/standins/StandInSlot.h"
+
+namespace solvane {
+
+using hud::SetActiveIfDiffers;
+using hud::SetText;
+
+namespace {
+
+const std::vector<PlayerParamMaster>* SoldierRows() {
+    MasterManager* master = Mgr::MasterOrNull();
+    return master ? &master->playerTable.rows : nullptr;
+}
+
+const std::vector<CookingMaster>* Recipes() {
+    MasterManager* master = Mgr::MasterOrNull();
+    return master ? &master->cookingTable.rows : nullptr;
+}
+
+int32_t SoldierBatch(int32_t level) {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!save || !save->HasRecord(SaveRecordSlot::config)) return 1;
+    return save->Get<ConfigData>(SaveRecordSlot::config).CalcLevelUpNum(level);
+}
+
+UpgradeRowCallbacks RowCallbacks(std::function<void(int32_t)> down, std::function<void(int32_t)> up,
+                                 std::function<void(int32_t)> click) {
+    UpgradeRowCallbacks callbacks;
+    callbacks.onPointerDown = std::move(down);
+    callbacks.onPointerUp = std::move(up);
+    callbacks.onClick = std::move(click);
+    return callbacks;
+}
+
+constexpr float kRowStep = 58;
+
+engine::GameObject* FindUnderRoot(engine::Transform* parent, std::string_view name) {
+    for (engine::Transform* child : parent->children()) {
+        if (child->gameObject()->name() == name) return child->gameObject();
+        if (engine::GameObject* found = FindUnderRoot(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The world's mode of the moment: a run's end replaces it before the list is set up again.
+IGameMode* PlayerListStandIn::CurrentMode() const {
+    return World::Exists() ? World::Instance()->currentMode : nullptr;
+}
+
+// --- PlayerListStandIn --------------------------------------------------------------------
+
+void PlayerListStandIn::Setup(IGameMode* mode, PlayerListCallbacks callbacks) {
+    (void)mode;
+    const std::vector<PlayerParamMaster>* masters = SoldierRows();
+    const std::size_t n = masters ? masters->size() : 0;
+    levels_.assign(n, 0);
+    EnsureRows(static_cast<int32_t>(n),
+               RowCallbacks(std::move(callbacks.onPointerDown), std::move(callbacks.onPointerUp),
+                            std::move(callbacks.onClick)));
+    onIconClick_ = std::move(callbacks.onIconClick);
+    for (std::size_t i = 0; i < rows.size() && i < n; ++i) {
+        SetText(rows[i].nameText, (*masters)[i].name());
+        AddIcon(rows[i], static_cast<int32_t>(i));
+        ShowLevel(static_cast<int32_t>(i), 0, 0);
+    }
+    UpdateVisibleIndex();
+}
+
+// The row's icon: a tap opens the type's ability screen (or its gacha view).
+void PlayerListStandIn::AddIcon(MenuRowUI& r, int32_t index) {
+    const std::string name = r.root->name() + "Icon";
+    for (engine::Transform* child : r.root->transform()->children())
+        if (child->gameObject()->name() == name) return;
+    auto* go = engine::GameObject::Create(name, r.root->transform());
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchorMin({0, 0.5f});
+    rt->SetAnchorMax({0, 0.5f});
+    rt->SetPivot({0, 0.5f});
+    rt->SetSizeDelta({44, 44});
+    rt->SetAnchoredPosition({290, 0});
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor({0.55f, 0.6f, 0.8f, 1});
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    button->onClick.AddListener([this, index] {
+        if (onIconClick_) onIconClick_(index, false);
+    });
+}
+
+void PlayerListStandIn::ShowLevel(int32_t index, int32_t level, int32_t costLevel) {
+    MenuRowUI* r = row(index);
+    const std::vector<PlayerParamMaster>* masters = SoldierRows();
+    if (!r || !masters || static_cast<std::size_t>(index) >= masters->size()) return;
+    r->level = level;
+    SetText(r->levelText, hud::LocalizedFormat("level-unit", {level}));
+    if (CurrentMode() && costLevel > 0) {
+        const LevelCost cost = CurrentMode()->CalcSoldierCost(
+            (*masters)[static_cast<std::size_t>(index)], costLevel, SoldierBatch(costLevel));
+        r->costButton->UpdateUI(cost.currency, cost.amount);
+    }
+}
+
+void PlayerListStandIn::UpdateUI(int32_t index, int32_t level) {
+    if (index >= 0 && static_cast<std::size_t>(index) < levels_.size())
+        levels_[static_cast<std::size_t>(index)] = level;
+    ShowLevel(index, level, level);
+    UpdateVisibleIndex();
+}
+
+void PlayerListStandIn::UpdateLevelUpUI(int32_t index, int32_t newLevel, const PlayerParams& params,
+                                        const PlayerParams* summonParams) {
+    (void)params;
+    (void)summonParams;
+    MenuRowUI* r = row(index);
+    if (r) SetText(r->levelText, hud::LocalizedFormat("level-unit", {newLevel}));
+}
+
+void PlayerListStandIn::CheckRow(int32_t index) {
+    UpdateCanReinforce(index);
+}
+
+void PlayerListStandIn::UpdateCanReinforce(int32_t index) {
+    MenuRowUI* r = row(index);
+    const std::vector<PlayerParamMaster>* masters = SoldierRows();
+    if (!r || !masters || !CurrentMode() || static_cast<std::size_t>(index) >= masters->size() ||
+        static_cast<std::size_t>(index) >= levels_.size())
+        return;
+    const int32_t level = levels_[static_cast<std::size_t>(index)];
+    bool buyable = false;
+    if (level > 0) {
+        const LevelCost cost = CurrentMode()->CalcSoldierCost(
+            (*masters)[static_cast<std::size_t>(index)], level, SoldierBatch(level));
+        buyable = cost.amount.Value() != 0.0 &&
+                  Utils::CheckIfIsEnough(CurrentMode(), cost.currency, cost.amount);
+    }
+    ShowRowState(index, true, buyable);
+}
+
+void PlayerListStandIn::PlayCostVfx(int32_t index) {
+    if (MenuRowUI* r = row(index)) r->costButton->PlayVfx();
+}
+
+// The hired soldier types, the hero's row left out; the gacha button under them.
+void PlayerListStandIn::UpdateVisibleIndex() {
+    const std::vector<PlayerParamMaster>* masters = SoldierRows();
+    int32_t shown = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool visible = masters && i < masters->size() && !(*masters)[i].unique &&
+                             i < levels_.size() && levels_[i] > 0;
+        SetActiveIfDiffers(rows[i].root, visible);
+        shown += visible ? 1 : 0;
+    }
+    LayOutRows();
+    if (gachaButton)
+        if (auto* rt = gachaButton->gameObject()->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({0, -8 - kRowStep * static_cast<float>(shown)});
+}
+
+void PlayerListStandIn::OnItemOrCurrencyChanged() {
+    for (std::size_t i = 0; i < rows.size(); ++i) UpdateCanReinforce(static_cast<int32_t>(i));
+}
+
+void PlayerListStandIn::UpdateGachaButton(bool enabled, const BigInteger& cost, int32_t total,
+                                          bool atCap, CurrencyType currency) {
+    (void)currency;
+    if (!gachaButton) return;
+    gachaButton->UpdateEnableUI(enabled && !atCap);
+    SetText(gachaText,
+            atCap ? hud::LocalizedFormat("gacha-button-max", {total})
+                  : hud::LocalizedFormat("gacha-button", {cost.ToReadableString(), total}));
+}
+
+void PlayerListStandIn::SetOnGachaClick(std::function<void()> onClick) {
+    onGachaClick_ = std::move(onClick);
+}
+
+void PlayerListStandIn::ClickGacha() {
+    if (onGachaClick_) onGachaClick_();
+}
+
+void PlayerListStandIn::OnDestroy() {
+    Screens::Clear<IPlayerListUI>(this);
+}
+
+// --- CookingListStandIn -------------------------------------------------------------------
+
+void CookingListStandIn::Setup(IGameMode* mode, CookingRowCallbacks callbacks) {
+    (void)mode;
+    const std::vector<CookingMaster>* recipes = Recipes();
+    const std::size_t n = recipes ? recipes->size() : 0;
+    EnsureRows(static_cast<int32_t>(n),
+               RowCallbacks(std::move(callbacks.onPointerDown), std::move(callbacks.onPointerUp),
+                            std::move(callbacks.onClick)));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool used = i < n;
+        SetActiveIfDiffers(rows[i].root, used);
+        if (!used) continue;
+        const RewardBase* dish = (*recipes)[i].reward();
+        SetText(rows[i].nameText, dish ? dish->name() : std::string());
+    }
+}
+
+void CookingListStandIn::UpdateRow(int32_t index, int32_t held, int32_t total,
+                                   const BigInteger& price, bool enabled, bool running,
+                                   bool atMaxLevel) {
+    (void)total;
+    (void)running;
+    MenuRowUI* r = row(index);
+    if (!r) return;
+    r->level = held;
+    SetText(r->levelText, hud::LocalizedFormat("level-unit", {held}));
+    r->costButton->UpdateUI(CurrencyType::Coin, price);
+    r->costButton->CheckMaxLevel(atMaxLevel);
+    ShowRowState(index, true, enabled);
+}
+
+void CookingListStandIn::OnDestroy() {
+    Screens::Clear<ICookingListUI>(this);
+}
+
+// --- StandInGachaUI -----------------------------------------------------------------------
+
+StandInGachaUI::~StandInGachaUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInGachaUI::SetCanDrawMore(std::function<bool()> canDrawMore) {
+    canDrawMore_ = std::move(canDrawMore);
+}
+
+void StandInGachaUI::UpdateUI(int32_t playerIndex, int32_t number, bool canReroll, bool canRedraw,
+                              RarityType rerollRarity, GachaCallbacks callbacks) {
+    (void)rerollRarity;
+    playerIndex_ = playerIndex;
+    number_ = number;
+    canReroll_ = canReroll;
+    canRedraw_ = canRedraw;
+    callbacks_ = std::move(callbacks);
+}
+
+void StandInGachaUI::UpdateRedrawButton(RarityType rarity, int32_t redrawNum) {
+    (void)rarity;
+    redrawNum_ = redrawNum;
+    if (shown_) Offer();
+}
+
+void StandInGachaUI::ClearCallbacks() {
+    callbacks_.onAds = nullptr;
+    callbacks_.onDecide = nullptr;
+}
+
+void StandInGachaUI::Show() {
+    shown_ = true;
+    const std::vector<PlayerParamMaster>* masters = SoldierRows();
+    const std::string name =
+        masters && playerIndex_ >= 0 && static_cast<std::size_t>(playerIndex_) < masters->size()
+            ? (*masters)[static_cast<std::size_t>(playerIndex_)].name()
+            : std::string();
+    engine::Log::Info("GachaUI: " + std::to_string(playerIndex_) + " " + name + " x " +
+                      std::to_string(number_) + (canReroll_ ? ", redraws " : "") +
+                      (canReroll_ ? std::to_string(redrawNum_) : std::string()));
+    Offer();
+}
+
+void StandInGachaUI::Offer() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    std::vector<StandInPanelView::Button> buttons;
+    const auto add = [&](const char* script, const char* label, std::function<void()> press) {
+        ScriptButtons::OfferIfPlaying(script, press, this);
+        buttons.push_back({label, std::move(press)});
+    };
+    if (callbacks_.onDecide)
+        add("gacha_decide", "gacha-decide", [this] {
+            auto decide = callbacks_.onDecide;
+            Hide();
+            decide();
+        });
+    if (canRedraw_ && callbacks_.onDecideAndDraw && canDrawMore_ && canDrawMore_())
+        add("gacha_draw_more", "gacha-draw-more", [this] {
+            auto more = callbacks_.onDecideAndDraw;
+            Hide();
+            more();
+        });
+    if (canReroll_ && redrawNum_ > 0 && callbacks_.onAds)
+        add("gacha_redraw", "gacha-redraw", [this] {
+            auto ads = callbacks_.onAds;
+            ads();
+        });
+    add("gacha_close", "gacha-close", [this] { Hide(); });
+    const std::vector<PlayerParamMaster>* masters = SoldierRows();
+    const std::string name =
+        masters && playerIndex_ >= 0 && static_cast<std::size_t>(playerIndex_) < masters->size()
+            ? (*masters)[static_cast<std::size_t>(playerIndex_)].name()
+            : std::string();
+    view_.Show("gacha-title", name + " x " + std::to_string(number_), std::move(buttons));
+}
+
+void StandInGachaUI::Hide() {
+    shown_ = false;
+    ScriptButtons::WithdrawIfPlaying(this);
+    view_.Hide();
+}
+
+// --- building -----------------------------------------------------------------------------
+
+void BuildSoldierMenuStandIns(Main* main) {
+    AddStandIn<IGachaUI, StandInGachaUI>();
+    if (!main || !main->uiObject) return;
+    engine::GameObject* soldier = FindUnderRoot(main->uiObject->transform(), "SoldierPanel");
+    engine::GameObject* cooking = FindUnderRoot(main->uiObject->transform(), "CookingPanel");
+    if (soldier) {
+        auto* list = soldier->AddComponent<PlayerListStandIn>();
+        list->rowPrefix = "SoldierRow";
+        // The gacha button: a cost button under the rows.
+        auto* go = engine::GameObject::Create("GachaButton", soldier->transform());
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->SetAnchorMin({0.5f, 1});
+        rt->SetAnchorMax({0.5f, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetSizeDelta({680, 52});
+        rt->SetAnchoredPosition({0, -8});
+        auto* image = go->AddComponent<engine::Image>();
+        image->SetColor({0.3f, 0.2f, 0.4f, 1});
+        auto* button = go->AddComponent<MyButton>();
+        button->SetTargetGraphic(image);
+        auto* textObject = engine::GameObject::Create("GachaButtonText", go->transform());
+        auto* textRect = textObject->AddComponent<engine::RectTransform>();
+        textRect->SetSizeDelta({660, 40});
+        auto* text = textObject->AddComponent<engine::Text>();
+        text->SetFontSize(24);
+        text->SetColor({1, 1, 1, 1});
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetRaycastTarget(false);
+        list->gachaButton = button;
+        list->gachaText = text;
+        button->onClick.AddListener([list] { list->ClickGacha(); });
+        list->HideInstantly();
+        Screens::Set<IPlayerListUI>(list);
+    }
+    if (cooking) {
+        auto* list = cooking->AddComponent<CookingListStandIn>();
+        list->rowPrefix = "CookingRow";
+        list->HideInstantly();
+        Screens::Set<ICookingListUI>(list);
+    }
+}
+
+}  // namespace solvane

@@ -1,0 +1,114 @@
+#pragma once
+// Plain drawn stand-ins of the soldier menu: the soldier panel's list (one row per soldier type
+// with its name, level and cost button, and the gacha button under the rows), the cooking list
+// (one row per recipe) and the gacha screen (a panel with the drawn soldier and its decide and
+// redraw buttons, offered to scripted play as "gacha_decide", "gacha_draw_more",
+// "gacha_redraw" and "gacha_close"). What they do not draw (unique rows, badges, previews'
+// parameters) they ignore.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/screens/SoldierMenuScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
+#include "ui/standins/StandInPanelView.h"
+#include "ui/standins/UpgradeListStandIns.h"
+
+namespace solvane {
+
+class Main;
+
+class PlayerListStandIn : public StandInPanel, public IPlayerListUI {
+public:
+    void UpdateUniqueSoldierDead(int32_t uniqueId) override { (void)uniqueId; }
+    bool isOpen() const override { return open(); }
+    void Setup(IGameMode* mode, PlayerListCallbacks callbacks) override;
+    void UpdateUI(int32_t index, int32_t level) override;
+    void UpdateLevelUpUI(int32_t index, int32_t newLevel, const PlayerParams& params,
+                         const PlayerParams* summonParams) override;
+    void UpdateCanReinforce(int32_t index) override;
+    void PlayCostVfx(int32_t index) override;
+    void UpdateUniqueRowUI(int32_t formingIndex, const UniquePlayerParams& params) override {
+        (void)formingIndex;
+        (void)params;
+    }
+    void UpdateUniqueCost(int32_t formingIndex, int32_t level,
+                          const BigInteger& unUsedCoin) override {
+        (void)formingIndex;
+        (void)level;
+        (void)unUsedCoin;
+    }
+    void SetIconBadge(int32_t index, bool unique, bool on) override {
+        (void)index;
+        (void)unique;
+        (void)on;
+    }
+    void UpdateVisibleIndex() override;
+    void OnItemOrCurrencyChanged() override;
+    void UpdateGachaButton(bool enabled, const BigInteger& cost, int32_t total, bool atCap,
+                           CurrencyType currency) override;
+    void SetOnGachaClick(std::function<void()> onClick) override;
+
+    void ClickGacha();
+    MyButton* gachaButton = nullptr;
+    engine::Text* gachaText = nullptr;
+
+protected:
+    void CheckRow(int32_t index) override;
+    void OnDestroy() override;
+
+private:
+    // The level shown and the next batch's cost at it.
+    void ShowLevel(int32_t index, int32_t level, int32_t costLevel);
+    void AddIcon(MenuRowUI& row, int32_t index);
+    std::function<void(int32_t, bool)> onIconClick_;
+    IGameMode* CurrentMode() const;
+    std::vector<int32_t> levels_;
+    std::function<void()> onGachaClick_;
+};
+
+class CookingListStandIn : public StandInPanel, public ICookingListUI {
+public:
+    bool isOpen() const override { return open(); }
+    void Setup(IGameMode* mode, CookingRowCallbacks callbacks) override;
+    void UpdateRow(int32_t index, int32_t held, int32_t total, const BigInteger& price,
+                   bool enabled, bool running, bool atMaxLevel) override;
+    void OnItemOrCurrencyChanged() override {}
+
+protected:
+    void OnDestroy() override;
+};
+
+class StandInGachaUI : public IGachaUI {
+public:
+    StandInGachaUI() : view_("Gacha") {}
+    ~StandInGachaUI() override;
+    void SetCanDrawMore(std::function<bool()> canDrawMore) override;
+    void UpdateUI(int32_t playerIndex, int32_t number, bool canReroll, bool canRedraw,
+                  RarityType rerollRarity, GachaCallbacks callbacks) override;
+    void UpdateRerollNumText(int32_t redrawNum) override { redrawNum_ = redrawNum; }
+    void UpdateRedrawButton(RarityType rarity, int32_t redrawNum) override;
+    void ClearCallbacks() override;
+    void Show() override;
+    void Hide() override;
+    bool isShown() const override { return shown_; }
+    void OnUpdate() override {}
+
+private:
+    void Offer();
+    StandInPanelView view_;
+    std::function<bool()> canDrawMore_;
+    GachaCallbacks callbacks_;
+    int32_t playerIndex_ = -1;
+    int32_t number_ = 0;
+    bool canReroll_ = false;
+    bool canRedraw_ = false;
+    int32_t redrawNum_ = 0;
+    bool shown_ = false;
+};
+
+// Adds the soldier and cooking lists to the root UI's "SoldierPanel" and "CookingPanel" objects
+// and registers them; the gacha screen goes to the scene's stand-ins.
+void BuildSoldierMenuStandIns(Main* main);
+
+}  // namespace solvane

@@ -1,0 +1,177 @@
+// The soldier gacha's draws, weights and decision, and cooking's price, bonus dishes, material
+// payment and refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SoldierMenuFixture.h"
+#include "app/usecases/UseCase_Cooking.h"
+#include "app/usecases/UseCase_DrawGacha.h"
+#include "engine/Random.h"
+#include "masterdata/MasterManager.h"
+#include "save/PlayData.h"
+
+namespace solvane::testing_soldiers {
+namespace {
+
+class GachaTest : public SoldierMenuTest {
+protected:
+    void SetUp() override {
+        SoldierMenuTest::SetUp();
+        engine::Random::InitState(7);
+        run->chara.playerLevels.assign(4, CryptoInt(0));
+        gacha_.Setup(&root);
+        gacha_.gachaUI = &screen_;
+        gacha_.SetupNewMode(&world);
+    }
+    UseCase_DrawGacha gacha_;
+    RecordingGacha screen_;
+};
+
+TEST_F(GachaTest, BeforeTheTutorialEveryDrawIsTheFirstSoldier) {
+    for (int i = 0; i < 5; ++i) {
+        gacha_.OnDrawGacha(-1, -1, RarityType::Trash);
+        EXPECT_EQ(screen_.shownIndex, 1);
+        EXPECT_FALSE(screen_.reroll);
+    }
+    EXPECT_EQ(screen_.shownNumber, 1);
+}
+
+TEST_F(GachaTest, UnlockedKindsComeFirstLastInFirstOut) {
+    play().flag.SetOn(FlagType::Tutorial1);
+    cached().unlockedCharacterGachaList = {CryptoInt(1), CryptoInt(2)};
+    gacha_.OnDrawGacha(-1, -1, RarityType::Trash);
+    EXPECT_EQ(screen_.shownIndex, 2);
+    EXPECT_TRUE(screen_.reroll);
+    gacha_.OnDrawGacha(-1, -1, RarityType::Trash);
+    EXPECT_EQ(screen_.shownIndex, 1);
+    EXPECT_TRUE(cached().unlockedCharacterGachaList.empty());
+}
+
+TEST_F(GachaTest, ARedrawExcludesThePreviousKindAndLowerRarities) {
+    play().flag.SetOn(FlagType::Tutorial1);
+    for (int i = 0; i < 30; ++i) {
+        gacha_.OnDrawGacha(-1, 2, RarityType::Rare);
+        EXPECT_EQ(screen_.shownIndex, 1);
+        gacha_.OnDrawGacha(-1, 1, RarityType::Trash);
+        EXPECT_EQ(screen_.shownIndex, 2);
+        gacha_.OnDrawGacha(-1, -1, RarityType::Legend);
+        EXPECT_EQ(screen_.shownIndex, 2);
+    }
+    // Nothing left to draw: a redraw keeps the previous kind, a fresh draw shows nothing.
+    gacha_.OnDrawGacha(-1, 1, RarityType::God);
+    EXPECT_EQ(screen_.shownIndex, 1);
+    const int shows = screen_.shows;
+    gacha_.OnDrawGacha(-1, -1, RarityType::God);
+    EXPECT_EQ(screen_.shows, shows);
+}
+
+TEST_F(GachaTest, TheLegendWeightUpDoublesLegendKinds) {
+    const std::vector<float> base = gacha_.CreateWeights(-1, RarityType::Trash);
+    abilities.totals[AbilityType::LegendSolderUp] = 100;
+    const std::vector<float> up = gacha_.CreateWeights(-1, RarityType::Trash);
+    ASSERT_EQ(up.size(), 4u);
+    EXPECT_EQ(up[0], 0.0f) << "not drawable";
+    EXPECT_FLOAT_EQ(up[1], base[1]) << "Rare";
+    EXPECT_FLOAT_EQ(base[2], 2.5f);
+    EXPECT_FLOAT_EQ(up[2], base[2] * 2) << "Legend";
+    EXPECT_EQ(gacha_.CreateBaseWeights(mode, -1, RarityType::Trash), base);
+}
+
+TEST_F(GachaTest, TheFirstSoldierOfAKindStartsAtItsAbilityLevelAndPays) {
+    abilities.totals[AbilityType::SolderLevel] = 4;
+    gacha_.redrawNum = 0;
+    gacha_.OnDrawGacha(-1, -1, RarityType::Trash);
+    ASSERT_TRUE(screen_.callbacks.onDecide);
+    screen_.callbacks.onDecide();
+    EXPECT_EQ(Level(1), 5);
+    EXPECT_EQ(Level(2), 5) << "its summon too";
+    EXPECT_EQ(static_cast<int32_t>(run->chara.totalNumber), 1);
+    EXPECT_EQ(run->chara.GetPlayerSize(1), 1);
+    EXPECT_DOUBLE_EQ(run->stats.coin.Value(), 100000 - 500);
+    EXPECT_EQ(gacha_.redrawNum, UseCase_DrawGacha::GachaRedrawNum);
+    EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::SolderNum), 1);
+    // A second one keeps the level it has.
+    run->chara.playerLevels[1] = 9;
+    gacha_.OnClickDecide(1);
+    EXPECT_EQ(Level(1), 9);
+}
+
+TEST_F(GachaTest, AShortageToastsAndShowsNothing) {
+    run->stats.coin = BigInteger(499);
+    gacha_.OnDrawGacha(-1, -1, RarityType::Trash);
+    EXPECT_EQ(screen_.shows, 0);
+    ASSERT_EQ(toasts.shown.size(), 1u);
+    EXPECT_EQ(toasts.shown[0], "toast-ins-coin");
+}
+
+class CookingTest : public SoldierMenuTest {
+protected:
+    void SetUp() override {
+        SoldierMenuTest::SetUp();
+        engine::Random::InitState(7);
+        run->cooking.cookingIndex2total.assign(2, CryptoInt(0));
+        run->cooking.cookingIndex2running.assign(2, false);
+        run->item.AddItem(200000000, 10);
+        run->item.AddItem(200000001, 10);
+        cooking_.Setup(&root);
+        cooking_.SetupNewMode(&world);
+    }
+    double coins() const { return run->stats.coin.Value(); }
+    UseCase_Cooking cooking_;
+};
+
+TEST_F(CookingTest, ThePriceGrowsWithEveryDishAndOnlyUsedSlotsArePaid) {
+    cooking_.OnClick(0);
+    EXPECT_DOUBLE_EQ(coins(), 100000 - 100);
+    EXPECT_EQ(run->item.GetSize(200000000), 8);
+    EXPECT_EQ(run->item.GetSize(200000010), 1);
+    run->cooking.cookingIndex2total[0] = 3;
+    const double before = coins();
+    cooking_.OnClick(0);
+    EXPECT_NEAR(before - coins(), 100 * std::pow(1.2f, 3), 1e-3);
+    EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::CookingNum), 2);
+    EXPECT_EQ(static_cast<int32_t>(cached().dailyMission.cooking), 2);
+}
+
+TEST_F(CookingTest, AFullBonusAbilityAddsADishEveryCook) {
+    abilities.totals[AbilityType::AdditionalFoods] = 100;
+    cooking_.OnClick(1);
+    EXPECT_EQ(run->item.GetSize(200000011), 2);
+    EXPECT_EQ(static_cast<int32_t>(run->cooking.cookingIndex2total[1]), 2);
+    EXPECT_EQ(run->item.GetSize(200000001), 9);
+    // One below the maximum with a bonus: the count goes past it, then cooking is refused.
+    cooking_.OnClick(1);
+    EXPECT_EQ(run->item.GetSize(200000011), 4);
+    const double before = coins();
+    cooking_.OnClick(1);
+    EXPECT_DOUBLE_EQ(coins(), before);
+    ASSERT_FALSE(toasts.shown.empty());
+    EXPECT_EQ(toasts.shown.back().rfind("toast-ins-maxlevel", 0), 0u);
+}
+
+TEST_F(CookingTest, RefusalsComeInOrderAndChangeNothing) {
+    struct Case {
+        int held, coins, material;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {3, 0, 0, "toast-ins-maxlevel"},
+        {0, 0, 0, "toast-ins-coin"},
+        {0, 100000, 0, "toast-ins-material"},
+    };
+    for (const Case& c : cases) {
+        run->item.AddItem(200000010, c.held - run->item.GetSize(200000010));
+        run->item.AddItem(200000000, c.material - run->item.GetSize(200000000));
+        run->stats.coin = BigInteger(c.coins);
+        toasts.shown.clear();
+        cooking_.OnClick(0);
+        ASSERT_EQ(toasts.shown.size(), 1u) << c.toast;
+        EXPECT_EQ(toasts.shown[0].rfind(c.toast, 0), 0u) << toasts.shown[0];
+        EXPECT_DOUBLE_EQ(coins(), c.coins);
+        EXPECT_EQ(static_cast<int32_t>(run->cooking.cookingIndex2total[0]), 0);
+    }
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers

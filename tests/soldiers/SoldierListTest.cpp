@@ -1,0 +1,111 @@
+// The soldier list's level-up by batch, its refusals and tutorial flag, the coin pass-on to the
+// party's unique soldiers, and the one-row-a-frame refresh.
+#include <gtest/gtest.h>
+
+#include "SoldierMenuFixture.h"
+#include "app/usecases/UseCase_ViewPlayerList.h"
+#include "save/PlayData.h"
+
+namespace solvane::testing_soldiers {
+namespace {
+
+class SoldierListTest : public SoldierMenuTest {
+protected:
+    void SetUp() override {
+        SoldierMenuTest::SetUp();
+        run->chara.playerLevels.assign(4, CryptoInt(0));
+        list_.Setup(&root);
+        list_.playerListUI = &shown_;
+        list_.SetupCurrentMode(&world);
+    }
+    double coins() const { return run->stats.coin.Value(); }
+
+    UseCase_ViewPlayerList list_;
+    RecordingList shown_;
+};
+
+TEST_F(SoldierListTest, ABatchOfTenStopsAtTheNextTenAndLevelsTheSummonToo) {
+    config().levelUpNum = 10;
+    run->chara.playerLevels[1] = 13;
+    list_.OnClick(1);
+    EXPECT_EQ(Level(1), 20);
+    EXPECT_EQ(Level(2), 20) << "the summoned kind follows";
+    EXPECT_DOUBLE_EQ(coins(), 100000 - (13 + 14 + 15 + 16 + 17 + 18 + 19));
+    ASSERT_FALSE(sounds.played.empty());
+    EXPECT_EQ(sounds.played.back(), "se/lvup-10");
+    EXPECT_EQ(shown_.levels[1], 20);
+    EXPECT_EQ(run->statistics.GetValue(OnePlayStatsCategory::MaxSolderLevel), 20);
+    EXPECT_TRUE(play().flag.IsTrue(FlagType::Tutorial_LevelUp)) << "the first paid level-up";
+
+    config().levelUpNum = 1;
+    list_.OnClick(1);
+    EXPECT_EQ(sounds.played.back(), "se/lvup");
+}
+
+TEST_F(SoldierListTest, RefusalsChangeNothing) {
+    list_.OnClick(1);
+    ASSERT_EQ(toasts.shown.size(), 1u);
+    EXPECT_EQ(toasts.shown[0], "toast-not-found-chara");
+    run->chara.playerLevels[1] = 13;
+    run->stats.coin = BigInteger(12);
+    list_.OnClick(1);
+    ASSERT_EQ(toasts.shown.size(), 2u);
+    EXPECT_EQ(toasts.shown[1], "toast-ins-coin");
+    EXPECT_EQ(Level(1), 13);
+    EXPECT_DOUBLE_EQ(coins(), 12);
+    EXPECT_FALSE(play().flag.IsTrue(FlagType::Tutorial_LevelUp));
+}
+
+TEST_F(SoldierListTest, CoinsPassOnToTheSameTypeAndLevelTheLivingOnes) {
+    Form(0);
+    Form(1);
+    Form(2, FighterType::Archer);
+    UniqueSoldierData& fallen = Form(3);
+    fallen.SetAlive(false);
+    Slot(0).unUsedCoin = BigInteger(295);  // with the 13 paid: three levels and 8 left
+    run->chara.playerLevels[1] = 13;
+    list_.OnClick(1);
+    EXPECT_EQ(static_cast<int32_t>(Slot(0).level), 4);
+    EXPECT_DOUBLE_EQ(Slot(0).usedCoin.Value(), 300);
+    EXPECT_DOUBLE_EQ(Slot(0).unUsedCoin.Value(), 8);
+    EXPECT_EQ(static_cast<int32_t>(Slot(1).level), 1);
+    EXPECT_DOUBLE_EQ(Slot(1).unUsedCoin.Value(), 13) << "the whole batch cost";
+    EXPECT_DOUBLE_EQ(Slot(2).unUsedCoin.Value(), 0) << "another fighter type";
+    EXPECT_DOUBLE_EQ(Slot(3).unUsedCoin.Value(), 13) << "a dead one collects";
+    EXPECT_EQ(shown_.uniqueCosts.count(3), 0u) << "and is not levelled";
+    EXPECT_EQ(shown_.uniqueCosts[0], std::make_pair(4, 8.0));
+
+    // Alive again, it levels at the next level-up of its type.
+    fallen.SetAlive(true);
+    Slot(3).unUsedCoin = BigInteger(90);
+    list_.OnClick(1);  // 14 coins
+    EXPECT_EQ(static_cast<int32_t>(Slot(3).level), 2);
+    EXPECT_DOUBLE_EQ(Slot(3).unUsedCoin.Value(), 4);
+}
+
+TEST_F(SoldierListTest, AFreeUniqueLevelEndsThePassOn) {
+    Form(0);
+    mode.uniqueCost = 0;
+    run->chara.playerLevels[1] = 5;
+    list_.OnClick(1);
+    list_.OnClick(1);
+    EXPECT_EQ(static_cast<int32_t>(Slot(0).level), 1);
+    EXPECT_DOUBLE_EQ(Slot(0).unUsedCoin.Value(), 5 + 6);
+    EXPECT_TRUE(list_.loggedFreeUniqueLevel);
+}
+
+TEST_F(SoldierListTest, OneRowIsRefreshedAFrameWhileThePanelIsOpen) {
+    struct OpenList : RecordingList {
+        bool isOpen() const override { return true; }
+    } open;
+    list_.playerListUI = &open;
+    for (int i = 0; i < 5; ++i) list_.OnUpdate();
+    EXPECT_EQ(open.reinforced, (std::vector<int32_t>{0, 1, 2, 3, 0}));
+    EXPECT_TRUE(open.levels.empty()) << "costs are redrawn only for the 'as many as' setting";
+    config().levelUpNum = -1;
+    list_.OnUpdate();
+    EXPECT_EQ(open.levels.size(), 1u);
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
