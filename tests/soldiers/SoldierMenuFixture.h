@@ -136,6 +136,9 @@ struct RecordingSounds : IAudioManager {
     void FadeInBGM(const engine::AudioClipPtr&, float, float, bool) override {}
     void FadeOutBGM(float) override {}
     void PlaySE(std::string_view key) override { played.emplace_back(key); }
+    void PlaySE(const engine::AudioClipPtr&, float, bool, float, float) override {}
+    void StopSE() override {}
+    void FadeOutSE(float) override {}
     std::vector<std::string> played;
 };
 
