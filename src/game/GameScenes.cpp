@@ -31,6 +31,7 @@
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/standins/MenuStandIns.h"
+#include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/StandInSlot.h"
@@ -79,6 +80,7 @@ World* BuiltWorld() {
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table) with the two toasts,
 //                  the world camera, its draggable camera and the HUD's world camera, the stage
 //                  music checker
+//   CameraMoveHelp the swipe hint, played when a camera indicator is tapped
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
 //                  (in a window only)
 //   TapGuides      the tap guides' finger and arrow templates of the tap-guide use case
@@ -141,6 +143,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"CameraAutoModeUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildCameraAutoModeUI(*HudRoot::Instance());
      }},
+    {"CameraMoveHelp", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildCameraMoveHelp(*HudRoot::Instance());
+     }},
     {"BossDefeatParts", [](MainSceneBuild&) {
          // Only a watching player waits out the win banner; a headless run goes on at once.
          if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
@@ -176,6 +181,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
+     }},
+    {"StandInReturnResultUI", [](MainSceneBuild&) {
+         AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
@@ -251,6 +259,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
+    {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
@@ -271,6 +280,9 @@ const std::vector<SceneDataField> kMainSceneData = {
                 HudRoot::Instance()->indicator->cameraAutoModeUI;
      }},
     {"screen ICameraAutoModeUI",                 "CameraAutoModeUI", SCREEN(ICameraAutoModeUI)},
+    {"SolvaneUI.cameraMoveHelp",                 "CameraMoveHelp", [] {
+         return HudRoot::Exists() && HudRoot::Instance()->cameraMoveHelp;
+     }},
     {"SolvaneUI.monsterTapHelpTemplate",         "MonsterTapHelp", [] {
          return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
                 HudRoot::Instance()->monsterTapHelpParent;
