@@ -11,9 +11,9 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Task.h"
+#include "engine/ui/Text.h"
 #include "foundation/ScriptButtons.h"
 #include "game/GameScenes.h"
-#include "engine/ui/Text.h"
 #include "ui/WorldView.h"
 #include "ui/standins/ReturnResultStandIn.h"
 
