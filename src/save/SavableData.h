@@ -1,6 +1,7 @@
 #pragma once
 // What the save manager needs of every saved record.
 #include <string>
+#include <vector>
 
 #include "save/SaveMethodType.h"
 
@@ -28,6 +29,9 @@ public:
     virtual void RemoveSaveFile() = 0;
     virtual bool RestoreBackup() = 0;
     virtual void CreateTransactionBackup() = 0;
+    // Files besides FilePath() that SaveImpl may replace; CreateTransactionBackup copies them
+    // too, and a commit removes and restores their copies with the record's own.
+    virtual std::vector<std::string> SideFiles() const { return {}; }
     // A commit that wrote this record was rolled back: its file holds what it held before.
     virtual void OnWriteRolledBack() {}
 };

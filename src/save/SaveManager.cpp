@@ -410,10 +410,11 @@ bool SaveManager::RefusesToWrite(const SavableData& record) const {
 void SaveManager::BeforeDirectWrite(const SavableData& record) {
     std::lock_guard lock(transactionLock_);
     if (!SaveFile::FileExists(MarkerSettings())) return;
-    const std::string copy = record.FilePath() + TransactionSuffix;
     try {
-        // The copy is gone for good before the newer file can be on disk.
-        SaveFile::DeleteFile(copy);
+        // The copies are gone for good before the newer files can be on disk.
+        SaveFile::DeleteFile(record.FilePath() + TransactionSuffix);
+        for (const std::string& side : record.SideFiles())
+            SaveFile::DeleteFile(side + TransactionSuffix);
         SaveFile::SyncFolderNow();
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
@@ -604,6 +605,8 @@ void SaveManager::Commit(const std::vector<std::pair<SavableData*, bool>>& queue
     try {
         for (const auto& [record, backup] : queue) {
             copies.push_back(record->FilePath() + TransactionSuffix);
+            for (const std::string& side : record->SideFiles())
+                copies.push_back(side + TransactionSuffix);
             record->CreateTransactionBackup();
         }
         SaveFile::SaveDocument(Json{{"data", true}}, MarkerSettings());

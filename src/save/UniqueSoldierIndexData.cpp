@@ -14,6 +14,9 @@ namespace solvane {
 namespace {
 
 constexpr std::size_t kPrefixLength = 15;  // "unique_soldier_"
+// The journal is folded into a whole write once it holds this many summaries, or an eighth of
+// the index when that is more: its writes stay small, and whole writes rare.
+constexpr std::size_t kJournalFoldMinimum = 32;
 
 // The soldier id of a soldier's file or of one of its copies ("unique_soldier_12.es3",
 // "unique_soldier_12.es3.bac" and "unique_soldier_12.es3.transaction.bac" all give 12); false for
@@ -160,6 +163,7 @@ UniqueSoldierData& UniqueSoldierIndexData::AddUniqueSoldierAndSave(
         ++id;
     }
     nextUniqueId = id + 1;
+    wholeWritePending_ = true;
 
     auto record = std::make_unique<SavableUniqueSoldierData>(id);
     record->Setup();
@@ -199,8 +203,160 @@ void UniqueSoldierIndexData::SaveSoldiers(const std::vector<std::int32_t>& ids, 
 
 // A write that fails throws before the marks are cleared: the next save writes them again.
 void UniqueSoldierIndexData::SaveImpl(bool createBackup) {
-    WriteNow(createBackup);
-    for (auto& [id, entry] : uniqueId2Index_) entry->ClearDirty();
+    std::vector<std::int32_t> changed;
+    for (const auto& [id, entry] : uniqueId2Index_)
+        if (entry->IsDirty()) changed.push_back(id);
+    std::string header = HeaderFields();
+    std::size_t journalSize = journalIds_.size();
+    for (std::int32_t id : changed) journalSize += journalSet_.contains(id) ? 0 : 1;
+    const std::size_t fold = std::max(kJournalFoldMinimum, uniqueId2Index_.size() / 8);
+    // A save with no summary changed writes the index as ever.
+    if (createBackup || wholeWritePending_ || changed.empty() || header != savedHeader_ ||
+        journalSize > fold) {
+        WriteWhole(createBackup, std::move(header));
+        for (auto& [id, entry] : uniqueId2Index_) entry->ClearDirty();
+        return;
+    }
+    WriteJournal(changed);
+    for (std::int32_t id : changed) uniqueId2Index_.find(CryptoInt(id))->second->ClearDirty();
+}
+
+std::string UniqueSoldierIndexData::HeaderFields() const {
+    headerOnly_ = true;
+    Json data = Json::object();
+    try {
+        WriteFields(data);
+    } catch (...) {
+        headerOnly_ = false;
+        throw;
+    }
+    headerOnly_ = false;
+    return data.dump();
+}
+
+UniqueSoldierIndexJournal& UniqueSoldierIndexData::Journal() {
+    if (!journal_.isSetup()) journal_.Setup();
+    return journal_;
+}
+
+// The new generation is in the file before the old journal goes: a stop in between leaves a
+// journal of another generation, which the next load ignores.
+void UniqueSoldierIndexData::WriteWhole(bool createBackup, std::string header) {
+    const std::int64_t before = journalGeneration_;
+    journalGeneration_ = before + 1;
+    try {
+        WriteNow(createBackup);
+    } catch (...) {
+        journalGeneration_ = before;
+        throw;
+    }
+    wholeWritePending_ = false;
+    savedHeader_ = std::move(header);
+    journalIds_.clear();
+    journalSet_.clear();
+    UniqueSoldierIndexJournal& journal = Journal();
+    try {
+        journal.RemoveSaveFile();
+    } catch (const std::exception& e) {
+        // Out of date already: the next load ignores it.
+        engine::Log::Warning(e.what());
+    }
+}
+
+void UniqueSoldierIndexData::WriteJournal(const std::vector<std::int32_t>& changed) {
+    for (std::int32_t id : changed)
+        if (journalSet_.insert(id).second) journalIds_.push_back(id);
+    UniqueSoldierIndexJournal& journal = Journal();
+    journal.generation = journalGeneration_;
+    journal.entries = Json::array();
+    for (std::int32_t id : journalIds_) {
+        auto it = uniqueId2Index_.find(CryptoInt(id));
+        if (it == uniqueId2Index_.end()) continue;
+        Json o = Json::object();
+        it->second->WriteFields(o);
+        journal.entries.push_back(Json::array({Json(id), std::move(o)}));
+    }
+    journal.SaveImpl(false);
+}
+
+// A journal that cannot be read, or holds anything but summaries of soldiers the index knows,
+// is ignored as a whole: the summaries then are those of the index file, and the soldiers' own
+// files are untouched.
+void UniqueSoldierIndexData::ApplyJournal() {
+    UniqueSoldierIndexJournal& journal = Journal();
+    if (!journal.ExistsFile()) return;
+    try {
+        journal.Load(false);
+    } catch (const std::exception& e) {
+        engine::Log::WarningF("the unique-soldier index journal cannot be read and is ignored: {}",
+                              e.what());
+        return;
+    }
+    if (journal.generation != journalGeneration_) {
+        engine::Log::Info("the unique-soldier index journal is out of date and is ignored");
+        return;
+    }
+    std::vector<std::pair<std::int32_t, Entry>> entries;
+    try {
+        if (journal.entries.size() > kMaxSavedEntries)
+            throw SavedFieldError("the journal holds too many entries");
+        for (const Json& pair : journal.entries) {
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() ||
+                !pair[1].is_object())
+                throw SavedFieldError("an entry is not a pair of an id and a summary");
+            const auto id = pair[0].get<std::int32_t>();
+            if (!uniqueId2Index_.contains(CryptoInt(id)))
+                throw SavedFieldError("an entry names soldier " + std::to_string(id) +
+                                      ", whom the index does not know");
+            auto entry = std::make_shared<UniqueSoldierIndexDataIndex>();
+            entry->ReadFields(pair[1]);
+            entries.emplace_back(id, std::move(entry));
+        }
+    } catch (const std::exception& e) {
+        engine::Log::WarningF("the unique-soldier index journal is damaged and is ignored: {}",
+                              e.what());
+        return;
+    }
+    for (auto& [id, entry] : entries) uniqueId2Index_.find(CryptoInt(id))->second = entry;
+}
+
+void UniqueSoldierIndexData::OnAfterLoad() {
+    readFromOwnFile_ = true;
+    wholeWritePending_ = true;
+    journalIds_.clear();
+    journalSet_.clear();
+    ApplyJournal();
+}
+
+void UniqueSoldierIndexData::CreateTransactionBackup() {
+    SavableBase::CreateTransactionBackup();
+    Journal().CreateTransactionBackup();
+}
+
+std::vector<std::string> UniqueSoldierIndexData::SideFiles() const {
+    return {UniqueSoldierIndexJournal().Key() + ".es3"};
+}
+
+// The files went back to what they held before the commit: the next write is whole, with every
+// summary (the marks the rolled-back write cleared are set again).
+void UniqueSoldierIndexData::OnWriteRolledBack() {
+    SavableBase::OnWriteRolledBack();
+    wholeWritePending_ = true;
+    for (auto& [id, entry] : uniqueId2Index_) entry->SetDirty();
+}
+
+void UniqueSoldierIndexJournal::WriteFields(Json& data) const {
+    data["generation"] = generation;
+    data["entries"] = entries;
+}
+
+void UniqueSoldierIndexJournal::ReadFields(const Json& data) {
+    const auto g = data.find("generation");
+    const auto e = data.find("entries");
+    if (g == data.end() || !g->is_number_integer() || e == data.end() || !e->is_array())
+        throw SavedFieldError("the journal lacks its generation or its entries");
+    generation = g->get<std::int64_t>();
+    entries = *e;
 }
 
 // Only the soldiers whose record differs from its file are written.
@@ -222,7 +378,7 @@ void UniqueSoldierIndexData::LoadAllSoldiers() {
 }
 
 void UniqueSoldierIndexData::DropSoldier(std::int32_t id) {
-    uniqueId2Index_.erase(CryptoInt(id));
+    if (uniqueId2Index_.erase(CryptoInt(id))) wholeWritePending_ = true;
     auto it = uniqueSoldierDataCache_.find(CryptoInt(id));
     if (it == uniqueSoldierDataCache_.end()) return;
     it->second->Retire();
@@ -279,6 +435,7 @@ bool UniqueSoldierIndexData::RemoveInconsistentData() {
         engine::Log::WarningF("unique soldier {} has no file and leaves the index", id);
         RemoveSoldiersFromAllFormingData(id);
         uniqueId2Index_.erase(CryptoInt(id));
+        wholeWritePending_ = true;
     }
 
     if (!readFromOwnFile_) {
@@ -384,11 +541,13 @@ void ReadRecordPairs(const Json& data, const char* name, Make&& make) {
 template <class V>
 void UniqueSoldierIndexData::Fields(V& v) {
     v("nextUniqueId", nextUniqueId);
+    if (!headerOnly_) v("journalGeneration", journalGeneration_);
     // An entry without a summary (null) is a soldier that does not exist.
     v.Custom(
         "uniqueId2Index",
         [&] {
             Json entries = Json::array();
+            if (headerOnly_) return entries;
             for (const auto& [id, entry] : uniqueId2Index_) {
                 Json o = Json::object();
                 entry->WriteFields(o);

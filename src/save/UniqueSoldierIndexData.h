@@ -4,12 +4,19 @@
 // free id; every soldier's full record has a file of its own, read on first request and kept in
 // a cache for the rest of the launch.
 //
+// A soldier's save whose summary changed writes only the summaries changed since the index was
+// last written whole, to the journal beside it ("unique_soldier_index_journal.es3"); the first
+// index write of each launch, one with a ".bac" copy, one that adds or removes a soldier or
+// changes anything besides the summaries, and one whose journal has grown large write the whole
+// index and fold the journal into it.
+//
 // Soldier files are the player's most valuable data: every deletion of one is logged, and files
 // the index does not know are deleted as orphans only when the index was read from its own file
 // in this launch (a fresh index kept after a failed load knows no soldier at all).
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/CryptoInt.h"
@@ -22,6 +29,24 @@
 #include "save/UniqueSoldierIndexDataIndex.h"
 
 namespace solvane {
+
+// The summaries changed since the index file was written whole. It belongs to the index file of
+// its generation: one of another generation (left by a stop between a whole write and the removal
+// of the journal it folded) is out of date and is ignored.
+class UniqueSoldierIndexJournal : public SavableBase {
+public:
+    std::string Key() const override { return "unique_soldier_index_journal"; }
+    bool Validate() override { return true; }
+
+    std::int64_t generation = 0;
+    // [[id, {summary fields}], ...], in the order the summaries first changed.
+    Json entries = Json::array();
+
+protected:
+    void WriteFields(Json& data) const override;
+    void ReadFields(const Json& data) override;
+    bool ReadsWholeOrNothing() const override { return true; }
+};
 
 class UniqueSoldierIndexData : public SavableBase, public UniqueSoldierSaver {
 public:
@@ -52,8 +77,12 @@ public:
     void SaveSoldier(std::int32_t id, bool createBackup);
     void SaveSoldiers(const std::vector<std::int32_t>& ids, bool createBackup);
     void SaveAllSoldier(bool createBackup) override;
-    // Writes the index; every summary entry is then as saved.
+    // Writes the index (whole, or its changed summaries to the journal); every summary entry is
+    // then as saved.
     void SaveImpl(bool createBackup) override;
+    void CreateTransactionBackup() override;
+    std::vector<std::string> SideFiles() const override;
+    void OnWriteRolledBack() override;
     void LoadAllSoldiers();
     void RemoveUniqueSoldierAndSave(std::int32_t id);
     void RemoveSoldiersFromAllFormingData(std::int32_t id);
@@ -85,9 +114,16 @@ public:
 protected:
     void WriteFields(Json& data) const override;
     void ReadFields(const Json& data) override;
-    void OnAfterLoad() override { readFromOwnFile_ = true; }
+    void OnAfterLoad() override;
 
 private:
+    // Everything the index saves besides its summaries (and the journal's generation): when
+    // this differs from what the file holds, the index is written whole.
+    std::string HeaderFields() const;
+    void WriteWhole(bool createBackup, std::string header);
+    void WriteJournal(const std::vector<std::int32_t>& changed);
+    void ApplyJournal();
+    UniqueSoldierIndexJournal& Journal();
     void DropSoldier(std::int32_t id);
     void DeleteSoldierFiles(std::int32_t id, const char* reason);
 
@@ -100,6 +136,19 @@ private:
     // them in its queue.
     std::vector<std::unique_ptr<SavableUniqueSoldierData>> retired_;
     bool readFromOwnFile_ = false;
+
+    UniqueSoldierIndexJournal journal_;
+    // Saved: the generation of the index file, which its journal names.
+    std::int64_t journalGeneration_ = 0;
+    // The soldiers whose summaries the journal holds, in its order.
+    std::vector<std::int32_t> journalIds_;
+    std::unordered_set<std::int32_t> journalSet_;
+    // Until the index is written whole in this launch (or after a roll-back), nothing is known
+    // of the file the journal would belong to.
+    bool wholeWritePending_ = true;
+    std::string savedHeader_;
+    // HeaderFields() walks Fields with the summaries and the generation left out.
+    mutable bool headerOnly_ = false;
 };
 
 }  // namespace solvane

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <random>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "RecordTablesFixture.h"
 #include "engine/Log.h"
 #include "platform/SaveFile.h"
 #include "save/SaveDataException.h"
+#include "save/SavePasswords.h"
 #include "save/UniqueSoldierIndexData.h"
 
 using namespace solvane;
@@ -499,4 +506,231 @@ TEST_F(UniqueSoldierStoreTest, HostileIndexFilesFailCleanlyOrAreRepaired) {
     index.Validate();
     EXPECT_EQ(index.NextUniqueId(), 10);
     EXPECT_EQ(index.GetMainFormingData().Count(), 12);
+}
+
+namespace {
+
+constexpr const char* kJournalFile = "unique_soldier_index_journal.es3";
+
+std::string SummaryName(UniqueSoldierIndexData& store, std::int32_t id) {
+    UniqueSoldierIndexData::Entry entry;
+    return store.TryGetUniqueSoldierIndexDataIndex(id, entry) ? entry->Nickname() : "<none>";
+}
+
+}  // namespace
+
+// After the launch's first whole write, a changed summary goes to the journal (the index file is
+// not rewritten); the next launch reads both, and its own first write folds the journal in.
+TEST_F(UniqueSoldierStoreTest, ChangedSummariesGoToTheJournalUntilTheNextWholeWrite) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    store().AddUniqueSoldierAndSave(Candidate("Bo"));
+    auto& again = RestartStore();
+    UniqueSoldierData* aya = nullptr;
+    UniqueSoldierData* bo = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(1, aya));
+    ASSERT_TRUE(again.TryLoadSoldierData(2, bo));
+    auto& writes = CountWrites();
+    aya->SetNickname("Aya 1");
+    again.SaveSoldier(1, false);
+    EXPECT_EQ(writes["unique_soldier_index.es3"], 1);
+    EXPECT_EQ(writes[kJournalFile], 0);
+    aya->SetNickname("Aya 2");
+    again.SaveSoldier(1, false);
+    bo->SetNickname("Bo 1");
+    again.SaveSoldier(2, false);
+    EXPECT_EQ(writes["unique_soldier_index.es3"], 1);
+    EXPECT_EQ(writes[kJournalFile], 2);
+    platform::SaveFile::SetTestHook(nullptr);
+
+    auto& third = RestartStore();
+    EXPECT_EQ(SummaryName(third, 1), "Aya 2");
+    EXPECT_EQ(SummaryName(third, 2), "Bo 1");
+    EXPECT_EQ(third.CountOfSoldiers(), 2);
+    ASSERT_TRUE(third.TryLoadSoldierData(2, bo));
+    bo->SetNickname("Bo 2");
+    third.SaveSoldier(2, false);
+    EXPECT_FALSE(Exists(kJournalFile));  // folded into the whole write
+    auto& fourth = RestartStore();
+    EXPECT_EQ(SummaryName(fourth, 1), "Aya 2");
+    EXPECT_EQ(SummaryName(fourth, 2), "Bo 2");
+
+    // Adding a soldier, or a save with a copy, writes the index whole.
+    ASSERT_TRUE(fourth.TryLoadSoldierData(1, aya));
+    aya->SetNickname("Aya 3");
+    fourth.SaveSoldier(1, false);
+    aya->SetNickname("Aya 4");
+    fourth.SaveSoldier(1, false);
+    EXPECT_TRUE(Exists(kJournalFile));
+    fourth.AddUniqueSoldierAndSave(Candidate("Cy"));
+    EXPECT_FALSE(Exists(kJournalFile));
+    aya->SetNickname("Aya 5");
+    fourth.SaveSoldier(1, false);
+    fourth.Save(true);
+    EXPECT_FALSE(Exists(kJournalFile));
+    auto& fifth = RestartStore();
+    EXPECT_EQ(SummaryName(fifth, 1), "Aya 5");
+    EXPECT_EQ(SummaryName(fifth, 3), "Cy");
+}
+
+// A journal that is damaged, hostile or of another generation of the index is ignored: the
+// summaries are those of the index file, every soldier stays, and nothing throws.
+TEST_F(UniqueSoldierStoreTest, ADamagedHostileOrOutOfDateJournalIsIgnored) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    const Json generation = store().ToJson().at("journalGeneration");
+    UniqueSoldierIndexDataIndex good(1);
+    good.SetNickname("Journal");
+    Json summary = Json::object();
+    good.WriteFields(summary);
+    Json wrongKind = summary;
+    wrongKind["level"] = "high";
+
+    struct Case {
+        const char* name;
+        Json generation;
+        Json entries;
+    };
+    const std::vector<Case> cases = {
+        {"out of date", generation.get<std::int64_t>() - 1,
+         Json::array({Json::array({1, summary})})},
+        {"unknown soldier", generation, Json::array({Json::array({7, summary})})},
+        {"not a pair", generation, Json::array({Json::array({1})})},
+        {"id not a number", generation, Json::array({Json::array({"1", summary})})},
+        {"summary of the wrong kind", generation, Json::array({Json::array({1, wrongKind})})},
+        {"entries not a list", generation, Json::object()},
+        {"no generation", nullptr, Json::array()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json data = {{"entries", c.entries}};
+        if (!c.generation.is_null()) data["generation"] = c.generation;
+        platform::SaveFile::SaveDocument(
+            Json{{"data", data}, {"key", "unique_soldier_index_journal"}},
+            platform::SaveSettings{kJournalFile, platform::EncryptionType::AES,
+                                   SavePasswords::Current()});
+        engine::LogCapture log;
+        auto& again = RestartStore();
+        EXPECT_EQ(SummaryName(again, 1), "Aya");
+        EXPECT_EQ(again.CountOfSoldiers(), 1);
+        EXPECT_TRUE(log.Contains("journal"));
+    }
+    // Bytes that are no save file at all.
+    Write(kJournalFile, "not a save file");
+    engine::LogCapture log;
+    EXPECT_EQ(SummaryName(RestartStore(), 1), "Aya");
+    EXPECT_TRUE(log.Contains("cannot be read"));
+
+    // The well-formed journal of the index's generation is applied.
+    platform::SaveFile::SaveDocument(
+        Json{{"data", {{"generation", generation}, {"entries", {{1, summary}}}}},
+             {"key", "unique_soldier_index_journal"}},
+        platform::SaveSettings{kJournalFile, platform::EncryptionType::AES,
+                               SavePasswords::Current()});
+    EXPECT_EQ(SummaryName(RestartStore(), 1), "Journal");
+}
+
+// An index file of earlier builds (no journal generation) loads, takes journal writes and
+// folds them in.
+TEST_F(UniqueSoldierStoreTest, AnIndexFileOfEarlierBuildsLoadsAndSaves) {
+    std::ifstream in(
+        std::filesystem::path(SOLVANE_TEST_FIXTURES) / "save-old" / "unique_soldier_index.json",
+        std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const Json old = platform::SaveFile::Decode(
+        bytes,
+        platform::SaveSettings{"unique_soldier_index.es3", platform::EncryptionType::None, ""});
+    ASSERT_FALSE(old.at("data").contains("journalGeneration"));
+    platform::SaveFile::SaveDocument(
+        old, platform::SaveSettings{"unique_soldier_index.es3", platform::EncryptionType::AES,
+                                    SavePasswords::Current()});
+    // The soldier the index knows, with a file of its own.
+    SavableUniqueSoldierData record(4);
+    record.Setup();
+    record.data->SetNickname("g6");
+    record.Save(false);
+
+    auto& again = RestartStore();
+    ASSERT_EQ(again.CountOfSoldiers(), 1);
+    EXPECT_EQ(SummaryName(again, 4), "g6");
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(again.TryLoadSoldierData(4, data));
+    data->SetNickname("g7");
+    again.SaveSoldier(4, false);
+    data->SetNickname("g8");
+    again.SaveSoldier(4, false);
+    EXPECT_TRUE(Exists(kJournalFile));
+    auto& third = RestartStore();
+    EXPECT_EQ(SummaryName(third, 4), "g8");
+    EXPECT_EQ(third.NextUniqueId(), 5);
+    EXPECT_TRUE(third.HasSophie());
+}
+
+// Processes killed at any write of soldiers' saves (whole index writes and journal writes) leave
+// a folder whose summaries match the soldiers' own files.
+TEST_F(UniqueSoldierStoreTest, KilledDuringJournalWritesLeavesSummariesMatchingTheSoldiers) {
+    engine::LogCapture quiet;
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    store().AddUniqueSoldierAndSave(Candidate("Bo"));
+    std::mt19937 rng(20261231);
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE("iteration " + std::to_string(i));
+        const int killAt = std::uniform_int_distribution<int>(1, 40)(rng);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int calls = 0;
+            platform::SaveFile::SetTestHook(
+                [&calls, killAt](platform::SaveFileStage, const std::string&) {
+                    if (++calls == killAt) ::raise(SIGKILL);
+                });
+            auto& child = RestartStore();
+            for (int step = 0; step < 4; ++step) {
+                const std::int32_t id = 1 + step % 2;
+                UniqueSoldierData* data = nullptr;
+                if (!child.TryLoadSoldierData(id, data)) ::_exit(2);
+                // Its file and its summary change together.
+                const int mark = 1000 * (i + 1) + step;
+                data->lifeSpan = mark;
+                data->SetNickname(std::to_string(mark));
+                child.SaveSoldier(id, false);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE((WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+                    (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+        auto& again = RestartStore();
+        ASSERT_EQ(again.CountOfSoldiers(), 2);
+        for (std::int32_t id : {1, 2}) {
+            UniqueSoldierData* data = nullptr;
+            ASSERT_TRUE(again.TryLoadSoldierData(id, data));
+            const int mark = static_cast<int>(data->lifeSpan);
+            EXPECT_EQ(SummaryName(again, id),
+                      mark == 60 ? std::string(id == 1 ? "Aya" : "Bo") : std::to_string(mark))
+                << "soldier " << id;
+        }
+    }
+}
+
+// A journal write that fails keeps the summary's mark, as a whole write does.
+TEST_F(UniqueSoldierStoreTest, AJournalWriteThatFailsKeepsItsSummaryMarks) {
+    store().AddUniqueSoldierAndSave(Candidate("Aya"));
+    UniqueSoldierData* data = nullptr;
+    ASSERT_TRUE(store().TryLoadSoldierData(1, data));
+    UniqueSoldierIndexData::Entry entry;
+    ASSERT_TRUE(store().TryGetUniqueSoldierIndexDataIndex(1, entry));
+    platform::SaveFile::SetTestHook([](platform::SaveFileStage stage, const std::string& name) {
+        if (stage == platform::SaveFileStage::BeforeWrite && name == kJournalFile)
+            throw platform::SaveCryptoError("cipher broke");
+    });
+    data->SetNickname("Ayana");
+    {
+        engine::LogCapture log;
+        EXPECT_THROW(store().SaveSoldier(1, false), platform::SaveCryptoError);
+    }
+    EXPECT_TRUE(entry->IsDirty());
+    platform::SaveFile::SetTestHook(nullptr);
+    store().SaveSoldier(1, false);
+    EXPECT_FALSE(entry->IsDirty());
+    EXPECT_EQ(SummaryName(RestartStore(), 1), "Ayana");
 }
