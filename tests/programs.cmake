@@ -222,6 +222,7 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
             -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_moments
+            -DSANITIZED=${SOLVANE_SANITIZE}
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_moments.cmake)
   set_tests_properties(solvane_window_moments PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "moments seen")
