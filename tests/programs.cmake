@@ -247,6 +247,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_toast_shot
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_toast_shot.cmake)
   set_tests_properties(solvane_toast_screenshot PROPERTIES PASS_REGULAR_EXPRESSION "toast seen")
+  # A damage number by the fight, a locked cost button, the run-end panel after a death and the
+  # boss win banner (tests/fixtures/solvane_screenshot_moments.cmake).
+  add_test(NAME solvane_window_moments
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_moments
+            -DSANITIZED=${SOLVANE_SANITIZE}
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_moments.cmake)
+  set_tests_properties(solvane_window_moments PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "moments seen")
   # The defence's food and medal headers on its frame (tests/fixtures/solvane_screenshot_defence.cmake).
   add_test(NAME solvane_window_defence_header
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks a screenshot of the running game.
 
-usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...] [--covered] [--bar KIND ...]
+usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...] [--covered] [--damage]
+                          [--colour REGION R,G,B] [--locked REGION] [--bar KIND ...]
                           [--lane KIND ...]
 
 LAYOUT.txt holds the HUD's rectangles as `hud_layout` prints them ("NAME x y w h"). The picture
@@ -18,6 +19,18 @@ background or panel reaches).
 
 After --bar come bar kinds (player, monster): the lane band must show at least 20 pixels of each
 kind's HP bar colour (the bars' own tint over a white sprite, within a small tolerance).
+
+A REGION is a layout name or "x,y,w,h" in pixels (for what the layout table does not hold, such
+as the stand-in screens' panels).
+
+--damage: a damage number is seen near a hit: at least 40 pixels of the numbers' white lie in the
+lane band within 160 pixels of a fighter's body colour (any fighter kind).
+
+--colour REGION R,G,B (repeatable): at least 30 pixels of that colour (within a small tolerance)
+lie in the region: a text of a known colour is shown there (a panel's title, the win banner).
+
+--locked REGION (repeatable): the button in the region is not drawn in the buyable cost colour:
+its most common colour is clearly not the normal cost button's fill.
 """
 import os
 import struct
@@ -42,6 +55,104 @@ BAR_COLOURS = {'player': (77, 230, 77), 'monster': (230, 64, 51)}
 BAR_TOLERANCE = 12
 BAR_MIN_PIXELS = 20
 COVERED_MAX_SHARE = 0.01
+# The damage numbers' colour for a plain hit (presentation/DamageTextStyle.cpp) and how close to
+# a fighter a number must be.
+DAMAGE_WHITE_MIN = 245
+DAMAGE_NEAR = 160
+DAMAGE_MIN_PIXELS = 40
+COLOUR_TOLERANCE = 12
+COLOUR_MIN_PIXELS = 30
+# The normal cost button's fill as the art tool draws it ("ui/cost-normal"): what a buyable row
+# shows.
+BUYABLE_FILL = (60, 150, 80)
+BUYABLE_TOLERANCE = 24
+
+
+def region(layout, spec):
+    """The rectangle (x, y, w, h) a region names, or None."""
+    if spec in layout:
+        return layout[spec]
+    parts = spec.split(',')
+    if len(parts) == 4:
+        try:
+            return tuple(float(v) for v in parts)
+        except ValueError:
+            return None
+    return None
+
+
+def region_pixels(rows, width, rect):
+    x, y, w, h = (int(v) for v in rect)
+    return [rows[j][i] for j in range(max(0, y), min(y + h, len(rows)))
+            for i in range(max(0, x), min(x + w, width))]
+
+
+def near(p, want, tolerance):
+    return max(abs(p[k] - want[k]) for k in range(3)) <= tolerance
+
+
+def check_colour(rows, width, layout, spec, colour):
+    """The failures of a colour check: too few pixels of the colour in the region."""
+    rect = region(layout, spec)
+    if rect is None:
+        return [f'colour: no region {spec}']
+    try:
+        want = tuple(int(v) for v in colour.split(','))
+    except ValueError:
+        want = ()
+    if len(want) != 3:
+        return [f'colour: {colour} is not R,G,B']
+    found = sum(1 for p in region_pixels(rows, width, rect) if near(p, want, COLOUR_TOLERANCE))
+    print(f'colour {spec}: {found} pixels near {want}')
+    if found < COLOUR_MIN_PIXELS:
+        return [f'colour: no {want} text in {spec}']
+    return []
+
+
+def check_locked(rows, width, layout, spec):
+    """The failures of a locked-button check: the button shows the buyable fill."""
+    rect = region(layout, spec)
+    if rect is None:
+        return [f'locked: no region {spec}']
+    pixels = region_pixels(rows, width, rect)
+    if not pixels:
+        return [f'locked: {spec} is outside the picture']
+    common = Counter(pixels).most_common(1)[0][0]
+    print(f'locked {spec}: most common colour {common}')
+    if near(common, BUYABLE_FILL, BUYABLE_TOLERANCE):
+        return [f'locked: {spec} is drawn in the buyable colour {common}']
+    return []
+
+
+def check_damage(rows, width, layout):
+    """The failures of the damage check: no white number near a fighter in the lane band."""
+    band, failure = lane_band(rows, layout)
+    if failure:
+        return [failure]
+    top, bottom = band
+    bodies = {make_art.BODY[key] for keys in LANE_KINDS.values() for key in keys()}
+    fighters = [(x, y) for y in range(top, bottom, 2) for x in range(0, width, 2)
+                if rows[y][x] in bodies]
+    if not fighters:
+        print('damage: no fighter in the lane band')
+        return ['damage: no fighter in the lane band']
+    # Fighter pixels by coarse cell, so each white pixel looks only at the cells around it.
+    cell = DAMAGE_NEAR
+    cells = {(x // cell, y // cell) for x, y in fighters}
+    found = 0
+    for y in range(top, bottom):
+        for x in range(width):
+            p = rows[y][x]
+            if min(p) < DAMAGE_WHITE_MIN:
+                continue
+            cx, cy = x // cell, y // cell
+            if any((cx + dx, cy + dy) in cells for dx in (-1, 0, 1) for dy in (-1, 0, 1)) and \
+                    any(abs(fx - x) <= cell and abs(fy - y) <= cell for fx, fy in fighters):
+                found += 1
+    print(f'damage: {found} white number pixels near a fighter in rows {top}..{bottom}')
+    if found < DAMAGE_MIN_PIXELS:
+        return ['damage: no damage number near a fighter']
+    return []
 
 
 def lane_band(rows, layout):
@@ -169,8 +280,17 @@ def main():
     if '--bar' in args:
         at = args.index('--bar')
         args, bars = args[:at], args[at + 1:]
+    colours, locked = [], []
+    for flag, count, into in (('--colour', 2, colours), ('--locked', 1, locked)):
+        while flag in args:
+            at = args.index(flag)
+            if len(args) < at + 1 + count:
+                raise SystemExit(f'{flag} needs {count} value(s)')
+            into.append(args[at + 1:at + 1 + count])
+            args = args[:at] + args[at + 1 + count:]
     covered = '--covered' in args
-    args = [a for a in args if a != '--covered']
+    damage = '--damage' in args
+    args = [a for a in args if a not in ('--covered', '--damage')]
     width, height, rows = read_png(sys.argv[1])
     layout = {}
     for line in open(sys.argv[2]):
@@ -203,6 +323,12 @@ def main():
         failures += check_covered(rows, width, layout)
     if bars:
         failures += check_bars(rows, width, layout, bars)
+    if damage:
+        failures += check_damage(rows, width, layout)
+    for spec, colour in colours:
+        failures += check_colour(rows, width, layout, spec, colour)
+    for (spec,) in locked:
+        failures += check_locked(rows, width, layout, spec)
     for f in failures:
         print('FAIL ' + f)
     print(f'{width}x{height}, {len(everything)} colours sampled')

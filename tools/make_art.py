@@ -397,8 +397,13 @@ def backgrounds(out):
             col = tuple(int(top[k] + (bottom[k] - top[k]) * f) for k in range(3))
             c.rect(0, y, w, y + 1, col)
         c.rect(0, h * 3 // 4, w, h, ground)
-        for x in range(0, w, 30):  # far hills
-            c.ellipse(x + 15, h * 3 // 4, 22, 14 + (x // 30) % 3 * 4, darker(ground, 0.8))
+        # Far hills. The tiles lie side by side, so a hill cut by one edge goes on past the
+        # other: each is drawn once more a tile's width away, and the two ends meet without a
+        # step.
+        for x in range(0, w, 30):
+            for shift in (-w, 0, w):
+                c.ellipse(x + 15 + shift, h * 3 // 4, 22, 14 + (x // 30) % 3 * 4,
+                          darker(ground, 0.8))
         out.sprite("bg/stage%d" % i, c, ["background"])
     c = Canvas(180, 320)
     c.rect(0, 0, 180, 320, (50, 35, 25))

@@ -38,6 +38,7 @@
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/MenuStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
+#include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
@@ -86,6 +87,7 @@ World* BuiltWorld() {
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table) with the two toasts,
 //                  the world camera, its draggable camera and the HUD's world camera, the stage
 //                  music checker
+//   CameraMoveHelp the swipe hint, played when a camera indicator is tapped
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
 //                  (in a window only)
 //   TapGuides      the tap guides' finger and arrow templates of the tap-guide use case
@@ -151,6 +153,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"CameraAutoModeUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildCameraAutoModeUI(*HudRoot::Instance());
      }},
+    {"CameraMoveHelp", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildCameraMoveHelp(*HudRoot::Instance());
+     }},
     {"BossDefeatParts", [](MainSceneBuild&) {
          // Only a watching player waits out the win banner; a headless run goes on at once.
          if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
@@ -188,6 +193,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
+     }},
+    {"StandInReturnResultUI", [](MainSceneBuild&) {
+         AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
@@ -302,6 +310,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
+    {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();
@@ -338,6 +347,9 @@ const std::vector<SceneDataField> kMainSceneData = {
                 HudRoot::Instance()->indicator->cameraAutoModeUI;
      }},
     {"screen ICameraAutoModeUI",                 "CameraAutoModeUI", SCREEN(ICameraAutoModeUI)},
+    {"SolvaneUI.cameraMoveHelp",                 "CameraMoveHelp", [] {
+         return HudRoot::Exists() && HudRoot::Instance()->cameraMoveHelp;
+     }},
     {"SolvaneUI.monsterTapHelpTemplate",         "MonsterTapHelp", [] {
          return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
                 HudRoot::Instance()->monsterTapHelpParent;

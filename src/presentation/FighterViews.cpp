@@ -363,6 +363,9 @@ void FighterFigure::PlayDead() {
 }
 
 void FighterFigure::Rebirth() {
+    // The body fades away now and the view goes back to its pool two seconds later: its bar,
+    // empty since the death, goes with the body rather than hanging over nothing meanwhile.
+    ReturnHp();
     animation_->PlayFadeOut();
     if (kind_ == Kind::Monster) return;
     if (HitEffectManager* effects = world() ? world()->hitEffect : nullptr)

@@ -461,9 +461,12 @@ struct DefeatedBoss {
     int32_t monsterIndex = -1;
 };
 
-// The stage-display lock and the world lock of the staged path, released however it ends.
+// The stage-display lock and the world lock of the staged path, released however it ends. A
+// path abandoned with its scene (a reload, or the program ending during the win banner) finds
+// the world and the HUD gone with it: nothing is left to release then.
 struct StagedLocks {
-    StagedLocks(World* w, BossDefeatParts* p) : world(w), parts(p) {
+    StagedLocks(Main* m, World* w, BossDefeatParts* p)
+        : scene(m), hadScene(m != nullptr), world(w), parts(p) {
         if (parts) parts->LockStageDisp(true);
         if (world) id = world->Lock();
     }
@@ -473,9 +476,12 @@ struct StagedLocks {
     void Release() {
         if (released) return;
         released = true;
+        if (hadScene && !scene) return;
         if (world) world->Unlock(id);
         if (parts) parts->LockStageDisp(false);
     }
+    engine::WeakRef<Main> scene;
+    bool hadScene;
     World* world;
     BossDefeatParts* parts;
     int id = -1;
@@ -561,7 +567,7 @@ engine::Task<> UseCase_Battle::OnNextStoryBossDefeatAsync(MonsterFighter& boss) 
         co_return;
     }
 
-    StagedLocks locks(world, parts);
+    StagedLocks locks(main, world, parts);
     auto* cached = SavedRecord<CachedData>(SaveDataType::Cached);
     if (hasStory && cached) {
         cached->playingStoryKey = storyKey;

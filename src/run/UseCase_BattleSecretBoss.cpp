@@ -72,15 +72,16 @@ const MonsterParamMaster* MonsterRow(const std::string& key) {
     return MasterManager::Current().monsterTable.Get(key);
 }
 
-// A world lock released on every way out of the flow that took it.
+// A world lock released on every way out of the flow that took it, also when the world has gone
+// with its scene meanwhile.
 struct WorldLock {
     explicit WorldLock(World* w) : world(w), id(w ? w->Lock() : -1) {}
     ~WorldLock() {
-        if (world) world->Unlock(id);
+        if (World* w = world.get()) w->Unlock(id);
     }
     WorldLock(const WorldLock&) = delete;
     WorldLock& operator=(const WorldLock&) = delete;
-    World* world;
+    engine::WeakRef<World> world;
     int id;
 };
 
@@ -408,11 +409,15 @@ engine::Task<> UseCase_BattleSecretBoss::ShowResultAsync(int32_t leftSeconds,
     (void)leftSeconds;
     World* world = main ? main->world : nullptr;
     auto* defeatParts = Screens::Find<BossDefeatParts>();
-    // The locks and the state go back on every way out.
+    // The locks and the state go back on every way out; a fight abandoned with its scene (a
+    // reload, or the program ending during the win banner) finds them gone with it.
     struct Release {
         UseCase_BattleSecretBoss* self;
         BossDefeatParts* parts;
+        engine::WeakRef<Main> scene;
+        bool hadScene;
         ~Release() {
+            if (hadScene && !scene) return;
             self->currentLimitedBossMaster.reset();
             self->currentState = State::None;
             if (parts) parts->LockStageDisp(false);
@@ -420,7 +425,7 @@ engine::Task<> UseCase_BattleSecretBoss::ShowResultAsync(int32_t leftSeconds,
     };
     {
         WorldLock lock(world);
-        Release release{this, defeatParts};
+        Release release{this, defeatParts, main, main != nullptr};
         if (defeatParts) defeatParts->LockStageDisp(true);
         OnePlayData* one = currentMode ? currentMode->one() : nullptr;
         if (defeat && one) {

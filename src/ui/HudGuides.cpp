@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/scene/SpriteLoader.h"
+#include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/WorldView.h"
 
@@ -121,6 +122,38 @@ void BuildCameraAutoModeUI(HudRoot& root) {
     notice->text->SetRaycastTarget(false);
     // Hidden by its alpha (not made inactive), so it wakes and registers itself at once.
     if (root.indicator) root.indicator->cameraAutoModeUI = notice;
+}
+
+void BuildCameraMoveHelp(HudRoot& root) {
+    engine::RectTransform* rect = Part("CameraMoveHelp", root.transform(), {400, 200}, {0, 60});
+    auto* go = rect->gameObject();
+    auto* help = go->AddComponent<CameraMoveHelp>();
+    help->canvasGroup = go->AddComponent<engine::CanvasGroup>();
+    help->canvasGroup->SetAlpha(0);
+    help->canvasGroup->SetBlocksRaycasts(false);
+    help->fingerSprite = SpriteLoader::Load("ui/finger");
+    help->fingerPressSprite = SpriteLoader::Load("ui/finger-press");
+    // The swipe starts right of the middle and runs 280 units to the left.
+    help->finger = Picture(Part("Finger", rect->transform(), {54, 72}, {140, 0}), "ui/finger");
+    engine::RectTransform* label = Part("Text", rect->transform(), {360, 44}, {0, 70});
+    help->helpText = label->gameObject()->AddComponent<engine::Text>();
+    help->helpText->SetFontSize(26);
+    help->helpText->SetColor(kCaption);
+    help->helpText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    help->helpText->SetRaycastTarget(false);
+    help->helpText->SetText(hud::Localized("camera-move-help"));
+    root.cameraMoveHelp = help;
+    if (root.indicator)
+        for (CameraIndicatorBase* indicator :
+             {static_cast<CameraIndicatorBase*>(root.indicator->cameraBackIndicator),
+              static_cast<CameraIndicatorBase*>(root.indicator->cameraTopIndicator)}) {
+            if (!indicator || !indicator->button) continue;
+            engine::WeakRef<CameraMoveHelp> ref = help;
+            indicator->button->onClick.AddListener([ref] {
+                if (auto* h = ref.get()) h->Play();
+            });
+        }
+    go->SetActive(false);
 }
 
 void SetupMonsterTapHelp(HudRoot& root, engine::Transform* worldCanvas) {

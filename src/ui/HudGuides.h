@@ -23,6 +23,10 @@ void SetupTapGuideTemplates(UseCase_ViewTapGuide& guides);
 void BuildCameraAutoModeUI(HudRoot& root);
 // The world tap hint's template (registered once) and the world-space canvas it is made under,
 // kept by the root UI for the first monster attack.
+// The swipe hint under the root UI, kept by it and played when either camera indicator is
+// tapped: the view has come back to the lead, and the hint shows that dragging the lane looks
+// around it.
+void BuildCameraMoveHelp(HudRoot& root);
 void SetupMonsterTapHelp(HudRoot& root, engine::Transform* worldCanvas);
 
 }  // namespace solvane

@@ -95,6 +95,8 @@ public:
     // The finger that taps the first monster attacking, made under the world-space canvas.
     engine::Template monsterTapHelpTemplate;
     engine::WeakRef<engine::Transform> monsterTapHelpParent;
+    // The swipe hint, played when a camera indicator brings the view back to the lead.
+    CameraMoveHelp* cameraMoveHelp = nullptr;
 
     engine::Canvas* canvas();
     engine::RectTransform* rectTransform();

@@ -212,6 +212,20 @@ TEST_F(FighterViewsTest, AMonsterReportsItsEndOnce) {
     EXPECT_TRUE(bars.bar.isMonster);
 }
 
+// A dead monster's bar goes when its body starts fading, not two seconds later with the view;
+// taking the view back then returns nothing twice.
+TEST_F(FighterViewsTest, ADeadMonstersBarGoesWhenItsBodyFades) {
+    auto monster = Make<MonsterView>();
+    monster->fighterRef().SetHp(BigInteger(0));
+    monster->PlayDead();
+    EXPECT_TRUE(bars.bar.visible);  // the death itself still shows the emptied bar
+    monster->Rebirth();
+    EXPECT_FALSE(bars.bar.visible);
+    EXPECT_EQ(bars.returned, 1);
+    monster->Return();
+    EXPECT_EQ(bars.returned, 1);
+}
+
 // The numbers of one hit on the main scene's world canvas, and none for a view off screen.
 TEST_F(FighterViewsTest, AHitShowsItsNumbersOnTheWorldCanvasUnlessOffScreen) {
     auto* world = engine::GameObject::Create("World")->AddComponent<World>();

@@ -11,8 +11,11 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Task.h"
+#include "engine/ui/Text.h"
 #include "foundation/ScriptButtons.h"
 #include "game/GameScenes.h"
+#include "ui/WorldView.h"
+#include "ui/standins/ReturnResultStandIn.h"
 
 namespace {
 
@@ -92,6 +95,42 @@ TEST_F(RunEndTest, InAWindowWithoutAScriptTheRetryOfferWaitsForThePlayersPress) 
     EXPECT_TRUE(buttons.IsOffered("retry_decline"));
     for (int i = 0; i < solvane::StandInTimer::kAnswerFrames + 2; ++i) Frame();
     EXPECT_FALSE(popup.IsShown());
+}
+
+// The result screen is read only by a player watching the window: a headless or a scripted run
+// goes on in the same frame, as it did with no result screen; the watching player sees the
+// header and the rewards and leaves with the press.
+TEST_F(RunEndTest, TheResultStandInWaitsOnlyForAWatchingPlayer) {
+    ASSERT_TRUE(main->world && main->world->currentMode);
+    solvane::IGameMode& mode = *main->world->currentMode;
+    solvane::StandInReturnResultUI result;
+    result.SetHeaderText("return-result-title");
+    result.AddRow(3, solvane::BigInteger(250));
+    engine::Task<> headless = result.UpdateUIAsync(mode, false, main);
+    EXPECT_TRUE(headless.IsCompleted());
+
+    struct WindowShown {
+        WindowShown() { solvane::GameDisplay::SetWindowShown(true); }
+        ~WindowShown() { solvane::GameDisplay::SetWindowShown(false); }
+    } window;
+    {
+        solvane::ScriptButtons buttons;
+        engine::ScopedService<solvane::ScriptButtons> scripted(&buttons);
+        EXPECT_TRUE(result.UpdateUIAsync(mode, false, main).IsCompleted());
+    }
+    engine::Task<> watched = result.UpdateUIAsync(mode, false, main);
+    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames * 3; ++i) Frame();
+    EXPECT_FALSE(watched.IsCompleted());
+    ASSERT_TRUE(result.IsShown());
+    engine::GameObject* title = engine::GameObject::Find("ReturnResultTitle");
+    engine::GameObject* body = engine::GameObject::Find("ReturnResultBody");
+    ASSERT_TRUE(title && body);
+    EXPECT_FALSE(title->GetComponent<engine::Text>()->text().empty());
+    EXPECT_NE(body->GetComponent<engine::Text>()->text().find("250"), std::string::npos);
+    result.Leave();
+    Frame();
+    EXPECT_TRUE(watched.IsCompleted());
+    EXPECT_FALSE(result.IsShown());
 }
 
 }  // namespace

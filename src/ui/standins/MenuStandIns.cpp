@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizedComponents.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "ui/HudCommon.h"
@@ -59,6 +60,17 @@ void BottomMenuBtnUI::SetLeftBadge(int index, bool shown) {
 bool BottomMenuBtnUI::IsLocked(MenuType menuType) const {
     SaveManager* save = Mgr::SaveOrNull();
     return !save || !save->Get<PlayData>(SaveRecordSlot::play).flag.IsMenuUnlocked(menuType);
+}
+
+void BottomMenuBtnUI::UpdateLocks() {
+    for (std::size_t i = 0; i < btns.size(); ++i)
+        if (btns[i].lock)
+            SetActiveIfDiffers(btns[i].lock, IsLocked(static_cast<MenuType>(static_cast<int>(i))));
+}
+
+// Unlocks come from flows all over the game; the row looks again a few times a second.
+void BottomMenuBtnUI::Update() {
+    if (++lockFrames_ % 10 == 1) UpdateLocks();
 }
 
 // --- ObjectMenuPanel ----------------------------------------------------------------------
@@ -120,6 +132,16 @@ void BuildMenuStandIns(const engine::GameObject* rootUI) {
         btn.cover = cover->AddComponent<engine::Image>();
         btn.cover->SetColor(kCover);
         btn.cover->SetRaycastTarget(false);
+        btn.lock = engine::GameObject::Create("Lock", go->transform());
+        btn.lock->AddComponent<engine::RectTransform>()->SetSizeDelta({96, 76});
+        auto* lockCover = btn.lock->AddComponent<engine::Image>();
+        lockCover->SetColor(kCover);
+        lockCover->SetRaycastTarget(false);
+        auto* padlock = engine::GameObject::Create("Padlock", btn.lock->transform());
+        padlock->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 40});
+        auto* padlockImage = padlock->AddComponent<engine::Image>();
+        padlockImage->SetSprite(SpriteLoader::Load("ui/lock"));
+        padlockImage->SetRaycastTarget(false);
         footer->btns.push_back(btn);
     }
 

@@ -35,6 +35,8 @@ public:
     struct Btn {
         MyButton* button = nullptr;
         engine::Image* cover = nullptr;
+        // Shown while the flag record keeps the tab's menu locked: a dark cover with a padlock.
+        engine::GameObject* lock = nullptr;
         int32_t badgeType = -1;
         bool leftBadge = false;
     };
@@ -46,6 +48,14 @@ public:
     void SetLeftBadge(int index, bool shown) override;
     // Whether the flag record has not yet unlocked the menu's button.
     bool IsLocked(MenuType menuType) const;
+    // Shows each tab's lock exactly while its menu is locked.
+    void UpdateLocks();
+
+protected:
+    void Update() override;
+
+private:
+    int lockFrames_ = 0;
 };
 
 // A menu panel that is one object shown or hidden.
