@@ -89,11 +89,9 @@ std::string GeneralUtils::FileToString(const std::filesystem::path& filePath) {
 void GeneralUtils::Base64ToFile(std::string_view base64String,
                                 const std::filesystem::path& filePath) {
     const std::string bytes = DecodeBase64(base64String);
-    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot open the file " + filePath.string());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write the file " + filePath.string());
+    // Through a temporary file renamed over the name: a write cut short (a full disk, a kill)
+    // leaves the old file whole instead of half of the new one.
+    platform::SideFile::Replace(filePath, bytes);
 }
 
 std::string GeneralUtils::StringToBase64(std::string_view plainText) {

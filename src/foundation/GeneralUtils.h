@@ -16,7 +16,8 @@ public:
     static std::string FileToString(const std::filesystem::path& filePath);
     // Decodes the Base64 text and writes the bytes to the file, replacing it. Text that is not
     // valid Base64 throws std::invalid_argument before the file is touched; a write failure
-    // throws std::runtime_error.
+    // throws std::runtime_error and leaves the old file as it was (the new bytes go to a
+    // temporary file renamed over the name).
     static void Base64ToFile(std::string_view base64String, const std::filesystem::path& filePath);
     static std::string StringToBase64(std::string_view plainText);
     // Throws std::invalid_argument for text that is not valid Base64.

@@ -1,13 +1,20 @@
 #include "platform/SaveSecrets.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "platform/Fd.h"
 
 namespace platform {
 namespace {
@@ -33,14 +40,39 @@ bool IsPassPhrase(const std::string& text) {
 }
 
 // The messages name the file and the field, never a value.
+// The settings file's bytes: a regular file (a link to one is fine, it is the player's own
+// setting) of at most kMaxSettingsBytes, opened without waiting, so a pipe or a device named by
+// SOLVANE_SAVE_CONFIG is refused instead of hanging the start.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file) {
+    platform::Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsBytes)
+        return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMaxSettingsBytes) return std::nullopt;
+    }
+    return text;
+}
+
 void ReadInto(Secrets& s, const std::filesystem::path& file, bool developmentBuild) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> read = ReadSettingsFile(file);
+    if (!read)
         throw SaveSecretsError(
             "the save settings file " + file.string() +
-            " cannot be read; give the build its own file with SOLVANE_SAVE_CONFIG "
-            "(\"passPhrase\": 10 letters or digits)");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            " cannot be read (a regular file of at most 64 KB); give the build its own file with "
+            "SOLVANE_SAVE_CONFIG (\"passPhrase\": 10 letters or digits)");
+    const std::string& text = *read;
     const auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         throw SaveSecretsError("the save settings file " + file.string() + " is not a JSON object");

@@ -69,6 +69,13 @@ TEST_F(GeneralUtilsFiles, FileBytesRoundTripThroughBase64) {
                  std::invalid_argument);
     EXPECT_EQ(std::filesystem::file_size(dir_ / "long.bin"), 2u);
 
+    // A write that fails leaves the old bytes whole: the new ones never went into its file. A
+    // name of 251 letters is a valid file name, but its temporary name is too long to be made.
+    const std::string longName(251, 'n');
+    Write(longName.c_str(), "yy");
+    EXPECT_THROW(GeneralUtils::Base64ToFile("enp6", dir_ / longName), std::runtime_error);
+    EXPECT_EQ(GeneralUtils::FileToString(dir_ / longName), "eXk=");
+
     EXPECT_THROW(GeneralUtils::FileToString(dir_ / "missing"), std::runtime_error);
     EXPECT_THROW(GeneralUtils::Base64ToFile("eXk=", dir_ / "no-folder" / "x"), std::runtime_error);
 }

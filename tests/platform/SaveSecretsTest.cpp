@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -100,6 +102,27 @@ TEST_F(SaveSecretsTest, BadConfigsAreRefusedWithoutShowingTheirValues) {
         }
     }
     EXPECT_THROW(SaveSecrets::LoadFrom(folder() / "missing.json"), SaveSecretsError);
+}
+
+// What SOLVANE_SAVE_CONFIG names is the player's; whatever it is, the start goes on or stops with
+// the reason, never waits: a pipe nobody writes, a folder, an endless device and a file too large
+// to be settings are refused, while a link to a good settings file is followed.
+TEST_F(SaveSecretsTest, SettingsThatAreNoRegularFileAreRefusedWithoutWaiting) {
+    const auto pipe = folder() / "settings-pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto big = folder() / "big.json";
+    std::ofstream(big) << R"({"passPhrase": "Abc123xyZ9", "pad": ")" << std::string(70000, 'x')
+                       << "\"}";
+    for (const std::filesystem::path& bad :
+         {pipe, folder(), std::filesystem::path("/dev/zero"), big}) {
+        SCOPED_TRACE(bad.string());
+        EXPECT_THROW(SaveSecrets::LoadFrom(bad), SaveSecretsError);
+    }
+    const auto good = Write(R"({"passPhrase": "Abc123xyZ9"})");
+    const auto link = folder() / "settings-link.json";
+    std::filesystem::create_symlink(good, link);
+    SaveSecrets::LoadFrom(link);
+    EXPECT_EQ(SaveSecrets::PassPhrase(), "Abc123xyZ9");
 }
 
 // A release build never falls back to the source tree, whose settings are development ones:
