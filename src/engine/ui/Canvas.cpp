@@ -81,7 +81,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::MarkTreeChanged() {
-    transform()->MarkChanged();
+    if (gameObject() != nullptr)
+        if (Transform* t = transform()) t->MarkChanged();
 }
 
 bool Canvas::PassStillCurrent(std::uint64_t pass) const {

@@ -70,7 +70,9 @@ Canvas* Graphic::canvas() const {
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
-    transform()->MarkChanged();  // the canvas pass rebuilds it
+    // The canvas pass rebuilds it (a graphic not yet on an object has nothing to stamp).
+    if (gameObject() != nullptr)
+        if (Transform* t = transform()) t->MarkChanged();
 }
 void Graphic::SetLayoutDirty() {
     Canvas::MarkLayoutDirty();
