@@ -1,7 +1,8 @@
 // One UI frame of a busy screen: 1,250 live tweens advanced, and a canvas of 500 elements
 // (50 rows of a label and 9 icons, in layout groups) laid out again from scratch, positioned and
 // hit tested at three points. The parts are measured alone too, and against a baseline of
-// advancing the same 1,250 values directly in a plain loop.
+// advancing the same 1,250 values directly in a plain loop; the canvas pass also with nothing
+// changed and with one element moved.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -110,6 +111,33 @@ void BM_CanvasOnly(benchmark::State& state) {
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_CanvasOnly)->Unit(benchmark::kMicrosecond);
+
+// The same screen's pass when nothing in it changed (the canvas keeps what its last pass left),
+// and when one icon moves through its Transform each frame (the tree is walked and positioned
+// again, with no layout): both against BM_CanvasOnly's pass from scratch beside them.
+void BM_CanvasPassNothingChanged(benchmark::State& state) {
+    engine::Runtime::Reset();
+    BuildScreen();
+    UiFrame();
+    for (auto _ : state) engine::Canvas::ForceUpdateCanvases();
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_CanvasPassNothingChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasPassOneIconMoved(benchmark::State& state) {
+    engine::Runtime::Reset();
+    BuildScreen();
+    UiFrame();
+    engine::Transform* icon = engine::GameObject::Find("icon")->transform();
+    float dx = 1;
+    for (auto _ : state) {
+        icon->Translate({dx, 0, 0});
+        dx = -dx;
+        engine::Canvas::ForceUpdateCanvases();
+    }
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_CanvasPassOneIconMoved)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same 1,250 values moved by a plain loop (no tween bookkeeping).
 void BM_BaselinePlainLoop(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy of
 // objects: a parent and an ordered list of children (the sibling order).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +13,22 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+    void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
     // World space.
     Vector3 position() const;
@@ -67,9 +77,31 @@ public:
     Transform* Find(std::string_view path) const;
     void DetachChildren();
 
+    // Change stamps, so that a cache over a subtree (a canvas's layout) can tell whether anything
+    // in it changed: a change to an object (its place, its children, its active state, its
+    // components, what its UI draws) stamps it and every ancestor with the current epoch. The
+    // climb stops at an ancestor already stamped in this epoch, whose own ancestors then are too,
+    // so an object moved every frame costs one compare per move. A cache remembers the epoch
+    // when it read the subtree and advances it; a stamp above that value means a later change.
+    void MarkChanged() {
+        for (Transform* t = this; t && t->changeStamp_ != changeEpoch_; t = t->parent_)
+            t->changeStamp_ = changeEpoch_;
+    }
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    // Starts a new epoch and gives the one that ended: every change stamped so far is at or
+    // below the value given, every later one above it.
+    static std::uint64_t AdvanceChangeEpoch() { return changeEpoch_++; }
+
 private:
     friend class GameObject;
+    friend class RectTransform;
     friend class detail::World;
+    // For the canvas pass writing the position it works out itself: that is no change to the
+    // subtree it has just read.
+    void SetLocalPositionUnmarked(Vector3 p) { localPosition_ = p; }
+
+    static inline std::uint64_t changeEpoch_ = 1;
+    std::uint64_t changeStamp_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -104,6 +104,7 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const 
 void World::SetActive(GameObject* go, bool value) {
     if (go->activeSelf_ == value) return;
     go->activeSelf_ = value;
+    go->transform_->MarkChanged();
     RefreshHierarchy(go);
 }
 
@@ -183,6 +184,7 @@ void World::Deactivate(Behaviour* b, bool stopRoutines) {
 void World::SetEnabled(Behaviour* b, bool value) {
     if (b->enabled_ == value) return;
     b->enabled_ = value;
+    if (Transform* t = b->gameObject_->transform_) t->MarkChanged();
     if (value)
         Activate(b);
     else
@@ -339,6 +341,7 @@ void World::DestroyNow(GameObject* go) {
         if (b->awoken_ && !b->IsDestroyed()) Guard("OnDestroy", b, [b] { b->OnDestroy(); });
     // Detach the subtree's root from a parent that lives on.
     if (Transform* p = go->transform_->parent_; p && !p->IsDestroyed()) {
+        p->MarkChanged();
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_),
                        siblings.end());
@@ -358,6 +361,7 @@ void World::DestroyNow(Component* c) {
     }
     if (c->IsDestroyed()) return;
     MarkDead(c);
+    if (Transform* t = c->gameObject_->transform_) t->MarkChanged();
     withDeadComponents_.push_back(c->gameObject_);
 }
 

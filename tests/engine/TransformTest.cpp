@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "SceneFixture.h"
 
 using namespace engine;
@@ -135,4 +140,48 @@ TEST_F(Hierarchy, LayerTagAndWeakReferenceConversions) {
     EXPECT_FALSE(wb);
     EXPECT_TRUE(wm == nullptr);
     EXPECT_FALSE(IsAlive(m));  // memory stays valid until the frame ends
+}
+
+TEST_F(Hierarchy, ChangeStampsReachTheRootAlsoAfterAMoveToAnotherParent) {
+    auto* a = GameObject::Create("a")->transform();
+    auto* b = GameObject::Create("b")->transform();
+    auto* c = GameObject::Create("c", a)->transform();
+    auto* d = GameObject::Create("d", c)->transform();
+    auto changedSince = [](const Transform* t, std::uint64_t epoch) {
+        return t->changeStamp() > epoch;
+    };
+
+    std::uint64_t epoch = Transform::AdvanceChangeEpoch();
+    d->SetLocalScale({2, 2, 1});
+    EXPECT_TRUE(changedSince(a, epoch));
+    EXPECT_FALSE(changedSince(b, epoch));
+
+    // Moved to another root in the same epoch as the change below it: the stamps it carries
+    // must not stop the new root from learning of later changes.
+    epoch = Transform::AdvanceChangeEpoch();
+    d->SetLocalPosition({1, 0, 0});
+    c->SetParent(b, false);
+    EXPECT_TRUE(changedSince(a, epoch));  // lost a child
+    EXPECT_TRUE(changedSince(b, epoch));
+    epoch = Transform::AdvanceChangeEpoch();
+    d->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    EXPECT_TRUE(changedSince(b, epoch));
+    EXPECT_FALSE(changedSince(a, epoch));
+
+    // What else stamps: active state, components, sibling order, destruction below.
+    auto* e = GameObject::Create("e", b)->transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"active state", [&] { d->gameObject()->SetActive(false); }},
+        {"a new component", [&] { d->gameObject()->AddComponent<Marker>(); }},
+        {"a behaviour disabled",
+         [&] { d->gameObject()->GetComponent<Marker>()->SetEnabled(false); }},
+        {"sibling order", [&] { e->SetAsFirstSibling(); }},
+        {"a destroyed child", [&] { Object::DestroyImmediate(e->gameObject()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        epoch = Transform::AdvanceChangeEpoch();
+        change();
+        EXPECT_TRUE(changedSince(b, epoch)) << what;
+        EXPECT_FALSE(changedSince(a, epoch)) << what;
+    }
 }

@@ -48,6 +48,7 @@ struct Registry {
     bool hooked = false;
     std::int64_t updatedFrame = -1;
     std::uint64_t updates = 0;
+    std::uint64_t passes = 0;
 };
 
 Registry& R() {
@@ -77,6 +78,17 @@ void Canvas::OnDisable() {
     std::erase(R().enabled, this);
     graphics_.clear();
     R().layoutDirty = true;
+}
+
+void Canvas::MarkTreeChanged() {
+    if (gameObject() != nullptr)
+        if (Transform* t = transform()) t->MarkChanged();
+}
+
+bool Canvas::PassStillCurrent(std::uint64_t pass) const {
+    const auto& r = R();
+    return pass == pass_ && checkedUpdate_ == r.updates && !r.layoutDirty &&
+           transform()->changeStamp() <= seenEpoch_;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -205,9 +217,17 @@ void Canvas::UpdateTree() {
     UpdateRootRect();
     auto& reg = R();
 
-    // Walk the tree once: the nodes for layout and positions, the graphics for each canvas.
     RectTransform* const rootRect = GetComponent<RectTransform>();
     if (!rootRect) return;
+    // Nothing in the tree changed since the last pass (every change stamps the transforms up
+    // from it, through this canvas's own): what that pass left stands.
+    checkedUpdate_ = reg.updates;
+    if (pass_ != 0 && !reg.layoutDirty && transform()->changeStamp() <= seenEpoch_) return;
+    // Changes from here on, also those the pass's own callbacks make, count for the next one.
+    seenEpoch_ = Transform::AdvanceChangeEpoch();
+    pass_ = ++reg.passes;
+
+    // Walk the tree once: the nodes for layout and positions, the graphics for each canvas.
     std::vector<Node> nodes = std::move(reg.scratch.nodes);
     auto lists = std::move(reg.scratch.lists);
     nodes.clear();
@@ -287,7 +307,8 @@ void Canvas::UpdateTree() {
         std::vector<Graphic*>& target = lists[static_cast<std::size_t>(n.list)].second;
         for (Graphic* g : n.parts->graphics) {
             if (g->IsDestroyed() || !g->IsActive()) continue;
-            g->cornersStamp_ = reg.updates;
+            g->cornersStamp_ = pass_;
+            if (g->collectedBy_.get() != this) g->collectedBy_ = this;
             g->worldSpace_ = worldSpace;
             target.push_back(g);
         }

@@ -31,20 +31,34 @@ public:
     void SetRenderMode(RenderMode m) {
         renderMode_ = m;
         ui_detail::Bump();
+        MarkTreeChanged();
     }
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    void SetWorldCamera(Camera* camera) {
+        worldCamera_ = camera;
+        MarkTreeChanged();
+    }
     std::int32_t sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(std::int32_t order) { sortingOrder_ = order; }
+    void SetSortingOrder(std::int32_t order) {
+        sortingOrder_ = order;
+        MarkTreeChanged();
+    }
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool v) {
         overrideSorting_ = v;
+        MarkTreeChanged();
         MarkLayoutDirty();  // which canvas draws which graphics changes
     }
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        MarkTreeChanged();
+    }
     float planeDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float d) { planeDistance_ = d; }
+    void SetPlaneDistance(float d) {
+        planeDistance_ = d;
+        MarkTreeChanged();
+    }
 
     // No canvas above it.
     bool isRootCanvas() const;
@@ -56,6 +70,7 @@ public:
     void SetScaleFactor(float f) {
         scaleFactor_ = f > 0 ? f : 1.0f;
         ui_detail::Bump();
+        MarkTreeChanged();
     }
     // The camera that hit tests use: none for overlay canvases.
     Camera* eventCamera() const;
@@ -72,8 +87,11 @@ public:
     // For screen-space roots: sizes the root rectangle to the screen and the scale factor.
     void UpdateRootRect();
 
-    // Updates every enabled root canvas: layout when something changed, positions, sizes and
-    // meshes. The frame loop runs it at the end of each frame; hit tests run it first.
+    // Updates every enabled root canvas whose tree changed since its last update (anything that
+    // stamps a Transform in it, see Transform::MarkChanged, or a layout change anywhere): layout
+    // when something changed, positions, sizes and meshes. A canvas with nothing changed keeps
+    // what its last update left. The frame loop runs it at the end of each frame; hit tests run
+    // it first.
     static void ForceUpdateCanvases();
     // Something that affects layout changed; the next update lays out again.
     static void MarkLayoutDirty();
@@ -83,7 +101,7 @@ public:
     // above the others, then by camera depth, sorting layer and sorting order (higher first);
     // equal ones in reverse creation order (the later drawn over the earlier).
     static std::vector<Canvas*> SortedForRaycast();
-    // Counts canvas updates; graphics keep their corners from the update with this number.
+    // Counts canvas updates (calls of ForceUpdateCanvases).
     static std::uint64_t updateCount();
     static bool layoutDirty();
 
@@ -92,7 +110,13 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Graphic;
     void UpdateTree();
+    void MarkTreeChanged();
+    // Whether the pass with this number is this root canvas's latest, was confirmed by the latest
+    // update and nothing in its tree changed since: the graphics it collected are where it left
+    // them.
+    bool PassStillCurrent(std::uint64_t pass) const;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     WeakRef<Camera> worldCamera_;
@@ -107,6 +131,11 @@ private:
     std::uint64_t structure_ = 0;
     std::uint64_t rootStamp_ = 0;
     std::uint64_t enabledOrder_ = 0;
+    // The number of this canvas's latest pass (unique among all canvases' passes; 0: none yet),
+    // the change epoch it read its tree in, and the update that last looked at it.
+    std::uint64_t pass_ = 0;
+    std::uint64_t seenEpoch_ = 0;
+    std::uint64_t checkedUpdate_ = 0;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };

@@ -70,6 +70,9 @@ Canvas* Graphic::canvas() const {
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
+    // The canvas pass rebuilds it (a graphic not yet on an object has nothing to stamp).
+    if (gameObject() != nullptr)
+        if (Transform* t = transform()) t->MarkChanged();
 }
 void Graphic::SetLayoutDirty() {
     Canvas::MarkLayoutDirty();
@@ -160,9 +163,13 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled() || !raycastTarget_) return false;
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
-    if (cornersStamp_ == Canvas::updateCount() && !Canvas::layoutDirty() && cornersStamp_ != 0) {
-        // Collected by the last canvas update: a plain point-in-quad test.
-        if (cornersComputed_ != cornersStamp_) {
+    const Canvas* owner = cornersStamp_ != 0 ? collectedBy_.get() : nullptr;
+    if (owner && owner->PassStillCurrent(cornersStamp_)) {
+        // Its canvas tree has not changed since the pass that collected it: a plain
+        // point-in-quad test. Objects above the canvas may have moved since the corners were
+        // last worked out (a world-space canvas on a walking fighter); their stamps tell.
+        const Transform* top = transform()->root();
+        if (cornersComputed_ != cornersStamp_ || top->changeStamp() > cornersEpoch_) {
             const Matrix4x4 world = transform()->localToWorldMatrix();
             const Rect r = rt->rect();
             corners_[0] = world.MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0));
@@ -170,6 +177,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
             corners_[2] = world.MultiplyPoint(Vector3(r.xMax(), r.yMax(), 0));
             corners_[3] = world.MultiplyPoint(Vector3(r.xMax(), r.yMin(), 0));
             cornersComputed_ = cornersStamp_;
+            cornersEpoch_ = Transform::AdvanceChangeEpoch();
         }
         Vector2 p = screenPoint;
         if (worldSpace_) {

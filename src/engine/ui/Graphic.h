@@ -108,12 +108,16 @@ private:
     int depth_ = -1;
     int rebuildCount_ = 0;
     VertexHelper mesh_;
-    // The canvas update that last collected this graphic. Only hit tests need its world corners
-    // (screen pixels on screen-space canvases), so the update leaves them out; the first hit
-    // test after it works them out from the transforms, the same way the update walks them.
+    // The canvas pass that last collected this graphic, and the root canvas that ran it. Only hit
+    // tests need its world corners (screen pixels on screen-space canvases), so the pass leaves
+    // them out; the first hit test after it works them out from the transforms, the same way
+    // the pass walks them, and keeps them while neither its canvas tree nor anything above it
+    // changed (cornersEpoch_: the change epoch they were worked out in).
     mutable Vector3 corners_[4];
     std::uint64_t cornersStamp_ = 0;
+    WeakRef<Canvas> collectedBy_;
     mutable std::uint64_t cornersComputed_ = 0;
+    mutable std::uint64_t cornersEpoch_ = 0;
     bool worldSpace_ = false;
 };
 

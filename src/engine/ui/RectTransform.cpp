@@ -92,6 +92,7 @@ void RectTransform::Changed() {
     const Vector2 lp = LocalPivotPosition();
     const Vector3 cur = transform()->localPosition();
     if (cur.x != lp.x || cur.y != lp.y) transform()->SetLocalPosition(Vector3(lp.x, lp.y, cur.z));
+    transform()->MarkChanged();  // a size, anchor or pivot change moves no Transform
     lastLocal_ = lp;
     synced_ = true;
     Canvas::MarkLayoutDirty();
@@ -186,7 +187,8 @@ bool RectTransform::Sync(const Rect* parentRectNow, Rect& resolved) {
         resolved = rect();
     }
     const Vector3 cur = transform()->localPosition();
-    if (cur.x != lp.x || cur.y != lp.y) transform()->SetLocalPosition(Vector3(lp.x, lp.y, cur.z));
+    if (cur.x != lp.x || cur.y != lp.y)
+        transform()->SetLocalPositionUnmarked(Vector3(lp.x, lp.y, cur.z));
     lastLocal_ = lp;
     synced_ = true;
     const Vector2 size = resolved.size();

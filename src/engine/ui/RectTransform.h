@@ -96,7 +96,8 @@ public:
     Event<>& rectSizeChanged() { return sizeChanged_; }
 
     // For the canvas update: takes over moves made through the Transform, writes the Transform's
-    // local position and reports a size change. Returns true when the size changed.
+    // local position (no change mark: the update works it out from what it has read) and
+    // reports a size change. Returns true when the size changed.
     bool Sync();
     // The same with the parent's rectangle already known (the canvas update walks top down);
     // `resolved` gets this element's rectangle.
