@@ -26,6 +26,9 @@ namespace solvane {
     X(AtkUpUnique, 61) X(HpUpUnique, 62) X(AtkUpNonUnique, 65) X(HpUpNonUnique, 66)                \
     X(AtkAndHpUpNonUnique, 67) X(GuardByHp, 68) X(AdditionalAF, 201) X(ReturnAF_RareUp, 205)       \
     X(ReturnAF, 200) X(ReturnAF_Uncommon, 204) X(ReturnAF_IllusionUpAddition, 206)                 \
+    X(IllusionAFUp, 202) X(GodAFUp, 203)                                                           \
+    X(AdditionalMaterial1, 211) X(AdditionalMaterial2, 212) X(AdditionalMaterial3, 213)            \
+    X(AdditionalMaterial4, 214) X(AdditionalMaterial5, 215)                                        \
     X(EpicTreasureUp, 230) X(RepetitionMaterial, 231) X(ReturnCoinUp, 303) X(ReturnCoinUp2p, 310)  \
     X(ReturnGemUp, 320) X(ReturnEmeraldUp, 321) X(AdditionalDropBossChest_150km, 350)              \
     X(AdditionalDropBossChest_300km, 351) X(AdditionalDropBossChest_600km, 352)                    \
