@@ -6,8 +6,10 @@
 
 #include "foundation/RewardLogic.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/MonsterParamTable.h"
 #include "masterdata/StoryTables.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/types/AttrType.h"
 
 namespace solvane {
 namespace {
@@ -69,6 +71,18 @@ void CheckRecruitDraws(const MasterManager& m, std::vector<std::string>& faults)
     }
 }
 
+// A monster flies through its flight type; its own attribute is what it is made of. The attribute
+// matrix has fliers all but ignore physical hits, so a flight value in the own-attribute column
+// leaves a monster that the starting hero, alone on the lane, can hardly scratch: it blocks the
+// lane while the crowd behind it grows.
+void CheckMonsterAttributes(const MasterManager& m, std::vector<std::string>& faults) {
+    for (const auto& row : m.monsterTable.rows)
+        if (AttrTypeExtensions::IsFlight(row.attr))
+            faults.push_back("MonsterParamTable: \"" + row.key + "\" has the flight attribute " +
+                             EnumName(row.attr) +
+                             " as its own attribute (flight belongs in flightType)");
+}
+
 }  // namespace
 
 std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m) {
@@ -105,6 +119,7 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
     });
     for (const EquipMaster* e : m.allEquipments) c.Ability(*e);
     CheckRecruitDraws(m, c.faults);
+    CheckMonsterAttributes(m, c.faults);
     return std::move(c.faults);
 }
 

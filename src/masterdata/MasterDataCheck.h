@@ -1,6 +1,7 @@
 #pragma once
 // Consistency of a loaded master data set beyond what each table checks by itself: every reward
-// a row hands out names a reward row, and every ability type a row uses has its ability-type row.
+// a row hands out names a reward row, every ability type a row uses has its ability-type row, and
+// no monster carries a flight attribute as its own attribute.
 // The master_check tool reports these; the game itself tolerates them (a missing reward is
 // skipped where it is granted).
 #include <string>

@@ -16,6 +16,9 @@
 #include "masterdata/MasterLookup.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTables.h"
+#include "masterdata/MonsterParamTable.h"
+#include "masterdata/types/AttrType.h"
+#include "masterdata/types/EnumInfo.h"
 
 namespace solvane {
 namespace {
@@ -569,6 +572,44 @@ TEST_F(MasterManagerTest, RecruitDataThatWouldKeepADrawSpinningIsReported) {
     EXPECT_NE(faults[0].find("no Legend master"), std::string::npos) << faults[0];
     EXPECT_NE(faults[1].find("no general name of sex Female (used by \"rare\")"), std::string::npos)
         << faults[1];
+}
+
+// A flight value in a monster's own attribute leaves it all but immune to physical hits (the
+// shipped matrix gives fliers -100 against them), so the check names it; flight in the flight
+// type and every other own attribute pass.
+TEST_F(MasterManagerTest, ReferenceCheckNamesMonstersWhoseOwnAttributeIsAFlight) {
+    struct Case {
+        AttrType attr;
+        AttrType flightType;
+        const char* fault;  // nullptr: no fault
+    };
+    const Case cases[] = {
+        {AttrType::Flight, AttrType::None, "\"m\" has the flight attribute Flight"},
+        {AttrType::FlightHigh, AttrType::None, "\"m\" has the flight attribute FlightHigh"},
+        {AttrType::Physics, AttrType::None, nullptr},
+        {AttrType::Undead, AttrType::None, nullptr},
+        {AttrType::None, AttrType::None, nullptr},
+        {AttrType::Physics, AttrType::Flight, nullptr},
+        {AttrType::Arrow, AttrType::FlightHigh, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.attr) + " / " + EnumName(c.flightType));
+        auto mp = Empty();
+        MasterManager& m = *mp;
+        MonsterParamMaster monster;
+        monster.key = "m";
+        monster.attr = c.attr;
+        monster.flightType = c.flightType;
+        m.monsterTable.rows = {monster};
+        m.Load();
+        const auto faults = MasterDataCheck::CheckReferences(m);
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+            EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+        }
+    }
 }
 
 // What a load builds, as ids, to compare two loads.
