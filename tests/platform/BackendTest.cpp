@@ -3,8 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sstream>
 
 #include "engine/Clock.h"
@@ -366,4 +371,45 @@ TEST_F(BackendFilesTest, RequestsReachOnlyTheCallersFilesAndThisBackend) {
     }
     EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Manual", "mine"}}));
 }
+// A player making manual backups is killed at seeded moments: afterwards "Manual" and "Auto"
+// hold one whole document, the same in both, whether the old one or the new one.
+TEST_F(BackendFilesTest, AKillDuringBackupsLeavesBothFilesOneWholeDocument) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kRuns = 30;
+#else
+    constexpr int kRuns = 200;
+#endif
+    ASSERT_TRUE(Upload({"Manual", "Auto"}, "{\"gen\":0}").ok());
+    backend_.reset();  // the child opens its own connection
+    std::mt19937 seeded(20261231u);
+    int lastSeen = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int gen = lastSeen + 1;; ++gen) {
+                const std::string doc = "{\"gen\":" + std::to_string(gen) + ",\"pad\":\"" +
+                                        std::string(4096, 'p') + "\"}";
+                Upload({"Manual", "Auto"}, doc);
+            }
+        }
+        usleep(static_cast<useconds_t>(seeded() % 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto stored = Stored();
+        ASSERT_EQ(stored.size(), 2u) << "run " << run;
+        const std::string manual = stored.at("Manual");
+        ASSERT_EQ(manual, stored.at("Auto")) << "run " << run;
+        const auto doc = nlohmann::json::parse(manual, nullptr, false);
+        ASSERT_TRUE(doc.is_object() && doc["gen"].is_number_integer()) << "run " << run;
+        ASSERT_GE(doc["gen"].get<int>(), lastSeen) << "run " << run;
+        lastSeen = doc["gen"].get<int>();
+        backend_.reset();
+    }
+    // The children did get backups through, so the kills fell among them.
+    EXPECT_GT(lastSeen, 0);
+    std::cout << "newest generation after " << kRuns << " kills: " << lastSeen << "\n";
+}
+
 }  // namespace
