@@ -3,7 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <random>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sstream>
 
 #include "engine/Clock.h"
@@ -210,6 +216,200 @@ TEST_F(BackendTest, TheDeviceIdIsKeptAndADamagedOneReplaced) {
     const std::string fresh = EmbeddedBackend::DeviceIdIn(folder_);
     EXPECT_EQ(fresh.size(), 32u);
     EXPECT_NE(fresh, id);
+}
+
+// Files: a three-step upload, one-time addresses, an all-or-nothing finalize, own files only.
+class BackendFilesTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        const BackendReply login = Login("FILESPLAYER01", true);
+        ASSERT_TRUE(login.ok()) << login.errorText;
+        token_ = login.body["sessionToken"];
+        entity_ = {{"id", login.body["entityId"]}, {"type", "title_player_account"}};
+    }
+    BackendReply Files(BackendOp op, std::vector<std::string> names) {
+        nlohmann::json fields = {{"entity", entity_}};
+        if (op != BackendOp::GetFiles) fields["fileNames"] = names;
+        auto r = Ask(op, fields, token_);
+        return r ? *r : BackendReply::Fail(-1, "no reply");
+    }
+    BackendReply Put(const std::string& url, const std::string& data) {
+        auto r = Ask(BackendOp::HttpPut, {{"url", url}, {"data", data}}, token_);
+        return r ? *r : BackendReply::Fail(-1, "no reply");
+    }
+    // Uploads `data` into every named file; the finalize's reply.
+    BackendReply Upload(const std::vector<std::string>& names, const std::string& data) {
+        const BackendReply init = Files(BackendOp::InitiateFileUploads, names);
+        if (!init.ok()) return init;
+        for (const auto& entry : init.body["uploadDetails"]) {
+            const BackendReply put = Put(entry["uploadUrl"], data);
+            if (!put.ok()) return put;
+        }
+        return Files(BackendOp::FinalizeFileUploads, names);
+    }
+    // File name -> its downloaded bytes.
+    std::map<std::string, std::string> Stored() {
+        std::map<std::string, std::string> out;
+        const BackendReply list = Files(BackendOp::GetFiles, {});
+        EXPECT_TRUE(list.ok()) << list.errorText;
+        if (!list.ok()) return out;
+        for (const auto& file : list.body["files"]) {
+            auto got = Ask(BackendOp::HttpGet, {{"url", file["downloadUrl"]}}, token_);
+            EXPECT_TRUE(got && got->ok());
+            if (got && got->ok()) out[file["fileName"]] = got->body["data"];
+        }
+        return out;
+    }
+
+    std::string token_;
+    nlohmann::json entity_;
+};
+
+TEST_F(BackendFilesTest, UploadStoresEveryNamedFileAndDownloadsGiveTheBytesOnce) {
+    EXPECT_TRUE(Stored().empty());
+    ASSERT_TRUE(Upload({"Manual", "Auto"}, "{\"v\":1}").ok());
+    EXPECT_EQ(Stored(),
+              (std::map<std::string, std::string>{{"Auto", "{\"v\":1}"}, {"Manual", "{\"v\":1}"}}));
+    ASSERT_TRUE(Upload({"Auto"}, "{\"v\":2}").ok());
+    EXPECT_EQ(Stored(),
+              (std::map<std::string, std::string>{{"Auto", "{\"v\":2}"}, {"Manual", "{\"v\":1}"}}));
+
+    // Addresses work once: a second PUT or GET to the same one is refused.
+    const BackendReply init = Files(BackendOp::InitiateFileUploads, {"Auto"});
+    ASSERT_TRUE(init.ok());
+    const std::string url = init.body["uploadDetails"][0]["uploadUrl"];
+    EXPECT_TRUE(Put(url, "a").ok());
+    EXPECT_EQ(Put(url, "b").error, Errors::kTransferAddressUnknown);
+    const BackendReply list = Files(BackendOp::GetFiles, {});
+    const std::string download = list.body["files"][0]["downloadUrl"];
+    EXPECT_TRUE(Ask(BackendOp::HttpGet, {{"url", download}}, token_)->ok());
+    EXPECT_EQ(Ask(BackendOp::HttpGet, {{"url", download}}, token_)->error,
+              Errors::kTransferAddressUnknown);
+}
+
+TEST_F(BackendFilesTest, FinalizeChangesAllNamedFilesOrNone) {
+    ASSERT_TRUE(Upload({"Manual", "Auto"}, "old").ok());
+    // Only "Manual" receives its bytes: the finalize fails and both keep the old document.
+    const BackendReply init = Files(BackendOp::InitiateFileUploads, {"Manual", "Auto"});
+    ASSERT_TRUE(init.ok());
+    ASSERT_EQ(init.body["uploadDetails"].size(), 2u);
+    ASSERT_TRUE(Put(init.body["uploadDetails"][0]["uploadUrl"], "new").ok());
+    EXPECT_EQ(Files(BackendOp::FinalizeFileUploads, {"Manual", "Auto"}).error,
+              Errors::kUploadNotFilled);
+    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Auto", "old"}, {"Manual", "old"}}));
+    // An abort forgets the pending bytes: a later finalize has nothing to commit.
+    ASSERT_TRUE(Files(BackendOp::AbortFileUploads, {"Manual", "Auto"}).ok());
+    EXPECT_EQ(Files(BackendOp::FinalizeFileUploads, {"Manual"}).error, Errors::kUploadNotFilled);
+    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Auto", "old"}, {"Manual", "old"}}));
+}
+
+TEST_F(BackendFilesTest, RequestsReachOnlyTheCallersFilesAndThisBackend) {
+    ASSERT_TRUE(Upload({"Manual"}, "mine").ok());
+    const BackendReply other = Login("FILESPLAYER02", true);
+    ASSERT_TRUE(other.ok());
+    const std::string otherToken = other.body["sessionToken"];
+    // The other player naming this player's entity is refused and sees nothing.
+    auto foreign = Ask(BackendOp::GetFiles, {{"entity", entity_}}, otherToken);
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(foreign->error, Errors::kNotAuthorized);
+    EXPECT_EQ(Ask(BackendOp::GetFiles, {{"entity", entity_}})->error, Errors::kNotAuthenticated);
+
+    const std::string good = "embedded:upload/" + std::string(64, 'A');
+    struct Case {
+        const char* what;
+        BackendOp op;
+        nlohmann::json fields;
+        int32_t error;
+    };
+    const std::vector<Case> cases = {
+        {"no names",
+         BackendOp::InitiateFileUploads,
+         {{"entity", entity_}},
+         Errors::kInvalidRequest},
+        {"empty names",
+         BackendOp::InitiateFileUploads,
+         {{"entity", entity_}, {"fileNames", nlohmann::json::array()}},
+         Errors::kInvalidRequest},
+        {"a twice-named file",
+         BackendOp::InitiateFileUploads,
+         {{"entity", entity_}, {"fileNames", {"Auto", "Auto"}}},
+         Errors::kInvalidRequest},
+        {"a number for a name",
+         BackendOp::FinalizeFileUploads,
+         {{"entity", entity_}, {"fileNames", {7}}},
+         Errors::kInvalidRequest},
+        {"an entity text",
+         BackendOp::AbortFileUploads,
+         {{"entity", "x"}, {"fileNames", {"Auto"}}},
+         Errors::kInvalidRequest},
+        {"another host",
+         BackendOp::HttpPut,
+         {{"url", "https://example.invalid/" + std::string(64, 'A')}, {"data", ""}},
+         Errors::kTransferAddressUnknown},
+        {"a path in the address",
+         BackendOp::HttpGet,
+         {{"url", "embedded:download/../" + std::string(61, 'A')}},
+         Errors::kTransferAddressUnknown},
+        {"an unknown address",
+         BackendOp::HttpPut,
+         {{"url", good}, {"data", "x"}},
+         Errors::kTransferAddressUnknown},
+        {"oversized bytes",
+         BackendOp::HttpPut,
+         {{"url", good}, {"data", std::string(platform::BackendHandler::kMaxFileBytes + 1, 'x')}},
+         Errors::kInvalidRequest},
+        {"bytes not a text",
+         BackendOp::HttpPut,
+         {{"url", good}, {"data", 5}},
+         Errors::kInvalidRequest},
+    };
+    for (const Case& c : cases) {
+        auto r = Ask(c.op, c.fields, token_);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_EQ(r->error, c.error) << c.what;
+    }
+    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Manual", "mine"}}));
+}
+// A player making manual backups is killed at seeded moments: afterwards "Manual" and "Auto"
+// hold one whole document, the same in both, whether the old one or the new one.
+TEST_F(BackendFilesTest, AKillDuringBackupsLeavesBothFilesOneWholeDocument) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kRuns = 30;
+#else
+    constexpr int kRuns = 200;
+#endif
+    ASSERT_TRUE(Upload({"Manual", "Auto"}, "{\"gen\":0}").ok());
+    backend_.reset();  // the child opens its own connection
+    std::mt19937 seeded(20261231u);
+    int lastSeen = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int gen = lastSeen + 1;; ++gen) {
+                const std::string doc = "{\"gen\":" + std::to_string(gen) + ",\"pad\":\"" +
+                                        std::string(4096, 'p') + "\"}";
+                Upload({"Manual", "Auto"}, doc);
+            }
+        }
+        usleep(static_cast<useconds_t>(seeded() % 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto stored = Stored();
+        ASSERT_EQ(stored.size(), 2u) << "run " << run;
+        const std::string manual = stored.at("Manual");
+        ASSERT_EQ(manual, stored.at("Auto")) << "run " << run;
+        const auto doc = nlohmann::json::parse(manual, nullptr, false);
+        ASSERT_TRUE(doc.is_object() && doc["gen"].is_number_integer()) << "run " << run;
+        ASSERT_GE(doc["gen"].get<int>(), lastSeen) << "run " << run;
+        lastSeen = doc["gen"].get<int>();
+        backend_.reset();
+    }
+    // The children did get backups through, so the kills fell among them.
+    EXPECT_GT(lastSeen, 0);
+    std::cout << "newest generation after " << kRuns << " kills: " << lastSeen << "\n";
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ inline constexpr int32_t kBadReply = 200004;
 inline constexpr int32_t kNotAuthenticated = 200005;
 inline constexpr int32_t kDeviceLinkedElsewhere = 200006;
 inline constexpr int32_t kOperationNotAvailable = 200007;
+// A finalize named a file that was not initiated or whose bytes were not PUT.
+inline constexpr int32_t kUploadNotFilled = 200008;
+// A PUT or GET to an address that is unknown, used already or not this backend's.
+inline constexpr int32_t kTransferAddressUnknown = 200009;
 }  // namespace BackendErrors
 
 struct BackendRequest {

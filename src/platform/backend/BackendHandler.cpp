@@ -134,6 +134,15 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
         }
         case BackendOp::GetTitleData:
             return GetTitleData(request);
+        case BackendOp::InitiateFileUploads:
+        case BackendOp::FinalizeFileUploads:
+        case BackendOp::AbortFileUploads:
+        case BackendOp::GetFiles:
+            return FileRequest(request);
+        case BackendOp::HttpPut:
+            return HttpPut(request);
+        case BackendOp::HttpGet:
+            return HttpGet(request);
         default:
             return BackendReply::Fail(
                 BackendErrors::kOperationNotAvailable,
@@ -238,6 +247,133 @@ BackendReply BackendHandler::GetTitleData(const BackendRequest& request) {
     reply.body["data"] = nlohmann::json::object();
     for (auto& [key, value] : storage_.TitleData(session->titleId, wanted))
         reply.body["data"][key] = value;
+    return reply;
+}
+
+namespace {
+
+// The file names of a file request: 1 to kMaxFileNames distinct names of 1 to kMaxFileName bytes.
+std::optional<std::vector<std::string>> FileNamesField(const nlohmann::json& fields) {
+    auto names = fields.find("fileNames");
+    if (names == fields.end() || !names->is_array() || names->empty() ||
+        names->size() > BackendHandler::kMaxFileNames)
+        return std::nullopt;
+    std::vector<std::string> out;
+    for (const auto& name : *names) {
+        if (!name.is_string()) return std::nullopt;
+        const auto& text = name.get_ref<const std::string&>();
+        if (text.empty() || text.size() > BackendHandler::kMaxFileName) return std::nullopt;
+        for (const auto& seen : out)
+            if (seen == text) return std::nullopt;
+        out.push_back(text);
+    }
+    return out;
+}
+
+}  // namespace
+
+BackendReply BackendHandler::FileRequest(const BackendRequest& request) {
+    const auto session = request.sessionToken.empty()
+                             ? std::nullopt
+                             : storage_.FindSession(TokenDigest(request.sessionToken));
+    if (!session) return BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
+    const auto account = storage_.FindAccount(session->titleId, session->playerId);
+    if (!account) return BackendReply::Fail(BackendErrors::kAccountNotFound, "no such account");
+    // A request names an entity, and the only one it may name is its caller's own.
+    auto entity = request.fields.find("entity");
+    if (entity == request.fields.end() || !entity->is_object()) return Invalid("entity");
+    const auto entityId = TextField(*entity, "id", 1, 64);
+    const auto entityType = TextField(*entity, "type", 1, 64);
+    if (!entityId || !entityType) return Invalid("entity");
+    if (*entityId != account->entityId || *entityType != "title_player_account")
+        return BackendReply::Fail(BackendErrors::kNotAuthorized,
+                                  "a player reaches only its own files");
+    const std::string owner = session->titleId + "/" + account->playerId;
+
+    BackendReply reply;
+    if (request.op == BackendOp::GetFiles) {
+        reply.body["files"] = nlohmann::json::array();
+        for (const std::string& name : storage_.FileNames(owner)) {
+            const std::string address = Hex(random_(32));
+            storage_.OpenDownload(TokenDigest(address), owner, name);
+            reply.body["files"].push_back(
+                {{"fileName", name}, {"downloadUrl", std::string(kDownloadPrefix) + address}});
+        }
+        return reply;
+    }
+    const auto names = FileNamesField(request.fields);
+    if (!names) return Invalid("fileNames");
+    switch (request.op) {
+        case BackendOp::InitiateFileUploads:
+            reply.body["uploadDetails"] = nlohmann::json::array();
+            for (const std::string& name : *names) {
+                const std::string address = Hex(random_(32));
+                storage_.OpenUpload(owner, name, TokenDigest(address));
+                reply.body["uploadDetails"].push_back(
+                    {{"fileName", name}, {"uploadUrl", std::string(kUploadPrefix) + address}});
+            }
+            return reply;
+        case BackendOp::AbortFileUploads:
+            for (const std::string& name : *names) storage_.CloseUpload(owner, name);
+            return reply;
+        default: {
+            // All named files change together or none does: every one must be filled first.
+            std::vector<std::string> bytes;
+            for (const std::string& name : *names) {
+                auto filled = storage_.FilledUpload(owner, name);
+                if (!filled)
+                    return BackendReply::Fail(BackendErrors::kUploadNotFilled,
+                                              "no uploaded bytes for " + name);
+                bytes.push_back(std::move(*filled));
+            }
+            for (std::size_t i = 0; i < names->size(); ++i) {
+                storage_.StoreFile(owner, (*names)[i], bytes[i]);
+                storage_.CloseUpload(owner, (*names)[i]);
+            }
+            return reply;
+        }
+    }
+}
+
+namespace {
+
+// The one-time address part after `prefix`: 64 hexadecimal digits.
+std::optional<std::string> AddressField(const nlohmann::json& fields, std::string_view prefix) {
+    const auto url = TextField(fields, "url", 1, BackendHandler::kMaxAddress);
+    if (!url || url->compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    std::string address = url->substr(prefix.size());
+    if (address.size() != 64 || address.find_first_not_of(kHexDigits) != std::string::npos)
+        return std::nullopt;
+    return address;
+}
+
+}  // namespace
+
+BackendReply BackendHandler::HttpPut(const BackendRequest& request) {
+    const auto address = AddressField(request.fields, kUploadPrefix);
+    if (!address)
+        return BackendReply::Fail(BackendErrors::kTransferAddressUnknown,
+                                  "not an upload address of this backend");
+    const auto data = TextField(request.fields, "data", 0, kMaxFileBytes);
+    if (!data) return Invalid("data");
+    if (!storage_.FillUpload(TokenDigest(*address), *data))
+        return BackendReply::Fail(BackendErrors::kTransferAddressUnknown,
+                                  "the upload address is unknown or used");
+    return BackendReply{};
+}
+
+BackendReply BackendHandler::HttpGet(const BackendRequest& request) {
+    const auto address = AddressField(request.fields, kDownloadPrefix);
+    if (!address)
+        return BackendReply::Fail(BackendErrors::kTransferAddressUnknown,
+                                  "not a download address of this backend");
+    const auto target = storage_.TakeDownload(TokenDigest(*address));
+    auto bytes = target ? storage_.File(target->first, target->second) : std::nullopt;
+    if (!bytes)
+        return BackendReply::Fail(BackendErrors::kTransferAddressUnknown,
+                                  "the download address is unknown or used");
+    BackendReply reply;
+    reply.body["data"] = std::move(*bytes);
     return reply;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendStorage.h"
@@ -26,6 +27,14 @@ public:
     static constexpr std::size_t kMaxDeviceId = 128;
     static constexpr std::size_t kMaxKeys = 64;
     static constexpr std::size_t kMaxKey = 64;
+    static constexpr std::size_t kMaxFileNames = 8;
+    static constexpr std::size_t kMaxFileName = 64;
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+    static constexpr std::size_t kMaxAddress = 256;
+
+    // Transfer addresses of this backend; a PUT or GET elsewhere is refused.
+    static constexpr std::string_view kUploadPrefix = "embedded:upload/";
+    static constexpr std::string_view kDownloadPrefix = "embedded:download/";
 
     // The digest a session token, a custom id or a device id is stored under (hexadecimal
     // SHA-256).
@@ -37,6 +46,9 @@ private:
     BackendReply LoginDevice(const nlohmann::json& fields, int64_t utcTicks);
     BackendReply Link(const BackendRequest& request, bool link);
     BackendReply GetTitleData(const BackendRequest& request);
+    BackendReply FileRequest(const BackendRequest& request);
+    BackendReply HttpPut(const BackendRequest& request);
+    BackendReply HttpGet(const BackendRequest& request);
     BackendReply LoggedIn(const BackendAccount& account, const std::string& titleId, bool created,
                           int64_t utcTicks);
     std::string NewHexId();

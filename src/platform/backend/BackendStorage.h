@@ -1,5 +1,6 @@
 #pragma once
-// What the backend's request handler keeps: accounts, device links, sessions and title data.
+// What the backend's request handler keeps: accounts, device links, sessions, title data and
+// each player's named files with their pending uploads and one-time transfer addresses.
 // The handler runs every request inside one transaction of this interface and never sees how
 // it is stored (SqliteBackendStorage.h keeps it in a database file). Every call throws
 // BackendStorageError when the store fails; the handler answers that as a service fault.
@@ -7,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -59,6 +61,28 @@ public:
                                                          const std::vector<std::string>& keys) = 0;
     virtual void PutTitleData(const std::string& titleId, const std::string& key,
                               const std::string& value) = 0;
+
+    // Files of one player (`owner` is "<title>/<player id>"). An upload slot is opened per file
+    // name under the digest of its one-time address, replacing an earlier open slot of the name;
+    // a PUT fills a slot once; a finalize moves filled slots into the stored files.
+    virtual void OpenUpload(const std::string& owner, const std::string& fileName,
+                            const std::string& addressDigest) = 0;
+    // False when no open, unfilled slot has this address.
+    virtual bool FillUpload(const std::string& addressDigest, const std::string& bytes) = 0;
+    // The bytes of the filled slot of the name; none when it is not open or not filled.
+    virtual std::optional<std::string> FilledUpload(const std::string& owner,
+                                                    const std::string& fileName) = 0;
+    virtual void CloseUpload(const std::string& owner, const std::string& fileName) = 0;
+    virtual void StoreFile(const std::string& owner, const std::string& fileName,
+                           const std::string& bytes) = 0;
+    virtual std::vector<std::string> FileNames(const std::string& owner) = 0;
+    virtual std::optional<std::string> File(const std::string& owner,
+                                            const std::string& fileName) = 0;
+    // A download address works once: taking it gives the file it names and forgets it.
+    virtual void OpenDownload(const std::string& addressDigest, const std::string& owner,
+                              const std::string& fileName) = 0;
+    virtual std::optional<std::pair<std::string, std::string>> TakeDownload(
+        const std::string& addressDigest) = 0;
 };
 
 }  // namespace platform

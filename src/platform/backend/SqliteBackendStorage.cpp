@@ -21,6 +21,13 @@ CREATE TABLE IF NOT EXISTS sessions (
     created INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS title_data (
     title TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (title, key));
+CREATE TABLE IF NOT EXISTS uploads (
+    owner TEXT NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL UNIQUE, bytes BLOB,
+    PRIMARY KEY (owner, name));
+CREATE TABLE IF NOT EXISTS files (
+    owner TEXT NOT NULL, name TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (owner, name));
+CREATE TABLE IF NOT EXISTS downloads (
+    address TEXT PRIMARY KEY, owner TEXT NOT NULL, name TEXT NOT NULL);
 )sql";
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
@@ -48,6 +55,12 @@ public:
     void BindInt(int index, long long value) {
         if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_, "bind");
     }
+    void BindBlob(int index, std::string_view bytes) {
+        // A zero-length blob still binds as a blob, not as NULL.
+        if (sqlite3_bind_blob64(stmt_, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                                SQLITE_TRANSIENT) != SQLITE_OK)
+            Fail(db_, "bind");
+    }
     // True while there is a row; false at the end.
     bool Step() {
         const int rc = sqlite3_step(stmt_);
@@ -69,6 +82,16 @@ public:
         const int n = sqlite3_column_bytes(stmt_, column);
         return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
     }
+
+    // A column that is not a blob reads as none.
+    std::optional<std::string> Blob(int column) {
+        if (sqlite3_column_type(stmt_, column) != SQLITE_BLOB) return std::nullopt;
+        const auto* p = sqlite3_column_blob(stmt_, column);
+        const int n = sqlite3_column_bytes(stmt_, column);
+        if (n == 0) return std::string();
+        return std::string(static_cast<const char*>(p), static_cast<std::size_t>(n));
+    }
+    int Changes() const { return sqlite3_changes(db_); }
 
 private:
     sqlite3* db_;
@@ -223,6 +246,81 @@ void SqliteBackendStorage::PutTitleData(const std::string& titleId, const std::s
     Statement s(db_, "INSERT OR REPLACE INTO title_data (title, key, value) VALUES (?1, ?2, ?3)",
                 {titleId, key, value});
     if (!s.Run()) Fail(db_, "title data");
+}
+
+void SqliteBackendStorage::OpenUpload(const std::string& owner, const std::string& fileName,
+                                      const std::string& addressDigest) {
+    Statement s(db_,
+                "INSERT OR REPLACE INTO uploads (owner, name, address, bytes) VALUES (?1, ?2, ?3, "
+                "NULL)",
+                {owner, fileName, addressDigest});
+    if (!s.Run()) Fail(db_, "upload");
+}
+
+bool SqliteBackendStorage::FillUpload(const std::string& addressDigest, const std::string& bytes) {
+    Statement s(db_, "UPDATE uploads SET bytes = ?2 WHERE address = ?1 AND bytes IS NULL",
+                {addressDigest});
+    s.BindBlob(2, bytes);
+    if (!s.Run()) Fail(db_, "upload");
+    return s.Changes() == 1;
+}
+
+std::optional<std::string> SqliteBackendStorage::FilledUpload(const std::string& owner,
+                                                              const std::string& fileName) {
+    Statement s(db_, "SELECT bytes FROM uploads WHERE owner = ?1 AND name = ?2", {owner, fileName});
+    if (!s.Step()) return std::nullopt;
+    return s.Blob(0);
+}
+
+void SqliteBackendStorage::CloseUpload(const std::string& owner, const std::string& fileName) {
+    Statement s(db_, "DELETE FROM uploads WHERE owner = ?1 AND name = ?2", {owner, fileName});
+    s.Run();
+}
+
+void SqliteBackendStorage::StoreFile(const std::string& owner, const std::string& fileName,
+                                     const std::string& bytes) {
+    Statement s(db_, "INSERT OR REPLACE INTO files (owner, name, bytes) VALUES (?1, ?2, ?3)",
+                {owner, fileName});
+    s.BindBlob(3, bytes);
+    if (!s.Run()) Fail(db_, "file");
+}
+
+std::vector<std::string> SqliteBackendStorage::FileNames(const std::string& owner) {
+    Statement s(db_, "SELECT name FROM files WHERE owner = ?1 ORDER BY name", {owner});
+    std::vector<std::string> out;
+    while (s.Step())
+        if (auto name = s.Text(0)) out.push_back(*name);
+    return out;
+}
+
+std::optional<std::string> SqliteBackendStorage::File(const std::string& owner,
+                                                      const std::string& fileName) {
+    Statement s(db_, "SELECT bytes FROM files WHERE owner = ?1 AND name = ?2", {owner, fileName});
+    if (!s.Step()) return std::nullopt;
+    return s.Blob(0);
+}
+
+void SqliteBackendStorage::OpenDownload(const std::string& addressDigest, const std::string& owner,
+                                        const std::string& fileName) {
+    Statement s(db_, "INSERT OR REPLACE INTO downloads (address, owner, name) VALUES (?1, ?2, ?3)",
+                {addressDigest, owner, fileName});
+    if (!s.Run()) Fail(db_, "download");
+}
+
+std::optional<std::pair<std::string, std::string>> SqliteBackendStorage::TakeDownload(
+    const std::string& addressDigest) {
+    std::optional<std::pair<std::string, std::string>> out;
+    {
+        Statement s(db_, "SELECT owner, name FROM downloads WHERE address = ?1", {addressDigest});
+        if (s.Step()) {
+            auto owner = s.Text(0);
+            auto name = s.Text(1);
+            if (owner && name) out.emplace(*owner, *name);
+        }
+    }
+    Statement d(db_, "DELETE FROM downloads WHERE address = ?1", {addressDigest});
+    d.Run();
+    return out;
 }
 
 }  // namespace platform

@@ -42,6 +42,20 @@ public:
                                                  const std::vector<std::string>& keys) override;
     void PutTitleData(const std::string& titleId, const std::string& key,
                       const std::string& value) override;
+    void OpenUpload(const std::string& owner, const std::string& fileName,
+                    const std::string& addressDigest) override;
+    bool FillUpload(const std::string& addressDigest, const std::string& bytes) override;
+    std::optional<std::string> FilledUpload(const std::string& owner,
+                                            const std::string& fileName) override;
+    void CloseUpload(const std::string& owner, const std::string& fileName) override;
+    void StoreFile(const std::string& owner, const std::string& fileName,
+                   const std::string& bytes) override;
+    std::vector<std::string> FileNames(const std::string& owner) override;
+    std::optional<std::string> File(const std::string& owner, const std::string& fileName) override;
+    void OpenDownload(const std::string& addressDigest, const std::string& owner,
+                      const std::string& fileName) override;
+    std::optional<std::pair<std::string, std::string>> TakeDownload(
+        const std::string& addressDigest) override;
 
 private:
     class Statement;
