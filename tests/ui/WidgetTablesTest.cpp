@@ -17,6 +17,7 @@
 #include "ui/FillBars.h"
 #include "ui/InputWidgets.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/ResultRows.h"
 
 namespace {
 
@@ -389,6 +390,70 @@ TEST_F(RarityStarTest, RefinedStarsPopInOnAnArc) {
         EXPECT_FLOAT_EQ(stars_->starImages[0]->color().a, 1);
         EXPECT_FLOAT_EQ(stars_->starImages[0]->transform()->localPosition().y, c.ys[0]);
     }
+}
+
+class ResultRowTest : public WidgetTablesTest {
+protected:
+    ResultRowBase* row_ = nullptr;
+    void SetUp() override {
+        WidgetTablesTest::SetUp();
+        row_ = MakeRect("row", canvas_, {300, 40})->gameObject()->AddComponent<ResultRowBase>();
+        row_->title = MakeText("title");
+        row_->value = MakeText("value");
+    }
+    int Ticks() const {
+        int n = 0;
+        for (const auto& e : audio_.effects) n += e == "se/countup";
+        return n;
+    }
+};
+
+TEST_F(ResultRowTest, CountsUpToItsValueOrEndsOnASkip) {
+    struct Case {
+        ResultCountUptype type;
+        double num;
+        const char* end;
+        bool skip;
+    };
+    for (const Case& c : {Case{ResultCountUptype::Time, 61'500, "00:01:02", false},
+                          Case{ResultCountUptype::Time, 61'500, "00:01:02", true},
+                          Case{ResultCountUptype::Default, 999, "999", true}}) {
+        row_->countUpType = c.type;
+        engine::Task<> task = row_->UpdateUIAsync("result-depth", c.num, "depth-unit");
+        EXPECT_FALSE(row_->isEnd());
+        Frame();
+        Frame();
+        EXPECT_FALSE(task.IsCompleted());
+        EXPECT_NE(row_->value->text(), c.end);
+        if (c.skip) {
+            row_->Skip();
+            EXPECT_EQ(row_->value->text(), c.end);
+            EXPECT_TRUE(row_->isEnd());
+        }
+        for (int i = 0; i < 90 && !task.IsCompleted(); ++i) Frame();
+        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_TRUE(row_->isEnd());
+        EXPECT_EQ(row_->value->text(), c.end);
+    }
+    EXPECT_GT(Ticks(), 0);
+}
+
+TEST_F(ResultRowTest, ZeroTicksNeverAndARestartCountsFromZero) {
+    engine::Task<> zero = row_->UpdateUIAsync("result-kill", 0, "kill-unit");
+    for (int i = 0; i < 90 && !zero.IsCompleted(); ++i) Frame();
+    EXPECT_TRUE(zero.IsCompleted());
+    EXPECT_EQ(Ticks(), 0);
+    EXPECT_EQ(audio_.effects.front(), "se/show_result_row");
+
+    engine::Task<> first = row_->UpdateUIAsync("result-kill", 900, "kill-unit");
+    for (int i = 0; i < 30; ++i) Frame();
+    engine::Task<> second = row_->UpdateUIAsync("result-kill", 900, "kill-unit");
+    Frame();
+    EXPECT_LT(std::stod(row_->value->text()), 100);  // counting again from zero
+    for (int i = 0; i < 90 && !second.IsCompleted(); ++i) Frame();
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_EQ(row_->value->text(), "900");
 }
 
 }  // namespace
