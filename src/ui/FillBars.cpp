@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/screens/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -113,6 +114,7 @@ engine::Task<> FillLevelBarUI::PlayLevelUpAsync(std::int32_t curExp, std::int32_
         if (totalExp <= required[static_cast<size_t>(i)]) break;
         newLevel = i;
     }
+    const engine::WeakRef<FillLevelBarUI> self = this;
     const double needExp = addExp;
     std::int64_t inLevel = curExp - required[static_cast<size_t>(curLevel)];
     std::int64_t left = addExp;
@@ -141,6 +143,7 @@ engine::Task<> FillLevelBarUI::PlayLevelUpAsync(std::int32_t curExp, std::int32_
         UpdateUI(curLevel + 1, static_cast<std::int32_t>(inLevel), static_cast<std::int32_t>(span));
         // Resumed after the frame's input is read, so a tap lifted in this frame is seen.
         co_await engine::Tasks::Yield(engine::FramePhase::AfterUpdate);
+        if (!self.get()) co_return;  // the bar went with its screen
         if (TapEndedThisFrame()) {
             ShowFinal(required, totalExp, newLevel);
             co_return;

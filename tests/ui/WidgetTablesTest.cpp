@@ -218,6 +218,15 @@ TEST_F(LevelBarTest, ATapEndsTheAnimationOnTheFinalState) {
     EXPECT_EQ(bar_->progressTextUI->text(), "150/300");
 }
 
+TEST_F(LevelBarTest, ABarDestroyedMidAnimationEndsIt) {
+    engine::Task<> task = bar_->PlayLevelUpAsync(50, 400, required_);
+    Frame();
+    engine::Object::Destroy(bar_->gameObject());
+    Frame();
+    Frame();
+    EXPECT_TRUE(task.IsCompleted());
+}
+
 TEST_F(LevelBarTest, NoGainOrNoTableLeavesTheBar) {
     bar_->UpdateUI(7, 1, 2);
     engine::Task<> none = bar_->PlayLevelUpAsync(120, 0, required_);
