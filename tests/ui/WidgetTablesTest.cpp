@@ -8,12 +8,14 @@
 
 #include "app/DefineManager.h"
 #include "app/screens/Audio.h"
+#include "battle/Params.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "ui/CharacterViewUI.h"
 #include "ui/FillBars.h"
 #include "ui/InputWidgets.h"
 #include "ui/LayoutHelpers.h"
@@ -463,6 +465,71 @@ TEST_F(ResultRowTest, ZeroTicksNeverAndARestartCountsFromZero) {
     EXPECT_TRUE(first.IsCompleted());
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_EQ(row_->value->text(), "900");
+}
+
+// A flip-book player that records what it is asked to play and completes one-shots on demand.
+class RecordingFlip : public ICharaViewAnimation {
+public:
+    std::vector<CharaAnimType> played;
+    std::function<void()> pending;
+    CharaAnimType prev = CharaAnimType::None, current = CharaAnimType::None;
+    CharaAnimType prevAnimType() const override { return prev; }
+    CharaAnimType currentAnimType() const override { return current; }
+    void OnSetup(const IVisualParams&) override {}
+    void OnStart() override {}
+    void OnReturn() override {}
+    void LoadResources(const IVisualParams&) override {}
+    void PlayFadeOut() override {}
+    bool IsSameAnimationPlaying(CharaAnimType type) const override { return type == current; }
+    void Play(CharaAnimType type, float) override { Begin(type); }
+    void PlayOnce(CharaAnimType type, float, std::function<void()> onComplete) override {
+        Begin(type);
+        pending = std::move(onComplete);
+    }
+    void SetLastFrame(CharaAnimType) override {}
+    void SetAnimSpeed(float) override {}
+
+private:
+    void Begin(CharaAnimType type) {
+        prev = current;
+        current = type;
+        played.push_back(type);
+    }
+};
+
+class FixedView : public CharacterViewUI {
+public:
+    Params params;
+    const IVisualParams* GetParam(int index, FighterVariationType) override {
+        return index == 1 ? &params : nullptr;
+    }
+};
+
+TEST_F(WidgetTablesTest, CharacterViewScalesByItsVisualParamsAndResumesAfterAPose) {
+    RecordingFlip flip;
+    auto* go = engine::GameObject::Create("view", canvas_->transform());
+    auto* view = go->AddComponent<FixedView>();
+    view->flipAnimation = &flip;
+    view->root = engine::GameObject::Create("root", go->transform())->transform();
+    view->params.SetUiScalePercent(150);
+    view->params.SetUiOffsetX(12);
+    view->params.SetUiOffsetY(-4);
+    view->UpdateUI(1);
+    EXPECT_FLOAT_EQ(view->root->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(view->root->localScale().z, 1.5f);
+    EXPECT_FLOAT_EQ(view->root->localPosition().x, 12);
+    EXPECT_FLOAT_EQ(view->root->localPosition().y, -4);
+    view->UpdateUI(7);  // no parameters: unchanged
+    EXPECT_FLOAT_EQ(view->root->localScale().x, 1.5f);
+    ASSERT_EQ(flip.played.size(), 1u);
+
+    view->PlayOnce(CharaAnimType::Joy);
+    ASSERT_TRUE(flip.pending);
+    flip.pending();
+    EXPECT_EQ(flip.current, CharaAnimType::Idle);  // back to the idle loop
+    view->PlayOnce(CharaAnimType::Joy, 1.0f, false);
+    EXPECT_FALSE(flip.pending);
+    EXPECT_EQ(flip.current, CharaAnimType::Joy);
 }
 
 }  // namespace
