@@ -15,7 +15,7 @@
 #include "foundation/LocalizationTable.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
-#include "ui/CharacterViewUI.h"
+#include "presentation/CharacterViewUI.h"
 #include "ui/FillBars.h"
 #include "ui/InputWidgets.h"
 #include "ui/LayoutHelpers.h"

@@ -1,4 +1,4 @@
-#include "ui/CharacterViewUI.h"
+#include "presentation/CharacterViewUI.h"
 
 #include "engine/Object.h"
 #include "engine/tween/TweenShortcuts.h"
