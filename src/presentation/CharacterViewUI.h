@@ -1,0 +1,43 @@
+#pragma once
+// A fighter's flip-book animation shown in a screen, outside the battle lane: scaled and offset
+// by the fighter's visual parameters, ordered above its screen's canvas, faded and posed.
+#include "battle/BattleRecords.h"
+#include "battle/IVisualParams.h"
+#include "engine/Behaviour.h"
+#include "engine/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/world/SpriteRenderer.h"
+#include "masterdata/types/FighterVariationType.h"
+#include "presentation/CharaAnimation.h"
+
+namespace solvane {
+
+class CharacterViewUI : public engine::Behaviour {
+public:
+    ICharaViewAnimation* flipAnimation = nullptr;
+    engine::SpriteRenderer* spriteRenderer = nullptr;
+    engine::Transform* root = nullptr;
+    bool autoStart = false;
+    int startMasterIndex = 0;
+    CharaAnimType startAnimType = CharaAnimType::Idle;
+
+    // The visual parameters of a master row; none when the row is unknown.
+    virtual const IVisualParams* GetParam(
+        int masterIndex, FighterVariationType variationType = FighterVariationType::None) = 0;
+    virtual void UpdateUI(int index, CharaAnimType animType = CharaAnimType::Idle,
+                          FighterVariationType variationType = FighterVariationType::None);
+    // Absent parameters leave the view as it was.
+    void UpdateUI(const IVisualParams* param, CharaAnimType animType);
+    void SetSortingOrder(int newOrder);
+    void Play(CharaAnimType animType, float speedMultiplier = 1.0f);
+    // With `backToPrevAnim`, the animation that played before resumes in a loop afterwards.
+    void PlayOnce(CharaAnimType animType, float speedMultiplier = 1.0f, bool backToPrevAnim = true);
+    void PlayPrevAnim();
+    void SetAlpha(float alpha);
+    engine::Tween DOFade(float endValue, float duration);
+    void Test(int index) { UpdateUI(index, CharaAnimType::Idle); }
+
+    void Start() override;
+};
+
+}  // namespace solvane
