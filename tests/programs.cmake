@@ -14,7 +14,7 @@ else()
   set(SOLVANE_HEADLESS_RUN_FRAMES 36000)
   set(SOLVANE_RUN_END_DIE_AT 20000)
   set(SOLVANE_RETURN_FIRST_FRAMES 17000)
-  set(SOLVANE_WINDOW_RUN_FRAMES 4200)
+  set(SOLVANE_WINDOW_RUN_FRAMES 4400)
 endif()
 # Each program test gets a save folder of its own: two copies of the game never share one.
 add_test(NAME solvane_headless_frames COMMAND solvane --headless --frames 120

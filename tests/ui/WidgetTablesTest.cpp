@@ -35,6 +35,9 @@ public:
     void FadeInBGM(const engine::AudioClipPtr&, float, float, bool) override {}
     void FadeOutBGM(float) override {}
     void PlaySE(std::string_view key) override { effects.emplace_back(key); }
+    void PlaySE(const engine::AudioClipPtr&, float, bool, float, float) override {}
+    void StopSE() override {}
+    void FadeOutSE(float) override {}
 };
 
 class WidgetTablesTest : public uitest::UiTest {
