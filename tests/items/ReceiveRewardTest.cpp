@@ -25,6 +25,7 @@
 #include "app/screens/RewardGetUI.h"
 #include "app/usecases/UseCase_ReceiveReward.h"
 #include "battle/World.h"
+#include "common/game/RecordingAudio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -96,19 +97,7 @@ struct MedalHeader : IDefendModeUI {
     std::vector<double> medals;
 };
 
-struct Sounds : IAudioManager {
-    void Setup() override {}
-    void PlayBGM(const engine::AudioClipPtr&, float, bool, float, float) override {}
-    void PlayBGM(std::string_view, bool) override {}
-    void StopBGM() override {}
-    void FadeInBGM(const engine::AudioClipPtr&, float, float, bool) override {}
-    void FadeOutBGM(float) override {}
-    void PlaySE(std::string_view key) override { played.emplace_back(key); }
-    void PlaySE(const engine::AudioClipPtr&, float, bool, float, float) override {}
-    void StopSE() override {}
-    void FadeOutSE(float) override {}
-    std::vector<std::string> played;
-};
+using Sounds = fakes::RecordingAudio;
 
 // A text is its key; a formatted one its key and its arguments, "|"-separated.
 struct KeyTexts : IMasterTextSource {

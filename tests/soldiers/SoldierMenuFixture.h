@@ -20,6 +20,7 @@
 #include "app/screens/UpgradeScreens.h"
 #include "battle/World.h"
 #include "common/game/NullScreens.h"
+#include "common/game/RecordingAudio.h"
 #include "engine/Service.h"
 #include "growth/CharaManager.h"
 #include "masterdata/CookingTable.h"
@@ -128,19 +129,7 @@ struct RecordingGacha : fakes::NullGachaUI {
     GachaCallbacks callbacks;
 };
 
-struct RecordingSounds : IAudioManager {
-    void Setup() override {}
-    void PlayBGM(const engine::AudioClipPtr&, float, bool, float, float) override {}
-    void PlayBGM(std::string_view, bool) override {}
-    void StopBGM() override {}
-    void FadeInBGM(const engine::AudioClipPtr&, float, float, bool) override {}
-    void FadeOutBGM(float) override {}
-    void PlaySE(std::string_view key) override { played.emplace_back(key); }
-    void PlaySE(const engine::AudioClipPtr&, float, bool, float, float) override {}
-    void StopSE() override {}
-    void FadeOutSE(float) override {}
-    std::vector<std::string> played;
-};
+using RecordingSounds = fakes::RecordingAudio;
 
 class SoldierMenuTest : public SoldiersTest {
 protected:

@@ -9,6 +9,7 @@
 #include "app/DefineManager.h"
 #include "app/screens/Audio.h"
 #include "battle/Params.h"
+#include "common/game/RecordingAudio.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
@@ -25,20 +26,7 @@ namespace {
 
 using namespace solvane;
 
-class RecordingAudio : public IAudioManager {
-public:
-    std::vector<std::string> effects;
-    void Setup() override {}
-    void PlayBGM(const engine::AudioClipPtr&, float, bool, float, float) override {}
-    void PlayBGM(std::string_view, bool) override {}
-    void StopBGM() override {}
-    void FadeInBGM(const engine::AudioClipPtr&, float, float, bool) override {}
-    void FadeOutBGM(float) override {}
-    void PlaySE(std::string_view key) override { effects.emplace_back(key); }
-    void PlaySE(const engine::AudioClipPtr&, float, bool, float, float) override {}
-    void StopSE() override {}
-    void FadeOutSE(float) override {}
-};
+using RecordingAudio = fakes::RecordingAudio;
 
 class WidgetTablesTest : public uitest::UiTest {
 protected:
@@ -181,7 +169,7 @@ protected:
     }
     int LevelUps() const {
         int n = 0;
-        for (const auto& e : audio_.effects) n += e == "se/levelup";
+        for (const auto& e : audio_.played) n += e == "se/levelup";
         return n;
     }
 };
@@ -196,7 +184,7 @@ TEST_F(LevelBarTest, AGainEndsOnItsExactFinalValue) {
     for (const Case& c : {Case{110, 50, "2", "60/200", 0},   // inside one level
                           Case{50, 400, "3", "150/300", 2},  // across two levels
                           Case{0, 1, "1", "1/100", 0}}) {
-        audio_.effects.clear();
+        audio_.played.clear();
         engine::Task<> task = bar_->PlayLevelUpAsync(c.cur, c.add, required_);
         const int frames = Run(task);
         ASSERT_GE(frames, 0) << c.cur << "+" << c.add;
@@ -384,7 +372,7 @@ TEST_F(RarityStarTest, RefinedStarsPopInOnAnArc) {
     for (const Case& c : {Case{RarityType::God, {30, 10, 0, 0, 10, 30}, 6, "se/bar/kirari2"},
                           Case{RarityType::Legend, {10, 0, 0, 10}, 4, "se/bar/kirari"},
                           Case{RarityType::Useful, {0, 0}, 0, ""}}) {
-        audio_.effects.clear();
+        audio_.played.clear();
         auto [duration, sequence] = stars_->UpdateRefineStar(c.type, 0, 10);
         const int shown = static_cast<int>(c.ys.size());
         EXPECT_NEAR(duration, 0.4f * static_cast<float>(shown), 1e-4) << static_cast<int>(c.type);
@@ -399,8 +387,8 @@ TEST_F(RarityStarTest, RefinedStarsPopInOnAnArc) {
             EXPECT_FLOAT_EQ(star->color().a, 0);
         }
         sequence.Complete();
-        EXPECT_EQ(static_cast<int>(audio_.effects.size()), c.sounds);
-        for (const auto& e : audio_.effects) EXPECT_EQ(e, c.sound);
+        EXPECT_EQ(static_cast<int>(audio_.played.size()), c.sounds);
+        for (const auto& e : audio_.played) EXPECT_EQ(e, c.sound);
         EXPECT_FLOAT_EQ(stars_->starImages[0]->color().a, 1);
         EXPECT_FLOAT_EQ(stars_->starImages[0]->transform()->localPosition().y, c.ys[0]);
     }
@@ -417,7 +405,7 @@ protected:
     }
     int Ticks() const {
         int n = 0;
-        for (const auto& e : audio_.effects) n += e == "se/countup";
+        for (const auto& e : audio_.played) n += e == "se/countup";
         return n;
     }
 };
@@ -457,7 +445,7 @@ TEST_F(ResultRowTest, ZeroTicksNeverAndARestartCountsFromZero) {
     for (int i = 0; i < 90 && !zero.IsCompleted(); ++i) Frame();
     EXPECT_TRUE(zero.IsCompleted());
     EXPECT_EQ(Ticks(), 0);
-    EXPECT_EQ(audio_.effects.front(), "se/show_result_row");
+    EXPECT_EQ(audio_.played.front(), "se/show_result_row");
 
     engine::Task<> first = row_->UpdateUIAsync("result-kill", 900, "kill-unit");
     for (int i = 0; i < 30; ++i) Frame();
