@@ -68,11 +68,11 @@ BUYABLE_FILL = (60, 150, 80)
 BUYABLE_TOLERANCE = 24
 
 
-def region(layout, spec):
+def region(layout, where):
     """The rectangle (x, y, w, h) a region names, or None."""
-    if spec in layout:
-        return layout[spec]
-    parts = spec.split(',')
+    if where in layout:
+        return layout[where]
+    parts = where.split(',')
     if len(parts) == 4:
         try:
             return tuple(float(v) for v in parts)
@@ -91,11 +91,11 @@ def near(p, want, tolerance):
     return max(abs(p[k] - want[k]) for k in range(3)) <= tolerance
 
 
-def check_colour(rows, width, layout, spec, colour):
+def check_colour(rows, width, layout, where, colour):
     """The failures of a colour check: too few pixels of the colour in the region."""
-    rect = region(layout, spec)
+    rect = region(layout, where)
     if rect is None:
-        return [f'colour: no region {spec}']
+        return [f'colour: no region {where}']
     try:
         want = tuple(int(v) for v in colour.split(','))
     except ValueError:
@@ -103,24 +103,24 @@ def check_colour(rows, width, layout, spec, colour):
     if len(want) != 3:
         return [f'colour: {colour} is not R,G,B']
     found = sum(1 for p in region_pixels(rows, width, rect) if near(p, want, COLOUR_TOLERANCE))
-    print(f'colour {spec}: {found} pixels near {want}')
+    print(f'colour {where}: {found} pixels near {want}')
     if found < COLOUR_MIN_PIXELS:
-        return [f'colour: no {want} text in {spec}']
+        return [f'colour: no {want} text in {where}']
     return []
 
 
-def check_locked(rows, width, layout, spec):
+def check_locked(rows, width, layout, where):
     """The failures of a locked-button check: the button shows the buyable fill."""
-    rect = region(layout, spec)
+    rect = region(layout, where)
     if rect is None:
-        return [f'locked: no region {spec}']
+        return [f'locked: no region {where}']
     pixels = region_pixels(rows, width, rect)
     if not pixels:
-        return [f'locked: {spec} is outside the picture']
+        return [f'locked: {where} is outside the picture']
     common = Counter(pixels).most_common(1)[0][0]
-    print(f'locked {spec}: most common colour {common}')
+    print(f'locked {where}: most common colour {common}')
     if near(common, BUYABLE_FILL, BUYABLE_TOLERANCE):
-        return [f'locked: {spec} is drawn in the buyable colour {common}']
+        return [f'locked: {where} is drawn in the buyable colour {common}']
     return []
 
 
@@ -325,10 +325,10 @@ def main():
         failures += check_bars(rows, width, layout, bars)
     if damage:
         failures += check_damage(rows, width, layout)
-    for spec, colour in colours:
-        failures += check_colour(rows, width, layout, spec, colour)
-    for (spec,) in locked:
-        failures += check_locked(rows, width, layout, spec)
+    for where, colour in colours:
+        failures += check_colour(rows, width, layout, where, colour)
+    for (where,) in locked:
+        failures += check_locked(rows, width, layout, where)
     for f in failures:
         print('FAIL ' + f)
     print(f'{width}x{height}, {len(everything)} colours sampled')

@@ -31,22 +31,33 @@ namespace solvane {
 
 namespace {
 
-// The title-data keys the embedded backend serves from data/backend/<key>.json.
-constexpr const char* kBackendTitleKeys[] = {"eventData",         "shop",     "specialLoginBonus",
-                                             "limitedSecretBoss", "campaign", "seasonalShop",
-                                             "seasonalMission",   "version"};
+// The title-data keys the embedded backend serves, each from its file data/backend/<file>.json.
+struct BackendTitleFile {
+    const char* key;
+    const char* file;
+};
+constexpr BackendTitleFile kBackendTitleFiles[] = {
+    {"eventData", "eventData"},
+    {"shop", "shop"},
+    {"specialLoginBonus", "eventLoginBonus"},
+    {"limitedSecretBoss", "limitedSecretBoss"},
+    {"campaign", "campaign"},
+    {"seasonalShop", "seasonalShop"},
+    {"seasonalMission", "seasonalMission"},
+    {"version", "version"},
+};
 
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
     const std::filesystem::path folder = MgrHost::BackendFolder();
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
     // The operators' title data, the same for both titles of the build.
-    for (const char* key : kBackendTitleKeys) {
-        engine::JsonPtr doc = engine::Assets::TryLoadData(std::string("backend/") + key);
+    for (const BackendTitleFile& entry : kBackendTitleFiles) {
+        engine::JsonPtr doc = engine::Assets::TryLoadData(std::string("backend/") + entry.file);
         if (!doc) continue;
         for (const std::string* title :
              {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
-            if (!title->empty()) backend->PutTitleData(*title, key, doc->dump());
+            if (!title->empty()) backend->PutTitleData(*title, entry.key, doc->dump());
     }
     return std::make_unique<BackendServerManager>(std::move(backend),
                                                   platform::EmbeddedBackend::DeviceIdIn(folder));
