@@ -87,10 +87,9 @@ public:
     int32_t EventId() const override { return eventId; }
 };
 
-// A story on an object of the main scene: never restarted after a suspension, only outside
-// events, no conditional value.
-class EvBehaviour : public engine::Behaviour, public IStoryAssets {
-public:
+// The fields of a story on an object of the main scene (read from the story files before its
+// component is made).
+struct EvBehaviourFields {
     std::string storyKey;
     bool hasFlag = true;
     FlagType flag = static_cast<FlagType>(0);
@@ -101,7 +100,12 @@ public:
     bool hasCondition = false;
     std::shared_ptr<const EvCond> condition;
     EvPtr executedEvent;
+};
 
+// A story on an object of the main scene: never restarted after a suspension, only outside
+// events, no conditional value.
+class EvBehaviour : public engine::Behaviour, public IStoryAssets, public EvBehaviourFields {
+public:
     std::string StoryKey() const override { return storyKey; }
     bool HasFlag() const override { return hasFlag; }
     FlagType Flag() const override { return flag; }

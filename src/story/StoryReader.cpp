@@ -433,20 +433,6 @@ EvPtr ReadEv(const Json& node, const NodeReader& parent, const char* field, std:
     return ev;
 }
 
-// A scene story's fields, read before its component is made.
-struct SceneFields {
-    std::string storyKey;
-    bool hasFlag = true;
-    FlagType flag = static_cast<FlagType>(0);
-    FlagType alternativeFlag = FlagType::None;
-    int32_t priority = 0;
-    EvTriggerType trigger = EvTriggerType::Talk;
-    AcquisitionRouteType routeType = AcquisitionRouteType::None;
-    bool hasCondition = false;
-    EvCondPtr condition;
-    EvPtr executedEvent;
-};
-
 // The fields both kinds of story share, read into either.
 template <class S>
 void ReadShared(NodeReader& r, S& s, const char* eventsField, EvPtr& events) {
@@ -520,21 +506,13 @@ void StoryReader::Read(const engine::Json& doc, std::vector<std::shared_ptr<Stor
             ctx.story = StoryKeyOf(row, ctx, i, "sceneStories");
             NodeReader r(row, nullptr, "", NodeReader::kNoIndex, ctx);
             if (!makeSceneStory_) r.Fail("scene stories need the main scene");
-            SceneFields probe;
-            probe.storyKey = r.Text("storyKey");
-            ReadShared(r, probe, "executedEvent", probe.executedEvent);
+            // Read whole before the component is made: a refused node makes none.
+            EvBehaviourFields fields;
+            fields.storyKey = r.Text("storyKey");
+            ReadShared(r, fields, "executedEvent", fields.executedEvent);
             r.Finish();
             EvBehaviour* s = makeSceneStory_();
-            s->storyKey = probe.storyKey;
-            s->hasFlag = probe.hasFlag;
-            s->flag = probe.flag;
-            s->alternativeFlag = probe.alternativeFlag;
-            s->priority = probe.priority;
-            s->trigger = probe.trigger;
-            s->routeType = probe.routeType;
-            s->hasCondition = probe.hasCondition;
-            s->condition = probe.condition;
-            s->executedEvent = probe.executedEvent;
+            static_cast<EvBehaviourFields&>(*s) = std::move(fields);
             sceneStories.push_back(s);
         }
     }

@@ -29,4 +29,15 @@ bool HasLocalized(std::string_view key) {
     return local && local->ContainsKey(key);
 }
 
+engine::RectTransform* AnchoredRect(engine::GameObject* go, engine::Vector2 anchor,
+                                    engine::Vector2 at, engine::Vector2 size) {
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
 }  // namespace solvane::hud

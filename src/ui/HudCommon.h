@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/TextTemplate.h"
 
@@ -31,6 +33,10 @@ inline void SetActiveIfDiffers(engine::Component* c, bool active) {
 inline void SetText(engine::Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
+// Gives the object a rectangle of the size, anchored and pivoted at one point of its parent
+// (0..1 on each axis) and placed `at` from it: how the drawn panels lay out their parts.
+engine::RectTransform* AnchoredRect(engine::GameObject* go, engine::Vector2 anchor,
+                                    engine::Vector2 at, engine::Vector2 size);
 
 }  // namespace hud
 }  // namespace solvane

@@ -47,17 +47,6 @@ engine::Text* AddLabel(engine::GameObject* go, float size) {
     return text;
 }
 
-engine::RectTransform* PlaceAt(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 at,
-                               engine::Vector2 size) {
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 bool FreeDrawLeft() {
     SaveManager* save = Mgr::SaveOrNull();
     if (!save || !save->HasRecord(SaveRecordSlot::cache)) return false;
@@ -281,17 +270,17 @@ void BuildPlayerAbilityStandIns(Main* main) {
     auto* screen = panel->AddComponent<PlayerAbilityStandIn>();
     screen->rowPrefix = "AbilityRow";
     auto* points = engine::GameObject::Create("AbilityPoints", panel->transform());
-    PlaceAt(points, {0, 0}, {16, 16}, {400, 48});
+    hud::AnchoredRect(points, {0, 0}, {16, 16}, {400, 48});
     screen->pointsText = AddLabel(points, 28);
     auto* exit = engine::GameObject::Create("AbilityExit", panel->transform());
-    PlaceAt(exit, {1, 0}, {-16, 12}, {200, 56});
+    hud::AnchoredRect(exit, {1, 0}, {-16, 12}, {200, 56});
     auto* image = exit->AddComponent<engine::Image>();
     image->SetColor({0.35f, 0.3f, 0.45f, 1});
     auto* button = exit->AddComponent<MyButton>();
     button->SetTargetGraphic(image);
     button->onClick.AddListener([screen] { screen->Hide(); });
     auto* label = engine::GameObject::Create("AbilityExitLabel", exit->transform());
-    PlaceAt(label, {0.5f, 0.5f}, {0, 0}, {190, 48});
+    hud::AnchoredRect(label, {0.5f, 0.5f}, {0, 0}, {190, 48});
     SetText(AddLabel(label, 26), hud::Localized("standin-close"));
     screen->HideInstantly();
     Screens::Set<IPlayerAbilityUI>(screen);

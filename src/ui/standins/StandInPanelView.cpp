@@ -29,17 +29,6 @@ constexpr engine::Color kTitle{1, 0.85f, 0.4f, 1};
 // Over the HUD, the menus and the banners.
 constexpr int kSortingOrder = 80;
 
-engine::RectTransform* Rect(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 at,
-                            engine::Vector2 size) {
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 engine::Text* AddText(engine::GameObject* go, float size, engine::TextAnchor align,
                       engine::Color colour) {
     auto* text = go->AddComponent<engine::Text>();
@@ -63,26 +52,26 @@ bool StandInPanelView::Build() {
     HudRoot* root = HudRoot::Instance();
     // A full-screen shade that takes the taps meant for the lane, with the panel in its middle.
     auto* shade = engine::GameObject::Create(name_ + "Panel", root->transform());
-    Rect(shade, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    hud::AnchoredRect(shade, {0.5f, 0.5f}, {0, 0}, {720, 1280});
     auto* canvas = shade->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kSortingOrder);
     shade->AddComponent<engine::Image>()->SetColor(kShade);
     auto* box = engine::GameObject::Create(name_ + "Box", shade->transform());
-    Rect(box, {0.5f, 0.5f}, {0, 60}, kPanelSize);
+    hud::AnchoredRect(box, {0.5f, 0.5f}, {0, 60}, kPanelSize);
     box->AddComponent<engine::Image>()->SetColor(kPanel);
     auto* title = engine::GameObject::Create(name_ + "Title", box->transform());
-    Rect(title, {0.5f, 1}, {0, -24}, {600, 64});
+    hud::AnchoredRect(title, {0.5f, 1}, {0, -24}, {600, 64});
     title_ = AddText(title, 44, engine::TextAnchor::MiddleCenter, kTitle);
     auto* body = engine::GameObject::Create(name_ + "Body", box->transform());
-    Rect(body, {0.5f, 1}, {0, -104}, {580, 330});
+    hud::AnchoredRect(body, {0.5f, 1}, {0, -104}, {580, 330});
     body_ = AddText(body, 30, engine::TextAnchor::UpperCenter, kWhite);
     buttons_.clear();
     presses_.assign(kButtons, nullptr);
     for (int i = 0; i < kButtons; ++i) {
         auto* go =
             engine::GameObject::Create(name_ + "Button" + std::to_string(i), box->transform());
-        Rect(go, {0.5f, 0}, {0, 28}, kButtonSize);
+        hud::AnchoredRect(go, {0.5f, 0}, {0, 28}, kButtonSize);
         go->AddComponent<engine::Image>()->SetColor(kButton);
         auto* button = go->AddComponent<MyButton>();
         const auto at = static_cast<std::size_t>(i);
@@ -93,7 +82,7 @@ bool StandInPanelView::Build() {
         });
         auto* label = engine::GameObject::Create(name_ + "Button" + std::to_string(i) + "Label",
                                                  go->transform());
-        Rect(label, {0.5f, 0.5f}, {0, 0}, {180, 60});
+        hud::AnchoredRect(label, {0.5f, 0.5f}, {0, 0}, {180, 60});
         AddText(label, 28, engine::TextAnchor::MiddleCenter, kWhite);
         buttons_.emplace_back(go);
     }

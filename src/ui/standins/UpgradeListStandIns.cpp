@@ -38,21 +38,10 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kCostDark{0.05f, 0.05f, 0.08f, 0.6f};
 constexpr engine::Color kLockText{1, 0.85f, 0.4f, 1};
 
-engine::RectTransform* Rect(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 at,
-                            engine::Vector2 size) {
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 engine::Text* TextChild(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                         engine::Vector2 at, engine::Vector2 size, engine::TextAnchor align) {
     auto* go = engine::GameObject::Create(name, parent);
-    Rect(go, anchor, at, size);
+    hud::AnchoredRect(go, anchor, at, size);
     auto* text = go->AddComponent<engine::Text>();
     text->SetFontSize(size.y * 0.6f);
     text->SetColor(kWhite);
@@ -139,14 +128,15 @@ void StandInPanel::EnsureRows(int32_t count, const UpgradeRowCallbacks& callback
         const std::string name = rowPrefix + std::to_string(i);
         MenuRowUI r;
         r.root = engine::GameObject::Create(name, parent);
-        Rect(r.root, {0.5f, 1}, {0, -8 - kRowStep * static_cast<float>(i)}, {680, kRowHeight});
+        hud::AnchoredRect(r.root, {0.5f, 1}, {0, -8 - kRowStep * static_cast<float>(i)},
+                          {680, kRowHeight});
         r.root->AddComponent<engine::Image>()->SetColor(kRow);
         r.nameText = TextChild(name + "Name", r.root->transform(), {0, 0.5f}, {12, 0}, {330, 40},
                                engine::TextAnchor::MiddleLeft);
         r.levelText = TextChild(name + "Level", r.root->transform(), {0, 0.5f}, {350, 0}, {120, 40},
                                 engine::TextAnchor::MiddleLeft);
         auto* costObject = engine::GameObject::Create(name + "Cost", r.root->transform());
-        Rect(costObject, {1, 0.5f}, {-6, 0}, {190, 44});
+        hud::AnchoredRect(costObject, {1, 0.5f}, {-6, 0}, {190, 44});
         auto* costImage = costObject->AddComponent<engine::Image>();
         costImage->SetColor(kWhite);
         auto* button = costObject->AddComponent<MyButton>();
@@ -164,14 +154,14 @@ void StandInPanel::EnsureRows(int32_t count, const UpgradeRowCallbacks& callback
         cost->currencyUI->valueText = cost->text;
         // Over the button (and its text) while it cannot be bought.
         auto* dark = engine::GameObject::Create(name + "CostDark", costObject->transform());
-        Rect(dark, {0.5f, 0.5f}, {0, 0}, {190, 44});
+        hud::AnchoredRect(dark, {0.5f, 0.5f}, {0, 0}, {190, 44});
         button->dark = dark->AddComponent<engine::Image>();
         button->dark->SetColor(kCostDark);
         button->dark->SetRaycastTarget(false);
         dark->SetActive(false);
         // The lock mark and its condition, over the level while the row is locked.
         r.lock = engine::GameObject::Create(name + "Lock", r.root->transform());
-        Rect(r.lock, {0, 0.5f}, {300, 0}, {36, 36});
+        hud::AnchoredRect(r.lock, {0, 0.5f}, {300, 0}, {36, 36});
         auto* lockImage = r.lock->AddComponent<engine::Image>();
         lockImage->SetSprite(SpriteLoader::Load("ui/lock"));
         lockImage->SetRaycastTarget(false);
