@@ -322,15 +322,17 @@ TEST_F(ChestOpeningTest, ALockedChestWaitsForAKeyAndAResumedOneDoesNotAskAgain) 
     EXPECT_EQ(play().GetSize(key), 0);
 }
 
-// A save that fails after its first file: the chest is either still there with no opening
-// stored, or consumed with its opening stored to replay; never gone without a trace.
+// A save that fails after its first file (the play record written, the cached one not): the chest
+// is either still there with no opening stored, or consumed with its opening stored to replay;
+// never gone without a trace.
 TEST_F(ChestOpeningTest, ASaveFailingAfterItsFirstFileNeitherLosesNorDoublesTheChest) {
     engine::LogCapture quiet;
     play().AddChest(2, 1);
     manager().SaveAll(false);
-    int renames = 0;
-    platform::SaveFile::SetTestHook([&renames](platform::SaveFileStage stage, const std::string&) {
-        if (stage == platform::SaveFileStage::AfterRename && ++renames == 2)
+    // The cached record's write fails before it lands; the play record was written before it.
+    platform::SaveFile::SetTestHook([](platform::SaveFileStage stage, const std::string& name) {
+        if (stage == platform::SaveFileStage::BeforeRename &&
+            name.find("cached") != std::string::npos)
             throw std::runtime_error("the disk is full");
     });
     try {
@@ -344,6 +346,46 @@ TEST_F(ChestOpeningTest, ASaveFailingAfterItsFirstFileNeitherLosesNorDoublesTheC
     const int stored = cached().openingChest.type;
     EXPECT_TRUE((left == 1 && stored == -1) || (left == 0 && stored == 2))
         << left << " chests left, opening of kind " << stored << " stored";
+}
+
+TEST_F(ChestOpeningTest, AMultipleDrawRunGrantsEveryDrawAtItsEndAndRaisesTheBestCount) {
+    // Secret-boss chest 32 without its screen: the run draws on without waiting.
+    play().playStats.UpdateMaxValue(PlayStatsCategory::SecretChestBestCount, 2);
+    engine::LogCapture log;
+    open().ConsumeChest(ChestGroupType::AFSecret, 32, 4242);
+    open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 4242).Forget();
+    EXPECT_FALSE(open().isOpenning);
+    const auto& drawn = useCases_.openMultipleChest.chosenRewards;
+    const int minimum = UseCase_OpenMultipleChest::MinimumDraws(
+        master_.chestSampleTable.rows[32].defaultRetentionRate);
+    EXPECT_GT(static_cast<int>(drawn.size()), minimum);
+    EXPECT_EQ(play().playStats.GetValue(PlayStatsCategory::SecretChestBestCount),
+              static_cast<double>(drawn.size()));
+    EXPECT_EQ(static_cast<int>(cached().openingChest.type), -1);
+    int owned = 0;
+    for (const RewardBase* reward : drawn) owned += reward ? 1 : 0;
+    EXPECT_EQ(owned, static_cast<int>(drawn.size()));
+
+    // A retention of 1 or more would never end: logged, and the run stops after the minimum.
+    master_.chestSampleTable.rows[32].defaultRetentionRate = 1.0f;
+    open().ConsumeChest(ChestGroupType::AFSecret, 32, 1);
+    open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 1).Forget();
+    EXPECT_TRUE(log.Contains("has a retention rate of"));
+    EXPECT_EQ(drawn.size(), 4u);
+}
+
+TEST_F(ChestOpeningTest, ArtifactRevealsFollowOwnershipAndTheSkipOptions) {
+    ConfigData& config = manager().Get<ConfigData>(SaveRecordSlot::config);
+    const RewardBase* god = master_.FindRewardById(301000004);  // sun_crown, God
+    const RewardBase* legend = master_.FindRewardById(301000002);
+    ASSERT_TRUE(god && legend);
+    EXPECT_FALSE(open().IsSkipChestOpen(*god));  // not owned: always revealed
+    play().AddArtifact(god->rewardId, 1, 3);
+    EXPECT_FALSE(open().IsSkipChestOpen(*god));
+    config.skipGodChest = true;
+    EXPECT_TRUE(open().IsSkipChestOpen(*god));
+    play().AddArtifact(legend->rewardId, 1, 5);
+    EXPECT_FALSE(open().IsSkipChestOpen(*legend));
 }
 
 TEST(MultipleChestTest, TheMinimumRunFollowsTheRetentionRate) {
