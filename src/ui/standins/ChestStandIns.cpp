@@ -46,6 +46,14 @@ StandInChoiceButton AdsButtonOf(std::string scriptName, std::string labelKey) {
             [](AdsOrOkChooseFlow& flow, Main* main) { flow.OnAdsPlay(main); }};
 }
 
+// The chest screens' OK and, with chests left, next.
+std::vector<StandInChoiceButton> OkAndNext(bool next) {
+    std::vector<StandInChoiceButton> buttons;
+    buttons.push_back(OkButton("chest_ok", "standin-chest-ok", 0));
+    if (next) buttons.push_back(OkButton("chest_next", "standin-chest-next", 1));
+    return buttons;
+}
+
 }  // namespace
 
 // --- the shared wait ---
@@ -122,9 +130,7 @@ void StandInChestUI::Hide() {
 }
 
 engine::Task<ChooseBtnResult> StandInChestUI::WaitForInputAsync(Main* main) {
-    std::vector<StandInChoiceButton> buttons;
-    buttons.push_back(OkButton("chest_ok", "standin-chest-ok", 0));
-    if (nextShown) buttons.push_back(OkButton("chest_next", "standin-chest-next", 1));
+    std::vector<StandInChoiceButton> buttons = OkAndNext(nextShown);
     if (adsActive) buttons.push_back(AdsButtonOf("chest_ads", "standin-chest-ads"));
     std::string body;
     for (const std::string& row : rows) body += (body.empty() ? "" : "\n") + row;
@@ -153,9 +159,7 @@ void StandInArtifactChestUI::Hide() {
 }
 
 engine::Task<ChooseBtnResult> StandInArtifactChestUI::WaitForInputAsync(Main* main) {
-    std::vector<StandInChoiceButton> buttons;
-    buttons.push_back(OkButton("chest_ok", "standin-chest-ok", 0));
-    if (nextShown) buttons.push_back(OkButton("chest_next", "standin-chest-next", 1));
+    std::vector<StandInChoiceButton> buttons = OkAndNext(nextShown);
     // The redraw ad is offered while redraws are left (a magic key pays for one as well).
     if (isRedraw && redrawNum > 0)
         buttons.push_back(AdsButtonOf("chest_ads", "standin-chest-redraw"));
