@@ -271,6 +271,14 @@ TEST_F(ChestOpeningTest, ThreeAdRedrawsLeaveNoneAndAMagicKeyKeepsTheCount) {
         Frames(2);
     }
     EXPECT_EQ(artifactUI_.redraws, (std::vector<int32_t>{3, 2, 2, 1, 0}));
+    // A redraw never shows the one just shown while another of its rarity can be drawn.
+    for (std::size_t i = 1; i < artifactUI_.shown.size(); ++i) {
+        const RewardBase* shown = master_.FindRewardById(artifactUI_.shown[i]);
+        ASSERT_NE(shown, nullptr);
+        if (sampler->GetAfCount(static_cast<int>(shown->rarityType)) > 1) {
+            EXPECT_NE(artifactUI_.shown[i], artifactUI_.shown[i - 1]);
+        }
+    }
     artifactUI_.answers.queued.push_back(ChooseBtnResult::Ok0);
     Frames(3);
     EXPECT_FALSE(open().isOpenning);
@@ -286,6 +294,49 @@ TEST_F(ChestOpeningTest, AnAlternativeChainStopsAfterItsBound) {
     EXPECT_EQ(result.kind, UseCase_OpenChest::RewardKind::None);
     EXPECT_TRUE(log.Contains("open-chest-empty"));
     EXPECT_TRUE(ids.empty());
+}
+
+// Takes the one tapped candidate, or all of them (the ad), as the test says.
+struct FakeChooseUI : IChooseArtifactChestUI {
+    void SetChestIcon(const std::string&) override {}
+    engine::Task<Choice> WaitForChoose(std::vector<int32_t> candidates, Main*) override {
+        offered = candidates;
+        Choice choice;
+        choice.chosen = takeAll ? candidates : std::vector<int32_t>{candidates.front()};
+        co_return choice;
+    }
+    bool takeAll = false;
+    std::vector<int32_t> offered;
+};
+
+TEST_F(ChestOpeningTest, AChoiceGrantsTheTappedCandidateOrAllThreeAfterTheAd) {
+    FakeChooseUI choose;
+    engine::ScopedService<IChooseArtifactChestUI> slot(&choose);
+    RewardSampler* sampler = open().GetSampler(static_cast<ChestSampleType>(12));
+    ASSERT_NE(sampler, nullptr);
+    // A seed whose kind is an artifact of the Trash rarity, where one artifact is drawable: the
+    // three candidates are the same one.
+    int seed = 0;
+    for (; seed < 500; ++seed) {
+        engine::RandomGenerator probe(static_cast<uint32_t>(seed));
+        if (sampler->SampleRewardType(&probe) == RewardSampler::ChestRewardType::GeneralAF &&
+            sampler->SampleArtifactRarity(&probe) == static_cast<int>(RarityType::Trash))
+            break;
+    }
+    ASSERT_LT(seed, 500);
+    for (bool takeAll : {false, true}) {
+        SCOPED_TRACE(takeAll ? "all after the ad" : "one tapped");
+        choose.takeAll = takeAll;
+        const int before = play().GetSize(301000003);
+        open().ConsumeChest(ChestGroupType::AFChoose, 12, seed);
+        open().OpenChestAsync(ChestGroupType::AFChoose, 12, false, seed).Forget();
+        ASSERT_EQ(choose.offered, (std::vector<int32_t>(3, 301000003)));
+        EXPECT_EQ(play().GetSize(301000003) - before, takeAll ? 3 : 1);
+        // The grant ended the opening record (a kill on the popup grants nothing twice).
+        EXPECT_EQ(static_cast<int>(cached().openingChest.type), -1);
+        Frames(2);
+        EXPECT_FALSE(open().isOpenning);
+    }
 }
 
 struct FakeLockedChestUI : ILockedChestUI {
