@@ -35,6 +35,7 @@
 #include "save/PlayData.h"
 #include "save/SaveTestFixture.h"
 #include "ui/AdsOrOkChooseFlow.h"
+#include "ui/standins/ChestStandIns.h"
 
 namespace solvane {
 namespace {
@@ -423,6 +424,22 @@ TEST_F(ChestOpeningTest, AMultipleDrawRunGrantsEveryDrawAtItsEndAndRaisesTheBest
     open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 1).Forget();
     EXPECT_TRUE(log.Contains("has a retention rate of"));
     EXPECT_EQ(drawn.size(), 4u);
+}
+
+TEST_F(ChestOpeningTest, TheSecretBossStandInSkipsByItselfShowsEveryDrawAndCloses) {
+    StandInSecretBossRewardUI screen;
+    engine::ScopedService<ISecretBossRewardUI> slot(&screen);
+    open().ConsumeChest(ChestGroupType::AFSecret, 32, 9);
+    open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 9).Forget();
+    EXPECT_TRUE(screen.IsShowing());
+    EXPECT_TRUE(screen.drawn.empty());  // the first draw waits too
+    for (int i = 0; i < 4 * StandInTimer::kAnswerFrames && open().isOpenning; ++i) Frames(1);
+    EXPECT_FALSE(open().isOpenning);
+    EXPECT_FALSE(screen.IsShowing());
+    std::vector<int32_t> granted;
+    for (const RewardBase* reward : useCases_.openMultipleChest.chosenRewards)
+        granted.push_back(reward->rewardId);
+    EXPECT_EQ(screen.drawn, granted);
 }
 
 TEST_F(ChestOpeningTest, ArtifactRevealsFollowOwnershipAndTheSkipOptions) {
