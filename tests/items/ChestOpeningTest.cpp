@@ -442,6 +442,26 @@ TEST_F(ChestOpeningTest, TheSecretBossStandInSkipsByItselfShowsEveryDrawAndClose
     EXPECT_EQ(screen.drawn, granted);
 }
 
+TEST_F(ChestOpeningTest, MaxedMarksFollowTheHoldingsBothWays) {
+    const int32_t id = 301000003;  // rusty_nail, the only Trash artifact of the normal route
+    const auto* row = dynamic_cast<const ArtifactMaster*>(master_.FindRewardById(id));
+    ASSERT_NE(row, nullptr);
+    RewardSampler* sampler = open().GetSampler(ChestSampleType::AFNormal);
+    sampler->CheckDirty();
+    ASSERT_EQ(sampler->GetAfCount(static_cast<int>(RarityType::Trash)), 1);
+    play().AddArtifact(id, row->maxLevel, row->maxLevel);
+    const std::vector<int32_t> opened = {id};
+    open().UpdateSampleArtifactMaxLevel(&opened);
+    EXPECT_TRUE(sampler->IsDirty());
+    sampler->CheckDirty();
+    EXPECT_EQ(sampler->GetAfCount(static_cast<int>(RarityType::Trash)), 0);
+    // Holdings below the maximum again (a restored save): the refresh clears the mark.
+    play().DecreaseArtifact(id);
+    open().ReflectArtifact();
+    sampler->CheckDirty();
+    EXPECT_EQ(sampler->GetAfCount(static_cast<int>(RarityType::Trash)), 1);
+}
+
 TEST_F(ChestOpeningTest, ArtifactRevealsFollowOwnershipAndTheSkipOptions) {
     ConfigData& config = manager().Get<ConfigData>(SaveRecordSlot::config);
     const RewardBase* god = master_.FindRewardById(301000004);  // sun_crown, God
