@@ -440,7 +440,8 @@ engine::Task<> UseCase_OpenChest::ShowRewardGetAsync(std::vector<int32_t> getRew
         const IRewardGetUI* shown = Screens::Find<IRewardGetUI>();
         return shown && shown->IsShown();
     };
-    co_await engine::Tasks::WaitWhile(open);
+    // Ends with the use cases' object, which the rest of the opening runs on.
+    co_await engine::Tasks::WaitWhile(open, engine::FramePhase::BeforeUpdate, UseCasesToken(main));
 }
 
 }  // namespace solvane

@@ -11,6 +11,7 @@
 #include "app/MainParts.h"
 #include "app/UseCases.h"
 #include "battle/World.h"
+#include "engine/Cancellation.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "foundation/Mgr.h"
@@ -167,6 +168,7 @@ engine::Task<> UseCase_OpenChest::OpenChestAsync(ChestGroupType groupType, int o
                        static_cast<int>(groupType), seed);
 
     bool ranThrough = false;
+    bool cancelled = false;
     ChooseResult chosen;
     std::exception_ptr failure;
     try {
@@ -189,10 +191,15 @@ engine::Task<> UseCase_OpenChest::OpenChestAsync(ChestGroupType groupType, int o
                 ranThrough = true;
             }
         }
+    } catch (const engine::OperationCanceledException&) {
+        // The scene is going away with the opening unfinished: its record stays, so the next
+        // start of the scene plays it again (nothing drawn was granted).
+        cancelled = true;
+        failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (CachedData* cached = chestflow::Cached()) {
+    if (CachedData* cached = chestflow::Cached(); cached && !cancelled) {
         cached->openingChest.Reset();
         cached->Save(false);
     }

@@ -140,7 +140,8 @@ engine::Task<> UseCase_OpenMultipleChest::OpenAsync(int openChestType,
     while (true) {
         if (!skip_) {
             const std::function<bool()> drawn = [this] { return nextClick_ || skip_; };
-            co_await engine::Tasks::WaitUntil(drawn);
+            co_await engine::Tasks::WaitUntil(drawn, engine::FramePhase::BeforeUpdate,
+                                              UseCasesToken(main));
             nextClick_ = false;
         }
         const RewardBase* reward = SampleArtifactOnce(sampler, &random);
@@ -206,7 +207,9 @@ engine::Task<> UseCase_OpenMultipleChest::OpenAsync(int openChestType,
         const ISecretBossRewardUI* shown = Screens::Find<ISecretBossRewardUI>();
         return shown && shown->IsShowing();
     };
-    if (screen) co_await engine::Tasks::WaitWhile(showing);
+    if (screen)
+        co_await engine::Tasks::WaitWhile(showing, engine::FramePhase::BeforeUpdate,
+                                          UseCasesToken(main));
 }
 
 }  // namespace solvane
