@@ -274,6 +274,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # The material chest screen's title and rows in the window (tests/fixtures/solvane_screenshot_chest.cmake).
+  add_test(NAME solvane_window_chest_screen
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/chest/open.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_chest
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_chest.cmake)
+  set_tests_properties(solvane_window_chest_screen PROPERTIES
+    PASS_REGULAR_EXPRESSION "chest screen shown")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -298,6 +307,16 @@ add_test(NAME solvane_bar_recruit_three_launches
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_recruit.cmake)
 set_tests_properties(solvane_bar_recruit_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "bar recruit: same candidates twice")
+
+# Chests opened by script headless twice with the same seed (materials with an ad and the next
+# chest, artifact chests), and an opening cut on its choice screen resumed at the next start with
+# the same seed and candidates (tests/fixtures/solvane_chest_open.cmake).
+add_test(NAME solvane_chest_open
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_chest_open
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_chest_open.cmake)
+set_tests_properties(solvane_chest_open PROPERTIES
+  PASS_REGULAR_EXPRESSION "chests: the same lines twice, resumed with the same seed")
 
 # Where a release program finds its content and which save settings it takes, without a release
 # tree: a probe with the application unit compiled as a release build's, run in a layout made by

@@ -31,6 +31,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "game/GameScenes.h"
+#include "items/ChestActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
@@ -96,6 +97,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterPlayerActions(verbs);
     RegisterFlagVerb(verbs);
     RegisterBarActions(verbs);
+    RegisterChestActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

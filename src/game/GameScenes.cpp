@@ -9,6 +9,7 @@
 #include "app/screens/AdsPopupUI.h"
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
+#include "app/screens/ChestScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
@@ -36,6 +37,7 @@
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/standins/BarStandIns.h"
+#include "ui/standins/ChestStandIns.h"
 #include "ui/standins/MenuStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
@@ -97,6 +99,9 @@ World* BuiltWorld() {
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
+//   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
+//                  reveal, the choice of three, the key dialog, the secret-boss draw screen and
+//                  the multiple-reward popup (ui/standins/ChestStandIns.h)
 //   Bar            the bar place with its use cases, screen and figures (ui/standins/BarStandIns.h)
 //   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
 //                  the choice, the confirmations, the white cover, the recruit still
@@ -199,6 +204,23 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
+     }},
+    {"StandInChestUI", [](MainSceneBuild&) { AddStandIn<IChestUI, StandInChestUI>(); }},
+    {"StandInArtifactChestUI", [](MainSceneBuild&) {
+         AddStandIn<IArtifactChestUI, StandInArtifactChestUI>();
+     }},
+    {"StandInEpicUI", [](MainSceneBuild&) { AddStandIn<IEpicUI, StandInEpicUI>(); }},
+    {"StandInChooseArtifactChestUI", [](MainSceneBuild&) {
+         AddStandIn<IChooseArtifactChestUI, StandInChooseArtifactChestUI>();
+     }},
+    {"StandInLockedChestUI", [](MainSceneBuild&) {
+         AddStandIn<ILockedChestUI, StandInLockedChestUI>();
+     }},
+    {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
+         AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
+     }},
+    {"StandInRewardGetMultipleUI", [](MainSceneBuild&) {
+         AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
      }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"StandInBarListUI", [](MainSceneBuild&) { AddStandIn<IBarListUI, StandInBarListUI>(); }},
@@ -312,6 +334,16 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},
+    {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},
+    {"screen IEpicUI",                           "StandInEpicUI", SCREEN(IEpicUI)},
+    {"screen IChooseArtifactChestUI",            "StandInChooseArtifactChestUI",
+                                                                 SCREEN(IChooseArtifactChestUI)},
+    {"screen ILockedChestUI",                    "StandInLockedChestUI", SCREEN(ILockedChestUI)},
+    {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
+                                                                 SCREEN(ISecretBossRewardUI)},
+    {"screen IRewardGetMultipleUI",              "StandInRewardGetMultipleUI",
+                                                                 SCREEN(IRewardGetMultipleUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;

@@ -83,6 +83,72 @@ void CheckMonsterAttributes(const MasterManager& m, std::vector<std::string>& fa
                              " as its own attribute (flight belongs in flightType)");
 }
 
+// What a chest opening relies on: a multiple-draw chest ends its run only with a retention below
+// 1; the material chests open through the material flow and the secret-boss chests through the
+// multiple draw; an other reward weighs only when it is an artifact; a rarity a chest can draw
+// needs an artifact on the chest's route or an alternative chest; an alternative chain must end;
+// the multiple draw falls back on the reward 301,009,999.
+void CheckChests(const MasterManager& m, std::vector<std::string>& faults) {
+    constexpr int32_t kFallbackRewardId = 301009999;
+    const auto& rows = m.chestSampleTable.rows;
+    bool anyMultiple = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ChestSampleMaster& row = rows[i];
+        const std::string at =
+            "ChestSampleTable: \"" + row.key + "\" (kind " + std::to_string(ToInt(row.type)) + ")";
+        anyMultiple = anyMultiple || row.isMultiple;
+        if (row.isMultiple && row.defaultRetentionRate >= 1.0f)
+            faults.push_back(at + " has a retention rate of 1 or more; its run would never end");
+        if (row.groupType == ChestGroupType::Material && row.isMultiple)
+            faults.push_back(at + " is a material chest marked as a multiple-draw chest");
+        if (row.groupType == ChestGroupType::AFSecret && !row.isMultiple)
+            faults.push_back(at + " is a secret-boss chest not marked as a multiple-draw chest");
+        for (int32_t id : row.otherIds) {
+            if (id == -1) continue;
+            if (!dynamic_cast<const ArtifactMaster*>(m.FindRewardById(id)))
+                faults.push_back(at + " names " + std::to_string(id) +
+                                 " among its other rewards, which is no artifact (it weighs 0)");
+        }
+        if (row.artifactWeight > 0) {
+            for (std::size_t r = 0; r < row.ARW.size(); ++r) {
+                if (row.ARW[r] <= 0) continue;
+                const auto rarity = static_cast<RarityType>(r);
+                if (row.GetAlternativeType(rarity) != ChestSampleType::None) continue;
+                const bool onRoute = std::any_of(
+                    m.chestArtifacts.begin(), m.chestArtifacts.end(), [&](const ArtifactMaster* a) {
+                        return a && a->rarityType == rarity && a->weight > 0 &&
+                               (static_cast<uint32_t>(a->routeType) &
+                                static_cast<uint32_t>(row.routeType)) != 0;
+                    });
+                if (!onRoute)
+                    faults.push_back(at + " draws " + EnumName(rarity) +
+                                     " artifacts, but none is on its route and it has no "
+                                     "alternative for the rarity");
+            }
+        }
+        // Follows the alternatives from this row; coming back to a row already passed is a loop.
+        std::set<int32_t> passed = {ToInt(row.type)};
+        ChestSampleType next = row.alternativeType;
+        while (next != ChestSampleType::None) {
+            const int32_t kind = ToInt(next);
+            if (kind < 0 || static_cast<std::size_t>(kind) >= rows.size()) {
+                faults.push_back(at + " leads to the alternative kind " + std::to_string(kind) +
+                                 ", which has no row");
+                break;
+            }
+            if (!passed.insert(kind).second) {
+                faults.push_back(at + ": its alternatives loop back to kind " +
+                                 std::to_string(kind));
+                break;
+            }
+            next = rows[static_cast<std::size_t>(kind)].alternativeType;
+        }
+    }
+    if (anyMultiple && !m.FindRewardById(kFallbackRewardId))
+        faults.push_back("ArtifactTable: no row " + std::to_string(kFallbackRewardId) +
+                         ", the reward a multiple-draw chest falls back on");
+}
+
 }  // namespace
 
 std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m) {
@@ -120,6 +186,7 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
     for (const EquipMaster* e : m.allEquipments) c.Ability(*e);
     CheckRecruitDraws(m, c.faults);
     CheckMonsterAttributes(m, c.faults);
+    CheckChests(m, c.faults);
     return std::move(c.faults);
 }
 

@@ -654,5 +654,60 @@ TEST_F(MasterManagerTest, ShippedDataLoadsCleanlyAndTwoLoadsGiveTheSameIndexes) 
     EXPECT_EQ(log.Errors(), 0);
 }
 
+// Chest data an opening cannot run through is named: a material chest marked as a multiple
+// draw, a secret-boss chest not marked, a retention of 1 or more, a currency among the other
+// rewards, a drawable rarity with nothing on the route and no alternative, a loop of alternatives
+// and the missing fallback row of the multiple draw.
+TEST_F(MasterManagerTest, ChestRowsAnOpeningCannotRunThroughAreReported) {
+    auto mp = Empty();
+    MasterManager& m = *mp;
+    const auto chest = [](int type, ChestGroupType group) {
+        ChestSampleMaster row;
+        row.key = "chest" + std::to_string(type);
+        row.type = static_cast<ChestSampleType>(type);
+        row.rewardId = 600'000'000 + type;
+        row.groupType = group;
+        row.routeType = AcquisitionRouteType::Normal;
+        return row;
+    };
+    ChestSampleMaster material = chest(0, ChestGroupType::Material);
+    material.isMultiple = true;
+    material.defaultRetentionRate = 0.5f;
+    ChestSampleMaster secret = chest(1, ChestGroupType::AFSecret);
+    ChestSampleMaster looping = chest(2, ChestGroupType::AF);
+    looping.otherIds = {101'000'000};
+    looping.otherW = {1};
+    looping.alternativeType = static_cast<ChestSampleType>(3);
+    ChestSampleMaster back = chest(3, ChestGroupType::AF);
+    back.alternativeType = static_cast<ChestSampleType>(2);
+    ChestSampleMaster endless = chest(4, ChestGroupType::AFSecret);
+    endless.isMultiple = true;
+    endless.defaultRetentionRate = 1.0f;
+    ChestSampleMaster offRoute = chest(5, ChestGroupType::AF);
+    offRoute.artifactWeight = 80;
+    offRoute.ARW = {0, 0, 0, 5};
+    m.chestSampleTable.rows = {material, secret, looping, back, endless, offRoute};
+    ArtifactMaster hardLegend;
+    hardLegend.key = "hard_legend";
+    hardLegend.rewardId = 301'000'000;
+    hardLegend.rarityType = RarityType::Legend;
+    hardLegend.routeType = AcquisitionRouteType::Hard;
+    hardLegend.weight = 1;
+    m.artifactTable.rows = {hardLegend};
+    m.Load();
+
+    std::string all;
+    for (const std::string& fault : MasterDataCheck::CheckReferences(m)) all += fault + "\n";
+    for (const char* expected :
+         {"\"chest0\" (kind 0) is a material chest marked as a multiple-draw chest",
+          "\"chest1\" (kind 1) is a secret-boss chest not marked",
+          "\"chest4\" (kind 4) has a retention rate of 1 or more",
+          "\"chest2\" (kind 2) names 101000000 among its other rewards, which is no artifact",
+          "\"chest5\" (kind 5) draws Legend artifacts, but none is on its route",
+          "\"chest2\" (kind 2): its alternatives loop back to kind 2",
+          "no row 301009999, the reward a multiple-draw chest falls back on"})
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+}
+
 }  // namespace
 }  // namespace solvane

@@ -10,6 +10,8 @@ public:
     void OnUpdate() {}
     // The sign-in to the platform's game services.
     void Login();
+    // The artifact achievements and the artifact-count board (with the game services' sign-in).
+    void OnArtifactObtained() {}
 
     Main* main = nullptr;
 };

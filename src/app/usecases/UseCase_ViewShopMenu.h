@@ -14,6 +14,8 @@ public:
     void UpdateAdsRowUI() {}
     void OnSkillCoolTimeChanged() {}
     void UpdateShowHeldRowUI(int /*rewardId*/) {}
+    // The shop tabs refresh (artifact holdings changed).
+    void OnArtifactChanged() {}
 
     void OnItemOrCurrencyChanged(int /*shopId*/) {}
     void RecreatePackRows(bool /*force*/) {}

@@ -1,0 +1,191 @@
+#pragma once
+// The chest opening's screens until the real ones exist: the material chest screen, the artifact
+// chest screen, the epic reveal, the choice of three, the key dialog, the secret-boss draw screen
+// and the multiple-reward popup. Each logs what it shows ("ChestUI: ...", "ArtifactChestUI: ...")
+// so headless checks read what an opening showed, offers its buttons to scripted play and, in a
+// window, draws a plain panel (title, the rewards by name and amount, the buttons). The choice
+// screens bind their buttons to one AdsOrOkChooseFlow per wait; without a script and without a
+// watching player they answer the default after `StandInTimer::kAnswerFrames` frames. Rows
+// "StandIn<Interface>" of the main scene (ui/standins/StandInSlot.h).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/screens/ChestScreens.h"
+#include "save/AdsType.h"
+#include "ui/standins/StandInPanelView.h"
+#include "ui/standins/StandInTimer.h"
+
+namespace solvane {
+
+class AdsOrOkChooseFlow;
+
+// One button of a choice stand-in: its script name, its label and the press it makes.
+struct StandInChoiceButton {
+    std::string scriptName;
+    std::string labelKey;
+    std::function<void(AdsOrOkChooseFlow&, Main*)> press;
+};
+
+// The waiting part every choice stand-in shares: the panel, the flow of the wait, the timer.
+class StandInChoice {
+public:
+    explicit StandInChoice(std::string panelName);
+    ~StandInChoice();
+    StandInChoice(const StandInChoice&) = delete;
+    StandInChoice& operator=(const StandInChoice&) = delete;
+    // Offers the buttons, draws the panel and waits for the flow's answer; without a script the
+    // timer presses `byItself` (an index of `buttons`).
+    engine::Task<ChooseBtnResult> Wait(Main* main, std::string titleKey, std::string body,
+                                       std::vector<StandInChoiceButton> buttons, int byItself,
+                                       AdsType adsType);
+    void Hide();
+    bool waiting() const { return flow_ != nullptr; }
+
+private:
+    StandInPanelView panel_;
+    StandInTimer timer_;
+    std::unique_ptr<AdsOrOkChooseFlow> flow_;
+};
+
+class StandInChestUI : public IChestUI {
+public:
+    void Setup() override {}
+    void ClearUI() override;
+    void SetEachChestIcon(const std::string& iconKey) override { icon = iconKey; }
+    void AdjustmentHeader() override {}
+    void AddLog(const RewardBase& reward, const BigInteger& amount,
+                const BigInteger& held) override;
+    void ActiveAdsButton() override { adsActive = true; }
+    void InActiveAdsButton() override { adsActive = false; }
+    void SetNextBtn(bool show, bool showLongTapHint) override;
+    void Show() override;
+    void Hide() override;
+    engine::Task<ChooseBtnResult> WaitForInputAsync(Main* main) override;
+
+    std::string icon;
+    std::vector<std::string> rows;
+    bool adsActive = false;
+    bool nextShown = false;
+    bool longTapHint = false;
+    bool shown = false;
+
+private:
+    StandInChoice choice_{"Chest"};
+};
+
+class StandInArtifactChestUI : public IArtifactChestUI {
+public:
+    void Setup() override {}
+    void SetEachChestIcon(const std::string& iconKey) override { icon = iconKey; }
+    void AdjustmentHeader() override {}
+    void UpdateUI(int32_t id, bool redraw, bool next) override;
+    void UpdateRedrawNumText(int32_t num) override { redrawNum = num; }
+    void SetNextBtn(bool show, bool showLongTapHint) override;
+    void Show() override { shown = true; }
+    void Hide() override;
+    engine::Task<ChooseBtnResult> WaitForInputAsync(Main* main) override;
+
+    std::string icon;
+    int32_t rewardId = 0;
+    bool isRedraw = false;
+    int32_t redrawNum = 0;
+    bool nextShown = false;
+    bool shown = false;
+
+private:
+    StandInChoice choice_{"ArtifactChest"};
+};
+
+class StandInEpicUI : public IEpicUI {
+public:
+    void SetEachChestIcon(const std::string& iconKey) override { icon = iconKey; }
+    void AdjustmentHeader() override {}
+    void UpdateUI(int32_t id, bool redraw, bool next) override;
+    void Show() override { shown = true; }
+    void Hide() override;
+    engine::Task<ChooseBtnResult> WaitForInputAsync(int32_t rewardId, Main* main) override;
+
+    std::string icon;
+    int32_t rewardId = 0;
+    bool shown = false;
+
+private:
+    StandInChoice choice_{"Epic"};
+};
+
+class StandInChooseArtifactChestUI : public IChooseArtifactChestUI {
+public:
+    void SetChestIcon(const std::string& iconKey) override { icon = iconKey; }
+    engine::Task<Choice> WaitForChoose(std::vector<int32_t> candidates, Main* main) override;
+
+    std::string icon;
+    bool continueToggle = false;
+
+private:
+    StandInChoice choice_{"ChooseArtifact"};
+};
+
+class StandInLockedChestUI : public ILockedChestUI {
+public:
+    void UpdateUI(int32_t type) override;
+    void Show() override { shown = true; }
+    void Hide() override;
+    engine::Task<ChooseBtnResult> WaitForInputAsync(Main* main) override;
+
+    int32_t chestType = -1;
+    int32_t keyRewardId = -1;
+    bool shown = false;
+
+private:
+    StandInChoice choice_{"LockedChest"};
+};
+
+class StandInSecretBossRewardUI : public ISecretBossRewardUI {
+public:
+    ~StandInSecretBossRewardUI() override;
+    void Setup(Main* main) override { (void)main; }
+    void SetCallbacks(std::function<void()> onNext, std::function<void()> onSkip) override;
+    void UpdateUI(RewardSampler& sampler) override;
+    void StartDrawFlow() override;
+    void Show() override;
+    void PlayAddArtifact(const RewardBase* reward) override;
+    void SkipPlayAddArtifact(const RewardBase* reward) override;
+    void PlayLastArtifact(const RewardBase* reward) override;
+    bool IsShowing() const override { return shown_; }
+    void Close();
+
+    std::string header;
+    std::vector<int32_t> drawn;
+
+private:
+    void Redraw(bool ended);
+    std::function<void()> onNext_;
+    std::function<void()> onSkip_;
+    bool shown_ = false;
+    StandInPanelView panel_{"SecretBossReward"};
+    StandInTimer timer_;
+};
+
+class StandInRewardGetMultipleUI : public IRewardGetMultipleUI {
+public:
+    ~StandInRewardGetMultipleUI() override;
+    void ClearUI() override;
+    void SetHeader(const std::string& text) override { header = text; }
+    void AddReward(int32_t rewardId, const BigInteger& amount) override;
+    engine::Task<> ShowAsync() override;
+    void Close();
+
+    std::string header;
+    std::vector<std::pair<int32_t, BigInteger>> rewards;
+
+private:
+    std::shared_ptr<bool> open_ = std::make_shared<bool>(false);
+    StandInPanelView panel_{"RewardGetMultiple"};
+    StandInTimer timer_;
+};
+
+}  // namespace solvane

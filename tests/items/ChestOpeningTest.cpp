@@ -1,0 +1,577 @@
+// Opening chests over the shipped chest data: the re-entry guard of two quick taps, an empty
+// group, the stored seed, the extra opening, the material counts, the alternative chain's bound,
+// the multiple draw's minimum run, and the ads-or-OK choice every chest screen waits on.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Main.h"
+#include "app/UseCases.h"
+#include "app/screens/ChestScreens.h"
+#include "app/usecases/UseCase_OpenChest.h"
+#include "app/usecases/UseCase_OpenMultipleChest.h"
+#include "battle/World.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Service.h"
+#include "engine/Tasks.h"
+#include "foundation/Mgr.h"
+#include "growth/AbilityManager.h"
+#include "items/RewardManager.h"
+#include "items/RewardSampler.h"
+#include "masterdata/MasterManager.h"
+#include "modes/IGameMode.h"
+#include "platform/SaveFile.h"
+#include "save/CachedData.h"
+#include "save/ConfigData.h"
+#include "save/OnePlayData.h"
+#include "save/PlayData.h"
+#include "save/SaveTestFixture.h"
+#include "ui/AdsOrOkChooseFlow.h"
+#include "ui/standins/ChestStandIns.h"
+
+namespace solvane {
+namespace {
+
+class ChestMode : public IGameMode {
+public:
+    LevelCost CalcQuestCost(const QuestMaster&, int32_t, int32_t) const override { return {}; }
+    LevelCost CalcPowerUpCost(const PowerUpMaster&, int32_t, int32_t) const override { return {}; }
+    OnePlayData* one() const override { return run; }
+    void SavePlayingData() override { ++saves; }
+    OnePlayData* run = nullptr;
+    int saves = 0;
+};
+
+struct ChestAbilities : AbilityManager {
+    int64_t Get(AbilityType type) const override {
+        const auto found = values.find(type);
+        return found != values.end() ? found->second : 0;
+    }
+    std::map<AbilityType, int64_t> values;
+};
+
+// A chest screen whose waits the test answers: each wait takes the next queued answer, a frame
+// after it was queued.
+struct Answers {
+    std::deque<ChooseBtnResult> queued;
+    int waits = 0;
+    engine::Task<ChooseBtnResult> Next() {
+        ++waits;
+        const std::function<bool()> ready = [this] { return !queued.empty(); };
+        co_await engine::Tasks::WaitUntil(ready);
+        const ChooseBtnResult answer = queued.front();
+        queued.pop_front();
+        co_return answer;
+    }
+};
+
+struct FakeChestUI : IChestUI {
+    void Setup() override {}
+    void ClearUI() override { rows.clear(); }
+    void SetEachChestIcon(const std::string&) override {}
+    void AdjustmentHeader() override {}
+    void AddLog(const RewardBase& reward, const BigInteger& amount, const BigInteger&) override {
+        rows.emplace_back(reward.rewardId, amount.Value());
+    }
+    void ActiveAdsButton() override { adsActive = true; }
+    void InActiveAdsButton() override { adsActive = false; }
+    void SetNextBtn(bool show, bool) override { next = show; }
+    void Show() override {}
+    void Hide() override {}
+    engine::Task<ChooseBtnResult> WaitForInputAsync(Main*) override { return answers.Next(); }
+    std::vector<std::pair<int32_t, double>> rows;
+    bool adsActive = false;
+    bool next = false;
+    Answers answers;
+};
+
+struct FakeArtifactChestUI : IArtifactChestUI {
+    void Setup() override {}
+    void SetEachChestIcon(const std::string&) override {}
+    void AdjustmentHeader() override {}
+    void UpdateUI(int32_t id, bool, bool) override { shown.push_back(id); }
+    void UpdateRedrawNumText(int32_t num) override { redraws.push_back(num); }
+    void SetNextBtn(bool, bool) override {}
+    void Show() override {}
+    void Hide() override {}
+    engine::Task<ChooseBtnResult> WaitForInputAsync(Main*) override { return answers.Next(); }
+    std::vector<int32_t> shown;
+    std::vector<int32_t> redraws;
+    Answers answers;
+};
+
+struct FakeMultipleRewards : IRewardGetMultipleUI {
+    void ClearUI() override { rewards.clear(); }
+    void SetHeader(const std::string& text) override { header = text; }
+    void AddReward(int32_t id, const BigInteger& amount) override {
+        rewards.emplace_back(id, amount.Value());
+    }
+    engine::Task<> ShowAsync() override { co_return; }
+    std::string header;
+    std::vector<std::pair<int32_t, double>> rewards;
+};
+
+class ChestOpeningTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        master_.LoadTables();
+        master_.Load();
+        Mgr::SetMaster(&master_);
+        manager().OnGameStart();
+        run_.Validate();
+        mode_.run = &run_;
+        world_.currentMode = &mode_;
+        root_.world = &world_;
+        root_.useCase = &useCases_;
+        rewards_.Setup();
+        Mgr::SetAbility(&abilities_);
+        open().Setup(&root_);
+        useCases_.openMultipleChest.Setup(&root_);
+        open().SetupSampler();
+    }
+    void TearDown() override {
+        Mgr::SetAbility(nullptr);
+        Mgr::SetMaster(nullptr);
+        SaveTest::TearDown();
+    }
+    UseCase_OpenChest& open() { return useCases_.openChest; }
+    PlayData& play() { return manager().Get<PlayData>(SaveRecordSlot::play); }
+    CachedData& cached() { return manager().Get<CachedData>(SaveRecordSlot::cache); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Runtime::Step(1.0f / 60.0f);
+    }
+
+    MasterManager master_;
+    OnePlayData run_;
+    ChestMode mode_;
+    World world_;
+    Main root_;
+    UseCases useCases_;
+    RewardManager rewards_;
+    ChestAbilities abilities_;
+    FakeChestUI chestUI_;
+    FakeArtifactChestUI artifactUI_;
+    engine::ScopedService<IChestUI> chestSlot_{&chestUI_};
+    engine::ScopedService<IArtifactChestUI> artifactSlot_{&artifactUI_};
+};
+
+TEST_F(ChestOpeningTest, ASecondTapWhileOpeningConsumesNothingAndAnEmptyGroupOpensNothing) {
+    play().AddChest(0, 2);
+    engine::LogCapture log;
+    open().OpenNextChest(ChestGroupType::Material, -1, false);
+    ASSERT_TRUE(open().isOpenning);
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::Normal), 1);
+    open().OpenNextChest(ChestGroupType::Material, -1, false);
+    EXPECT_TRUE(log.Contains("Chest is already Opening."));
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::Normal), 1);
+
+    chestUI_.answers.queued.push_back(ChooseBtnResult::Ok0);
+    Frames(3);
+    EXPECT_FALSE(open().isOpenning);
+    EXPECT_EQ(static_cast<int>(cached().openingChest.type), -1);
+    EXPECT_FALSE(chestUI_.rows.empty());
+
+    open().OpenNextChest(ChestGroupType::AF, -1, false);
+    EXPECT_TRUE(log.Contains("No chest you can open"));
+    EXPECT_FALSE(open().isOpenning);
+}
+
+TEST_F(ChestOpeningTest, TheSameSeedDrawsTheSameMaterialsAndTheRecordIsResetWithTheGrant) {
+    std::vector<std::vector<std::pair<int32_t, double>>> shown;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        open().ConsumeChest(ChestGroupType::Material, 0, 12345);
+        EXPECT_EQ(static_cast<int>(cached().openingChest.seed), 12345);
+        open().OpenChestAsync(ChestGroupType::Material, 0, false, 12345).Forget();
+        // The materials are granted and the record reset before the screen waits.
+        EXPECT_EQ(static_cast<int>(cached().openingChest.type), -1);
+        shown.push_back(chestUI_.rows);
+        chestUI_.answers.queued.push_back(ChooseBtnResult::Ok0);
+        Frames(3);
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(mode_.saves, 2);
+}
+
+TEST_F(ChestOpeningTest, MaterialCountsAdsRemovedAndBulkOpening) {
+    // Every chance at 100 and ads removed: 2 + 5 + 1 a chest.
+    for (AbilityType type : {AbilityType::AdditionalMaterial1, AbilityType::AdditionalMaterial2,
+                             AbilityType::AdditionalMaterial3, AbilityType::AdditionalMaterial4,
+                             AbilityType::AdditionalMaterial5})
+        abilities_.values[type] = 100;
+    engine::RandomGenerator random(7);
+    const int withoutAdsRemoved = open().CalcMaterialRewardSize(&random);
+    EXPECT_EQ(withoutAdsRemoved, 7);
+    abilities_.values.clear();
+    EXPECT_EQ(open().CalcMaterialRewardSize(&random), 2);
+
+    FakeMultipleRewards popup;
+    engine::ScopedService<IRewardGetMultipleUI> popupSlot(&popup);
+    manager().Get<ConfigData>(SaveRecordSlot::config).bulkOpenMaterialChest = true;
+    play().AddChest(0, 5);
+    play().AddChest(1, 3);
+    open().OpenNextChest(ChestGroupType::Material, 0, false);
+    Frames(2);
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::Normal), 0);
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::Uncommon), 0);
+    double total = 0;
+    for (const auto& [id, count] : popup.rewards) total += count;
+    // Two size rolls of 2 each (no chance abilities): 5 x 2 + 3 x 2 materials.
+    EXPECT_EQ(total, 16);
+    EXPECT_FALSE(open().isOpenning);
+}
+
+TEST_F(ChestOpeningTest, AnExtraOpeningGivesTheChestBackAndOpensItWithANewSeed) {
+    abilities_.values[AbilityType::AdditionalAF] = 100;
+    // An artifact chest of the normal route, drawn until its kind is an artifact.
+    play().AddChest(2, 1);
+    int seed = 0;
+    for (; seed < 200; ++seed) {
+        engine::RandomGenerator probe(static_cast<uint32_t>(seed));
+        RewardSampler* sampler = open().GetSampler(ChestSampleType::AFNormal);
+        ASSERT_NE(sampler, nullptr);
+        if (sampler->SampleRewardType(&probe) == RewardSampler::ChestRewardType::GeneralAF) break;
+    }
+    open().ConsumeChest(ChestGroupType::AF, 2, seed);
+    open().OpenChestAsync(ChestGroupType::AF, 2, false, seed).Forget();
+    ASSERT_EQ(artifactUI_.shown.size(), 1u);
+    EXPECT_EQ(artifactUI_.redraws, std::vector<int32_t>{3});
+    artifactUI_.answers.queued.push_back(ChooseBtnResult::Ok0);
+    Frames(2);
+    // Given back and consumed again by the free opening, which now waits on its artifact.
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::AFNormal), 0);
+    EXPECT_TRUE(open().isOpenning);
+    EXPECT_EQ(static_cast<int>(cached().openingChest.type), 2);
+    EXPECT_NE(static_cast<int>(cached().openingChest.seed), seed);
+    abilities_.values.clear();
+    artifactUI_.answers.queued.push_back(ChooseBtnResult::Ok0);
+    Frames(3);
+    EXPECT_FALSE(open().isOpenning);
+}
+
+TEST_F(ChestOpeningTest, ThreeAdRedrawsLeaveNoneAndAMagicKeyKeepsTheCount) {
+    int seed = 0;
+    RewardSampler* sampler = open().GetSampler(ChestSampleType::AFNormal);
+    for (; seed < 200; ++seed) {
+        engine::RandomGenerator probe(static_cast<uint32_t>(seed));
+        if (sampler->SampleRewardType(&probe) == RewardSampler::ChestRewardType::GeneralAF) break;
+    }
+    open().ConsumeChest(ChestGroupType::AF, 2, seed);
+    open().OpenChestAsync(ChestGroupType::AF, 2, false, seed).Forget();
+    for (ChooseBtnResult answer : {ChooseBtnResult::PlayAds, ChooseBtnResult::PlayAdsUsingMagicKey,
+                                   ChooseBtnResult::PlayAds, ChooseBtnResult::PlayAds}) {
+        artifactUI_.answers.queued.push_back(answer);
+        Frames(2);
+    }
+    EXPECT_EQ(artifactUI_.redraws, (std::vector<int32_t>{3, 2, 2, 1, 0}));
+    // A redraw never shows the one just shown while another of its rarity can be drawn.
+    for (std::size_t i = 1; i < artifactUI_.shown.size(); ++i) {
+        const RewardBase* shown = master_.FindRewardById(artifactUI_.shown[i]);
+        ASSERT_NE(shown, nullptr);
+        if (sampler->GetAfCount(static_cast<int>(shown->rarityType)) > 1) {
+            EXPECT_NE(artifactUI_.shown[i], artifactUI_.shown[i - 1]);
+        }
+    }
+    artifactUI_.answers.queued.push_back(ChooseBtnResult::Ok0);
+    Frames(3);
+    EXPECT_FALSE(open().isOpenning);
+}
+
+TEST_F(ChestOpeningTest, AnAlternativeChainStopsAfterItsBound) {
+    engine::LogCapture log;
+    std::vector<int32_t> ids;
+    engine::RandomGenerator random(1);
+    auto task = open().ChooseChestAsync(2, ids, random, UseCase_OpenChest::kMaxAlternativeLinks);
+    ASSERT_TRUE(task.IsCompleted());
+    const UseCase_OpenChest::ChooseResult result = task.GetResult();
+    EXPECT_EQ(result.kind, UseCase_OpenChest::RewardKind::None);
+    EXPECT_TRUE(log.Contains("open-chest-empty"));
+    EXPECT_TRUE(ids.empty());
+}
+
+// Takes the one tapped candidate, or all of them (the ad), as the test says.
+struct FakeChooseUI : IChooseArtifactChestUI {
+    void SetChestIcon(const std::string&) override {}
+    engine::Task<Choice> WaitForChoose(std::vector<int32_t> candidates, Main*) override {
+        offered = candidates;
+        Choice choice;
+        choice.chosen = takeAll ? candidates : std::vector<int32_t>{candidates.front()};
+        co_return choice;
+    }
+    bool takeAll = false;
+    std::vector<int32_t> offered;
+};
+
+TEST_F(ChestOpeningTest, AChoiceGrantsTheTappedCandidateOrAllThreeAfterTheAd) {
+    FakeChooseUI choose;
+    engine::ScopedService<IChooseArtifactChestUI> slot(&choose);
+    RewardSampler* sampler = open().GetSampler(static_cast<ChestSampleType>(12));
+    ASSERT_NE(sampler, nullptr);
+    // A seed whose kind is an artifact of the Trash rarity, where one artifact is drawable: the
+    // three candidates are the same one.
+    int seed = 0;
+    for (; seed < 500; ++seed) {
+        engine::RandomGenerator probe(static_cast<uint32_t>(seed));
+        if (sampler->SampleRewardType(&probe) == RewardSampler::ChestRewardType::GeneralAF &&
+            sampler->SampleArtifactRarity(&probe) == static_cast<int>(RarityType::Trash))
+            break;
+    }
+    ASSERT_LT(seed, 500);
+    for (bool takeAll : {false, true}) {
+        SCOPED_TRACE(takeAll ? "all after the ad" : "one tapped");
+        choose.takeAll = takeAll;
+        const int before = play().GetSize(301000003);
+        open().ConsumeChest(ChestGroupType::AFChoose, 12, seed);
+        open().OpenChestAsync(ChestGroupType::AFChoose, 12, false, seed).Forget();
+        ASSERT_EQ(choose.offered, (std::vector<int32_t>(3, 301000003)));
+        EXPECT_EQ(play().GetSize(301000003) - before, takeAll ? 3 : 1);
+        // The grant ended the opening record (a kill on the popup grants nothing twice).
+        EXPECT_EQ(static_cast<int>(cached().openingChest.type), -1);
+        Frames(2);
+        EXPECT_FALSE(open().isOpenning);
+    }
+}
+
+struct FakeLockedChestUI : ILockedChestUI {
+    void UpdateUI(int32_t) override {}
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    engine::Task<ChooseBtnResult> WaitForInputAsync(Main*) override { return answers.Next(); }
+    bool shown = false;
+    Answers answers;
+};
+
+TEST_F(ChestOpeningTest, ALockedChestWaitsForAKeyAndAResumedOneDoesNotAskAgain) {
+    FakeLockedChestUI dialog;
+    engine::ScopedService<ILockedChestUI> slot(&dialog);
+    // The normal artifact chest locked for the test with an artifact as its key.
+    const int32_t key = 301000001;
+    master_.chestSampleTable.rows[2].keyRewardId = key;
+    open().ConsumeChest(ChestGroupType::AF, 2, 5);
+    open().OpenChestAsync(ChestGroupType::AF, 2, false, 5).Forget();
+    ASSERT_TRUE(dialog.shown);
+    dialog.answers.queued.push_back(ChooseBtnResult::Ok0);  // no key held: asked again
+    Frames(2);
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.answers.waits, 2);
+    play().AddArtifact(key, 1, 10);
+    dialog.answers.queued.push_back(ChooseBtnResult::Ok0);
+    Frames(2);
+    EXPECT_FALSE(dialog.shown);
+    EXPECT_EQ(play().GetSize(key), 0);
+    // The key and the mark are saved together: a restart now resumes without the dialog.
+    Restart();
+    manager().OnGameStart();
+    EXPECT_TRUE(cached().openingChest.unlocked);
+    EXPECT_EQ(play().GetSize(key), 0);
+}
+
+// A save that fails after its first file (the play record written, the cached one not): the chest
+// is either still there with no opening stored, or consumed with its opening stored to replay;
+// never gone without a trace.
+TEST_F(ChestOpeningTest, ASaveFailingAfterItsFirstFileNeitherLosesNorDoublesTheChest) {
+    engine::LogCapture quiet;
+    play().AddChest(2, 1);
+    manager().SaveAll(false);
+    // The cached record's write fails before it lands; the play record was written before it.
+    platform::SaveFile::SetTestHook([](platform::SaveFileStage stage, const std::string& name) {
+        if (stage == platform::SaveFileStage::BeforeRename &&
+            name.find("cached") != std::string::npos)
+            throw std::runtime_error("the disk is full");
+    });
+    try {
+        open().ConsumeChest(ChestGroupType::AF, 2, 77);
+    } catch (const std::exception&) {
+    }
+    platform::SaveFile::SetTestHook(nullptr);
+    Restart();
+    manager().OnGameStart();
+    const int left = play().GetChestNumber(ChestSampleType::AFNormal);
+    const int stored = cached().openingChest.type;
+    EXPECT_TRUE((left == 1 && stored == -1) || (left == 0 && stored == 2))
+        << left << " chests left, opening of kind " << stored << " stored";
+}
+
+TEST_F(ChestOpeningTest, AMultipleDrawRunGrantsEveryDrawAtItsEndAndRaisesTheBestCount) {
+    // Secret-boss chest 32 without its screen: the run draws on without waiting.
+    play().playStats.UpdateMaxValue(PlayStatsCategory::SecretChestBestCount, 2);
+    engine::LogCapture log;
+    open().ConsumeChest(ChestGroupType::AFSecret, 32, 4242);
+    open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 4242).Forget();
+    EXPECT_FALSE(open().isOpenning);
+    const auto& drawn = useCases_.openMultipleChest.chosenRewards;
+    const int minimum = UseCase_OpenMultipleChest::MinimumDraws(
+        master_.chestSampleTable.rows[32].defaultRetentionRate);
+    EXPECT_GT(static_cast<int>(drawn.size()), minimum);
+    EXPECT_EQ(play().playStats.GetValue(PlayStatsCategory::SecretChestBestCount),
+              static_cast<double>(drawn.size()));
+    EXPECT_EQ(static_cast<int>(cached().openingChest.type), -1);
+    int owned = 0;
+    for (const RewardBase* reward : drawn) owned += reward ? 1 : 0;
+    EXPECT_EQ(owned, static_cast<int>(drawn.size()));
+
+    // A retention of 1 or more would never end: logged, and the run stops after the minimum.
+    master_.chestSampleTable.rows[32].defaultRetentionRate = 1.0f;
+    open().ConsumeChest(ChestGroupType::AFSecret, 32, 1);
+    open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 1).Forget();
+    EXPECT_TRUE(log.Contains("has a retention rate of"));
+    EXPECT_EQ(drawn.size(), 4u);
+}
+
+TEST_F(ChestOpeningTest, TheSecretBossStandInSkipsByItselfShowsEveryDrawAndCloses) {
+    StandInSecretBossRewardUI screen;
+    engine::ScopedService<ISecretBossRewardUI> slot(&screen);
+    open().ConsumeChest(ChestGroupType::AFSecret, 32, 9);
+    open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 9).Forget();
+    EXPECT_TRUE(screen.IsShowing());
+    EXPECT_TRUE(screen.drawn.empty());  // the first draw waits too
+    for (int i = 0; i < 4 * StandInTimer::kAnswerFrames && open().isOpenning; ++i) Frames(1);
+    EXPECT_FALSE(open().isOpenning);
+    EXPECT_FALSE(screen.IsShowing());
+    std::vector<int32_t> granted;
+    for (const RewardBase* reward : useCases_.openMultipleChest.chosenRewards)
+        granted.push_back(reward->rewardId);
+    EXPECT_EQ(screen.drawn, granted);
+}
+
+TEST_F(ChestOpeningTest, MaxedMarksFollowTheHoldingsBothWays) {
+    const int32_t id = 301000003;  // rusty_nail, the only Trash artifact of the normal route
+    const auto* row = dynamic_cast<const ArtifactMaster*>(master_.FindRewardById(id));
+    ASSERT_NE(row, nullptr);
+    RewardSampler* sampler = open().GetSampler(ChestSampleType::AFNormal);
+    sampler->CheckDirty();
+    ASSERT_EQ(sampler->GetAfCount(static_cast<int>(RarityType::Trash)), 1);
+    play().AddArtifact(id, row->maxLevel, row->maxLevel);
+    const std::vector<int32_t> opened = {id};
+    open().UpdateSampleArtifactMaxLevel(&opened);
+    EXPECT_TRUE(sampler->IsDirty());
+    sampler->CheckDirty();
+    EXPECT_EQ(sampler->GetAfCount(static_cast<int>(RarityType::Trash)), 0);
+    // Holdings below the maximum again (a restored save): the refresh clears the mark.
+    play().DecreaseArtifact(id);
+    open().ReflectArtifact();
+    sampler->CheckDirty();
+    EXPECT_EQ(sampler->GetAfCount(static_cast<int>(RarityType::Trash)), 1);
+}
+
+TEST_F(ChestOpeningTest, ArtifactRevealsFollowOwnershipAndTheSkipOptions) {
+    ConfigData& config = manager().Get<ConfigData>(SaveRecordSlot::config);
+    const RewardBase* god = master_.FindRewardById(301000004);  // sun_crown, God
+    const RewardBase* legend = master_.FindRewardById(301000002);
+    ASSERT_TRUE(god && legend);
+    EXPECT_FALSE(open().IsSkipChestOpen(*god));  // not owned: always revealed
+    play().AddArtifact(god->rewardId, 1, 3);
+    EXPECT_FALSE(open().IsSkipChestOpen(*god));
+    config.skipGodChest = true;
+    EXPECT_TRUE(open().IsSkipChestOpen(*god));
+    play().AddArtifact(legend->rewardId, 1, 5);
+    EXPECT_FALSE(open().IsSkipChestOpen(*legend));
+}
+
+TEST(MultipleChestTest, TheMinimumRunFollowsTheRetentionRate) {
+    const std::vector<std::pair<float, int>> cases = {
+        {0.5f, 3},
+        {0.9f, 5},
+        {0.1f, 3},
+        {0.0f, 3},
+        {0.95f, 10},
+        // A rate of 1 or more would never end a run: it counts as 0.
+        {1.0f, 3},
+        {2.0f, 3}};
+    for (const auto& [rate, minimum] : cases)
+        EXPECT_EQ(UseCase_OpenMultipleChest::MinimumDraws(rate), minimum) << rate;
+}
+
+// --- the ads-or-OK choice ---
+
+struct AdCall {
+    bool rewarded = true;
+    bool magicKey = false;
+    bool throws = false;
+    bool done = false;
+    int calls = 0;
+    engine::Task<std::pair<bool, bool>> Play() {
+        ++calls;
+        const std::function<bool()> finished = [this] { return done; };
+        co_await engine::Tasks::WaitUntil(finished);
+        if (throws) throw std::runtime_error("the ad service failed");
+        co_return std::pair<bool, bool>{rewarded, magicKey};
+    }
+};
+
+class ChooseFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        flow_.watchAd = [this](AdsType) { return ad_.Play(); };
+        flow_.anyAdShowing = [] { return false; };
+        wait_ = flow_.WaitAsync(nullptr);
+    }
+    ChooseBtnResult Result() const {
+        return wait_.IsCompleted() ? wait_.GetResult() : ChooseBtnResult::None;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Runtime::Step(1.0f / 60.0f);
+    }
+    AdsOrOkChooseFlow flow_;
+    AdCall ad_;
+    engine::Task<ChooseBtnResult> wait_;
+};
+
+TEST_F(ChooseFlowTest, PressesDecideUnlessAnAdPlays) {
+    flow_.OnAdsPlay(nullptr);
+    flow_.OnOk(1);
+    flow_.OnExit();
+    flow_.OnAdsPlay(nullptr);  // a second press starts no second ad
+    Frames(2);
+    EXPECT_EQ(ad_.calls, 1);
+    EXPECT_EQ(Result(), ChooseBtnResult::None);
+    ad_.done = true;
+    Frames(3);
+    EXPECT_EQ(Result(), ChooseBtnResult::PlayAds);
+}
+
+TEST_F(ChooseFlowTest, AnUnrewardedOrFailedAdLeavesTheChoiceOpen) {
+    for (bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "throws" : "not rewarded");
+        ad_ = AdCall{};
+        ad_.rewarded = false;
+        ad_.throws = throws;
+        ad_.done = true;
+        engine::LogCapture log;
+        flow_.OnAdsPlay(nullptr);
+        Frames(2);
+        EXPECT_FALSE(flow_.watchingAds());
+        EXPECT_EQ(Result(), ChooseBtnResult::None);
+        EXPECT_EQ(log.Contains("the ad failed"), throws);
+    }
+    flow_.OnExit();
+    Frames(2);
+    EXPECT_EQ(Result(), ChooseBtnResult::Exit);
+}
+
+TEST_F(ChooseFlowTest, AMagicKeyAnswersItsOwnResultAndOkAnswersItsIndex) {
+    ad_.magicKey = true;
+    ad_.done = true;
+    flow_.OnAdsPlay(nullptr);
+    Frames(3);
+    EXPECT_EQ(Result(), ChooseBtnResult::PlayAdsUsingMagicKey);
+
+    AdsOrOkChooseFlow other;
+    auto answered = other.WaitAsync(nullptr);
+    other.OnOk(1);
+    other.OnOk(0);  // an answer already exists
+    Frames(2);
+    ASSERT_TRUE(answered.IsCompleted());
+    EXPECT_EQ(answered.GetResult(), ChooseBtnResult::Ok1);
+}
+
+}  // namespace
+}  // namespace solvane
