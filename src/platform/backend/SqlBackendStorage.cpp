@@ -1,6 +1,7 @@
 #include "platform/backend/SqlBackendStorage.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace platform {
 
@@ -27,6 +28,17 @@ CREATE TABLE IF NOT EXISTS files (
     owner TEXT NOT NULL, name TEXT NOT NULL, bytes @BLOB@ NOT NULL, PRIMARY KEY (owner, name));
 CREATE TABLE IF NOT EXISTS downloads (
     address TEXT PRIMARY KEY, owner TEXT NOT NULL, name TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS catalog (
+    title TEXT NOT NULL, item_id TEXT NOT NULL, item_class TEXT NOT NULL,
+    display_name TEXT NOT NULL, description TEXT NOT NULL, custom_data TEXT,
+    PRIMARY KEY (title, item_id));
+CREATE TABLE IF NOT EXISTS inventory (
+    title TEXT NOT NULL, player_id TEXT NOT NULL, instance_id TEXT NOT NULL,
+    item_id TEXT NOT NULL, item_class TEXT NOT NULL, granted BIGINT NOT NULL, expires BIGINT,
+    PRIMARY KEY (title, player_id, instance_id));
+CREATE TABLE IF NOT EXISTS news (
+    title TEXT NOT NULL, news_id TEXT NOT NULL, headline TEXT NOT NULL, body TEXT NOT NULL,
+    posted BIGINT NOT NULL, PRIMARY KEY (title, news_id));
 )sql";
 
 std::string Schema(const ISqlDriver& db) {
@@ -139,12 +151,13 @@ void SqlBackendStorage::StoreSession(const std::string& tokenDigest, const Backe
 
 std::optional<BackendSession> SqlBackendStorage::FindSession(const std::string& tokenDigest) {
     const SqlResult r =
-        db_->Run("SELECT player_id, title FROM sessions WHERE digest = $1", {tokenDigest});
+        db_->Run("SELECT player_id, title, created FROM sessions WHERE digest = $1", {tokenDigest});
     if (r.rows.empty()) return std::nullopt;
     auto player = r.rows.front().at(0).text();
     auto title = r.rows.front().at(1).text();
-    if (!player || !title) return std::nullopt;
-    return BackendSession{*player, *title};
+    auto created = r.rows.front().at(2).integer();
+    if (!player || !title || !created) return std::nullopt;
+    return BackendSession{*player, *title, *created};
 }
 
 std::map<std::string, std::string> SqlBackendStorage::TitleData(
@@ -232,6 +245,108 @@ std::optional<std::pair<std::string, std::string>> SqlBackendStorage::TakeDownlo
         if (owner && name) out.emplace(*owner, *name);
     }
     db_->Run("DELETE FROM downloads WHERE address = $1", {addressDigest});
+    return out;
+}
+
+void SqlBackendStorage::PutCatalogItem(const std::string& titleId, const BackendCatalogItem& item) {
+    db_->Run(
+        "INSERT INTO catalog (title, item_id, item_class, display_name, description, "
+        "custom_data) VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (title, item_id) DO UPDATE "
+        "SET item_class = excluded.item_class, display_name = excluded.display_name, "
+        "description = excluded.description, custom_data = excluded.custom_data",
+        {titleId, item.itemId, item.itemClass, item.displayName, item.description,
+         item.customData ? SqlParam(*item.customData) : SqlParam::Null()});
+}
+
+std::vector<BackendCatalogItem> SqlBackendStorage::CatalogItems(const std::string& titleId) {
+    std::vector<BackendCatalogItem> out;
+    for (const SqlRow& row : db_->Run("SELECT item_id, item_class, display_name, description, "
+                                      "custom_data FROM catalog WHERE title = $1",
+                                      {titleId})
+                                 .rows) {
+        auto id = row.at(0).text();
+        auto itemClass = row.at(1).text();
+        if (!id || !itemClass)
+            throw BackendStorageError("backend database: a damaged catalogue row");
+        out.push_back({*id, *itemClass, row.at(2).text().value_or(""),
+                       row.at(3).text().value_or(""), row.at(4).text()});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.itemId < b.itemId; });
+    return out;
+}
+
+void SqlBackendStorage::GrantItem(const std::string& titleId, const std::string& playerId,
+                                  const BackendInventoryItem& item) {
+    db_->Run(
+        "INSERT INTO inventory (title, player_id, instance_id, item_id, item_class, granted, "
+        "expires) VALUES ($1, $2, $3, $4, $5, $6, $7)",
+        {titleId, playerId, item.instanceId, item.itemId, item.itemClass,
+         int64_t{item.grantedUtcTicks},
+         item.expiresUtcTicks ? SqlParam(int64_t{*item.expiresUtcTicks}) : SqlParam::Null()});
+}
+
+std::vector<BackendInventoryItem> SqlBackendStorage::Inventory(const std::string& titleId,
+                                                               const std::string& playerId,
+                                                               long long nowUtcTicks) {
+    std::vector<BackendInventoryItem> out;
+    for (const SqlRow& row :
+         db_->Run("SELECT instance_id, item_id, item_class, granted, expires FROM inventory "
+                  "WHERE title = $1 AND player_id = $2 AND (expires IS NULL OR expires > $3)",
+                  {titleId, playerId, int64_t{nowUtcTicks}})
+             .rows) {
+        auto instance = row.at(0).text();
+        auto id = row.at(1).text();
+        auto itemClass = row.at(2).text();
+        auto granted = row.at(3).integer();
+        if (!instance || !id || !itemClass || !granted)
+            throw BackendStorageError("backend database: a damaged inventory row");
+        BackendInventoryItem item{*instance, *id, *itemClass, *granted, std::nullopt};
+        if (auto expires = row.at(4).integer()) item.expiresUtcTicks = *expires;
+        out.push_back(std::move(item));
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.grantedUtcTicks, a.instanceId) <
+               std::tie(b.grantedUtcTicks, b.instanceId);
+    });
+    return out;
+}
+
+bool SqlBackendStorage::RemoveItem(const std::string& titleId, const std::string& playerId,
+                                   const std::string& instanceId) {
+    return db_->Run(
+                  "DELETE FROM inventory WHERE title = $1 AND player_id = $2 AND "
+                  "instance_id = $3",
+                  {titleId, playerId, instanceId})
+               .changes == 1;
+}
+
+void SqlBackendStorage::PutNews(const std::string& titleId, const BackendNewsItem& news) {
+    db_->Run(
+        "INSERT INTO news (title, news_id, headline, body, posted) VALUES ($1, $2, $3, $4, "
+        "$5) ON CONFLICT (title, news_id) DO UPDATE SET headline = excluded.headline, "
+        "body = excluded.body, posted = excluded.posted",
+        {titleId, news.newsId, news.title, news.body, int64_t{news.postedUtcTicks}});
+}
+
+std::vector<BackendNewsItem> SqlBackendStorage::News(const std::string& titleId, int count) {
+    std::vector<BackendNewsItem> out;
+    // Ordered on integers only, then by id on this side: the same on both databases.
+    for (const SqlRow& row : db_->Run("SELECT news_id, headline, body, posted FROM news WHERE "
+                                      "title = $1 ORDER BY posted DESC",
+                                      {titleId})
+                                 .rows) {
+        auto id = row.at(0).text();
+        auto posted = row.at(3).integer();
+        if (!id || !posted) throw BackendStorageError("backend database: a damaged news row");
+        out.push_back({*id, row.at(1).text().value_or(""), row.at(2).text().value_or(""), *posted});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        if (a.postedUtcTicks != b.postedUtcTicks) return a.postedUtcTicks > b.postedUtcTicks;
+        return a.newsId < b.newsId;
+    });
+    if (count >= 0 && out.size() > static_cast<std::size_t>(count))
+        out.resize(static_cast<std::size_t>(count));
     return out;
 }
 

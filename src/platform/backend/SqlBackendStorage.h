@@ -61,6 +61,17 @@ public:
                       const std::string& fileName) override;
     std::optional<std::pair<std::string, std::string>> TakeDownload(
         const std::string& addressDigest) override;
+    void PutCatalogItem(const std::string& titleId, const BackendCatalogItem& item) override;
+    std::vector<BackendCatalogItem> CatalogItems(const std::string& titleId) override;
+    void GrantItem(const std::string& titleId, const std::string& playerId,
+                   const BackendInventoryItem& item) override;
+    std::vector<BackendInventoryItem> Inventory(const std::string& titleId,
+                                                const std::string& playerId,
+                                                long long nowUtcTicks) override;
+    bool RemoveItem(const std::string& titleId, const std::string& playerId,
+                    const std::string& instanceId) override;
+    void PutNews(const std::string& titleId, const BackendNewsItem& news) override;
+    std::vector<BackendNewsItem> News(const std::string& titleId, int count) override;
 
 protected:
     std::unique_ptr<ISqlDriver> db_;
