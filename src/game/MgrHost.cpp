@@ -22,6 +22,7 @@
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/HttpBackendClient.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
 #include "server/BackendSeed.h"
@@ -35,6 +36,14 @@ namespace {
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
     const std::filesystem::path folder = MgrHost::BackendFolder();
+    // A hosted backend keeps the operators' data itself; the device id stays in its folder.
+    if (const std::string& url = MgrState::Get().backendUrl; !url.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return std::make_unique<BackendServerManager>(
+            std::make_unique<platform::HttpBackendClient>(url),
+            platform::EmbeddedBackend::DeviceIdIn(folder));
+    }
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
     // The operators' data (title data, catalogue, news), the same for both titles of the build.
     const BackendDataReader read = [](const std::string& name) -> std::optional<nlohmann::json> {
