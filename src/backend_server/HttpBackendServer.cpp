@@ -166,6 +166,7 @@ bool HttpBackendServer::Bind(std::string& error) {
     };
     // One more byte than allowed reaches the handler, which refuses it with its number.
     http_->set_payload_max_length(settings_.maxBodyBytes + 1);
+    http_->set_tcp_nodelay(true);
     http_->set_read_timeout(std::chrono::seconds(10));
     http_->set_write_timeout(std::chrono::seconds(10));
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {

@@ -199,6 +199,7 @@ BackendReply HttpBackendClient::Post(const BackendRequest& request) {
         client->set_read_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
         client->set_write_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
         client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
     }
     httplib::Headers headers;
     if (!request.sessionToken.empty()) headers.emplace("X-Session-Token", request.sessionToken);
