@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <httplib.h>
@@ -561,5 +563,177 @@ TEST(ServerKeyTest, MadeOnceOnlyItsOwnerReadsItAndItIsNeverReplaced) {
     EXPECT_FALSE(backend_server::ReadServerKey(file, error)) << "readable by others";
     std::filesystem::remove_all(folder);
 }
+
+// --- the hosted backend killed during backups ---
+
+namespace kill_test {
+
+// A server in a child process on the database; its port comes back through a pipe.
+struct Child {
+    pid_t pid = -1;
+    int port = 0;
+};
+
+Child StartServer(const std::function<std::unique_ptr<platform::ISqlDriver>()>& open) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        try {
+            backend_server::ServerSettings settings;
+            settings.serverKey = kKey;
+            settings.maxRequestsPerAddress = 1 << 30;
+            settings.maxRequestsPerLogin = 1 << 30;
+            backend_server::HttpBackendServer server(
+                std::make_unique<platform::SqlBackendStorage>(open()), settings,
+                [] { return engine::Clock::UtcNowTicks(); });
+            std::string error;
+            int port = server.Bind(error) ? server.port() : -1;
+            (void)!::write(fds[1], &port, sizeof port);
+            ::close(fds[1]);
+            server.Run();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    Child child{pid, -1};
+    if (::read(fds[0], &child.port, sizeof child.port) != sizeof child.port) child.port = -1;
+    ::close(fds[0]);
+    return child;
+}
+
+void Stop(Child& child, int signal) {
+    if (child.pid <= 0) return;
+    ::kill(child.pid, signal);
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+    child.pid = -1;
+}
+
+BackendReply Post(httplib::Client& http, BackendOp op, const nlohmann::json& fields,
+                  const std::string& token) {
+    auto r = http.Post(("/v1/client/" + std::string(platform::BackendOpName(op))).c_str(),
+                       {{"X-Session-Token", token}}, fields.dump(), "application/json");
+    if (!r) return BackendReply::Fail(Errors::kConnectionError, "gone");
+    return platform::ReadBackendAnswer(r->status, r->body);
+}
+
+// One backup of both files with the same document; true when the finalize was confirmed.
+bool Backup(httplib::Client& http, const std::string& token, const nlohmann::json& entity,
+            const std::string& document) {
+    const nlohmann::json names = {"Manual", "Auto"};
+    const BackendReply slots = Post(http, BackendOp::InitiateFileUploads,
+                                    {{"entity", entity}, {"fileNames", names}}, token);
+    if (!slots.ok()) return false;
+    for (const auto& slot : slots.body["uploadDetails"])
+        if (!Post(http, BackendOp::HttpPut, {{"url", slot["uploadUrl"]}, {"data", document}}, "")
+                 .ok())
+            return false;
+    const BackendReply done = Post(http, BackendOp::FinalizeFileUploads,
+                                   {{"entity", entity}, {"fileNames", names}}, token);
+    return done.ok();
+}
+
+}  // namespace kill_test
+
+class HostedKillTest : public ::testing::TestWithParam<Way> {};
+
+TEST_P(HostedKillTest, AServerKilledDuringBackupsKeepsThePreviousBackupWhole) {
+    using namespace kill_test;
+    SqliteFile file;
+    std::function<std::unique_ptr<platform::ISqlDriver>()> open = [&] { return file.Open(); };
+    if (GetParam() == Way::HttpPostgres) {
+        REQUIRE_POSTGRES();
+        backend_test::ResetPostgresDatabase();
+        const std::string conninfo = *backend_test::PostgresDatabase();
+        open = [conninfo] { return std::make_unique<backend_server::PostgresDriver>(conninfo); };
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    const int runs = 30;
+#else
+    const int runs = 200;
+#endif
+    std::mt19937 random(20261231);
+    Child server = StartServer(open);
+    ASSERT_GT(server.port, 0);
+    std::string token;
+    nlohmann::json entity;
+    {
+        httplib::Client http("127.0.0.1", server.port);
+        const BackendReply login =
+            Post(http, BackendOp::LoginWithCustomId,
+                 {{"titleId", "t"}, {"customId", "KILLTESTID01"}, {"createAccount", true}}, "");
+        ASSERT_TRUE(login.ok()) << login.errorText;
+        token = login.body["sessionToken"];
+        entity = {{"id", login.body["entityId"]}, {"type", "title_player_account"}};
+    }
+    int confirmed = -1, attempted = -1, generation = 0, backups = 0, unconfirmedKept = 0;
+    const std::string padding(20000, 'p');
+    auto document = [&](int g) {
+        return nlohmann::json{{"generation", g}, {"pad", padding}}.dump();
+    };
+    for (int run = 0; run < runs; ++run) {
+        httplib::Client http("127.0.0.1", server.port);
+        http.set_connection_timeout(std::chrono::seconds(2));
+        http.set_keep_alive(true);
+        http.set_tcp_nodelay(true);
+        // One backup timed, then the server is killed somewhere in the next two.
+        const auto start = std::chrono::steady_clock::now();
+        attempted = generation;
+        ASSERT_TRUE(Backup(http, token, entity, document(generation))) << "run " << run;
+        confirmed = generation++;
+        const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start);
+        const auto delay = std::chrono::microseconds(random() % (2 * cycle.count() + 1));
+        std::thread killer([&] {
+            std::this_thread::sleep_for(delay);
+            ::kill(server.pid, SIGKILL);
+        });
+        for (;;) {
+            attempted = generation;
+            if (!Backup(http, token, entity, document(generation))) break;
+            confirmed = generation++;
+            ++backups;
+        }
+        killer.join();
+        Stop(server, SIGKILL);
+        ++generation;
+
+        server = StartServer(open);
+        ASSERT_GT(server.port, 0) << "run " << run;
+        httplib::Client check("127.0.0.1", server.port);
+        const BackendReply files = Post(check, BackendOp::GetFiles, {{"entity", entity}}, token);
+        ASSERT_TRUE(files.ok()) << files.errorText;
+        if (confirmed < 0 && files.body["files"].empty()) continue;
+        ASSERT_EQ(files.body["files"].size(), 2u) << "run " << run;
+        std::vector<int> seen;
+        for (const auto& f : files.body["files"]) {
+            const BackendReply got =
+                Post(check, BackendOp::HttpGet, {{"url", f["downloadUrl"]}}, "");
+            ASSERT_TRUE(got.ok()) << got.errorText;
+            const nlohmann::json doc =
+                nlohmann::json::parse(got.body["data"].get<std::string>(), nullptr, false);
+            ASSERT_TRUE(doc.is_object() && doc["pad"] == padding) << "run " << run << ": not whole";
+            seen.push_back(doc["generation"]);
+        }
+        EXPECT_EQ(seen[0], seen[1]) << "run " << run << ": Manual and Auto differ";
+        unconfirmedKept += seen[0] == attempted && attempted != confirmed;
+        EXPECT_TRUE(seen[0] == confirmed || seen[0] == attempted)
+            << "run " << run << ": generation " << seen[0] << ", confirmed " << confirmed;
+        confirmed = seen[0];
+    }
+    Stop(server, SIGTERM);
+    // The kills fell between and inside backups, not only before the first.
+    EXPECT_GT(backups, 0);
+    std::printf("%d runs, %d confirmed backups, %d kills after a finalize's commit\n", runs,
+                backups, unconfirmedKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoDatabases, HostedKillTest,
+                         ::testing::Values(Way::HttpSqlite, Way::HttpPostgres), [](const auto& p) {
+                             return p.param == Way::HttpSqlite ? "Sqlite" : "Postgres";
+                         });
 
 }  // namespace
