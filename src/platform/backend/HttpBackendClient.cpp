@@ -114,6 +114,8 @@ HttpBackendClient::~HttpBackendClient() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        // A request under way is cut off rather than waited for (the game is closing).
+        if (connection_->client) connection_->client->stop();
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
@@ -187,20 +189,25 @@ BackendReply ReadBackendAnswer(int status, const std::string& body) {
 }
 
 BackendReply HttpBackendClient::Post(const BackendRequest& request) {
-    auto& client = connection_->client;
-    if (!client) {
-        if (url_->tls)
-            client = std::make_unique<httplib::SSLClient>(url_->host, url_->port);
-        else
-            client = std::make_unique<httplib::ClientImpl>(url_->host, url_->port);
-        if (url_->tls)
-            static_cast<httplib::SSLClient&>(*client).enable_server_certificate_verification(true);
-        client->set_connection_timeout(std::chrono::milliseconds(options_.connectTimeoutMs));
-        client->set_read_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
-        client->set_write_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
-        client->set_keep_alive(true);
-        client->set_tcp_nodelay(true);
+    if (!connection_->client) {
+        std::unique_ptr<httplib::ClientImpl> made;
+        if (url_->tls) {
+            auto tls = std::make_unique<httplib::SSLClient>(url_->host, url_->port);
+            tls->enable_server_certificate_verification(true);
+            made = std::move(tls);
+        } else {
+            made = std::make_unique<httplib::ClientImpl>(url_->host, url_->port);
+        }
+        made->set_connection_timeout(std::chrono::milliseconds(options_.connectTimeoutMs));
+        made->set_read_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
+        made->set_write_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
+        made->set_keep_alive(true);
+        made->set_tcp_nodelay(true);
+        // The destructor may stop it from the main thread.
+        std::lock_guard lock(mutex_);
+        connection_->client = std::move(made);
     }
+    httplib::ClientImpl* client = connection_->client.get();
     httplib::Headers headers;
     if (!request.sessionToken.empty()) headers.emplace("X-Session-Token", request.sessionToken);
     const std::string path = "/v1/client/" + std::string(BackendOpName(request.op));
