@@ -97,21 +97,32 @@ std::optional<std::string> HttpBackendServer::LoginKey(platform::BackendOp op,
     }
 }
 
+// The body of a request admitted past the address bound and the size bound, as a JSON object;
+// otherwise the refusal.
+std::variant<nlohmann::json, HttpBackendServer::Answer> HttpBackendServer::Admit(
+    const std::string& body, const std::string& address, bool keyChecked) {
+    if (!perAddress_.Allow("address:" + address, std::chrono::steady_clock::now()))
+        return Refuse(429, kRateLimited, "too many requests from this address");
+    if (!keyChecked) return Refuse(403, kNotAuthorized, "operator requests need the server key");
+    if (body.size() > settings_.maxBodyBytes)
+        return Refuse(413, kRequestTooLarge, "the request is too large");
+    nlohmann::json fields = nlohmann::json::parse(body, nullptr, false);
+    if (fields.is_discarded() || !fields.is_object())
+        return Refuse(400, kInvalidRequest, "the request is not a JSON object");
+    return fields;
+}
+
 HttpBackendServer::Answer HttpBackendServer::HandleClient(const std::string& opName,
                                                           const std::string& body,
                                                           const std::string& token,
                                                           const std::string& address) {
-    const auto now = std::chrono::steady_clock::now();
-    if (!perAddress_.Allow("address:" + address, now))
-        return Refuse(429, kRateLimited, "too many requests from this address");
-    if (body.size() > settings_.maxBodyBytes)
-        return Refuse(413, kRequestTooLarge, "the request is too large");
+    auto admitted = Admit(body, address, true);
+    if (auto* refused = std::get_if<Answer>(&admitted)) return *refused;
+    nlohmann::json& fields = std::get<nlohmann::json>(admitted);
     const auto op = OpNamed(opName);
     if (!op) return Refuse(404, kOperationNotAvailable, "no such operation");
-    nlohmann::json fields = nlohmann::json::parse(body, nullptr, false);
-    if (fields.is_discarded() || !fields.is_object())
-        return Refuse(400, kInvalidRequest, "the request is not a JSON object");
-    if (auto key = LoginKey(*op, fields, token); key && !perLogin_.Allow(*key, now))
+    if (auto key = LoginKey(*op, fields, token);
+        key && !perLogin_.Allow(*key, std::chrono::steady_clock::now()))
         return Refuse(429, kRateLimited, "too many requests for this login");
     platform::BackendRequest request{*op, std::move(fields), token};
     std::lock_guard lock(handlerMutex_);
@@ -122,18 +133,13 @@ HttpBackendServer::Answer HttpBackendServer::HandleOperator(const std::string& o
                                                             const std::string& body,
                                                             const std::string& key,
                                                             const std::string& address) {
-    const auto now = std::chrono::steady_clock::now();
-    if (!perAddress_.Allow("address:" + address, now))
-        return Refuse(429, kRateLimited, "too many requests from this address");
-    if (settings_.serverKey.empty() || key.empty() || !SameSecret(key, settings_.serverKey))
-        return Refuse(403, kNotAuthorized, "operator requests need the server key");
-    if (body.size() > settings_.maxBodyBytes)
-        return Refuse(413, kRequestTooLarge, "the request is too large");
+    const bool keyChecked =
+        !settings_.serverKey.empty() && !key.empty() && SameSecret(key, settings_.serverKey);
+    auto admitted = Admit(body, address, keyChecked);
+    if (auto* refused = std::get_if<Answer>(&admitted)) return *refused;
+    const nlohmann::json& fields = std::get<nlohmann::json>(admitted);
     const auto op = platform::BackendHandler::OperatorOpNamed(opName);
     if (!op) return Refuse(404, kOperationNotAvailable, "no such operator request");
-    const nlohmann::json fields = nlohmann::json::parse(body, nullptr, false);
-    if (fields.is_discarded() || !fields.is_object())
-        return Refuse(400, kInvalidRequest, "the request is not a JSON object");
     std::lock_guard lock(handlerMutex_);
     return FromReply(handler_->HandleOperator(*op, fields, clock_()));
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "platform/backend/BackendHandler.h"
 
@@ -85,6 +86,8 @@ public:
                           const std::string& address);
 
 private:
+    std::variant<nlohmann::json, Answer> Admit(const std::string& body, const std::string& address,
+                                               bool keyChecked);
     std::optional<std::string> LoginKey(platform::BackendOp op, const nlohmann::json& fields,
                                         const std::string& token) const;
 
