@@ -81,7 +81,11 @@ void BM_HttpLoginRoundTrip(benchmark::State& state) {
                  {{"titleId", "t"}, {"customId", "BENCHMARKID1"}, {"createAccount", create}},
                  ""},
                 [&](platform::BackendReply r) { got = std::move(r); });
-            while (!got) client.Update();
+            // The game polls once a frame; here as fast as the lock allows without spinning on it.
+            while (!got) {
+                client.Update();
+                if (!got) std::this_thread::yield();
+            }
             return *got;
         };
         const platform::BackendReply first = login(true);
@@ -90,8 +94,11 @@ void BM_HttpLoginRoundTrip(benchmark::State& state) {
             {"titleId", "t"},
             {"customId", "BENCHMARKID1"},
             {"createAccount", false}}.dump();
-        std::vector<double> game, floor;
+        std::vector<double> game, floor, handler;
         for (auto _ : state) {
+            const auto th = Clock::now();
+            benchmark::DoNotOptimize(server.HandleClient("LoginWithCustomId", body, "", "bench"));
+            handler.push_back(Seconds(th, Clock::now()));
             const auto t0 = Clock::now();
             const platform::BackendReply r = login(false);
             const auto t1 = Clock::now();
@@ -108,6 +115,8 @@ void BM_HttpLoginRoundTrip(benchmark::State& state) {
         state.counters["x_floor"] = f > 0 ? g / f : 0;
         state.counters["goal_x"] = 2;
         state.counters["goal_us"] = 2000;
+        // The handler and its transaction alone, without HTTP (where the rest goes).
+        state.counters["handler_us"] = Median(handler) * 1e6;
         bare.stop();
         bareServing.join();
         server.Stop();
