@@ -349,5 +349,6 @@ endforeach()
 # with --backend logging in and reading the title data (skips without the test run's cluster).
 add_test(NAME solvane_hosted_backend
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_hosted_backend.sh $<TARGET_FILE:solvane>
-          $<TARGET_FILE:solvane_backend> ${CMAKE_CURRENT_BINARY_DIR}/solvane_hosted_backend)
+          $<TARGET_FILE:solvane_backend> ${CMAKE_CURRENT_BINARY_DIR}/solvane_hosted_backend
+          ${CMAKE_SOURCE_DIR})
 set_tests_properties(solvane_hosted_backend PROPERTIES SKIP_RETURN_CODE 77)
