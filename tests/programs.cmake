@@ -363,3 +363,11 @@ foreach(_long solvane_run_end_scripted solvane_window_run_screenshot solvane_hea
     set_tests_properties(${_long} PROPERTIES COST 1000)
   endif()
 endforeach()
+
+# The hosted backend on PostgreSQL: key handling, serving, seeding, and two launches of the game
+# with --backend logging in and reading the title data (skips without the test run's cluster).
+add_test(NAME solvane_hosted_backend
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_hosted_backend.sh $<TARGET_FILE:solvane>
+          $<TARGET_FILE:solvane_backend> ${CMAKE_CURRENT_BINARY_DIR}/solvane_hosted_backend
+          ${CMAKE_SOURCE_DIR})
+set_tests_properties(solvane_hosted_backend PROPERTIES SKIP_RETURN_CODE 77)

@@ -22,8 +22,10 @@
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/HttpBackendClient.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
+#include "server/BackendSeed.h"
 #include "server/BackendServerManager.h"
 #include "server/ScriptedServerManager.h"
 
@@ -31,34 +33,28 @@ namespace solvane {
 
 namespace {
 
-// The title-data keys the embedded backend serves, each from its file data/backend/<file>.json.
-struct BackendTitleFile {
-    const char* key;
-    const char* file;
-};
-constexpr BackendTitleFile kBackendTitleFiles[] = {
-    {"eventData", "eventData"},
-    {"shop", "shop"},
-    {"specialLoginBonus", "eventLoginBonus"},
-    {"limitedSecretBoss", "limitedSecretBoss"},
-    {"campaign", "campaign"},
-    {"seasonalShop", "seasonalShop"},
-    {"seasonalMission", "seasonalMission"},
-    {"version", "version"},
-};
-
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
     const std::filesystem::path folder = MgrHost::BackendFolder();
-    auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
-    // The operators' title data, the same for both titles of the build.
-    for (const BackendTitleFile& entry : kBackendTitleFiles) {
-        engine::JsonPtr doc = engine::Assets::TryLoadData(std::string("backend/") + entry.file);
-        if (!doc) continue;
-        for (const std::string* title :
-             {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
-            if (!title->empty()) backend->PutTitleData(*title, entry.key, doc->dump());
+    // A hosted backend keeps the operators' data itself; the device id stays in its folder.
+    if (const std::string& url = MgrState::Get().backendUrl; !url.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return std::make_unique<BackendServerManager>(
+            std::make_unique<platform::HttpBackendClient>(url),
+            platform::EmbeddedBackend::DeviceIdIn(folder));
     }
+    auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
+    // The operators' data (title data, catalogue, news), the same for both titles of the build.
+    const BackendDataReader read = [](const std::string& name) -> std::optional<nlohmann::json> {
+        engine::JsonPtr doc = engine::Assets::TryLoadData("backend/" + name);
+        if (!doc) return std::nullopt;
+        return *doc;
+    };
+    for (const std::string* title : {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
+        if (!title->empty())
+            for (const BackendOperatorRequest& request : BackendSeedRequests(*title, read))
+                backend->Operate(request.op, request.fields);
     return std::make_unique<BackendServerManager>(std::move(backend),
                                                   platform::EmbeddedBackend::DeviceIdIn(folder));
 }

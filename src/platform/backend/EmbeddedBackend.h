@@ -32,6 +32,9 @@ public:
 
     // Sets a title's value of `key` (the title data the operators publish).
     bool PutTitleData(const std::string& titleId, const std::string& key, const std::string& value);
+    // One of the operators' requests (title data, catalogue, grants, news); `op` is its name
+    // (BackendHandler::OperatorOpNamed). Logged as an error when refused.
+    BackendReply Operate(std::string_view op, const nlohmann::json& fields);
 
     // --- knobs ---
     // Frames a reply waits beyond the next update.
