@@ -495,6 +495,33 @@ def ui(out):
         out.sprite("ui/" + name, c, ["ui"])
 
 
+# Item icons: a frame and a star by rarity (Trash .. God), the two extra outlines of the top
+# rarities and the markers of a reward's meta kind.
+RARITY_COLOURS = [(150, 150, 150), (90, 200, 90), (70, 140, 255), (200, 90, 255),
+                  (255, 170, 40), (255, 80, 80)]
+
+
+def item_icon_parts(out):
+    for i, colour in enumerate(RARITY_COLOURS):
+        out.sprite("ui/item-frame-%d" % i, framed(48, 48, darker(colour, 0.35), colour, 4), ["ui"])
+        c = Canvas(12, 12)
+        c.tri((6, 0), (1, 10), (11, 10), colour)
+        c.tri((0, 4), (12, 4), (6, 9), colour)
+        out.sprite("ui/star-%d" % i, c, ["ui"])
+    for name, colour in (("outline-illusion", RARITY_COLOURS[4]), ("outline-god", RARITY_COLOURS[5])):
+        c = Canvas(48, 48)
+        c.rect(0, 0, 48, 2, colour)
+        c.rect(0, 46, 48, 48, colour)
+        c.rect(0, 0, 2, 48, colour)
+        c.rect(46, 0, 48, 48, colour)
+        out.sprite("ui/" + name, c, ["ui"])
+    for name, colour in (("buff", (60, 200, 90)), ("question", (50, 160, 230))):
+        c = Canvas(12, 12)
+        c.ellipse(6, 6, 5, 5, colour)
+        c.rect(5, 3, 7, 9, (255, 255, 255))
+        out.sprite("ui/meta/" + name, c, ["ui"])
+
+
 def gem(c, colour):
     c.tri((8, 2), (2, 7), (14, 7), darker(colour, 1.0))
     c.tri((2, 7), (14, 7), (8, 14), darker(colour, 0.7))
@@ -563,6 +590,7 @@ def main():
     effects(out)
     backgrounds(out)
     ui(out)
+    item_icon_parts(out)
     icons(out)
     out.manifest("art.manifest.json")
 

@@ -120,6 +120,7 @@ void MgrHost::CreateManagers() {
     m.server = MakeServer(m.config);
     Mgr::SetServer(m.server.get());
     Mgr::SetDefine(&m.define);
+    m.define.LoadRaritySprites();
     Mgr::SetIAP(&m.iap);
     Mgr::SetNotification(&m.notification);
     Mgr::SetAds(&m.ads);
