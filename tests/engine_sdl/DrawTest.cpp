@@ -168,6 +168,33 @@ TEST_F(DrawTest, CanvasesDrawBySortingOrderOverTheWorld) {
     EXPECT_FALSE(At(px, 360, 1000).Near(kBackground));  // the placeholder of the ground
 }
 
+TEST_F(DrawTest, ASpriteUnderAScreenCanvasDrawsAmongTheCanvasesByItsOrder) {
+    engine::LogCapture quiet;
+    auto* screen = MakeCanvas(0);
+    MakeImage(screen, {300, 300}, {360, 640}, Color::blue());
+    auto* over = MakeCanvas(8);
+    MakeImage(over, {60, 60}, {360, 640}, Color::red());
+    // In the screen's canvas but sorted above it (5), under the canvas of order 8; its
+    // position is in screen pixels, not the world camera's units (so is its size: a 2-unit
+    // sprite scaled by 100).
+    auto* view = engine::GameObject::Create("view", screen->transform());
+    auto* sr = view->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite(engine::Sprite::Create("nowhere/view", engine::Rect(0, 0, 200, 200)));
+    sr->transform()->SetPosition(Vector3(360, 640, 0));
+    sr->transform()->SetLocalScale(Vector3(100, 100, 1));
+    sr->SetSortingOrder(5);
+    Frame();
+    const auto px = Pixels();
+    const SDL_Color c = engine::sdl::PlaceholderColor("nowhere/view");
+    EXPECT_TRUE(At(px, 360, 640).Near(Color::red()));
+    EXPECT_EQ(At(px, 445, 555), (Rgba{c.r, c.g, c.b, 255}));
+    EXPECT_TRUE(At(px, 490, 640).Near(Color::blue()));
+    // Below the screen's own order it is covered by the screen.
+    sr->SetSortingOrder(-1);
+    Frame();
+    EXPECT_TRUE(At(Pixels(), 445, 555).Near(Color::blue()));
+}
+
 TEST_F(DrawTest, ACameraCanvasShowsOnlyOnALayerItsCameraSees) {
     constexpr int kStill = 11;
     auto* stillCamera = engine::GameObject::Create("still cam")->AddComponent<engine::Camera>();

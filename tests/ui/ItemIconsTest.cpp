@@ -21,10 +21,13 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/RewardBase.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "presentation/CharacterViewUI.h"
 #include "ui/InputWidgets.h"
 #include "ui/ItemIcons.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/ToastManager.h"
+#include "ui/UniqueSoldierIcons.h"
 
 namespace {
 
@@ -241,6 +244,53 @@ TEST_F(ItemIconsTest, ARewardButtonShowsCurrenciesAndLogsOtherKinds) {
     button->UpdateCanReceive(false);
     EXPECT_FALSE(button->canReceiveImage->activeSelf());
     EXPECT_FLOAT_EQ(button->btnImage->color().r, 0.3f);
+}
+
+TEST_F(ItemIconsTest, AUniqueSoldierIconShowsItsRarityAndKeepsItsListenerWithoutClicks) {
+    ASSERT_GE(master_.uniquePlayerTable.rows.size(), 2u);
+    UniquePlayerParamMaster god = master_.uniquePlayerTable.rows[0];
+    god.rarity = RarityType::God;
+    UniquePlayerParamMaster rare = master_.uniquePlayerTable.rows[1];
+    rare.rarity = RarityType::Rare;
+    auto* icon = canvas_->gameObject()->AddComponent<UniqueSoldierIconUI>();
+    for (int i = 0; i < 6; ++i) icon->starImages.push_back(MakeImage("s", canvas_, {5, 5}));
+    icon->outlineGod = MakeRect("god", canvas_, {5, 5})->gameObject();
+    icon->outlineIllusion = MakeRect("illusion", canvas_, {5, 5})->gameObject();
+    icon->disableUI = MakeRect("disable", canvas_, {5, 5})->gameObject();
+    icon->myButton = MakeImage("button", canvas_, {5, 5})->gameObject()->AddComponent<MyButton>();
+    std::vector<const UniquePlayerParamMaster*> clicked;
+    icon->Setup(
+        god, [&](const UniquePlayerParamMaster& m) { clicked.push_back(&m); }, true);
+    int stars = 0;
+    for (auto* star : icon->starImages) stars += star->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(stars, 6);
+    EXPECT_TRUE(icon->outlineGod->activeSelf());
+    EXPECT_FALSE(icon->outlineIllusion->activeSelf());
+    EXPECT_EQ(icon->starImages[0]->sprite(), define_.starSprites[5]);
+    icon->Setup(rare, nullptr, false, true, true);  // no click: the first listener stays
+    stars = 0;
+    for (auto* star : icon->starImages) stars += star->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(stars, 0);
+    EXPECT_TRUE(icon->disableUI->activeSelf());
+    EXPECT_FALSE(icon->outlineGod->activeSelf());
+    icon->myButton->onClick.Invoke();
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0], &god);
+    EXPECT_EQ(icon->master, &rare);
+}
+
+TEST_F(ItemIconsTest, AMonsterViewReadsItsMasterRowAndRefusesAnUnknownOne) {
+    auto* view = canvas_->gameObject()->AddComponent<MonsterViewUI>();
+    const int rows = static_cast<int>(master_.monsterTable.rows.size());
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(view->GetParam(-1), nullptr);
+    EXPECT_EQ(view->GetParam(rows), nullptr);
+    const IVisualParams* param = view->GetParam(rows - 1);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->iconKey(), master_.monsterTable.rows.back().iconKey());
+    // Without the soldiers' records (no chara manager) a soldier view has nothing to show.
+    auto* player = canvas_->gameObject()->AddComponent<PlayerViewUI>();
+    EXPECT_EQ(player->GetParam(0), nullptr);
 }
 
 class SmallWidgetsTest : public uitest::UiTest {
