@@ -135,17 +135,22 @@ void SceneRenderer::DrawCanvasesAndScreenSprites(const std::vector<SpriteRendere
     }
     struct Placed {
         ScreenSortKey key;
+        Renderer::SortingKey sorting;  // within a group
         const SpriteRenderer* sprite;
     };
     std::vector<Placed> placed;
     for (const SpriteRenderer* r : sprites) {
         const Canvas* canvas = ScreenCanvasOf(*r);
         if (!canvas || !canvas->isActiveAndEnabled() || !canvas->IsSeenByItsCamera()) continue;
+        const Renderer::SortingKey sorting = Renderer::SortingOf(*r);
         placed.push_back(
-            {SortKeyOf(*canvas->rootCanvas(), r->sortingLayerID(), r->sortingOrder()), r});
+            {SortKeyOf(*canvas->rootCanvas(), sorting.layer, sorting.order), sorting, r});
     }
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.key < b.key; });
+                     [](const Placed& a, const Placed& b) {
+                         if (a.key != b.key) return a.key < b.key;
+                         return a.sorting < b.sorting;
+                     });
     std::size_t next = 0;
     const auto drawUpTo = [&](const ScreenSortKey* bound) {
         while (next < placed.size() && (!bound || placed[next].key < *bound)) {
@@ -174,14 +179,15 @@ void SceneRenderer::DrawCamera(const Camera& camera,
         static_cast<int>(std::ceil(p.width)), static_cast<int>(std::ceil(p.height))};
     SetClip(&clip);
 
-    std::vector<SpriteRenderer*> renderers = worldSprites;
-    std::erase_if(renderers,
-                  [&](const SpriteRenderer* r) { return !camera.Sees(r->gameObject()->layer()); });
+    // Keys first: a sorting group is looked up once per sprite, not once per comparison.
+    std::vector<std::pair<Renderer::SortingKey, const SpriteRenderer*>> renderers;
+    renderers.reserve(worldSprites.size());
+    for (const SpriteRenderer* r : worldSprites)
+        if (camera.Sees(r->gameObject()->layer()))
+            renderers.emplace_back(Renderer::SortingOf(*r), r);
     std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                         return Renderer::CompareSorting(*a, *b) < 0;
-                     });
-    for (const SpriteRenderer* r : renderers) DrawSprite(*r, &camera);
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, r] : renderers) DrawSprite(*r, &camera);
     // Particles over the sprites, in the order of their systems' sorting.
     std::vector<ParticleSystem*> systems = Object::FindObjectsOfType<ParticleSystem>();
     std::erase_if(systems, [&](const ParticleSystem* ps) {

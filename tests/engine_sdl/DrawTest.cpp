@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_sdl/TextureCache.h"
 
@@ -243,6 +244,31 @@ TEST_F(DrawTest, SpritesSortByLayerAndOrderAndCamerasCullByLayer) {
     EXPECT_EQ(At(px, 360, 580), tint("nowhere/high"));
     EXPECT_EQ(At(px, 560, 580), tint("nowhere/front"));
     EXPECT_EQ(At(px, 160, 580), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(DrawTest, ASortingGroupOrdersItsSpritesAsOne) {
+    engine::LogCapture quiet;
+    auto sprite = [&](const char* key, engine::Transform* parent, int order) {
+        auto* sr = engine::GameObject::Create(key, parent)->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create(key, engine::Rect(0, 0, 200, 200)));
+        sr->transform()->SetPosition(Vector3(0, 0, 0));
+        sr->SetSortingOrder(order);
+        return sr;
+    };
+    // The group sorts at 1: its sprite of order 100 stays under a lone sprite of order 5, and
+    // within the group the higher own order wins.
+    auto* group = engine::GameObject::Create("portrait")->AddComponent<engine::SortingGroup>();
+    group->SetSortingOrder(1);
+    sprite("nowhere/face", group->transform(), 100);
+    sprite("nowhere/mouth", group->transform(), 101);
+    sprite("nowhere/lone", nullptr, 5);
+    Frame();
+    const SDL_Color lone = engine::sdl::PlaceholderColor("nowhere/lone");
+    EXPECT_EQ(At(Pixels(), 360, 580), (Rgba{lone.r, lone.g, lone.b, 255}));
+    group->SetSortingOrder(10);
+    Frame();
+    const SDL_Color mouth = engine::sdl::PlaceholderColor("nowhere/mouth");
+    EXPECT_EQ(At(Pixels(), 360, 580), (Rgba{mouth.r, mouth.g, mouth.b, 255}));
 }
 
 TEST_F(DrawTest, WiderWindowLetterboxesTheLogicalArea) {
