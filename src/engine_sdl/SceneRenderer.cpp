@@ -146,11 +146,10 @@ void SceneRenderer::DrawCanvasesAndScreenSprites(const std::vector<SpriteRendere
         placed.push_back(
             {SortKeyOf(*canvas->rootCanvas(), sorting.layer, sorting.order), sorting, r});
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) {
-                         if (a.key != b.key) return a.key < b.key;
-                         return a.sorting < b.sorting;
-                     });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.sorting < b.sorting;
+    });
     std::size_t next = 0;
     const auto drawUpTo = [&](const ScreenSortKey* bound) {
         while (next < placed.size() && (!bound || placed[next].key < *bound)) {

@@ -26,6 +26,7 @@
 #include "save/SaveServices.h"
 #include "server/BackendServerManager.h"
 #include "server/ScriptedServerManager.h"
+#include "story/talk/StoryCharaViewLoader.h"
 
 namespace solvane {
 
@@ -94,6 +95,7 @@ struct MgrHost::Managers {
     AbilityManager ability;
     CharaManager chara;
     RewardManager reward;
+    StoryCharaViewLoader storyCharaViews;
 };
 
 MgrHost::MgrHost() = default;
@@ -121,6 +123,7 @@ void MgrHost::CreateManagers() {
     Mgr::SetServer(m.server.get());
     Mgr::SetDefine(&m.define);
     m.define.LoadRaritySprites();
+    StoryCharaViews::SetLoader(&m.storyCharaViews);
     Mgr::SetIAP(&m.iap);
     Mgr::SetNotification(&m.notification);
     Mgr::SetAds(&m.ads);
@@ -167,6 +170,7 @@ void MgrHost::OnDestroy() {
     engine::Service<SessionManager>::Clear(&m.session);
     engine::Service<ServerManager>::Clear(m.server.get());
     engine::Service<DefineManager>::Clear(&m.define);
+    engine::Service<IStoryCharaViewLoader>::Clear(&m.storyCharaViews);
     engine::Service<IAPManager>::Clear(&m.iap);
     engine::Service<NotificationManager>::Clear(&m.notification);
     engine::Service<AdsManager>::Clear(&m.ads);
