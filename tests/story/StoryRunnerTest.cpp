@@ -47,13 +47,13 @@ TEST_F(StoryRunnerTest, WhileAStoryPlaysTheWorldStopsAtNormalSpeedAndAfterItTheC
         EXPECT_TRUE(world().IsStopped());
         EXPECT_EQ(world().tapLockCount, locks + 1);
         EXPECT_EQ(speed.currentSpeed, GameSpeedType::Normal);
-        EXPECT_EQ(ui_.talk.shows - ui_.talk.hides, 1);
+        EXPECT_EQ(ui_.talk->shows - ui_.talk->hides, 1);
         RunUntilDone(play);
         EXPECT_EQ(play.Status(), engine::TaskStatus::Succeeded);
         EXPECT_FALSE(world().IsStopped());
         EXPECT_EQ(world().tapLockCount, locks);
         EXPECT_EQ(speed.currentSpeed, c.after);
-        EXPECT_EQ(ui_.talk.shows, ui_.talk.hides);
+        EXPECT_EQ(ui_.talk->shows, ui_.talk->hides);
     }
     engine::Time::SetTimeScale(1.0f);
 }
@@ -120,7 +120,7 @@ TEST_F(StoryRunnerTest, ACancelEndsTheStoryNormallyAndAFailureIsPassedOnWithAllR
     EXPECT_FALSE(catalogue_->IsRunning());
     EXPECT_FALSE(world().IsStopped());
     EXPECT_EQ(world().tapLockCount, 0);
-    EXPECT_EQ(ui_.talk.shows, ui_.talk.hides);
+    EXPECT_EQ(ui_.talk->shows, ui_.talk->hides);
     EXPECT_TRUE(flags().IsFalse(FlagType::Tutorial1));
 }
 
