@@ -58,6 +58,11 @@ const ConfigData* Config() {
                : nullptr;
 }
 
+// "{You}" becomes the player's name; without the save records there is no name to put in.
+void ReplaceYou(std::string& text) {
+    if (Mgr::SaveOrNull()) Utils::ReplaceYouText(text);
+}
+
 int32_t ArtStyle() {
     const ConfigData* config = Config();
     return config ? static_cast<int32_t>(config->elieArtStyle) : 0;
@@ -218,14 +223,14 @@ void TalkUIBase::PlayMessage(const UniqueSoldierConversationMaster& conversation
         return;
     }
     std::string text = conversation.GetText(LangCode());
-    Utils::ReplaceYouText(text);
+    ReplaceYou(text);
     PlayMessage(text, conversation.voiceKey);
 }
 
 engine::Task<> TalkUIBase::PlayMessageAsync(std::string message, std::string voiceKey, bool,
                                             bool noMouse) {
     PlayVoice(voiceKey);
-    Utils::ReplaceYouText(message);
+    ReplaceYou(message);
     if (speech) {
         if (speech->IsHidden()) speech->ShowWindow();
         speech->ShowText(message);
