@@ -6,6 +6,7 @@
 
 #include "app/Main.h"
 #include "app/screens/Audio.h"
+#include "app/screens/StatusRadarUI.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -29,6 +30,7 @@
 #include "save/ConfigData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "save/UniqueSoldierData.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkChoices.h"
 #include "ui/Badges.h"
@@ -343,11 +345,9 @@ void TalkUIBase::EnableDark() {
     if (dark) dark->SetEnabled(true);
 }
 
-// --- TalkUI
-// ----------------------------------------------------------------------------------------
+// --- TalkUI ------------------------------------------------------------------------------------
 
-void TalkUI::OnBeforeShown() {
-    if (main && main->world) main->world->LockTap();
+void TalkUIBase::PrepareShown() {
     if (TalkBtn* talkBtn = TalkButtonOf(main)) talkBtn->Hide();
     if (arrow) arrow->gameObject()->SetActive(false);
     if (arrowUp) arrowUp->gameObject()->SetActive(false);
@@ -356,7 +356,7 @@ void TalkUI::OnBeforeShown() {
         speech->HideWindow();
         speech->ShowWindow();
     }
-    if (talkChoices) talkChoices->gameObject()->SetActive(false);
+    if (talkChoices) talkChoices->Hide();
     const int s = SortingOrder();
     SetPortraitOrders(s + 1, true);
     if (frontCanvas) {
@@ -365,9 +365,7 @@ void TalkUI::OnBeforeShown() {
     }
 }
 
-void TalkUI::OnHidden() {
-    if (frontCanvas) frontCanvas->SetEnabled(false);
-    if (black) black->gameObject()->SetActive(false);
+void TalkUIBase::ForgetPortraitAndFreeTalkButton() {
     if (currentCharaView) currentCharaView->Hide();
     currentCharaView = nullptr;
     const SaveManager* save = Mgr::SaveOrNull();
@@ -376,7 +374,75 @@ void TalkUI::OnHidden() {
         save->Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::UnlockTalkBtn);
     if (unlock)
         if (TalkBtn* talkBtn = TalkButtonOf(main)) talkBtn->Show();
+}
+
+void TalkUI::OnBeforeShown() {
+    if (main && main->world) main->world->LockTap();
+    PrepareShown();
+}
+
+void TalkUI::OnHidden() {
+    if (frontCanvas) frontCanvas->SetEnabled(false);
+    if (black) black->gameObject()->SetActive(false);
+    ForgetPortraitAndFreeTalkButton();
     if (main && main->world) main->world->UnlockTap();
+}
+
+// --- the bar's talk screen ---------------------------------------------------------------------
+
+void BarTalkStatusUI::Setup() {
+    if (radarUI) radarUI->Setup();
+}
+
+void BarTalkStatusUI::UpdateUI(const UniqueSoldierData& data) {
+    if (name) name->SetText(data.Name());
+    if (radarUI) radarUI->UpdateUI(data);
+}
+
+void BarTalkUI::SetupBar(Main* mainRoot) {
+    TalkUIBase::Setup(mainRoot);
+    if (statusUI) statusUI->Setup();
+    bar = main && main->placeRoot ? main->placeRoot->GetPlace(PlaceType::Bar) : nullptr;
+    if (statusUI) statusUI->gameObject()->SetActive(true);
+}
+
+void BarTalkUI::SetUniqueStatus(const UniqueSoldierData& data,
+                                std::function<void(int32_t)> onClickSoldierDetail) {
+    const MasterManager* m = Mgr::MasterOrNull();
+    const int32_t index = data.MasterIndex();
+    master = m && index >= 0 && static_cast<std::size_t>(index) < m->uniquePlayerTable.rows.size()
+                 ? &m->uniquePlayerTable.rows[static_cast<std::size_t>(index)]
+                 : nullptr;
+    if (statusUI) {
+        if (!statusUI->gameObject()->activeSelf()) statusUI->gameObject()->SetActive(true);
+        statusUI->UpdateUI(data);
+    }
+    if (detailBtn) {
+        detailBtn->onClick.RemoveAllListeners();
+        const int32_t id = data.UniqueId();
+        detailBtn->onClick.AddListener([handler = std::move(onClickSoldierDetail), id] {
+            if (handler) handler(id);
+        });
+    }
+}
+
+void BarTalkUI::HideSpeech() {
+    if (speech) speech->HideWindow();
+}
+
+void BarTalkUI::OnBeforeShown() {
+    if (main && main->world) main->world->LockTap();
+    if (bar) bar->LockTap();
+    PrepareShown();
+}
+
+void BarTalkUI::OnHidden() {
+    if (frontCanvas) frontCanvas->SetEnabled(false);
+    if (black) black->gameObject()->SetActive(false);
+    if (statusUI) statusUI->gameObject()->SetActive(false);
+    ForgetPortraitAndFreeTalkButton();
+    if (main && main->world) main->world->UnlockTap();
+    if (bar) bar->UnlockTap();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // with which tutorial stories make the player press one control. It holds no rules: it shows
 // lines, portraits and guidance and reports taps and choices by completing its tasks.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,7 +21,10 @@
 namespace solvane {
 
 class Main;
+class IPlace;
+class IStatusRadarUI;
 class MyButton;
+class UniqueSoldierData;
 class TalkChoices;
 class UniquePlayerParamMaster;
 class UniqueSoldierConversationMaster;
@@ -83,6 +87,11 @@ protected:
     // The voice of a line, when voices are on and the key is not blank.
     static void PlayVoice(const std::string& voiceKey);
     void PlayMouth(const std::string& message);
+    // The show steps after the tap locks (both screens): the talk button hidden, the arrows off,
+    // the bubble emptied and open, the choices hidden, portraits and front canvas over order S.
+    void PrepareShown();
+    // The hide steps both screens share: the portrait forgotten, the talk button back when open.
+    void ForgetPortraitAndFreeTalkButton();
     // Every portrait that exists gets that order.
     void SetPortraitOrders(int order, bool uniqueToo);
 };
@@ -104,6 +113,41 @@ public:
     engine::Task<> WaitForNextBtnAsync(engine::GameObject* target);
     engine::Task<> WaitForNextBtnAsync(MyButton* button);
     void OnNextPressed() { pressed = true; }
+
+    void OnBeforeShown() override;
+    void OnHidden() override;
+};
+
+// The status panel beside a bar conversation: the soldier's name and its statistics' radar.
+class BarTalkStatusUI : public engine::Behaviour {
+public:
+    IStatusRadarUI* radarUI = nullptr;
+    engine::Text* name = nullptr;
+
+    void Setup();
+    void UpdateUI(const UniqueSoldierData& data);
+};
+
+// The talk screen of the bar's conversations with unique soldiers: the status panel and a detail
+// button beside the talk, and taps locked on the bar as well as on the world while it is open.
+class BarTalkUI : public TalkUIBase {
+public:
+    BarTalkStatusUI* statusUI = nullptr;
+    MyButton* detailBtn = nullptr;
+    IPlace* bar = nullptr;
+    const UniquePlayerParamMaster* master = nullptr;
+
+    std::string ScreenName() const override { return "BarTalkUI"; }
+    // The base's set-up, the radar's, the bar place; the panel shown.
+    void SetupBar(Main* mainRoot);
+    // The soldier of the conversation: its row, the panel, and the detail button calling
+    // `onClickSoldierDetail` with its id only.
+    void SetUniqueStatus(const UniqueSoldierData& data,
+                         std::function<void(int32_t)> onClickSoldierDetail);
+    // The portrait of the soldier set by SetUniqueStatus.
+    void SetAndShowUniqueCharaView() { TalkUIBase::SetAndShowCharaView(master); }
+    using TalkUIBase::SetAndShowCharaView;
+    void HideSpeech();
 
     void OnBeforeShown() override;
     void OnHidden() override;
