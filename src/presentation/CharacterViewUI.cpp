@@ -3,8 +3,6 @@
 #include "engine/Object.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "foundation/Mgr.h"
-#include "growth/CharaManager.h"
-#include "growth/PlayerParams.h"
 #include "masterdata/MasterManager.h"
 
 namespace solvane {
@@ -65,15 +63,6 @@ void CharacterViewUI::SetAlpha(float alpha) {
 
 engine::Tween CharacterViewUI::DOFade(float endValue, float duration) {
     return engine::TweenTo::Fade(spriteRenderer, endValue, duration);
-}
-
-const IVisualParams* PlayerViewUI::GetParam(int masterIndex, FighterVariationType) {
-    const MasterManager* master = Mgr::MasterOrNull();
-    const CharaManager* chara = Mgr::CharaOrNull();
-    if (!master || !chara || masterIndex < 0 ||
-        static_cast<std::size_t>(masterIndex) >= master->playerTable.rows.size())
-        return nullptr;
-    return &chara->GetPlayerParam(masterIndex);
 }
 
 const IVisualParams* MonsterViewUI::GetParam(int masterIndex, FighterVariationType variationType) {

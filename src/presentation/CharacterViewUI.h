@@ -41,14 +41,6 @@ public:
     void Start() override;
 };
 
-// A soldier kind's view: the visual parameters of its soldier master row (the kind's cached
-// record, which the variation does not change).
-class PlayerViewUI : public CharacterViewUI {
-public:
-    const IVisualParams* GetParam(
-        int masterIndex, FighterVariationType variationType = FighterVariationType::None) override;
-};
-
 // A monster's view: the visual parameters of its monster master row with the variation's scale.
 class MonsterViewUI : public CharacterViewUI {
 public:

@@ -288,9 +288,6 @@ TEST_F(ItemIconsTest, AMonsterViewReadsItsMasterRowAndRefusesAnUnknownOne) {
     const IVisualParams* param = view->GetParam(rows - 1);
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(param->iconKey(), master_.monsterTable.rows.back().iconKey());
-    // Without the soldiers' records (no chara manager) a soldier view has nothing to show.
-    auto* player = canvas_->gameObject()->AddComponent<PlayerViewUI>();
-    EXPECT_EQ(player->GetParam(0), nullptr);
 }
 
 class SmallWidgetsTest : public uitest::UiTest {
