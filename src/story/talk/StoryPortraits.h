@@ -15,6 +15,7 @@
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "masterdata/StoryViews.h"
+#include "story/talk/EventAnimationBase.h"
 
 namespace solvane {
 
@@ -196,12 +197,6 @@ public:
     void StopTears() override {}
     void PlayFadingParticle() override {}
     void StopFadingParticle() override {}
-};
-
-// A still or animation a story command plays to its end.
-class EventAnimationBase : public engine::Behaviour {
-public:
-    virtual engine::Task<> PlayAsync(Main* main) = 0;
 };
 
 }  // namespace solvane

@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "foundation/GeneralUtils.h"
 #include "foundation/GenericUtils.h"
 #include "foundation/Mgr.h"
@@ -26,7 +27,6 @@
 #include "masterdata/MasterText.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueSoldierConversationTable.h"
-#include "presentation/CharacterViewUI.h"
 #include "save/ConfigData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -291,7 +291,9 @@ engine::Canvas* TalkUIBase::PlayPointOut(engine::GameObject* target, bool up, fl
     lifted->SetOverrideSorting(true);
     lifted->SetSortingLayerName("UI");
     lifted->SetSortingOrder(kPointOutOrder);
-    for (CharacterViewUI* view : target->GetComponentsInChildren<CharacterViewUI>(true))
+    // A character view in a screen is a sprite ordered on its own: it goes above the lifted target.
+    for (engine::SpriteRenderer* view :
+         target->GetComponentsInChildren<engine::SpriteRenderer>(true))
         view->SetSortingOrder(kPointOutOrder + 1);
     engine::Vector2 c{};
     auto* hud = main ? dynamic_cast<HudRoot*>(main->ui) : nullptr;
@@ -316,12 +318,13 @@ void TalkUIBase::StopPointOut(engine::GameObject* target) {
             engine::Object::DestroyImmediate(lifted);
         }
         if (engine::ScrollRect* scroll = ScrollAbove(target)) scroll->SetVertical(true);
-        const std::vector<CharacterViewUI*> views =
-            target->GetComponentsInChildren<CharacterViewUI>(true);
+        const std::vector<engine::SpriteRenderer*> views =
+            target->GetComponentsInChildren<engine::SpriteRenderer>(true);
         const engine::Canvas* above =
             target->transform()->parent() ? CanvasAbove(target->transform()->parent()) : nullptr;
         if (above)
-            for (CharacterViewUI* view : views) view->SetSortingOrder(above->sortingOrder() + 1);
+            for (engine::SpriteRenderer* view : views)
+                view->SetSortingOrder(above->sortingOrder() + 1);
     }
     if (arrow) arrow->gameObject()->SetActive(false);
     if (arrowUp) arrowUp->gameObject()->SetActive(false);
