@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ResourceManager.h"
 #include "engine_ui/UiFixture.h"
+#include "foundation/Mgr.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "story/talk/StoryCharaViewLoader.h"
+#include "story/talk/StoryPortraitTemplates.h"
 #include "story/talk/StoryPortraits.h"
 
 namespace {
@@ -171,6 +177,40 @@ TEST_F(StoryPortraitsTest, AllPortraitsScaleOrderAndPlaceTheirObject) {
     EXPECT_FLOAT_EQ(root_->transform()->localScale().x, 1.5f);
     EXPECT_EQ(view->sortingGroup->sortingOrder(), 204);
     EXPECT_FLOAT_EQ(root_->transform()->localPosition().y, 2);
+}
+
+TEST_F(StoryPortraitsTest, EveryRowLoadsAPortraitOfItsKindInBothStyles) {
+    MasterManager master;
+    master.LoadTables();
+    Mgr::SetMaster(&master);
+    master.Load();
+    ResourceManager res;
+    res.Setup();
+    Mgr::SetRes(&res);
+    StoryCharaViewLoader loader;
+    StoryCharaViews::SetLoader(&loader);
+    RegisterStoryPortraitTemplates(master);
+    for (const StoryCharaMaster& row : master.storyCharaTable.rows)
+        for (int style : {0, 1}) {
+            IStoryCharaView* tmpl = row.Load(style);
+            ASSERT_NE(tmpl, nullptr) << row.key << " " << style;
+            IStoryCharaView* copy = tmpl->Instantiate(root_->transform());
+            ASSERT_NE(copy, nullptr) << row.key;
+            copy->Show(FaceType::Grad);
+            copy->PlayTalk(1);
+        }
+    IStoryCharaView* unique = master.uniquePlayerTable.rows[0].LoadStoryCharaView(1);
+    ASSERT_NE(unique, nullptr);
+    auto* view = dynamic_cast<StoryCharaView*>(unique->Instantiate(root_->transform()));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->faceExpressions.size(), 8u);
+    view->Show(FaceType::Cry);
+    EXPECT_TRUE(view->CurrentFaceExpression()->baseObjects[0]->activeSelf());
+    // The same template is built once.
+    EXPECT_EQ(master.uniquePlayerTable.rows[0].LoadStoryCharaView(1), unique);
+    StoryCharaViews::SetLoader(nullptr);
+    Mgr::SetRes(nullptr);
+    Mgr::SetMaster(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "masterdata/MasterManager.h"
+#include "story/talk/StoryPortraitTemplates.h"
 #include "story/talk/TalkChoices.h"
 #include "story/talk/TalkUI.h"
 #include "ui/HudCommon.h"
@@ -141,6 +143,7 @@ Screen* BuildScreen(const std::string& name, engine::Transform* parent) {
 }  // namespace
 
 void TalkScreens::Setup(Main* main) {
+    if (const MasterManager* master = Mgr::MasterOrNull()) RegisterStoryPortraitTemplates(*master);
     if (talk) talk->Setup(main);
     if (barTalk) barTalk->SetupBar(main);
 }
