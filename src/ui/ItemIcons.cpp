@@ -96,6 +96,18 @@ const RandomAbilityMaster* RandomRowOf(const MasterManager& master, int32_t play
 
 }  // namespace
 
+void ShowRarityStars(const std::vector<engine::Image*>& stars, RarityType rarity, bool hidden) {
+    const DefineManager* define = Mgr::DefineOrNull();
+    const int32_t count = ToInt(rarity) + 1;
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        engine::Image* star = stars[i];
+        if (!star) continue;
+        const bool shown = !hidden && static_cast<int32_t>(i) < count;
+        star->gameObject()->SetActive(shown);
+        if (shown && define) star->SetSprite(SpriteOf(define->starSprites, rarity));
+    }
+}
+
 ItemIconClickTarget ItemIconClickTargetOf(const RewardBase& row) {
     switch (row.rewardType) {
         case RewardType::Coin:
@@ -177,15 +189,8 @@ void ItemIconUI::Setup(const RewardBase* row, const std::string& value, bool isC
     }
 
     const DefineManager* define = Mgr::DefineOrNull();
-    const bool noStars = IsShopKind(kind) || IsCurrencyKind(kind) || isHideStar;
-    const int32_t starCount = ToInt(row->rarityType) + 1;
-    for (std::size_t i = 0; i < starImages.size(); ++i) {
-        engine::Image* star = starImages[i];
-        if (!star) continue;
-        const bool shown = !noStars && static_cast<int32_t>(i) < starCount;
-        star->gameObject()->SetActive(shown);
-        if (shown && define) star->SetSprite(SpriteOf(define->starSprites, row->rarityType));
-    }
+    ShowRarityStars(starImages, row->rarityType,
+                    IsShopKind(kind) || IsCurrencyKind(kind) || isHideStar);
     if (frameImage && define) frameImage->SetSprite(SpriteOf(define->itemIconFrames, viewRarity));
 
     if (!value.empty()) {

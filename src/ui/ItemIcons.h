@@ -40,6 +40,9 @@ enum class ItemIconClickTarget {
 };
 ItemIconClickTarget ItemIconClickTargetOf(const RewardBase& row);
 
+// Star i shown (with the rarity's star sprite) while i < rarity + 1, unless hidden.
+void ShowRarityStars(const std::vector<engine::Image*>& stars, RarityType rarity, bool hidden);
+
 class ItemIconUI : public engine::Behaviour {
 public:
     // The inset of an icon in its anchor box, and how far a chest's icon reaches beyond it.

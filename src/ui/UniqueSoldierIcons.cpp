@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/DefineManager.h"
 #include "app/ResourceManager.h"
 #include "app/usecases/UseCase_TapPlayer.h"
 #include "battle/CharaViews.h"
 #include "battle/Fighter.h"
 #include "foundation/Mgr.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "ui/ItemIcons.h"
 
 namespace solvane {
 
@@ -22,17 +22,7 @@ void UniqueSoldierIconUI::Setup(const UniquePlayerParamMaster& row,
     }
     if (outlineGod) outlineGod->SetActive(row.rarity == RarityType::God);
     if (outlineIllusion) outlineIllusion->SetActive(row.rarity == RarityType::Illusion);
-    const DefineManager* define = Mgr::DefineOrNull();
-    const int32_t rarity = ToInt(row.rarity);
-    for (std::size_t i = 0; i < starImages.size(); ++i) {
-        engine::Image* star = starImages[i];
-        if (!star) continue;
-        const bool shown = !isHideStar && static_cast<int32_t>(i) < rarity + 1;
-        star->gameObject()->SetActive(shown);
-        if (shown && define && rarity >= 0 &&
-            static_cast<std::size_t>(rarity) < define->starSprites.size())
-            star->SetSprite(define->starSprites[static_cast<std::size_t>(rarity)]);
-    }
+    ShowRarityStars(starImages, row.rarity, isHideStar);
     if (isClick && myButton) {
         myButton->onClick.RemoveAllListeners();
         const UniquePlayerParamMaster* shownRow = &row;
