@@ -85,8 +85,13 @@ Screen* BuildScreen(const std::string& name, engine::Transform* parent) {
         place->transform()->SetLocalScale({100, 100, 1});
         screen->characterPlaces[i] = place->transform();
     }
+    // Drawn over the portraits: the bubble and the choices.
+    engine::GameObject* front = Stretched("FrontCanvas", root->transform());
+    screen->frontCanvas = front->AddComponent<engine::Canvas>();
+    screen->frontCanvas->SetOverrideSorting(true);
+    screen->frontCanvas->SetEnabled(false);
     // The bubble along the bottom.
-    auto* bubbleObject = engine::GameObject::Create("SpeechBubble", root->transform());
+    auto* bubbleObject = engine::GameObject::Create("SpeechBubble", front->transform());
     hud::AnchoredRect(bubbleObject, {0.5f, 0}, {0, 40}, {680, 220});
     auto* bubbleImage = bubbleObject->AddComponent<engine::Image>();
     bubbleImage->SetSprite(Sprite("ui/panel"));
@@ -101,7 +106,7 @@ Screen* BuildScreen(const std::string& name, engine::Transform* parent) {
     bubble->messageAnimation->dy = 8;
     screen->speech = bubble;
     // Four choices above the bubble.
-    auto* choicesObject = engine::GameObject::Create("TalkChoices", root->transform());
+    auto* choicesObject = engine::GameObject::Create("TalkChoices", front->transform());
     hud::AnchoredRect(choicesObject, {0.5f, 0}, {0, 280}, {560, 360});
     auto* choices = choicesObject->AddComponent<TalkChoices>();
     for (int i = 0; i < 4; ++i) {
@@ -126,17 +131,12 @@ Screen* BuildScreen(const std::string& name, engine::Transform* parent) {
     choices->BindButtons();
     choicesObject->SetActive(false);
     screen->talkChoices = choices;
-    screen->arrow = Arrow("Arrow", root->transform(), false);
-    screen->arrowUp = Arrow("ArrowUp", root->transform(), true);
-    screen->black = FullImage("Black", root->transform(), {0, 0, 0, 1});
+    screen->arrow = Arrow("Arrow", front->transform(), false);
+    screen->arrowUp = Arrow("ArrowUp", front->transform(), true);
+    screen->black = FullImage("Black", front->transform(), {0, 0, 0, 1});
     screen->black->gameObject()->SetActive(false);
-    screen->fade = FullImage("Fade", root->transform(), {0, 0, 0, 1});
+    screen->fade = FullImage("Fade", front->transform(), {0, 0, 0, 1});
     screen->fade->gameObject()->SetActive(false);
-    // Drawn over the portraits (nothing on it yet but what the screen puts there).
-    engine::GameObject* front = Stretched("FrontCanvas", root->transform());
-    screen->frontCanvas = front->AddComponent<engine::Canvas>();
-    screen->frontCanvas->SetOverrideSorting(true);
-    screen->frontCanvas->SetEnabled(false);
     return screen;
 }
 
@@ -167,7 +167,8 @@ void BuildTalkScreens(Main* main) {
     engine::Transform* parent = main->uiObject->transform();
 
     screens->talk = BuildScreen<TalkUI>("TalkUI", parent);
-    auto* caption = engine::GameObject::Create("BlackCenterText", screens->talk->transform());
+    auto* caption =
+        engine::GameObject::Create("BlackCenterText", screens->talk->frontCanvas->transform());
     hud::AnchoredRect(caption, {0.5f, 0.5f}, {0, 0}, {640, 200});
     screens->talk->blackCenterText = Label(caption, 32, engine::TextAnchor::MiddleCenter);
     caption->SetActive(false);
