@@ -292,3 +292,35 @@ TEST_F(StoryAudioTest, AnEffectWithAllPlayersBusyIsDroppedAndTheStoryGoesOn) {
 
 }  // namespace
 }  // namespace solvane::storytest
+
+namespace solvane::storytest {
+namespace {
+
+class BarTalkScreenTest : public StoryTest {};
+
+TEST_F(BarTalkScreenTest, AShowLocksTheWorldAndTheBarAndAHideGivesBothBackWithThePanelHidden) {
+    auto* barPlace = engine::GameObject::Create("BarPlace")->AddComponent<World>();
+    auto* go = engine::GameObject::Create("BarTalk");
+    go->AddComponent<engine::Canvas>();
+    auto* screen = go->AddComponent<BarTalkUI>();
+    screen->statusUI =
+        engine::GameObject::Create("Status", go->transform())->AddComponent<BarTalkStatusUI>();
+    screen->SetupBar(main_);
+    screen->bar = barPlace;
+    EXPECT_TRUE(screen->statusUI->gameObject()->activeSelf());
+    for (int round = 0; round < 2; ++round) {
+        screen->Show();
+        EXPECT_TRUE(main_->world->IsTapLocked()) << round;
+        EXPECT_TRUE(barPlace->IsTapLocked()) << round;
+        screen->Hide();
+        engine::Runtime::Step(0.02f);  // the hide's fade ends
+        engine::Runtime::Step(0.02f);
+        EXPECT_FALSE(main_->world->IsTapLocked()) << round;
+        EXPECT_FALSE(barPlace->IsTapLocked()) << round;
+        // Shown again without a soldier set: the panel stays hidden.
+        EXPECT_FALSE(screen->statusUI->gameObject()->activeSelf()) << round;
+    }
+}
+
+}  // namespace
+}  // namespace solvane::storytest
