@@ -15,6 +15,7 @@
 #include "engine/Utf8.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LoopScrollRect.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -284,8 +285,11 @@ engine::Canvas* TalkUIBase::PlayPointOut(engine::GameObject* target, bool up, fl
         SetPortraitOrders(order + 1, false);
     }
     if (engine::ScrollRect* scroll = ScrollAbove(target)) {
+        // A recycling list counts its rows from the other end: its top is position 0.
+        const bool recycling =
+            scroll->gameObject()->GetComponent<engine::LoopScrollRect>() != nullptr;
         scroll->SetVertical(false);
-        scroll->SetVerticalNormalizedPosition(1);
+        scroll->SetVerticalNormalizedPosition(recycling ? 0.0f : 1.0f);
     }
     auto* lifted = target->AddComponent<engine::Canvas>();
     lifted->SetOverrideSorting(true);
