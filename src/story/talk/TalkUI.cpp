@@ -286,8 +286,10 @@ engine::Canvas* TalkUIBase::PlayPointOut(engine::GameObject* target, bool up, fl
     }
     if (engine::ScrollRect* scroll = ScrollAbove(target)) {
         // A recycling list counts its rows from the other end: its top is position 0.
-        const bool recycling =
-            scroll->gameObject()->GetComponent<engine::LoopScrollRect>() != nullptr;
+        bool recycling = false;
+        for (engine::Transform* t = target->transform(); t && !recycling; t = t->parent())
+            for (auto* list : t->gameObject()->GetComponents<engine::LoopScrollRect>())
+                recycling = recycling || list->scrollRect == scroll;
         scroll->SetVertical(false);
         scroll->SetVerticalNormalizedPosition(recycling ? 0.0f : 1.0f);
     }
