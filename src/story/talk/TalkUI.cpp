@@ -507,8 +507,8 @@ engine::Task<> TalkUI::PlayCenterTextAsync(std::string textKey, float duration,
     blackCenterText->gameObject()->SetActive(true);
     SetAlpha(blackCenterText, 0);
     blackCenterText->SetText(Localized(textKey));
+    engine::TweenTo::Fade(blackCenterText, 1, duration);
     co_await Wait(duration);
-    engine::TweenTo::Fade(blackCenterText, 1, 0);
     co_await GeneralUtils::WaitForTap();
     engine::TweenTo::Fade(blackCenterText, 0, duration);
     co_await Wait(duration);
