@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/game/RecordingStoryCharaView.h"
+#include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "engine/input/Input.h"
 #include "engine_ui/UiFixture.h"
@@ -13,6 +14,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/StoryViews.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueSoldierConversationTable.h"
 #include "story/talk/TalkChoices.h"
 #include "story/talk/TalkUI.h"
 
@@ -177,6 +179,36 @@ TEST_F(TalkScreenTest, ALineWaitsHalfASecondThenForTheFirstFingerToLift) {
     Frame();
     Frame();
     EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(TalkScreenTest, AConversationRowNamingAStoryIsNoLineAndAPlainOneIsSpoken) {
+    engine::Canvas* canvas = MakeCanvas("Talk", 100);
+    auto* talk = canvas->gameObject()->AddComponent<TalkUI>();
+    talk->Setup(nullptr);
+    auto* bubble =
+        MakeRect("Bubble", canvas, {100, 100})->gameObject()->AddComponent<SpeechBubbleUI>();
+    bubble->textUI =
+        MakeRect("Text", bubble, {100, 100})->gameObject()->AddComponent<engine::Text>();
+    talk->speech = bubble;
+    auto view = std::make_unique<fakes::RecordingStoryCharaView>();
+    talk->currentCharaView = view.get();
+    UniqueSoldierConversationMaster row;
+    row.en = "Good morning";
+    row.storyKey = "story-x";
+    {
+        engine::LogCapture log;
+        talk->PlayMessage(row);
+        EXPECT_TRUE(log.Contains("ストーリーは一言として表示できません。"));
+    }
+    EXPECT_EQ(bubble->textUI->text(), "");
+    EXPECT_TRUE(view->talks.empty());
+    row.storyKey = " ";
+    talk->PlayMessage(row);
+    EXPECT_EQ(bubble->textUI->text(), "Good morning");
+    EXPECT_EQ(view->talks.size(), 1u);  // the mouth moves
+    // A plain line keeps "{You}" as written.
+    talk->PlayMessage("{You} there", "");
+    EXPECT_EQ(bubble->textUI->text(), "{You} there");
 }
 
 }  // namespace
