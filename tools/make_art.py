@@ -495,6 +495,79 @@ def ui(out):
         out.sprite("ui/" + name, c, ["ui"])
 
 
+# Item icons: a frame and a star by rarity (Trash .. God), the two extra outlines of the top
+# rarities and the markers of a reward's meta kind.
+RARITY_COLOURS = [(150, 150, 150), (90, 200, 90), (70, 140, 255), (200, 90, 255),
+                  (255, 170, 40), (255, 80, 80)]
+
+
+def item_icon_parts(out):
+    for i, colour in enumerate(RARITY_COLOURS):
+        out.sprite("ui/item-frame-%d" % i, framed(48, 48, darker(colour, 0.35), colour, 4), ["ui"])
+        c = Canvas(12, 12)
+        c.tri((6, 0), (1, 10), (11, 10), colour)
+        c.tri((0, 4), (12, 4), (6, 9), colour)
+        out.sprite("ui/star-%d" % i, c, ["ui"])
+    for name, colour in (("outline-illusion", RARITY_COLOURS[4]), ("outline-god", RARITY_COLOURS[5])):
+        c = Canvas(48, 48)
+        c.rect(0, 0, 48, 2, colour)
+        c.rect(0, 46, 48, 48, colour)
+        c.rect(0, 0, 2, 48, colour)
+        c.rect(46, 0, 48, 48, colour)
+        out.sprite("ui/" + name, c, ["ui"])
+    for name, colour in (("buff", (60, 200, 90)), ("question", (50, 160, 230))):
+        c = Canvas(12, 12)
+        c.ellipse(6, 6, 5, 5, colour)
+        c.rect(5, 3, 7, 9, (255, 255, 255))
+        out.sprite("ui/meta/" + name, c, ["ui"])
+
+
+# Story portraits: a body per character (the story characters' rows and the unique soldiers), and
+# the parts every portrait shares: faces by FaceType, three mouth frames (0 closed), four eye
+# frames (0 open, 3 closed), a tear and the gate keeper's two helmets.
+def portrait_parts(out):
+    skins = [(250, 225, 200), (235, 205, 175), (210, 170, 140)]
+    keys = [row["key"] for row in load_rows("StoryCharaTable")]
+    keys += ["unique-" + row["key"] for row in load_rows("UniquePlayerParamTable")]
+    for i, key in enumerate(keys):
+        colour = RARITY_COLOURS[i % len(RARITY_COLOURS)]
+        c = Canvas(240, 360)
+        c.rect(40, 200, 200, 360, darker(colour, 0.8))
+        c.rect(60, 190, 180, 220, darker(colour, 0.6))
+        c.ellipse(120, 120, 70, 80, skins[i % len(skins)])
+        c.ellipse(120, 60, 78, 40, darker(colour, 0.5))
+        c.rect(42, 60, 60, 170, darker(colour, 0.5))
+        c.rect(180, 60, 198, 170, darker(colour, 0.5))
+        out.sprite("portraits/body-" + key, c, ["portrait"])
+    brows = {0: (0, 0), 1: (-4, 4), 2: (4, -4), 3: (0, 0), 4: (6, 6), 5: (8, -8), 6: (0, 0), 7: (0, 0)}
+    for face, (left, right) in brows.items():
+        c = Canvas(240, 360)
+        c.line(80, 92 + left, 104, 92 - left, (70, 50, 40), 255, 3)
+        c.line(136, 92 - right, 160, 92 + right, (70, 50, 40), 255, 3)
+        if face == 1:
+            c.ellipse(84, 150, 10, 5, (255, 150, 150), 160)
+            c.ellipse(156, 150, 10, 5, (255, 150, 150), 160)
+        if face == 4:
+            c.rect(86, 124, 90, 150, (120, 180, 255), 200)
+        out.sprite("portraits/face-%d" % face, c, ["portrait"])
+    for i, h in enumerate((2, 7, 12)):
+        c = Canvas(240, 360)
+        c.ellipse(120, 165, 14, max(1, h // 2), (150, 60, 60))
+        out.sprite("portraits/mouth-%d" % i, c, ["portrait"])
+    for i, h in enumerate((9, 6, 3, 1)):
+        c = Canvas(240, 360)
+        for x in (92, 148):
+            c.ellipse(x, 115, 10, h, (40, 40, 60))
+        out.sprite("portraits/eye-%d" % i, c, ["portrait"])
+    c = Canvas(240, 360)
+    c.rect(50, 20, 190, 150, (150, 150, 165))
+    c.rect(70, 105, 170, 118, (40, 40, 50))
+    out.sprite("portraits/helmet-closed", c, ["portrait"])
+    c = Canvas(240, 360)
+    c.rect(50, 20, 190, 60, (150, 150, 165))
+    out.sprite("portraits/helmet-open", c, ["portrait"])
+
+
 def gem(c, colour):
     c.tri((8, 2), (2, 7), (14, 7), darker(colour, 1.0))
     c.tri((2, 7), (14, 7), (8, 14), darker(colour, 0.7))
@@ -563,6 +636,8 @@ def main():
     effects(out)
     backgrounds(out)
     ui(out)
+    item_icon_parts(out)
+    portrait_parts(out)
     icons(out)
     out.manifest("art.manifest.json")
 

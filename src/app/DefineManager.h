@@ -20,6 +20,10 @@ public:
     static constexpr std::int32_t ReturnBonusNotificationId = 1000;
     static constexpr std::int32_t FreeRecruitNotificationId = 1001;
 
+    // The item icons' frames and the rarity stars, one per rarity, from the art
+    // ("ui/item-frame-<n>", "ui/star-<n>").
+    void LoadRaritySprites();
+
     engine::SpritePtr GetEvalRankType(EvalRankType type) const;
     engine::SpritePtr GetEvalRankBarSprite(EvalRankType type) const;
     engine::SpritePtr GetBattleStatusSprite(BattleStatusType type) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -42,6 +44,27 @@ SDL_FPoint SpriteUv(const Sprite* sprite, const CachedTexture& tex, float u, flo
 
 float Length(SDL_FPoint a, SDL_FPoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The canvas that draws a sprite: the nearest canvas above it, when its root draws in screen
+// space (a world-space canvas's sprites stay with the world).
+const Canvas* ScreenCanvasOf(const SpriteRenderer& r) {
+    for (const Transform* t = r.transform(); t; t = t->parent()) {
+        const Canvas* canvas = t->gameObject()->GetComponent<Canvas>();
+        if (!canvas) continue;
+        const Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
+        return root->renderMode() == RenderMode::WorldSpace ? nullptr : canvas;
+    }
+    return nullptr;
+}
+
+// How screen canvases and their sprites sort, bottom first: camera canvases under overlay ones,
+// by camera depth, then sorting layer and order.
+using ScreenSortKey = std::tuple<int, float, std::int32_t, std::int32_t>;
+ScreenSortKey SortKeyOf(const Canvas& root, std::int32_t layerRank, std::int32_t order) {
+    const bool overlay = root.renderMode() == RenderMode::ScreenSpaceOverlay;
+    const Camera* cam = root.worldCamera();
+    return {overlay ? 1 : 0, overlay || !cam ? 0.0f : cam->depth(), layerRank, order};
 }
 
 bool Intersect(SDL_Rect& into, const SDL_Rect& with) {
@@ -85,35 +108,85 @@ void SceneRenderer::Draw() {
     SDL_RenderFillRect(renderer_, &all);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const Camera* camera : cameras) DrawCamera(*camera);
+    // A sprite under a screen canvas belongs to the screens; every other one to the world.
+    std::vector<SpriteRenderer*> worldSprites = Object::FindObjectsOfType<SpriteRenderer>();
+    std::vector<SpriteRenderer*> screenSprites;
+    std::erase_if(worldSprites, [&](SpriteRenderer* r) {
+        if (!r->enabled() || !r->sprite()) return true;
+        if (!ScreenCanvasOf(*r)) return false;
+        screenSprites.push_back(r);
+        return true;
+    });
+    for (const Camera* camera : cameras) DrawCamera(*camera, worldSprites);
     SetClip(nullptr);
 
     Canvas::UpdateCanvasesIfStale();
-    std::vector<Canvas*> canvases = Canvas::SortedForRaycast();
-    std::reverse(canvases.begin(), canvases.end());  // bottom first
-    for (Canvas* canvas : canvases) DrawCanvas(*canvas);
+    DrawCanvasesAndScreenSprites(screenSprites);
     Flush();
     SetClip(nullptr);
 }
 
+void SceneRenderer::DrawCanvasesAndScreenSprites(const std::vector<SpriteRenderer*>& sprites) {
+    std::vector<Canvas*> canvases = Canvas::SortedForRaycast();
+    std::reverse(canvases.begin(), canvases.end());  // bottom first
+    if (sprites.empty()) {
+        for (Canvas* canvas : canvases) DrawCanvas(*canvas);
+        return;
+    }
+    struct Placed {
+        ScreenSortKey key;
+        Renderer::SortingKey sorting;  // within a group
+        const SpriteRenderer* sprite;
+    };
+    std::vector<Placed> placed;
+    for (const SpriteRenderer* r : sprites) {
+        const Canvas* canvas = ScreenCanvasOf(*r);
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->IsSeenByItsCamera()) continue;
+        const Renderer::SortingKey sorting = Renderer::SortingOf(*r);
+        placed.push_back(
+            {SortKeyOf(*canvas->rootCanvas(), sorting.layer, sorting.order), sorting, r});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.sorting < b.sorting;
+    });
+    std::size_t next = 0;
+    const auto drawUpTo = [&](const ScreenSortKey* bound) {
+        while (next < placed.size() && (!bound || placed[next].key < *bound)) {
+            SetClip(nullptr);
+            DrawSprite(*placed[next].sprite, nullptr);
+            ++next;
+        }
+    };
+    for (Canvas* canvas : canvases) {
+        const ScreenSortKey key =
+            SortKeyOf(*canvas->rootCanvas(), Renderer::SortingLayerRank(canvas->sortingLayerName()),
+                      canvas->sortingOrder());
+        drawUpTo(&key);
+        DrawCanvas(*canvas);
+    }
+    drawUpTo(nullptr);
+}
+
 // --- world ---
 
-void SceneRenderer::DrawCamera(const Camera& camera) {
+void SceneRenderer::DrawCamera(const Camera& camera,
+                               const std::vector<SpriteRenderer*>& worldSprites) {
     const Rect p = camera.pixelRect();
     const SDL_Rect clip{
         static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(screenHeight_ - p.yMax())),
         static_cast<int>(std::ceil(p.width)), static_cast<int>(std::ceil(p.height))};
     SetClip(&clip);
 
-    std::vector<SpriteRenderer*> renderers = Object::FindObjectsOfType<SpriteRenderer>();
-    std::erase_if(renderers, [&](const SpriteRenderer* r) {
-        return !r->enabled() || !r->sprite() || !camera.Sees(r->gameObject()->layer());
-    });
+    // Keys first: a sorting group is looked up once per sprite, not once per comparison.
+    std::vector<std::pair<Renderer::SortingKey, const SpriteRenderer*>> renderers;
+    renderers.reserve(worldSprites.size());
+    for (const SpriteRenderer* r : worldSprites)
+        if (camera.Sees(r->gameObject()->layer()))
+            renderers.emplace_back(Renderer::SortingOf(*r), r);
     std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                         return Renderer::CompareSorting(*a, *b) < 0;
-                     });
-    for (const SpriteRenderer* r : renderers) DrawSprite(*r, camera);
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, r] : renderers) DrawSprite(*r, &camera);
     // Particles over the sprites, in the order of their systems' sorting.
     std::vector<ParticleSystem*> systems = Object::FindObjectsOfType<ParticleSystem>();
     std::erase_if(systems, [&](const ParticleSystem* ps) {
@@ -155,7 +228,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& ps, const Camera& camera
     }
 }
 
-void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera& camera) {
+void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera* camera) {
     const Sprite* sprite = sr.sprite().get();
     const Vector2 size = sprite->size();
     const Vector2 pivot = sprite->pivot();
@@ -165,8 +238,10 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sr, const Camera& camera) {
     // Bottom left, top left, top right, bottom right.
     const Vector3 local[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
     SDL_FPoint pos[4];
-    for (int i = 0; i < 4; ++i)
-        pos[i] = ToRenderer(camera.WorldToScreenPoint(t->TransformPoint(local[i])));
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 world = t->TransformPoint(local[i]);
+        pos[i] = ToRenderer(camera ? camera->WorldToScreenPoint(world) : world);
+    }
 
     // Off-screen sprites cost nothing.
     float minX = pos[0].x, maxX = pos[0].x, minY = pos[0].y, maxY = pos[0].y;

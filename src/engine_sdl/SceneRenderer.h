@@ -50,8 +50,13 @@ private:
         std::vector<int> indices;
     };
 
-    void DrawCamera(const Camera& camera);
-    void DrawSprite(const SpriteRenderer& sr, const Camera& camera);
+    // The world sprites (those under no screen canvas) the camera sees, then its particles.
+    void DrawCamera(const Camera& camera, const std::vector<SpriteRenderer*>& worldSprites);
+    // Through the camera; none: the transform is in screen pixels (a screen canvas's sprite).
+    void DrawSprite(const SpriteRenderer& sr, const Camera* camera);
+    // The screen canvases bottom first, each screen sprite drawn among them by its sorting layer
+    // and order (after a canvas of the same sorting).
+    void DrawCanvasesAndScreenSprites(const std::vector<SpriteRenderer*>& screenSprites);
     void DrawParticles(const ParticleSystem& ps, const Camera& camera);
     void DrawCanvas(Canvas& canvas);
     void DrawGraphic(Graphic& graphic, Canvas& canvas);

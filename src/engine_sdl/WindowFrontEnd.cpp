@@ -2,12 +2,25 @@
 
 #include <chrono>
 
+#include "engine/Clipboard.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine_sdl/SdlAudio.h"
 #include "engine_sdl/Window.h"
 
 namespace engine::sdl {
 namespace {
+
+// SDL's clipboard, the one of the desktop the window is on.
+class SdlClipboard final : public IClipboardBackend {
+public:
+    void SetText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    std::string GetText() const override {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+    }
+};
 
 class WindowFrontEnd final : public IFrontEnd {
 public:
@@ -31,6 +44,7 @@ public:
             else
                 out.notice = "no audio device (" + error + "): the game is silent";
         }
+        Clipboard::SetBackend(&clipboard_);
         last_ = std::chrono::steady_clock::now();
         return true;
     }
@@ -68,6 +82,7 @@ public:
     }
 
     void Close() override {
+        Clipboard::SetBackend(nullptr);
         if (audio_) {
             Audio::SetDevice(nullptr);
             audio_.reset();
@@ -77,6 +92,7 @@ public:
 
 private:
     Window window_;
+    SdlClipboard clipboard_;
     std::shared_ptr<SdlAudioDevice> audio_;
     bool fixedSteps_;
     std::chrono::steady_clock::time_point last_;

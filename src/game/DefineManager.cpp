@@ -1,5 +1,10 @@
 #include "app/DefineManager.h"
 
+#include <string>
+
+#include "app/ResourceManager.h"
+#include "foundation/Mgr.h"
+
 namespace solvane {
 
 namespace {
@@ -9,6 +14,17 @@ engine::SpritePtr AtOrFirst(const std::vector<engine::SpritePtr>& sprites, int i
     return sprites[static_cast<std::size_t>(index)];
 }
 }  // namespace
+
+void DefineManager::LoadRaritySprites() {
+    ResourceManager* res = Mgr::ResOrNull();
+    if (!res) return;
+    itemIconFrames.clear();
+    starSprites.clear();
+    for (int i = 0; i <= 5; ++i) {
+        itemIconFrames.push_back(res->Load<engine::Sprite>("ui/item-frame-" + std::to_string(i)));
+        starSprites.push_back(res->Load<engine::Sprite>("ui/star-" + std::to_string(i)));
+    }
+}
 
 engine::SpritePtr DefineManager::GetEvalRankType(EvalRankType type) const {
     return AtOrFirst(evalRankType2Sprites, static_cast<int>(type));

@@ -33,6 +33,7 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "story/StoryCatalogue.h"
+#include "story/talk/TalkScreens.h"
 #include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
@@ -152,6 +153,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"TalkScreens", [](MainSceneBuild& b) { BuildTalkScreens(b.main); }},
     {"TapGuides", [](MainSceneBuild& b) {
          if (b.main->useCase) SetupTapGuideTemplates(b.main->useCase->viewTapGuide);
      }},
@@ -309,6 +311,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Mgr.toast",                                "SolvaneUI",    [] { return Mgr::ToastOrNull() != nullptr; }},
     {"Mgr.toastMiddle",                          "SolvaneUI",    [] {
          return Mgr::ToastMiddleOrNull() != nullptr;
+     }},
+    {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
+         return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
     {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},

@@ -28,6 +28,7 @@
 #include "server/BackendSeed.h"
 #include "server/BackendServerManager.h"
 #include "server/ScriptedServerManager.h"
+#include "story/talk/StoryCharaViewLoader.h"
 
 namespace solvane {
 
@@ -90,6 +91,7 @@ struct MgrHost::Managers {
     AbilityManager ability;
     CharaManager chara;
     RewardManager reward;
+    StoryCharaViewLoader storyCharaViews;
 };
 
 MgrHost::MgrHost() = default;
@@ -116,6 +118,8 @@ void MgrHost::CreateManagers() {
     m.server = MakeServer(m.config);
     Mgr::SetServer(m.server.get());
     Mgr::SetDefine(&m.define);
+    m.define.LoadRaritySprites();
+    StoryCharaViews::SetLoader(&m.storyCharaViews);
     Mgr::SetIAP(&m.iap);
     Mgr::SetNotification(&m.notification);
     Mgr::SetAds(&m.ads);
@@ -162,6 +166,7 @@ void MgrHost::OnDestroy() {
     engine::Service<SessionManager>::Clear(&m.session);
     engine::Service<ServerManager>::Clear(m.server.get());
     engine::Service<DefineManager>::Clear(&m.define);
+    engine::Service<IStoryCharaViewLoader>::Clear(&m.storyCharaViews);
     engine::Service<IAPManager>::Clear(&m.iap);
     engine::Service<NotificationManager>::Clear(&m.notification);
     engine::Service<AdsManager>::Clear(&m.ads);

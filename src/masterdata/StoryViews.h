@@ -6,13 +6,40 @@
 // loads as none.
 #include <string>
 
+#include "engine/Math.h"
+#include "masterdata/types/FaceType.h"
+
+namespace engine {
+class Transform;
+}
+
 namespace solvane {
 
-// IStoryCharaView: the view component found on a story character's template.
+// IStoryCharaView: the view component found on a story character's template (a loaded template
+// answers only Instantiate; the copies it makes are the portraits shown).
 class IStoryCharaView {
 public:
     virtual ~IStoryCharaView() = default;
+    // Active, with that face of the ordinary set where the portrait has faces.
+    virtual void Show(FaceType faceType) = 0;
+    virtual void Hide() = 0;
+    // A copy of this template under the parent.
+    virtual IStoryCharaView* Instantiate(engine::Transform* parent) = 0;
+    virtual void Destroy() = 0;
+    virtual void Play(FaceType faceType, AdditionalFaceType group) = 0;
+    // Moves the mouth for that many seconds (0 or less: until the next face or line).
+    virtual void PlayTalk(float seconds) = 0;
+    // "en": 12 non-blank characters a second; else 6 characters a second; at most 3 s.
+    virtual float CalcTalkSeconds(const std::string& text, const std::string& langCode) = 0;
+    virtual void PlayCloseEye() = 0;
+    virtual void PlayOpenEye() = 0;
+    virtual void PlayTears() = 0;
+    virtual void StopTears() = 0;
+    virtual void PlayFadingParticle() = 0;
+    virtual void StopFadingParticle() = 0;
+    virtual void SetLocalPosition(engine::Vector3 position) = 0;
     virtual void SetScale(float scale) = 0;
+    virtual void SetSortingOrder(int sortNo) = 0;
 };
 
 // The component a character's template carries, by its template type.

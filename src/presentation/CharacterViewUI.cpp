@@ -2,6 +2,8 @@
 
 #include "engine/Object.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "foundation/Mgr.h"
+#include "masterdata/MasterManager.h"
 
 namespace solvane {
 
@@ -61,6 +63,16 @@ void CharacterViewUI::SetAlpha(float alpha) {
 
 engine::Tween CharacterViewUI::DOFade(float endValue, float duration) {
     return engine::TweenTo::Fade(spriteRenderer, endValue, duration);
+}
+
+const IVisualParams* MonsterViewUI::GetParam(int masterIndex, FighterVariationType variationType) {
+    const MasterManager* master = Mgr::MasterOrNull();
+    if (!master || masterIndex < 0 ||
+        static_cast<std::size_t>(masterIndex) >= master->monsterTable.rows.size())
+        return nullptr;
+    params_.CopyFrom(master->monsterTable.rows[static_cast<std::size_t>(masterIndex)]);
+    params_.UpdateVariation(variationType);
+    return &params_;
 }
 
 }  // namespace solvane

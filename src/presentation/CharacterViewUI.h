@@ -3,6 +3,7 @@
 // by the fighter's visual parameters, ordered above its screen's canvas, faded and posed.
 #include "battle/BattleRecords.h"
 #include "battle/IVisualParams.h"
+#include "battle/MonsterParams.h"
 #include "engine/Behaviour.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
@@ -38,6 +39,16 @@ public:
     void Test(int index) { UpdateUI(index, CharaAnimType::Idle); }
 
     void Start() override;
+};
+
+// A monster's view: the visual parameters of its monster master row with the variation's scale.
+class MonsterViewUI : public CharacterViewUI {
+public:
+    const IVisualParams* GetParam(
+        int masterIndex, FighterVariationType variationType = FighterVariationType::None) override;
+
+private:
+    MonsterParams params_;
 };
 
 }  // namespace solvane

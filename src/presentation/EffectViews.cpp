@@ -261,7 +261,7 @@ void CoinVfx::PlayCoinEffect10(const BattleView& view) {
 // --- PerfectVfx --------------------------------------------------------------------------------
 
 void PerfectVfx::Setup(const RewardBase& reward) {
-    if (engine::Image* icon = itemIcon.get()) icon->SetSprite(reward.iconSprite());
+    if (ItemIconUI* icon = itemIcon.get()) icon->Setup(&reward);
     if (engine::Text* value = itemValueText.get()) value->SetText("");
 }
 

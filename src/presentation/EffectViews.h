@@ -17,6 +17,7 @@
 #include "presentation/CoinVfx.h"
 #include "presentation/SkillFireVfx.h"
 #include "presentation/SoundPlayer.h"
+#include "ui/ItemIcons.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -159,8 +160,8 @@ protected:
 class PerfectVfx : public engine::Behaviour {
 public:
     engine::WeakRef<engine::GameObject> particle;
-    // The reward icon and its amount text.
-    engine::WeakRef<engine::Image> itemIcon;
+    // The reward's icon with its rarity frame, and the amount text beside it.
+    engine::WeakRef<ItemIconUI> itemIcon;
     engine::WeakRef<engine::Text> itemValueText;
     engine::WeakRef<engine::CanvasGroup> cg;
     engine::WeakRef<engine::AudioSource> _audioSource;

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Task.h"
 #include "presentation/SoundPlayer.h"
+#include "story/talk/EventAnimationBase.h"
 
 namespace engine {
 class Animator;
@@ -23,12 +24,6 @@ class Transform;
 namespace solvane {
 
 class Main;
-
-// A full-screen event animation a story command awaits; the command destroys it afterwards.
-class EventAnimationBase : public engine::Behaviour {
-public:
-    virtual engine::Task<> PlayAsync(Main* main) = 0;
-};
 
 class PartsCompAnimation : public EventAnimationBase {
 public:

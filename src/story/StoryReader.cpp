@@ -11,6 +11,7 @@
 #include "story/Conditions.h"
 #include "story/commands/AudioCommands.h"
 #include "story/commands/ProgressCommands.h"
+#include "story/commands/TalkCommands.h"
 
 namespace solvane::events {
 
@@ -354,6 +355,86 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              c->executedEvent = ReadEngineEvent(r, "executedEvent");
              return c;
          }},
+        {"Talk",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<Talk>();
+             c->key = r.Text("key");
+             c->voiceKey = r.Text("voiceKey");
+             c->noMouse = r.Bool("noMouse", false);
+             c->emSize = r.Float("emSize", 1.0f);
+             return c;
+         }},
+        {"PlayAurDialogue",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<PlayAurDialogue>();
+             c->key = r.Text("key");
+             c->voiceKey = r.Text("voiceKey");
+             return c;
+         }},
+        {"ShowBlackDialogue",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ShowBlackDialogue>();
+             c->textKey = r.Text("textKey");
+             c->duration = r.Float("duration", 0);
+             return c;
+         }},
+        {"ShowWhiteDialogue",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ShowWhiteDialogue>();
+             c->textKey = r.Text("textKey");
+             c->duration = r.Float("duration", 0);
+             return c;
+         }},
+        {"EvShowMessageUI",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvShowMessageUI>();
+             c->headerKey = r.Text("headerKey");
+             c->bodyKey = r.Text("bodyKey");
+             return c;
+         }},
+        {"EvHideMessage", [](NodeReader&) -> EvPtr { return Made<EvHideMessage>(); }},
+        {"HideSpeechWindow", [](NodeReader&) -> EvPtr { return Made<HideSpeechWindow>(); }},
+        {"SetTalkInvisible",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<SetTalkInvisible>();
+             c->invisible = r.Bool("invisible", false);
+             return c;
+         }},
+        {"EvEnableTalkDark", [](NodeReader&) -> EvPtr { return Made<EvEnableTalkDark>(); }},
+        {"EvDisableTalkDark", [](NodeReader&) -> EvPtr { return Made<EvDisableTalkDark>(); }},
+        {"EvInputName",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvInputName>();
+             c->isCancellable = r.Bool("isCancellable", false);
+             c->updateRestrictionDate = r.Bool("updateRestrictionDate", false);
+             return c;
+         }},
+        {"SetCharacter",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<SetCharacter>();
+             c->type = static_cast<StoryCharaType>(r.Int("type", 0));
+             c->uniqueMasterIndex = r.Int("uniqueMasterIndex", -1);
+             return c;
+         }},
+        {"HideCharacter", [](NodeReader&) -> EvPtr { return Made<HideCharacter>(); }},
+        {"EvPlayFace",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvPlayFace>();
+             c->face = static_cast<FaceType>(r.Int("face", 0));
+             c->group = static_cast<AdditionalFaceType>(r.Int("group", 0));
+             return c;
+         }},
+        {"OpenEye",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<OpenEye>();
+             c->close = r.Bool("close", false);
+             return c;
+         }},
+        {"EvPlayCharacterParticle",
+         [](NodeReader&) -> EvPtr { return Made<EvPlayCharacterParticle>(); }},
+        {"EvStopCharacterParticle",
+         [](NodeReader&) -> EvPtr { return Made<EvStopCharacterParticle>(); }},
+        {"PlayCurseWords", [](NodeReader&) -> EvPtr { return Made<PlayCurseWords>(); }},
         {"EvEngineEvent",
          [](NodeReader& r) -> EvPtr {
              auto c = Made<EvEngineEvent>();

@@ -8,7 +8,7 @@
 #include "app/MainParts.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
-#include "app/screens/TalkUIBase.h"
+#include "story/talk/TalkUI.h"
 #include "battle/World.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"

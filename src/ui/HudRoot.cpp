@@ -40,6 +40,10 @@ void DefendModeUI::ShowMedal(const BigInteger& amount) {
     medalUI->UpdateUI(amount);
 }
 
+void HudRoot::ShowTalkBadge() {
+    if (talkBtn) talkBtn->ShowBadge();
+}
+
 engine::Canvas* HudRoot::canvas() {
     if (!canvas_) canvas_ = GetComponent<engine::Canvas>();
     return canvas_.get();

@@ -66,6 +66,17 @@ protected:
     void OnDestroy() override;
 };
 
+// The talk screens the root UI holds (built by the story subsystem's row of the scene builder):
+// their one set-up by the main object, the screen stories play on, and dropping their portraits.
+class ITalkScreens {
+public:
+    virtual ~ITalkScreens() = default;
+    virtual void Setup(Main* main) = 0;
+    virtual TalkUIBase* talkUI() = 0;
+    virtual void DestroyAllTalkCharaViews() = 0;
+    virtual void DestroyAllBarTalkCharaViews() = 0;
+};
+
 // It is also the battle's HUD seam while it lives (unless another is set).
 class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI, public BattleHud {
 public:
@@ -97,6 +108,8 @@ public:
     engine::WeakRef<engine::Transform> monsterTapHelpParent;
     // The swipe hint, played when a camera indicator brings the view back to the lead.
     CameraMoveHelp* cameraMoveHelp = nullptr;
+    // The talk screen and the bar's talk screen (none until their row built them).
+    ITalkScreens* talkScreens = nullptr;
 
     engine::Canvas* canvas();
     engine::RectTransform* rectTransform();
@@ -113,7 +126,17 @@ public:
 
     // --- the main scene's calls ---
     void Setup(Main* main) override;
-    void SetupTalkScreens(Main* main) override { (void)main; }
+    void SetupTalkScreens(Main* main) override {
+        if (talkScreens) talkScreens->Setup(main);
+    }
+    TalkUIBase* talkUI() override { return talkScreens ? talkScreens->talkUI() : nullptr; }
+    void DestroyAllTalkCharaViews() override {
+        if (talkScreens) talkScreens->DestroyAllTalkCharaViews();
+    }
+    void DestroyAllBarTalkCharaViews() override {
+        if (talkScreens) talkScreens->DestroyAllBarTalkCharaViews();
+    }
+    void ShowTalkBadge() override;
     void OnUpdate() override;
     void OnIndicatorLowUpdate() override;
     void LockStageDisp() override;

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "foundation/Mgr.h"
+#include "ui/ToastManager.h"
 
 namespace solvane {
 
@@ -160,6 +161,40 @@ std::pair<float, engine::Sequence> RarityStarUI::UpdateRefineStar(RarityType typ
         duration += 0.4f;
     }
     return {duration, sequence};
+}
+
+// --- SpeechBubbleUI ------------------------------------------------------------------------------
+
+void SpeechBubbleUI::Setup() {
+    if (textUI) textUI->SetText("");
+    existsText = true;
+}
+
+void SpeechBubbleUI::ShowWindow() {
+    gameObject()->SetActive(true);
+}
+
+void SpeechBubbleUI::HideInstantly() {
+    gameObject()->SetActive(false);
+}
+
+void SpeechBubbleUI::HideWindow() {
+    if (messageAnimation) messageAnimation->Hide();
+    gameObject()->SetActive(false);
+}
+
+bool SpeechBubbleUI::IsHidden() const {
+    return !gameObject()->activeSelf();
+}
+
+void SpeechBubbleUI::ShowText(const std::string& text) {
+    if (existsText && messageAnimation) {
+        messageAnimation->HideAndNext(text);
+        return;
+    }
+    if (messageAnimation) messageAnimation->Show();
+    if (textUI) textUI->SetText(text);
+    existsText = true;
 }
 
 }  // namespace solvane

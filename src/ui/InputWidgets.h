@@ -1,6 +1,6 @@
 #pragma once
 // A count picker kept in step across a slider, a numeric field and plus and minus buttons, and the
-// rarity stars with the pop-in animation of a refined soldier.
+// rarity stars with the pop-in animation of a refined soldier, and the talk screens' speech bubble.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -10,9 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "masterdata/types/RarityType.h"
 
 namespace solvane {
+
+class MessageAnimation;
 
 class NumberInputUI : public engine::Behaviour {
 public:
@@ -52,6 +55,23 @@ public:
     // hidden until it pops in; returns the animation and its length (0.4 s a star).
     std::pair<float, engine::Sequence> UpdateRefineStar(RarityType type, float basePosX,
                                                         float offsetY);
+};
+
+// The bubble of the talk screens: the first line comes in with the message animation, each later
+// one slides the shown line out and itself in.
+class SpeechBubbleUI : public engine::Behaviour {
+public:
+    MessageAnimation* messageAnimation = nullptr;
+    engine::Text* textUI = nullptr;
+    // A line is shown (after `Setup` the emptied text counts as one, so the first line slides in).
+    bool existsText = false;
+
+    void Setup();
+    void ShowWindow();
+    void HideInstantly();
+    void HideWindow();
+    bool IsHidden() const;
+    void ShowText(const std::string& text);
 };
 
 }  // namespace solvane

@@ -3,7 +3,13 @@
 #include <cmath>
 #include <utility>
 
+#include "app/ScreenManager.h"
+#include "app/screens/Audio.h"
+#include "engine/Clipboard.h"
 #include "engine/GameObject.h"
+#include "foundation/Mgr.h"
+#include "masterdata/MasterText.h"
+#include "ui/ToastManager.h"
 
 namespace solvane {
 
@@ -108,6 +114,30 @@ void AutoSizeAdjustedText::AdjustFontSize() {
     }
     tmpHeight_ = text->preferredHeight();
     tmpRectHeight_ = rectHeight;
+}
+
+// --- TabletMatching, EnableOnAwake, IdButton ---------------------------------------------------
+
+void TabletMatching::AdjustMatchWidthOrHeight() {
+    if (!_canvasScaler) return;
+    ScreenManager* screen = Mgr::ScreenOrNull();
+    const bool tablet = screen ? screen->IsTablet() : ScreenManager::CheckTablet();
+    _canvasScaler->SetMatchWidthOrHeight(tablet ? 1.0f : 0.0f);
+}
+
+void EnableOnAwake::Awake() {
+    if (targetComponent) targetComponent->SetEnabled(true);
+}
+
+void IdButton::UpdateUI(const std::string& newText) {
+    if (idText) idText->SetText(newText);
+}
+
+void IdButton::OnClick() {
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE("se/system/ok");
+    engine::Clipboard::SetText(idText ? idText->text() : std::string());
+    if (ToastManager* toast = Mgr::ToastMiddleOrNull())
+        toast->ShowMsg(MasterText::Get(copiedMessageKey), 2.0f);
 }
 
 }  // namespace solvane

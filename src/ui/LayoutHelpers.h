@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBehaviour.h"
@@ -82,6 +83,38 @@ private:
     AutoTextSizeType currentType_ = AutoTextSizeType::None;
     float tmpHeight_ = 0;
     float tmpRectHeight_ = 0;
+};
+
+// Phones keep the canvas's width, tablets its height: the scaler matches the screen height (1)
+// on a tablet and the width (0) otherwise, at creation and whenever asked again.
+class TabletMatching : public engine::Behaviour {
+public:
+    engine::CanvasScaler* _canvasScaler = nullptr;
+
+    void AdjustMatchWidthOrHeight();
+
+protected:
+    void Awake() override { AdjustMatchWidthOrHeight(); }
+};
+
+// Switches a component on when it is created, so the scene can leave it off and still start it.
+class EnableOnAwake : public engine::Behaviour {
+public:
+    engine::Behaviour* targetComponent = nullptr;
+
+protected:
+    void Awake() override;
+};
+
+// A text button showing an id; a tap copies the id to the clipboard and says so in the middle
+// toast.
+class IdButton : public engine::Behaviour {
+public:
+    std::string copiedMessageKey = "copy-to-clipboard-userid";
+    engine::Text* idText = nullptr;
+
+    void UpdateUI(const std::string& newText);
+    void OnClick();
 };
 
 }  // namespace solvane

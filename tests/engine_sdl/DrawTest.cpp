@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_sdl/TextureCache.h"
 
@@ -168,6 +169,33 @@ TEST_F(DrawTest, CanvasesDrawBySortingOrderOverTheWorld) {
     EXPECT_FALSE(At(px, 360, 1000).Near(kBackground));  // the placeholder of the ground
 }
 
+TEST_F(DrawTest, ASpriteUnderAScreenCanvasDrawsAmongTheCanvasesByItsOrder) {
+    engine::LogCapture quiet;
+    auto* screen = MakeCanvas(0);
+    MakeImage(screen, {300, 300}, {360, 640}, Color::blue());
+    auto* over = MakeCanvas(8);
+    MakeImage(over, {60, 60}, {360, 640}, Color::red());
+    // In the screen's canvas but sorted above it (5), under the canvas of order 8; its
+    // position is in screen pixels, not the world camera's units (so is its size: a 2-unit
+    // sprite scaled by 100).
+    auto* view = engine::GameObject::Create("view", screen->transform());
+    auto* sr = view->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite(engine::Sprite::Create("nowhere/view", engine::Rect(0, 0, 200, 200)));
+    sr->transform()->SetPosition(Vector3(360, 640, 0));
+    sr->transform()->SetLocalScale(Vector3(100, 100, 1));
+    sr->SetSortingOrder(5);
+    Frame();
+    const auto px = Pixels();
+    const SDL_Color c = engine::sdl::PlaceholderColor("nowhere/view");
+    EXPECT_TRUE(At(px, 360, 640).Near(Color::red()));
+    EXPECT_EQ(At(px, 445, 555), (Rgba{c.r, c.g, c.b, 255}));
+    EXPECT_TRUE(At(px, 490, 640).Near(Color::blue()));
+    // Below the screen's own order it is covered by the screen.
+    sr->SetSortingOrder(-1);
+    Frame();
+    EXPECT_TRUE(At(Pixels(), 445, 555).Near(Color::blue()));
+}
+
 TEST_F(DrawTest, ACameraCanvasShowsOnlyOnALayerItsCameraSees) {
     constexpr int kStill = 11;
     auto* stillCamera = engine::GameObject::Create("still cam")->AddComponent<engine::Camera>();
@@ -216,6 +244,31 @@ TEST_F(DrawTest, SpritesSortByLayerAndOrderAndCamerasCullByLayer) {
     EXPECT_EQ(At(px, 360, 580), tint("nowhere/high"));
     EXPECT_EQ(At(px, 560, 580), tint("nowhere/front"));
     EXPECT_EQ(At(px, 160, 580), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(DrawTest, ASortingGroupOrdersItsSpritesAsOne) {
+    engine::LogCapture quiet;
+    auto sprite = [&](const char* key, engine::Transform* parent, int order) {
+        auto* sr = engine::GameObject::Create(key, parent)->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create(key, engine::Rect(0, 0, 200, 200)));
+        sr->transform()->SetPosition(Vector3(0, 0, 0));
+        sr->SetSortingOrder(order);
+        return sr;
+    };
+    // The group sorts at 1: its sprite of order 100 stays under a lone sprite of order 5, and
+    // within the group the higher own order wins.
+    auto* group = engine::GameObject::Create("portrait")->AddComponent<engine::SortingGroup>();
+    group->SetSortingOrder(1);
+    sprite("nowhere/face", group->transform(), 100);
+    sprite("nowhere/mouth", group->transform(), 101);
+    sprite("nowhere/lone", nullptr, 5);
+    Frame();
+    const SDL_Color lone = engine::sdl::PlaceholderColor("nowhere/lone");
+    EXPECT_EQ(At(Pixels(), 360, 580), (Rgba{lone.r, lone.g, lone.b, 255}));
+    group->SetSortingOrder(10);
+    Frame();
+    const SDL_Color mouth = engine::sdl::PlaceholderColor("nowhere/mouth");
+    EXPECT_EQ(At(Pixels(), 360, 580), (Rgba{mouth.r, mouth.g, mouth.b, 255}));
 }
 
 TEST_F(DrawTest, WiderWindowLetterboxesTheLogicalArea) {

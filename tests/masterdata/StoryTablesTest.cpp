@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TableFromJson.h"
+#include "common/game/RecordingStoryCharaView.h"
 #include "masterdata/StoryTables.h"
 #include "masterdata/UniquePlayerParamTable.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 using testing::TableFromJson;
 
-struct FakeView : IStoryCharaView {
-    float scale = 0;
-    void SetScale(float s) override { scale = s; }
-};
+using FakeView = fakes::RecordingStoryCharaView;
 
 // Records every template asked for and answers with one view.
 class FakeViewLoader : public IStoryCharaViewLoader {

@@ -47,13 +47,13 @@ TEST_F(StoryRunnerTest, WhileAStoryPlaysTheWorldStopsAtNormalSpeedAndAfterItTheC
         EXPECT_TRUE(world().IsStopped());
         EXPECT_EQ(world().tapLockCount, locks + 1);
         EXPECT_EQ(speed.currentSpeed, GameSpeedType::Normal);
-        EXPECT_EQ(ui_.talk.shows - ui_.talk.hides, 1);
+        EXPECT_EQ(ui_.talk->shows - ui_.talk->hides, 1);
         RunUntilDone(play);
         EXPECT_EQ(play.Status(), engine::TaskStatus::Succeeded);
         EXPECT_FALSE(world().IsStopped());
         EXPECT_EQ(world().tapLockCount, locks);
         EXPECT_EQ(speed.currentSpeed, c.after);
-        EXPECT_EQ(ui_.talk.shows, ui_.talk.hides);
+        EXPECT_EQ(ui_.talk->shows, ui_.talk->hides);
     }
     engine::Time::SetTimeScale(1.0f);
 }
@@ -120,7 +120,7 @@ TEST_F(StoryRunnerTest, ACancelEndsTheStoryNormallyAndAFailureIsPassedOnWithAllR
     EXPECT_FALSE(catalogue_->IsRunning());
     EXPECT_FALSE(world().IsStopped());
     EXPECT_EQ(world().tapLockCount, 0);
-    EXPECT_EQ(ui_.talk.shows, ui_.talk.hides);
+    EXPECT_EQ(ui_.talk->shows, ui_.talk->hides);
     EXPECT_TRUE(flags().IsFalse(FlagType::Tutorial1));
 }
 
@@ -288,6 +288,38 @@ TEST_F(StoryAudioTest, AnEffectWithAllPlayersBusyIsDroppedAndTheStoryGoesOn) {
     for (SoundPlayer* p : audio_->sePlayers) EXPECT_FALSE(p->isPlaying());
     Run(R"({"class": "PlaySound", "key": "heal"})");
     EXPECT_EQ(audio_->sePlayers[0]->clip(), engine::AudioClip::Load("se/heal"));
+}
+
+}  // namespace
+}  // namespace solvane::storytest
+
+namespace solvane::storytest {
+namespace {
+
+class BarTalkScreenTest : public StoryTest {};
+
+TEST_F(BarTalkScreenTest, AShowLocksTheWorldAndTheBarAndAHideGivesBothBackWithThePanelHidden) {
+    auto* barPlace = engine::GameObject::Create("BarPlace")->AddComponent<World>();
+    auto* go = engine::GameObject::Create("BarTalk");
+    go->AddComponent<engine::Canvas>();
+    auto* screen = go->AddComponent<BarTalkUI>();
+    screen->statusUI =
+        engine::GameObject::Create("Status", go->transform())->AddComponent<BarTalkStatusUI>();
+    screen->SetupBar(main_);
+    screen->bar = barPlace;
+    EXPECT_TRUE(screen->statusUI->gameObject()->activeSelf());
+    for (int round = 0; round < 2; ++round) {
+        screen->Show();
+        EXPECT_TRUE(main_->world->IsTapLocked()) << round;
+        EXPECT_TRUE(barPlace->IsTapLocked()) << round;
+        screen->Hide();
+        engine::Runtime::Step(0.02f);  // the hide's fade ends
+        engine::Runtime::Step(0.02f);
+        EXPECT_FALSE(main_->world->IsTapLocked()) << round;
+        EXPECT_FALSE(barPlace->IsTapLocked()) << round;
+        // Shown again without a soldier set: the panel stays hidden.
+        EXPECT_FALSE(screen->statusUI->gameObject()->activeSelf()) << round;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UseCases.h"
-#include "app/screens/TalkUIBase.h"
 #include "battle/World.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -28,12 +27,20 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "story/StoryCatalogue.h"
+#include "story/talk/TalkUI.h"
 
 namespace solvane::storytest {
 
+// Counts the shows and hides the story player asks of its talk screen.
 struct CountingTalkUI : TalkUIBase {
-    void Show() override { ++shows; }
-    void Hide() override { ++hides; }
+    engine::Tween PlayShow() override {
+        ++shows;
+        return TalkUIBase::PlayShow();
+    }
+    engine::Tween PlayHide() override {
+        ++hides;
+        return TalkUIBase::PlayHide();
+    }
     int shows = 0;
     int hides = 0;
 };
@@ -45,9 +52,9 @@ struct TalkRootUI : SolvaneUI {
     void OnIndicatorLowUpdate() override {}
     void LockStageDisp() override {}
     void ShowLoading() override {}
-    TalkUIBase* talkUI() override { return &talk; }
+    TalkUIBase* talkUI() override { return talk; }
     bool IsStageDispShown() const override { return stageShown; }
-    CountingTalkUI talk;
+    CountingTalkUI* talk = nullptr;
     bool stageShown = false;
 };
 
@@ -69,6 +76,7 @@ protected:
         main_->useCase = host_->AddComponent<UseCases>();
         main_->world = host_->AddComponent<World>();
         main_->ui = &ui_;
+        ui_.talk = engine::GameObject::Create("Talk")->AddComponent<CountingTalkUI>();
         main_->useCase->switchGameSpeed.main = main_;
         engine::GameObject* storyObject = engine::GameObject::Create("Story");
         catalogue_ = storyObject->AddComponent<events::StoryCatalogue>();

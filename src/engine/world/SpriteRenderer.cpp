@@ -1,5 +1,7 @@
 #include "engine/world/SpriteRenderer.h"
 
+#include "engine/world/SortingGroup.h"
+
 #include <cmath>
 #include <vector>
 
@@ -41,6 +43,17 @@ int Renderer::CompareSorting(const Renderer& a, const Renderer& b) {
         return a.sortingLayerId_ < b.sortingLayerId_ ? -1 : 1;
     if (a.sortingOrder_ != b.sortingOrder_) return a.sortingOrder_ < b.sortingOrder_ ? -1 : 1;
     return 0;
+}
+
+Renderer::SortingKey Renderer::SortingOf(const Renderer& r) {
+    SortingKey key{r.sortingLayerId_, r.sortingOrder_, 0, 0};
+    if (const SortingGroup* group = SortingGroup::Of(r.transform())) {
+        key.layer = group->sortingLayerID();
+        key.order = group->sortingOrder();
+        key.innerLayer = r.sortingLayerId_;
+        key.innerOrder = r.sortingOrder_;
+    }
+    return key;
 }
 
 Rect SpriteRenderer::bounds() const {

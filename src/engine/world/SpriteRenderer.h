@@ -27,8 +27,20 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
     void SetSharedMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
-    // Negative when a draws before b.
+    // Negative when a draws before b (their own layers and orders; see SortingOf for groups).
     static int CompareSorting(const Renderer& a, const Renderer& b);
+    // What a renderer sorts by: the layer and order of its sorting group (SortingGroup) when it
+    // has one, else its own, then its own within the group. Compare keys with <.
+    struct SortingKey {
+        std::int32_t layer = 0, order = 0, innerLayer = 0, innerOrder = 0;
+        friend bool operator<(const SortingKey& a, const SortingKey& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+            return a.innerOrder < b.innerOrder;
+        }
+    };
+    static SortingKey SortingOf(const Renderer& r);
     // The rank of a sorting layer name (registered on first use).
     static std::int32_t SortingLayerRank(const std::string& name);
 
