@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Main.h"
+#include "app/usecases/UseCase_PresentInheritanceItem.h"
 #include "app/usecases/UseCase_TapBarPlayer.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "battle/World.h"
@@ -43,6 +44,7 @@ class BarParts : public engine::Behaviour {
 public:
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
+    UseCase_PresentInheritanceItem presentInheritanceItem;
     StandInBarUI barUI;
     std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
     StandInPlayerViewUI commander;
@@ -402,7 +404,7 @@ void BuildBar(Main* main) {
     engine::GameObject* object = engine::GameObject::Create("Bar");
     auto* parts = object->AddComponent<BarParts>();
     auto* bar = object->AddComponent<Bar>();
-    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer};
+    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem};
     parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
     bar->barUI = &parts->barUI;
     const auto figure = [&](const std::string& name, int32_t index) {
