@@ -299,6 +299,18 @@ add_test(NAME solvane_bar_recruit_three_launches
 set_tests_properties(solvane_bar_recruit_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "bar recruit: same candidates twice")
 
+# The roster after those launches: the soldier list sorted, a soldier moved out of the party and
+# back, then dismissed through its record screen, the rewards it left and the bar's level logged;
+# twice, with the same lines (tests/fixtures/solvane_roster.cmake).
+add_test(NAME solvane_roster_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/roster.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_roster
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_roster.cmake)
+set_tests_properties(solvane_roster_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "roster: same lines twice")
+
 # Where a release program finds its content and which save settings it takes, without a release
 # tree: a probe with the application unit compiled as a release build's, run in a layout made by
 # the release build's own copy step, where it was built, and pointed at the source checkout.

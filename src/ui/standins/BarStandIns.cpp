@@ -73,6 +73,8 @@ void StandInBarListUI::Setup(Callbacks given) {
     offer("bar_expand_lodging", &Callbacks::onExpandLodging);
     offer("bar_expand_forming", &Callbacks::onExpandForming);
     offer("bar_immortal_potion", &Callbacks::onBuyImmortalPotion);
+    offer("bar_soldier_list", &Callbacks::onSoldierList);
+    offer("bar_party", &Callbacks::onParty);
 }
 
 void StandInBarListUI::UpdateConvocationPrice(int32_t newPrice, bool ads, bool free) {
