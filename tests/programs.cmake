@@ -274,6 +274,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
+  add_test(NAME solvane_window_record_screen
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/record_window.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_record
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record.cmake)
+  set_tests_properties(solvane_window_record_screen PROPERTIES
+    PASS_REGULAR_EXPRESSION "record screen shown")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus

@@ -13,6 +13,7 @@
 #include "app/usecases/UseCase_ViewUniqueSoldierDetail.h"
 #include "app/usecases/UseCase_ViewUniqueSoldierList.h"
 #include "app/usecases/UseCase_ViewUniqueSoldierParty.h"
+#include "app/usecases/UseCase_ViewUniqueSoldierPartyChange.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Task.h"
@@ -381,6 +382,73 @@ TEST_F(RosterFlowTest, PresentsChangeTheSoldierAndSpendFromTheStore) {
     present.PresentInheritanceItem(*master().FindRewardById(kRosterLifeSpanItemId), 1);
     EXPECT_EQ(static_cast<int32_t>(consume().inheritanceItem[CryptoInt(kRosterLifeSpanItemId)]), 2)
         << "an immortal takes no life span";
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+TEST_F(RosterFlowTest, MovesAndSelectionsAreRefusedWithTheirOwnToastsInOrder) {
+    UniqueSoldierData& inParty = Add(6);  // a God soldier, favourite, in the party
+    UniqueSoldierData& god = Add(7);
+    UniqueSoldierData& loved = Add(0);
+    UniqueSoldierData& plain = Add(1);
+    inParty.SetIsFavorite(true);
+    god.SetIsFavorite(true);
+    loved.SetIsFavorite(true);
+    index().GetMainFormingData().AddFormingSoldiers(inParty.UniqueId());
+    bar().isUnlockForming.assign(12, false);
+    bar().isUnlockForming[0] = true;  // one open slot: the bar is full
+    bar().lodgingMax = 4;             // and so is the lodging
+
+    UseCase_ViewUniqueSoldierList list;
+    list.Setup(nullptr);
+    list.ShowUniqueSoldierListUI();
+    const auto entry = [&](const UniqueSoldierData& s) {
+        UniqueSoldierIndexData::Entry e;
+        EXPECT_TRUE(index().TryGetUniqueSoldierIndexDataIndex(s.UniqueId(), e));
+        return e;
+    };
+    list.ChangePlaceModeStart();
+    list.OnClickItem(entry(plain));
+    list.OnClickItem(entry(inParty));
+    list.ChangePlaceModeEnd();
+    EXPECT_EQ(toasts_.shown, (std::vector<std::string>{MasterText::Get("move-bar-max-msg"),
+                                                       MasterText::Get("move-lodging-max-msg")}));
+    EXPECT_TRUE(index().GetMainFormingData().CheckForming(inParty.UniqueId())) << "nothing moved";
+
+    toasts_.shown.clear();
+    list.DeleteModeStart();
+    for (const UniqueSoldierData* s : {&inParty, &god, &loved}) list.OnClickItem(entry(*s));
+    EXPECT_EQ(toasts_.shown,
+              (std::vector<std::string>{MasterText::Get("unique-select-refused-party"),
+                                        MasterText::Get("unique-select-refused-god"),
+                                        MasterText::Get("unique-select-refused-favorite")}));
+    EXPECT_TRUE(list.selectedIndexData.empty());
+    list.OnClickItem(entry(plain));
+    ASSERT_EQ(list.selectedIndexData.size(), 1u);
+    list.OnClickItem(entry(plain));
+    EXPECT_TRUE(list.selectedIndexData.empty()) << "a second tap deselects";
+}
+
+TEST_F(RosterFlowTest, TheChangeListPutsThePartyLastInSlotOrder) {
+    std::vector<int32_t> ids;
+    for (int m = 0; m < 5; ++m) ids.push_back(Add(m).UniqueId());
+    UseCase_ViewUniqueSoldierPartyChange change;
+    change.formingUniqueIds.fill(-1);
+    change.formingUniqueIds[1] = ids[3];
+    change.formingUniqueIds[4] = ids[0];
+    for (int sort = 0; sort < 6; ++sort) {
+        const auto ordered = change.OrderedCandidates();
+        ASSERT_EQ(ordered.size(), 5u);
+        EXPECT_EQ(ordered[3]->UniqueId(), ids[3]) << "sort " << sort;
+        EXPECT_EQ(ordered[4]->UniqueId(), ids[0]) << "sort " << sort;
+        change.currentUniqueSoldierSortTypeIndex = (sort + 1) % 6;
+    }
+    change.currentUniqueSoldierSortTypeIndex = 0;  // Id: the newest outsider first
+    EXPECT_EQ(change.OrderedCandidates()[0]->UniqueId(), ids[4]);
 }
 
 }  // namespace

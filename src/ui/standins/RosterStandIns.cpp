@@ -88,10 +88,20 @@ void StandInUniqueSoldierRecordUI::Offer(UniqueSoldierData& soldier, const Recor
                                          bool canResuscitate, bool hasBuryChoice) {
     rows_.clear();
     rows_.push_back(soldier.Name() + " (" + std::to_string(soldier.UniqueId()) + ")");
-    for (const auto& [type, eval] : record.recordType2Eval)
-        rows_.push_back(MasterText::Get(UniqueSoldierRecordTypeExtensions::ToLocalKey(type)) +
-                        ": " + std::to_string(static_cast<int64_t>(eval.value.Value())) + " (" +
-                        std::to_string(eval.rank) + ")");
+    // Two records a line, so every row fits the panel.
+    std::string pair;
+    for (const auto& [type, eval] : record.recordType2Eval) {
+        const std::string one =
+            MasterText::Get(UniqueSoldierRecordTypeExtensions::ToLocalKey(type)) + " " +
+            std::to_string(static_cast<int64_t>(eval.value.Value()));
+        if (pair.empty()) {
+            pair = one;
+        } else {
+            rows_.push_back(pair + "  /  " + one);
+            pair.clear();
+        }
+    }
+    if (!pair.empty()) rows_.push_back(pair);
     rows_.push_back(hud::Localized("standin-record-total") + " " +
                     std::to_string(record.totalRank));
     engine::Log::InfoF("UniqueSoldierRecordUI: id {}, total rank {}, {} records",
@@ -290,8 +300,9 @@ void StandInUniqueSoldierListUI::SetApplyDeleteShown(bool shown) {
 }
 
 void StandInUniqueSoldierListUI::OnApplyDelete() {
+    // The record screens come over the list: its panel steps aside until the deletion ends.
     applying_ = true;
-    if (shown_) Draw();
+    Withdraw();
 }
 
 void StandInUniqueSoldierListUI::Show() {
@@ -306,6 +317,7 @@ void StandInUniqueSoldierListUI::Hide() {
 }
 
 void StandInUniqueSoldierListUI::Draw() {
+    if (applying_) return;
     std::vector<std::string> rows;
     std::vector<Button> buttons;
     const auto call = [](const std::function<void()>& f) {
