@@ -227,9 +227,10 @@ TEST_F(AppTest, LanguageOfALaunch) {
 
     ASSERT_NE(LoadMain(), nullptr);
     auto& local = Mgr::Local();
-    EXPECT_EQ(local.Tables().size(), 6u);
-    for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric",
-                            "notif-return-max-coin-body", "ui-depth", "toast-locked-menu"})
+    EXPECT_EQ(local.Tables().size(), 7u);
+    for (const char* key :
+         {"day", "r-name-iron_ore", "unique-chara-name-aldric", "notif-return-max-coin-body",
+          "ui-depth", "toast-locked-menu", "move-bar-max-msg"})
         EXPECT_TRUE(local.ContainsKey(key)) << key;
 }
 
