@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "SoldiersFixture.h"
+#include "app/Main.h"
+#include "app/UseCases.h"
+#include "app/screens/RosterScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "app/usecases/UseCase_PresentInheritanceItem.h"
@@ -15,10 +18,13 @@
 #include "app/usecases/UseCase_ViewUniqueSoldierParty.h"
 #include "app/usecases/UseCase_ViewUniqueSoldierPartyChange.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Service.h"
 #include "engine/Task.h"
+#include "engine/Tasks.h"
 #include "growth/LevelLogic.h"
 #include "items/RewardManager.h"
+#include "masterdata/BarLevelTable.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/MergedRewardList.h"
 #include "masterdata/RewardTables.h"
@@ -43,6 +49,18 @@ struct RosterToasts : UpgradeToasts {
 
 constexpr int32_t kRosterBarExpId = 709000001;
 constexpr int32_t kRosterLifeSpanItemId = 305000013;
+constexpr int32_t kRosterPotionId = 115000000;
+
+// A burial confirmation that answers only when told.
+struct HeldConfirm : IUniqueBuryConfirmUI {
+    engine::Task<bool> ConfirmAsync(const MergedRewardList&, std::string) override {
+        ++asked;
+        co_await engine::Tasks::WaitWhile(std::function<bool()>([this] { return answer < 0; }));
+        co_return answer == 1;
+    }
+    int asked = 0;
+    int answer = -1;
+};
 
 class RosterFlowTest : public SoldiersTest {
 protected:
@@ -58,6 +76,22 @@ protected:
         life.rewardType = RewardType::UniqueSoldierInheritanceStatus;
         life.type = InheritanceType::LifeSpan;
         m.uniqueSoldierInheritanceStatus.rows.push_back(life);
+        OtherRewardMaster potion;
+        potion.key = "potion";
+        potion.rewardId = kRosterPotionId;
+        potion.rewardType = RewardType::ImmortalPotion;
+        m.otherRewardTable.rows.push_back(potion);
+        // Levels 2 and 3 give one and two potions.
+        for (int level = 1; level <= 4; ++level) {
+            BarLevelMaster row;
+            row.level = level;
+            row.requiredExperience = (level - 1) * 10;
+            if (level == 2 || level == 3) {
+                row.rewardId = {kRosterPotionId};
+                row.rewardValue = {level - 1};
+            }
+            m.barLevelTable.rows.push_back(row);
+        }
     }
     void SetUp() override {
         SoldiersTest::SetUp();
@@ -389,6 +423,53 @@ TEST_F(RosterFlowTest, PresentsChangeTheSoldierAndSpendFromTheStore) {
 
 namespace solvane::testing_soldiers {
 namespace {
+
+TEST_F(RosterFlowTest, ABurialOverTwoBarLevelsGrantsBothLevelsOnceAndTwoTapsBuryOnce) {
+    UniqueSoldierData& s = Add(0);
+    s.SetAlive(false);
+    const int32_t id = s.UniqueId();
+    bar().barLevel = 1;
+    bar().barExp = 5;
+    HeldConfirm confirm;
+    engine::ScopedService<IUniqueBuryConfirmUI> confirmSlot{&confirm};
+    UseCase_ViewUniqueRecord record;
+    record.Setup(nullptr);
+    record.rewardsCache.Add(master().FindRewardById(kRosterBarExpId), 20);  // 25: level 3
+    const RecordData judged;
+    record.ConfirmBuryUniqueSoldier(s, judged, true);
+    record.ConfirmBuryUniqueSoldier(s, judged, true);
+    EXPECT_EQ(confirm.asked, 1) << "the second tap is ignored while the first is under way";
+    confirm.answer = 1;
+    for (int frame = 0; frame < 3; ++frame) engine::Runtime::Step(1.0f / 60.0f);
+    EXPECT_FALSE(record.isConfirmingBury);
+    EXPECT_FALSE(index().ExistsUniqueData(id));
+    EXPECT_EQ(static_cast<int32_t>(bar().barLevel), 3);
+    EXPECT_EQ(static_cast<int32_t>(bar().barExp), 25);
+    EXPECT_EQ(static_cast<int32_t>(consume().immortalPotion), 3) << "levels 2 and 3, once each";
+}
+
+TEST_F(RosterFlowTest, AChosenSoldierMovesBetweenSlotsAndACancelKeepsTheSlot) {
+    Main root;
+    UseCases useCases;
+    root.useCase = &useCases;
+    UniqueSoldierData& a = Add(0);
+    UniqueSoldierData& b = Add(1);
+    index().GetMainFormingData().Set(5, a.UniqueId());
+    index().GetMainFormingData().Set(2, b.UniqueId());
+    UseCase_ViewUniqueSoldierParty& party = useCases.viewUniqueSoldierParty;
+    party.Setup(&root);
+    party.Show(-1);
+    party.OnUniqueSoldierChanged(2);
+    useCases.viewUniqueSoldierPartyChange.onHide(false, nullptr);
+    EXPECT_EQ(party.currentFormingUniqueIds[2], b.UniqueId()) << "cancelled";
+    party.OnUniqueSoldierChanged(2);
+    useCases.viewUniqueSoldierPartyChange.onHide(true, &a);
+    EXPECT_EQ(party.currentFormingUniqueIds[2], a.UniqueId());
+    EXPECT_EQ(party.currentFormingUniqueIds[5], -1) << "a soldier is never in two slots";
+    engine::LogCapture log;
+    party.OnUniqueSoldierChanged(40);
+    EXPECT_TRUE(log.Contains("OnUniqueSoldierChangedで不正なindexを検知: 40"));
+}
 
 TEST_F(RosterFlowTest, MovesAndSelectionsAreRefusedWithTheirOwnToastsInOrder) {
     UniqueSoldierData& inParty = Add(6);  // a God soldier, favourite, in the party
