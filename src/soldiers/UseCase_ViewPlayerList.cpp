@@ -67,6 +67,14 @@ void UseCase_ViewPlayerList::Setup(Main* mainRoot) {
     playerListUI = Screens::Find<IPlayerListUI>();
     if (!newParams) newParams = std::make_unique<PlayerParams>();
     if (!newSummonParams) newSummonParams = std::make_unique<PlayerParams>();
+    // A new day may bring a free ability draw back: the badges are looked at again.
+    if (!subscribedToDate_ && main && main->useCase) {
+        subscribedToDate_ = true;
+        main->useCase->checkChangeDate.onChangedDate.Subscribe(
+            [this, life = std::weak_ptr<int>(life_)] {
+                if (!life.expired()) SetIconBadges();
+            });
+    }
 }
 
 IGameMode* UseCase_ViewPlayerList::currentMode() const {

@@ -116,6 +116,14 @@ protected:
         EXPECT_TRUE(index().TryLoadSoldierData(id, loaded));
         return *loaded;
     }
+    // The next start after a failed save: the soldier as its file holds it.
+    UniqueSoldierData* AfterRestart(int32_t id) {
+        platform::SaveFile::SetTestHook(nullptr);
+        Restart().OnGameStart();
+        UniqueSoldierData* reloaded = nullptr;
+        EXPECT_TRUE(index().TryLoadSoldierData(id, reloaded));
+        return reloaded;
+    }
     // Every save file write after the first fails.
     static void FailAfterFirstFile() {
         auto seen = std::make_shared<std::vector<std::string>>();
@@ -268,16 +276,10 @@ TEST_F(RosterFlowTest, APaymentAndWhatItBuysLandTogetherOrNotAtAll) {
         UseCase_ViewUniqueRecord record;
         const engine::Task<> made = record.MakeImmortalUniqueSoldierAsync(s, BigInteger(100), true);
         EXPECT_ANY_THROW(made.GetResult());
-        platform::SaveFile::SetTestHook(nullptr);
-        SaveManager& again = Restart();
-        again.OnGameStart();
-        UniqueSoldierData* reloaded = nullptr;
-        ASSERT_TRUE(again.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
-                        .TryLoadSoldierData(id, reloaded));
-        EXPECT_FALSE(reloaded->IsImmortal());
-        EXPECT_EQ(
-            static_cast<int32_t>(again.Get<ConsumeData>(SaveRecordSlot::consume).immortalPotion),
-            2);
+        UniqueSoldierData* after = AfterRestart(id);
+        ASSERT_NE(after, nullptr);
+        EXPECT_FALSE(after->IsImmortal());
+        EXPECT_EQ(static_cast<int32_t>(consume().immortalPotion), 2);
     }
     {  // the status reset for dia
         UniqueSoldierData* reloaded = nullptr;
@@ -289,14 +291,10 @@ TEST_F(RosterFlowTest, APaymentAndWhatItBuysLandTogetherOrNotAtAll) {
         detail.currentTargetData = reloaded;
         FailAfterFirstFile();
         EXPECT_ANY_THROW(detail.ResetStatus());
-        platform::SaveFile::SetTestHook(nullptr);
-        SaveManager& again = Restart();
-        again.OnGameStart();
-        UniqueSoldierData* after = nullptr;
-        ASSERT_TRUE(again.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
-                        .TryLoadSoldierData(id, after));
+        UniqueSoldierData* after = AfterRestart(id);
+        ASSERT_NE(after, nullptr);
         EXPECT_FLOAT_EQ(after->uniqueStatus.GetCurrentLevel(BattleStatusType::Hp), trained);
-        EXPECT_EQ(again.Get<PlayData>(SaveRecordSlot::play).dia.Value(), 1000);
+        EXPECT_EQ(play().dia.Value(), 1000);
     }
     {  // a present from the store
         consume().inheritanceItem[CryptoInt(kRosterLifeSpanItemId)] = CryptoInt(5);
@@ -309,15 +307,10 @@ TEST_F(RosterFlowTest, APaymentAndWhatItBuysLandTogetherOrNotAtAll) {
         FailAfterFirstFile();
         EXPECT_ANY_THROW(
             present.PresentInheritanceItem(*master().FindRewardById(kRosterLifeSpanItemId), 3));
-        platform::SaveFile::SetTestHook(nullptr);
-        SaveManager& again = Restart();
-        again.OnGameStart();
-        UniqueSoldierData* after = nullptr;
-        ASSERT_TRUE(again.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
-                        .TryLoadSoldierData(id, after));
+        UniqueSoldierData* after = AfterRestart(id);
+        ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->lifeSpan, span);
-        EXPECT_EQ(static_cast<int32_t>(again.Get<ConsumeData>(SaveRecordSlot::consume)
-                                           .inheritanceItem[CryptoInt(kRosterLifeSpanItemId)]),
+        EXPECT_EQ(static_cast<int32_t>(consume().inheritanceItem[CryptoInt(kRosterLifeSpanItemId)]),
                   5);
     }
 }
