@@ -109,7 +109,7 @@ TEST_F(SoldierListTest, OneRowIsRefreshedAFrameWhileThePanelIsOpen) {
 }
 
 // A unique row: its icon opens the soldier's detail with its party slot, and its badge shows
-// status points left to spend.
+// points left to spend, looked at again on a new day.
 TEST_F(SoldierListTest, AUniqueIconOpensItsDetailAndItsBadgeShowsPointsToSpend) {
     struct BadgeList : RecordingList {
         void SetIconBadge(int32_t index, bool unique, bool on) override {
@@ -124,8 +124,9 @@ TEST_F(SoldierListTest, AUniqueIconOpensItsDetailAndItsBadgeShowsPointsToSpend) 
     EXPECT_TRUE(badged.badges[3]);
     EXPECT_FALSE(badged.badges[0]) << "an empty slot";
     soldier.uniqueStatus.ConsumePoint(2);
-    list_.SetIconBadges();
+    useCases.checkChangeDate.onChangedDate.Invoke();  // a new day looks at the badges again
     EXPECT_EQ(badged.badges[3], useCases.viewUniqueSoldierDetail.GetHasBadge(soldier));
+    EXPECT_FALSE(badged.badges[3]);
 
     useCases.viewUniqueSoldierDetail.main = &root;
     list_.OnIconClick(3, true);
