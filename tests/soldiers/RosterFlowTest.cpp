@@ -341,6 +341,34 @@ TEST_F(RosterFlowTest, StatusTrainingStopsAtItsCapAndChecksPointsFirst) {
     EXPECT_EQ(toasts_.shown.back(), MasterText::Get("toast-ins-StatusPoint")) << "points first";
 }
 
+TEST_F(RosterFlowTest, AFoundAbilityIsLearnedFromZeroAndAFreeRowIsNotTrainedWithAp) {
+    UniqueSoldierData& s = Add(0);
+    auto& rows = master().uniqueSoldierAbilityTable.rows;
+    UniqueSoldierAbilityMaster& paid = rows[0];
+    UniqueSoldierAbilityMaster& free = rows[1];
+    paid.baseCostExp = 3;
+    free.baseCostExp = 0;
+    auto& levels = s.soldierData.AbilityId2Level();
+    levels[CryptoInt(paid.rewardId)] = CryptoInt(-1);  // found, never learned
+    levels[CryptoInt(free.rewardId)] = CryptoInt(-1);
+    s.soldierData.SetAp(CryptoInt(5));
+    s.uniqueStatus.ConsumePoint(s.uniqueStatus.GetPoint());
+    UseCase_ViewUniqueSoldierDetail detail;
+    detail.currentTargetData = &s;
+    EXPECT_TRUE(UseCase_ViewUniqueSoldierDetail::CanAbilityLevelUp(paid, s.soldierData));
+    EXPECT_FALSE(UseCase_ViewUniqueSoldierDetail::CanAbilityLevelUp(free, s.soldierData));
+    detail.OnClickAbilityTrain(paid);
+    EXPECT_EQ(s.soldierData.GetAbilityLevel(paid.rewardId), 1);
+    EXPECT_EQ(static_cast<int32_t>(s.soldierData.Ap()), 2);
+    detail.OnClickAbilityTrain(free);
+    EXPECT_EQ(s.soldierData.GetAbilityLevelInt(free.rewardId), -1);
+    ASSERT_FALSE(toasts_.shown.empty());
+    EXPECT_EQ(toasts_.shown.back(),
+              CurrencyTypeExtensions::GetInsufficientMessage(CurrencyType::SoldierAP));
+    s.uniqueStatus.AddPoint(1);
+    EXPECT_TRUE(detail.GetHasBadge(s)) << "one status point is a badge";
+}
+
 TEST_F(RosterFlowTest, AResetGivesTheLevelsPointsPlusTheStatusPointItems) {
     UniqueSoldierData& s = Add(0);
     s.SetLevel(30);
