@@ -283,6 +283,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_chest.cmake)
   set_tests_properties(solvane_window_chest_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "chest screen shown")
+  # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
+  add_test(NAME solvane_window_record_screen
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/record_window.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_record
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record.cmake)
+  set_tests_properties(solvane_window_record_screen PROPERTIES
+    PASS_REGULAR_EXPRESSION "record screen shown")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -317,6 +327,17 @@ add_test(NAME solvane_chest_open
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_chest_open.cmake)
 set_tests_properties(solvane_chest_open PROPERTIES
   PASS_REGULAR_EXPRESSION "chests: the same lines twice, resumed with the same seed")
+# The roster after those launches: the soldier list sorted, a soldier moved out of the party and
+# back, then dismissed through its record screen, the rewards it left and the bar's level logged;
+# twice, with the same lines (tests/fixtures/solvane_roster.cmake).
+add_test(NAME solvane_roster_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/roster.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_roster
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_roster.cmake)
+set_tests_properties(solvane_roster_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "roster: same lines twice")
 
 # Where a release program finds its content and which save settings it takes, without a release
 # tree: a probe with the application unit compiled as a release build's, run in a layout made by

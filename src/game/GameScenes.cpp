@@ -13,6 +13,7 @@
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
+#include "app/screens/RosterScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/SoldierMenuScreens.h"
@@ -43,6 +44,7 @@
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
+#include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
@@ -106,6 +108,11 @@ World* BuiltWorld() {
 //   Bar            the bar place with its use cases, screen and figures (ui/standins/BarStandIns.h)
 //   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
 //                  the choice, the confirmations, the white cover, the recruit still
+//   StandIn...     the roster's screens: the record screen and its burial confirmation, the
+//                  reward and bar level-up screens, the immortality effect, the soldier list and
+//                  its deletion confirmation, the party and party change screens, the soldier
+//                  detail, the status-up banner, the present list and its confirmation
+//                  (ui/standins/RosterStandIns.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -245,6 +252,18 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
+    {"StandInUniqueSoldierRecordUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierRecordUI, StandInUniqueSoldierRecordUI>(); }},
+    {"StandInUniqueBuryConfirmUI", [](MainSceneBuild&) { AddStandIn<IUniqueBuryConfirmUI, StandInUniqueBuryConfirmUI>(); }},
+    {"StandInBarLevelUpUI", [](MainSceneBuild&) { AddStandIn<IBarLevelUpUI, StandInBarLevelUpUI>(); }},
+    {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
+    {"StandInUniqueSoldierListUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierListUI, StandInUniqueSoldierListUI>(); }},
+    {"StandInUniqueDeleteConfirmUI", [](MainSceneBuild&) { AddStandIn<IUniqueDeleteConfirmUI, StandInUniqueDeleteConfirmUI>(); }},
+    {"StandInUniqueSoldierPartyUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyUI, StandInUniqueSoldierPartyUI>(); }},
+    {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
+    {"StandInUniqueSoldierDetailUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierDetailUI, StandInUniqueSoldierDetailUI>(); }},
+    {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
+    {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
+    {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -365,6 +384,18 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarWhiteCover",                    "StandInBarWhiteCover", SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
+    {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
+    {"screen IUniqueBuryConfirmUI", "StandInUniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
+    {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
+    {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
+    {"screen IUniqueSoldierListUI", "StandInUniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
+    {"screen IUniqueDeleteConfirmUI", "StandInUniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
+    {"screen IUniqueSoldierPartyUI", "StandInUniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
+    {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
+    {"screen IUniqueSoldierDetailUI", "StandInUniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
+    {"screen IBattleStatusUpUI", "StandInBattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
+    {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
+    {"screen IPresentConfirmUI", "StandInPresentConfirmUI", SCREEN(IPresentConfirmUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},

@@ -124,6 +124,9 @@ UniqueSoldierData* LoadSoldier(int32_t id) {
     if (!save || !save->HasRecord(SaveRecordSlot::uniqueSoldierIndex)) return nullptr;
     UniqueSoldierData* data = nullptr;
     auto& index = save->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
+    // A soldier buried at this run's end has left the roster: nothing to load, nothing to warn.
+    UniqueSoldierIndexData::Entry entry;
+    if (!index.TryGetUniqueSoldierIndexDataIndex(id, entry)) return nullptr;
     return index.TryLoadSoldierData(id, data) ? data : nullptr;
 }
 

@@ -248,8 +248,12 @@ engine::Task<> UseCase_Return::OnRebirthProc1Async(bool isReturn, bool skipStory
         SaveManager& save = Mgr::Save();
         if (save.Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::TrainingSoldier))
             co_await GameModeUtil::ShowExpGainUIAsync(*mode, Screens::Get<IExpGainUI>(), rewards);
-        if (main && main->useCase)
+        if (main && main->useCase) {
             co_await main->useCase->viewUniqueSoldierResult.ShowUniqueSoldierResultUIAsync();
+            // The farewell of the soldiers whose life ended in this run.
+            main->useCase->viewUniqueRecord.SetTargetsAndEvaluateRecord(one->chara.uniquePlayers);
+            co_await main->useCase->viewUniqueRecord.ShowUniqueRecordUIAsync(true, true);
+        }
         if (main && main->story) {
             const EvTriggerType trigger = isReturn ? EvTriggerType::BeforeReturn
                                           : SessionData::Current().IsInEvent()

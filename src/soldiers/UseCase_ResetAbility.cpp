@@ -107,7 +107,8 @@ void UseCase_ResetAbility::ResetUniqueSoldierAbility(IGameMode* currentMode,
     if (ability && currentMode) ability->UpdateUniqueSoldierAbilityCache(*currentMode);
     if (CharaManager* charas = Mgr::CharaOrNull()) charas->UpdateAll();
     if (main && main->useCase) main->useCase->battleUnique.OnReflectUniqueAbility();
-    // The detail screen's ability part comes with that screen.
+    if (main && main->useCase)
+        main->useCase->viewUniqueSoldierDetail.UpdateAbilityUI(data.soldierData.Ap());
     ShowToast(MasterText::Get("toast-reset-special-ability"));
     // The dia paid and the abilities it reset land together.
     auto transaction = save->Transaction();

@@ -94,6 +94,13 @@ void UseCase_ViewBar::Setup(Main* mainRoot) {
         callbacks.onExpandLodging = [this] { OnClickExpandLodging(); };
         callbacks.onExpandForming = [this] { OnClickExpandForming(); };
         callbacks.onBuyImmortalPotion = [this] { OnBuyImmortalPotion(); };
+        callbacks.onSoldierList = [this] {
+            if (main && main->useCase)
+                main->useCase->viewUniqueSoldierList.ShowUniqueSoldierListUI();
+        };
+        callbacks.onParty = [this] {
+            if (main && main->useCase) main->useCase->viewUniqueSoldierParty.Show(-1);
+        };
         list->Setup(std::move(callbacks));
     }
     if (IConvocationUniqueDetailUI* detail = Detail())

@@ -34,8 +34,10 @@
 #include "save/FlagType.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
+#include "save/SaveManager.h"
 #include "save/SoldierData.h"
 #include "save/UniqueSoldierData.h"
+#include "save/UniqueSoldierIndexData.h"
 #include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
@@ -65,6 +67,14 @@ void UseCase_ViewPlayerList::Setup(Main* mainRoot) {
     playerListUI = Screens::Find<IPlayerListUI>();
     if (!newParams) newParams = std::make_unique<PlayerParams>();
     if (!newSummonParams) newSummonParams = std::make_unique<PlayerParams>();
+    // A new day may bring a free ability draw back: the badges are looked at again.
+    if (!subscribedToDate_ && main && main->useCase) {
+        subscribedToDate_ = true;
+        main->useCase->checkChangeDate.onChangedDate.Subscribe(
+            [this, life = std::weak_ptr<int>(life_)] {
+                if (!life.expired()) SetIconBadges();
+            });
+    }
 }
 
 IGameMode* UseCase_ViewPlayerList::currentMode() const {
@@ -184,9 +194,22 @@ void UseCase_ViewPlayerList::SetIconBadges() {
         playerListUI->SetIconBadge(i, false,
                                    training && freeDrawLeft && !data->IsRandomAbilityAllMax());
     }
-    // The unique rows' badges come with the unique soldier's detail screen.
-    for (int32_t f = 0; f < SolvaneConst::MaxFormingSoldierNum; ++f)
-        playerListUI->SetIconBadge(f, true, false);
+    // A unique row's badge: points to spend on its statuses or abilities.
+    const CharaData* c = chara();
+    SaveManager* save = Mgr::SaveOrNull();
+    for (int32_t f = 0; f < SolvaneConst::MaxFormingSoldierNum; ++f) {
+        bool badge = false;
+        const auto at = static_cast<std::size_t>(f);
+        if (c && save && main && main->useCase && at < c->uniquePlayers.size() &&
+            c->uniquePlayers[at] && c->uniquePlayers[at]->isExist()) {
+            UniqueSoldierData* soldier = nullptr;
+            if (save->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
+                    .TryLoadSoldierData(c->uniquePlayers[at]->uniqueId, soldier) &&
+                soldier)
+                badge = main->useCase->viewUniqueSoldierDetail.GetHasBadge(*soldier);
+        }
+        playerListUI->SetIconBadge(f, true, badge);
+    }
 }
 
 bool UseCase_ViewPlayerList::CanLevelUpSwordsman() const {
@@ -354,8 +377,12 @@ void UseCase_ViewPlayerList::OnIconClick(int32_t index, bool unique) {
         if (c && index >= 0 && static_cast<std::size_t>(index) < c->uniquePlayers.size() &&
             c->uniquePlayers[static_cast<std::size_t>(index)])
             id = c->uniquePlayers[static_cast<std::size_t>(index)]->uniqueId;
-        if (id == -1) engine::Log::Error("不正な uniqueId です: " + std::to_string(id));
-        // The unique soldier's ability screen comes with its detail screen.
+        if (id == -1) {
+            engine::Log::Error("不正な uniqueId です: " + std::to_string(id));
+            return;
+        }
+        if (main && main->useCase)
+            main->useCase->viewUniqueSoldierDetail.OpenAbilityUI(id, index, nullptr);
         return;
     }
     PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);

@@ -115,6 +115,7 @@ struct FakeMultipleRewards : IRewardGetMultipleUI {
         rewards.emplace_back(id, amount.Value());
     }
     engine::Task<> ShowAsync() override { co_return; }
+    engine::Task<> ShowAndLevelUpBarAnimationAsync(int32_t, int32_t) override { co_return; }
     std::string header;
     std::vector<std::pair<int32_t, double>> rewards;
 };

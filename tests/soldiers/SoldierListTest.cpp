@@ -5,6 +5,7 @@
 #include "SoldierMenuFixture.h"
 #include "app/usecases/UseCase_ViewPlayerList.h"
 #include "save/PlayData.h"
+#include "save/UniqueSoldierData.h"
 
 namespace solvane::testing_soldiers {
 namespace {
@@ -105,6 +106,32 @@ TEST_F(SoldierListTest, OneRowIsRefreshedAFrameWhileThePanelIsOpen) {
     config().levelUpNum = -1;
     list_.OnUpdate();
     EXPECT_EQ(open.levels.size(), 1u);
+}
+
+// A unique row: its icon opens the soldier's detail with its party slot, and its badge shows
+// points left to spend, looked at again on a new day.
+TEST_F(SoldierListTest, AUniqueIconOpensItsDetailAndItsBadgeShowsPointsToSpend) {
+    struct BadgeList : RecordingList {
+        void SetIconBadge(int32_t index, bool unique, bool on) override {
+            if (unique) badges[index] = on;
+        }
+        std::map<int32_t, bool> badges;
+    } badged;
+    list_.playerListUI = &badged;
+    UniqueSoldierData& soldier = Form(3);
+    soldier.uniqueStatus.AddPoint(2 - soldier.uniqueStatus.GetPoint());
+    list_.SetIconBadges();
+    EXPECT_TRUE(badged.badges[3]);
+    EXPECT_FALSE(badged.badges[0]) << "an empty slot";
+    soldier.uniqueStatus.ConsumePoint(2);
+    useCases.checkChangeDate.onChangedDate.Invoke();  // a new day looks at the badges again
+    EXPECT_EQ(badged.badges[3], useCases.viewUniqueSoldierDetail.GetHasBadge(soldier));
+    EXPECT_FALSE(badged.badges[3]);
+
+    useCases.viewUniqueSoldierDetail.main = &root;
+    list_.OnIconClick(3, true);
+    EXPECT_EQ(useCases.viewUniqueSoldierDetail.currentTargetData, &soldier);
+    EXPECT_EQ(useCases.viewUniqueSoldierDetail.currentTargetFormingIndex, 3);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "SoldiersFixture.h"
 #include "app/screens/UniqueSoldierScreens.h"
 #include "app/usecases/UseCase_BattleUnique.h"
+#include "app/usecases/UseCase_ViewUniqueRecord.h"
 #include "app/usecases/UseCase_ViewUniqueSoldierResult.h"
 #include "battle/BattleLogic.h"
 #include "battle/HeadlessViews.h"
@@ -16,7 +17,10 @@
 #include "common/game/NullScreens.h"
 #include "engine/Service.h"
 #include "growth/CharaManager.h"
+#include "items/RewardManager.h"
+#include "masterdata/MergedRewardList.h"
 #include "modes/IGameMode.h"
+#include "run/RunEnd.h"
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
 #include "save/UniqueSoldierData.h"
@@ -246,6 +250,34 @@ TEST_F(ResultFlowTest, TheSkipOptionIsSavedAtOnceAndNoModeMeansTenYears) {
     EXPECT_FALSE(again.Get<ConfigData>(SaveRecordSlot::config).showUniqueSoldierResult);
     world_.currentMode = nullptr;
     EXPECT_EQ(flow.CalcAging(), 10);
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+// A soldier buried at the run's end has left the roster: the run end's last steps pass it by
+// without a warning, and the others are still saved.
+TEST_F(UniqueBattleFlowTest, ASoldierBuriedAtTheRunsEndIsPassedByQuietly) {
+    RewardManager rewards;
+    rewards.Setup();
+    const int32_t buried = Form(0, 0, false).UniqueId();
+    UniqueSoldierData& kept = Form(1, 1, false);
+    UseCase_ViewUniqueRecord record;
+    record.BuryUniqueSoldier(buried, MergedRewardList(), {}, 1);
+    kept.SetAge(BigInteger(33));
+    const int32_t keptId = kept.UniqueId();
+    engine::LogCapture log;
+    KeepRunPartyAlive(index(), mode_, RunPartyIds(*run));
+    EXPECT_EQ(log.Warnings(), 0);
+    SaveManager& again = Restart();
+    again.OnGameStart();
+    UniqueSoldierData* reloaded = nullptr;
+    ASSERT_TRUE(again.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
+                    .TryLoadSoldierData(keptId, reloaded));
+    EXPECT_EQ(reloaded->Age().Value(), 33);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/screens/RewardGetMultipleScreen.h"
 #include "engine/Task.h"
 #include "foundation/BigInteger.h"
 
@@ -147,17 +148,6 @@ public:
     virtual void SkipPlayAddArtifact(const RewardBase* reward) = 0;
     virtual void PlayLastArtifact(const RewardBase* reward) = 0;
     virtual bool IsShowing() const = 0;
-};
-
-// The multiple-reward popup (RewardGetMultipleUI): a header and one row per reward.
-class IRewardGetMultipleUI {
-public:
-    virtual ~IRewardGetMultipleUI() = default;
-    virtual void ClearUI() = 0;
-    virtual void SetHeader(const std::string& text) = 0;
-    virtual void AddReward(int32_t rewardId, const BigInteger& amount) = 0;
-    // Shows the popup; completes when it is closed.
-    virtual engine::Task<> ShowAsync() = 0;
 };
 
 }  // namespace solvane

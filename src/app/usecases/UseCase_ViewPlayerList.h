@@ -73,6 +73,9 @@ private:
     const PlayerParamMaster* Row(int32_t index) const;
     int32_t TypeCount() const;
     int32_t typeCount_ = 0;
+    // Alive while the list is: the date-change handler (which may outlive it) checks it.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    bool subscribedToDate_ = false;
 };
 
 }  // namespace solvane

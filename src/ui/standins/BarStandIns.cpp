@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Main.h"
+#include "app/usecases/UseCase_PresentInheritanceItem.h"
 #include "app/usecases/UseCase_TapBarPlayer.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "battle/World.h"
@@ -43,6 +44,7 @@ class BarParts : public engine::Behaviour {
 public:
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
+    UseCase_PresentInheritanceItem presentInheritanceItem;
     StandInBarUI barUI;
     std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
     StandInPlayerViewUI commander;
@@ -71,6 +73,8 @@ void StandInBarListUI::Setup(Callbacks given) {
     offer("bar_expand_lodging", &Callbacks::onExpandLodging);
     offer("bar_expand_forming", &Callbacks::onExpandForming);
     offer("bar_immortal_potion", &Callbacks::onBuyImmortalPotion);
+    offer("bar_soldier_list", &Callbacks::onSoldierList);
+    offer("bar_party", &Callbacks::onParty);
 }
 
 void StandInBarListUI::UpdateConvocationPrice(int32_t newPrice, bool ads, bool free) {
@@ -402,7 +406,7 @@ void BuildBar(Main* main) {
     engine::GameObject* object = engine::GameObject::Create("Bar");
     auto* parts = object->AddComponent<BarParts>();
     auto* bar = object->AddComponent<Bar>();
-    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer};
+    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem};
     parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
     bar->barUI = &parts->barUI;
     const auto figure = [&](const std::string& name, int32_t index) {

@@ -24,7 +24,7 @@ namespace solvane {
 class Main;
 
 // Buttons "bar_recruit" (the recruit row), "bar_expand_lodging", "bar_expand_forming",
-// "bar_immortal_potion"; offered from set-up on.
+// "bar_immortal_potion", "bar_soldier_list", "bar_party"; offered from set-up on.
 class StandInBarListUI : public IBarListUI {
 public:
     ~StandInBarListUI() override;

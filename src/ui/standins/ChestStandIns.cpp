@@ -13,6 +13,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "ui/AdsOrOkChooseFlow.h"
+#include "ui/HudCommon.h"
 
 namespace solvane {
 
@@ -369,6 +370,24 @@ engine::Task<> StandInRewardGetMultipleUI::ShowAsync() {
                 AmountText(rewards[i].second);
     }
     engine::Log::Info(line);
+    return ShowPanelAsync(std::move(body));
+}
+
+engine::Task<> StandInRewardGetMultipleUI::ShowAndLevelUpBarAnimationAsync(int32_t barExp,
+                                                                           int32_t addExp) {
+    std::string body = header;
+    for (const auto& [rewardId, amount] : rewards) {
+        engine::Log::InfoF("RewardGetMultipleUI: reward {} x{}", rewardId,
+                           static_cast<long long>(amount.Value()));
+        body += (body.empty() ? "" : "\n") + RewardName(rewardId) + " x " + AmountText(amount);
+    }
+    engine::Log::InfoF("RewardGetMultipleUI: bar experience {} + {}", barExp, addExp);
+    body += (body.empty() ? "" : "\n") + hud::Localized("standin-bar-exp") + " " +
+            std::to_string(barExp) + " + " + std::to_string(addExp);
+    return ShowPanelAsync(std::move(body));
+}
+
+engine::Task<> StandInRewardGetMultipleUI::ShowPanelAsync(std::string body) {
     std::shared_ptr<bool> open = open_;
     *open = true;
     ScriptButtons::WithdrawIfPlaying(this);

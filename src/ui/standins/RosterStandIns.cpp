@@ -1,0 +1,609 @@
+#include "ui/standins/RosterStandIns.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Service.h"
+#include "engine/Tasks.h"
+#include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
+#include "masterdata/MasterText.h"
+#include "masterdata/MergedRewardList.h"
+#include "masterdata/RewardBase.h"
+#include "masterdata/types/UniqueSoldierRecordType.h"
+#include "save/ConsumeData.h"
+#include "save/FlagType.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+#include "save/UniqueSoldierData.h"
+#include "save/UniqueSoldierFormingData.h"
+#include "save/UniqueSoldierIndexData.h"
+#include "save/UniqueSoldierIndexDataIndex.h"
+#include "soldiers/UniqueAbilityLogic.h"
+#include "soldiers/UniqueInheritanceLogic.h"
+#include "ui/HudCommon.h"
+
+namespace solvane {
+
+namespace {
+
+bool RosterScriptPlays() {
+    return engine::Service<ScriptButtons>::Find() != nullptr;
+}
+
+std::string RewardLine(const RewardBase* reward, int64_t amount) {
+    return std::to_string(reward ? reward->rewardId : 0) + " x" + std::to_string(amount);
+}
+
+std::string ShownName(const RewardBase* reward, int64_t amount) {
+    return (reward ? reward->name() : std::string("?")) + " x" + std::to_string(amount);
+}
+
+std::string Joined(const std::vector<std::string>& rows) {
+    std::string body;
+    for (const std::string& row : rows) body += (body.empty() ? "" : "\n") + row;
+    return body;
+}
+
+}  // namespace
+
+// --- the shared part ---
+
+RosterStandInBase::~RosterStandInBase() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void RosterStandInBase::Present(const std::string& titleKey, const std::vector<std::string>& rows,
+                                std::vector<Button> buttons) {
+    ScriptButtons::WithdrawIfPlaying(this);
+    std::vector<StandInPanelView::Button> drawn;
+    for (Button& b : buttons) {
+        if (!b.labelKey.empty() && drawn.size() < 3) drawn.push_back({b.labelKey, b.press});
+        ScriptButtons::OfferIfPlaying(b.script, std::move(b.press), this);
+    }
+    panel_.Show(titleKey, Joined(rows), std::move(drawn));
+}
+
+void RosterStandInBase::Withdraw() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    panel_.Hide();
+}
+
+// --- the record screen ---
+
+StandInUniqueSoldierRecordUI::~StandInUniqueSoldierRecordUI() {
+    *shown_ = false;
+}
+
+engine::Task<> StandInUniqueSoldierRecordUI::UpdateUIAsync(UniqueSoldierData& soldier,
+                                                           const RecordData& record,
+                                                           bool canResuscitate,
+                                                           bool hasBuryChoice) {
+    Offer(soldier, record, canResuscitate, hasBuryChoice);
+    co_return;
+}
+
+void StandInUniqueSoldierRecordUI::Offer(UniqueSoldierData& soldier, const RecordData& record,
+                                         bool canResuscitate, bool hasBuryChoice) {
+    rows_.clear();
+    rows_.push_back(soldier.Name() + " (" + std::to_string(soldier.UniqueId()) + ")");
+    // Two records a line, so every row fits the panel.
+    std::string pair;
+    for (const auto& [type, eval] : record.recordType2Eval) {
+        const std::string one =
+            MasterText::Get(UniqueSoldierRecordTypeExtensions::ToLocalKey(type)) + " " +
+            std::to_string(static_cast<int64_t>(eval.value.Value()));
+        if (pair.empty()) {
+            pair = one;
+        } else {
+            rows_.push_back(pair + "  /  " + one);
+            pair.clear();
+        }
+    }
+    if (!pair.empty()) rows_.push_back(pair);
+    rows_.push_back(hud::Localized("standin-record-total") + " " +
+                    std::to_string(record.totalRank));
+    engine::Log::InfoF("UniqueSoldierRecordUI: id {}, total rank {}, {} records",
+                       soldier.UniqueId(), record.totalRank, record.recordType2Eval.size());
+    UniqueSoldierData* data = &soldier;
+    const RecordData recordCopy = record;
+    const auto bury = [this, data, recordCopy, hasBuryChoice] {
+        if (actions_.bury) actions_.bury(*data, recordCopy, hasBuryChoice);
+    };
+    std::vector<Button> buttons;
+    if (canResuscitate) {
+        buttons.push_back({"record_bury", "standin-record-bury", bury});
+        const bool ageOver = UniqueAbilityLogic::IsLifeSpanOver(soldier);
+        SaveManager* save = Mgr::SaveOrNull();
+        const bool tutorial =
+            save &&
+            save->Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::Tutorial_Immortal);
+        if (ageOver && tutorial) {
+            buttons.push_back(
+                {"record_immortal", "standin-record-immortal", [this, data] {
+                     SaveManager* s = Mgr::SaveOrNull();
+                     const bool potion =
+                         s && s->Get<ConsumeData>(SaveRecordSlot::consume).immortalPotion >= 1;
+                     if (actions_.immortal) actions_.immortal(*data, potion, !potion);
+                 }});
+        } else if (!ageOver) {
+            buttons.push_back({"record_revive", "btn-resuscitation", [this, data] {
+                                   if (actions_.revive) actions_.revive(*data);
+                               }});
+        }
+    } else {
+        buttons.push_back({"record_confirm", "standin-confirm-ok", bury});
+    }
+    Present("standin-record-title", rows_, std::move(buttons));
+    // Nobody chooses in a headless run without a script: the soldier is buried.
+    if (!RosterScriptPlays()) {
+        std::shared_ptr<bool> shown = shown_;
+        timer_.Start([shown] { return *shown; }, bury);
+    }
+}
+
+void StandInUniqueSoldierRecordUI::Hide() {
+    *shown_ = false;
+    timer_.Cancel();
+    Withdraw();
+}
+
+// --- the confirmations ---
+
+StandInRewardsConfirm::~StandInRewardsConfirm() {
+    if (*answer_ == 0) *answer_ = 2;
+}
+
+engine::Task<bool> StandInRewardsConfirm::Ask(const MergedRewardList& rewards, std::string text) {
+    std::vector<std::string> rows{text};
+    engine::Log::Info(prefix_ + " confirm: " + text);
+    rewards.ForEach([&](const MergedRewardList::Row& row) {
+        if (!row) return;
+        engine::Log::Info(prefix_ + " confirm: reward " + RewardLine(row->reward, row->size));
+        rows.push_back(ShownName(row->reward, row->size));
+    });
+    answer_ = std::make_shared<int>(0);
+    std::shared_ptr<int> answer = answer_;
+    Present("standin-confirm-title", rows,
+            {{prefix_ + "_ok", "standin-confirm-ok", [this] { Answer(true); }},
+             {prefix_ + "_cancel", "standin-confirm-cancel", [this] { Answer(false); }}});
+    timer_.Start([answer] { return *answer == 0; }, [this] { Answer(true); });
+    const std::function<bool()> waiting = [answer] { return *answer == 0; };
+    co_await engine::Tasks::WaitWhile(waiting);
+    co_return *answer == 1;
+}
+
+void StandInRewardsConfirm::Answer(bool yes) {
+    if (*answer_ != 0) return;
+    *answer_ = yes ? 1 : 2;
+    timer_.Cancel();
+    Withdraw();
+}
+
+// --- the reward and level-up screens ---
+
+namespace {
+
+// Shows rows until pressed or a few frames passed.
+engine::Task<> ShowUntilClosed(StandInTimer& timer,
+                               std::function<void(std::function<void()>)> present,
+                               std::function<void()> withdraw) {
+    auto open = std::make_shared<bool>(true);
+    const std::function<void()> close = [open, withdraw] {
+        if (!*open) return;
+        *open = false;
+        withdraw();
+    };
+    present(close);
+    timer.Start([open] { return *open; }, close);
+    const std::function<bool()> waiting = [open] { return *open; };
+    co_await engine::Tasks::WaitWhile(waiting);
+}
+
+}  // namespace
+
+StandInBarLevelUpUI::~StandInBarLevelUpUI() = default;
+
+void StandInBarLevelUpUI::SetLevels(int32_t oldLevel, int32_t newLevel) {
+    engine::Log::InfoF("BarLevelUpUI: level {} -> {}", oldLevel, newLevel);
+    rows_.push_back(hud::Localized("standin-bar-level") + " " + std::to_string(oldLevel) + " -> " +
+                    std::to_string(newLevel));
+}
+
+void StandInBarLevelUpUI::AddReward(int32_t rewardId, int32_t count) {
+    engine::Log::InfoF("BarLevelUpUI: reward {} x{}", rewardId, count);
+    rows_.push_back(std::to_string(rewardId) + " x" + std::to_string(count));
+}
+
+engine::Task<> StandInBarLevelUpUI::ShowAsync() {
+    std::vector<std::string> rows = rows_;
+    return ShowUntilClosed(
+        timer_,
+        [this, rows](std::function<void()> close) {
+            Present("standin-bar-level-up-title", rows,
+                    {{"bar_level_up_close", "standin-close", std::move(close)}});
+        },
+        [this] { Withdraw(); });
+}
+
+engine::Task<> StandInImmortalGetUI::WaitForImmortalEffect(const UniqueSoldierData& soldier) {
+    engine::Log::InfoF("ImmortalGetUI: id {} is immortal", soldier.UniqueId());
+    co_return;
+}
+
+// --- the soldier list ---
+
+StandInUniqueSoldierListUI::~StandInUniqueSoldierListUI() = default;
+
+void StandInUniqueSoldierListUI::UpdateUI(const std::vector<Entry>& entries,
+                                          const UniqueSoldierFormingData& party) {
+    entries_ = entries;
+    party_ = &party;
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierListUI::RedrawRows(const std::vector<int32_t>& selectedIds) {
+    selected_ = selectedIds;
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierListUI::UpdateCount(const std::string& barCount,
+                                             const std::string& lodgingCount) {
+    if (barCount == barCount_ && lodgingCount == lodgingCount_) return;
+    barCount_ = barCount;
+    lodgingCount_ = lodgingCount;
+    engine::Log::Info("UniqueSoldierListUI: bar " + barCount + ", lodging " + lodgingCount);
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierListUI::UpdateSortText(const std::string& text) {
+    sortText_ = text;
+    engine::Log::Info("UniqueSoldierListUI: sort " + text);
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierListUI::SetMode(Mode mode) {
+    mode_ = mode;
+    if (mode != Mode::Delete) {
+        applyShown_ = false;
+        applying_ = false;
+    }
+}
+
+void StandInUniqueSoldierListUI::SetApplyDeleteShown(bool shown) {
+    applyShown_ = shown;
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierListUI::OnApplyDelete() {
+    // The record screens come over the list: its panel steps aside until the deletion ends.
+    applying_ = true;
+    Withdraw();
+}
+
+void StandInUniqueSoldierListUI::Show() {
+    shown_ = true;
+    Draw();
+}
+
+void StandInUniqueSoldierListUI::Hide() {
+    shown_ = false;
+    Withdraw();
+    if (callbacks_.onHide) callbacks_.onHide();
+}
+
+void StandInUniqueSoldierListUI::Draw() {
+    if (applying_) return;
+    std::vector<std::string> rows;
+    std::vector<Button> buttons;
+    const auto call = [](const std::function<void()>& f) {
+        return [f] {
+            if (f) f();
+        };
+    };
+    std::string log;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (!e) continue;
+        const bool inParty = party_ && party_->CheckForming(e->UniqueId());
+        const bool enabled = !callbacks_.getEnable || callbacks_.getEnable(e);
+        const bool selected =
+            std::find(selected_.begin(), selected_.end(), e->UniqueId()) != selected_.end();
+        std::string row = std::to_string(i) + ": id " + std::to_string(e->UniqueId()) + ", " +
+                          (inParty ? "bar" : "lodging") + (e->IsFavorite() ? ", favourite" : "") +
+                          (enabled ? "" : ", dimmed") + (selected ? ", selected" : "");
+        log += (log.empty() ? "" : " / ") + row;
+        rows.push_back(e->Name() + " - " + row);
+        buttons.push_back({"unique_list_row_" + std::to_string(i), "", [this, e] {
+                               if (callbacks_.onClickItem) callbacks_.onClickItem(e);
+                           }});
+    }
+    rows.push_back(barCount_ + "  " + lodgingCount_ + "  " + sortText_);
+    if (log != lastLog_) engine::Log::Info("UniqueSoldierListUI: " + log);
+    lastLog_ = log;
+    buttons.push_back({"unique_list_sort", "standin-list-sort", call(callbacks_.onSort)});
+    if (mode_ == Mode::Move) {
+        buttons.push_back(
+            {"unique_list_move_end", "standin-list-move-end", call(callbacks_.onMoveEnd)});
+    } else if (mode_ == Mode::Delete) {
+        if (!applying_) {
+            buttons.push_back({"unique_list_delete_cancel", "standin-confirm-cancel",
+                               call(callbacks_.onDeleteEnd)});
+            if (applyShown_)
+                buttons.push_back({"unique_list_delete_apply", "standin-list-delete-apply",
+                                   call(callbacks_.onApplyDelete)});
+        }
+    } else {
+        buttons.push_back({"unique_list_move", "standin-list-move", call(callbacks_.onMoveStart)});
+        buttons.push_back({"unique_list_delete", "", call(callbacks_.onDeleteStart)});
+        buttons.push_back({"unique_list_close", "standin-close", [this] { Hide(); }});
+    }
+    Present("standin-list-title", rows, std::move(buttons));
+}
+
+// --- the party ---
+
+StandInUniqueSoldierPartyUI::~StandInUniqueSoldierPartyUI() = default;
+
+void StandInUniqueSoldierPartyUI::Setup(std::function<void()> onSave,
+                                        std::function<void()> onStrongest,
+                                        std::function<void()> onRemoval) {
+    onSave_ = std::move(onSave);
+    onStrongest_ = std::move(onStrongest);
+    onRemoval_ = std::move(onRemoval);
+}
+
+void StandInUniqueSoldierPartyUI::ApplyForming(int32_t maxShownCount,
+                                               const std::array<int32_t, 12>& uniqueIds,
+                                               std::function<void(int32_t)> onSlotTap) {
+    maxShown_ = maxShownCount;
+    ids_ = uniqueIds;
+    onSlotTap_ = std::move(onSlotTap);
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierPartyUI::Show() {
+    shown_ = true;
+    Draw();
+}
+
+void StandInUniqueSoldierPartyUI::Hide() {
+    shown_ = false;
+    Withdraw();
+}
+
+void StandInUniqueSoldierPartyUI::Draw() {
+    std::string slots;
+    std::vector<Button> buttons;
+    for (int32_t i = 0; i < maxShown_ && i < 12; ++i) {
+        slots += (i ? " " : "") + std::to_string(ids_[static_cast<std::size_t>(i)]);
+        buttons.push_back({"party_slot_" + std::to_string(i), "", [this, i] {
+                               if (onSlotTap_) onSlotTap_(i);
+                           }});
+    }
+    engine::Log::Info("UniqueSoldierPartyUI: slots " + slots);
+    buttons.push_back({"party_save", "standin-party-save", [this] {
+                           if (onSave_) onSave_();
+                           Hide();
+                       }});
+    buttons.push_back({"party_strongest", "standin-party-strongest", [this] {
+                           if (onStrongest_) onStrongest_();
+                       }});
+    buttons.push_back({"party_removal", "", [this] {
+                           if (onRemoval_) onRemoval_();
+                       }});
+    buttons.push_back({"party_close", "standin-close", [this] { Hide(); }});
+    Present("standin-party-title", {slots}, std::move(buttons));
+}
+
+// --- the party change ---
+
+StandInUniqueSoldierPartyChangeUI::~StandInUniqueSoldierPartyChangeUI() = default;
+
+void StandInUniqueSoldierPartyChangeUI::Setup(std::function<void(bool, UniqueSoldierData*)> onHide,
+                                              std::function<void(int32_t)> onDetail,
+                                              std::function<void()> onSort) {
+    (void)onDetail;
+    onHide_ = std::move(onHide);
+    onSort_ = std::move(onSort);
+}
+
+void StandInUniqueSoldierPartyChangeUI::ApplyContents(UniqueSoldierData* before,
+                                                      const std::vector<Entry>& candidates) {
+    beforeId_ = before ? before->UniqueId() : -1;
+    chosen_ = -1;
+    candidates_ = candidates;
+}
+
+void StandInUniqueSoldierPartyChangeUI::UpdateContents(const std::vector<Entry>& candidates) {
+    candidates_ = candidates;
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierPartyChangeUI::Show() {
+    shown_ = true;
+    Draw();
+}
+
+void StandInUniqueSoldierPartyChangeUI::Hide() {
+    shown_ = false;
+    Withdraw();
+}
+
+void StandInUniqueSoldierPartyChangeUI::Draw() {
+    std::string ids;
+    std::vector<Button> buttons;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        if (!candidates_[i]) continue;
+        const int32_t id = candidates_[i]->UniqueId();
+        ids += (ids.empty() ? "" : " ") + std::to_string(id);
+        buttons.push_back({"party_change_pick_" + std::to_string(i), "", [this, id] {
+                               chosen_ = id;
+                               Draw();
+                           }});
+    }
+    engine::Log::InfoF("UniqueSoldierPartyChangeUI: before {}, chosen {}, candidates {}", beforeId_,
+                       chosen_, ids);
+    const auto answer = [this](bool save) {
+        if (!onHide_) return;
+        UniqueSoldierData* soldier = nullptr;
+        if (save && chosen_ != -1) {
+            SaveManager* s = Mgr::SaveOrNull();
+            if (s && !s->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
+                          .TryLoadSoldierData(chosen_, soldier))
+                soldier = nullptr;
+        }
+        onHide_(save, soldier);
+    };
+    buttons.push_back({"party_change_ok",
+                       chosen_ == -1 ? "unique-chara-change-empty" : "unique-chara-change-ok",
+                       [answer] { answer(true); }});
+    buttons.push_back(
+        {"party_change_cancel", "standin-confirm-cancel", [answer] { answer(false); }});
+    buttons.push_back({"party_change_sort", "standin-list-sort", [this] {
+                           if (onSort_) onSort_();
+                       }});
+    Present("standin-party-change-title", {ids, sortText_}, std::move(buttons));
+}
+
+// --- the detail ---
+
+StandInUniqueSoldierDetailUI::~StandInUniqueSoldierDetailUI() = default;
+
+void StandInUniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, bool employment,
+                                            const RewardBase* resetRow, int32_t resetPrice) {
+    (void)resetPrice;
+    soldier_ = &soldier;
+    employment_ = employment;
+    resetRow_ = resetRow;
+}
+
+void StandInUniqueSoldierDetailUI::UpdateStatusRow(BattleStatusType type) {
+    (void)type;
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierDetailUI::UpdateStatusPoint(int32_t points) {
+    (void)points;
+    if (shown_) Draw();
+}
+
+void StandInUniqueSoldierDetailUI::Show() {
+    shown_ = true;
+    Draw();
+}
+
+void StandInUniqueSoldierDetailUI::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    Withdraw();
+    if (callbacks_.onHidden) callbacks_.onHidden();
+    std::function<void()> exit = std::move(onExit_);
+    onExit_ = nullptr;
+    soldier_ = nullptr;
+    if (exit) exit();
+}
+
+void StandInUniqueSoldierDetailUI::Draw() {
+    if (!soldier_) return;
+    std::vector<std::string> rows{soldier_->Name() + " Lv." + std::to_string(soldier_->Level()),
+                                  hud::Localized("standin-detail-points") + " " +
+                                      std::to_string(soldier_->uniqueStatus.GetPoint())};
+    std::vector<Button> buttons;
+    for (int32_t s = 0; s < 11; ++s) {
+        const auto type = static_cast<BattleStatusType>(s);
+        rows.push_back(EnumName(type) + " " +
+                       std::to_string(soldier_->uniqueStatus.GetTotalLevel(type)));
+        if (!employment_)
+            buttons.push_back({"detail_status_" + std::to_string(s), "", [this, type] {
+                                   if (callbacks_.onStatusReinforce)
+                                       callbacks_.onStatusReinforce(type);
+                               }});
+    }
+    if (!employment_ && resetRow_)
+        buttons.push_back({"detail_reset", "", [this] {
+                               if (callbacks_.onStatusReset && resetRow_)
+                                   callbacks_.onStatusReset(*resetRow_);
+                           }});
+    buttons.push_back({"detail_favorite", "", [this] {
+                           if (callbacks_.onFavorite && soldier_)
+                               callbacks_.onFavorite(!soldier_->IsFavorite());
+                       }});
+    buttons.push_back({"detail_close", "standin-close", [this] { Hide(); }});
+    Present("standin-detail-title", rows, std::move(buttons));
+}
+
+void StandInBattleStatusUpUI::ShowAndPlay(BattleStatusType type, double before, double after) {
+    engine::Log::InfoF("BattleStatusUpUI: {} {:.1f} -> {:.1f}", EnumName(type), before, after);
+}
+
+// --- presents ---
+
+StandInInheritanceItemListUI::~StandInInheritanceItemListUI() = default;
+
+void StandInInheritanceItemListUI::Setup(std::function<void(const RewardBase&, int64_t)> onClick,
+                                         std::function<void()> onClose) {
+    onClick_ = std::move(onClick);
+    onClose_ = std::move(onClose);
+}
+
+void StandInInheritanceItemListUI::UpdateUI(const std::vector<Item>& items) {
+    items_ = items;
+    if (shown_) Draw();
+}
+
+void StandInInheritanceItemListUI::Show() {
+    shown_ = true;
+    Draw();
+}
+
+void StandInInheritanceItemListUI::Hide() {
+    shown_ = false;
+    Withdraw();
+}
+
+void StandInInheritanceItemListUI::Draw() {
+    std::vector<std::string> rows;
+    std::vector<Button> buttons;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item item = items_[i];
+        if (!item.row) continue;
+        engine::Log::Info("InheritanceItemListUI: " + RewardLine(item.row, item.held));
+        rows.push_back(ShownName(item.row, item.held));
+        buttons.push_back({"present_item_" + std::to_string(i), "", [this, item] {
+                               if (onClick_) onClick_(*item.row, item.held);
+                           }});
+    }
+    buttons.push_back({"present_close", "standin-close", [this] {
+                           if (onClose_) onClose_();
+                           Hide();
+                       }});
+    Present("standin-present-title", rows, std::move(buttons));
+}
+
+StandInPresentConfirmUI::~StandInPresentConfirmUI() = default;
+
+void StandInPresentConfirmUI::UpdateUI(const RewardBase& row, int64_t held, bool canPresent,
+                                       const UniqueSoldierData& soldier) {
+    row_ = &row;
+    held_ = held;
+    canPresent_ = canPresent;
+    soldierName_ = soldier.Name();
+}
+
+void StandInPresentConfirmUI::Show() {
+    std::vector<Button> buttons;
+    if (canPresent_)
+        buttons.push_back({"present_one", "standin-confirm-ok", [this] {
+                               if (onPresent_ && row_) onPresent_(*row_, 1);
+                           }});
+    buttons.push_back({"present_cancel", "standin-confirm-cancel", [this] { Hide(); }});
+    Present("standin-present-title", {soldierName_, ShownName(row_, held_)}, std::move(buttons));
+}
+
+void StandInPresentConfirmUI::Hide() {
+    Withdraw();
+}
+
+}  // namespace solvane
