@@ -276,14 +276,8 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
   set_tests_properties(solvane_window_defence_header PROPERTIES
     PASS_REGULAR_EXPRESSION "defence header shown")
-  # The bar menu's panel in the window (tests/fixtures/solvane_screenshot_bar.cmake).
-  add_test(NAME solvane_window_bar_menu
-    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
-            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
-            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_bar_menu
-            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_bar.cmake)
-  set_tests_properties(solvane_window_bar_menu PROPERTIES PASS_REGULAR_EXPRESSION "bar menu shown")
-  # The employ screen's three candidates in the window (tests/fixtures/solvane_screenshot_employ.cmake).
+  # The bar's menu and the employ screen's three candidates in the window
+  # (tests/fixtures/solvane_screenshot_employ.cmake).
   add_test(NAME solvane_window_employ_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
