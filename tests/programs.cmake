@@ -96,6 +96,18 @@ add_test(NAME layer_rule_reports_upward_includes
                  -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
                  -P ${CMAKE_SOURCE_DIR}/tests/fixtures/layer_rule_fixture.cmake)
 
+# The engine's waits refuse a condition closure that owns state written inline (our compiler
+# destroys a temporary inside a co_await twice, releasing what it captured one time too many) and
+# take the other forms (tests/fixtures/owning_condition/Waits.cpp).
+add_test(NAME engine_waits_take_their_condition_forms
+         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror
+                 -I${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests/fixtures/owning_condition/Waits.cpp)
+add_test(NAME engine_waits_refuse_an_owning_closure_inline
+         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -DOWNING_CLOSURE_INLINE
+                 -I${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests/fixtures/owning_condition/Waits.cpp)
+set_tests_properties(engine_waits_refuse_an_owning_closure_inline PROPERTIES
+  PASS_REGULAR_EXPRESSION "make a condition that owns state a std::function")
+
 # A headless run loads no library of the window back end: SDL comes with the window.
 if(TARGET solvane_window)
   add_test(NAME solvane_headless_loads_no_sdl COMMAND solvane --headless --frames 1
@@ -253,7 +265,6 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
             -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_moments
-            -DSANITIZED=${SOLVANE_SANITIZE}
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_moments.cmake)
   set_tests_properties(solvane_window_moments PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "moments seen")
@@ -265,7 +276,8 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
   set_tests_properties(solvane_window_defence_header PROPERTIES
     PASS_REGULAR_EXPRESSION "defence header shown")
-  # The employ screen's three candidates in the window (tests/fixtures/solvane_screenshot_employ.cmake).
+  # The bar's menu and the employ screen's three candidates in the window
+  # (tests/fixtures/solvane_screenshot_employ.cmake).
   add_test(NAME solvane_window_employ_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py

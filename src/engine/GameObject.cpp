@@ -33,6 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     if (transform_) transform_->MarkChanged();
     detail::World::Get().OnAttach(raw);
 }

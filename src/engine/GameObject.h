@@ -99,6 +99,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is attached or a destroyed one is removed, so a caller can
+    // keep what it found among the components until the list changes.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // The template this object was built from by Object::Instantiate (empty otherwise).
     const Template& sourceTemplate() const { return sourceTemplate_; }
@@ -137,6 +140,7 @@ private:
     std::int32_t sceneHandle_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     Event<> destroying_;
     std::unique_ptr<CancellationTokenSource> destroyCancel_;
     Template sourceTemplate_;

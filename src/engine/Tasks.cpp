@@ -50,7 +50,8 @@ Task<> Tasks::WaitUntil(std::function<bool()> condition, FramePhase phase,
 Task<> Tasks::WaitWhile(std::function<bool()> condition, FramePhase phase,
                         CancellationToken token) {
     if (!condition) throw std::invalid_argument("WaitWhile needs a condition");
-    return WaitUntil([c = std::move(condition)] { return !c(); }, phase, std::move(token));
+    std::function<bool()> negated = [c = std::move(condition)] { return !c(); };
+    return WaitUntil(std::move(negated), phase, std::move(token));
 }
 
 Task<> Tasks::WhenAll(std::vector<Task<>> tasks) {

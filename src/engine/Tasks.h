@@ -5,6 +5,7 @@
 // cancelled already, otherwise the moment it is cancelled.
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,15 @@
 namespace engine {
 
 namespace detail {
+
+// A condition the waits take as it is: a named one (an lvalue), a std::function (made by a
+// constructor, which our compiler handles), or a temporary owning nothing that a second
+// destruction could release.
+template <class Condition>
+inline constexpr bool IsSafeCondition =
+    std::is_lvalue_reference_v<Condition> ||
+    std::is_same_v<std::remove_cvref_t<Condition>, std::function<bool()>> ||
+    std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
 
 // Suspends until the first of several tasks completes; gives its index. The suspended frame is
 // owned by the callbacks left on the tasks: if none of them can ever complete, the frame is
@@ -72,6 +82,25 @@ public:
     static Task<> WaitWhile(std::function<bool()> condition,
                             FramePhase phase = FramePhase::BeforeUpdate,
                             CancellationToken token = {});
+    // A closure that owns something (captures a shared pointer, a weak reference, a string by
+    // value) is refused as a temporary: our compiler destroys a closure made inside a co_await
+    // expression twice, which releases what it holds one time too many. Make it a
+    // std::function first (`std::function<bool()> open = [flag] { ... };`) and pass that; a
+    // closure capturing only pointers, references or plain values may stay inline.
+    template <class Condition>
+    requires(!detail::IsSafeCondition<Condition>) static Task<> WaitUntil(
+        Condition&&, FramePhase = FramePhase::BeforeUpdate, CancellationToken = {}) {
+        static_assert(detail::IsSafeCondition<Condition>,
+                      "make a condition that owns state a std::function before waiting on it");
+        return {};
+    }
+    template <class Condition>
+    requires(!detail::IsSafeCondition<Condition>) static Task<> WaitWhile(
+        Condition&&, FramePhase = FramePhase::BeforeUpdate, CancellationToken = {}) {
+        static_assert(detail::IsSafeCondition<Condition>,
+                      "make a condition that owns state a std::function before waiting on it");
+        return {};
+    }
 
     // Completes when every task has. Then a failure of any task is rethrown (the first in
     // list order); otherwise a cancellation of any ends it as cancelled.

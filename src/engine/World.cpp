@@ -397,6 +397,7 @@ void World::Sweep(FrameReport* report) {
                                         [](const auto& c) { return !c->IsDestroyed(); });
         freed += static_cast<int>(cs.end() - it);
         cs.erase(it, cs.end());
+        ++go->componentsVersion_;
     }
     withDeadComponents_.clear();
     auto it = std::stable_partition(owned_.begin(), owned_.end(),

@@ -7,11 +7,10 @@ namespace solvane::SolvaneUtils {
 
 engine::Task<> AsyncUtils::WaitWhileOrSeconds(std::function<bool()> cond, float seconds) {
     const double end = engine::Time::unscaledTimeAsDouble() + static_cast<double>(seconds);
-    // Made before it is awaited: temporaries inside a co_await are destroyed twice by our compiler.
-    engine::Task<> wait = engine::Tasks::WaitUntil([cond = std::move(cond), end] {
+    const std::function<bool()> over = [cond = std::move(cond), end] {
         return !cond() || engine::Time::unscaledTimeAsDouble() >= end;
-    });
-    co_await wait;
+    };
+    co_await engine::Tasks::WaitUntil(over);
 }
 
 }  // namespace solvane::SolvaneUtils

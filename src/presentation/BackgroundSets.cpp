@@ -42,6 +42,12 @@ constexpr int32_t kReachTiles = 2;
 // death and at a run's start; it never fades at its left end.
 constexpr int32_t kLeadTiles = 2;
 constexpr float kNoFadeWidth = 0.01f;
+// The layers of the later stretches begin this many tiles before their stretch: lagging behind
+// the camera, a layer that began at its stretch would leave the view's left side bare while it
+// fades in, and its left end would cut the sky in two over the stretch before (the picture of a
+// stretch fades as a whole with the camera, so only a layer covering the whole view fades
+// softly).
+constexpr int32_t kLayerLeadTiles = 4;
 
 std::string TileTemplateKey(const std::string& sprite) {
     return "bg/tile/" + sprite.substr(sprite.rfind('/') + 1);
@@ -132,7 +138,9 @@ engine::GameObject* BuildSet(const BackgroundSetShape& shape,
         layer->root = engine::GameObject::Create("Root", layerObject->transform())->transform();
         layer->useSpriteSize = false;
         layer->unitSize = kTileWidth;
-        layer->length = kLayerTiles + lead;
+        const int32_t layerLead = first ? 0 : kLayerLeadTiles;
+        layer->length = kLayerTiles + lead + layerLead;
+        layer->rootOffset = -kTileWidth * static_cast<float>(layerLead);
         layer->ratio = kLayerRatio;
         const std::string& tile =
             shape.stageTiles[static_cast<std::size_t>(i) % shape.stageTiles.size()];

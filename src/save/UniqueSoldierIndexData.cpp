@@ -386,6 +386,13 @@ void UniqueSoldierIndexData::DropSoldier(std::int32_t id) {
     uniqueSoldierDataCache_.erase(CryptoInt(id));
 }
 
+void UniqueSoldierIndexData::ForgetUnindexedSoldiers() {
+    std::vector<std::int32_t> unindexed;
+    for (const auto& [id, record] : uniqueSoldierDataCache_)
+        if (!uniqueId2Index_.contains(id)) unindexed.push_back(static_cast<std::int32_t>(id));
+    for (std::int32_t id : unindexed) DropSoldier(id);
+}
+
 void UniqueSoldierIndexData::DeleteSoldierFiles(std::int32_t id, const char* reason) {
     engine::Log::InfoF("deleting the files of unique soldier {} ({})", id, reason);
     SavableUniqueSoldierData record(id);

@@ -100,6 +100,9 @@ public:
     std::vector<UniqueSoldierData*> GetUniqueSoldierDataForBackup();
     void SetUniqueSoldierDataFromBackup(std::vector<std::unique_ptr<UniqueSoldierData>> list);
     bool SetIndex(UniqueSoldierData& data) const;
+    // Lets go of cached soldier records the index no longer lists (after its fields were put
+    // back over an addition that failed).
+    void ForgetUnindexedSoldiers();
 
     // Whether this record's content was read from its own file (or its ".bac" copy) this launch.
     bool readFromOwnFile() const { return readFromOwnFile_; }

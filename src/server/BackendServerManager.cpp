@@ -108,8 +108,8 @@ engine::Task<BackendReply> BackendServerManager::Call(BackendOp op, nlohmann::js
         closure->reply = std::move(reply);
         closure->waiting = false;
     });
-    engine::Task<> wait = engine::Tasks::WaitWhile([closure] { return closure->waiting; });
-    co_await wait;
+    const std::function<bool()> waiting = [closure] { return closure->waiting; };
+    co_await engine::Tasks::WaitWhile(waiting);
     co_return closure->reply;
 }
 

@@ -408,6 +408,35 @@ UniqueSoldierData* UseCase_Recruit::Employ(int32_t index, RecruitPriceType price
     }
     SaveManager& save = Saves();
     PlayData& play = RecruitPlayRecord();
+    World* world = main ? main->world : nullptr;
+    IGameMode* mode = world ? world->currentMode : nullptr;
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    // A throw before the commit leaves every file as it was; the records in memory go back to
+    // what they held as well, so the pending recruitment stays as it was and can be employed
+    // again (nothing paid, no soldier added, no counter moved).
+    CachedData& cache = save.Get<CachedData>(SaveRecordSlot::cache);
+    std::vector<std::pair<SavableBase*, Json>> before;
+    for (SavableBase* record :
+         std::initializer_list<SavableBase*>{&recruiting, &soldiers, &barData, &play, &cache, one})
+        if (record) before.emplace_back(record, record->ToJson());
+    try {
+        return EmployCandidate(index, priceType, one);
+    } catch (...) {
+        for (auto& [record, fields] : before) record->FromJson(fields);
+        // The index read back its entries; a soldier added by the failed employment leaves its
+        // cache too.
+        soldiers.ForgetUnindexedSoldiers();
+        throw;
+    }
+}
+
+UniqueSoldierData* UseCase_Recruit::EmployCandidate(int32_t index, RecruitPriceType priceType,
+                                                    OnePlayData* one) {
+    UniqueSoldierRecruitingData& recruiting = RecruitingRecord();
+    UniqueSoldierIndexData& soldiers = SoldierIndex();
+    BarData& barData = RecruitBarRecord();
+    SaveManager& save = Saves();
+    PlayData& play = RecruitPlayRecord();
     auto transaction = save.Transaction();
 
     bool joinParty = false;
@@ -417,7 +446,7 @@ UniqueSoldierData* UseCase_Recruit::Employ(int32_t index, RecruitPriceType price
                     save.Get<ConfigData>(SaveRecordSlot::config).enabledAutoUniqueForming;
     } else {
         play.flag.SetOn(FlagType::Tutorial_Bar);
-        CachedData& cache = save.Get<CachedData>(SaveRecordSlot::cache);
+        auto& cache = save.Get<CachedData>(SaveRecordSlot::cache);
         cache.playingStoryKey.clear();
         cache.Save(false);
         play.flag.SetOn(FlagType::FirstRecruit);
@@ -447,9 +476,6 @@ UniqueSoldierData* UseCase_Recruit::Employ(int32_t index, RecruitPriceType price
         barData.currentRecruitSophie = 0;
 
     if (priceType == RecruitPriceType::Dia) {
-        World* world = main ? main->world : nullptr;
-        IGameMode* mode = world ? world->currentMode : nullptr;
-        OnePlayData* one = mode ? mode->one() : nullptr;
         Utils::ConsumeCurrency(CurrencyType::Dia, BigInteger(BarLogic::ConvocationPrice),
                                one ? &one->stats : nullptr, -1);
     }

@@ -190,10 +190,11 @@ engine::Task<> HudBossDefeatParts::ShowWinAsync(int32_t monsterIndex, int32_t de
     shown->Show(MonsterName(monsterIndex), depth, isSecret);
     // A banner gone with its scene ends the wait.
     engine::WeakRef<WinUI> win = shown;
-    co_await engine::Tasks::WaitWhile([win] {
+    const std::function<bool()> showing = [win] {
         const WinUI* w = win.get();
         return w && w->IsShowing();
-    });
+    };
+    co_await engine::Tasks::WaitWhile(showing);
 }
 
 void HudBossDefeatParts::LockStageDisp(bool locked) {

@@ -86,10 +86,11 @@ void OverlayUI::ShowInternal(bool instantShow) {
 engine::Task<> OverlayUI::ShowAsync() {
     Show();
     engine::WeakRef<engine::Canvas> watched = canvas();
-    return engine::Tasks::WaitUntil([watched] {
+    std::function<bool()> hidden = [watched] {
         engine::Canvas* c = watched.get();
         return c == nullptr || !c->enabled();
-    });
+    };
+    return engine::Tasks::WaitUntil(std::move(hidden));
 }
 
 void OverlayUI::Hide() {

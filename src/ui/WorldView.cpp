@@ -600,10 +600,8 @@ engine::Task<> TapGuideUIBase::Stop() {
     } else {
         finish();
     }
-    // The wait is made before it is awaited: a temporary inside the co_await (this lambda and its
-    // shared state) would be destroyed twice by our compiler.
-    engine::Task<> wait = engine::Tasks::WaitUntil([done] { return *done; });
-    co_await wait;
+    const std::function<bool()> finished = [done] { return *done; };
+    co_await engine::Tasks::WaitUntil(finished);
 }
 
 void TapGuideUIBase::OnDestroy() {

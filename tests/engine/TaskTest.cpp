@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -273,6 +275,37 @@ TEST_F(TaskTest, AConditionThatThrowsEndsItsWaitWithTheException) {
     EXPECT_EQ(t.Status(), TaskStatus::Faulted);
     EXPECT_THROW(t.GetResult(), std::runtime_error);
     EXPECT_THROW((void)Tasks::WaitUntil(nullptr), std::invalid_argument);
+}
+
+// A screen's wait on a flag it shares with the wait's condition: every copy of the flag is let go
+// exactly once, whether the wait ends by the flag or is dropped with the scheduler, so the
+// screen's own copy stays valid (a closure released twice had freed the flag under it).
+TEST_F(TaskTest, AWaitsConditionLetsGoOfWhatItHoldsExactlyOnce) {
+    struct Screen {
+        std::shared_ptr<bool> flag = std::make_shared<bool>(false);
+        Task<> ShowAsync() {
+            std::shared_ptr<bool> open = flag;
+            *open = true;
+            const std::function<bool()> stillOpen = [open] { return *open; };
+            co_await Tasks::WaitWhile(stillOpen);
+        }
+    };
+    for (const bool endsByFlag : {true, false}) {
+        Screen screen;
+        Task<> shown = screen.ShowAsync();
+        Frame();
+        EXPECT_FALSE(shown.IsCompleted());
+        EXPECT_GT(screen.flag.use_count(), 1);
+        if (endsByFlag) {
+            *screen.flag = false;
+            Frame();
+            EXPECT_EQ(shown.Status(), TaskStatus::Succeeded);
+        } else {
+            TaskScheduler::Reset();
+            EXPECT_EQ(shown.Status(), TaskStatus::Canceled);
+        }
+        EXPECT_EQ(screen.flag.use_count(), 1) << (endsByFlag ? "ended" : "dropped");
+    }
 }
 
 TEST_F(TaskTest, ResetDestroysWaitingTasksAndTheirAwaiters) {

@@ -54,6 +54,24 @@ TEST_F(UiTest, MeshModifierRecoloursVerticesWhenTheMeshIsRebuilt) {
         EXPECT_EQ(v.color, (Color32{255, 255, 255, 255}));
 }
 
+// The graphic keeps the modifiers it found until its object's components change: one added later
+// takes part in the next rebuild, a destroyed one in none.
+TEST_F(UiTest, AModifierAddedOrDestroyedLaterIsSeenAtTheNextRebuild) {
+    auto* canvas = MakeCanvas("Canvas");
+    engine::Image* image = MakeImage("img", canvas, {100, 40});
+    Frame();
+    EXPECT_EQ(image->mesh().vertices()[2].color, (Color32{255, 255, 255, 255}));
+    auto* effect = image->gameObject()->AddComponent<PaintRightHalf>();
+    Frame();
+    EXPECT_EQ(effect->calls, 1);
+    EXPECT_EQ(image->mesh().vertices()[2].color, (Color32{255, 0, 0, 255}));
+    engine::Object::Destroy(effect);
+    image->SetVerticesDirty();
+    Frame();
+    Frame();
+    EXPECT_EQ(image->mesh().vertices()[2].color, (Color32{255, 255, 255, 255}));
+}
+
 TEST_F(UiTest, FilledImageMeshCoversTheFilledPart) {
     auto* canvas = MakeCanvas("Canvas");
     engine::Image* bar = MakeImage("bar", canvas, {200, 20});

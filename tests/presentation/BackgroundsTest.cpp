@@ -3,6 +3,8 @@
 // camera jump, and every mode's set found by the world's background object manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ResourceManager.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/World.h"
@@ -14,6 +16,7 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/world/SpriteRenderer.h"
+#include "foundation/SolvaneConst.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/Backgrounds.h"
 #include "presentation/DraggableCameraControl.h"
@@ -212,6 +215,47 @@ TEST(BackgroundsTest, EveryModeHasASetTheWorldFinds) {
               normal);
     EXPECT_EQ(backgrounds.cachedBgManagers.size(), BackgroundSetShapes().size());
     EXPECT_EQ(log.Errors() + log.Warnings(), 0);
+}
+
+// The normal set while the camera walks its first three stretches: every stretch whose pictures
+// show (alpha above 0) covers the whole view with them, so one stretch fades into the next as a
+// whole and no edge of a layer cuts the sky; and some stretch is always whole in the view.
+TEST(BackgroundsTest, EveryShownStretchCoversTheWholeViewWhileItFades) {
+    RegisterBackgroundSets();
+    auto* set = engine::Object::Instantiate<BgManager>(
+        engine::Templates::Find(ResourceManager::BgTemplateKey(GameModeType::Normal)));
+    ASSERT_NE(set, nullptr);
+    Boundaries bounds;
+    FakeCamera camera;
+    set->SetWorldContext(&camera, &bounds);
+    // The view of a tall window (720 x 1280 at orthographic size 5) is 5.6 wide; a margin more.
+    const float halfWidth = 3.5f;
+    const float tileHalf = SolvaneConst::BossWidth / 20.0f;
+    for (float x = -3.0f; x < 95.0f; x += 0.25f) {
+        bounds.leftRectX = x - halfWidth;
+        bounds.rightRectX = x + halfWidth;
+        bounds.Update();
+        camera.MoveTo(x);
+        engine::Runtime::Step(0.016f);
+        bool wholeShown = false;
+        for (std::size_t i = 0; i < set->bgs.size(); ++i) {
+            ParentBg* parent = set->bgs[i];
+            if (!parent->gameObject()->activeInHierarchy()) continue;
+            ParallaxBg* layer = parent->childrenBgs.front();
+            ASSERT_FALSE(layer->allSprites.empty());
+            const float alpha = layer->allSprites.front()->color().a;
+            if (alpha <= 0.001f) continue;
+            float left = 1e9f, right = -1e9f;
+            for (engine::GameObject* tile : layer->created) {
+                left = std::min(left, tile->transform()->position().x - tileHalf);
+                right = std::max(right, tile->transform()->position().x + tileHalf);
+            }
+            EXPECT_LE(left, x - halfWidth) << "stretch " << i << " at camera x " << x;
+            EXPECT_GE(right, x + halfWidth) << "stretch " << i << " at camera x " << x;
+            if (alpha >= 0.999f) wholeShown = true;
+        }
+        EXPECT_TRUE(wholeShown) << "camera x " << x;
+    }
 }
 
 }  // namespace

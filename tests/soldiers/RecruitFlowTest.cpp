@@ -17,8 +17,10 @@
 #include "engine/Random.h"
 #include "engine/Service.h"
 #include "save/BarData.h"
+#include "save/CachedData.h"
 #include "save/ConfigData.h"
 #include "save/FlagType.h"
+#include "save/PlayData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
 #include "save/UniqueSoldierRecruitingData.h"
@@ -308,11 +310,30 @@ TEST_F(RecruitFlowTest, AThrowInsideTheEmploymentChangesNoFile) {
     Pending(RecruitPriceType::Dia);
     recruiting().Save(false);
     const auto before = FolderFiles(folder());
+    SaveManager& save = Mgr::Save();
+    const std::vector<SavableBase*> records = {
+        &recruiting(), &bar(), &save.Get<PlayData>(SaveRecordSlot::play),
+        &save.Get<CachedData>(SaveRecordSlot::cache),
+        &save.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)};
+    std::vector<Json> fields;
+    for (SavableBase* record : records) fields.push_back(record->ToJson());
+    const int32_t soldiers =
+        save.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex).CountOfSoldiers();
     ThrowingTimeServer server;
     Mgr::SetServer(&server);
     EXPECT_THROW(recruit_.Employ(0, RecruitPriceType::Dia), std::runtime_error);
     Mgr::SetServer(nullptr);
     EXPECT_EQ(FolderFiles(folder()), before);
+    // The records in memory are as they were: still pending, nothing paid, no soldier added.
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records[i]->ToJson(), fields[i]) << records[i]->Key();
+    EXPECT_TRUE(recruiting().recruiting);
+    // So the same employment can be made again, once.
+    UniqueSoldierData* employed = recruit_.Employ(0, RecruitPriceType::Dia);
+    ASSERT_NE(employed, nullptr);
+    EXPECT_EQ(
+        save.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex).CountOfSoldiers(),
+        soldiers + 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 namespace solvane {
 
 class Main;
+class OnePlayData;
 class Bar;
 class UseCase_ViewBar;
 struct UniqueRecruitVfxMaster;
@@ -49,7 +50,8 @@ public:
     engine::Task<> ConfirmEmploySoldierRankAsync(int32_t index);
     void EmploySoldier(int32_t index);
     // The commit: null (nothing changed) when nothing is pending, the index is outside the
-    // candidates or the lodging is full; an error inside discards the whole transaction.
+    // candidates or the lodging is full; an error inside discards the whole transaction and
+    // puts the records in memory back as they were.
     UniqueSoldierData* Employ(int32_t index, RecruitPriceType priceType);
     engine::Task<> EmploySoldier(UniqueSoldierData* soldier, RecruitPriceType priceType);
     void OnClickSoldierDetail(int32_t index);
@@ -79,6 +81,9 @@ public:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     RecruitTableRarity currentRecruitTableRarity{};
     bool nextTutorialDraw = false;
+
+private:
+    UniqueSoldierData* EmployCandidate(int32_t index, RecruitPriceType priceType, OnePlayData* one);
 };
 
 }  // namespace solvane

@@ -104,10 +104,21 @@ void Graphic::Rebuild() {
     ++rebuildCount_;
     mesh_.Clear();
     OnPopulateMesh(mesh_);
-    for (const auto& comp : gameObject()->components()) {
-        auto* modifier = dynamic_cast<IMeshModifier*>(comp.get());
-        if (!modifier || comp->IsDestroyed()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->enabled()) continue;
+    // The object's mesh modifiers, looked up again only when its components change (texts that
+    // fade rebuild every frame, and the casts cost more than the mesh).
+    GameObject* object = gameObject();
+    if (!modifiersFound_ || modifiersVersion_ != object->componentsVersion()) {
+        modifiers_.clear();
+        for (const auto& comp : object->components())
+            if (auto* modifier = dynamic_cast<IMeshModifier*>(comp.get()))
+                modifiers_.push_back({comp.get(), modifier, dynamic_cast<Behaviour*>(comp.get())});
+        modifiersVersion_ = object->componentsVersion();
+        modifiersFound_ = true;
+    }
+    for (const FoundModifier& found : modifiers_) {
+        if (found.component->IsDestroyed()) continue;
+        if (found.behaviour && !found.behaviour->enabled()) continue;
+        IMeshModifier* modifier = found.modifier;
         try {
             modifier->ModifyMesh(mesh_);
         } catch (const std::exception& e) {

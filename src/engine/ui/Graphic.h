@@ -108,6 +108,14 @@ private:
     int depth_ = -1;
     int rebuildCount_ = 0;
     VertexHelper mesh_;
+    struct FoundModifier {
+        Component* component;
+        IMeshModifier* modifier;
+        Behaviour* behaviour;  // null when the modifier is no behaviour
+    };
+    std::vector<FoundModifier> modifiers_;
+    std::uint32_t modifiersVersion_ = 0;
+    bool modifiersFound_ = false;
     // The canvas pass that last collected this graphic, and the root canvas that ran it. Only hit
     // tests need its world corners (screen pixels on screen-space canvases), so the pass leaves
     // them out; the first hit test after it works them out from the transforms, the same way

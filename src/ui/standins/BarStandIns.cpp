@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Main.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_PresentInheritanceItem.h"
 #include "app/usecases/UseCase_TapBarPlayer.h"
 #include "app/usecases/UseCase_ViewBar.h"
@@ -42,6 +43,13 @@ std::string PriceText(int32_t price, bool isAds, bool isFree) {
 // Owns what the bar's place points at: its use cases, its screen and its figures.
 class BarParts : public engine::Behaviour {
 public:
+    // The bar menu shows while the bar is entered.
+    void OnEnable() override { ShowMenu(true); }
+    void OnDisable() override { ShowMenu(false); }
+    static void ShowMenu(bool shown) {
+        if (auto* list = dynamic_cast<StandInBarListUI*>(Screens::Find<IBarListUI>()))
+            list->SetPanelShown(shown);
+    }
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
     UseCase_PresentInheritanceItem presentInheritanceItem;
@@ -85,32 +93,76 @@ void StandInBarListUI::UpdateConvocationPrice(int32_t newPrice, bool ads, bool f
     price = newPrice;
     isAds = ads;
     isFree = free;
+    Redraw();
 }
 
 void StandInBarListUI::UpdateExpandLodgingRow(int32_t rewardId, int32_t rowPrice) {
     (void)rewardId;
     lodgingPrice = rowPrice;
+    Redraw();
 }
 
 void StandInBarListUI::UpdateLodgingNum(int32_t max, bool enabled) {
     lodgingMax = max;
     lodgingEnabled = enabled;
+    Redraw();
 }
 
 void StandInBarListUI::UpdateExpandFormingRow(int32_t rewardId, int32_t rowPrice) {
     (void)rewardId;
     formingPrice = rowPrice;
+    Redraw();
 }
 
 void StandInBarListUI::UpdateBuyImmortalPotionRow(int32_t rewardId, int32_t rowPrice) {
     (void)rewardId;
     potionPrice = rowPrice;
+    Redraw();
 }
 
 void StandInBarListUI::UpdateBarLevel(int32_t level, int32_t expInLevel, int32_t levelSpan) {
     (void)expInLevel;
     (void)levelSpan;
     barLevel = level;
+    Redraw();
+}
+
+void StandInBarListUI::SetPanelShown(bool shown) {
+    panelShown_ = shown;
+    if (shown)
+        Redraw();
+    else
+        panel_.Hide();
+}
+
+void StandInBarListUI::Redraw() {
+    if (!panelShown_) return;
+    const auto press = [this](std::function<void()> Callbacks::*field) {
+        return [this, field] {
+            if (callbacks.*field) (callbacks.*field)();
+        };
+    };
+    std::string body = hud::LocalizedFormat("standin-bar-level", {std::to_string(barLevel)});
+    body += "\n" + hud::LocalizedFormat("standin-bar-soldiers",
+                                        {std::to_string(total), std::to_string(lodgingMax)});
+    body +=
+        "\n" + hud::Localized("standin-bar-recruit-row") + ": " + PriceText(price, isAds, isFree);
+    body += "\n" + hud::Localized("standin-bar-lodging-row") + ": " +
+            (lodgingEnabled ? PriceText(lodgingPrice, false, false)
+                            : hud::Localized("standin-bar-row-closed"));
+    body += "\n" + hud::Localized("standin-bar-forming-row") + ": " +
+            (formingPrice < 0 ? hud::Localized("standin-bar-row-closed")
+                              : PriceText(formingPrice, false, false));
+    std::vector<StandInPanelView::Button> buttons = {
+        {"standin-bar-recruit-row", press(&Callbacks::onConvocation)},
+        {"standin-bar-lodging-row", press(&Callbacks::onExpandLodging)},
+        {"standin-bar-forming-row", press(&Callbacks::onExpandForming)}};
+    if (potionRowShown) {
+        body += "\n" + hud::LocalizedFormat("standin-bar-potion-row", {std::to_string(potions)}) +
+                ": " + PriceText(potionPrice, false, false);
+        buttons.push_back({"standin-bar-potion-button", press(&Callbacks::onBuyImmortalPotion)});
+    }
+    panel_.Show("standin-bar-title", body, std::move(buttons));
 }
 
 // --- the recruit candidate screen ---

@@ -24,10 +24,13 @@ namespace solvane {
 class Main;
 
 // Buttons "bar_recruit" (the recruit row), "bar_expand_lodging", "bar_expand_forming",
-// "bar_immortal_potion", "bar_soldier_list", "bar_party"; offered from set-up on.
+// "bar_immortal_potion", "bar_soldier_list", "bar_party"; offered from set-up on. In a window, a
+// panel with the menu's rows and buttons while the bar is entered.
 class StandInBarListUI : public IBarListUI {
 public:
     ~StandInBarListUI() override;
+    // The bar was entered (shown) or left (hidden).
+    void SetPanelShown(bool shown);
     void Setup(Callbacks callbacks) override;
     void UpdateConvocationPrice(int32_t price, bool isAds, bool isFree) override;
     void UpdateTotal(int32_t soldierCount) override { total = soldierCount; }
@@ -58,6 +61,11 @@ public:
     bool partyLocked = false;
     bool badge = false;
     BadgeType badgeType = BadgeType::Normal;
+
+private:
+    void Redraw();
+    bool panelShown_ = false;
+    StandInPanelView panel_{"BarList"};
 };
 
 // Buttons "convocation_recruit", "convocation_switch" (dia instead of the ad and back),

@@ -164,7 +164,8 @@ engine::Task<> StandInExpGainUI::UpdateUIAsync(OnePlayData& one) {
     // flow that awaits it is gone as well) rather than resuming it.
     std::shared_ptr<bool> open = openFlag_;
     *open = true;
-    co_await engine::Tasks::WaitWhile([open] { return *open; });
+    const std::function<bool()> stillOpen = [open] { return *open; };
+    co_await engine::Tasks::WaitWhile(stillOpen);
 }
 
 void StandInExpGainUI::Leave(bool ticket, bool dia) {
