@@ -51,6 +51,7 @@ std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
     const std::filesystem::path folder = MgrHost::BackendFolder();
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
+    backend->SetFunctionKey(config.cloudFunctionKey);
     // The operators' title data, the same for both titles of the build.
     for (const BackendTitleFile& entry : kBackendTitleFiles) {
         engine::JsonPtr doc = engine::Assets::TryLoadData(std::string("backend/") + entry.file);

@@ -11,6 +11,7 @@ void GameConfig::Read(FieldReader& doc) {
     doc.Read("ReleaseBackendTitleId", ReleaseBackendTitleId);
     doc.Read("DebugBackendTitleId", DebugBackendTitleId);
     doc.Read("attributionApiKey", attributionApiKey);
+    doc.Read("cloudFunctionKey", cloudFunctionKey);
 }
 
 }  // namespace solvane

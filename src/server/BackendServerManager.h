@@ -46,9 +46,15 @@ public:
                                                               std::string customId,
                                                               bool createAccount,
                                                               bool hasCustomLoginValidation);
+    engine::Task<std::pair<int32_t, LoginPayload>> LoginWithCustomIdAsync(
+        std::string titleId, std::string customId, bool createAccount,
+        bool hasCustomLoginValidation) override {
+        return LoginAsync(std::move(titleId), std::move(customId), createAccount,
+                          hasCustomLoginValidation);
+    }
     engine::Task<int32_t> LoginDeviceIdAsync() override;
     engine::Task<int32_t> LinkDeviceIdAsync() override;
-    engine::Task<int32_t> UnlinkDeviceIdAsync();
+    engine::Task<int32_t> UnlinkDeviceIdAsync() override;
     engine::Task<int32_t> LoginWithAndroidDeviceIdAsync(std::string titleId, bool createAccount);
     engine::Task<int32_t> LoginWithIOSDeviceIdAsync(std::string titleId, bool createAccount);
     engine::Task<int32_t> LinkAndroidDeviceIdAsync();
@@ -68,6 +74,28 @@ public:
 
     platform::IBackendClient& client() { return *client_; }
 
+    // --- backup files ---
+    // The largest backup file a download reads; a larger one is refused unread.
+    static constexpr std::size_t kMaxBackupBytes = 4u << 20;
+    engine::Task<TarvoServerCode> FileBackupAsync(std::shared_ptr<const std::string> payload,
+                                                  bool isManual) override;
+    engine::Task<TarvoServerCode> OneFileUpload(std::vector<CloudSaveFile> files);
+    engine::Task<std::pair<TarvoServerCode, std::shared_ptr<BackupData>>> GetFileSaveDataAsync(
+        std::string fileName) override;
+
+    // --- player data and functions ---
+    engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>> GetUserDataAsync(
+        std::vector<std::string> keys) override;
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendStatisticsAsync(
+        std::map<std::string, int32_t> statistics) override;
+    engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> IssueBackupKeyAsync()
+        override;
+    engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> VerifyBackupKeyAsync(
+        std::string backupKey, std::string backendPlayerId) override;
+
+protected:
+    engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) override;
+
     // Fresh custom ids drawn for a first login before one is free (a backend that finds an
     // account for every id would make the login draw for ever).
     static constexpr int kMaxIdDraws = 5;
@@ -79,6 +107,17 @@ public:
 
 private:
     struct Closure;
+    // The logged-in player's entity, as file and function requests name it.
+    nlohmann::json EntityKey() const;
+    engine::Task<std::pair<TarvoServerCode, nlohmann::json>> InitiateFileUploads(
+        std::vector<CloudSaveFile> files);
+    engine::Task<TarvoServerCode> AbortFileUploads(std::vector<CloudSaveFile> files);
+    // The backend's error number, 0 on success.
+    engine::Task<int32_t> FinalizeUploads(std::vector<CloudSaveFile> files);
+    // One function call: (Success, its result or null) or (the error's code, null).
+    engine::Task<std::pair<TarvoServerCode, nlohmann::json>> RunFunction(std::string name,
+                                                                         nlohmann::json arguments,
+                                                                         bool withEntity);
     // Sends one request and waits for its reply.
     engine::Task<platform::BackendReply> Call(platform::BackendOp op, nlohmann::json fields);
     // Reads a login reply; false when it lacks what a login needs.

@@ -5,8 +5,11 @@
 // the working client and the scripted stand-in derive from it and register with Mgr::SetServer.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Task.h"
 #include "foundation/DateTime.h"
@@ -16,6 +19,22 @@
 #include "server/TitleData.h"
 
 namespace solvane {
+
+class BackupData;
+
+// One backend file to upload: its name and its bytes (the document itself is not kept).
+struct CloudSaveFile {
+    CloudSaveFile() = default;
+    CloudSaveFile(std::string name, std::shared_ptr<const std::string> bytes)
+        : fileName(std::move(name)), payload(std::move(bytes)) {}
+    std::string fileName;
+    std::shared_ptr<BackupData> saveFile;
+    // Shared: a manual backup sends the one payload under both names.
+    std::shared_ptr<const std::string> payload;
+};
+
+// A read of user data: the values under the keys that exist.
+using UserDataAnswer = std::map<std::string, std::string>;
 
 // What a login answers besides its code.
 struct LoginPayload {
@@ -68,6 +87,65 @@ public:
     virtual engine::Task<int32_t> LinkDeviceIdAsync() { co_return NotLoggedIn(); }
     // Drops the credentials (a restored backup logs in afresh).
     virtual void ForgetCredentials() { isValidLogin = false; }
+    // Logs in to the account of a custom id (the restore's login to the saved account).
+    virtual engine::Task<std::pair<int32_t, LoginPayload>> LoginWithCustomIdAsync(
+        std::string titleId, std::string customId, bool createAccount,
+        bool hasCustomLoginValidation) {
+        (void)titleId;
+        (void)customId;
+        (void)createAccount;
+        (void)hasCustomLoginValidation;
+        co_return std::pair<int32_t, LoginPayload>{NotLoggedIn(), {}};
+    }
+    virtual engine::Task<int32_t> UnlinkDeviceIdAsync() { co_return NotLoggedIn(); }
+
+    // --- backup files ---
+    static inline const std::string FileNameManual = "Manual";
+    static inline const std::string FileNameAuto = "Auto";
+    // Stores the payload as "Manual" and "Auto" (manual) or "Auto" alone.
+    virtual engine::Task<TarvoServerCode> FileBackupAsync(std::shared_ptr<const std::string> payload,
+                                                          bool isManual) {
+        (void)payload;
+        (void)isManual;
+        co_return TarvoServerCode::NotLogin();
+    }
+    // The document of the named backup file; none whenever the code is not Success, and also
+    // with Success when the file's text is no document.
+    virtual engine::Task<std::pair<TarvoServerCode, std::shared_ptr<BackupData>>>
+    GetFileSaveDataAsync(std::string fileName) {
+        (void)fileName;
+        co_return std::pair<TarvoServerCode, std::shared_ptr<BackupData>>{
+            TarvoServerCode::From(platformNotLoggedIn()), nullptr};
+    }
+
+    // --- player data ---
+    virtual engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>> GetUserDataAsync(
+        std::vector<std::string> keys) {
+        (void)keys;
+        co_return std::pair<int32_t, std::optional<UserDataAnswer>>{platformNotLoggedIn(), {}};
+    }
+    // The legacy records "one", "play", "cached", "user", "config", "version".
+    engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>> GetSaveDataAsync();
+    // The "debug" switches; 1221 when the key does not exist.
+    engine::Task<std::pair<int32_t, std::optional<std::string>>> GetDebugDataAsync();
+    // The last restore date: the minimum date when none is kept, none (1284) when unreadable.
+    engine::Task<std::pair<int32_t, std::optional<DateTime>>> FetchLastRestoreDate();
+    engine::Task<int32_t> TransferLastRestoreDate(DateTime now);
+
+    // --- backup key ---
+    virtual engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>>
+    IssueBackupKeyAsync() {
+        co_return std::pair<TarvoServerCode, std::optional<std::string>>{
+            TarvoServerCode::NotLogin(), std::nullopt};
+    }
+    // On Success the message is the login id of the account that owns the key.
+    virtual engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>>
+    VerifyBackupKeyAsync(std::string backupKey, std::string backendPlayerId) {
+        (void)backupKey;
+        (void)backendPlayerId;
+        co_return std::pair<TarvoServerCode, std::optional<std::string>>{
+            TarvoServerCode::NotLogin(), std::nullopt};
+    }
 
     // --- profile and title data ---
     virtual engine::Task<int32_t> SetLanguageAsync(std::string lang) {
@@ -107,6 +185,12 @@ public:
 
 protected:
     static int32_t NotLoggedIn() { return TarvoServerCode::NotLogin().value(); }
+    // The backend's "not authorized" number: what a player-data call gets with no login.
+    static int32_t platformNotLoggedIn() { return 1089; }
+    virtual engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) {
+        (void)data;
+        co_return platformNotLoggedIn();
+    }
 };
 
 inline bool ServerManager::TryGetServerTimeDayOfWeek(DayOfWeek& dayOfWeek) const {

@@ -1,6 +1,7 @@
 #pragma once
-// What the backend's request handler keeps: accounts, device links, sessions, title data and
-// each player's named files with their pending uploads and one-time transfer addresses.
+// What the backend's request handler keeps: accounts, device links, sessions, title data,
+// each player's named files with their pending uploads and one-time transfer addresses, and
+// each player's user data, backup key and statistics.
 // The handler runs every request inside one transaction of this interface and never sees how
 // it is stored (SqliteBackendStorage.h keeps it in a database file). Every call throws
 // BackendStorageError when the store fails; the handler answers that as a service fault.
@@ -83,6 +84,29 @@ public:
                               const std::string& fileName) = 0;
     virtual std::optional<std::pair<std::string, std::string>> TakeDownload(
         const std::string& addressDigest) = 0;
+
+    // A player's user data (text values under text keys); only the keys that exist are given.
+    virtual std::map<std::string, std::string> UserData(const std::string& owner,
+                                                        const std::vector<std::string>& keys) = 0;
+    virtual void PutUserData(const std::string& owner, const std::string& key,
+                             const std::string& value) = 0;
+
+    // A player's backup key, kept as its digest with the count of wrong tries since it was
+    // issued; a new key starts the count again.
+    virtual void StoreBackupKey(const std::string& owner, const std::string& keyDigest) = 0;
+    virtual std::optional<std::pair<std::string, int>> BackupKey(const std::string& owner) = 0;
+    virtual void SetBackupKeyTries(const std::string& owner, int tries) = 0;
+    // One-time login ids handed out by a confirmed backup key, kept by digest: taking one gives
+    // its player and forgets it.
+    virtual void AddLoginId(const std::string& titleId, const std::string& idDigest,
+                            const std::string& playerId) = 0;
+    virtual std::optional<std::string> TakeLoginId(const std::string& titleId,
+                                                   const std::string& idDigest) = 0;
+    // A player's statistic (the last value sent).
+    virtual void PutStatistic(const std::string& owner, const std::string& name,
+                              long long value) = 0;
+    virtual std::optional<long long> Statistic(const std::string& owner,
+                                               const std::string& name) = 0;
 };
 
 }  // namespace platform

@@ -29,9 +29,17 @@ public:
     void Send(BackendRequest request, BackendCallback done) override;
     void Update() override;
     bool reachable() const override { return isReachable; }
+    bool IsOwnAddress(std::string_view url) const override;
 
     // Sets a title's value of `key` (the title data the operators publish).
     bool PutTitleData(const std::string& titleId, const std::string& key, const std::string& value);
+
+    // Stores a player's user data as the operators do (any key, "debug" too); false when the
+    // player is unknown or the store fails.
+    bool PutUserData(const std::string& titleId, const std::string& playerId,
+                     const std::string& key, const std::string& value);
+    // The constant the client appends to its key and score function names.
+    void SetFunctionKey(std::string key);
 
     // --- knobs ---
     // Frames a reply waits beyond the next update.

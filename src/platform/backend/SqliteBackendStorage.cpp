@@ -28,6 +28,15 @@ CREATE TABLE IF NOT EXISTS files (
     owner TEXT NOT NULL, name TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (owner, name));
 CREATE TABLE IF NOT EXISTS downloads (
     address TEXT PRIMARY KEY, owner TEXT NOT NULL, name TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS user_data (
+    owner TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (owner, key));
+CREATE TABLE IF NOT EXISTS backup_keys (
+    owner TEXT PRIMARY KEY, digest TEXT NOT NULL, tries INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS login_ids (
+    title TEXT NOT NULL, digest TEXT NOT NULL, player_id TEXT NOT NULL,
+    PRIMARY KEY (title, digest));
+CREATE TABLE IF NOT EXISTS statistics (
+    owner TEXT NOT NULL, name TEXT NOT NULL, value BIGINT NOT NULL, PRIMARY KEY (owner, name));
 )sql";
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
@@ -90,6 +99,11 @@ public:
         const int n = sqlite3_column_bytes(stmt_, column);
         if (n == 0) return std::string();
         return std::string(static_cast<const char*>(p), static_cast<std::size_t>(n));
+    }
+    // A column that is not an integer reads as none.
+    std::optional<long long> Int(int column) {
+        if (sqlite3_column_type(stmt_, column) != SQLITE_INTEGER) return std::nullopt;
+        return sqlite3_column_int64(stmt_, column);
     }
     int Changes() const { return sqlite3_changes(db_); }
 
@@ -321,6 +335,88 @@ std::optional<std::pair<std::string, std::string>> SqliteBackendStorage::TakeDow
     Statement d(db_, "DELETE FROM downloads WHERE address = ?1", {addressDigest});
     d.Run();
     return out;
+}
+
+std::map<std::string, std::string> SqliteBackendStorage::UserData(
+    const std::string& owner, const std::vector<std::string>& keys) {
+    std::map<std::string, std::string> out;
+    for (const std::string& key : keys) {
+        Statement s(db_, "SELECT value FROM user_data WHERE owner = ?1 AND key = ?2",
+                    {owner, key});
+        if (s.Step())
+            if (auto value = s.Text(0)) out[key] = *value;
+    }
+    return out;
+}
+
+void SqliteBackendStorage::PutUserData(const std::string& owner, const std::string& key,
+                                       const std::string& value) {
+    Statement s(db_,
+                "INSERT INTO user_data (owner, key, value) VALUES (?1, ?2, ?3) ON CONFLICT "
+                "(owner, key) DO UPDATE SET value = excluded.value",
+                {owner, key, value});
+    if (!s.Run()) Fail(db_, "user data");
+}
+
+void SqliteBackendStorage::StoreBackupKey(const std::string& owner, const std::string& keyDigest) {
+    Statement s(db_,
+                "INSERT INTO backup_keys (owner, digest, tries) VALUES (?1, ?2, 0) ON CONFLICT "
+                "(owner) DO UPDATE SET digest = excluded.digest, tries = 0",
+                {owner, keyDigest});
+    if (!s.Run()) Fail(db_, "backup key");
+}
+
+std::optional<std::pair<std::string, int>> SqliteBackendStorage::BackupKey(
+    const std::string& owner) {
+    Statement s(db_, "SELECT digest, tries FROM backup_keys WHERE owner = ?1", {owner});
+    if (!s.Step()) return std::nullopt;
+    auto digest = s.Text(0);
+    auto tries = s.Int(1);
+    if (!digest || !tries) throw BackendStorageError("backend database: a damaged backup key row");
+    return std::pair<std::string, int>{*digest, static_cast<int>(*tries)};
+}
+
+void SqliteBackendStorage::SetBackupKeyTries(const std::string& owner, int tries) {
+    Statement s(db_, "UPDATE backup_keys SET tries = ?2 WHERE owner = ?1", {owner});
+    s.BindInt(2, tries);
+    if (!s.Run()) Fail(db_, "backup key");
+}
+
+void SqliteBackendStorage::AddLoginId(const std::string& titleId, const std::string& idDigest,
+                                      const std::string& playerId) {
+    Statement s(db_, "INSERT INTO login_ids (title, digest, player_id) VALUES (?1, ?2, ?3)",
+                {titleId, idDigest, playerId});
+    if (!s.Run()) Fail(db_, "login id");
+}
+
+std::optional<std::string> SqliteBackendStorage::TakeLoginId(const std::string& titleId,
+                                                             const std::string& idDigest) {
+    std::optional<std::string> out;
+    {
+        Statement s(db_, "SELECT player_id FROM login_ids WHERE title = ?1 AND digest = ?2",
+                    {titleId, idDigest});
+        if (s.Step()) out = s.Text(0);
+    }
+    Statement d(db_, "DELETE FROM login_ids WHERE title = ?1 AND digest = ?2", {titleId, idDigest});
+    d.Run();
+    return out;
+}
+
+void SqliteBackendStorage::PutStatistic(const std::string& owner, const std::string& name,
+                                        long long value) {
+    Statement s(db_,
+                "INSERT INTO statistics (owner, name, value) VALUES (?1, ?2, ?3) ON CONFLICT "
+                "(owner, name) DO UPDATE SET value = excluded.value",
+                {owner, name});
+    s.BindInt(3, value);
+    if (!s.Run()) Fail(db_, "statistic");
+}
+
+std::optional<long long> SqliteBackendStorage::Statistic(const std::string& owner,
+                                                         const std::string& name) {
+    Statement s(db_, "SELECT value FROM statistics WHERE owner = ?1 AND name = ?2", {owner, name});
+    if (!s.Step()) return std::nullopt;
+    return s.Int(0);
 }
 
 }  // namespace platform

@@ -56,6 +56,19 @@ public:
                       const std::string& fileName) override;
     std::optional<std::pair<std::string, std::string>> TakeDownload(
         const std::string& addressDigest) override;
+    std::map<std::string, std::string> UserData(const std::string& owner,
+                                                const std::vector<std::string>& keys) override;
+    void PutUserData(const std::string& owner, const std::string& key,
+                     const std::string& value) override;
+    void StoreBackupKey(const std::string& owner, const std::string& keyDigest) override;
+    std::optional<std::pair<std::string, int>> BackupKey(const std::string& owner) override;
+    void SetBackupKeyTries(const std::string& owner, int tries) override;
+    void AddLoginId(const std::string& titleId, const std::string& idDigest,
+                    const std::string& playerId) override;
+    std::optional<std::string> TakeLoginId(const std::string& titleId,
+                                           const std::string& idDigest) override;
+    void PutStatistic(const std::string& owner, const std::string& name, long long value) override;
+    std::optional<long long> Statistic(const std::string& owner, const std::string& name) override;
 
 private:
     class Statement;
