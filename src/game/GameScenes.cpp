@@ -13,6 +13,7 @@
 #include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
+#include "app/screens/TransferScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/SoldierMenuScreens.h"
 #include "app/screens/UniqueSoldierScreens.h"
@@ -170,6 +171,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
+    {"StandInTransferCompleteUI", [](MainSceneBuild&) {
+         AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
+     }},
     {"StandInMessageDialog", [](MainSceneBuild&) {
          AddStandIn<MessageDialog, StandInMessageDialog>();
      }},
@@ -303,6 +307,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
+    {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
+                                                                 SCREEN(ITransferCompleteUI)},
     {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
     {"screen IReturnConfirmUI",                  "StandInReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},

@@ -21,6 +21,7 @@
 #include "masterdata/MasterTable.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
+#include "platform/SecureKeyStore.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
@@ -83,6 +84,8 @@ struct MgrHost::Managers {
     SessionManager session;
     // The working client on the embedded backend; the stand-in when the state asks for it.
     std::unique_ptr<ServerManager> server;
+    // The device's key store, beside the device id (in memory with the scripted stand-in).
+    std::unique_ptr<platform::SecureKeyStore> keys;
     DefineManager define;
     IAPManager iap;
     NotificationManager notification;
@@ -120,6 +123,10 @@ void MgrHost::CreateManagers() {
     Mgr::SetSession(&m.session);
     m.server = MakeServer(m.config);
     Mgr::SetServer(m.server.get());
+    m.keys = MgrState::Get().useScriptedServer
+                 ? std::make_unique<platform::SecureKeyStore>()
+                 : std::make_unique<platform::SecureKeyStore>(MgrHost::BackendFolder());
+    engine::Service<platform::SecureKeyStore>::Set(m.keys.get());
     Mgr::SetDefine(&m.define);
     Mgr::SetIAP(&m.iap);
     Mgr::SetNotification(&m.notification);
@@ -166,6 +173,7 @@ void MgrHost::OnDestroy() {
     engine::Service<SaveManager>::Clear(&m.save);
     engine::Service<SessionManager>::Clear(&m.session);
     engine::Service<ServerManager>::Clear(m.server.get());
+    engine::Service<platform::SecureKeyStore>::Clear(m.keys.get());
     engine::Service<DefineManager>::Clear(&m.define);
     engine::Service<IAPManager>::Clear(&m.iap);
     engine::Service<NotificationManager>::Clear(&m.notification);

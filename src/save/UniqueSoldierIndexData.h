@@ -101,6 +101,12 @@ public:
     void SetUniqueSoldierDataFromBackup(std::vector<std::unique_ptr<UniqueSoldierData>> list);
     bool SetIndex(UniqueSoldierData& data) const;
 
+    // A restored backup's index is the player's whole list of soldiers: files it does not know
+    // may be deleted as orphans from now on.
+    void TrustAsRestored() {
+        readFromOwnFile_ = true;
+        keepUnindexedSoldierFiles = false;
+    }
     // Whether this record's content was read from its own file (or its ".bac" copy) this launch.
     bool readFromOwnFile() const { return readFromOwnFile_; }
 

@@ -96,6 +96,8 @@ public:
 protected:
     engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) override;
 
+public:
+
     // Fresh custom ids drawn for a first login before one is free (a backend that finds an
     // account for every id would make the login draw for ever).
     static constexpr int kMaxIdDraws = 5;
