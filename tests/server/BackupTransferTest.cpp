@@ -1,0 +1,482 @@
+// The backup file transfer, the player's data and the backup key, through the working client and
+// the embedded backend (a thin wrapper shapes or breaks single answers where a case needs it).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "common/game/TempSaveFolder.h"
+#include "engine/Log.h"
+#include "engine/TaskScheduler.h"
+#include "engine/Time.h"
+#include "foundation/Mgr.h"
+#include "masterdata/GameConfig.h"
+#include "platform/backend/BackendHandler.h"
+#include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/FunctionCheck.h"
+#include "save/BackupData.h"
+#include "save/SaveManager.h"
+#include "save/SessionData.h"
+#include "save/UserData.h"
+#include "server/BackendServerManager.h"
+
+namespace solvane {
+namespace {
+
+using platform::BackendOp;
+using platform::BackendReply;
+using platform::BackendRequest;
+
+// Forwards to the embedded backend; `before` may answer a request itself, `after` may change an
+// answer on its way back.
+class Shaped : public platform::IBackendClient {
+public:
+    explicit Shaped(std::unique_ptr<platform::EmbeddedBackend> backend)
+        : inner(std::move(backend)) {}
+    void Send(BackendRequest request, platform::BackendCallback done) override {
+        sent.push_back(request);
+        if (before)
+            if (auto reply = before(request)) {
+                pending.push_back([done, r = *reply] { done(r); });
+                return;
+            }
+        if (after) {
+            BackendRequest copy = request;
+            inner->Send(std::move(request), [this, done, copy](BackendReply reply) {
+                after(copy, reply);
+                done(std::move(reply));
+            });
+            return;
+        }
+        inner->Send(std::move(request), std::move(done));
+    }
+    void Update() override {
+        inner->Update();
+        auto due = std::move(pending);
+        pending.clear();
+        for (auto& f : due) f();
+    }
+    bool reachable() const override { return true; }
+    bool IsOwnAddress(std::string_view url) const override { return inner->IsOwnAddress(url); }
+    int Count(BackendOp op) const {
+        int n = 0;
+        for (const auto& r : sent) n += r.op == op;
+        return n;
+    }
+
+    std::unique_ptr<platform::EmbeddedBackend> inner;
+    std::function<std::optional<BackendReply>(const BackendRequest&)> before;
+    std::function<void(const BackendRequest&, BackendReply&)> after;
+    std::vector<BackendRequest> sent;
+    std::vector<std::function<void()>> pending;
+};
+
+class BackupTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config_.development = true;
+        config_.DebugBackendTitleId = "dev-title";
+        config_.cloudFunctionKey = "K3y0fTest1";
+        Mgr::SetConfig(&config_);
+        save_ = std::make_unique<SaveManager>();
+        Mgr::SetSave(save_.get());
+        save_->OnGameStart();
+        auto backend = std::make_unique<platform::EmbeddedBackend>(backendFolder());
+        backend->SetFunctionKey(config_.cloudFunctionKey);
+        auto shaped = std::make_unique<Shaped>(std::move(backend));
+        client_ = shaped.get();
+        server_ = std::make_unique<BackendServerManager>(std::move(shaped), "DEVICE");
+        server_->Setup();
+    }
+    void TearDown() override {
+        engine::TaskScheduler::Reset();
+        server_.reset();
+        Mgr::SetSave(nullptr);
+        save_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(backendFolder(), ec);
+    }
+    std::filesystem::path backendFolder() const { return folder_.path().string() + "-backend"; }
+    void Frame() {
+        engine::Time::BeginFrame(1.0 / 60);
+        engine::TaskScheduler::AdvanceTime(1.0 / 60, 1.0 / 60);
+        engine::TaskScheduler::RunPhase(engine::FramePhase::BeforeUpdate);
+        server_->OnFrame();
+        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterUpdate);
+        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterLateUpdate);
+    }
+    template <class T>
+    T Await(engine::Task<T> task, int frames = 40) {
+        std::optional<T> out;
+        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> { o = co_await t; };
+        engine::Task<> runner = run(std::move(task), out);
+        for (int i = 0; i < frames && !out; ++i) Frame();
+        EXPECT_TRUE(out) << "no answer within " << frames << " frames";
+        return std::move(out).value_or(T{});
+    }
+    // Logged in (the login confirmed) with the server time fetched.
+    void LogIn() {
+        ASSERT_EQ(Await(server_->LoginAsync(false)).first, 0);
+        ASSERT_EQ(Await(server_->FetchServerTimeAsync()), 0);
+        client_->sent.clear();
+    }
+    std::shared_ptr<const std::string> Document() {
+        save_->user().userId = "USERID000001";
+        return std::make_shared<const std::string>(BackupData::ToText(*save_, nullptr, nullptr));
+    }
+    std::vector<BackendOp> Ops() const {
+        std::vector<BackendOp> ops;
+        for (const auto& r : client_->sent) ops.push_back(r.op);
+        return ops;
+    }
+    static BackendReply Fail(int32_t number) { return BackendReply::Fail(number, "broken"); }
+
+    testing::TempSaveFolder folder_{"solvane-backup-transfer-"};
+    GameConfig config_;
+    std::unique_ptr<SaveManager> save_;
+    Shaped* client_ = nullptr;
+    std::unique_ptr<BackendServerManager> server_;
+};
+
+TEST_F(BackupTransferTest, AManualBackupPutsTheSameBytesAsManualThenAutoAndFinalizesBothOnce) {
+    LogIn();
+    const auto payload = Document();
+    EXPECT_TRUE(Await(server_->FileBackupAsync(payload, true)).IsSuccess());
+    EXPECT_EQ(Ops(), (std::vector<BackendOp>{BackendOp::InitiateFileUploads, BackendOp::HttpPut,
+                                            BackendOp::HttpPut, BackendOp::FinalizeFileUploads}));
+    EXPECT_EQ(client_->sent[0].fields["fileNames"], nlohmann::json({"Manual", "Auto"}));
+    EXPECT_EQ(client_->sent[3].fields["fileNames"], nlohmann::json({"Manual", "Auto"}));
+    EXPECT_EQ(client_->sent[1].fields["data"], *payload);
+    EXPECT_EQ(client_->sent[2].fields["data"], *payload);
+
+    for (const std::string& name : {std::string("Manual"), std::string("Auto")}) {
+        const auto [code, document] = Await(server_->GetFileSaveDataAsync(name));
+        EXPECT_TRUE(code.IsSuccess()) << name;
+        ASSERT_TRUE(document) << name;
+        EXPECT_TRUE(document->HasUserId());
+        EXPECT_TRUE(document->oneData) << "a backup without a run record carries a fresh one";
+    }
+    // An automatic one replaces "Auto" alone.
+    client_->sent.clear();
+    EXPECT_TRUE(Await(server_->FileBackupAsync(payload, false)).IsSuccess());
+    EXPECT_EQ(client_->sent[0].fields["fileNames"], nlohmann::json({"Auto"}));
+}
+
+TEST_F(BackupTransferTest, AFailedStepSkipsTheRestAbortsAndReportsItsOwnCode) {
+    LogIn();
+    const auto payload = Document();
+    struct Case {
+        const char* what;
+        std::function<std::optional<BackendReply>(const BackendRequest&, int put)> before;
+        std::function<void(BackendReply&)> initiateAnswer;
+        int32_t code;
+        int puts;
+        int finalizes;
+    };
+    auto none = [](const BackendRequest&, int) { return std::optional<BackendReply>(); };
+    const Case cases[] = {
+        {"the PUT of Auto fails",
+         [](const BackendRequest& r, int put) {
+             return r.op == BackendOp::HttpPut && put == 2 ? std::optional(Fail(500))
+                                                           : std::nullopt;
+         },
+         nullptr, 100002, 2, 0},
+        {"one entry for two files", none,
+         [](BackendReply& r) { r.body["uploadDetails"].erase(1); }, 100007, 0, 0},
+        {"entries swapped", none,
+         [](BackendReply& r) {
+             std::swap(r.body["uploadDetails"][0], r.body["uploadDetails"][1]);
+         },
+         100008, 0, 0},
+        {"an address of another place", none,
+         [](BackendReply& r) {
+             r.body["uploadDetails"][0]["uploadUrl"] = "https://elsewhere.example/upload";
+         },
+         100002, 0, 0},
+        {"the initiate fails",
+         [](const BackendRequest& r, int) {
+             return r.op == BackendOp::InitiateFileUploads ? std::optional(Fail(1089))
+                                                           : std::nullopt;
+         },
+         nullptr, 1089, 0, 0},
+        {"the finalize fails",
+         [](const BackendRequest& r, int) {
+             return r.op == BackendOp::FinalizeFileUploads ? std::optional(Fail(200002))
+                                                           : std::nullopt;
+         },
+         nullptr, 200002, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        client_->sent.clear();
+        int puts = 0;
+        client_->before = [&](const BackendRequest& r) {
+            if (r.op == BackendOp::HttpPut) ++puts;
+            return c.before(r, puts);
+        };
+        client_->after = [&](const BackendRequest& r, BackendReply& reply) {
+            if (r.op == BackendOp::InitiateFileUploads && c.initiateAnswer) c.initiateAnswer(reply);
+        };
+        EXPECT_EQ(Await(server_->FileBackupAsync(payload, true)).value(), c.code);
+        EXPECT_EQ(client_->Count(BackendOp::HttpPut), c.puts);
+        EXPECT_EQ(client_->Count(BackendOp::FinalizeFileUploads), c.finalizes);
+        ASSERT_EQ(client_->Count(BackendOp::AbortFileUploads), 1) << "a successful abort is not repeated";
+        EXPECT_EQ(client_->sent.back().fields["fileNames"], nlohmann::json({"Manual", "Auto"}));
+    }
+    client_->before = nullptr;
+    client_->after = nullptr;
+    // Nothing of the failed uploads was stored.
+    EXPECT_EQ(Await(server_->GetFileSaveDataAsync("Auto")).first.value(), 100009);
+}
+
+TEST_F(BackupTransferTest, AnAbortIsTriedThreeTimesAndTheUploadKeepsItsCode) {
+    LogIn();
+    client_->before = [](const BackendRequest& r) -> std::optional<BackendReply> {
+        if (r.op == BackendOp::HttpPut) return Fail(500);
+        if (r.op == BackendOp::AbortFileUploads) return Fail(200001);
+        return std::nullopt;
+    };
+    EXPECT_EQ(Await(server_->FileBackupAsync(Document(), false)).value(), 100002);
+    EXPECT_EQ(client_->Count(BackendOp::AbortFileUploads), 3);
+}
+
+TEST_F(BackupTransferTest, AnUploadNeedsTheLoginThenTheServerTimeAndAsksNothingBefore) {
+    const auto payload = std::make_shared<const std::string>("{}");
+    EXPECT_EQ(Await(server_->FileBackupAsync(payload, true)).value(), 100000);
+    ASSERT_EQ(Await(server_->LoginAsync(false)).first, 0);
+    client_->sent.clear();
+    EXPECT_EQ(Await(server_->FileBackupAsync(payload, true)).value(), 100001);
+    EXPECT_TRUE(client_->sent.empty());
+}
+
+TEST_F(BackupTransferTest, ADownloadRefusesMissingBrokenForeignAndOversizedFiles) {
+    LogIn();
+    {
+        engine::LogCapture capture;
+        EXPECT_EQ(Await(server_->GetFileSaveDataAsync("Manual")).first.value(), 100009);
+        EXPECT_TRUE(capture.Contains("Manual\u3000が見つかりませんでした"));
+    }
+    // Bytes that are no document: a success without a document, after both lines.
+    ASSERT_TRUE(Await(server_->OneFileUpload(
+                          {CloudSaveFile("Auto", std::make_shared<const std::string>("{no"))}))
+                    .IsSuccess());
+    {
+        engine::LogCapture capture;
+        const auto [code, document] = Await(server_->GetFileSaveDataAsync("Auto"));
+        EXPECT_TRUE(code.IsSuccess());
+        EXPECT_FALSE(document);
+        EXPECT_TRUE(capture.Contains("バックアップファイルのJson復元に失敗しました Auto 無視します"));
+        EXPECT_TRUE(capture.Contains("Auto\u3000リストア成功しました"));
+    }
+    struct Case {
+        const char* what;
+        std::function<void(const BackendRequest&, BackendReply&)> after;
+        int32_t code;
+        int gets;
+    };
+    const Case cases[] = {
+        {"a listing that fails",
+         [](const BackendRequest& r, BackendReply& reply) {
+             if (r.op == BackendOp::GetFiles) reply = Fail(1089);
+         },
+         100005, 0},
+        {"a download address of another place",
+         [](const BackendRequest& r, BackendReply& reply) {
+             if (r.op == BackendOp::GetFiles)
+                 reply.body["files"][0]["downloadUrl"] = "https://elsewhere.example/f";
+         },
+         100003, 0},
+        {"an oversized file",
+         [](const BackendRequest& r, BackendReply& reply) {
+             if (r.op == BackendOp::HttpGet)
+                 reply.body["data"] = std::string(BackendServerManager::kMaxBackupBytes + 1, ' ');
+         },
+         100003, 1},
+        {"a failed GET",
+         [](const BackendRequest& r, BackendReply& reply) {
+             if (r.op == BackendOp::HttpGet) reply = Fail(200001);
+         },
+         100003, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        client_->sent.clear();
+        client_->after = c.after;
+        const auto [code, document] = Await(server_->GetFileSaveDataAsync("Auto"));
+        EXPECT_EQ(code.value(), c.code);
+        EXPECT_FALSE(document);
+        EXPECT_EQ(client_->Count(BackendOp::HttpGet), c.gets);
+    }
+}
+
+TEST_F(BackupTransferTest, UserDataRestoreDatesAndTheOperatorsKey) {
+    // Logged out: the backend refuses, nothing is read.
+    EXPECT_EQ(Await(server_->FetchLastRestoreDate()).first, platform::BackendErrors::kNotAuthenticated);
+    LogIn();
+    const std::string player = SessionData::Current().backendPlayerId;
+    auto put = [&](const std::string& key, const std::string& value) {
+        ASSERT_TRUE(client_->inner->PutUserData("dev-title", player, key, value));
+    };
+    EXPECT_EQ(Await(server_->FetchLastRestoreDate()),
+              (std::pair<int32_t, std::optional<DateTime>>{0, DateTime::MinValue}));
+    struct Case {
+        const char* stored;
+        int32_t error;
+        std::optional<DateTime> date;
+    };
+    const Case cases[] = {{"   ", 0, DateTime::MinValue},
+                          {"abc", 1284, std::nullopt},
+                          {"12x", 1284, std::nullopt},
+                          {"-5", 1284, std::nullopt},
+                          {"99999999999999999999", 1284, std::nullopt},
+                          {"630822816000000000", 0, DateTime(630822816000000000)}};
+    for (const Case& c : cases) {
+        put("lastRestoreTicks", c.stored);
+        EXPECT_EQ(Await(server_->FetchLastRestoreDate()),
+                  (std::pair<int32_t, std::optional<DateTime>>{c.error, c.date}))
+            << c.stored;
+    }
+    const DateTime now(638400000000000000);
+    EXPECT_EQ(Await(server_->TransferLastRestoreDate(now)), 0);
+    EXPECT_EQ(Await(server_->FetchLastRestoreDate()).second, now);
+
+    EXPECT_EQ(Await(server_->GetDebugDataAsync()).first, 1221);
+    put("debug", "");
+    EXPECT_EQ(Await(server_->GetDebugDataAsync()),
+              (std::pair<int32_t, std::optional<std::string>>{0, std::string()}));
+    // A player never writes the operators' switches.
+    client_->sent.clear();
+    BackendRequest write{BackendOp::UpdateUserData, {{"data", {{"debug", "{}"}}}}, ""};
+    write.sessionToken = "";
+    std::optional<BackendReply> got;
+    client_->inner->Send(write, [&](BackendReply r) { got = r; });
+    client_->inner->Update();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->error, platform::BackendErrors::kNotAuthenticated);
+
+    // The legacy read asks for the six keys and passes a part through as it is.
+    put("user", "u");
+    put("play", "p");
+    client_->sent.clear();
+    const auto [error, answer] = Await(server_->GetSaveDataAsync());
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(client_->sent[0].fields["keys"],
+              nlohmann::json({"one", "play", "cached", "user", "config", "version"}));
+    EXPECT_EQ(*answer, (UserDataAnswer{{"play", "p"}, {"user", "u"}}));
+}
+
+TEST_F(BackupTransferTest, ABackupKeyConfirmsOnceGivesAOneTimeLoginAndWrongTriesAreBounded) {
+    // Logged out: no request.
+    EXPECT_EQ(Await(server_->IssueBackupKeyAsync()).first.value(), 100000);
+    EXPECT_EQ(Await(server_->VerifyBackupKeyAsync("k", "p")).first.value(), 100000);
+    EXPECT_TRUE(client_->sent.empty());
+
+    LogIn();
+    const std::string owner = SessionData::Current().backendPlayerId;
+    const std::string ownerId = save_->user().userId;
+    const auto [issued, key] = Await(server_->IssueBackupKeyAsync());
+    ASSERT_TRUE(issued.IsSuccess());
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->size(), 16u);
+    EXPECT_EQ(client_->sent[0].fields["functionName"], "IssueBackupKey_K3y0fTest1");
+
+    // Another device: a fresh account that restores with the id and the key.
+    auto become = [&](const std::string& customId) {
+        server_->ForgetCredentials();
+        save_->user().userId = customId;
+        ASSERT_EQ(Await(server_->LoginAsync(false)).first, 0);
+    };
+    become("");
+    const std::string otherId = save_->user().userId;
+    ASSERT_NE(SessionData::Current().backendPlayerId, owner);
+    EXPECT_EQ(Await(server_->VerifyBackupKeyAsync(*key, "0000000000000000")).first.value(), 100031);
+    std::string wrong = *key;
+    wrong[0] = wrong[0] == 'A' ? 'B' : 'A';
+    for (int i = 0; i < platform::BackendHandler::kMaxBackupKeyTries; ++i)
+        EXPECT_EQ(Await(server_->VerifyBackupKeyAsync(wrong, owner)).first.value(), 100032);
+    EXPECT_EQ(Await(server_->VerifyBackupKeyAsync(*key, owner)).first.value(), 100032)
+        << "past the bound even the right key is refused";
+
+    // A new key starts the count again; the login id it gives works once.
+    become(ownerId);
+    const auto [reissued, newKey] = Await(server_->IssueBackupKeyAsync());
+    ASSERT_TRUE(reissued.IsSuccess() && newKey);
+    become(otherId);
+    const auto [verified, loginId] = Await(server_->VerifyBackupKeyAsync(*newKey, owner));
+    ASSERT_TRUE(verified.IsSuccess()) << verified.ToVerboseString();
+    ASSERT_TRUE(loginId);
+    const auto [login, payload] =
+        Await(server_->LoginWithCustomIdAsync("dev-title", *loginId, false, false));
+    EXPECT_EQ(login, 0);
+    EXPECT_EQ(payload.playerId, owner);
+    EXPECT_EQ(Await(server_->LoginWithCustomIdAsync("dev-title", *loginId, false, false)).first,
+              platform::BackendErrors::kAccountNotFound);
+}
+
+TEST_F(BackupTransferTest, FunctionAnswersReadAsCodesAndMessages) {
+    LogIn();
+    struct Case {
+        nlohmann::json result;
+        int32_t scoreCode;
+        std::string scoreMessage;
+        int32_t keyCode;
+        std::optional<std::string> keyMessage;
+    };
+    const Case cases[] = {
+        {{{"tarvoReturnCode", 0}}, 0, "", 100013, std::nullopt},
+        {{{"tarvoReturnCode", 0}, {"messageValue", 5}}, 0, "", 100013, std::nullopt},
+        {{{"tarvoReturnCode", 100031}, {"messageValue", "no key"}}, 100031, "no key", 100031,
+         "no key"},
+        {{{"messageValue", "m"}}, 100013, "m", 100013, "m"},
+        {nullptr, 0, "", 100013, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result.dump());
+        client_->before = [&](const BackendRequest& r) -> std::optional<BackendReply> {
+            if (r.op != BackendOp::ExecuteCloudFunction) return std::nullopt;
+            BackendReply reply;
+            reply.body["functionResult"] = c.result;
+            return reply;
+        };
+        const auto [scoreCode, scoreMessage] = Await(server_->SendStatisticsAsync({}));
+        EXPECT_EQ(scoreCode.value(), c.scoreCode);
+        EXPECT_EQ(scoreMessage, c.scoreMessage);
+        const auto [keyCode, keyMessage] = Await(server_->IssueBackupKeyAsync());
+        EXPECT_EQ(keyCode.value(), c.keyCode);
+        EXPECT_EQ(keyMessage, c.keyMessage);
+    }
+}
+
+TEST_F(BackupTransferTest, StatisticsCarryAllFiveAndACheckTheBackendVerifies) {
+    LogIn();
+    const auto [code, message] =
+        Await(server_->SendStatisticsAsync({{"PlayTime", 10}, {"MaxDepth", 7}, {"Rebirth", 2},
+                                            {"WatchAds", 1}}));
+    EXPECT_TRUE(code.IsSuccess()) << code.ToVerboseString();
+    const nlohmann::json& args = client_->sent[0].fields["functionParameter"];
+    EXPECT_EQ(args["MaxDepth_Hard"], -1);
+    EXPECT_EQ(args["MaxDepth"], 7);
+    EXPECT_EQ(client_->sent[0].fields["entity"]["id"], server_->entityId());
+
+    // A check made for other values, or under another session, is refused.
+    client_->after = nullptr;
+    client_->before = [](const BackendRequest& r) -> std::optional<BackendReply> {
+        (void)r;
+        return std::nullopt;
+    };
+    nlohmann::json tampered = args;
+    tampered["MaxDepth"] = 9999;
+    BackendRequest request{BackendOp::ExecuteCloudFunction,
+                           {{"functionName", "UpdateStatistics"},
+                            {"functionParameter", tampered},
+                            {"generatePlayStreamEvent", true}},
+                           client_->sent[0].sessionToken};
+    std::optional<BackendReply> got;
+    client_->inner->Send(request, [&](BackendReply r) { got = r; });
+    client_->inner->Update();
+    ASSERT_TRUE(got && got->ok());
+    EXPECT_EQ(got->body["functionResult"]["tarvoReturnCode"], 100012);
+}
+
+}  // namespace
+}  // namespace solvane
