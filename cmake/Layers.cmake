@@ -7,5 +7,6 @@ set(SOLVANE_SUBSYSTEMS
 
 # Every folder of src/ in the order the include check (cmake/CheckLayers.cmake) holds, bottom up:
 # a folder includes only itself and the folders before it. "a|b" are two folders of one rank
-# that do not include each other.
-set(SOLVANE_LAYERS engine "platform|engine_sdl" ${SOLVANE_SUBSYSTEMS})
+# that do not include each other. backend_server (the hosted backend, not part of the game) sits on
+# top, so no game folder may include it.
+set(SOLVANE_LAYERS engine "platform|engine_sdl" ${SOLVANE_SUBSYSTEMS} backend_server)

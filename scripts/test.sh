@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite: the debug build's tests,
-# then the same tests under AddressSanitizer + UndefinedBehaviorSanitizer.
+# then the same tests under AddressSanitizer + UndefinedBehaviorSanitizer, beside a throw-away
+# PostgreSQL cluster (scripts/with-postgres.sh) for the hosted backend's cases; each test
+# program makes its own database in it. Without the cluster those cases skip with a notice;
+# with CI=true a skip fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,5 +21,5 @@ for preset in dev asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$JOBS"
   echo "== test: $preset"
-  ctest --preset "$preset" -j "$JOBS"
+  bash scripts/with-postgres.sh ctest --preset "$preset" -j "$JOBS"
 done

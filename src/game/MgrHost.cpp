@@ -25,6 +25,7 @@
 #include "platform/backend/EmbeddedBackend.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
+#include "server/BackendSeed.h"
 #include "server/BackendServerManager.h"
 #include "server/ScriptedServerManager.h"
 
@@ -32,35 +33,21 @@ namespace solvane {
 
 namespace {
 
-// The title-data keys the embedded backend serves, each from its file data/backend/<file>.json.
-struct BackendTitleFile {
-    const char* key;
-    const char* file;
-};
-constexpr BackendTitleFile kBackendTitleFiles[] = {
-    {"eventData", "eventData"},
-    {"shop", "shop"},
-    {"specialLoginBonus", "eventLoginBonus"},
-    {"limitedSecretBoss", "limitedSecretBoss"},
-    {"campaign", "campaign"},
-    {"seasonalShop", "seasonalShop"},
-    {"seasonalMission", "seasonalMission"},
-    {"version", "version"},
-};
-
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
     const std::filesystem::path folder = MgrHost::BackendFolder();
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
     backend->SetFunctionKey(config.cloudFunctionKey);
-    // The operators' title data, the same for both titles of the build.
-    for (const BackendTitleFile& entry : kBackendTitleFiles) {
-        engine::JsonPtr doc = engine::Assets::TryLoadData(std::string("backend/") + entry.file);
-        if (!doc) continue;
-        for (const std::string* title :
-             {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
-            if (!title->empty()) backend->PutTitleData(*title, entry.key, doc->dump());
-    }
+    // The operators' data (title data, catalogue, news), the same for both titles of the build.
+    const BackendDataReader read = [](const std::string& name) -> std::optional<nlohmann::json> {
+        engine::JsonPtr doc = engine::Assets::TryLoadData("backend/" + name);
+        if (!doc) return std::nullopt;
+        return *doc;
+    };
+    for (const std::string* title : {&config.ReleaseBackendTitleId, &config.DebugBackendTitleId})
+        if (!title->empty())
+            for (const BackendOperatorRequest& request : BackendSeedRequests(*title, read))
+                backend->Operate(request.op, request.fields);
     return std::make_unique<BackendServerManager>(std::move(backend),
                                                   platform::EmbeddedBackend::DeviceIdIn(folder));
 }

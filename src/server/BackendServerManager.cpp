@@ -10,6 +10,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/Utils.h"
 #include "masterdata/GameConfig.h"
+#include "masterdata/MasterManager.h"
 #include "platform/Crypto.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
@@ -414,6 +415,215 @@ engine::Task<TitleDataResult> BackendServerManager::GetTitleDataAsync() {
                       std::to_string(result.seasonalShop.code.value()) + " " +
                       std::to_string(result.seasonalMission.code.value()));
     co_return result;
+}
+
+// --- gifts ---
+
+namespace {
+
+// A time of a reply in ticks (UTC); none when it is not a time.
+std::optional<DateTime> UtcTimeAt(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    const int64_t ticks = it->get<int64_t>();
+    if (ticks < DateTime::MinTicks || ticks > DateTime::MaxTicks) return std::nullopt;
+    return DateTime(ticks, DateTimeKind::Utc);
+}
+
+std::optional<std::string> ShortText(const nlohmann::json& object, const char* key) {
+    if (const std::string* text = TextAt(object, key, 256)) return *text;
+    return std::nullopt;
+}
+
+}  // namespace
+
+engine::Task<std::pair<int32_t, std::optional<std::vector<ServerInventoryItem>>>>
+BackendServerManager::FetchInventoriesAsync() {
+    using Result = std::pair<int32_t, std::optional<std::vector<ServerInventoryItem>>>;
+    engine::Task<BackendReply> call = Call(BackendOp::GetUserInventory, nlohmann::json::object());
+    const BackendReply reply = co_await call;
+    if (!reply.ok()) co_return Result{reply.error, std::nullopt};
+    if (!reply.body.is_object() || !reply.body.contains("inventory") ||
+        !reply.body["inventory"].is_array())
+        co_return Result{1, std::nullopt};
+    std::vector<ServerInventoryItem> items;
+    for (const auto& entry : reply.body["inventory"]) {
+        auto itemId = ShortText(entry, "itemId");
+        auto instance = ShortText(entry, "itemInstanceId");
+        auto itemClass = ShortText(entry, "itemClass");
+        if (!itemId || !instance || !itemClass) {
+            engine::Log::Error("inventory: an item without its ids or class is left out");
+            continue;
+        }
+        items.push_back({*itemId, *instance, *itemClass, UtcTimeAt(entry, "expiration")});
+    }
+    co_return Result{0, std::move(items)};
+}
+
+engine::Task<int32_t> BackendServerManager::FetchCatalogItemsAsync() {
+    // Emptied before the request: a failed fetch leaves no stale entries.
+    if (itemId2giftItems_)
+        itemId2giftItems_->clear();
+    else
+        itemId2giftItems_.emplace();
+    const std::shared_ptr<bool> alive = alive_;
+    engine::Task<BackendReply> call = Call(BackendOp::GetCatalogItems, nlohmann::json::object());
+    const BackendReply reply = co_await call;
+    if (!*alive) co_return reply.error;
+    if (!reply.ok()) {
+        engine::Log::Error("カタログデータの取得に失敗");
+        co_return reply.error;
+    }
+    if (reply.body.is_object() && reply.body.contains("catalog") &&
+        reply.body["catalog"].is_array())
+        for (const auto& entry : reply.body["catalog"]) {
+            auto itemId = ShortText(entry, "itemId");
+            auto itemClass = ShortText(entry, "itemClass");
+            if (!itemId || !itemClass || !IsGift(*itemClass)) continue;
+            ServerCatalogItem item{*itemId, *itemClass, "", std::nullopt};
+            if (const std::string* d = TextAt(entry, "description", std::string::npos))
+                item.description = *d;
+            if (const std::string* c = TextAt(entry, "customData", std::string::npos))
+                item.customData = *c;
+            (*itemId2giftItems_)[*itemId] = std::move(item);
+        }
+    co_return 0;
+}
+
+std::optional<SolvaneGift> BackendServerManager::GiftOf(const ServerInventoryItem& item) {
+    const ServerCatalogItem* found = nullptr;
+    if (itemId2giftItems_)
+        if (auto it = itemId2giftItems_->find(item.itemId); it != itemId2giftItems_->end())
+            found = &it->second;
+    if (!found) {
+        engine::Log::Error("未定義の Gift です: " + item.itemId);
+        return std::nullopt;
+    }
+    const ServerCatalogItem& catalog = *found;
+    if (!catalog.customData) {
+        engine::Log::Error("gift.CustomData が null です" + item.itemId);
+        return std::nullopt;
+    }
+    SolvaneGift gift;
+    gift.itemId = catalog.itemId;
+    gift.itemInstanceId = item.itemInstanceId;
+    gift.giftNameKey = catalog.description;
+    gift.limitDate = item.expiration;
+    // Custom data that cannot be read costs only its own gift: the others of the box stay.
+    try {
+        const nlohmann::json data = nlohmann::json::parse(*catalog.customData, nullptr, false);
+        if (data.is_discarded()) throw GiftDataFault("not JSON");
+        const nlohmann::json* object = data.is_object() ? &data : nullptr;
+        const nlohmann::json* list = data.is_array() ? &data : nullptr;
+        gift.giftType = GetGiftType(object, list);
+        switch (gift.giftType) {
+            case GiftType::None:
+                engine::Log::Error("GiftType が設定されていません" + item.itemId);
+                return std::nullopt;
+            case GiftType::Reward:
+                gift.reward = ParseReward(object, list);
+                if (!gift.reward || gift.reward->empty()) {
+                    engine::Log::Error("custom data の Parse に失敗: " + *catalog.customData);
+                    return std::nullopt;
+                }
+                gift.id = -1;
+                break;
+            case GiftType::Shop:
+            case GiftType::Event:
+                gift.id = ParseId(object);
+                break;
+            default:
+                gift.id = -1;
+                break;
+        }
+    } catch (const GiftDataFault&) {
+        engine::Log::Error("custom data の Parse に失敗: " + *catalog.customData);
+        return std::nullopt;
+    }
+    return gift;
+}
+
+engine::Task<std::pair<int32_t, std::optional<std::vector<SolvaneGift>>>>
+BackendServerManager::FetchUserGiftsAsync() {
+    using Result = std::pair<int32_t, std::optional<std::vector<SolvaneGift>>>;
+    const std::shared_ptr<bool> alive = alive_;
+    bool catalogFetched = false;
+    if (!itemId2giftItems_) {
+        catalogFetched = true;
+        engine::Task<int32_t> fetch = FetchCatalogItemsAsync();
+        co_await fetch;
+        if (!*alive) co_return Result{1, std::nullopt};
+    }
+    engine::Task<std::pair<int32_t, std::optional<std::vector<ServerInventoryItem>>>> inventory =
+        FetchInventoriesAsync();
+    auto [code, items] = co_await inventory;
+    if (!*alive) co_return Result{1, std::nullopt};
+    if (code != 0) co_return Result{code, std::nullopt};
+    std::vector<SolvaneGift> gifts;
+    for (const ServerInventoryItem& item : *items) {
+        if (IsIAPItem(item.itemClass)) {
+            MasterManager* master = Mgr::MasterOrNull();
+            const ShopMaster* shop = master ? master->shopTable.GetIapMaster(item.itemId) : nullptr;
+            if (!shop) {
+                engine::Log::Error("未定義の IAP アイテムです: " + item.itemId);
+                continue;
+            }
+            SolvaneGift gift;
+            gift.itemId = item.itemId;
+            gift.itemInstanceId = item.itemInstanceId;
+            gift.limitDate = item.expiration;
+            gift.giftType = GiftType::IAPItem;
+            gift.id = shop->shopId;
+            gifts.push_back(std::move(gift));
+            continue;
+        }
+        if (!IsGift(item.itemClass)) continue;
+        // The catalogue is fetched again at most once per call, for the first gift it lacks.
+        if (!catalogFetched && !itemId2giftItems_->count(item.itemId)) {
+            catalogFetched = true;
+            engine::Task<int32_t> fetch = FetchCatalogItemsAsync();
+            co_await fetch;
+            if (!*alive) co_return Result{1, std::nullopt};
+        }
+        if (auto gift = GiftOf(item)) gifts.push_back(std::move(*gift));
+    }
+    co_return Result{0, std::move(gifts)};
+}
+
+engine::Task<std::pair<int32_t, std::optional<nlohmann::json>>>
+BackendServerManager::ReceiveGiftAsync(std::string itemId) {
+    using Result = std::pair<int32_t, std::optional<nlohmann::json>>;
+    engine::Task<BackendReply> call =
+        Call(BackendOp::UnlockContainerItem, {{"containerItemId", std::move(itemId)}});
+    const BackendReply reply = co_await call;
+    if (!reply.ok()) co_return Result{reply.error, std::nullopt};
+    co_return Result{0, reply.body};
+}
+
+// --- title news ---
+
+engine::Task<std::pair<int32_t, std::optional<std::vector<TarvoTitleNews>>>>
+BackendServerManager::FetchTitleNewsAsync() {
+    using Result = std::pair<int32_t, std::optional<std::vector<TarvoTitleNews>>>;
+    if (!hasServerTimeFetched()) co_return Result{1, std::nullopt};
+    // No count: the backend's own number of items.
+    engine::Task<BackendReply> call = Call(BackendOp::GetTitleNews, nlohmann::json::object());
+    const BackendReply reply = co_await call;
+    if (!reply.ok()) co_return Result{reply.error, std::nullopt};
+    if (!reply.body.is_object() || !reply.body.contains("news") || !reply.body["news"].is_array())
+        co_return Result{1, std::nullopt};
+    std::vector<TarvoTitleNews> news;
+    for (const auto& entry : reply.body["news"]) {
+        if (!entry.is_object() || entry.empty()) continue;
+        ServerNewsItem item;
+        if (const std::string* t = TextAt(entry, "title", std::string::npos)) item.title = *t;
+        if (const std::string* b = TextAt(entry, "body", std::string::npos)) item.body = *b;
+        if (const std::string* id = TextAt(entry, "newsId", 256)) item.newsId = *id;
+        // A time that is not one reads as the latest time, so the item is never valid.
+        item.timestamp = UtcTimeAt(entry, "timestamp").value_or(DateTime::MaxValue);
+        news.emplace_back(item);
+    }
+    co_return Result{0, std::move(news)};
 }
 
 }  // namespace solvane

@@ -4,7 +4,9 @@
 // It keeps the login (the session token, in memory only), the fetched server time and the
 // player's entity key. `OnFrame` runs once per frame on the main thread: it delivers the
 // backend's replies and counts the unscaled time since the last time fetch.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,20 @@ public:
     engine::Task<std::pair<int32_t, VersionTitleData>> GetTitleDataVersion() override;
     engine::Task<TitleDataResult> GetTitleDataAsync() override;
 
+    // --- gifts and news ---
+    engine::Task<std::pair<int32_t, std::optional<std::vector<SolvaneGift>>>> FetchUserGiftsAsync()
+        override;
+    engine::Task<std::pair<int32_t, std::optional<std::vector<ServerInventoryItem>>>>
+    FetchInventoriesAsync() override;
+    engine::Task<std::pair<int32_t, std::optional<nlohmann::json>>> ReceiveGiftAsync(
+        std::string itemId) override;
+    engine::Task<std::pair<int32_t, std::optional<std::vector<TarvoTitleNews>>>>
+    FetchTitleNewsAsync() override;
+    // The gift catalogue cache: none until the first catalogue fetch.
+    const std::optional<std::map<std::string, ServerCatalogItem>>& itemId2giftItems() const {
+        return itemId2giftItems_;
+    }
+
     platform::IBackendClient& client() { return *client_; }
 
     // --- backup files ---
@@ -128,6 +144,9 @@ private:
                                       bool createAccount);
     engine::Task<int32_t> DeviceLink(platform::BackendOp op);
     engine::Task<std::pair<int32_t, LoginPayload>> FirstLoginAsync(bool validation, int draws);
+    engine::Task<int32_t> FetchCatalogItemsAsync();
+    // The gift of one "Gift" inventory item; none (with its error line) when it is none.
+    std::optional<SolvaneGift> GiftOf(const ServerInventoryItem& item);
 
     std::unique_ptr<platform::IBackendClient> client_;
     std::string deviceId_;
@@ -143,6 +162,7 @@ private:
     // Seconds of unscaled time since the last fetch; a double, so that a day of frames adds up
     // to a day.
     double elapsed_ = 0;
+    std::optional<std::map<std::string, ServerCatalogItem>> itemId2giftItems_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -11,12 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Task.h"
 #include "foundation/DateTime.h"
 #include "save/AdsType.h"
+#include "server/Gifts.h"
 #include "server/ServerTime.h"
 #include "server/TarvoServerCode.h"
 #include "server/TitleData.h"
+#include "server/TitleNews.h"
 
 namespace solvane {
 
@@ -166,6 +170,43 @@ public:
         co_return result;
     }
 
+    // --- gifts (the item system) ---
+    // The player's gifts: store items and gift containers read through the catalogue.
+    virtual engine::Task<std::pair<int32_t, std::optional<std::vector<SolvaneGift>>>>
+    FetchUserGiftsAsync() {
+        co_return std::pair<int32_t, std::optional<std::vector<SolvaneGift>>>{NotLoggedIn(), {}};
+    }
+    virtual engine::Task<std::pair<int32_t, std::optional<std::vector<ServerInventoryItem>>>>
+    FetchInventoriesAsync() {
+        co_return std::pair<int32_t, std::optional<std::vector<ServerInventoryItem>>>{NotLoggedIn(),
+                                                                                      {}};
+    }
+    // Opens the gift container of the catalogue item id; 0 means received. The answer is the
+    // backend's unlock reply.
+    virtual engine::Task<std::pair<int32_t, std::optional<nlohmann::json>>> ReceiveGiftAsync(
+        std::string itemId) {
+        (void)itemId;
+        co_return std::pair<int32_t, std::optional<nlohmann::json>>{NotLoggedIn(), {}};
+    }
+    // A gift's kind from its custom data (an object, or a list whose first element carries it);
+    // throws GiftDataFault for an unknown kind, an empty list or a first element that is no
+    // object.
+    static GiftType GetGiftType(const nlohmann::json* object, const nlohmann::json* list);
+    // The (reward, amount) pairs of custom data; rewards missing from the master are left out
+    // (the object form then gives none). Throws GiftDataFault for a list element that is no
+    // object.
+    static std::optional<GiftRewards> ParseReward(const nlohmann::json* object,
+                                                  const nlohmann::json* list);
+    static bool IsGift(const std::string& itemClass) { return itemClass == "Gift"; }
+    static bool IsIAPItem(const std::string& itemClass) { return itemClass == "IAPItem"; }
+
+    // --- title news ---
+    // (0, news) in the backend's order; (1, none) before the server time is known.
+    virtual engine::Task<std::pair<int32_t, std::optional<std::vector<TarvoTitleNews>>>>
+    FetchTitleNewsAsync() {
+        co_return std::pair<int32_t, std::optional<std::vector<TarvoTitleNews>>>{1, {}};
+    }
+
     // --- statistics ---
     // Sends the values through the backend's "UpdateStatistics" function.
     virtual engine::Task<std::pair<TarvoServerCode, std::string>> SendStatisticsAsync(
@@ -191,6 +232,10 @@ protected:
         (void)data;
         co_return platformNotLoggedIn();
     }
+    // A gift's id ("id" as a 32-bit integer), -1 when absent or not one.
+    static int32_t ParseId(const nlohmann::json* object);
+    static std::pair<const RewardBase*, int32_t> CreateRewardFromIDict(
+        const nlohmann::json& object);
 };
 
 inline bool ServerManager::TryGetServerTimeDayOfWeek(DayOfWeek& dayOfWeek) const {

@@ -64,6 +64,14 @@ inline constexpr int32_t kOperationNotAvailable = 200007;
 inline constexpr int32_t kUploadNotFilled = 200008;
 // A PUT or GET to an address that is unknown, used already or not this backend's.
 inline constexpr int32_t kTransferAddressUnknown = 200009;
+// A hosted backend did not answer in time (connect or read).
+inline constexpr int32_t kTimedOut = 200020;
+// Too many requests from one login or one address; the request was not handled.
+inline constexpr int32_t kRateLimited = 200021;
+// A request body over the hosted backend's bound; not handled.
+inline constexpr int32_t kRequestTooLarge = 200022;
+// An unlock named an item the player does not hold (or holds only expired).
+inline constexpr int32_t kItemNotHeld = 200023;
 }  // namespace BackendErrors
 
 struct BackendRequest {

@@ -56,15 +56,15 @@ std::string BackendHandler::NewHexId() {
     return Hex(random_(8));
 }
 
-BackendReply BackendHandler::Handle(const BackendRequest& request, int64_t utcTicks) {
-    if (!request.fields.is_object()) return Invalid("fields");
+template <class F>
+BackendReply BackendHandler::InTransaction(F&& run) {
     try {
         storage_.Begin();
     } catch (const std::exception& e) {
         return BackendReply::Fail(BackendErrors::kServiceFault, e.what());
     }
     try {
-        BackendReply reply = Run(request, utcTicks);
+        BackendReply reply = run();
         if (reply.ok())
             storage_.Commit();
         else
@@ -80,6 +80,28 @@ BackendReply BackendHandler::Handle(const BackendRequest& request, int64_t utcTi
     }
 }
 
+BackendReply BackendHandler::Handle(const BackendRequest& request, int64_t utcTicks) {
+    if (!request.fields.is_object()) return Invalid("fields");
+    return InTransaction([&] { return Run(request, utcTicks); });
+}
+
+BackendReply BackendHandler::HandleOperator(OperatorOp op, const nlohmann::json& fields,
+                                            int64_t utcTicks) {
+    if (!fields.is_object()) return Invalid("fields");
+    return InTransaction([&] { return RunOperator(op, fields, utcTicks); });
+}
+
+std::optional<BackendSession> BackendHandler::SessionOf(const BackendRequest& request,
+                                                        int64_t utcTicks) {
+    if (request.sessionToken.empty() || request.sessionToken.size() > 256) return std::nullopt;
+    auto session = storage_.FindSession(TokenDigest(request.sessionToken));
+    if (session && sessionLifetimeTicks > 0 &&
+        (utcTicks < session->createdUtcTicks ||
+         utcTicks - session->createdUtcTicks > sessionLifetimeTicks))
+        return std::nullopt;
+    return session;
+}
+
 BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks) {
     switch (request.op) {
         case BackendOp::LoginWithCustomId:
@@ -89,32 +111,40 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
             return LoginDevice(request.fields, utcTicks);
         case BackendOp::LinkAndroidDeviceId:
         case BackendOp::LinkIOSDeviceId:
-            return Link(request, true);
+            return Link(request, true, utcTicks);
         case BackendOp::UnlinkAndroidDeviceId:
         case BackendOp::UnlinkIOSDeviceId:
-            return Link(request, false);
+            return Link(request, false, utcTicks);
         case BackendOp::GetServerTime: {
             BackendReply reply;
             reply.body["time"] = utcTicks;
             return reply;
         }
         case BackendOp::GetTitleData:
-            return GetTitleData(request);
+            return GetTitleData(request, utcTicks);
+        case BackendOp::GetCatalogItems:
+            return Catalog(request, utcTicks);
+        case BackendOp::GetUserInventory:
+            return Inventory(request, utcTicks);
+        case BackendOp::UnlockContainerItem:
+            return Unlock(request, utcTicks);
+        case BackendOp::GetTitleNews:
+            return News(request, utcTicks);
         case BackendOp::InitiateFileUploads:
         case BackendOp::FinalizeFileUploads:
         case BackendOp::AbortFileUploads:
         case BackendOp::GetFiles:
-            return FileRequest(request);
+            return FileRequest(request, utcTicks);
         case BackendOp::HttpPut:
             return HttpPut(request);
         case BackendOp::HttpGet:
             return HttpGet(request);
         case BackendOp::GetUserData:
-            return GetUserData(request);
+            return GetUserData(request, utcTicks);
         case BackendOp::UpdateUserData:
-            return UpdateUserData(request);
+            return UpdateUserData(request, utcTicks);
         case BackendOp::ExecuteCloudFunction:
-            return CloudFunction(request);
+            return CloudFunction(request, utcTicks);
         default:
             return BackendReply::Fail(
                 BackendErrors::kOperationNotAvailable,
@@ -125,7 +155,8 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
 BackendReply BackendHandler::LoggedIn(const BackendAccount& account, const std::string& titleId,
                                       bool created, int64_t utcTicks) {
     const std::string token = Hex(random_(32));
-    storage_.StoreSession(TokenDigest(token), BackendSession{account.playerId, titleId}, utcTicks);
+    storage_.StoreSession(TokenDigest(token), BackendSession{account.playerId, titleId, utcTicks},
+                          utcTicks);
     BackendReply reply;
     reply.body["playerId"] = account.playerId;
     reply.body["entityId"] = account.entityId;
@@ -185,10 +216,8 @@ BackendReply BackendHandler::LoginDevice(const nlohmann::json& fields, int64_t u
     return BackendReply::Fail(BackendErrors::kServiceFault, "no free player id");
 }
 
-BackendReply BackendHandler::Link(const BackendRequest& request, bool link) {
-    const auto session = request.sessionToken.empty()
-                             ? std::nullopt
-                             : storage_.FindSession(TokenDigest(request.sessionToken));
+BackendReply BackendHandler::Link(const BackendRequest& request, bool link, int64_t utcTicks) {
+    const auto session = SessionOf(request, utcTicks);
     if (!session) return BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
     const auto deviceId = TextField(request.fields, "deviceId", 1, kMaxDeviceId);
     if (!deviceId) return Invalid("deviceId");
@@ -204,10 +233,8 @@ BackendReply BackendHandler::Link(const BackendRequest& request, bool link) {
     return BackendReply{};
 }
 
-BackendReply BackendHandler::GetTitleData(const BackendRequest& request) {
-    const auto session = request.sessionToken.empty()
-                             ? std::nullopt
-                             : storage_.FindSession(TokenDigest(request.sessionToken));
+BackendReply BackendHandler::GetTitleData(const BackendRequest& request, int64_t utcTicks) {
+    const auto session = SessionOf(request, utcTicks);
     if (!session) return BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
     auto keys = request.fields.find("keys");
     if (keys == request.fields.end() || !keys->is_array() || keys->size() > kMaxKeys)
@@ -249,10 +276,9 @@ std::optional<std::vector<std::string>> FileNamesField(const nlohmann::json& fie
 }  // namespace
 
 std::optional<BackendHandler::Caller> BackendHandler::CallerOf(const BackendRequest& request,
+                                                               int64_t utcTicks,
                                                                BackendReply& refusal) {
-    const auto session = request.sessionToken.empty()
-                             ? std::nullopt
-                             : storage_.FindSession(TokenDigest(request.sessionToken));
+    const auto session = SessionOf(request, utcTicks);
     if (!session) {
         refusal = BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
         return std::nullopt;
@@ -282,9 +308,9 @@ std::optional<BackendReply> BackendHandler::RefuseOtherEntity(const nlohmann::js
     return std::nullopt;
 }
 
-BackendReply BackendHandler::FileRequest(const BackendRequest& request) {
+BackendReply BackendHandler::FileRequest(const BackendRequest& request, int64_t utcTicks) {
     BackendReply refusal;
-    const auto caller = CallerOf(request, refusal);
+    const auto caller = CallerOf(request, utcTicks, refusal);
     if (!caller) return refusal;
     if (auto refused = RefuseOtherEntity(request.fields, *caller, true)) return *refused;
     const std::string& owner = caller->owner;
@@ -374,6 +400,176 @@ BackendReply BackendHandler::HttpGet(const BackendRequest& request) {
     BackendReply reply;
     reply.body["data"] = std::move(*bytes);
     return reply;
+}
+
+// --- items and news ---
+
+namespace {
+
+BackendReply NotLoggedIn() {
+    return BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
+}
+
+std::optional<int64_t> IntField(const nlohmann::json& fields, const char* name) {
+    auto it = fields.find(name);
+    if (it == fields.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<int64_t>();
+}
+
+}  // namespace
+
+BackendReply BackendHandler::Catalog(const BackendRequest& request, int64_t utcTicks) {
+    const auto session = SessionOf(request, utcTicks);
+    if (!session) return NotLoggedIn();
+    BackendReply reply;
+    reply.body["catalog"] = nlohmann::json::array();
+    for (const BackendCatalogItem& item : storage_.CatalogItems(session->titleId)) {
+        nlohmann::json entry = {{"itemId", item.itemId},
+                                {"itemClass", item.itemClass},
+                                {"displayName", item.displayName},
+                                {"description", item.description}};
+        if (item.customData) entry["customData"] = *item.customData;
+        reply.body["catalog"].push_back(std::move(entry));
+    }
+    return reply;
+}
+
+BackendReply BackendHandler::Inventory(const BackendRequest& request, int64_t utcTicks) {
+    const auto session = SessionOf(request, utcTicks);
+    if (!session) return NotLoggedIn();
+    BackendReply reply;
+    reply.body["inventory"] = nlohmann::json::array();
+    for (const BackendInventoryItem& item :
+         storage_.Inventory(session->titleId, session->playerId, utcTicks)) {
+        nlohmann::json entry = {{"itemId", item.itemId},
+                                {"itemInstanceId", item.instanceId},
+                                {"itemClass", item.itemClass}};
+        if (item.expiresUtcTicks) entry["expiration"] = *item.expiresUtcTicks;
+        reply.body["inventory"].push_back(std::move(entry));
+    }
+    return reply;
+}
+
+BackendReply BackendHandler::Unlock(const BackendRequest& request, int64_t utcTicks) {
+    const auto session = SessionOf(request, utcTicks);
+    if (!session) return NotLoggedIn();
+    const auto itemId = TextField(request.fields, "containerItemId", 1, kMaxItemId);
+    if (!itemId) return Invalid("containerItemId");
+    // The oldest instance the player holds of the item is the one opened.
+    for (const BackendInventoryItem& item :
+         storage_.Inventory(session->titleId, session->playerId, utcTicks)) {
+        if (item.itemId != *itemId) continue;
+        if (!storage_.RemoveItem(session->titleId, session->playerId, item.instanceId)) break;
+        BackendReply reply;
+        reply.body["unlockedItemInstanceId"] = item.instanceId;
+        reply.body["grantedItems"] = nlohmann::json::array();
+        return reply;
+    }
+    return BackendReply::Fail(BackendErrors::kItemNotHeld, "the player holds no such item");
+}
+
+BackendReply BackendHandler::News(const BackendRequest& request, int64_t utcTicks) {
+    const auto session = SessionOf(request, utcTicks);
+    if (!session) return NotLoggedIn();
+    int count = kDefaultNewsCount;
+    if (request.fields.contains("count")) {
+        const auto wanted = IntField(request.fields, "count");
+        if (!wanted || *wanted < 1 || *wanted > kMaxNewsCount) return Invalid("count");
+        count = static_cast<int>(*wanted);
+    }
+    BackendReply reply;
+    reply.body["news"] = nlohmann::json::array();
+    for (const BackendNewsItem& item : storage_.News(session->titleId, count))
+        reply.body["news"].push_back({{"newsId", item.newsId},
+                                      {"title", item.title},
+                                      {"body", item.body},
+                                      {"timestamp", item.postedUtcTicks}});
+    return reply;
+}
+
+// --- the operators' requests ---
+
+std::optional<BackendHandler::OperatorOp> BackendHandler::OperatorOpNamed(std::string_view name) {
+    if (name == "SetTitleData") return OperatorOp::SetTitleData;
+    if (name == "SetCatalogItems") return OperatorOp::SetCatalogItems;
+    if (name == "GrantItem") return OperatorOp::GrantItem;
+    if (name == "PutNews") return OperatorOp::PutNews;
+    return std::nullopt;
+}
+
+BackendReply BackendHandler::RunOperator(OperatorOp op, const nlohmann::json& fields,
+                                         int64_t utcTicks) {
+    const auto titleId = TextField(fields, "titleId", 1, kMaxTitleId);
+    if (!titleId) return Invalid("titleId");
+    BackendReply reply;
+    switch (op) {
+        case OperatorOp::SetTitleData: {
+            const auto key = TextField(fields, "key", 1, kMaxKey);
+            if (!key) return Invalid("key");
+            const auto value = TextField(fields, "value", 0, kMaxFileBytes);
+            if (!value) return Invalid("value");
+            storage_.PutTitleData(*titleId, *key, *value);
+            return reply;
+        }
+        case OperatorOp::SetCatalogItems: {
+            auto items = fields.find("items");
+            if (items == fields.end() || !items->is_array() || items->size() > kMaxCatalogItems)
+                return Invalid("items");
+            // Every entry is checked before the first is stored.
+            std::vector<BackendCatalogItem> entries;
+            for (const auto& item : *items) {
+                if (!item.is_object()) return Invalid("items");
+                const auto id = TextField(item, "itemId", 1, kMaxItemId);
+                const auto itemClass = TextField(item, "itemClass", 1, kMaxItemId);
+                const auto name = TextField(item, "displayName", 0, kMaxText);
+                const auto description = TextField(item, "description", 0, kMaxText);
+                if (!id || !itemClass || (item.contains("displayName") && !name) ||
+                    (item.contains("description") && !description))
+                    return Invalid("items");
+                BackendCatalogItem entry{*id, *itemClass, name.value_or(""),
+                                         description.value_or(""), std::nullopt};
+                if (item.contains("customData")) {
+                    const auto custom = TextField(item, "customData", 0, kMaxText);
+                    if (!custom) return Invalid("items");
+                    entry.customData = *custom;
+                }
+                entries.push_back(std::move(entry));
+            }
+            for (const BackendCatalogItem& entry : entries)
+                storage_.PutCatalogItem(*titleId, entry);
+            return reply;
+        }
+        case OperatorOp::GrantItem: {
+            const auto playerId = TextField(fields, "playerId", 16, 16);
+            if (!playerId || !storage_.FindAccount(*titleId, *playerId)) return Invalid("playerId");
+            const auto itemId = TextField(fields, "itemId", 1, kMaxItemId);
+            if (!itemId) return Invalid("itemId");
+            std::optional<BackendCatalogItem> found;
+            for (BackendCatalogItem& item : storage_.CatalogItems(*titleId))
+                if (item.itemId == *itemId) found = std::move(item);
+            if (!found) return Invalid("itemId");
+            BackendInventoryItem item{Hex(random_(8)), *itemId, found->itemClass, utcTicks,
+                                      std::nullopt};
+            if (fields.contains("expiration")) {
+                const auto expires = IntField(fields, "expiration");
+                if (!expires) return Invalid("expiration");
+                item.expiresUtcTicks = *expires;
+            }
+            storage_.GrantItem(*titleId, *playerId, item);
+            reply.body["itemInstanceId"] = item.instanceId;
+            return reply;
+        }
+        case OperatorOp::PutNews: {
+            const auto newsId = TextField(fields, "newsId", 0, kMaxItemId);
+            const auto title = TextField(fields, "title", 0, kMaxText);
+            const auto body = TextField(fields, "body", 0, kMaxText);
+            const auto posted = IntField(fields, "timestamp");
+            if (!newsId || !title || !body || !posted) return Invalid("news");
+            storage_.PutNews(*titleId, {*newsId, *title, *body, *posted});
+            return reply;
+        }
+    }
+    return BackendReply::Fail(BackendErrors::kOperationNotAvailable, "unknown operator request");
 }
 
 }  // namespace platform

@@ -26,6 +26,15 @@ public:
     // The reply to one request at the backend's time `utcTicks` (100-ns ticks from year 1).
     BackendReply Handle(const BackendRequest& request, int64_t utcTicks);
 
+    // The operators' requests (the hosted backend serves them only with its server key; the
+    // embedded one takes its seed data through them). Each runs in one transaction.
+    enum class OperatorOp { SetTitleData, SetCatalogItems, GrantItem, PutNews };
+    static std::optional<OperatorOp> OperatorOpNamed(std::string_view name);
+    BackendReply HandleOperator(OperatorOp op, const nlohmann::json& fields, int64_t utcTicks);
+
+    // A session older than this is refused (0: sessions never expire).
+    int64_t sessionLifetimeTicks = 0;
+
     // Field limits.
     static constexpr std::size_t kMaxTitleId = 64;
     static constexpr std::size_t kMaxCustomId = 100;
@@ -42,6 +51,11 @@ public:
     // Wrong backup keys a player may try before the key stops working (a new key is needed).
     static constexpr int kMaxBackupKeyTries = 10;
     static constexpr std::size_t kBackupKeyLength = 16;
+    static constexpr std::size_t kMaxItemId = 64;
+    static constexpr std::size_t kMaxText = 16u << 10;
+    static constexpr std::size_t kMaxCatalogItems = 1000;
+    static constexpr int kDefaultNewsCount = 20;
+    static constexpr int kMaxNewsCount = 100;
 
     // Transfer addresses of this backend; a PUT or GET elsewhere is refused.
     static constexpr std::string_view kUploadPrefix = "embedded:upload/";
@@ -52,12 +66,21 @@ public:
     static std::string TokenDigest(const std::string& token);
 
 private:
+    template <class F>
+    BackendReply InTransaction(F&& run);
     BackendReply Run(const BackendRequest& request, int64_t utcTicks);
+    BackendReply RunOperator(OperatorOp op, const nlohmann::json& fields, int64_t utcTicks);
+    // The request's session, if it names one that is known and not expired.
+    std::optional<BackendSession> SessionOf(const BackendRequest& request, int64_t utcTicks);
+    BackendReply Catalog(const BackendRequest& request, int64_t utcTicks);
+    BackendReply Inventory(const BackendRequest& request, int64_t utcTicks);
+    BackendReply Unlock(const BackendRequest& request, int64_t utcTicks);
+    BackendReply News(const BackendRequest& request, int64_t utcTicks);
     BackendReply LoginCustom(const nlohmann::json& fields, int64_t utcTicks);
     BackendReply LoginDevice(const nlohmann::json& fields, int64_t utcTicks);
-    BackendReply Link(const BackendRequest& request, bool link);
-    BackendReply GetTitleData(const BackendRequest& request);
-    BackendReply FileRequest(const BackendRequest& request);
+    BackendReply Link(const BackendRequest& request, bool link, int64_t utcTicks);
+    BackendReply GetTitleData(const BackendRequest& request, int64_t utcTicks);
+    BackendReply FileRequest(const BackendRequest& request, int64_t utcTicks);
     BackendReply HttpPut(const BackendRequest& request);
     BackendReply HttpGet(const BackendRequest& request);
     // The caller's session and account, with the owner name of its files and data; none, with
@@ -67,13 +90,14 @@ private:
         BackendAccount account;
         std::string owner;
     };
-    std::optional<Caller> CallerOf(const BackendRequest& request, BackendReply& refusal);
+    std::optional<Caller> CallerOf(const BackendRequest& request, int64_t utcTicks,
+                                   BackendReply& refusal);
     // Refuses a request whose "entity" is missing, malformed or not the caller's own.
     static std::optional<BackendReply> RefuseOtherEntity(const nlohmann::json& fields,
                                                          const Caller& caller, bool required);
-    BackendReply GetUserData(const BackendRequest& request);
-    BackendReply UpdateUserData(const BackendRequest& request);
-    BackendReply CloudFunction(const BackendRequest& request);
+    BackendReply GetUserData(const BackendRequest& request, int64_t utcTicks);
+    BackendReply UpdateUserData(const BackendRequest& request, int64_t utcTicks);
+    BackendReply CloudFunction(const BackendRequest& request, int64_t utcTicks);
     nlohmann::json IssueBackupKey(const Caller& caller);
     nlohmann::json VerifyBackupKey(const Caller& caller, const nlohmann::json& arguments);
     nlohmann::json UpdateStatistics(const Caller& caller, const std::string& name,

@@ -68,9 +68,9 @@ int64_t FunctionCheckValue(const std::string& sessionToken, const std::string& f
     return static_cast<int64_t>(value);
 }
 
-BackendReply BackendHandler::GetUserData(const BackendRequest& request) {
+BackendReply BackendHandler::GetUserData(const BackendRequest& request, int64_t utcTicks) {
     BackendReply refusal;
-    const auto caller = CallerOf(request, refusal);
+    const auto caller = CallerOf(request, utcTicks, refusal);
     if (!caller) return refusal;
     if (auto refused = RefuseOtherEntity(request.fields, *caller, false)) return *refused;
     const auto keys = KeysField(request.fields);
@@ -82,9 +82,9 @@ BackendReply BackendHandler::GetUserData(const BackendRequest& request) {
     return reply;
 }
 
-BackendReply BackendHandler::UpdateUserData(const BackendRequest& request) {
+BackendReply BackendHandler::UpdateUserData(const BackendRequest& request, int64_t utcTicks) {
     BackendReply refusal;
-    const auto caller = CallerOf(request, refusal);
+    const auto caller = CallerOf(request, utcTicks, refusal);
     if (!caller) return refusal;
     if (auto refused = RefuseOtherEntity(request.fields, *caller, false)) return *refused;
     auto data = request.fields.find("data");
@@ -105,9 +105,9 @@ BackendReply BackendHandler::UpdateUserData(const BackendRequest& request) {
     return BackendReply{};
 }
 
-BackendReply BackendHandler::CloudFunction(const BackendRequest& request) {
+BackendReply BackendHandler::CloudFunction(const BackendRequest& request, int64_t utcTicks) {
     BackendReply refusal;
-    const auto caller = CallerOf(request, refusal);
+    const auto caller = CallerOf(request, utcTicks, refusal);
     if (!caller) return refusal;
     if (auto refused = RefuseOtherEntity(request.fields, *caller, false)) return *refused;
     const auto name = TextField(request.fields, "functionName", 1, kMaxFunctionName);

@@ -1,7 +1,8 @@
 #pragma once
-// What the backend's request handler keeps: accounts, device links, sessions, title data,
-// each player's named files with their pending uploads and one-time transfer addresses, and
-// each player's user data, backup key and statistics.
+// What the backend's request handler keeps: accounts, device links, sessions, title data, each
+// player's named files with their pending uploads and one-time transfer addresses, the item
+// catalogue with each player's inventory, the title news, and each player's user data, backup
+// key and statistics.
 // The handler runs every request inside one transaction of this interface and never sees how
 // it is stored (SqliteBackendStorage.h keeps it in a database file). Every call throws
 // BackendStorageError when the store fails; the handler answers that as a service fault.
@@ -28,6 +29,33 @@ struct BackendAccount {
 struct BackendSession {
     std::string playerId;
     std::string titleId;
+    // When the login made it (100-ns ticks from year 1, UTC).
+    long long createdUtcTicks = 0;
+};
+
+// One entry of a title's item catalogue (the operators' data).
+struct BackendCatalogItem {
+    std::string itemId;
+    std::string itemClass;
+    std::string displayName;
+    std::string description;
+    std::optional<std::string> customData;  // JSON text, read by the game
+};
+
+// One item a player holds: an instance of a catalogue item.
+struct BackendInventoryItem {
+    std::string instanceId;
+    std::string itemId;
+    std::string itemClass;
+    long long grantedUtcTicks = 0;
+    std::optional<long long> expiresUtcTicks;
+};
+
+struct BackendNewsItem {
+    std::string newsId;
+    std::string title;
+    std::string body;
+    long long postedUtcTicks = 0;
 };
 
 class IBackendStorage {
@@ -84,6 +112,22 @@ public:
                               const std::string& fileName) = 0;
     virtual std::optional<std::pair<std::string, std::string>> TakeDownload(
         const std::string& addressDigest) = 0;
+
+    // The catalogue of a title, one entry per item id (a later put replaces the entry).
+    virtual void PutCatalogItem(const std::string& titleId, const BackendCatalogItem& item) = 0;
+    virtual std::vector<BackendCatalogItem> CatalogItems(const std::string& titleId) = 0;
+    // A player's items: granted one instance at a time; listed without those expired at
+    // `nowUtcTicks`, oldest grant first; removed by instance id (false when not held).
+    virtual void GrantItem(const std::string& titleId, const std::string& playerId,
+                           const BackendInventoryItem& item) = 0;
+    virtual std::vector<BackendInventoryItem> Inventory(const std::string& titleId,
+                                                        const std::string& playerId,
+                                                        long long nowUtcTicks) = 0;
+    virtual bool RemoveItem(const std::string& titleId, const std::string& playerId,
+                            const std::string& instanceId) = 0;
+    // The title's news, one item per news id; listed newest first, at most `count`.
+    virtual void PutNews(const std::string& titleId, const BackendNewsItem& news) = 0;
+    virtual std::vector<BackendNewsItem> News(const std::string& titleId, int count) = 0;
 
     // A player's user data (text values under text keys); only the keys that exist are given.
     virtual std::map<std::string, std::string> UserData(const std::string& owner,

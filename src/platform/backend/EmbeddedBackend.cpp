@@ -96,20 +96,22 @@ bool EmbeddedBackend::PutUserData(const std::string& titleId, const std::string&
 
 bool EmbeddedBackend::PutTitleData(const std::string& titleId, const std::string& key,
                                    const std::string& value) {
-    if (!storage_) return false;
-    try {
-        storage_->Begin();
-        storage_->PutTitleData(titleId, key, value);
-        storage_->Commit();
-        return true;
-    } catch (const std::exception& e) {
-        try {
-            storage_->Rollback();
-        } catch (const std::exception&) {
-        }
-        engine::Log::Error(std::string("embedded backend: title data not stored: ") + e.what());
-        return false;
-    }
+    return Operate("SetTitleData", {{"titleId", titleId}, {"key", key}, {"value", value}}).ok();
+}
+
+BackendReply EmbeddedBackend::Operate(std::string_view op, const nlohmann::json& fields) {
+    BackendReply reply;
+    const auto which = BackendHandler::OperatorOpNamed(op);
+    if (!handler_)
+        reply = BackendReply::Fail(BackendErrors::kServiceFault, fault_);
+    else if (!which)
+        reply =
+            BackendReply::Fail(BackendErrors::kOperationNotAvailable, "unknown operator request");
+    else
+        reply = handler_->HandleOperator(*which, fields, UtcNowTicks());
+    if (!reply.ok())
+        engine::Log::Error("embedded backend: " + std::string(op) + " refused: " + reply.errorText);
+    return reply;
 }
 
 void EmbeddedBackend::Send(BackendRequest request, BackendCallback done) {

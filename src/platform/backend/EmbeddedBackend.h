@@ -33,6 +33,9 @@ public:
 
     // Sets a title's value of `key` (the title data the operators publish).
     bool PutTitleData(const std::string& titleId, const std::string& key, const std::string& value);
+    // One of the operators' requests (title data, catalogue, grants, news); `op` is its name
+    // (BackendHandler::OperatorOpNamed). Logged as an error when refused.
+    BackendReply Operate(std::string_view op, const nlohmann::json& fields);
 
     // Stores a player's user data as the operators do (any key, "debug" too); false when the
     // player is unknown or the store fails.
