@@ -50,10 +50,7 @@ public:
                                                               bool hasCustomLoginValidation);
     engine::Task<std::pair<int32_t, LoginPayload>> LoginWithCustomIdAsync(
         std::string titleId, std::string customId, bool createAccount,
-        bool hasCustomLoginValidation) override {
-        return LoginAsync(std::move(titleId), std::move(customId), createAccount,
-                          hasCustomLoginValidation);
-    }
+        bool hasCustomLoginValidation) override;
     engine::Task<int32_t> LoginDeviceIdAsync() override;
     engine::Task<int32_t> LinkDeviceIdAsync() override;
     engine::Task<int32_t> UnlinkDeviceIdAsync() override;

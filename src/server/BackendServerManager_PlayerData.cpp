@@ -22,6 +22,13 @@ std::string FunctionKey() {
 
 }  // namespace
 
+engine::Task<std::pair<int32_t, LoginPayload>> BackendServerManager::LoginWithCustomIdAsync(
+    std::string titleId, std::string customId, bool createAccount, bool hasCustomLoginValidation) {
+    engine::Task<std::pair<int32_t, LoginPayload>> login =
+        LoginAsync(titleId, customId, createAccount, hasCustomLoginValidation);
+    co_return co_await login;
+}
+
 engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>>
 BackendServerManager::GetUserDataAsync(std::vector<std::string> keys) {
     using Result = std::pair<int32_t, std::optional<UserDataAnswer>>;
@@ -102,7 +109,8 @@ engine::Task<std::pair<TarvoServerCode, std::string>> BackendServerManager::Send
         platform::FunctionCheckValue(sessionToken_, name, arguments);
     engine::Task<std::pair<TarvoServerCode, nlohmann::json>> call =
         RunFunction(name, std::move(arguments), true);
-    const auto answer = ReadAnswer(co_await call, std::string());
+    const auto reply = co_await call;
+    const auto answer = ReadAnswer(reply, std::string());
     co_return std::pair<TarvoServerCode, std::string>{answer.first, answer.second.value_or("")};
 }
 
@@ -110,7 +118,8 @@ engine::Task<KeyResult> BackendServerManager::IssueBackupKeyAsync() {
     if (!isLoggedIn()) co_return KeyResult{TarvoServerCode::NotLogin(), std::nullopt};
     engine::Task<std::pair<TarvoServerCode, nlohmann::json>> call =
         RunFunction("IssueBackupKey_" + FunctionKey(), nlohmann::json::object(), false);
-    co_return ReadKeyAnswer(co_await call);
+    const auto reply = co_await call;
+    co_return ReadKeyAnswer(reply);
 }
 
 engine::Task<KeyResult> BackendServerManager::VerifyBackupKeyAsync(std::string backupKey,
@@ -120,7 +129,8 @@ engine::Task<KeyResult> BackendServerManager::VerifyBackupKeyAsync(std::string b
                                 {"UserId", std::move(backendPlayerId)}};
     engine::Task<std::pair<TarvoServerCode, nlohmann::json>> call =
         RunFunction("VerifyBackupKey_" + FunctionKey(), std::move(arguments), false);
-    co_return ReadKeyAnswer(co_await call);
+    const auto reply = co_await call;
+    co_return ReadKeyAnswer(reply);
 }
 
 }  // namespace solvane

@@ -180,13 +180,16 @@ engine::Task<> UseCase_BackupAndRestore::OnBackupClicked() {
     {
         Indicator indicator(main);
         UiLock lock;
-        auto [backedUp, backupCode] = co_await BackupAsync(true);
+        engine::Task<std::pair<bool, TarvoServerCode>> backup = BackupAsync(true);
+        auto [backedUp, backupCode] = co_await backup;
         if (!*alive) co_return;
         ok = backedUp;
         code = backupCode;
         if (ok) {
             ServerManager& server = Mgr::Server();
-            auto [keyCode, issued] = co_await server.IssueBackupKeyAsync();
+            engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> issue =
+                server.IssueBackupKeyAsync();
+            auto [keyCode, issued] = co_await issue;
             if (!*alive) co_return;
             code = keyCode;
             ok = keyCode.IsSuccess() && issued;
@@ -221,10 +224,13 @@ engine::Task<bool> UseCase_BackupAndRestore::RestoreAndReloadSceneAsync(std::str
                                                                         bool isManual,
                                                                         bool checkRestoreDay) {
     const std::shared_ptr<bool> alive = alive_;
-    const bool restored =
-        co_await RestoreAsync(std::move(backendPlayerId), std::move(backupKey), isManual,
-                              checkRestoreDay);
-    if (restored && *alive) co_await ReloadSceneAsync(false);
+    engine::Task<bool> restore =
+        RestoreAsync(std::move(backendPlayerId), std::move(backupKey), isManual, checkRestoreDay);
+    const bool restored = co_await restore;
+    if (restored && *alive) {
+        engine::Task<> reload = ReloadSceneAsync(false);
+        co_await reload;
+    }
     co_return restored;
 }
 
@@ -238,7 +244,9 @@ engine::Task<bool> UseCase_BackupAndRestore::RestoreAsync(std::string backendPla
         co_return false;
     }
     Indicator indicator(main);
-    auto [code, customId] = co_await server->VerifyBackupKeyAsync(backupKey, backendPlayerId);
+    engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> verify =
+        server->VerifyBackupKeyAsync(backupKey, backendPlayerId);
+    auto [code, customId] = co_await verify;
     if (!*alive) co_return false;
     if (!code.IsSuccess() || !customId) {
         indicator.Hide();
@@ -249,7 +257,8 @@ engine::Task<bool> UseCase_BackupAndRestore::RestoreAsync(std::string backendPla
     engine::Log::Info("RestoreCustomLoginId: " + BackendServerManager::MaskId(*customId));
     {
         UiLock lock;
-        const int32_t unlinked = co_await server->UnlinkDeviceIdAsync();
+        engine::Task<int32_t> unlink = server->UnlinkDeviceIdAsync();
+        const int32_t unlinked = co_await unlink;
         if (!*alive) co_return false;
         if (unlinked == 0) {
             UserData& user = Mgr::Save().user();
@@ -260,8 +269,10 @@ engine::Task<bool> UseCase_BackupAndRestore::RestoreAsync(std::string backendPla
     {
         UiLock lock;
         const GameConfig* config = Mgr::ConfigOrNull();
-        auto [error, payload] = co_await server->LoginWithCustomIdAsync(
-            config ? config->PlayTitleId() : std::string(), *customId, false, false);
+        const std::string titleId = config ? config->PlayTitleId() : std::string();
+        engine::Task<std::pair<int32_t, LoginPayload>> login =
+            server->LoginWithCustomIdAsync(titleId, *customId, false, false);
+        auto [error, payload] = co_await login;
         if (!*alive) co_return false;
         if (error != 0) {
             lock.Release();
@@ -274,17 +285,20 @@ engine::Task<bool> UseCase_BackupAndRestore::RestoreAsync(std::string backendPla
     RestoreResult result;
     {
         UiLock lock;
-        result = co_await ExecuteFileRestoreAsync(checkRestoreDay, isManual);
+        engine::Task<RestoreResult> restore = ExecuteFileRestoreAsync(checkRestoreDay, isManual);
+        result = co_await restore;
         if (!*alive) co_return false;
     }
     if (result.IsSuccess()) {
         if (!CanRestoreRepeatedly(result.restoreDate)) {
-            const int32_t stamped = co_await server->TransferLastRestoreDate(server->serverTimeNow());
+            engine::Task<int32_t> stamp = server->TransferLastRestoreDate(server->serverTimeNow());
+            const int32_t stamped = co_await stamp;
             if (stamped != 0)
                 engine::Log::Warning("the last restore date was not kept: " +
                                      ServerManager::ErrorName(stamped));
         }
-        co_await server->LinkDeviceIdAsync();
+        engine::Task<int32_t> link = server->LinkDeviceIdAsync();
+        co_await link;
         if (!*alive) co_return false;
         ConfigData& config = Mgr::Save().Get<ConfigData>(Slot::config);
         config.isRestoreFirstLoginRestore = true;
@@ -294,10 +308,14 @@ engine::Task<bool> UseCase_BackupAndRestore::RestoreAsync(std::string backendPla
     // Back to the device's own account, as the login decides.
     server->ForgetCredentials();
     SessionData::Current().backendPlayerId.clear();
-    if (main && main->useCase) co_await main->useCase->login.LoginAsync(true);
+    if (main && main->useCase) {
+        engine::Task<> login = main->useCase->login.LoginAsync(true);
+        co_await login;
+    }
     if (!*alive) co_return false;
     indicator.Hide();
-    co_await result.ShowErrorMessageAsync(main);
+    engine::Task<> dialog = result.ShowErrorMessageAsync(main);
+    co_await dialog;
     co_return false;
 }
 
@@ -307,7 +325,9 @@ UseCase_BackupAndRestore::ExecuteFileRestoreAsync(bool checkRestoreDay, bool isM
     std::optional<DateTime> lastRestore;
     if (checkRestoreDay) {
         try {
-            auto [error, date] = co_await server.FetchLastRestoreDate();
+            engine::Task<std::pair<int32_t, std::optional<DateTime>>> fetch =
+                server.FetchLastRestoreDate();
+            auto [error, date] = co_await fetch;
             if (error != 0 || !date) co_return RestoreResult(error != 0 ? error : 1284);
             lastRestore = *date;
             if (!CanRestoreRepeatedly(*date) &&
@@ -324,12 +344,16 @@ UseCase_BackupAndRestore::ExecuteFileRestoreAsync(bool checkRestoreDay, bool isM
             co_return broken;
         }
     }
-    auto [code, document] = co_await server.GetFileSaveDataAsync(
-        isManual ? ServerManager::FileNameManual : ServerManager::FileNameAuto);
+    const std::string fileName =
+        isManual ? ServerManager::FileNameManual : ServerManager::FileNameAuto;
+    engine::Task<std::pair<TarvoServerCode, std::shared_ptr<BackupData>>> download =
+        server.GetFileSaveDataAsync(fileName);
+    auto [code, document] = co_await download;
     if (!code.IsSuccess()) {
         if (code == TarvoServerCode::From(100009)) {
             engine::Log::Info("ver 1.3.6 以前の旧方式でのリストア処理を実行中.");
-            const TarvoServerCode legacy = co_await ExecuteRestoreFromPlayerDataAsync();
+            engine::Task<TarvoServerCode> legacyRestore = ExecuteRestoreFromPlayerDataAsync();
+            const TarvoServerCode legacy = co_await legacyRestore;
             if (legacy.IsSuccess()) co_return RestoreResult::Success(lastRestore);
         }
         co_return RestoreResult(code);
@@ -370,7 +394,9 @@ UseCase_BackupAndRestore::ExecuteFileRestoreAsync(bool checkRestoreDay, bool isM
 
 engine::Task<TarvoServerCode> UseCase_BackupAndRestore::ExecuteRestoreFromPlayerDataAsync() {
     ServerManager& server = Mgr::Server();
-    auto [error, data] = co_await server.GetSaveDataAsync();
+    engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>> read =
+        server.GetSaveDataAsync();
+    auto [error, data] = co_await read;
     if (error != 0) co_return TarvoServerCode::From(error);
     for (const char* key : kLegacyKeys)
         if (!data || !data->contains(key)) co_return TarvoServerCode::From(100010);
