@@ -30,6 +30,7 @@
 #include "foundation/ActionScript.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "game/BackupActions.h"
 #include "game/GameScenes.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
@@ -96,6 +97,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterPlayerActions(verbs);
     RegisterFlagVerb(verbs);
     RegisterBarActions(verbs);
+    RegisterBackupActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
