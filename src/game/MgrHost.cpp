@@ -114,6 +114,10 @@ void MgrHost::CreateManagers() {
                  ? std::make_unique<platform::SecureKeyStore>()
                  : std::make_unique<platform::SecureKeyStore>(MgrHost::BackendFolder());
     engine::Service<platform::SecureKeyStore>::Set(m.keys.get());
+    // The save layer's error events go to the backend's event log.
+    SaveServices::writeErrorEvent = [](const std::string& text) {
+        if (ServerManager* server = Mgr::ServerOrNull()) server->WriteErrorEvent(text);
+    };
     Mgr::SetDefine(&m.define);
     Mgr::SetIAP(&m.iap);
     Mgr::SetNotification(&m.notification);
@@ -161,6 +165,7 @@ void MgrHost::OnDestroy() {
     engine::Service<SessionManager>::Clear(&m.session);
     engine::Service<ServerManager>::Clear(m.server.get());
     engine::Service<platform::SecureKeyStore>::Clear(m.keys.get());
+    SaveServices::writeErrorEvent = nullptr;
     engine::Service<DefineManager>::Clear(&m.define);
     engine::Service<IAPManager>::Clear(&m.iap);
     engine::Service<NotificationManager>::Clear(&m.notification);

@@ -108,6 +108,7 @@ public:
 
 protected:
     engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) override;
+    engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) override;
 
 public:
 

@@ -53,6 +53,14 @@ engine::Task<int32_t> BackendServerManager::UpdateUserDataAsync(
     co_return reply.error;
 }
 
+engine::Task<int32_t> BackendServerManager::WritePlayerEvent(std::string eventName,
+                                                            nlohmann::json body) {
+    nlohmann::json fields = {{"eventName", std::move(eventName)}, {"body", std::move(body)}};
+    engine::Task<BackendReply> call = Call(BackendOp::WritePlayerEvent, std::move(fields));
+    const BackendReply reply = co_await call;
+    co_return reply.error;
+}
+
 engine::Task<std::pair<TarvoServerCode, nlohmann::json>> BackendServerManager::RunFunction(
     std::string name, nlohmann::json arguments, bool withEntity) {
     nlohmann::json fields = {{"functionName", std::move(name)},

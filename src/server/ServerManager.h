@@ -216,10 +216,15 @@ public:
     }
 
     // --- player events (sent without waiting; the client logs a failure) ---
-    // A rewarded ad of the kind was watched.
-    virtual void WriteAdsEvent(AdsType adsType) { (void)adsType; }
-    // A run ended in a rebirth.
-    virtual void WriteRebirthEvent() {}
+    // A rewarded ad of the kind was watched ("show_ads", "AdsType").
+    virtual void WriteAdsEvent(AdsType adsType);
+    // A run ended in a rebirth ("rebirth", nothing else).
+    virtual void WriteRebirthEvent();
+    // A paid shop purchase ("purchase_item", "ShopId").
+    void WriteBuyShopEvent(int32_t shopId);
+    // An error worth seeing on the backend ("error", "msg").
+    void WriteErrorEvent(const std::string& message);
+    void WriteErrorEvent(const TarvoServerCode& code) { WriteErrorEvent(code.ToString()); }
 
     // The name of a code for logs: the game's own name, else the backend's number.
     static std::string ErrorName(int32_t code) { return TarvoServerCode::From(code).name(); }
@@ -230,6 +235,12 @@ protected:
     static int32_t platformNotLoggedIn() { return 1089; }
     virtual engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) {
         (void)data;
+        co_return platformNotLoggedIn();
+    }
+    // Sends one event (the backend stamps it); the backend's error number, 0 on success.
+    virtual engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) {
+        (void)eventName;
+        (void)body;
         co_return platformNotLoggedIn();
     }
     // A gift's id ("id" as a 32-bit integer), -1 when absent or not one.

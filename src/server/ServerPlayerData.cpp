@@ -64,4 +64,20 @@ engine::Task<int32_t> ServerManager::TransferLastRestoreDate(DateTime now) {
     co_return co_await write;
 }
 
+void ServerManager::WriteAdsEvent(AdsType adsType) {
+    WritePlayerEvent("show_ads", {{"AdsType", static_cast<int32_t>(adsType)}}).Forget();
+}
+
+void ServerManager::WriteRebirthEvent() {
+    WritePlayerEvent("rebirth", nlohmann::json::object()).Forget();
+}
+
+void ServerManager::WriteBuyShopEvent(int32_t shopId) {
+    WritePlayerEvent("purchase_item", {{"ShopId", shopId}}).Forget();
+}
+
+void ServerManager::WriteErrorEvent(const std::string& message) {
+    WritePlayerEvent("error", {{"msg", message}}).Forget();
+}
+
 }  // namespace solvane

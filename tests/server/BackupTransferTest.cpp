@@ -480,3 +480,25 @@ TEST_F(BackupTransferTest, StatisticsCarryAllFiveAndACheckTheBackendVerifies) {
 
 }  // namespace
 }  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST_F(BackupTransferTest, EventsAreSentWithoutWaitingAndStampedByTheBackend) {
+    LogIn();
+    server_->WriteRebirthEvent();
+    server_->WriteAdsEvent(AdsType::Gacha);
+    server_->WriteErrorEvent(TarvoServerCode::BackupKeyInvalid());
+    // Each call returned before any answer: the requests are out, none delivered yet.
+    EXPECT_EQ(client_->Count(BackendOp::WritePlayerEvent), 3);
+    for (int i = 0; i < 3; ++i) Frame();
+    const auto events =
+        client_->inner->PlayerEvents("dev-title", SessionData::Current().backendPlayerId);
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, std::string>>{
+                          {"rebirth", "{}"},
+                          {"show_ads", R"({"AdsType":6})"},
+                          {"error", R"({"msg":"BackupKeyInvalid"})"}}));
+}
+
+}  // namespace
+}  // namespace solvane

@@ -145,6 +145,8 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
             return UpdateUserData(request, utcTicks);
         case BackendOp::ExecuteCloudFunction:
             return CloudFunction(request, utcTicks);
+        case BackendOp::WritePlayerEvent:
+            return WriteEvent(request, utcTicks);
         default:
             return BackendReply::Fail(
                 BackendErrors::kOperationNotAvailable,

@@ -51,6 +51,8 @@ public:
     // Wrong backup keys a player may try before the key stops working (a new key is needed).
     static constexpr int kMaxBackupKeyTries = 10;
     static constexpr std::size_t kBackupKeyLength = 16;
+    static constexpr std::size_t kMaxEventName = 64;
+    static constexpr std::size_t kMaxEventBody = 4u << 10;
     static constexpr std::size_t kMaxItemId = 64;
     static constexpr std::size_t kMaxText = 16u << 10;
     static constexpr std::size_t kMaxCatalogItems = 1000;
@@ -98,6 +100,7 @@ private:
     BackendReply GetUserData(const BackendRequest& request, int64_t utcTicks);
     BackendReply UpdateUserData(const BackendRequest& request, int64_t utcTicks);
     BackendReply CloudFunction(const BackendRequest& request, int64_t utcTicks);
+    BackendReply WriteEvent(const BackendRequest& request, int64_t utcTicks);
     nlohmann::json IssueBackupKey(const Caller& caller);
     nlohmann::json VerifyBackupKey(const Caller& caller, const nlohmann::json& arguments);
     nlohmann::json UpdateStatistics(const Caller& caller, const std::string& name,

@@ -189,4 +189,20 @@ nlohmann::json BackendHandler::UpdateStatistics(const Caller& caller, const std:
     return FunctionAnswer(kFunctionSuccess);
 }
 
+BackendReply BackendHandler::WriteEvent(const BackendRequest& request, int64_t utcTicks) {
+    BackendReply refusal;
+    const auto caller = CallerOf(request, utcTicks, refusal);
+    if (!caller) return refusal;
+    if (auto refused = RefuseOtherEntity(request.fields, *caller, false)) return *refused;
+    const auto name = TextField(request.fields, "eventName", 1, kMaxEventName);
+    if (!name) return Invalid("eventName");
+    auto body = request.fields.find("body");
+    if (body == request.fields.end() || !body->is_object()) return Invalid("body");
+    std::string text = body->dump();
+    if (text.size() > kMaxEventBody) return Invalid("body");
+    // The backend's clock stamps the event, never the client's.
+    storage_.AppendEvent(caller->owner, *name, text, utcTicks);
+    return BackendReply{};
+}
+
 }  // namespace platform

@@ -151,6 +151,10 @@ public:
                               long long value) = 0;
     virtual std::optional<long long> Statistic(const std::string& owner,
                                                const std::string& name) = 0;
+    // A player's event log, stamped by the backend; listed oldest first (operators and tests).
+    virtual void AppendEvent(const std::string& owner, const std::string& name,
+                             const std::string& body, long long utcTicks) = 0;
+    virtual std::vector<std::pair<std::string, std::string>> Events(const std::string& owner) = 0;
 };
 
 }  // namespace platform

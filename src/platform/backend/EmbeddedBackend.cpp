@@ -68,6 +68,17 @@ bool EmbeddedBackend::IsOwnAddress(std::string_view url) const {
            url.starts_with(BackendHandler::kDownloadPrefix);
 }
 
+std::vector<std::pair<std::string, std::string>> EmbeddedBackend::PlayerEvents(
+    const std::string& titleId, const std::string& playerId) {
+    if (!storage_) return {};
+    try {
+        return storage_->Events(titleId + "/" + playerId);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("embedded backend: events not read: ") + e.what());
+        return {};
+    }
+}
+
 void EmbeddedBackend::SetFunctionKey(std::string key) {
     if (handler_) handler_->functionKey = std::move(key);
 }

@@ -41,6 +41,9 @@ public:
     // player is unknown or the store fails.
     bool PutUserData(const std::string& titleId, const std::string& playerId,
                      const std::string& key, const std::string& value);
+    // A player's event log as the operators read it: (name, body text), oldest first.
+    std::vector<std::pair<std::string, std::string>> PlayerEvents(const std::string& titleId,
+                                                                  const std::string& playerId);
     // The constant the client appends to its key and score function names.
     void SetFunctionKey(std::string key);
 

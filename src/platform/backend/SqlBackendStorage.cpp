@@ -48,6 +48,9 @@ CREATE TABLE IF NOT EXISTS login_ids (
     PRIMARY KEY (title, digest));
 CREATE TABLE IF NOT EXISTS statistics (
     owner TEXT NOT NULL, name TEXT NOT NULL, value BIGINT NOT NULL, PRIMARY KEY (owner, name));
+CREATE TABLE IF NOT EXISTS events (
+    owner TEXT NOT NULL, seq BIGINT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL,
+    stamped BIGINT NOT NULL, PRIMARY KEY (owner, seq));
 )sql";
 
 std::string Schema(const ISqlDriver& db) {
@@ -425,6 +428,26 @@ std::optional<long long> SqlBackendStorage::Statistic(const std::string& owner,
         db_->Run("SELECT value FROM statistics WHERE owner = $1 AND name = $2", {owner, name});
     if (r.rows.empty()) return std::nullopt;
     return r.rows.front().at(0).integer();
+}
+
+void SqlBackendStorage::AppendEvent(const std::string& owner, const std::string& name,
+                                    const std::string& body, long long utcTicks) {
+    // The next number of the owner's log; the request's transaction keeps two writers apart.
+    const SqlResult last =
+        db_->Run("SELECT COALESCE(MAX(seq), 0) FROM events WHERE owner = $1", {owner});
+    const int64_t seq = (last.rows.empty() ? 0 : last.rows.front().at(0).integer().value_or(0)) + 1;
+    db_->Run("INSERT INTO events (owner, seq, name, body, stamped) VALUES ($1, $2, $3, $4, $5)",
+             {owner, seq, name, body, static_cast<int64_t>(utcTicks)});
+}
+
+std::vector<std::pair<std::string, std::string>> SqlBackendStorage::Events(
+    const std::string& owner) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const SqlRow& row :
+         db_->Run("SELECT name, body FROM events WHERE owner = $1 ORDER BY seq", {owner}).rows)
+        if (auto name = row.at(0).text())
+            if (auto body = row.at(1).text()) out.emplace_back(*name, *body);
+    return out;
 }
 
 }  // namespace platform

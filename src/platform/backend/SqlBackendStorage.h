@@ -85,6 +85,9 @@ public:
                                            const std::string& idDigest) override;
     void PutStatistic(const std::string& owner, const std::string& name, long long value) override;
     std::optional<long long> Statistic(const std::string& owner, const std::string& name) override;
+    void AppendEvent(const std::string& owner, const std::string& name, const std::string& body,
+                     long long utcTicks) override;
+    std::vector<std::pair<std::string, std::string>> Events(const std::string& owner) override;
 
 protected:
     std::unique_ptr<ISqlDriver> db_;
