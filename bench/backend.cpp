@@ -1,7 +1,9 @@
 // A login round trip through the embedded backend (request, handler, one transaction on its
 // database, the reply delivered by the next update) beside a bare SQLite transaction doing the
 // same reads and writes on a database of the same shape: find the account, store the session.
-// Both run in each iteration; the figures are the medians of one run.
+// Both run in each iteration; the figures are the medians of one run. A manual backup (initiate
+// two files, two PUTs of an account-size document, the finalize that stores both) goes the same
+// way beside bare SQLite doing the same writes in the same four transactions.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -130,5 +132,151 @@ void BM_LoginRoundTrip(benchmark::State& state) {
     std::filesystem::remove_all(bareFolder, ec);
 }
 BENCHMARK(BM_LoginRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The bare floor of a manual backup: the same rows written by statements prepared once, one
+// transaction per request, as the backend does it.
+class BareBackup {
+public:
+    explicit BareBackup(const std::filesystem::path& file) {
+        sqlite3_open(file.string().c_str(), &db_);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec(
+            "CREATE TABLE uploads (owner TEXT NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL "
+            "UNIQUE, bytes BLOB, PRIMARY KEY (owner, name))");
+        Exec(
+            "CREATE TABLE files (owner TEXT NOT NULL, name TEXT NOT NULL, bytes BLOB NOT NULL, "
+            "PRIMARY KEY (owner, name))");
+        sqlite3_prepare_v2(db_,
+                           "INSERT OR REPLACE INTO uploads (owner, name, address, bytes) VALUES "
+                           "(?1, ?2, ?3, NULL)",
+                           -1, &open_, nullptr);
+        sqlite3_prepare_v2(db_, "UPDATE uploads SET bytes = ?2 WHERE address = ?1", -1, &fill_,
+                           nullptr);
+        sqlite3_prepare_v2(db_, "SELECT bytes FROM uploads WHERE owner = ?1 AND name = ?2", -1,
+                           &filled_, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "INSERT OR REPLACE INTO files (owner, name, bytes) VALUES (?1, ?2, ?3)",
+                           -1, &store_, nullptr);
+        sqlite3_prepare_v2(db_, "DELETE FROM uploads WHERE owner = ?1 AND name = ?2", -1, &close_,
+                           nullptr);
+    }
+    ~BareBackup() {
+        for (sqlite3_stmt* s : {open_, fill_, filled_, store_, close_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    void Backup(const std::string& bytes, long long n) {
+        const char* names[] = {"Manual", "Auto"};
+        std::string addresses[2];
+        Exec("BEGIN IMMEDIATE");
+        for (int i = 0; i < 2; ++i) {
+            addresses[i] = std::to_string(n) + names[i];
+            Bind(open_, {"owner", names[i], addresses[i].c_str()});
+            Step(open_);
+        }
+        Exec("COMMIT");
+        for (int i = 0; i < 2; ++i) {
+            Exec("BEGIN IMMEDIATE");
+            sqlite3_bind_text(fill_, 1, addresses[i].c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_blob64(fill_, 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+            Step(fill_);
+            Exec("COMMIT");
+        }
+        Exec("BEGIN IMMEDIATE");
+        for (int i = 0; i < 2; ++i) {
+            Bind(filled_, {"owner", names[i]});
+            sqlite3_step(filled_);
+            sqlite3_bind_text(store_, 1, "owner", -1, SQLITE_STATIC);
+            sqlite3_bind_text(store_, 2, names[i], -1, SQLITE_STATIC);
+            sqlite3_bind_blob64(store_, 3, sqlite3_column_blob(filled_, 0),
+                                static_cast<sqlite3_uint64>(sqlite3_column_bytes(filled_, 0)),
+                                SQLITE_TRANSIENT);
+            Step(store_);
+            sqlite3_reset(filled_);
+            Bind(close_, {"owner", names[i]});
+            Step(close_);
+        }
+        Exec("COMMIT");
+    }
+
+private:
+    void Exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    static void Bind(sqlite3_stmt* s, std::initializer_list<const char*> texts) {
+        int i = 1;
+        for (const char* t : texts) sqlite3_bind_text(s, i++, t, -1, SQLITE_TRANSIENT);
+    }
+    static void Step(sqlite3_stmt* s) {
+        benchmark::DoNotOptimize(sqlite3_step(s));
+        sqlite3_reset(s);
+    }
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* open_ = nullptr;
+    sqlite3_stmt* fill_ = nullptr;
+    sqlite3_stmt* filled_ = nullptr;
+    sqlite3_stmt* store_ = nullptr;
+    sqlite3_stmt* close_ = nullptr;
+};
+
+// One request through the embedded backend, answered at once.
+platform::BackendReply Ask(platform::EmbeddedBackend& backend, platform::BackendOp op,
+                           nlohmann::json fields, const std::string& token) {
+    platform::BackendReply out = platform::BackendReply::Fail(-1, "no answer");
+    backend.Send({op, std::move(fields), token}, [&](platform::BackendReply r) { out = r; });
+    backend.Update();
+    return out;
+}
+
+void BM_ManualBackup(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    const auto backendFolder = Folder("solvane-bench-backup-");
+    const auto bareFolder = Folder("solvane-bench-backup-bare-");
+    std::filesystem::create_directories(bareFolder);
+    {
+        platform::EmbeddedBackend backend(backendFolder);
+        BareBackup bare(bareFolder / "bare.db");
+        // An account-size document: 121 KB of save text.
+        std::mt19937 random(7);
+        std::string document(121 * 1024, ' ');
+        for (char& c : document) c = static_cast<char>('a' + random() % 26);
+        const auto login = Ask(backend, platform::BackendOp::LoginWithCustomId,
+                               {{"titleId", "t"}, {"customId", "BENCHBACKUP1"}, {"createAccount", true}},
+                               "");
+        const std::string token = login.body["sessionToken"];
+        const nlohmann::json entity = {{"id", login.body["entityId"]}, {"type", "title_player_account"}};
+        const nlohmann::json names = {"Manual", "Auto"};
+        std::vector<double> game, floor;
+        long long n = 0;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            auto initiate = Ask(backend, platform::BackendOp::InitiateFileUploads,
+                                {{"entity", entity}, {"fileNames", names}}, token);
+            bool ok = initiate.ok();
+            for (const auto& detail : initiate.body["uploadDetails"])
+                ok = ok && Ask(backend, platform::BackendOp::HttpPut,
+                               {{"url", detail["uploadUrl"]}, {"data", document}}, token)
+                               .ok();
+            ok = ok && Ask(backend, platform::BackendOp::FinalizeFileUploads,
+                           {{"entity", entity}, {"fileNames", names}}, token)
+                           .ok();
+            const auto t1 = Clock::now();
+            bare.Backup(document, ++n);
+            const auto t2 = Clock::now();
+            if (!ok) state.SkipWithError("the backup failed");
+            game.push_back(std::chrono::duration<double>(t1 - t0).count());
+            floor.push_back(std::chrono::duration<double>(t2 - t1).count());
+            state.SetIterationTime(game.back());
+            backend.ClearRequestLog();
+        }
+        const double g = Median(game), f = Median(floor);
+        state.counters["backup_us"] = g * 1e6;
+        state.counters["floor_us"] = f * 1e6;
+        state.counters["x_floor"] = f > 0 ? g / f : 0;
+        state.counters["goal_x"] = 2;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(backendFolder, ec);
+    std::filesystem::remove_all(bareFolder, ec);
+}
+BENCHMARK(BM_ManualBackup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
