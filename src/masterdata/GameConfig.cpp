@@ -12,6 +12,8 @@ void GameConfig::Read(FieldReader& doc) {
     doc.Read("DebugBackendTitleId", DebugBackendTitleId);
     doc.Read("attributionApiKey", attributionApiKey);
     doc.Read("cloudFunctionKey", cloudFunctionKey);
+    doc.Read("rankingBottomId", rankingBottomId);
+    doc.Read("rankingBottomIdForTestServer", rankingBottomIdForTestServer);
 }
 
 }  // namespace solvane

@@ -106,7 +106,16 @@ public:
     engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> VerifyBackupKeyAsync(
         std::string backupKey, std::string backendPlayerId) override;
 
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreTAAsync(GameModeType gameModeType,
+                                                                           int32_t value) override;
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreEvAsync(int32_t eventId,
+                                                                           int32_t value) override;
+    engine::Task<std::pair<int32_t, std::optional<TopRankingResult>>> GetTopRanking(
+        std::string rankingName) override;
+
 protected:
+    engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>> AroundPlayer(
+        std::string rankingName, std::string playerId) override;
     engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) override;
     engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) override;
 
@@ -131,6 +140,9 @@ private:
     // The backend's error number, 0 on success.
     engine::Task<int32_t> FinalizeUploads(std::vector<CloudSaveFile> files);
     // One function call: (Success, its result or null) or (the error's code, null).
+    // A score function's call: the arguments, their check value and the answer's code.
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendScore(std::string name,
+                                                                    nlohmann::json arguments);
     engine::Task<std::pair<TarvoServerCode, nlohmann::json>> RunFunction(std::string name,
                                                                          nlohmann::json arguments,
                                                                          bool withEntity);

@@ -17,6 +17,7 @@
 #include "foundation/DateTime.h"
 #include "save/AdsType.h"
 #include "server/Gifts.h"
+#include "masterdata/types/GameModeType.h"
 #include "server/ServerTime.h"
 #include "server/TarvoServerCode.h"
 #include "server/TitleData.h"
@@ -35,6 +36,21 @@ struct CloudSaveFile {
     std::shared_ptr<BackupData> saveFile;
     // Shared: a manual backup sends the one payload under both names.
     std::shared_ptr<const std::string> payload;
+};
+
+// One entry of a board: the player, its zero-based position and its value.
+struct LeaderboardEntry {
+    std::string displayName;
+    std::string playerId;
+    int32_t position = 0;
+    int64_t statValue = 0;
+};
+
+// The top of a board with the time of its next reset (none for a board that never resets).
+struct TopRankingResult {
+    std::vector<LeaderboardEntry> entries;
+    std::optional<DateTime> nextReset;
+    int64_t version = 0;
 };
 
 // A read of user data: the values under the keys that exist.
@@ -215,6 +231,46 @@ public:
         co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
     }
 
+    // --- scores and rankings ---
+    // The time-attack board's statistic: Hard has a board of its own.
+    static std::string GetTimeAttackName(GameModeType type) {
+        return type == GameModeType::Hard ? "Time_Attack_Depth_Hard" : "Time_Attack_Depth";
+    }
+    virtual engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreTAAsync(
+        GameModeType gameModeType, int32_t value) {
+        (void)gameModeType;
+        (void)value;
+        co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
+    }
+    virtual engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreEvAsync(int32_t eventId,
+                                                                               int32_t value) {
+        (void)eventId;
+        (void)value;
+        co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
+    }
+    // The first 100 of the board.
+    virtual engine::Task<std::pair<int32_t, std::optional<TopRankingResult>>> GetTopRanking(
+        std::string rankingName) {
+        (void)rankingName;
+        co_return std::pair<int32_t, std::optional<TopRankingResult>>{platformNotLoggedIn(), {}};
+    }
+    // The logged-in player's own entry (an unranked player stands after the ranked, with 0).
+    virtual engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>>
+    GetSelfRanking(std::string rankingName) {
+        return AroundPlayer(std::move(rankingName), std::string());
+    }
+    engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>> GetMyRanking(
+        GameModeType type) {
+        return GetSelfRanking(GetTimeAttackName(type));
+    }
+    // The marker account's entry, which stands last: its position plus one is the number of
+    // ranked players.
+    engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>>
+    GetRankingTotalNum(GameModeType type);
+    // The marker accounts of the release and development backends (settings).
+    std::string rankingBottomId;
+    std::string rankingBottomIdForTestServer;
+
     // --- player events (sent without waiting; the client logs a failure) ---
     // A rewarded ad of the kind was watched ("show_ads", "AdsType").
     virtual void WriteAdsEvent(AdsType adsType);
@@ -236,6 +292,14 @@ protected:
     virtual engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) {
         (void)data;
         co_return platformNotLoggedIn();
+    }
+    // The entry of a player on a board (empty `playerId`: the logged-in player).
+    virtual engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>>
+    AroundPlayer(std::string rankingName, std::string playerId) {
+        (void)rankingName;
+        (void)playerId;
+        co_return std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>{
+            platformNotLoggedIn(), {}};
     }
     // Sends one event (the backend stamps it); the backend's error number, 0 on success.
     virtual engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "foundation/Mgr.h"
+#include "masterdata/GameConfig.h"
 #include "server/ServerManager.h"
 
 namespace solvane {
@@ -78,6 +80,16 @@ void ServerManager::WriteBuyShopEvent(int32_t shopId) {
 
 void ServerManager::WriteErrorEvent(const std::string& message) {
     WritePlayerEvent("error", {{"msg", message}}).Forget();
+}
+
+engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>>
+ServerManager::GetRankingTotalNum(GameModeType type) {
+    const GameConfig* config = Mgr::ConfigOrNull();
+    const std::string& marker =
+        config && config->development ? rankingBottomIdForTestServer : rankingBottomId;
+    engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>> read =
+        AroundPlayer(GetTimeAttackName(type), marker);
+    co_return co_await read;
 }
 
 }  // namespace solvane

@@ -2,7 +2,10 @@
 // the embedded backend (a thin wrapper shapes or breaks single answers where a case needs it).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <tuple>
 #include <optional>
 
 #include "common/game/TempSaveFolder.h"
@@ -498,6 +501,86 @@ TEST_F(BackupTransferTest, EventsAreSentWithoutWaitingAndStampedByTheBackend) {
                           {"rebirth", "{}"},
                           {"show_ads", R"({"AdsType":6})"},
                           {"error", R"({"msg":"BackupKeyInvalid"})"}}));
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST_F(BackupTransferTest, BoardsKeepTheBestScoreAnswerTheTopAndCountByTheMarker) {
+    std::ifstream file(std::string(SOLVANE_SOURCE_DIR) + "/data/backend/leaderboards.json");
+    const std::string boards((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_FALSE(boards.empty());
+    ASSERT_TRUE(client_->inner->PutTitleData("dev-title", "leaderboards", boards));
+    config_.rankingBottomIdForTestServer = "FFFFFFFFFFFFFFFF";
+    server_->rankingBottomIdForTestServer = "FFFFFFFFFFFFFFFF";
+
+    for (GameModeType type : {GameModeType::Normal, GameModeType::Defender, GameModeType::Labyrinth,
+                              GameModeType::LabyrinthBoss, GameModeType::None})
+        EXPECT_EQ(ServerManager::GetTimeAttackName(type), "Time_Attack_Depth");
+    EXPECT_EQ(ServerManager::GetTimeAttackName(GameModeType::Hard), "Time_Attack_Depth_Hard");
+
+    // 150 other players, each with a score of its own.
+    platform::EmbeddedBackend& backend = *client_->inner;
+    auto ask = [&](BackendOp op, nlohmann::json fields, const std::string& token) {
+        std::optional<BackendReply> got;
+        backend.Send({op, std::move(fields), token}, [&](BackendReply r) { got = r; });
+        backend.Update();
+        return got.value_or(Fail(-1));
+    };
+    for (int i = 0; i < 150; ++i) {
+        const auto login = ask(BackendOp::LoginWithCustomId,
+                               {{"titleId", "dev-title"},
+                                {"customId", "PLAYER" + std::to_string(i)},
+                                {"createAccount", true}},
+                               "");
+        ASSERT_TRUE(login.ok());
+        const std::string token = login.body["sessionToken"];
+        const std::string name = "UpdateTAScore_K3y0fTest1";
+        nlohmann::json args = {{"GameModeType", 0}, {"Score", 1000 + i}};
+        args[platform::kCheckValueKey] = platform::FunctionCheckValue(token, name, args);
+        const auto sent = ask(BackendOp::ExecuteCloudFunction,
+                              {{"functionName", name}, {"functionParameter", args}}, token);
+        ASSERT_EQ(sent.body["functionResult"]["tarvoReturnCode"], 0);
+    }
+    backend.ClearRequestLog();
+    LogIn();
+    // Unranked: after the ranked, with 0.
+    auto [selfCode, self] = Await(server_->GetMyRanking(GameModeType::Normal));
+    ASSERT_EQ(selfCode, 0);
+    ASSERT_EQ(self->size(), 1u);
+    EXPECT_EQ((*self)[0].position, 150);
+    EXPECT_EQ((*self)[0].statValue, 0);
+
+    EXPECT_TRUE(Await(server_->SendScoreTAAsync(GameModeType::Hard, 5000)).first.IsSuccess());
+    EXPECT_TRUE(Await(server_->SendScoreTAAsync(GameModeType::Normal, 1100)).first.IsSuccess());
+    EXPECT_TRUE(Await(server_->SendScoreTAAsync(GameModeType::Normal, 10)).first.IsSuccess());
+    const auto [topCode, top] = Await(server_->GetTopRanking("Time_Attack_Depth"));
+    ASSERT_EQ(topCode, 0);
+    ASSERT_EQ(top->entries.size(), 100u);
+    EXPECT_EQ(top->entries[0].statValue, 1149);
+    EXPECT_EQ(top->entries[99].position, 99);
+    EXPECT_TRUE(top->nextReset) << "a weekly board says when it resets";
+    std::tie(selfCode, self) = Await(server_->GetMyRanking(GameModeType::Normal));
+    EXPECT_EQ((*self)[0].statValue, 1100) << "the best score stays";
+    EXPECT_EQ((*self)[0].position, 49);
+    // The marker stands last: its position is the number of the others.
+    const auto [totalCode, total] = Await(server_->GetRankingTotalNum(GameModeType::Normal));
+    ASSERT_EQ(totalCode, 0);
+    EXPECT_EQ((*total)[0].position, 151);
+    const auto [hardCode, hard] = Await(server_->GetTopRanking("Time_Attack_Depth_Hard"));
+    ASSERT_EQ(hard->entries.size(), 2u) << "the player and the marker";
+    EXPECT_EQ(hard->entries[0].statValue, 5000);
+    EXPECT_EQ(hard->entries[1].playerId, "FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(Await(server_->GetTopRanking("no_such_board")).first,
+              platform::BackendErrors::kInvalidRequest);
+    // An event score reaches both of its boards.
+    EXPECT_TRUE(Await(server_->SendScoreEvAsync(1, 77)).first.IsSuccess());
+    EXPECT_EQ(Await(server_->GetTopRanking("event_1_total")).second->entries.at(0).statValue, 77);
+    EXPECT_EQ(Await(server_->GetTopRanking("event_1_score")).second->entries.at(0).statValue, 77);
+    EXPECT_EQ(Await(server_->SendScoreEvAsync(9, 77)).first.value(), 100017);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The request handler's field readers, shared by its source files: every field is checked for
 // its type and size before it is used.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,5 +43,29 @@ inline std::optional<bool> BoolField(const nlohmann::json& fields, const char* n
     return it->get<bool>();
 }
 
+
+// The function codes the client knows (its result-code table).
+inline constexpr int32_t kFunctionSuccess = 0;
+inline constexpr int32_t kCheckValueError = 100012;
+inline constexpr int32_t kScoreInvalidError = 100014;
+inline constexpr int32_t kArgsError = 100015;
+inline constexpr int32_t kGameModeTypeError = 100016;
+inline constexpr int32_t kEventIdInvalid = 100017;
+inline constexpr int32_t kBackupKeyNotFound = 100031;
+inline constexpr int32_t kBackupKeyInvalid = 100032;
+
+// A function's result: its code and, when there is one, its message.
+inline nlohmann::json FunctionAnswer(int32_t code, std::string message = {}) {
+    nlohmann::json result = {{"tarvoReturnCode", code}};
+    if (!message.empty()) result["messageValue"] = std::move(message);
+    return result;
+}
+
+// A whole-number argument of a function call; none when missing or not one.
+inline std::optional<int64_t> IntArgument(const nlohmann::json& arguments, const char* name) {
+    auto it = arguments.find(name);
+    if (it == arguments.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<int64_t>();
+}
 
 }  // namespace platform::backend_fields

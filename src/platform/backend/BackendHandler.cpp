@@ -147,6 +147,9 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
             return CloudFunction(request, utcTicks);
         case BackendOp::WritePlayerEvent:
             return WriteEvent(request, utcTicks);
+        case BackendOp::GetLeaderboard:
+        case BackendOp::GetLeaderboardAroundPlayer:
+            return Leaderboard(request, utcTicks);
         default:
             return BackendReply::Fail(
                 BackendErrors::kOperationNotAvailable,

@@ -101,6 +101,10 @@ private:
     BackendReply UpdateUserData(const BackendRequest& request, int64_t utcTicks);
     BackendReply CloudFunction(const BackendRequest& request, int64_t utcTicks);
     BackendReply WriteEvent(const BackendRequest& request, int64_t utcTicks);
+    BackendReply Leaderboard(const BackendRequest& request, int64_t utcTicks);
+    nlohmann::json UpdateScore(const Caller& caller, const std::string& name,
+                               const nlohmann::json& arguments, const std::string& sessionToken,
+                               int64_t utcTicks, bool timeAttack);
     nlohmann::json IssueBackupKey(const Caller& caller);
     nlohmann::json VerifyBackupKey(const Caller& caller, const nlohmann::json& arguments);
     nlohmann::json UpdateStatistics(const Caller& caller, const std::string& name,

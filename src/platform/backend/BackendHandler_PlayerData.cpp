@@ -13,25 +13,12 @@ using namespace backend_fields;
 
 namespace {
 
-// The function codes the client knows (its result-code table).
-constexpr int32_t kFunctionSuccess = 0;
-constexpr int32_t kCheckValueError = 100012;
-constexpr int32_t kArgsError = 100015;
-constexpr int32_t kBackupKeyNotFound = 100031;
-constexpr int32_t kBackupKeyInvalid = 100032;
-
 // Keys a player may read but never write: the operators' switches.
 constexpr std::string_view kOperatorKeys[] = {"debug"};
 
 // Letters and digits that cannot be misread when written down; 32 of them, so every byte maps
 // onto one without bias.
 constexpr std::string_view kBackupKeyChars = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-
-nlohmann::json FunctionAnswer(int32_t code, std::string message = {}) {
-    nlohmann::json result = {{"tarvoReturnCode", code}};
-    if (!message.empty()) result["messageValue"] = std::move(message);
-    return result;
-}
 
 // The keys of a user-data read: 1 to kMaxKeys texts of 1 to kMaxKey bytes.
 std::optional<std::vector<std::string>> KeysField(const nlohmann::json& fields) {
@@ -47,12 +34,6 @@ std::optional<std::vector<std::string>> KeysField(const nlohmann::json& fields) 
         out.push_back(text);
     }
     return out;
-}
-
-std::optional<int64_t> IntArgument(const nlohmann::json& arguments, const char* name) {
-    auto it = arguments.find(name);
-    if (it == arguments.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<int64_t>();
 }
 
 }  // namespace
@@ -126,6 +107,10 @@ BackendReply BackendHandler::CloudFunction(const BackendRequest& request, int64_
         result = VerifyBackupKey(*caller, arguments);
     else if (*name == "UpdateStatistics")
         result = UpdateStatistics(*caller, *name, arguments, request.sessionToken);
+    else if (*name == "UpdateTAScore_" + functionKey)
+        result = UpdateScore(*caller, *name, arguments, request.sessionToken, utcTicks, true);
+    else if (*name == "UpdateEventScore_" + functionKey)
+        result = UpdateScore(*caller, *name, arguments, request.sessionToken, utcTicks, false);
     else
         return BackendReply::Fail(BackendErrors::kOperationNotAvailable,
                                   "no such function on this backend");

@@ -26,6 +26,13 @@ struct BackendAccount {
     std::string displayName;
 };
 
+// One ranked player of a board.
+struct BackendBoardEntry {
+    std::string playerId;
+    std::string displayName;
+    long long value = 0;
+};
+
 struct BackendSession {
     std::string playerId;
     std::string titleId;
@@ -155,6 +162,19 @@ public:
     virtual void AppendEvent(const std::string& owner, const std::string& name,
                              const std::string& body, long long utcTicks) = 0;
     virtual std::vector<std::pair<std::string, std::string>> Events(const std::string& owner) = 0;
+    // Boards: per title, statistic and version (the board's reset count), each player's best
+    // value. The top is ordered by value, highest first, then by player id.
+    virtual void PutBestValue(const std::string& titleId, const std::string& statistic,
+                              long long version, const std::string& playerId, long long value) = 0;
+    virtual std::vector<BackendBoardEntry> BoardTop(const std::string& titleId,
+                                                    const std::string& statistic,
+                                                    long long version, int count) = 0;
+    // The player's value and zero-based position; none when the player is not ranked.
+    virtual std::optional<std::pair<long long, long long>> BoardPosition(
+        const std::string& titleId, const std::string& statistic, long long version,
+        const std::string& playerId) = 0;
+    virtual long long BoardCount(const std::string& titleId, const std::string& statistic,
+                                 long long version) = 0;
 };
 
 }  // namespace platform

@@ -51,6 +51,11 @@ CREATE TABLE IF NOT EXISTS statistics (
 CREATE TABLE IF NOT EXISTS events (
     owner TEXT NOT NULL, seq BIGINT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL,
     stamped BIGINT NOT NULL, PRIMARY KEY (owner, seq));
+CREATE TABLE IF NOT EXISTS boards (
+    title TEXT NOT NULL, statistic TEXT NOT NULL, version BIGINT NOT NULL,
+    player_id TEXT NOT NULL, value BIGINT NOT NULL,
+    PRIMARY KEY (title, statistic, version, player_id));
+CREATE INDEX IF NOT EXISTS boards_by_value ON boards (title, statistic, version, value, player_id);
 )sql";
 
 std::string Schema(const ISqlDriver& db) {
@@ -448,6 +453,60 @@ std::vector<std::pair<std::string, std::string>> SqlBackendStorage::Events(
         if (auto name = row.at(0).text())
             if (auto body = row.at(1).text()) out.emplace_back(*name, *body);
     return out;
+}
+
+void SqlBackendStorage::PutBestValue(const std::string& titleId, const std::string& statistic,
+                                     long long version, const std::string& playerId,
+                                     long long value) {
+    db_->Run(
+        "INSERT INTO boards (title, statistic, version, player_id, value) VALUES ($1, $2, $3, $4, "
+        "$5) ON CONFLICT (title, statistic, version, player_id) DO UPDATE SET value = CASE WHEN "
+        "excluded.value > boards.value THEN excluded.value ELSE boards.value END",
+        {titleId, statistic, static_cast<int64_t>(version), playerId, static_cast<int64_t>(value)});
+}
+
+std::vector<BackendBoardEntry> SqlBackendStorage::BoardTop(const std::string& titleId,
+                                                           const std::string& statistic,
+                                                           long long version, int count) {
+    const SqlResult r = db_->Run(
+        "SELECT b.player_id, a.display_name, b.value FROM boards b LEFT JOIN accounts a ON "
+        "a.title = b.title AND a.player_id = b.player_id WHERE b.title = $1 AND b.statistic = $2 "
+        "AND b.version = $3 ORDER BY b.value DESC, b.player_id LIMIT $4",
+        {titleId, statistic, static_cast<int64_t>(version), count});
+    std::vector<BackendBoardEntry> out;
+    for (const SqlRow& row : r.rows) {
+        auto player = row.at(0).text();
+        auto value = row.at(2).integer();
+        if (!player || !value) throw BackendStorageError("backend database: a damaged board row");
+        out.push_back({*player, row.at(1).text().value_or(""), *value});
+    }
+    return out;
+}
+
+std::optional<std::pair<long long, long long>> SqlBackendStorage::BoardPosition(
+    const std::string& titleId, const std::string& statistic, long long version,
+    const std::string& playerId) {
+    const SqlResult mine = db_->Run(
+        "SELECT value FROM boards WHERE title = $1 AND statistic = $2 AND version = $3 AND "
+        "player_id = $4",
+        {titleId, statistic, static_cast<int64_t>(version), playerId});
+    if (mine.rows.empty()) return std::nullopt;
+    const auto value = mine.rows.front().at(0).integer();
+    if (!value) throw BackendStorageError("backend database: a damaged board row");
+    const SqlResult ahead = db_->Run(
+        "SELECT COUNT(*) FROM boards WHERE title = $1 AND statistic = $2 AND version = $3 AND "
+        "(value > $4 OR (value = $4 AND player_id < $5))",
+        {titleId, statistic, static_cast<int64_t>(version), *value, playerId});
+    return std::pair<long long, long long>{*value,
+                                           ahead.rows.front().at(0).integer().value_or(0)};
+}
+
+long long SqlBackendStorage::BoardCount(const std::string& titleId, const std::string& statistic,
+                                        long long version) {
+    const SqlResult r = db_->Run(
+        "SELECT COUNT(*) FROM boards WHERE title = $1 AND statistic = $2 AND version = $3",
+        {titleId, statistic, static_cast<int64_t>(version)});
+    return r.rows.empty() ? 0 : r.rows.front().at(0).integer().value_or(0);
 }
 
 }  // namespace platform

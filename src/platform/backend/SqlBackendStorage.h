@@ -88,6 +88,16 @@ public:
     void AppendEvent(const std::string& owner, const std::string& name, const std::string& body,
                      long long utcTicks) override;
     std::vector<std::pair<std::string, std::string>> Events(const std::string& owner) override;
+    void PutBestValue(const std::string& titleId, const std::string& statistic, long long version,
+                      const std::string& playerId, long long value) override;
+    std::vector<BackendBoardEntry> BoardTop(const std::string& titleId, const std::string& statistic,
+                                            long long version, int count) override;
+    std::optional<std::pair<long long, long long>> BoardPosition(const std::string& titleId,
+                                                                 const std::string& statistic,
+                                                                 long long version,
+                                                                 const std::string& playerId) override;
+    long long BoardCount(const std::string& titleId, const std::string& statistic,
+                         long long version) override;
 
 protected:
     std::unique_ptr<ISqlDriver> db_;
