@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -278,5 +279,75 @@ void BM_ManualBackup(benchmark::State& state) {
     std::filesystem::remove_all(bareFolder, ec);
 }
 BENCHMARK(BM_ManualBackup)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The top 100 of a board of 100,000 players through the embedded backend (session, board list,
+// the indexed query, the reply) beside the bare indexed query on the same database.
+void BM_Top100(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    const auto folder = Folder("solvane-bench-board-");
+    {
+        platform::EmbeddedBackend backend(folder);
+        backend.PutTitleData("t", "leaderboards",
+                             R"({"boards": [{"statistic": "score", "reset": "never"}]})");
+        const auto login = Ask(backend, platform::BackendOp::LoginWithCustomId,
+                               {{"titleId", "t"}, {"customId", "BENCHBOARD01"}, {"createAccount", true}},
+                               "");
+        const std::string token = login.body["sessionToken"];
+        sqlite3* db = nullptr;
+        sqlite3_open((folder / "backend.db").string().c_str(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO boards (title, statistic, version, player_id, value) "
+                           "VALUES ('t', 'score', 0, ?1, ?2)",
+                           -1, &insert, nullptr);
+        std::mt19937 random(11);
+        for (int i = 0; i < 100000; ++i) {
+            char id[17];
+            std::snprintf(id, sizeof id, "%016X", i);
+            sqlite3_bind_text(insert, 1, id, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert, 2, static_cast<sqlite3_int64>(random() % 1000000));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_stmt* top = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT player_id, value FROM boards WHERE title = 't' AND statistic = "
+                           "'score' AND version = 0 ORDER BY value DESC, player_id LIMIT 100",
+                           -1, &top, nullptr);
+        std::vector<double> game, floor;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            const auto reply = Ask(backend, platform::BackendOp::GetLeaderboard,
+                                   {{"statisticName", "score"}, {"maxResultsCount", 100}}, token);
+            const auto t1 = Clock::now();
+            int rows = 0;
+            while (sqlite3_step(top) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(sqlite3_column_text(top, 0));
+                ++rows;
+            }
+            sqlite3_reset(top);
+            const auto t2 = Clock::now();
+            if (!reply.ok() || reply.body["leaderboard"].size() != 100 || rows != 100)
+                state.SkipWithError("the top is not 100 entries");
+            game.push_back(std::chrono::duration<double>(t1 - t0).count());
+            floor.push_back(std::chrono::duration<double>(t2 - t1).count());
+            state.SetIterationTime(game.back());
+            backend.ClearRequestLog();
+        }
+        sqlite3_finalize(top);
+        sqlite3_close(db);
+        const double g = Median(game), f = Median(floor);
+        state.counters["top_us"] = g * 1e6;
+        state.counters["floor_us"] = f * 1e6;
+        state.counters["x_floor"] = f > 0 ? g / f : 0;
+        state.counters["goal_x"] = 2;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_Top100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

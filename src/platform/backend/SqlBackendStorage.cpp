@@ -55,7 +55,7 @@ CREATE TABLE IF NOT EXISTS boards (
     title TEXT NOT NULL, statistic TEXT NOT NULL, version BIGINT NOT NULL,
     player_id TEXT NOT NULL, value BIGINT NOT NULL,
     PRIMARY KEY (title, statistic, version, player_id));
-CREATE INDEX IF NOT EXISTS boards_by_value ON boards (title, statistic, version, value, player_id);
+CREATE INDEX IF NOT EXISTS boards_by_rank ON boards (title, statistic, version, value DESC, player_id);
 )sql";
 
 std::string Schema(const ISqlDriver& db) {
