@@ -9,8 +9,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -239,11 +239,12 @@ void BM_ManualBackup(benchmark::State& state) {
         std::mt19937 random(7);
         std::string document(121 * 1024, ' ');
         for (char& c : document) c = static_cast<char>('a' + random() % 26);
-        const auto login = Ask(backend, platform::BackendOp::LoginWithCustomId,
-                               {{"titleId", "t"}, {"customId", "BENCHBACKUP1"}, {"createAccount", true}},
-                               "");
+        const auto login =
+            Ask(backend, platform::BackendOp::LoginWithCustomId,
+                {{"titleId", "t"}, {"customId", "BENCHBACKUP1"}, {"createAccount", true}}, "");
         const std::string token = login.body["sessionToken"];
-        const nlohmann::json entity = {{"id", login.body["entityId"]}, {"type", "title_player_account"}};
+        const nlohmann::json entity = {{"id", login.body["entityId"]},
+                                       {"type", "title_player_account"}};
         const nlohmann::json names = {"Manual", "Auto"};
         std::vector<double> game, floor;
         long long n = 0;
@@ -289,9 +290,9 @@ void BM_Top100(benchmark::State& state) {
         platform::EmbeddedBackend backend(folder);
         backend.PutTitleData("t", "leaderboards",
                              R"({"boards": [{"statistic": "score", "reset": "never"}]})");
-        const auto login = Ask(backend, platform::BackendOp::LoginWithCustomId,
-                               {{"titleId", "t"}, {"customId", "BENCHBOARD01"}, {"createAccount", true}},
-                               "");
+        const auto login =
+            Ask(backend, platform::BackendOp::LoginWithCustomId,
+                {{"titleId", "t"}, {"customId", "BENCHBOARD01"}, {"createAccount", true}}, "");
         const std::string token = login.body["sessionToken"];
         sqlite3* db = nullptr;
         sqlite3_open((folder / "backend.db").string().c_str(), &db);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "platform/Crypto.h"

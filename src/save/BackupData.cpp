@@ -62,7 +62,8 @@ std::string BackupData::ToText(SaveManager& save, const SavableBase* one,
     if (oneEvent) data["oneDataEv"] = oneEvent->ToJson();
     Json soldiers = Json::array();
     if (save.HasRecord(Slot::uniqueSoldierIndex))
-        if (auto* index = dynamic_cast<UniqueSoldierIndexData*>(&save.Record(Slot::uniqueSoldierIndex)))
+        if (auto* index =
+                dynamic_cast<UniqueSoldierIndexData*>(&save.Record(Slot::uniqueSoldierIndex)))
             for (UniqueSoldierData* soldier : index->GetUniqueSoldierDataForBackup()) {
                 Json fields = Json::object();
                 soldier->WriteFields(fields);

@@ -106,8 +106,8 @@ public:
     engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> VerifyBackupKeyAsync(
         std::string backupKey, std::string backendPlayerId) override;
 
-    engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreTAAsync(GameModeType gameModeType,
-                                                                           int32_t value) override;
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreTAAsync(
+        GameModeType gameModeType, int32_t value) override;
     engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreEvAsync(int32_t eventId,
                                                                            int32_t value) override;
     engine::Task<std::pair<int32_t, std::optional<TopRankingResult>>> GetTopRanking(
@@ -120,7 +120,6 @@ protected:
     engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) override;
 
 public:
-
     // Fresh custom ids drawn for a first login before one is free (a backend that finds an
     // account for every id would make the login draw for ever).
     static constexpr int kMaxIdDraws = 5;

@@ -1,11 +1,11 @@
 // The backup file transfer: the three-step upload (initiate, one PUT per file, finalize) with
 // its abort, and the download of one named file as a backup document.
 #include "engine/Log.h"
+#include "foundation/Mgr.h"
 #include "save/BackupData.h"
 #include "save/SaveManager.h"
 #include "server/BackendServerManager.h"
 #include "server/TarvoServerFunctionResult.h"
-#include "foundation/Mgr.h"
 
 namespace solvane {
 
@@ -57,8 +57,7 @@ engine::Task<TarvoServerCode> BackendServerManager::FileBackupAsync(
 
 engine::Task<TarvoServerCode> BackendServerManager::OneFileUpload(
     std::vector<CloudSaveFile> files) {
-    engine::Task<std::pair<TarvoServerCode, nlohmann::json>> initiate =
-        InitiateFileUploads(files);
+    engine::Task<std::pair<TarvoServerCode, nlohmann::json>> initiate = InitiateFileUploads(files);
     const auto [code, answer] = co_await initiate;
     if (!code.IsSuccess()) co_return code;
     const nlohmann::json* details = nullptr;

@@ -1,7 +1,7 @@
 // The player's data on the backend (user data, the backup key) and the statistics function.
 #include "engine/Log.h"
-#include "masterdata/GameConfig.h"
 #include "foundation/Mgr.h"
+#include "masterdata/GameConfig.h"
 #include "platform/backend/FunctionCheck.h"
 #include "server/BackendServerManager.h"
 #include "server/TarvoServerFunctionResult.h"
@@ -54,7 +54,7 @@ engine::Task<int32_t> BackendServerManager::UpdateUserDataAsync(
 }
 
 engine::Task<int32_t> BackendServerManager::WritePlayerEvent(std::string eventName,
-                                                            nlohmann::json body) {
+                                                             nlohmann::json body) {
     nlohmann::json fields = {{"eventName", std::move(eventName)}, {"body", std::move(body)}};
     engine::Task<BackendReply> call = Call(BackendOp::WritePlayerEvent, std::move(fields));
     const BackendReply reply = co_await call;

@@ -85,8 +85,8 @@ BackendServerManager::GetTopRanking(std::string rankingName) {
     if (!reply.ok()) co_return Result{reply.error, std::nullopt};
     TopRankingResult result;
     result.entries = Entries(reply.body);
-    if (auto next = reply.body.find("nextReset"); next != reply.body.end() &&
-                                                  next->is_number_integer())
+    if (auto next = reply.body.find("nextReset");
+        next != reply.body.end() && next->is_number_integer())
         result.nextReset = DateTime(next->get<int64_t>(), DateTimeKind::Utc);
     if (auto version = reply.body.find("version");
         version != reply.body.end() && version->is_number_integer())
@@ -99,7 +99,8 @@ BackendServerManager::AroundPlayer(std::string rankingName, std::string playerId
     using Result = std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>;
     nlohmann::json fields = {{"statisticName", std::move(rankingName)}, {"maxResultsCount", 1}};
     if (!playerId.empty()) fields["playerId"] = std::move(playerId);
-    engine::Task<BackendReply> call = Call(BackendOp::GetLeaderboardAroundPlayer, std::move(fields));
+    engine::Task<BackendReply> call =
+        Call(BackendOp::GetLeaderboardAroundPlayer, std::move(fields));
     const BackendReply reply = co_await call;
     if (!reply.ok()) co_return Result{reply.error, std::nullopt};
     co_return Result{0, Entries(reply.body)};

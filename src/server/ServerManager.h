@@ -15,9 +15,9 @@
 
 #include "engine/Task.h"
 #include "foundation/DateTime.h"
+#include "masterdata/types/GameModeType.h"
 #include "save/AdsType.h"
 #include "server/Gifts.h"
-#include "masterdata/types/GameModeType.h"
 #include "server/ServerTime.h"
 #include "server/TarvoServerCode.h"
 #include "server/TitleData.h"
@@ -123,8 +123,8 @@ public:
     static inline const std::string FileNameManual = "Manual";
     static inline const std::string FileNameAuto = "Auto";
     // Stores the payload as "Manual" and "Auto" (manual) or "Auto" alone.
-    virtual engine::Task<TarvoServerCode> FileBackupAsync(std::shared_ptr<const std::string> payload,
-                                                          bool isManual) {
+    virtual engine::Task<TarvoServerCode> FileBackupAsync(
+        std::shared_ptr<const std::string> payload, bool isManual) {
         (void)payload;
         (void)isManual;
         co_return TarvoServerCode::NotLogin();
@@ -243,7 +243,7 @@ public:
         co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
     }
     virtual engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreEvAsync(int32_t eventId,
-                                                                               int32_t value) {
+                                                                                   int32_t value) {
         (void)eventId;
         (void)value;
         co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};

@@ -5,8 +5,8 @@
 #include "battle/BattleView.h"
 #include "battle/Fighter.h"
 #include "battle/World.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "masterdata/MasterManager.h"
@@ -201,8 +201,8 @@ void HudBossDefeatParts::CheckNewGoal(IGameMode& mode) {
     if (HudRoot* root = SceneRoot(); root && root->mainGoalUI) root->mainGoalUI->CheckNewGoal(mode);
 }
 
-engine::Task<bool> HudRoot::ConfirmAsync(std::string title, std::string message,
-                                         std::string okText, std::string cancelText) {
+engine::Task<bool> HudRoot::ConfirmAsync(std::string title, std::string message, std::string okText,
+                                         std::string cancelText) {
     (void)okText;
     (void)cancelText;
     const bool yes = acceptNextConfirm;

@@ -113,7 +113,8 @@ protected:
     CountingClient* client_ = nullptr;
     std::unique_ptr<BackendServerManager> server_;
     std::optional<platform::SecureKeyStore> keys_;
-    std::unique_ptr<UseCase_BackupAndRestore> useCase_ = std::make_unique<UseCase_BackupAndRestore>();
+    std::unique_ptr<UseCase_BackupAndRestore> useCase_ =
+        std::make_unique<UseCase_BackupAndRestore>();
 };
 
 TEST_F(BackupRestoreTest, TwoAutomaticBackupsAtOnceUploadOnceAndShareTheOutcome) {
@@ -171,8 +172,8 @@ TEST_F(BackupRestoreTest, TheLastRestoreDateAllowsOneRestoreADay) {
     SetLastRestore("");
     const auto missing = Await(useCase().ExecuteFileRestoreAsync(true, true));
     EXPECT_EQ(missing.errorCode.value(), 100009);
-    EXPECT_EQ(missing.ErrorTexts(), (std::pair<std::string, std::string>{"restore-failed-msg",
-                                                                         "BackupFileNotFound"}));
+    EXPECT_EQ(missing.ErrorTexts(),
+              (std::pair<std::string, std::string>{"restore-failed-msg", "BackupFileNotFound"}));
 }
 
 TEST_F(BackupRestoreTest, ATransferRestoresOnAnotherAccountAndDropsSoldierFilesTheIndexLacks) {

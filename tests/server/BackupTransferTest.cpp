@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <tuple>
 #include <optional>
+#include <tuple>
 
 #include "common/game/TempSaveFolder.h"
 #include "engine/Log.h"
@@ -146,7 +146,7 @@ TEST_F(BackupTransferTest, AManualBackupPutsTheSameBytesAsManualThenAutoAndFinal
     const auto payload = Document();
     EXPECT_TRUE(Await(server_->FileBackupAsync(payload, true)).IsSuccess());
     EXPECT_EQ(Ops(), (std::vector<BackendOp>{BackendOp::InitiateFileUploads, BackendOp::HttpPut,
-                                            BackendOp::HttpPut, BackendOp::FinalizeFileUploads}));
+                                             BackendOp::HttpPut, BackendOp::FinalizeFileUploads}));
     EXPECT_EQ(client_->sent[0].fields["fileNames"], nlohmann::json({"Manual", "Auto"}));
     EXPECT_EQ(client_->sent[3].fields["fileNames"], nlohmann::json({"Manual", "Auto"}));
     EXPECT_EQ(client_->sent[1].fields["data"], *payload);
@@ -184,12 +184,10 @@ TEST_F(BackupTransferTest, AFailedStepSkipsTheRestAbortsAndReportsItsOwnCode) {
                                                            : std::nullopt;
          },
          nullptr, 100002, 2, 0},
-        {"one entry for two files", none,
-         [](BackendReply& r) { r.body["uploadDetails"].erase(1); }, 100007, 0, 0},
+        {"one entry for two files", none, [](BackendReply& r) { r.body["uploadDetails"].erase(1); },
+         100007, 0, 0},
         {"entries swapped", none,
-         [](BackendReply& r) {
-             std::swap(r.body["uploadDetails"][0], r.body["uploadDetails"][1]);
-         },
+         [](BackendReply& r) { std::swap(r.body["uploadDetails"][0], r.body["uploadDetails"][1]); },
          100008, 0, 0},
         {"an address of another place", none,
          [](BackendReply& r) {
@@ -223,7 +221,8 @@ TEST_F(BackupTransferTest, AFailedStepSkipsTheRestAbortsAndReportsItsOwnCode) {
         EXPECT_EQ(Await(server_->FileBackupAsync(payload, true)).value(), c.code);
         EXPECT_EQ(client_->Count(BackendOp::HttpPut), c.puts);
         EXPECT_EQ(client_->Count(BackendOp::FinalizeFileUploads), c.finalizes);
-        ASSERT_EQ(client_->Count(BackendOp::AbortFileUploads), 1) << "a successful abort is not repeated";
+        ASSERT_EQ(client_->Count(BackendOp::AbortFileUploads), 1)
+            << "a successful abort is not repeated";
         EXPECT_EQ(client_->sent.back().fields["fileNames"], nlohmann::json({"Manual", "Auto"}));
     }
     client_->before = nullptr;
@@ -268,7 +267,8 @@ TEST_F(BackupTransferTest, ADownloadRefusesMissingBrokenForeignAndOversizedFiles
         const auto [code, document] = Await(server_->GetFileSaveDataAsync("Auto"));
         EXPECT_TRUE(code.IsSuccess());
         EXPECT_FALSE(document);
-        EXPECT_TRUE(capture.Contains("バックアップファイルのJson復元に失敗しました Auto 無視します"));
+        EXPECT_TRUE(
+            capture.Contains("バックアップファイルのJson復元に失敗しました Auto 無視します"));
         EXPECT_TRUE(capture.Contains("Auto\u3000リストア成功しました"));
     }
     struct Case {
@@ -314,7 +314,8 @@ TEST_F(BackupTransferTest, ADownloadRefusesMissingBrokenForeignAndOversizedFiles
 
 TEST_F(BackupTransferTest, UserDataRestoreDatesAndTheOperatorsKey) {
     // Logged out: the backend refuses, nothing is read.
-    EXPECT_EQ(Await(server_->FetchLastRestoreDate()).first, platform::BackendErrors::kNotAuthenticated);
+    EXPECT_EQ(Await(server_->FetchLastRestoreDate()).first,
+              platform::BackendErrors::kNotAuthenticated);
     LogIn();
     const std::string player = SessionData::Current().backendPlayerId;
     auto put = [&](const std::string& key, const std::string& value) {
@@ -428,7 +429,10 @@ TEST_F(BackupTransferTest, FunctionAnswersReadAsCodesAndMessages) {
     const Case cases[] = {
         {{{"tarvoReturnCode", 0}}, 0, "", 100013, std::nullopt},
         {{{"tarvoReturnCode", 0}, {"messageValue", 5}}, 0, "", 100013, std::nullopt},
-        {{{"tarvoReturnCode", 100031}, {"messageValue", "no key"}}, 100031, "no key", 100031,
+        {{{"tarvoReturnCode", 100031}, {"messageValue", "no key"}},
+         100031,
+         "no key",
+         100031,
          "no key"},
         {{{"messageValue", "m"}}, 100013, "m", 100013, "m"},
         {nullptr, 0, "", 100013, std::nullopt},
@@ -452,9 +456,8 @@ TEST_F(BackupTransferTest, FunctionAnswersReadAsCodesAndMessages) {
 
 TEST_F(BackupTransferTest, StatisticsCarryAllFiveAndACheckTheBackendVerifies) {
     LogIn();
-    const auto [code, message] =
-        Await(server_->SendStatisticsAsync({{"PlayTime", 10}, {"MaxDepth", 7}, {"Rebirth", 2},
-                                            {"WatchAds", 1}}));
+    const auto [code, message] = Await(server_->SendStatisticsAsync(
+        {{"PlayTime", 10}, {"MaxDepth", 7}, {"Rebirth", 2}, {"WatchAds", 1}}));
     EXPECT_TRUE(code.IsSuccess()) << code.ToVerboseString();
     const nlohmann::json& args = client_->sent[0].fields["functionParameter"];
     EXPECT_EQ(args["MaxDepth_Hard"], -1);

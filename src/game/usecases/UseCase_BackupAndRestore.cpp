@@ -17,8 +17,8 @@
 #include "foundation/Mgr.h"
 #include "masterdata/GameConfig.h"
 #include "modes/IGameMode.h"
-#include "platform/SecureKeyStore.h"
 #include "platform/SaveFile.h"
+#include "platform/SecureKeyStore.h"
 #include "run/RunFlowSeams.h"
 #include "save/BackupData.h"
 #include "save/ConfigData.h"
@@ -109,8 +109,8 @@ UseCase_BackupAndRestore::UseCase_BackupAndRestore() : parts_(std::make_unique<P
 UseCase_BackupAndRestore::~UseCase_BackupAndRestore() {
     *alive_ = false;
     engine::Service<UseCase_BackupAndRestore_Backup>::Clear(parts_.get());
-    if (SaveManager* save = Mgr::SaveOrNull(); save && parts_->restoredOne &&
-                                               save->one() == parts_->restoredOne.get())
+    if (SaveManager* save = Mgr::SaveOrNull();
+        save && parts_->restoredOne && save->one() == parts_->restoredOne.get())
         save->UnRegisterOnePlayData();
 }
 
@@ -140,7 +140,8 @@ engine::Task<std::pair<bool, TarvoServerCode>> UseCase_BackupAndRestore::BackupA
     std::shared_ptr<const std::string> payload;
     try {
         const SavableBase* eventRun = mode ? dynamic_cast<OnePlayDataEvent*>(mode->one()) : nullptr;
-        payload = std::make_shared<const std::string>(BackupData::ToText(save, save.one(), eventRun));
+        payload =
+            std::make_shared<const std::string>(BackupData::ToText(save, save.one(), eventRun));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string(e.what()) + "バックアップのJson化に失敗しました");
         lastBackupSuccess = false;
@@ -375,7 +376,8 @@ UseCase_BackupAndRestore::ExecuteFileRestoreAsync(bool checkRestoreDay, bool isM
         auto& index = save.Get<UniqueSoldierIndexData>(Slot::uniqueSoldierIndex);
         index.SetUniqueSoldierDataFromBackup(std::move(document->uniqueSoldierData));
         save.UnRegisterOnePlayData();
-        if (!document->oneData) document->oneData = SaveManager::InstantiateEmptySaveData<OnePlayData>();
+        if (!document->oneData)
+            document->oneData = SaveManager::InstantiateEmptySaveData<OnePlayData>();
         parts_->restoredOne = std::move(document->oneData);
         save.RegisterOnePlayData(parts_->restoredOne.get());
         save.SaveAll(true);
@@ -465,7 +467,8 @@ std::pair<std::string, std::string> UseCase_BackupAndRestore::RestoreResult::Err
     return {"restore-failed-msg", "未知のエラー"};
 }
 
-engine::Task<> UseCase_BackupAndRestore::RestoreResult::ShowErrorMessageAsync(Main* mainRoot) const {
+engine::Task<> UseCase_BackupAndRestore::RestoreResult::ShowErrorMessageAsync(
+    Main* mainRoot) const {
     (void)mainRoot;
     const auto [message, code] = ErrorTexts();
     if (restoreDayNotAcceptable)

@@ -28,7 +28,7 @@ inline BackendReply Invalid(const std::string& field) {
 
 // The text field `name`, `min` to `max` bytes long; none when it is missing or not a text.
 inline std::optional<std::string> TextField(const nlohmann::json& fields, const char* name,
-                                     std::size_t min, std::size_t max) {
+                                            std::size_t min, std::size_t max) {
     auto it = fields.find(name);
     if (it == fields.end() || !it->is_string()) return std::nullopt;
     const auto& text = it->get_ref<const std::string&>();
@@ -42,7 +42,6 @@ inline std::optional<bool> BoolField(const nlohmann::json& fields, const char* n
     if (!it->is_boolean()) return std::nullopt;
     return it->get<bool>();
 }
-
 
 // The function codes the client knows (its result-code table).
 inline constexpr int32_t kFunctionSuccess = 0;

@@ -298,8 +298,7 @@ std::optional<BackendHandler::Caller> BackendHandler::CallerOf(const BackendRequ
 }
 
 std::optional<BackendReply> BackendHandler::RefuseOtherEntity(const nlohmann::json& fields,
-                                                              const Caller& caller,
-                                                              bool required) {
+                                                              const Caller& caller, bool required) {
     // A request names an entity, and the only one it may name is its caller's own.
     auto entity = fields.find("entity");
     if (entity == fields.end() && !required) return std::nullopt;

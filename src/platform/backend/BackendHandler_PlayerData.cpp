@@ -98,7 +98,8 @@ BackendReply BackendHandler::CloudFunction(const BackendRequest& request, int64_
         if (!it->is_object()) return Invalid("functionParameter");
         arguments = *it;
     }
-    if (!BoolField(request.fields, "generatePlayStreamEvent")) return Invalid("generatePlayStreamEvent");
+    if (!BoolField(request.fields, "generatePlayStreamEvent"))
+        return Invalid("generatePlayStreamEvent");
 
     nlohmann::json result;
     if (*name == "IssueBackupKey_" + functionKey)

@@ -99,9 +99,9 @@ BackendReply BackendHandler::Leaderboard(const BackendRequest& request, int64_t 
 
     BackendReply reply;
     reply.body["version"] = version;
-    reply.body["nextReset"] =
-        rule->resetDays > 0 ? nlohmann::json((version + 1) * kTicksPerDay * rule->resetDays)
-                            : nlohmann::json(nullptr);
+    reply.body["nextReset"] = rule->resetDays > 0
+                                  ? nlohmann::json((version + 1) * kTicksPerDay * rule->resetDays)
+                                  : nlohmann::json(nullptr);
     nlohmann::json list = nlohmann::json::array();
     if (request.op == BackendOp::GetLeaderboard) {
         const auto top = storage_.BoardTop(title, *statistic, version, count);
@@ -125,18 +125,18 @@ BackendReply BackendHandler::Leaderboard(const BackendRequest& request, int64_t 
         // Unranked players and the marker stand after every ranked one, with 0.
         const long long position = own ? own->second : ranked;
         const long long first = std::max<long long>(0, position - (count - 1) / 2);
-        const auto top = storage_.BoardTop(title, *statistic, version,
-                                           static_cast<int>(std::min<long long>(first + count, ranked)));
-        for (long long i = first; i < static_cast<long long>(top.size()) &&
-                                  static_cast<int>(list.size()) < count;
-             ++i)
+        const auto top =
+            storage_.BoardTop(title, *statistic, version,
+                              static_cast<int>(std::min<long long>(first + count, ranked)));
+        for (long long i = first;
+             i < static_cast<long long>(top.size()) && static_cast<int>(list.size()) < count; ++i)
             list.push_back(Entry(top[static_cast<std::size_t>(i)], i));
         if (!own && static_cast<int>(list.size()) < count)
-            list.push_back(Entry({player, player == caller->account.playerId
-                                              ? caller->account.displayName
-                                              : std::string(),
-                                  0},
-                                 ranked));
+            list.push_back(Entry(
+                {player,
+                 player == caller->account.playerId ? caller->account.displayName : std::string(),
+                 0},
+                ranked));
     }
     reply.body["leaderboard"] = std::move(list);
     return reply;

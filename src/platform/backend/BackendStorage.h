@@ -167,8 +167,8 @@ public:
     virtual void PutBestValue(const std::string& titleId, const std::string& statistic,
                               long long version, const std::string& playerId, long long value) = 0;
     virtual std::vector<BackendBoardEntry> BoardTop(const std::string& titleId,
-                                                    const std::string& statistic,
-                                                    long long version, int count) = 0;
+                                                    const std::string& statistic, long long version,
+                                                    int count) = 0;
     // The player's value and zero-based position; none when the player is not ranked.
     virtual std::optional<std::pair<long long, long long>> BoardPosition(
         const std::string& titleId, const std::string& statistic, long long version,

@@ -371,8 +371,8 @@ std::map<std::string, std::string> SqlBackendStorage::UserData(
     const std::string& owner, const std::vector<std::string>& keys) {
     std::map<std::string, std::string> out;
     for (const std::string& key : keys)
-        if (auto value = FirstText(
-                db_->Run("SELECT value FROM user_data WHERE owner = $1 AND key = $2", {owner, key})))
+        if (auto value = FirstText(db_->Run(
+                "SELECT value FROM user_data WHERE owner = $1 AND key = $2", {owner, key})))
             out[key] = *value;
     return out;
 }
@@ -497,15 +497,14 @@ std::optional<std::pair<long long, long long>> SqlBackendStorage::BoardPosition(
         "SELECT COUNT(*) FROM boards WHERE title = $1 AND statistic = $2 AND version = $3 AND "
         "(value > $4 OR (value = $4 AND player_id < $5))",
         {titleId, statistic, static_cast<int64_t>(version), *value, playerId});
-    return std::pair<long long, long long>{*value,
-                                           ahead.rows.front().at(0).integer().value_or(0)};
+    return std::pair<long long, long long>{*value, ahead.rows.front().at(0).integer().value_or(0)};
 }
 
 long long SqlBackendStorage::BoardCount(const std::string& titleId, const std::string& statistic,
                                         long long version) {
-    const SqlResult r = db_->Run(
-        "SELECT COUNT(*) FROM boards WHERE title = $1 AND statistic = $2 AND version = $3",
-        {titleId, statistic, static_cast<int64_t>(version)});
+    const SqlResult r =
+        db_->Run("SELECT COUNT(*) FROM boards WHERE title = $1 AND statistic = $2 AND version = $3",
+                 {titleId, statistic, static_cast<int64_t>(version)});
     return r.rows.empty() ? 0 : r.rows.front().at(0).integer().value_or(0);
 }
 

@@ -90,12 +90,12 @@ public:
     std::vector<std::pair<std::string, std::string>> Events(const std::string& owner) override;
     void PutBestValue(const std::string& titleId, const std::string& statistic, long long version,
                       const std::string& playerId, long long value) override;
-    std::vector<BackendBoardEntry> BoardTop(const std::string& titleId, const std::string& statistic,
-                                            long long version, int count) override;
-    std::optional<std::pair<long long, long long>> BoardPosition(const std::string& titleId,
-                                                                 const std::string& statistic,
-                                                                 long long version,
-                                                                 const std::string& playerId) override;
+    std::vector<BackendBoardEntry> BoardTop(const std::string& titleId,
+                                            const std::string& statistic, long long version,
+                                            int count) override;
+    std::optional<std::pair<long long, long long>> BoardPosition(
+        const std::string& titleId, const std::string& statistic, long long version,
+        const std::string& playerId) override;
     long long BoardCount(const std::string& titleId, const std::string& statistic,
                          long long version) override;
 

@@ -26,7 +26,8 @@ void StandInTransferCompleteUI::Show(const std::string& backendPlayerId,
     playerId = backendPlayerId;
     key = backupKey;
     engine::Log::Info("TransferCompleteUI: player " + backendPlayerId + ", key " +
-                      backupKey.substr(0, 2) + std::string(backupKey.size() > 2 ? backupKey.size() - 2 : 0, '*'));
+                      backupKey.substr(0, 2) +
+                      std::string(backupKey.size() > 2 ? backupKey.size() - 2 : 0, '*'));
 }
 
 void StandInMessageDialog::Show(const std::string& titleKey, const std::string& bodyKey) {
