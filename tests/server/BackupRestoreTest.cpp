@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "app/usecases/UseCase_BackupAndRestore.h"
-#include "common/game/TempSaveFolder.h"
 #include "engine/TaskScheduler.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
@@ -23,42 +22,17 @@
 #include "save/SessionData.h"
 #include "save/UserData.h"
 #include "server/BackendServerManager.h"
+#include "server/BackupFixture.h"
 
 namespace solvane {
 namespace {
 
 using platform::BackendOp;
 
-class CountingClient : public platform::IBackendClient {
-public:
-    explicit CountingClient(std::unique_ptr<platform::EmbeddedBackend> b) : inner(std::move(b)) {}
-    void Send(platform::BackendRequest r, platform::BackendCallback done) override {
-        ++count[r.op];
-        inner->Send(std::move(r), std::move(done));
-    }
-    void Update() override { inner->Update(); }
-    bool reachable() const override { return true; }
-    bool IsOwnAddress(std::string_view url) const override { return inner->IsOwnAddress(url); }
-    std::unique_ptr<platform::EmbeddedBackend> inner;
-    std::map<BackendOp, int> count;
-};
-
-class BackupRestoreTest : public ::testing::Test {
+class BackupRestoreTest : public testing::BackupFixture {
 protected:
     void SetUp() override {
-        config_.development = true;
-        config_.DebugBackendTitleId = "dev-title";
-        config_.cloudFunctionKey = "K3y0fTest1";
-        Mgr::SetConfig(&config_);
-        save_ = std::make_unique<SaveManager>();
-        Mgr::SetSave(save_.get());
-        save_->OnGameStart();
-        auto backend = std::make_unique<platform::EmbeddedBackend>(backendFolder());
-        backend->SetFunctionKey(config_.cloudFunctionKey);
-        auto client = std::make_unique<CountingClient>(std::move(backend));
-        client_ = client.get();
-        server_ = std::make_unique<BackendServerManager>(std::move(client), "DEVICE");
-        server_->Setup();
+        BackupFixture::SetUp();
         Mgr::SetServer(server_.get());
         keys_.emplace();
         engine::Service<platform::SecureKeyStore>::Set(&*keys_);
@@ -68,32 +42,10 @@ protected:
         engine::Service<platform::SecureKeyStore>::Clear(&*keys_);
         useCase_.reset();
         Mgr::SetServer(nullptr);
-        server_.reset();
-        Mgr::SetSave(nullptr);
-        save_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(backendFolder(), ec);
-    }
-    std::filesystem::path backendFolder() const { return folder_.path().string() + "-backend"; }
-    void Frame() {
-        engine::Time::BeginFrame(1.0 / 60);
-        engine::TaskScheduler::AdvanceTime(1.0 / 60, 1.0 / 60);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::BeforeUpdate);
-        server_->OnFrame();
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterUpdate);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterLateUpdate);
-    }
-    template <class T>
-    T Await(engine::Task<T> task, int frames = 80) {
-        std::optional<T> out;
-        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> { o = co_await t; };
-        engine::Task<> runner = run(std::move(task), out);
-        for (int i = 0; i < frames && !out; ++i) Frame();
-        EXPECT_TRUE(out) << "no answer within " << frames << " frames";
-        return std::move(out).value_or(T{});
+        BackupFixture::TearDown();
     }
     // Logs in as the save's user (a new account when it has none).
-    void LogIn(const std::string& customId) {
+    void LogInAs(const std::string& customId) {
         server_->ForgetCredentials();
         save_->user().userId = customId;
         const auto [code, payload] = Await(server_->LoginAsync(false));
@@ -107,18 +59,13 @@ protected:
     }
     UseCase_BackupAndRestore& useCase() { return *useCase_; }
 
-    testing::TempSaveFolder folder_{"solvane-backup-restore-"};
-    GameConfig config_;
-    std::unique_ptr<SaveManager> save_;
-    CountingClient* client_ = nullptr;
-    std::unique_ptr<BackendServerManager> server_;
     std::optional<platform::SecureKeyStore> keys_;
     std::unique_ptr<UseCase_BackupAndRestore> useCase_ =
         std::make_unique<UseCase_BackupAndRestore>();
 };
 
 TEST_F(BackupRestoreTest, TwoAutomaticBackupsAtOnceUploadOnceAndShareTheOutcome) {
-    LogIn("");
+    LogInAs("");
     std::optional<std::pair<bool, TarvoServerCode>> first, second;
     auto run = [](engine::Task<std::pair<bool, TarvoServerCode>> t,
                   std::optional<std::pair<bool, TarvoServerCode>>& o) -> engine::Task<> {
@@ -130,7 +77,7 @@ TEST_F(BackupRestoreTest, TwoAutomaticBackupsAtOnceUploadOnceAndShareTheOutcome)
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->first);
     EXPECT_EQ(*first, *second);
-    EXPECT_EQ(client_->count[BackendOp::InitiateFileUploads], 1);
+    EXPECT_EQ(client_->Count(BackendOp::InitiateFileUploads), 1);
 
     // Logged out: the upload is reported failed, not done.
     server_->ForgetCredentials();
@@ -140,7 +87,7 @@ TEST_F(BackupRestoreTest, TwoAutomaticBackupsAtOnceUploadOnceAndShareTheOutcome)
 }
 
 TEST_F(BackupRestoreTest, TheLastRestoreDateAllowsOneRestoreADay) {
-    LogIn("");
+    LogInAs("");
     ASSERT_TRUE(Await(useCase().BackupAsync(false)).first);
     const int64_t now = server_->serverTimeNow().Ticks();
     const int64_t hour = TimeSpan::TicksPerHour;
@@ -177,7 +124,7 @@ TEST_F(BackupRestoreTest, TheLastRestoreDateAllowsOneRestoreADay) {
 }
 
 TEST_F(BackupRestoreTest, ATransferRestoresOnAnotherAccountAndDropsSoldierFilesTheIndexLacks) {
-    LogIn("");
+    LogInAs("");
     const std::string ownerPlayer = SessionData::Current().backendPlayerId;
     const std::string ownerId = save_->user().userId;
     save_->Get<PlayData>(SaveRecordSlot::play).magicKey = 41;
@@ -187,7 +134,7 @@ TEST_F(BackupRestoreTest, ATransferRestoresOnAnotherAccountAndDropsSoldierFilesT
 
     // The new device: its own account, other records and a soldier file of its own.
     save_->Get<PlayData>(SaveRecordSlot::play).magicKey = 3;
-    LogIn("");
+    LogInAs("");
     const std::string stale = SavableUniqueSoldierData::GetPath(77);
     std::ofstream(folder_.path() / stale) << "{}";
 
@@ -209,7 +156,7 @@ TEST_F(BackupRestoreTest, ATransferRestoresOnAnotherAccountAndDropsSoldierFilesT
 }
 
 TEST_F(BackupRestoreTest, AnAccountOfTheOldReleasesRestoresItsSixRecordsAndTheRestStartsFresh) {
-    LogIn("");
+    LogInAs("");
     const std::string player = SessionData::Current().backendPlayerId;
     auto legacy = [&](const char* key, SavableBase& record) {
         ASSERT_TRUE(client_->inner->PutUserData(
@@ -261,7 +208,7 @@ TEST_F(BackupRestoreTest, TheFailureTableNamesEachCase) {
     EXPECT_TRUE(R::Success().IsSuccess());
     // No server time: refused before anything is asked.
     EXPECT_FALSE(Await(useCase().RestoreAsync("P", "K", false, true)));
-    EXPECT_TRUE(client_->count.empty());
+    EXPECT_TRUE(client_->sent.empty());
 }
 
 }  // namespace
