@@ -144,7 +144,8 @@ void MgrHost::CreateManagers() {
     auto* local = localObject->AddComponent<LocalizationManager>();
     for (const char* table :
          {"localization/Common", "localization/Master", "localization/UniqueSoldier",
-          "localization/Hud", "localization/Upgrades", "localization/Toasts"})
+          "localization/Hud", "localization/Upgrades", "localization/Toasts",
+          "localization/Backup"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }
