@@ -227,9 +227,10 @@ TEST_F(AppTest, LanguageOfALaunch) {
 
     ASSERT_NE(LoadMain(), nullptr);
     auto& local = Mgr::Local();
-    EXPECT_EQ(local.Tables().size(), 6u);
+    EXPECT_EQ(local.Tables().size(), 7u);
     for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric",
-                            "notif-return-max-coin-body", "ui-depth", "toast-locked-menu"})
+                            "notif-return-max-coin-body", "ui-depth", "toast-locked-menu",
+                            "restore-failed-msg-date"})
         EXPECT_TRUE(local.ContainsKey(key)) << key;
 }
 
