@@ -356,3 +356,10 @@ add_test(NAME solvane_cloud_transfer_three_launches
 set_tests_properties(solvane_cloud_transfer_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "cloud transfer: depth [0-9.]+ restored once, refused the same day"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+# The hosted backend on PostgreSQL: key handling, serving, seeding, and two launches of the game
+# with --backend logging in and reading the title data (skips without the test run's cluster).
+add_test(NAME solvane_hosted_backend
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_hosted_backend.sh $<TARGET_FILE:solvane>
+          $<TARGET_FILE:solvane_backend> ${CMAKE_CURRENT_BINARY_DIR}/solvane_hosted_backend
+          ${CMAKE_SOURCE_DIR})
+set_tests_properties(solvane_hosted_backend PROPERTIES SKIP_RETURN_CODE 77)

@@ -14,17 +14,19 @@
 #include <system_error>
 
 #include "app/GameDisplay.h"
+#include "app/MgrHost.h"
 #include "engine/Application.h"
 #include "engine/FrontEnd.h"
 #include "engine/Random.h"
 #include "foundation/ActionScript.h"
 #include "game/GameRun.h"
+#include "platform/backend/HttpBackendClient.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: solvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE] "
-    "[--play FILE]\n";
+    "[--play FILE] [--backend URL]\n";
 
 constexpr const char* kOptions =
     "  --headless         no window; frames are stepped at a fixed rate\n"
@@ -34,6 +36,8 @@ constexpr const char* kOptions =
     "  --seed N           seed the shared random source (0 to 18446744073709551615)\n"
     "  --screenshot FILE  run the frames in a window and write the last one as PNG\n"
     "  --play FILE        run an action script (development builds)\n"
+    "  --backend URL      use the hosted backend at URL (https://..., or http:// to this\n"
+    "                     machine only) instead of the embedded one\n"
     "  -h, --help         print this and exit\n";
 
 // The whole text as a number of T: no sign unless T has one, no other character, nothing out of
@@ -87,6 +91,14 @@ int main(int argc, char** argv) {
                              playFile.c_str());
                 return 2;
             }
+        } else if (a == "--backend") {
+            const std::string url = next();
+            std::string error;
+            if (!platform::HttpBackendClient::ParseUrl(url, error)) {
+                std::fprintf(stderr, "--backend: %s\n", error.c_str());
+                return 2;
+            }
+            solvane::MgrState::Get().backendUrl = url;
         } else if (a == "--frames") {
             if (!ParseWhole(next(), frames) || frames < 0) {
                 std::fprintf(stderr, "--frames needs a count from 0 to %ld\n",

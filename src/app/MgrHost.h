@@ -25,6 +25,8 @@ struct MgrState {
     // The registry holds the backend's scripted stand-in instead of the working client (tests
     // that script the backend's answers set it before the main scene is built).
     bool useScriptedServer = false;
+    // A hosted backend's URL (`solvane --backend URL`); empty: the embedded backend.
+    std::string backendUrl;
 
     static MgrState& Get();
 };

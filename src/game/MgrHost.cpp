@@ -23,6 +23,7 @@
 #include "platform/SecureKeyStore.h"
 #include "platform/VendorManagers.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/HttpBackendClient.h"
 #include "save/SaveManager.h"
 #include "save/SaveServices.h"
 #include "server/BackendSeed.h"
@@ -36,6 +37,14 @@ namespace {
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
     const std::filesystem::path folder = MgrHost::BackendFolder();
+    // A hosted backend keeps the operators' data itself; the device id stays in its folder.
+    if (const std::string& url = MgrState::Get().backendUrl; !url.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return std::make_unique<BackendServerManager>(
+            std::make_unique<platform::HttpBackendClient>(url),
+            platform::EmbeddedBackend::DeviceIdIn(folder));
+    }
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
     backend->SetFunctionKey(config.cloudFunctionKey);
     // The operators' data (title data, catalogue, news), the same for both titles of the build.

@@ -17,6 +17,7 @@
 #include "save/SessionData.h"
 #include "save/UserData.h"
 #include "server/BackendServerManager.h"
+#include "server/ServerFrames.h"
 #include "server/TarvoServerFunctionResult.h"
 
 namespace solvane {
@@ -73,22 +74,10 @@ protected:
         server_ = std::make_unique<BackendServerManager>(std::move(client), "DEVICE");
         server_->Setup();
     }
-    void Frame(double dt = 1.0 / 60) {
-        engine::Time::BeginFrame(dt);
-        engine::TaskScheduler::AdvanceTime(dt, dt);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::BeforeUpdate);
-        server_->OnFrame();
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterUpdate);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterLateUpdate);
-    }
+    void Frame(double dt = 1.0 / 60) { testing::ServerFrame(*server_, dt); }
     template <class T>
     T Await(engine::Task<T> task, int frames = 20) {
-        std::optional<T> out;
-        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> { o = co_await t; };
-        engine::Task<> runner = run(std::move(task), out);
-        for (int i = 0; i < frames && !out; ++i) Frame();
-        EXPECT_TRUE(out) << "no answer within " << frames << " frames";
-        return out.value_or(T{});
+        return testing::AwaitFrames(std::move(task), frames, [this] { Frame(); });
     }
     UserData& user() { return save_->user(); }
     std::vector<std::string> Log() const { return backend_->requestLog(); }

@@ -405,7 +405,7 @@ TEST_F(BackupTransferTest, BoardsKeepTheBestScoreAnswerTheTopAndCountByTheMarker
         EXPECT_EQ(ServerManager::GetTimeAttackName(type), "Time_Attack_Depth");
     EXPECT_EQ(ServerManager::GetTimeAttackName(GameModeType::Hard), "Time_Attack_Depth_Hard");
 
-    // 150 other players, each with a score of its own.
+    // 150 other players, each with an even score of its own (no tie with the player's odd one).
     platform::EmbeddedBackend& backend = *client_->inner;
     auto ask = [&](BackendOp op, nlohmann::json fields, const std::string& token) {
         std::optional<BackendReply> got;
@@ -422,7 +422,7 @@ TEST_F(BackupTransferTest, BoardsKeepTheBestScoreAnswerTheTopAndCountByTheMarker
         ASSERT_TRUE(login.ok());
         const std::string token = login.body["sessionToken"];
         const std::string name = "UpdateTAScore_K3y0fTest1";
-        nlohmann::json args = {{"GameModeType", 0}, {"Score", 1000 + i}};
+        nlohmann::json args = {{"GameModeType", 0}, {"Score", 2000 + 2 * i}};
         args[platform::kCheckValueKey] = platform::FunctionCheckValue(token, name, args);
         const auto sent = ask(BackendOp::ExecuteCloudFunction,
                               {{"functionName", name}, {"functionParameter", args}}, token);
@@ -438,16 +438,16 @@ TEST_F(BackupTransferTest, BoardsKeepTheBestScoreAnswerTheTopAndCountByTheMarker
     EXPECT_EQ((*self)[0].statValue, 0);
 
     EXPECT_TRUE(Await(server_->SendScoreTAAsync(GameModeType::Hard, 5000)).first.IsSuccess());
-    EXPECT_TRUE(Await(server_->SendScoreTAAsync(GameModeType::Normal, 1100)).first.IsSuccess());
+    EXPECT_TRUE(Await(server_->SendScoreTAAsync(GameModeType::Normal, 2201)).first.IsSuccess());
     EXPECT_TRUE(Await(server_->SendScoreTAAsync(GameModeType::Normal, 10)).first.IsSuccess());
     const auto [topCode, top] = Await(server_->GetTopRanking("Time_Attack_Depth"));
     ASSERT_EQ(topCode, 0);
     ASSERT_EQ(top->entries.size(), 100u);
-    EXPECT_EQ(top->entries[0].statValue, 1149);
+    EXPECT_EQ(top->entries[0].statValue, 2298);
     EXPECT_EQ(top->entries[99].position, 99);
     EXPECT_TRUE(top->nextReset) << "a weekly board says when it resets";
     std::tie(selfCode, self) = Await(server_->GetMyRanking(GameModeType::Normal));
-    EXPECT_EQ((*self)[0].statValue, 1100) << "the best score stays";
+    EXPECT_EQ((*self)[0].statValue, 2201) << "the best score stays";
     EXPECT_EQ((*self)[0].position, 49);
     // The marker stands last: its position is the number of the others.
     const auto [totalCode, total] = Await(server_->GetRankingTotalNum(GameModeType::Normal));

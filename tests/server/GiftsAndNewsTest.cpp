@@ -15,6 +15,7 @@
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "server/BackendServerManager.h"
+#include "server/ServerFrames.h"
 
 namespace solvane {
 namespace {
@@ -52,23 +53,10 @@ protected:
         std::filesystem::remove_all(backendFolder(), ec);
     }
     std::filesystem::path backendFolder() const { return folder_.path().string() + "-backend"; }
-    void Frame() {
-        const double dt = 1.0 / 60;
-        engine::Time::BeginFrame(dt);
-        engine::TaskScheduler::AdvanceTime(dt, dt);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::BeforeUpdate);
-        server_->OnFrame();
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterUpdate);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterLateUpdate);
-    }
     template <class T>
     T Await(engine::Task<T> task, int frames = 40) {
-        std::optional<T> out;
-        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> { o = co_await t; };
-        engine::Task<> runner = run(std::move(task), out);
-        for (int i = 0; i < frames && !out; ++i) Frame();
-        EXPECT_TRUE(out) << "no answer within " << frames << " frames";
-        return out.value_or(T{});
+        return testing::AwaitFrames(std::move(task), frames,
+                                    [this] { testing::ServerFrame(*server_); });
     }
     void Catalog(nlohmann::json items) {
         ASSERT_TRUE(

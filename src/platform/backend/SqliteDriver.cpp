@@ -13,10 +13,6 @@ namespace {
                    (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
-struct Finalize {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-
 }  // namespace
 
 SqliteDriver::SqliteDriver(const std::filesystem::path& file) {
@@ -40,6 +36,7 @@ SqliteDriver::SqliteDriver(const std::filesystem::path& file) {
 }
 
 SqliteDriver::~SqliteDriver() {
+    for (auto& [sql, stmt] : prepared_) sqlite3_finalize(stmt);
     sqlite3_close(db_);
 }
 
@@ -62,11 +59,20 @@ SqlResult SqliteDriver::Run(std::string_view sql, const std::vector<SqlParam>& p
 }
 
 SqlResult SqliteDriver::RunAll(std::string_view sql, const SqlParam* params, std::size_t count) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) !=
-        SQLITE_OK)
+    sqlite3_stmt*& raw = prepared_[std::string(sql)];
+    if (!raw && sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()),
+                                   SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+        prepared_.erase(std::string(sql));
         Fail(db_, "prepare");
-    std::unique_ptr<sqlite3_stmt, Finalize> stmt(raw);
+    }
+    // Reset and unbound whatever way the statement ends, ready for its next use.
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset() {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{raw};
     // "$N" is a named parameter to SQLite; its index is looked up by name, so a statement may
     // use its parameters in any order or more than once.
     for (std::size_t i = 0; i < count; ++i) {

@@ -2,10 +2,13 @@
 // SQL on one SQLite database file (write-ahead log). Opening a file that is not a database
 // throws SqlError and leaves the file as it was.
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 
 #include "platform/backend/SqlDriver.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -27,6 +30,8 @@ public:
 private:
     SqlResult RunAll(std::string_view sql, const SqlParam* params, std::size_t count);
     sqlite3* db_ = nullptr;
+    // Statements prepared once and kept by their text (a store has a few dozen).
+    std::unordered_map<std::string, sqlite3_stmt*> prepared_;
 };
 
 }  // namespace platform
