@@ -58,6 +58,25 @@ protected:
                                                 "lastRestoreTicks", ticks));
     }
     UseCase_BackupAndRestore& useCase() { return *useCase_; }
+    // A first account's data transfer: its records (magic keys `magicKey`) backed up by hand
+    // and a key issued.
+    struct Transfer {
+        std::string player;
+        std::string customId;
+        std::optional<std::string> key;
+    };
+    Transfer MakeTransfer(int32_t magicKey) {
+        Transfer t;
+        LogInAs("");
+        t.player = SessionData::Current().backendPlayerId;
+        t.customId = save_->user().userId;
+        save_->Get<PlayData>(SaveRecordSlot::play).magicKey = magicKey;
+        EXPECT_TRUE(Await(useCase().BackupAsync(true)).first);
+        const auto [code, key] = Await(server_->IssueBackupKeyAsync());
+        EXPECT_TRUE(code.IsSuccess());
+        t.key = key;
+        return t;
+    }
 
     std::optional<platform::SecureKeyStore> keys_;
     std::unique_ptr<UseCase_BackupAndRestore> useCase_ =
@@ -124,13 +143,11 @@ TEST_F(BackupRestoreTest, TheLastRestoreDateAllowsOneRestoreADay) {
 }
 
 TEST_F(BackupRestoreTest, ATransferRestoresOnAnotherAccountAndDropsSoldierFilesTheIndexLacks) {
-    LogInAs("");
-    const std::string ownerPlayer = SessionData::Current().backendPlayerId;
-    const std::string ownerId = save_->user().userId;
-    save_->Get<PlayData>(SaveRecordSlot::play).magicKey = 41;
-    ASSERT_TRUE(Await(useCase().BackupAsync(true)).first);
-    const auto [code, key] = Await(server_->IssueBackupKeyAsync());
-    ASSERT_TRUE(code.IsSuccess() && key);
+    const Transfer transfer = MakeTransfer(41);
+    const std::string& ownerPlayer = transfer.player;
+    const std::string& ownerId = transfer.customId;
+    const std::optional<std::string> key = transfer.key;
+    ASSERT_TRUE(key);
 
     // The new device: its own account, other records and a soldier file of its own.
     save_->Get<PlayData>(SaveRecordSlot::play).magicKey = 3;
@@ -153,6 +170,17 @@ TEST_F(BackupRestoreTest, ATransferRestoresOnAnotherAccountAndDropsSoldierFilesT
     reread.OnGameStart();
     EXPECT_EQ(reread.user().userId, ownerId);
     Mgr::SetSave(save_.get());
+}
+
+TEST_F(BackupRestoreTest, AnAccountThatMayRestoreAtWillKeepsItsLargestDate) {
+    const Transfer transfer = MakeTransfer(5);
+    ASSERT_TRUE(transfer.key);
+    ASSERT_TRUE(client_->inner->PutUserData("dev-title", transfer.player, "lastRestoreTicks",
+                                            std::to_string(DateTime::MaxValue.Ticks())));
+    LogInAs("");
+    ASSERT_TRUE(Await(useCase().RestoreAsync(transfer.player, *transfer.key, false, true)));
+    EXPECT_EQ(Await(server_->FetchLastRestoreDate()).second, DateTime::MaxValue);
+    EXPECT_TRUE(Await(useCase().ExecuteFileRestoreAsync(true, false)).IsSuccess());
 }
 
 TEST_F(BackupRestoreTest, AnAccountOfTheOldReleasesRestoresItsSixRecordsAndTheRestStartsFresh) {
