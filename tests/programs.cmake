@@ -397,6 +397,17 @@ foreach(_long solvane_run_end_scripted solvane_window_run_screenshot solvane_hea
   endif()
 endforeach()
 
+# The data transfer: launch 1 plays and transfers, launch 2 (an empty save folder on the same
+# device and backend) accepts the login's restore offer and holds launch 1's deepest depth,
+# launch 3 the same day is refused with the one-restore-a-day message.
+add_test(NAME solvane_cloud_transfer_three_launches
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
+          -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/cloud_transfer
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_cloud_transfer
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_cloud_transfer.cmake)
+set_tests_properties(solvane_cloud_transfer_three_launches PROPERTIES
+  PASS_REGULAR_EXPRESSION "cloud transfer: depth [0-9.]+ restored once, refused the same day"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 # The hosted backend on PostgreSQL: key handling, serving, seeding, and two launches of the game
 # with --backend logging in and reading the title data (skips without the test run's cluster).
 add_test(NAME solvane_hosted_backend

@@ -30,6 +30,7 @@
 #include "foundation/ActionScript.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "game/BackupActions.h"
 #include "game/GameScenes.h"
 #include "items/ChestActions.h"
 #include "modes/EventActions.h"
@@ -98,6 +99,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterFlagVerb(verbs);
     RegisterBarActions(verbs);
     RegisterChestActions(verbs);
+    RegisterBackupActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

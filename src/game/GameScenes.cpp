@@ -17,6 +17,7 @@
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/SoldierMenuScreens.h"
+#include "app/screens/TransferScreens.h"
 #include "app/screens/UniqueSoldierScreens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
@@ -184,6 +185,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
+    {"StandInTransferCompleteUI", [](MainSceneBuild&) {
+         AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
+     }},
     {"StandInMessageDialog", [](MainSceneBuild&) {
          AddStandIn<MessageDialog, StandInMessageDialog>();
      }},
@@ -349,6 +353,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
+    {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
+                                                                 SCREEN(ITransferCompleteUI)},
     {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
     {"screen IReturnConfirmUI",                  "StandInReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},

@@ -20,6 +20,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/SecureKeyStore.h"
 #include "platform/VendorManagers.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/HttpBackendClient.h"
@@ -46,6 +47,7 @@ std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
             platform::EmbeddedBackend::DeviceIdIn(folder));
     }
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
+    backend->SetFunctionKey(config.cloudFunctionKey);
     // The operators' data (title data, catalogue, news), the same for both titles of the build.
     const BackendDataReader read = [](const std::string& name) -> std::optional<nlohmann::json> {
         engine::JsonPtr doc = engine::Assets::TryLoadData("backend/" + name);
@@ -79,6 +81,8 @@ struct MgrHost::Managers {
     SessionManager session;
     // The working client on the embedded backend; the stand-in when the state asks for it.
     std::unique_ptr<ServerManager> server;
+    // The device's key store, beside the device id (in memory with the scripted stand-in).
+    std::unique_ptr<platform::SecureKeyStore> keys;
     DefineManager define;
     IAPManager iap;
     NotificationManager notification;
@@ -117,6 +121,14 @@ void MgrHost::CreateManagers() {
     Mgr::SetSession(&m.session);
     m.server = MakeServer(m.config);
     Mgr::SetServer(m.server.get());
+    m.keys = MgrState::Get().useScriptedServer
+                 ? std::make_unique<platform::SecureKeyStore>()
+                 : std::make_unique<platform::SecureKeyStore>(MgrHost::BackendFolder());
+    engine::Service<platform::SecureKeyStore>::Set(m.keys.get());
+    // The save layer's error events go to the backend's event log.
+    SaveServices::writeErrorEvent = [](const std::string& text) {
+        if (ServerManager* server = Mgr::ServerOrNull()) server->WriteErrorEvent(text);
+    };
     Mgr::SetDefine(&m.define);
     m.define.LoadRaritySprites();
     StoryCharaViews::SetLoader(&m.storyCharaViews);
@@ -146,7 +158,7 @@ void MgrHost::CreateManagers() {
     for (const char* table :
          {"localization/Common", "localization/Master", "localization/UniqueSoldier",
           "localization/Hud", "localization/Upgrades", "localization/Toasts", "localization/Chest",
-          "localization/Roster"})
+          "localization/Roster", "localization/Backup"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }
@@ -166,6 +178,8 @@ void MgrHost::OnDestroy() {
     engine::Service<SaveManager>::Clear(&m.save);
     engine::Service<SessionManager>::Clear(&m.session);
     engine::Service<ServerManager>::Clear(m.server.get());
+    engine::Service<platform::SecureKeyStore>::Clear(m.keys.get());
+    SaveServices::writeErrorEvent = nullptr;
     engine::Service<DefineManager>::Clear(&m.define);
     engine::Service<IStoryCharaViewLoader>::Clear(&m.storyCharaViews);
     engine::Service<IAPManager>::Clear(&m.iap);

@@ -11,6 +11,9 @@ void GameConfig::Read(FieldReader& doc) {
     doc.Read("ReleaseBackendTitleId", ReleaseBackendTitleId);
     doc.Read("DebugBackendTitleId", DebugBackendTitleId);
     doc.Read("attributionApiKey", attributionApiKey);
+    doc.Read("cloudFunctionKey", cloudFunctionKey);
+    doc.Read("rankingBottomId", rankingBottomId);
+    doc.Read("rankingBottomIdForTestServer", rankingBottomIdForTestServer);
 }
 
 }  // namespace solvane

@@ -142,6 +142,8 @@ public:
     // Takes over the records of a cloud backup (the run, focus and debug records stay). The
     // soldier list of the index record is the index's own business.
     void OverrideByBackupData(BackupRecords backup);
+    // A fresh record of the slot's class, set up and validated (the cloud backup reads into it).
+    std::unique_ptr<SavableBase> MakeRecord(SaveRecordSlot slot) const;
     // `target` = `from` when there is one, else a fresh record of T.
     template <class T>
     static void CopyOrInstantiate(std::unique_ptr<SavableBase> from,
@@ -217,7 +219,6 @@ private:
     void LoadAndThrowExceptionIfFailed(SaveDataType type);
     bool LoadAndLogErrorIfFailed(SaveDataType type);
     void Commit(const std::vector<std::pair<SavableData*, bool>>& queue);
-    std::unique_ptr<SavableBase> MakeRecord(SaveRecordSlot slot) const;
 
     std::array<Factory, kSaveRecordSlotCount> factories_;
     std::array<std::unique_ptr<SavableBase>, kSaveRecordSlotCount> records_;

@@ -104,6 +104,12 @@ public:
     // back over an addition that failed).
     void ForgetUnindexedSoldiers();
 
+    // A restored backup's index is the player's whole list of soldiers: files it does not know
+    // may be deleted as orphans from now on.
+    void TrustAsRestored() {
+        readFromOwnFile_ = true;
+        keepUnindexedSoldierFiles = false;
+    }
     // Whether this record's content was read from its own file (or its ".bac" copy) this launch.
     bool readFromOwnFile() const { return readFromOwnFile_; }
 

@@ -21,6 +21,7 @@ constexpr TitleFile kTitleFiles[] = {
     {"seasonalShop", "seasonalShop"},
     {"seasonalMission", "seasonalMission"},
     {"version", "version"},
+    {"leaderboards", "leaderboards"},
 };
 
 }  // namespace

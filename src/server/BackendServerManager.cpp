@@ -92,6 +92,10 @@ BackendServerManager::~BackendServerManager() {
 
 void BackendServerManager::Setup() {
     appStartTime_ = DateTime(engine::Clock::UtcNowTicks(), DateTimeKind::Utc);
+    if (const GameConfig* config = Mgr::ConfigOrNull()) {
+        rankingBottomId = config->rankingBottomId;
+        rankingBottomIdForTestServer = config->rankingBottomIdForTestServer;
+    }
     TitleDataKeys = {"eventData", "shop",         "specialLoginBonus", "limitedSecretBoss",
                      "campaign",  "seasonalShop", "seasonalMission"};
 }

@@ -48,9 +48,12 @@ public:
                                                               std::string customId,
                                                               bool createAccount,
                                                               bool hasCustomLoginValidation);
+    engine::Task<std::pair<int32_t, LoginPayload>> LoginWithCustomIdAsync(
+        std::string titleId, std::string customId, bool createAccount,
+        bool hasCustomLoginValidation) override;
     engine::Task<int32_t> LoginDeviceIdAsync() override;
     engine::Task<int32_t> LinkDeviceIdAsync() override;
-    engine::Task<int32_t> UnlinkDeviceIdAsync();
+    engine::Task<int32_t> UnlinkDeviceIdAsync() override;
     engine::Task<int32_t> LoginWithAndroidDeviceIdAsync(std::string titleId, bool createAccount);
     engine::Task<int32_t> LoginWithIOSDeviceIdAsync(std::string titleId, bool createAccount);
     engine::Task<int32_t> LinkAndroidDeviceIdAsync();
@@ -84,6 +87,39 @@ public:
 
     platform::IBackendClient& client() { return *client_; }
 
+    // --- backup files ---
+    // The largest backup file a download reads; a larger one is refused unread.
+    static constexpr std::size_t kMaxBackupBytes = 4u << 20;
+    engine::Task<TarvoServerCode> FileBackupAsync(std::shared_ptr<const std::string> payload,
+                                                  bool isManual) override;
+    engine::Task<TarvoServerCode> OneFileUpload(std::vector<CloudSaveFile> files);
+    engine::Task<std::pair<TarvoServerCode, std::shared_ptr<BackupData>>> GetFileSaveDataAsync(
+        std::string fileName) override;
+
+    // --- player data and functions ---
+    engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>> GetUserDataAsync(
+        std::vector<std::string> keys) override;
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendStatisticsAsync(
+        std::map<std::string, int32_t> statistics) override;
+    engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> IssueBackupKeyAsync()
+        override;
+    engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>> VerifyBackupKeyAsync(
+        std::string backupKey, std::string backendPlayerId) override;
+
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreTAAsync(
+        GameModeType gameModeType, int32_t value) override;
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreEvAsync(int32_t eventId,
+                                                                           int32_t value) override;
+    engine::Task<std::pair<int32_t, std::optional<TopRankingResult>>> GetTopRanking(
+        std::string rankingName) override;
+
+protected:
+    engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>> AroundPlayer(
+        std::string rankingName, std::string playerId) override;
+    engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) override;
+    engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) override;
+
+public:
     // Fresh custom ids drawn for a first login before one is free (a backend that finds an
     // account for every id would make the login draw for ever).
     static constexpr int kMaxIdDraws = 5;
@@ -95,6 +131,20 @@ public:
 
 private:
     struct Closure;
+    // The logged-in player's entity, as file and function requests name it.
+    nlohmann::json EntityKey() const;
+    engine::Task<std::pair<TarvoServerCode, nlohmann::json>> InitiateFileUploads(
+        std::vector<CloudSaveFile> files);
+    engine::Task<TarvoServerCode> AbortFileUploads(std::vector<CloudSaveFile> files);
+    // The backend's error number, 0 on success.
+    engine::Task<int32_t> FinalizeUploads(std::vector<CloudSaveFile> files);
+    // One function call: (Success, its result or null) or (the error's code, null).
+    // A score function's call: the arguments, their check value and the answer's code.
+    engine::Task<std::pair<TarvoServerCode, std::string>> SendScore(std::string name,
+                                                                    nlohmann::json arguments);
+    engine::Task<std::pair<TarvoServerCode, nlohmann::json>> RunFunction(std::string name,
+                                                                         nlohmann::json arguments,
+                                                                         bool withEntity);
     // Sends one request and waits for its reply.
     engine::Task<platform::BackendReply> Call(platform::BackendOp op, nlohmann::json fields);
     // Reads a login reply; false when it lacks what a login needs.

@@ -5,6 +5,7 @@
 // the working client and the scripted stand-in derive from it and register with Mgr::SetServer.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "engine/Task.h"
 #include "foundation/DateTime.h"
+#include "masterdata/types/GameModeType.h"
 #include "save/AdsType.h"
 #include "server/Gifts.h"
 #include "server/ServerTime.h"
@@ -22,6 +24,37 @@
 #include "server/TitleNews.h"
 
 namespace solvane {
+
+class BackupData;
+
+// One backend file to upload: its name and its bytes (the document itself is not kept).
+struct CloudSaveFile {
+    CloudSaveFile() = default;
+    CloudSaveFile(std::string name, std::shared_ptr<const std::string> bytes)
+        : fileName(std::move(name)), payload(std::move(bytes)) {}
+    std::string fileName;
+    std::shared_ptr<BackupData> saveFile;
+    // Shared: a manual backup sends the one payload under both names.
+    std::shared_ptr<const std::string> payload;
+};
+
+// One entry of a board: the player, its zero-based position and its value.
+struct LeaderboardEntry {
+    std::string displayName;
+    std::string playerId;
+    int32_t position = 0;
+    int64_t statValue = 0;
+};
+
+// The top of a board with the time of its next reset (none for a board that never resets).
+struct TopRankingResult {
+    std::vector<LeaderboardEntry> entries;
+    std::optional<DateTime> nextReset;
+    int64_t version = 0;
+};
+
+// A read of user data: the values under the keys that exist.
+using UserDataAnswer = std::map<std::string, std::string>;
 
 // What a login answers besides its code.
 struct LoginPayload {
@@ -74,6 +107,65 @@ public:
     virtual engine::Task<int32_t> LinkDeviceIdAsync() { co_return NotLoggedIn(); }
     // Drops the credentials (a restored backup logs in afresh).
     virtual void ForgetCredentials() { isValidLogin = false; }
+    // Logs in to the account of a custom id (the restore's login to the saved account).
+    virtual engine::Task<std::pair<int32_t, LoginPayload>> LoginWithCustomIdAsync(
+        std::string titleId, std::string customId, bool createAccount,
+        bool hasCustomLoginValidation) {
+        (void)titleId;
+        (void)customId;
+        (void)createAccount;
+        (void)hasCustomLoginValidation;
+        co_return std::pair<int32_t, LoginPayload>{NotLoggedIn(), {}};
+    }
+    virtual engine::Task<int32_t> UnlinkDeviceIdAsync() { co_return NotLoggedIn(); }
+
+    // --- backup files ---
+    static inline const std::string FileNameManual = "Manual";
+    static inline const std::string FileNameAuto = "Auto";
+    // Stores the payload as "Manual" and "Auto" (manual) or "Auto" alone.
+    virtual engine::Task<TarvoServerCode> FileBackupAsync(
+        std::shared_ptr<const std::string> payload, bool isManual) {
+        (void)payload;
+        (void)isManual;
+        co_return TarvoServerCode::NotLogin();
+    }
+    // The document of the named backup file; none whenever the code is not Success, and also
+    // with Success when the file's text is no document.
+    virtual engine::Task<std::pair<TarvoServerCode, std::shared_ptr<BackupData>>>
+    GetFileSaveDataAsync(std::string fileName) {
+        (void)fileName;
+        co_return std::pair<TarvoServerCode, std::shared_ptr<BackupData>>{
+            TarvoServerCode::From(platformNotLoggedIn()), nullptr};
+    }
+
+    // --- player data ---
+    virtual engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>> GetUserDataAsync(
+        std::vector<std::string> keys) {
+        (void)keys;
+        co_return std::pair<int32_t, std::optional<UserDataAnswer>>{platformNotLoggedIn(), {}};
+    }
+    // The legacy records "one", "play", "cached", "user", "config", "version".
+    engine::Task<std::pair<int32_t, std::optional<UserDataAnswer>>> GetSaveDataAsync();
+    // The "debug" switches; 1221 when the key does not exist.
+    engine::Task<std::pair<int32_t, std::optional<std::string>>> GetDebugDataAsync();
+    // The last restore date: the minimum date when none is kept, none (1284) when unreadable.
+    engine::Task<std::pair<int32_t, std::optional<DateTime>>> FetchLastRestoreDate();
+    engine::Task<int32_t> TransferLastRestoreDate(DateTime now);
+
+    // --- backup key ---
+    virtual engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>>
+    IssueBackupKeyAsync() {
+        co_return std::pair<TarvoServerCode, std::optional<std::string>>{
+            TarvoServerCode::NotLogin(), std::nullopt};
+    }
+    // On Success the message is the login id of the account that owns the key.
+    virtual engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>>
+    VerifyBackupKeyAsync(std::string backupKey, std::string backendPlayerId) {
+        (void)backupKey;
+        (void)backendPlayerId;
+        co_return std::pair<TarvoServerCode, std::optional<std::string>>{
+            TarvoServerCode::NotLogin(), std::nullopt};
+    }
 
     // --- profile and title data ---
     virtual engine::Task<int32_t> SetLanguageAsync(std::string lang) {
@@ -139,17 +231,82 @@ public:
         co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
     }
 
+    // --- scores and rankings ---
+    // The time-attack board's statistic: Hard has a board of its own.
+    static std::string GetTimeAttackName(GameModeType type) {
+        return type == GameModeType::Hard ? "Time_Attack_Depth_Hard" : "Time_Attack_Depth";
+    }
+    virtual engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreTAAsync(
+        GameModeType gameModeType, int32_t value) {
+        (void)gameModeType;
+        (void)value;
+        co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
+    }
+    virtual engine::Task<std::pair<TarvoServerCode, std::string>> SendScoreEvAsync(int32_t eventId,
+                                                                                   int32_t value) {
+        (void)eventId;
+        (void)value;
+        co_return std::pair<TarvoServerCode, std::string>{TarvoServerCode::NotLogin(), {}};
+    }
+    // The first 100 of the board.
+    virtual engine::Task<std::pair<int32_t, std::optional<TopRankingResult>>> GetTopRanking(
+        std::string rankingName) {
+        (void)rankingName;
+        co_return std::pair<int32_t, std::optional<TopRankingResult>>{platformNotLoggedIn(), {}};
+    }
+    // The logged-in player's own entry (an unranked player stands after the ranked, with 0).
+    virtual engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>>
+    GetSelfRanking(std::string rankingName) {
+        return AroundPlayer(std::move(rankingName), std::string());
+    }
+    engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>> GetMyRanking(
+        GameModeType type) {
+        return GetSelfRanking(GetTimeAttackName(type));
+    }
+    // The marker account's entry, which stands last: its position plus one is the number of
+    // ranked players.
+    engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>>
+    GetRankingTotalNum(GameModeType type);
+    // The marker accounts of the release and development backends (settings).
+    std::string rankingBottomId;
+    std::string rankingBottomIdForTestServer;
+
     // --- player events (sent without waiting; the client logs a failure) ---
-    // A rewarded ad of the kind was watched.
-    virtual void WriteAdsEvent(AdsType adsType) { (void)adsType; }
-    // A run ended in a rebirth.
-    virtual void WriteRebirthEvent() {}
+    // A rewarded ad of the kind was watched ("show_ads", "AdsType").
+    virtual void WriteAdsEvent(AdsType adsType);
+    // A run ended in a rebirth ("rebirth", nothing else).
+    virtual void WriteRebirthEvent();
+    // A paid shop purchase ("purchase_item", "ShopId").
+    void WriteBuyShopEvent(int32_t shopId);
+    // An error worth seeing on the backend ("error", "msg").
+    void WriteErrorEvent(const std::string& message);
+    void WriteErrorEvent(const TarvoServerCode& code) { WriteErrorEvent(code.ToString()); }
 
     // The name of a code for logs: the game's own name, else the backend's number.
     static std::string ErrorName(int32_t code) { return TarvoServerCode::From(code).name(); }
 
 protected:
     static int32_t NotLoggedIn() { return TarvoServerCode::NotLogin().value(); }
+    // The backend's "not authorized" number: what a player-data call gets with no login.
+    static int32_t platformNotLoggedIn() { return 1089; }
+    virtual engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) {
+        (void)data;
+        co_return platformNotLoggedIn();
+    }
+    // The entry of a player on a board (empty `playerId`: the logged-in player).
+    virtual engine::Task<std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>>
+    AroundPlayer(std::string rankingName, std::string playerId) {
+        (void)rankingName;
+        (void)playerId;
+        co_return std::pair<int32_t, std::optional<std::vector<LeaderboardEntry>>>{
+            platformNotLoggedIn(), {}};
+    }
+    // Sends one event (the backend stamps it); the backend's error number, 0 on success.
+    virtual engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) {
+        (void)eventName;
+        (void)body;
+        co_return platformNotLoggedIn();
+    }
     // A gift's id ("id" as a 32-bit integer), -1 when absent or not one.
     static int32_t ParseId(const nlohmann::json* object);
     static std::pair<const RewardBase*, int32_t> CreateRewardFromIDict(

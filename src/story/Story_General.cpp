@@ -8,13 +8,13 @@
 #include "app/MainParts.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
-#include "story/talk/TalkUI.h"
 #include "battle/World.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
 #include "save/CachedData.h"
 #include "save/SaveManager.h"
 #include "story/StoryAssets.h"
+#include "story/talk/TalkUI.h"
 #include "ui/OverlayUI.h"
 
 namespace solvane::events {

@@ -6,6 +6,7 @@
 #include "battle/Fighter.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "masterdata/MasterManager.h"
@@ -203,6 +204,16 @@ void HudBossDefeatParts::LockStageDisp(bool locked) {
 
 void HudBossDefeatParts::CheckNewGoal(IGameMode& mode) {
     if (HudRoot* root = SceneRoot(); root && root->mainGoalUI) root->mainGoalUI->CheckNewGoal(mode);
+}
+
+engine::Task<bool> HudRoot::ConfirmAsync(std::string title, std::string message, std::string okText,
+                                         std::string cancelText) {
+    (void)okText;
+    (void)cancelText;
+    const bool yes = acceptNextConfirm;
+    acceptNextConfirm = false;
+    engine::Log::Info("ConfirmUI: " + title + " / " + message + " -> " + (yes ? "yes" : "no"));
+    co_return yes;
 }
 
 }  // namespace solvane

@@ -82,6 +82,12 @@ class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI, public BattleH
 public:
     HudRoot() { dontDestroy = false; }
 
+    // The confirmation dialog has no drawn screen yet: it answers no (an offer counts as
+    // declined) unless a script accepted the next one (`accept-restore`), for the process.
+    static inline bool acceptNextConfirm = false;
+    engine::Task<bool> ConfirmAsync(std::string title, std::string message, std::string okText,
+                                    std::string cancelText) override;
+
     // --- HUD ---
     UpperUI* upper = nullptr;
     IndicatorUI* indicator = nullptr;

@@ -107,6 +107,12 @@ public:
     virtual void Update() = 0;
     // Whether the device reports a way to the backend at all.
     virtual bool reachable() const = 0;
+    // Whether a transfer address is this backend's own: the client sends and fetches a
+    // player's files nowhere else.
+    virtual bool IsOwnAddress(std::string_view url) const {
+        (void)url;
+        return false;
+    }
 };
 
 }  // namespace platform

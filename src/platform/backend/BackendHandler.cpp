@@ -4,45 +4,11 @@
 #include <vector>
 
 #include "platform/Crypto.h"
+#include "platform/backend/BackendFields.h"
 
 namespace platform {
 
-namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-std::string Hex(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        out += kHexDigits[c >> 4];
-        out += kHexDigits[c & 0xF];
-    }
-    return out;
-}
-
-BackendReply Invalid(const std::string& field) {
-    return BackendReply::Fail(BackendErrors::kInvalidRequest, "invalid field: " + field);
-}
-
-// The text field `name`, `min` to `max` bytes long; none when it is missing or not a text.
-std::optional<std::string> TextField(const nlohmann::json& fields, const char* name,
-                                     std::size_t min, std::size_t max) {
-    auto it = fields.find(name);
-    if (it == fields.end() || !it->is_string()) return std::nullopt;
-    const auto& text = it->get_ref<const std::string&>();
-    if (text.size() < min || text.size() > max) return std::nullopt;
-    return text;
-}
-
-std::optional<bool> BoolField(const nlohmann::json& fields, const char* name) {
-    auto it = fields.find(name);
-    if (it == fields.end()) return false;
-    if (!it->is_boolean()) return std::nullopt;
-    return it->get<bool>();
-}
-
-}  // namespace
+using namespace backend_fields;
 
 std::string_view BackendOpName(BackendOp op) {
     static constexpr std::string_view kNames[] = {
@@ -173,6 +139,17 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
             return HttpPut(request);
         case BackendOp::HttpGet:
             return HttpGet(request);
+        case BackendOp::GetUserData:
+            return GetUserData(request, utcTicks);
+        case BackendOp::UpdateUserData:
+            return UpdateUserData(request, utcTicks);
+        case BackendOp::ExecuteCloudFunction:
+            return CloudFunction(request, utcTicks);
+        case BackendOp::WritePlayerEvent:
+            return WriteEvent(request, utcTicks);
+        case BackendOp::GetLeaderboard:
+        case BackendOp::GetLeaderboardAroundPlayer:
+            return Leaderboard(request, utcTicks);
         default:
             return BackendReply::Fail(
                 BackendErrors::kOperationNotAvailable,
@@ -206,6 +183,10 @@ BackendReply BackendHandler::LoginCustom(const nlohmann::json& fields, int64_t u
     const std::string idDigest = TokenDigest(*customId);
     if (auto found = storage_.FindAccountByCustomId(*titleId, idDigest))
         return LoggedIn(*found, *titleId, false, utcTicks);
+    // A login id handed out by a confirmed backup key logs in once.
+    if (auto player = storage_.TakeLoginId(*titleId, idDigest))
+        if (auto found = storage_.FindAccount(*titleId, *player))
+            return LoggedIn(*found, *titleId, false, utcTicks);
     if (!*create)
         return BackendReply::Fail(BackendErrors::kAccountNotFound, "no account has this id");
     // A taken player id is drawn again; 64 random bits make a second draw all but unheard of.
@@ -299,21 +280,44 @@ std::optional<std::vector<std::string>> FileNamesField(const nlohmann::json& fie
 
 }  // namespace
 
-BackendReply BackendHandler::FileRequest(const BackendRequest& request, int64_t utcTicks) {
+std::optional<BackendHandler::Caller> BackendHandler::CallerOf(const BackendRequest& request,
+                                                               int64_t utcTicks,
+                                                               BackendReply& refusal) {
     const auto session = SessionOf(request, utcTicks);
-    if (!session) return BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
-    const auto account = storage_.FindAccount(session->titleId, session->playerId);
-    if (!account) return BackendReply::Fail(BackendErrors::kAccountNotFound, "no such account");
+    if (!session) {
+        refusal = BackendReply::Fail(BackendErrors::kNotAuthenticated, "not logged in");
+        return std::nullopt;
+    }
+    auto account = storage_.FindAccount(session->titleId, session->playerId);
+    if (!account) {
+        refusal = BackendReply::Fail(BackendErrors::kAccountNotFound, "no such account");
+        return std::nullopt;
+    }
+    std::string owner = session->titleId + "/" + account->playerId;
+    return Caller{*session, std::move(*account), std::move(owner)};
+}
+
+std::optional<BackendReply> BackendHandler::RefuseOtherEntity(const nlohmann::json& fields,
+                                                              const Caller& caller, bool required) {
     // A request names an entity, and the only one it may name is its caller's own.
-    auto entity = request.fields.find("entity");
-    if (entity == request.fields.end() || !entity->is_object()) return Invalid("entity");
+    auto entity = fields.find("entity");
+    if (entity == fields.end() && !required) return std::nullopt;
+    if (entity == fields.end() || !entity->is_object()) return Invalid("entity");
     const auto entityId = TextField(*entity, "id", 1, 64);
     const auto entityType = TextField(*entity, "type", 1, 64);
     if (!entityId || !entityType) return Invalid("entity");
-    if (*entityId != account->entityId || *entityType != "title_player_account")
+    if (*entityId != caller.account.entityId || *entityType != "title_player_account")
         return BackendReply::Fail(BackendErrors::kNotAuthorized,
-                                  "a player reaches only its own files");
-    const std::string owner = session->titleId + "/" + account->playerId;
+                                  "a player reaches only its own entity");
+    return std::nullopt;
+}
+
+BackendReply BackendHandler::FileRequest(const BackendRequest& request, int64_t utcTicks) {
+    BackendReply refusal;
+    const auto caller = CallerOf(request, utcTicks, refusal);
+    if (!caller) return refusal;
+    if (auto refused = RefuseOtherEntity(request.fields, *caller, true)) return *refused;
+    const std::string& owner = caller->owner;
 
     BackendReply reply;
     if (request.op == BackendOp::GetFiles) {

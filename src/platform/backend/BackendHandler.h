@@ -19,6 +19,10 @@ public:
     using RandomSource = std::function<std::string(std::size_t)>;
     BackendHandler(IBackendStorage& storage, RandomSource randomBytes);
 
+    // The constant the client appends to the names of its key and score functions (a setting
+    // of the build, the same on both sides).
+    std::string functionKey;
+
     // The reply to one request at the backend's time `utcTicks` (100-ns ticks from year 1).
     BackendReply Handle(const BackendRequest& request, int64_t utcTicks);
 
@@ -41,6 +45,14 @@ public:
     static constexpr std::size_t kMaxFileName = 64;
     static constexpr std::size_t kMaxFileBytes = 4u << 20;
     static constexpr std::size_t kMaxAddress = 256;
+    static constexpr std::size_t kMaxUserValue = 256u << 10;
+    static constexpr std::size_t kMaxFunctionName = 128;
+    static constexpr std::size_t kMaxBackupKey = 64;
+    // Wrong backup keys a player may try before the key stops working (a new key is needed).
+    static constexpr int kMaxBackupKeyTries = 10;
+    static constexpr std::size_t kBackupKeyLength = 16;
+    static constexpr std::size_t kMaxEventName = 64;
+    static constexpr std::size_t kMaxEventBody = 4u << 10;
     static constexpr std::size_t kMaxItemId = 64;
     static constexpr std::size_t kMaxText = 16u << 10;
     static constexpr std::size_t kMaxCatalogItems = 1000;
@@ -73,6 +85,31 @@ private:
     BackendReply FileRequest(const BackendRequest& request, int64_t utcTicks);
     BackendReply HttpPut(const BackendRequest& request);
     BackendReply HttpGet(const BackendRequest& request);
+    // The caller's session and account, with the owner name of its files and data; none, with
+    // the refusal in `refusal`, when the request has no session or its account is gone.
+    struct Caller {
+        BackendSession session;
+        BackendAccount account;
+        std::string owner;
+    };
+    std::optional<Caller> CallerOf(const BackendRequest& request, int64_t utcTicks,
+                                   BackendReply& refusal);
+    // Refuses a request whose "entity" is missing, malformed or not the caller's own.
+    static std::optional<BackendReply> RefuseOtherEntity(const nlohmann::json& fields,
+                                                         const Caller& caller, bool required);
+    BackendReply GetUserData(const BackendRequest& request, int64_t utcTicks);
+    BackendReply UpdateUserData(const BackendRequest& request, int64_t utcTicks);
+    BackendReply CloudFunction(const BackendRequest& request, int64_t utcTicks);
+    BackendReply WriteEvent(const BackendRequest& request, int64_t utcTicks);
+    BackendReply Leaderboard(const BackendRequest& request, int64_t utcTicks);
+    nlohmann::json UpdateScore(const Caller& caller, const std::string& name,
+                               const nlohmann::json& arguments, const std::string& sessionToken,
+                               int64_t utcTicks, bool timeAttack);
+    nlohmann::json IssueBackupKey(const Caller& caller);
+    nlohmann::json VerifyBackupKey(const Caller& caller, const nlohmann::json& arguments);
+    nlohmann::json UpdateStatistics(const Caller& caller, const std::string& name,
+                                    const nlohmann::json& arguments,
+                                    const std::string& sessionToken);
     BackendReply LoggedIn(const BackendAccount& account, const std::string& titleId, bool created,
                           int64_t utcTicks);
     std::string NewHexId();

@@ -1,7 +1,8 @@
 #pragma once
 // What the backend's request handler keeps: accounts, device links, sessions, title data, each
 // player's named files with their pending uploads and one-time transfer addresses, the item
-// catalogue with each player's inventory, and the title news.
+// catalogue with each player's inventory, the title news, and each player's user data, backup
+// key and statistics.
 // The handler runs every request inside one transaction of this interface and never sees how
 // it is stored (SqliteBackendStorage.h keeps it in a database file). Every call throws
 // BackendStorageError when the store fails; the handler answers that as a service fault.
@@ -23,6 +24,13 @@ struct BackendAccount {
     std::string playerId;  // 16 upper-case hexadecimal digits
     std::string entityId;  // 16 upper-case hexadecimal digits
     std::string displayName;
+};
+
+// One ranked player of a board.
+struct BackendBoardEntry {
+    std::string playerId;
+    std::string displayName;
+    long long value = 0;
 };
 
 struct BackendSession {
@@ -127,6 +135,46 @@ public:
     // The title's news, one item per news id; listed newest first, at most `count`.
     virtual void PutNews(const std::string& titleId, const BackendNewsItem& news) = 0;
     virtual std::vector<BackendNewsItem> News(const std::string& titleId, int count) = 0;
+
+    // A player's user data (text values under text keys); only the keys that exist are given.
+    virtual std::map<std::string, std::string> UserData(const std::string& owner,
+                                                        const std::vector<std::string>& keys) = 0;
+    virtual void PutUserData(const std::string& owner, const std::string& key,
+                             const std::string& value) = 0;
+
+    // A player's backup key, kept as its digest with the count of wrong tries since it was
+    // issued; a new key starts the count again.
+    virtual void StoreBackupKey(const std::string& owner, const std::string& keyDigest) = 0;
+    virtual std::optional<std::pair<std::string, int>> BackupKey(const std::string& owner) = 0;
+    virtual void SetBackupKeyTries(const std::string& owner, int tries) = 0;
+    // One-time login ids handed out by a confirmed backup key, kept by digest: taking one gives
+    // its player and forgets it.
+    virtual void AddLoginId(const std::string& titleId, const std::string& idDigest,
+                            const std::string& playerId) = 0;
+    virtual std::optional<std::string> TakeLoginId(const std::string& titleId,
+                                                   const std::string& idDigest) = 0;
+    // A player's statistic (the last value sent).
+    virtual void PutStatistic(const std::string& owner, const std::string& name,
+                              long long value) = 0;
+    virtual std::optional<long long> Statistic(const std::string& owner,
+                                               const std::string& name) = 0;
+    // A player's event log, stamped by the backend; listed oldest first (operators and tests).
+    virtual void AppendEvent(const std::string& owner, const std::string& name,
+                             const std::string& body, long long utcTicks) = 0;
+    virtual std::vector<std::pair<std::string, std::string>> Events(const std::string& owner) = 0;
+    // Boards: per title, statistic and version (the board's reset count), each player's best
+    // value. The top is ordered by value, highest first, then by player id.
+    virtual void PutBestValue(const std::string& titleId, const std::string& statistic,
+                              long long version, const std::string& playerId, long long value) = 0;
+    virtual std::vector<BackendBoardEntry> BoardTop(const std::string& titleId,
+                                                    const std::string& statistic, long long version,
+                                                    int count) = 0;
+    // The player's value and zero-based position; none when the player is not ranked.
+    virtual std::optional<std::pair<long long, long long>> BoardPosition(
+        const std::string& titleId, const std::string& statistic, long long version,
+        const std::string& playerId) = 0;
+    virtual long long BoardCount(const std::string& titleId, const std::string& statistic,
+                                 long long version) = 0;
 };
 
 }  // namespace platform

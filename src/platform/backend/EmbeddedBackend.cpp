@@ -63,6 +63,48 @@ void EmbeddedBackend::FailNext(BackendOp op, int32_t number, std::string text) {
     failures_[op].push_back(BackendReply::Fail(number, std::move(text)));
 }
 
+bool EmbeddedBackend::IsOwnAddress(std::string_view url) const {
+    return url.starts_with(BackendHandler::kUploadPrefix) ||
+           url.starts_with(BackendHandler::kDownloadPrefix);
+}
+
+std::vector<std::pair<std::string, std::string>> EmbeddedBackend::PlayerEvents(
+    const std::string& titleId, const std::string& playerId) {
+    if (!storage_) return {};
+    try {
+        return storage_->Events(titleId + "/" + playerId);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("embedded backend: events not read: ") + e.what());
+        return {};
+    }
+}
+
+void EmbeddedBackend::SetFunctionKey(std::string key) {
+    if (handler_) handler_->functionKey = std::move(key);
+}
+
+bool EmbeddedBackend::PutUserData(const std::string& titleId, const std::string& playerId,
+                                  const std::string& key, const std::string& value) {
+    if (!storage_) return false;
+    try {
+        storage_->Begin();
+        if (!storage_->FindAccount(titleId, playerId)) {
+            storage_->Rollback();
+            return false;
+        }
+        storage_->PutUserData(titleId + "/" + playerId, key, value);
+        storage_->Commit();
+        return true;
+    } catch (const std::exception& e) {
+        try {
+            storage_->Rollback();
+        } catch (const std::exception&) {
+        }
+        engine::Log::Error(std::string("embedded backend: user data not stored: ") + e.what());
+        return false;
+    }
+}
+
 bool EmbeddedBackend::PutTitleData(const std::string& titleId, const std::string& key,
                                    const std::string& value) {
     return Operate("SetTitleData", {{"titleId", titleId}, {"key", key}, {"value", value}}).ok();

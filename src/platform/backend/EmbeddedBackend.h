@@ -29,12 +29,23 @@ public:
     void Send(BackendRequest request, BackendCallback done) override;
     void Update() override;
     bool reachable() const override { return isReachable; }
+    bool IsOwnAddress(std::string_view url) const override;
 
     // Sets a title's value of `key` (the title data the operators publish).
     bool PutTitleData(const std::string& titleId, const std::string& key, const std::string& value);
     // One of the operators' requests (title data, catalogue, grants, news); `op` is its name
     // (BackendHandler::OperatorOpNamed). Logged as an error when refused.
     BackendReply Operate(std::string_view op, const nlohmann::json& fields);
+
+    // Stores a player's user data as the operators do (any key, "debug" too); false when the
+    // player is unknown or the store fails.
+    bool PutUserData(const std::string& titleId, const std::string& playerId,
+                     const std::string& key, const std::string& value);
+    // A player's event log as the operators read it: (name, body text), oldest first.
+    std::vector<std::pair<std::string, std::string>> PlayerEvents(const std::string& titleId,
+                                                                  const std::string& playerId);
+    // The constant the client appends to its key and score function names.
+    void SetFunctionKey(std::string key);
 
     // --- knobs ---
     // Frames a reply waits beyond the next update.

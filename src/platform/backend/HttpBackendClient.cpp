@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/Log.h"
+#include "platform/backend/BackendHandler.h"
 
 namespace platform {
 
@@ -225,6 +226,11 @@ BackendReply HttpBackendClient::Post(const BackendRequest& request) {
                                   "the backend is unreachable: " + httplib::to_string(error));
     }
     return ReadBackendAnswer(result->status, result->body);
+}
+
+bool HttpBackendClient::IsOwnAddress(std::string_view url) const {
+    return url.starts_with(BackendHandler::kUploadPrefix) ||
+           url.starts_with(BackendHandler::kDownloadPrefix);
 }
 
 }  // namespace platform

@@ -44,6 +44,9 @@ public:
     void Send(BackendRequest request, BackendCallback done) override;
     void Update() override;
     bool reachable() const override { return true; }
+    // The handler behind the server hands out its own transfer addresses; the bytes go back
+    // through this same connection.
+    bool IsOwnAddress(std::string_view url) const override;
     const std::string& fault() const { return fault_; }
 
     // Reads a backend URL; none (and why) when it is not one the client may use.

@@ -39,6 +39,23 @@ CREATE TABLE IF NOT EXISTS inventory (
 CREATE TABLE IF NOT EXISTS news (
     title TEXT NOT NULL, news_id TEXT NOT NULL, headline TEXT NOT NULL, body TEXT NOT NULL,
     posted BIGINT NOT NULL, PRIMARY KEY (title, news_id));
+CREATE TABLE IF NOT EXISTS user_data (
+    owner TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (owner, key));
+CREATE TABLE IF NOT EXISTS backup_keys (
+    owner TEXT PRIMARY KEY, digest TEXT NOT NULL, tries BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS login_ids (
+    title TEXT NOT NULL, digest TEXT NOT NULL, player_id TEXT NOT NULL,
+    PRIMARY KEY (title, digest));
+CREATE TABLE IF NOT EXISTS statistics (
+    owner TEXT NOT NULL, name TEXT NOT NULL, value BIGINT NOT NULL, PRIMARY KEY (owner, name));
+CREATE TABLE IF NOT EXISTS events (
+    owner TEXT NOT NULL, seq BIGINT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL,
+    stamped BIGINT NOT NULL, PRIMARY KEY (owner, seq));
+CREATE TABLE IF NOT EXISTS boards (
+    title TEXT NOT NULL, statistic TEXT NOT NULL, version BIGINT NOT NULL,
+    player_id TEXT NOT NULL, value BIGINT NOT NULL,
+    PRIMARY KEY (title, statistic, version, player_id));
+CREATE INDEX IF NOT EXISTS boards_by_rank ON boards (title, statistic, version, value DESC, player_id);
 )sql";
 
 std::string Schema(const ISqlDriver& db) {
@@ -348,6 +365,147 @@ std::vector<BackendNewsItem> SqlBackendStorage::News(const std::string& titleId,
     if (count >= 0 && out.size() > static_cast<std::size_t>(count))
         out.resize(static_cast<std::size_t>(count));
     return out;
+}
+
+std::map<std::string, std::string> SqlBackendStorage::UserData(
+    const std::string& owner, const std::vector<std::string>& keys) {
+    std::map<std::string, std::string> out;
+    for (const std::string& key : keys)
+        if (auto value = FirstText(db_->Run(
+                "SELECT value FROM user_data WHERE owner = $1 AND key = $2", {owner, key})))
+            out[key] = *value;
+    return out;
+}
+
+void SqlBackendStorage::PutUserData(const std::string& owner, const std::string& key,
+                                    const std::string& value) {
+    db_->Run(
+        "INSERT INTO user_data (owner, key, value) VALUES ($1, $2, $3) "
+        "ON CONFLICT (owner, key) DO UPDATE SET value = excluded.value",
+        {owner, key, value});
+}
+
+void SqlBackendStorage::StoreBackupKey(const std::string& owner, const std::string& keyDigest) {
+    db_->Run(
+        "INSERT INTO backup_keys (owner, digest, tries) VALUES ($1, $2, 0) "
+        "ON CONFLICT (owner) DO UPDATE SET digest = excluded.digest, tries = 0",
+        {owner, keyDigest});
+}
+
+std::optional<std::pair<std::string, int>> SqlBackendStorage::BackupKey(const std::string& owner) {
+    const SqlResult r = db_->Run("SELECT digest, tries FROM backup_keys WHERE owner = $1", {owner});
+    if (r.rows.empty()) return std::nullopt;
+    auto digest = r.rows.front().at(0).text();
+    auto tries = r.rows.front().at(1).integer();
+    if (!digest || !tries) throw BackendStorageError("backend database: a damaged backup key row");
+    return std::pair<std::string, int>{*digest, static_cast<int>(*tries)};
+}
+
+void SqlBackendStorage::SetBackupKeyTries(const std::string& owner, int tries) {
+    db_->Run("UPDATE backup_keys SET tries = $2 WHERE owner = $1", {owner, tries});
+}
+
+void SqlBackendStorage::AddLoginId(const std::string& titleId, const std::string& idDigest,
+                                   const std::string& playerId) {
+    db_->Run("INSERT INTO login_ids (title, digest, player_id) VALUES ($1, $2, $3)",
+             {titleId, idDigest, playerId});
+}
+
+std::optional<std::string> SqlBackendStorage::TakeLoginId(const std::string& titleId,
+                                                          const std::string& idDigest) {
+    auto player = FirstText(db_->Run(
+        "SELECT player_id FROM login_ids WHERE title = $1 AND digest = $2", {titleId, idDigest}));
+    db_->Run("DELETE FROM login_ids WHERE title = $1 AND digest = $2", {titleId, idDigest});
+    return player;
+}
+
+void SqlBackendStorage::PutStatistic(const std::string& owner, const std::string& name,
+                                     long long value) {
+    db_->Run(
+        "INSERT INTO statistics (owner, name, value) VALUES ($1, $2, $3) "
+        "ON CONFLICT (owner, name) DO UPDATE SET value = excluded.value",
+        {owner, name, static_cast<int64_t>(value)});
+}
+
+std::optional<long long> SqlBackendStorage::Statistic(const std::string& owner,
+                                                      const std::string& name) {
+    const SqlResult r =
+        db_->Run("SELECT value FROM statistics WHERE owner = $1 AND name = $2", {owner, name});
+    if (r.rows.empty()) return std::nullopt;
+    return r.rows.front().at(0).integer();
+}
+
+void SqlBackendStorage::AppendEvent(const std::string& owner, const std::string& name,
+                                    const std::string& body, long long utcTicks) {
+    // The next number of the owner's log; the request's transaction keeps two writers apart.
+    const SqlResult last =
+        db_->Run("SELECT COALESCE(MAX(seq), 0) FROM events WHERE owner = $1", {owner});
+    const int64_t seq = (last.rows.empty() ? 0 : last.rows.front().at(0).integer().value_or(0)) + 1;
+    db_->Run("INSERT INTO events (owner, seq, name, body, stamped) VALUES ($1, $2, $3, $4, $5)",
+             {owner, seq, name, body, static_cast<int64_t>(utcTicks)});
+}
+
+std::vector<std::pair<std::string, std::string>> SqlBackendStorage::Events(
+    const std::string& owner) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const SqlRow& row :
+         db_->Run("SELECT name, body FROM events WHERE owner = $1 ORDER BY seq", {owner}).rows)
+        if (auto name = row.at(0).text())
+            if (auto body = row.at(1).text()) out.emplace_back(*name, *body);
+    return out;
+}
+
+void SqlBackendStorage::PutBestValue(const std::string& titleId, const std::string& statistic,
+                                     long long version, const std::string& playerId,
+                                     long long value) {
+    db_->Run(
+        "INSERT INTO boards (title, statistic, version, player_id, value) VALUES ($1, $2, $3, $4, "
+        "$5) ON CONFLICT (title, statistic, version, player_id) DO UPDATE SET value = CASE WHEN "
+        "excluded.value > boards.value THEN excluded.value ELSE boards.value END",
+        {titleId, statistic, static_cast<int64_t>(version), playerId, static_cast<int64_t>(value)});
+}
+
+std::vector<BackendBoardEntry> SqlBackendStorage::BoardTop(const std::string& titleId,
+                                                           const std::string& statistic,
+                                                           long long version, int count) {
+    const SqlResult r = db_->Run(
+        "SELECT b.player_id, a.display_name, b.value FROM boards b LEFT JOIN accounts a ON "
+        "a.title = b.title AND a.player_id = b.player_id WHERE b.title = $1 AND b.statistic = $2 "
+        "AND b.version = $3 ORDER BY b.value DESC, b.player_id LIMIT $4",
+        {titleId, statistic, static_cast<int64_t>(version), count});
+    std::vector<BackendBoardEntry> out;
+    for (const SqlRow& row : r.rows) {
+        auto player = row.at(0).text();
+        auto value = row.at(2).integer();
+        if (!player || !value) throw BackendStorageError("backend database: a damaged board row");
+        out.push_back({*player, row.at(1).text().value_or(""), *value});
+    }
+    return out;
+}
+
+std::optional<std::pair<long long, long long>> SqlBackendStorage::BoardPosition(
+    const std::string& titleId, const std::string& statistic, long long version,
+    const std::string& playerId) {
+    const SqlResult mine = db_->Run(
+        "SELECT value FROM boards WHERE title = $1 AND statistic = $2 AND version = $3 AND "
+        "player_id = $4",
+        {titleId, statistic, static_cast<int64_t>(version), playerId});
+    if (mine.rows.empty()) return std::nullopt;
+    const auto value = mine.rows.front().at(0).integer();
+    if (!value) throw BackendStorageError("backend database: a damaged board row");
+    const SqlResult ahead = db_->Run(
+        "SELECT COUNT(*) FROM boards WHERE title = $1 AND statistic = $2 AND version = $3 AND "
+        "(value > $4 OR (value = $4 AND player_id < $5))",
+        {titleId, statistic, static_cast<int64_t>(version), *value, playerId});
+    return std::pair<long long, long long>{*value, ahead.rows.front().at(0).integer().value_or(0)};
+}
+
+long long SqlBackendStorage::BoardCount(const std::string& titleId, const std::string& statistic,
+                                        long long version) {
+    const SqlResult r =
+        db_->Run("SELECT COUNT(*) FROM boards WHERE title = $1 AND statistic = $2 AND version = $3",
+                 {titleId, statistic, static_cast<int64_t>(version)});
+    return r.rows.empty() ? 0 : r.rows.front().at(0).integer().value_or(0);
 }
 
 }  // namespace platform

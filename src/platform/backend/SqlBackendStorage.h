@@ -72,6 +72,32 @@ public:
                     const std::string& instanceId) override;
     void PutNews(const std::string& titleId, const BackendNewsItem& news) override;
     std::vector<BackendNewsItem> News(const std::string& titleId, int count) override;
+    std::map<std::string, std::string> UserData(const std::string& owner,
+                                                const std::vector<std::string>& keys) override;
+    void PutUserData(const std::string& owner, const std::string& key,
+                     const std::string& value) override;
+    void StoreBackupKey(const std::string& owner, const std::string& keyDigest) override;
+    std::optional<std::pair<std::string, int>> BackupKey(const std::string& owner) override;
+    void SetBackupKeyTries(const std::string& owner, int tries) override;
+    void AddLoginId(const std::string& titleId, const std::string& idDigest,
+                    const std::string& playerId) override;
+    std::optional<std::string> TakeLoginId(const std::string& titleId,
+                                           const std::string& idDigest) override;
+    void PutStatistic(const std::string& owner, const std::string& name, long long value) override;
+    std::optional<long long> Statistic(const std::string& owner, const std::string& name) override;
+    void AppendEvent(const std::string& owner, const std::string& name, const std::string& body,
+                     long long utcTicks) override;
+    std::vector<std::pair<std::string, std::string>> Events(const std::string& owner) override;
+    void PutBestValue(const std::string& titleId, const std::string& statistic, long long version,
+                      const std::string& playerId, long long value) override;
+    std::vector<BackendBoardEntry> BoardTop(const std::string& titleId,
+                                            const std::string& statistic, long long version,
+                                            int count) override;
+    std::optional<std::pair<long long, long long>> BoardPosition(
+        const std::string& titleId, const std::string& statistic, long long version,
+        const std::string& playerId) override;
+    long long BoardCount(const std::string& titleId, const std::string& statistic,
+                         long long version) override;
 
 protected:
     std::unique_ptr<ISqlDriver> db_;

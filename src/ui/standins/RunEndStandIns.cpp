@@ -20,6 +20,16 @@ void StandInErrorWithInquiryUI::Show(const std::string& titleKey, const std::str
                          (errorCode.empty() ? "" : " (" + errorCode + ")"));
 }
 
+void StandInTransferCompleteUI::Show(const std::string& backendPlayerId,
+                                     const std::string& backupKey) {
+    shown = true;
+    playerId = backendPlayerId;
+    key = backupKey;
+    engine::Log::Info("TransferCompleteUI: player " + backendPlayerId + ", key " +
+                      backupKey.substr(0, 2) +
+                      std::string(backupKey.size() > 2 ? backupKey.size() - 2 : 0, '*'));
+}
+
 void StandInMessageDialog::Show(const std::string& titleKey, const std::string& bodyKey) {
     engine::Log::Info("MessageUI: " + titleKey + " / " + bodyKey);
 }

@@ -14,6 +14,7 @@
 
 #include "app/screens/AdsPopupUI.h"
 #include "app/screens/RunEndScreens.h"
+#include "app/screens/TransferScreens.h"
 #include "engine/Task.h"
 #include "save/AdsType.h"
 #include "ui/standins/StandInPanelView.h"
@@ -38,6 +39,15 @@ class StandInErrorWithInquiryUI : public IErrorWithInquiryUI {
 public:
     void Show(const std::string& titleKey, const std::string& messageKey,
               const std::string& errorCode) override;
+};
+
+// Keeps what it was shown (the window draws it); the log line masks the key, a credential.
+class StandInTransferCompleteUI : public ITransferCompleteUI {
+public:
+    void Show(const std::string& backendPlayerId, const std::string& backupKey) override;
+    bool shown = false;
+    std::string playerId;
+    std::string key;
 };
 
 class StandInMessageDialog : public MessageDialog {
