@@ -384,15 +384,30 @@ TEST_F(BackendFilesTest, AKillDuringBackupsLeavesBothFilesOneWholeDocument) {
     std::mt19937 seeded(20261231u);
     int lastSeen = 0;
     for (int run = 0; run < kRuns; ++run) {
+        // The child tells when its first backup is through, so a slow start on a loaded machine
+        // (a sanitizer build beside other tests) cannot put every kill before any backup.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             for (int gen = lastSeen + 1;; ++gen) {
                 const std::string doc = "{\"gen\":" + std::to_string(gen) + ",\"pad\":\"" +
                                         std::string(4096, 'p') + "\"}";
                 Upload({"Manual", "Auto"}, doc);
+                if (gen == lastSeen + 1) {
+                    const char one = 1;
+                    (void)!write(ready[1], &one, 1);
+                    close(ready[1]);
+                }
             }
         }
+        close(ready[1]);
+        char got = 0;
+        const ssize_t n = read(ready[0], &got, 1);
+        close(ready[0]);
+        ASSERT_EQ(n, 1) << "run " << run;
         usleep(static_cast<useconds_t>(seeded() % 20000));
         kill(child, SIGKILL);
         int status = 0;
