@@ -436,6 +436,10 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && u->tapPlayer.youTutorialPamphlet;
      }},
+    {"UseCases.viewPlayerList.uniqueCostTutorialPamphlet", "", [] {
+         UseCases* u = BuiltUseCases();
+         return u && u->viewPlayerList.uniqueCostTutorialPamphlet;
+     }},
 };
 // clang-format on
 

@@ -14,9 +14,11 @@
 #include "app/usecases/UseCase_DrawGacha.h"
 #include "app/usecases/UseCase_HandleMenu.h"
 #include "app/usecases/UseCase_PowerUp.h"
+#include "app/usecases/UseCase_Purchase.h"
 #include "app/usecases/UseCase_TapUnit.h"
 #include "app/usecases/UseCase_ViewPlayerAbility.h"
 #include "app/usecases/UseCase_ViewTapGuide.h"
+#include "app/usecases/UseCase_ViewTutorial.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "foundation/Mgr.h"
@@ -27,6 +29,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerParamTable.h"
+#include "masterdata/ShopTable.h"
 #include "modes/IGameMode.h"
 #include "save/CachedData.h"
 #include "save/CharaData.h"
@@ -127,6 +130,7 @@ void UseCase_ViewPlayerList::SetupCurrentMode(World* world) {
     callbacks.onHireClick = [this](int32_t i) { OnHireClick(i); };
     callbacks.onIconClick = [this](int32_t i, bool unique) { OnIconClick(i, unique); };
     callbacks.onClickUniqueCost = [this] { OnClickUniqueCost(); };
+    callbacks.onPurchase = [this](const ShopMaster& shop) { OnPurchase(shop); };
     playerListUI->Setup(currentMode(), std::move(callbacks));
     SetIconBadges();
     playerListUI->UpdateVisibleIndex();
@@ -222,8 +226,9 @@ bool UseCase_ViewPlayerList::CanLevelUpSwordsman() const {
 }
 
 void UseCase_ViewPlayerList::ShowTapGuide() {
-    // The guide over row 1's cost button needs the real panel's layout; the stand-in panel
-    // shows the footer arrow only.
+    if (!playerListUI || !main || !main->useCase) return;
+    main->useCase->viewTapGuide.ShowIfNeed(FlagType::Tutorial_LevelUp,
+                                           playerListUI->CostButtonRect(1));
 }
 
 void UseCase_ViewPlayerList::SortPlayerListUI() {
@@ -395,7 +400,25 @@ void UseCase_ViewPlayerList::OnIconClick(int32_t index, bool unique) {
 }
 
 void UseCase_ViewPlayerList::OnClickUniqueCost() {
-    // The pamphlet is scene data of the real soldier panel; the stand-in has none.
+    if (main && main->useCase && uniqueCostTutorialPamphlet)
+        main->useCase->viewTutorial.ViewTutorialAsync(*uniqueCostTutorialPamphlet, false).Forget();
+}
+
+void UseCase_ViewPlayerList::OnPurchase(const ShopMaster& shop) {
+    if (!main || !main->useCase) return;
+    const int32_t rewardId = shop.rewardId;
+    main->useCase->purchase.OnPurchaseClickedWithCallback(&shop, [this, rewardId](bool bought) {
+        if (!bought) return;
+        if (auto* menu = Screens::Find<MainMenuUI>())
+            if (MenuPanel* panel = menu->panel(MenuType::Soldier)) panel->OnActive();
+        const int32_t index = Utils::ToIndexFromRewardId(rewardId);
+        const CharaData* c = chara();
+        if (!playerListUI || !c || index < 0 ||
+            static_cast<std::size_t>(index) >= c->playerLevels.size())
+            return;
+        playerListUI->UpdateUI(index, c->playerLevels[static_cast<std::size_t>(index)]);
+        playerListUI->UpdateVisibleIndex();
+    });
 }
 
 }  // namespace solvane

@@ -11,6 +11,7 @@
 #include "story/Conditions.h"
 #include "story/commands/AudioCommands.h"
 #include "story/commands/ProgressCommands.h"
+#include "story/commands/ShoppingCommands.h"
 #include "story/commands/TalkCommands.h"
 
 namespace solvane::events {
@@ -488,6 +489,15 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              auto c = Made<TransitAudioMixerSnapshot>();
              c->name = r.Text("name");
              c->duration = r.Float("duration", 0);
+             return c;
+         }},
+        {"EvFreeNextShopping",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvFreeNextShopping>();
+             const int32_t shop = r.Int("shopType", 0);
+             if (shop != 0 && shop != 1) r.Fail("shopType is not a shop");
+             c->shopType = static_cast<EvFreeNextShopping::ShopType>(shop);
+             c->flagType = r.Flag("flagType", static_cast<FlagType>(0));
              return c;
          }},
         {"SetFlag",

@@ -4,18 +4,55 @@
 #include <gtest/gtest.h>
 
 #include "SoldierMenuFixture.h"
+#include "app/screens/PlayerAbilityScreens.h"
+#include "app/screens/RewardGetUI.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_DrawRandomAbility.h"
 #include "app/usecases/UseCase_ResetAbility.h"
 #include "app/usecases/UseCase_ViewPlayerAbility.h"
 #include "engine/Random.h"
 #include "masterdata/AbilityServiceTables.h"
 #include "masterdata/SoldierAbilityTable.h"
+#include "masterdata/SoldierLvLimitBreakTable.h"
 #include "save/PlayData.h"
 #include "save/SoldierData.h"
 #include "save/UniqueSoldierData.h"
+#include "story/commands/ShoppingCommands.h"
 
 namespace solvane::testing_soldiers {
 namespace {
+
+struct RewardPopup : IRewardGetUI {
+    void ClearUI() override { rewards.clear(); }
+    void AddReward(int32_t rewardId, const BigInteger& value) override {
+        rewards.emplace_back(rewardId, value.Value());
+    }
+    void SetRewardMsg(const std::string&) override {}
+    void Show() override { ++shows; }
+    bool IsShown() const override { return shows > 0; }
+    std::vector<std::pair<int32_t, double>> rewards;
+    int shows = 0;
+};
+
+// Records the rows it is told to hide.
+struct AbilityScreen : IPlayerAbilityUI {
+    void Setup(PlayerAbilityCallbacks) override {}
+    void UpdateUI(const PlayerParamMaster&, SoldierData&, int32_t, bool) override {}
+    void UpdateAbilityList(int32_t) override {}
+    void Show() override {}
+    void Hide() override {}
+    bool isShown() const override { return true; }
+    void PlayLevelUp() override {}
+    void UpdateStatusUI(const PlayerParamMaster&) override {}
+    void OnItemOrCurrencyChanged(int32_t) override {}
+    void Refresh() override {}
+    void ReDraw() override { ++redraws; }
+    void UpdateRowLevel(const RewardBase&, int32_t) override {}
+    void HideRow(const RewardBase& master) override { hidden.push_back(master.rewardId); }
+    void UpdateRandomRow(bool, bool) override {}
+    std::vector<int32_t> hidden;
+    int redraws = 0;
+};
 
 class AbilityTest : public SoldierMenuTest {
 protected:
@@ -161,6 +198,82 @@ TEST_F(AbilityTest, TheFreeFlagPaysOneLearnOnly) {
     screen.OnClick(row);
     EXPECT_EQ(data_->GetAbilityLevel(row.rewardId), 2) << "at its maximum";
     EXPECT_EQ(static_cast<int32_t>(data_->Ap()), 10);
+}
+
+TEST_F(AbilityTest, ALimitBreakIsPaidOnceHidesItsRowAndShowsItself) {
+    UseCase_ViewPlayerAbility screen;
+    screen.Setup(&root);
+    screen.OpenPlayerAbility(1);
+    AbilityScreen rows;  // after the opening: this screen does not call back what it shows
+    screen.playerAbilityUI = &rows;
+    RewardPopup popup;
+    Screens::Set<IRewardGetUI>(&popup);
+    SoldierLvLimitBreakMaster limit(master().playerTable.rows[1], 0);
+    limit.priceType = CurrencyType::Dia;
+    limit.price = 200;
+    play().dia = 199;
+    screen.OnClick(limit);
+    EXPECT_EQ(data_->LevelLimitIndex(), 0) << "too little dia";
+    EXPECT_EQ(popup.shows, 0);
+    play().dia = 300;
+    screen.OnClick(limit);
+    EXPECT_EQ(data_->LevelLimitIndex(), 1);
+    EXPECT_DOUBLE_EQ(play().dia.Value(), 100);
+    EXPECT_EQ(rows.hidden, std::vector<int32_t>{limit.rewardId});
+    ASSERT_EQ(popup.rewards.size(), 1u);
+    EXPECT_EQ(popup.rewards[0], std::make_pair(limit.rewardId, 1.0));
+    EXPECT_EQ(popup.shows, 1);
+    screen.OnClick(limit);
+    EXPECT_DOUBLE_EQ(play().dia.Value(), 100) << "a break already made is not sold again";
+    EXPECT_EQ(popup.shows, 1);
+    Screens::Clear<IRewardGetUI>(&popup);
+}
+
+// Battle immortality follows what the unique abilities give after the reset.
+TEST_F(AbilityTest, AUniqueResetTakesAwayImmortalityTheAbilitiesNoLongerGive) {
+    UseCase_ResetAbility reset;
+    reset.Setup(&root);
+    UniqueSoldierData& soldier = Form(0);
+    const struct {
+        int64_t avoidDeathAfter;
+        bool immortal;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        useCases.battleUnique.allImmortal = !c.immortal;
+        abilities.totals[AbilityType::AvoidBattleDeath] = c.avoidDeathAfter;
+        play().dia = 500;
+        reset.ResetAbility(resetRow_, &mode, &soldier);
+        EXPECT_EQ(useCases.battleUnique.allImmortal, c.immortal) << c.avoidDeathAfter;
+    }
+}
+
+// The story's free purchase: given once under its guard flag, every time without one.
+TEST_F(AbilityTest, TheStorysFreePurchaseHonoursItsGuardFlag) {
+    const auto give = [this](events::EvFreeNextShopping::ShopType shop, FlagType guard) {
+        events::EvFreeNextShopping command;
+        command.shopType = shop;
+        command.flagType = guard;
+        EvEnvironment env;
+        env.main = &root;
+        auto runner = std::make_shared<events::EvRunner>(nullptr, env);
+        command.ExecuteAsync(*runner, {}).Forget();
+    };
+    using Shop = events::EvFreeNextShopping::ShopType;
+    UseCase_ViewPlayerAbility& screen = useCases.viewPlayerAbility;
+    give(Shop::Ability, FlagType::Tutorial_LevelUp);
+    EXPECT_TRUE(screen.isFreeNextLevelUp);
+    EXPECT_TRUE(play().flag.IsTrue(FlagType::Tutorial_LevelUp));
+    screen.isFreeNextLevelUp = false;
+    give(Shop::Ability, FlagType::Tutorial_LevelUp);
+    EXPECT_FALSE(screen.isFreeNextLevelUp) << "the guard is on";
+    for (int i = 0; i < 2; ++i) {
+        screen.isFreeNextLevelUp = false;
+        give(Shop::Ability, FlagType::None);
+        EXPECT_TRUE(screen.isFreeNextLevelUp) << i;
+    }
+    EXPECT_FALSE(useCases.recruit.IsNextTutorialDraw());
+    give(Shop::Bar, FlagType::None);
+    EXPECT_TRUE(useCases.recruit.IsNextTutorialDraw());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/usecases/UseCase_Cooking.h"
 #include "app/usecases/UseCase_DrawGacha.h"
 #include "engine/Random.h"
+#include "engine/TaskScheduler.h"
 #include "masterdata/MasterManager.h"
 #include "save/PlayData.h"
 
@@ -64,6 +65,45 @@ TEST_F(GachaTest, ARedrawExcludesThePreviousKindAndLowerRarities) {
     const int shows = screen_.shows;
     gacha_.OnDrawGacha(-1, -1, RarityType::God);
     EXPECT_EQ(screen_.shows, shows);
+}
+
+// Two ad redraws use up the hire's redraws (the next draw offers none), a magic key pays a redraw
+// without counting, and a decision gives both back.
+TEST_F(GachaTest, AdRedrawsRunOutKeysDoNotCountAndADecisionGivesThemBack) {
+    play().flag.SetOn(FlagType::Tutorial1);
+    const auto redraw = [this] {
+        screen_.callbacks.onAds();
+        // The ad flow ends a frame after the ad.
+        for (int i = 0; i < 3; ++i) {
+            engine::TaskScheduler::AdvanceTime(1.0 / 60, 1.0 / 60);
+            engine::TaskScheduler::RunPhase(engine::FramePhase::BeforeUpdate);
+        }
+    };
+    gacha_.OnDrawGacha(-1, -1, RarityType::Trash);
+    ASSERT_TRUE(screen_.reroll);
+    // Ads removed without limit: an ad counts as watched at once.
+    play().flag.SetOn(FlagType::NoLimitAdsRemoved);
+    redraw();
+    EXPECT_EQ(screen_.redrawsLeft, 1);
+    EXPECT_TRUE(screen_.reroll);
+    redraw();
+    EXPECT_EQ(screen_.redrawsLeft, 0);
+    EXPECT_EQ(gacha_.redrawNum, 0);
+    EXPECT_FALSE(screen_.reroll) << "the ad button goes off";
+
+    play().flag.SetOff(FlagType::NoLimitAdsRemoved);
+    mode.magicKeys = true;
+    play().magicKey = 2;
+    const int shows = screen_.shows;
+    redraw();
+    EXPECT_EQ(static_cast<int32_t>(play().magicKey), 1);
+    EXPECT_EQ(gacha_.redrawNum, 0) << "a key does not count";
+    EXPECT_EQ(screen_.shows, shows + 1) << "the key still redraws";
+
+    screen_.callbacks.onDecide();
+    EXPECT_EQ(gacha_.redrawNum, 2);
+    gacha_.OnDrawGacha(-1, -1, RarityType::Trash);
+    EXPECT_TRUE(screen_.reroll);
 }
 
 TEST_F(GachaTest, TheLegendWeightUpDoublesLegendKinds) {

@@ -4,6 +4,8 @@
 
 #include "SoldierMenuFixture.h"
 #include "app/usecases/UseCase_ViewPlayerList.h"
+#include "items/RewardManager.h"
+#include "masterdata/ShopTable.h"
 #include "save/PlayData.h"
 #include "save/UniqueSoldierData.h"
 
@@ -132,6 +134,30 @@ TEST_F(SoldierListTest, AUniqueIconOpensItsDetailAndItsBadgeShowsPointsToSpend) 
     list_.OnIconClick(3, true);
     EXPECT_EQ(useCases.viewUniqueSoldierDetail.currentTargetData, &soldier);
     EXPECT_EQ(useCases.viewUniqueSoldierDetail.currentTargetFormingIndex, 3);
+}
+
+// A shop row on the panel is bought through the purchase flow; only a purchase that went
+// through redraws the row of the type its reward names.
+TEST_F(SoldierListTest, OnlyABoughtShopRowRedrawsItsTypesRow) {
+    ShopMaster potion;
+    potion.shopId = 9009;
+    potion.isConsume = true;
+    potion.rewardType = RewardType::ImmortalPotion;
+    potion.rewardId = 115000000;  // names type 0
+    potion.value = 1;
+    potion.priceType = CurrencyType::Dia;
+    potion.price = 300;
+    RewardManager rewards;
+    rewards.Setup();
+    run->chara.playerLevels[0] = 4;
+    shown_.levels.clear();
+    play().dia = BigInteger(299);
+    list_.OnPurchase(potion);
+    EXPECT_TRUE(shown_.levels.empty()) << "too little dia";
+    play().dia = BigInteger(300);
+    list_.OnPurchase(potion);
+    EXPECT_EQ(play().dia, BigInteger(0));
+    EXPECT_EQ(shown_.levels, (std::map<int32_t, int32_t>{{0, 4}}));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ public:
     }
     bool CanDrawSoldier(const PlayerParamMaster&) const override { return true; }
     BigInteger CalcGachaCost(int32_t, int32_t) const override { return BigInteger(gachaCost); }
+    bool CanUseMagicKey() const override { return magicKeys; }
     OnePlayData* one() const override { return run; }
     BigInteger CalcPlayerParam(const BigInteger& val, int32_t) const override { return val; }
     BigInteger CalcCoin(int32_t) const override { return BigInteger(0); }
@@ -69,6 +70,7 @@ public:
     OnePlayData* run = nullptr;
     double uniqueCost = 100;
     double gachaCost = 500;
+    bool magicKeys = false;
 };
 
 // Totals by ability type, also when asked for one soldier kind.

@@ -12,12 +12,17 @@
 #include "foundation/BigInteger.h"
 #include "masterdata/types/CurrencyType.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace solvane {
 
 class Fighter;
 class IGameMode;
 class PlayerParams;
 class UniquePlayerParams;
+class ShopMaster;
 class OnePlayUniqueSoldierData;
 
 // The row callbacks of the soldier list: a soldier row's cost button (pressed, released,
@@ -30,6 +35,8 @@ struct PlayerListCallbacks {
     std::function<void(int32_t)> onHireClick;
     std::function<void(int32_t, bool)> onIconClick;
     std::function<void()> onClickUniqueCost;
+    // A shop row offered on the panel: buys it.
+    std::function<void(const ShopMaster&)> onPurchase;
 };
 
 // The soldier list (PlayerListUI): one row per soldier type, one per formed unique soldier,
@@ -61,6 +68,12 @@ public:
     virtual void UpdateGachaButton(bool enabled, const BigInteger& cost, int32_t total, bool atCap,
                                    CurrencyType currency) = 0;
     virtual void SetOnGachaClick(std::function<void()> onClick) = 0;
+    // Where the level-up guide points: a row's cost button, or none when the panel has no such
+    // row.
+    virtual engine::RectTransform* CostButtonRect(int32_t index) {
+        (void)index;
+        return nullptr;
+    }
 };
 
 // The tap-on-soldier flow (UseCase_TapPlayer.FocusFighter): puts the world camera on a fighter.

@@ -20,6 +20,8 @@ class CharaData;
 class PlayerParams;
 class PlayerParamMaster;
 class UniquePlayerParams;
+class ShopMaster;
+struct TutorialPamphlet;
 
 class UseCase_ViewPlayerList {
 public:
@@ -46,6 +48,9 @@ public:
     void OnHireClick(int32_t index);
     void OnIconClick(int32_t index, bool unique);
     void OnClickUniqueCost();
+    // A shop row of the panel: bought through the purchase flow; a bought soldier type's row
+    // is redrawn.
+    void OnPurchase(const ShopMaster& shop);
     // One row's reinforce mark (and, with the "as many as the coins cover" setting, its cost) a
     // frame while the panel is open.
     void UpdateIndividually();
@@ -56,6 +61,8 @@ public:
 
     Main* main = nullptr;
     IPlayerListUI* playerListUI = nullptr;
+    // The unique rows' cost help: scene data of the soldier panel; none plays nothing.
+    const TutorialPamphlet* uniqueCostTutorialPamphlet = nullptr;
     // Scratch records of the press preview, made once.
     std::unique_ptr<PlayerParams> newParams;
     std::unique_ptr<PlayerParams> newSummonParams;

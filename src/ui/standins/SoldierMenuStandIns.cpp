@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
 #include "masterdata/CookingTable.h"
 #include "masterdata/MasterManager.h"
@@ -23,6 +24,7 @@
 #include "save/ConfigData.h"
 #include "save/OnePlayData.h"
 #include "save/SaveManager.h"
+#include "soldiers/UniquePlayerParams.h"
 #include "ui/HudCommon.h"
 #include "ui/standins/StandInSlot.h"
 
@@ -82,20 +84,47 @@ void PlayerListStandIn::Setup(IGameMode* mode, PlayerListCallbacks callbacks) {
     const std::vector<PlayerParamMaster>* masters = SoldierRows();
     const std::size_t n = masters ? masters->size() : 0;
     levels_.assign(n, 0);
-    EnsureRows(static_cast<int32_t>(n),
-               RowCallbacks(std::move(callbacks.onPointerDown), std::move(callbacks.onPointerUp),
-                            std::move(callbacks.onClick)));
+    typeRows_ = static_cast<int32_t>(n);
+    uniqueDrawn_.assign(SolvaneConst::MaxFormingSoldierNum, false);
+    // The unique rows level up through their type's rows: their cost button only explains that.
+    const int32_t types = typeRows_;
+    auto down = std::move(callbacks.onPointerDown);
+    auto up = std::move(callbacks.onPointerUp);
+    auto click = std::move(callbacks.onClick);
+    auto uniqueCost = std::move(callbacks.onClickUniqueCost);
+    EnsureRows(types + SolvaneConst::MaxFormingSoldierNum,
+               RowCallbacks(
+                   [types, down](int32_t i) {
+                       if (i < types && down) down(i);
+                   },
+                   [types, up](int32_t i) {
+                       if (i < types && up) up(i);
+                   },
+                   [types, click, uniqueCost](int32_t i) {
+                       if (i < types) {
+                           if (click) click(i);
+                       } else if (uniqueCost) {
+                           uniqueCost();
+                       }
+                   }));
     onIconClick_ = std::move(callbacks.onIconClick);
-    for (std::size_t i = 0; i < rows.size() && i < n; ++i) {
-        SetText(rows[i].nameText, (*masters)[i].name());
-        AddIcon(rows[i], static_cast<int32_t>(i));
-        ShowLevel(static_cast<int32_t>(i), 0, 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto index = static_cast<int32_t>(i);
+        if (index < types) {
+            SetText(rows[i].nameText, (*masters)[i].name());
+            AddIcon(rows[i], index, false);
+            ShowLevel(index, 0, 0);
+        } else {
+            SetText(rows[i].nameText, std::string());
+            AddIcon(rows[i], index - types, true);
+        }
     }
     UpdateVisibleIndex();
 }
 
-// The row's icon: a tap opens the type's ability screen (or its gacha view).
-void PlayerListStandIn::AddIcon(MenuRowUI& r, int32_t index) {
+// The row's icon: a tap opens the type's ability screen (or its gacha view), or the unique
+// soldier's detail.
+void PlayerListStandIn::AddIcon(MenuRowUI& r, int32_t index, bool unique) {
     const std::string name = r.root->name() + "Icon";
     for (engine::Transform* child : r.root->transform()->children())
         if (child->gameObject()->name() == name) return;
@@ -107,12 +136,52 @@ void PlayerListStandIn::AddIcon(MenuRowUI& r, int32_t index) {
     rt->SetSizeDelta({44, 44});
     rt->SetAnchoredPosition({290, 0});
     auto* image = go->AddComponent<engine::Image>();
-    image->SetColor({0.55f, 0.6f, 0.8f, 1});
+    image->SetColor(unique ? engine::Color{0.85f, 0.7f, 0.35f, 1}
+                           : engine::Color{0.55f, 0.6f, 0.8f, 1});
     auto* button = go->AddComponent<MyButton>();
     button->SetTargetGraphic(image);
-    button->onClick.AddListener([this, index] {
-        if (onIconClick_) onIconClick_(index, false);
+    button->onClick.AddListener([this, index, unique] {
+        if (onIconClick_) onIconClick_(index, unique);
     });
+}
+
+MenuRowUI* PlayerListStandIn::UniqueRow(int32_t formingIndex) {
+    if (formingIndex < 0 || formingIndex >= SolvaneConst::MaxFormingSoldierNum) return nullptr;
+    return row(typeRows_ + formingIndex);
+}
+
+bool PlayerListStandIn::SlotHoldsSoldier(int32_t formingIndex) const {
+    IGameMode* mode = CurrentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one || formingIndex < 0 ||
+        static_cast<std::size_t>(formingIndex) >= one->chara.uniquePlayers.size())
+        return false;
+    const auto& slot = one->chara.uniquePlayers[static_cast<std::size_t>(formingIndex)];
+    return slot && slot->isExist();
+}
+
+void PlayerListStandIn::UpdateUniqueRowUI(int32_t formingIndex, const UniquePlayerParams& params) {
+    MenuRowUI* r = UniqueRow(formingIndex);
+    if (!r) return;
+    SetText(r->nameText, params.name());
+    IGameMode* mode = CurrentMode();
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (one && static_cast<std::size_t>(formingIndex) < one->chara.uniquePlayers.size())
+        if (const auto& slot = one->chara.uniquePlayers[static_cast<std::size_t>(formingIndex)])
+            UpdateUniqueCost(formingIndex, slot->level, slot->unUsedCoin);
+    uniqueDrawn_[static_cast<std::size_t>(formingIndex)] = true;
+    UpdateVisibleIndex();
+}
+
+void PlayerListStandIn::UpdateUniqueCost(int32_t formingIndex, int32_t level,
+                                         const BigInteger& unUsedCoin) {
+    MenuRowUI* r = UniqueRow(formingIndex);
+    if (!r) return;
+    r->level = level;
+    SetText(r->levelText, hud::LocalizedFormat("level-unit", {level}));
+    // The coins passed on and not yet turned into levels.
+    r->costButton->UpdateUI(CurrencyType::Coin, unUsedCoin);
+    ShowRowState(typeRows_ + formingIndex, true, true);
 }
 
 void PlayerListStandIn::ShowLevel(int32_t index, int32_t level, int32_t costLevel) {
@@ -173,8 +242,12 @@ void PlayerListStandIn::UpdateVisibleIndex() {
     const std::vector<PlayerParamMaster>* masters = SoldierRows();
     int32_t shown = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const bool visible = masters && i < masters->size() && !(*masters)[i].unique &&
-                             i < levels_.size() && levels_[i] > 0;
+        const auto f = static_cast<int32_t>(i) - typeRows_;
+        const bool visible = f >= 0 ? static_cast<std::size_t>(f) < uniqueDrawn_.size() &&
+                                          uniqueDrawn_[static_cast<std::size_t>(f)] &&
+                                          SlotHoldsSoldier(f)
+                                    : masters && i < masters->size() && !(*masters)[i].unique &&
+                                          i < levels_.size() && levels_[i] > 0;
         SetActiveIfDiffers(rows[i].root, visible);
         shown += visible ? 1 : 0;
     }
@@ -182,6 +255,12 @@ void PlayerListStandIn::UpdateVisibleIndex() {
     if (gachaButton)
         if (auto* rt = gachaButton->gameObject()->GetComponent<engine::RectTransform>())
             rt->SetAnchoredPosition({0, -8 - kRowStep * static_cast<float>(shown)});
+}
+
+engine::RectTransform* PlayerListStandIn::CostButtonRect(int32_t index) {
+    MenuRowUI* r = index < typeRows_ ? row(index) : nullptr;
+    return r && r->costButton ? r->costButton->gameObject()->GetComponent<engine::RectTransform>()
+                              : nullptr;
 }
 
 void PlayerListStandIn::OnItemOrCurrencyChanged() {

@@ -1,10 +1,11 @@
 #pragma once
 // Plain drawn stand-ins of the soldier menu: the soldier panel's list (one row per soldier type
-// with its name, level and cost button, and the gacha button under the rows), the cooking list
+// with its name, level and cost button, one row per formed unique soldier of the run with its
+// name, level and the coins passed on to it, and the gacha button under the rows), the cooking list
 // (one row per recipe) and the gacha screen (a panel with the drawn soldier and its decide and
 // redraw buttons, offered to scripted play as "gacha_decide", "gacha_draw_more",
-// "gacha_redraw" and "gacha_close"). What they do not draw (unique rows, badges, previews'
-// parameters) they ignore.
+// "gacha_redraw" and "gacha_close"). What they do not draw (badges, previews' parameters) they
+// ignore.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,16 +29,9 @@ public:
                          const PlayerParams* summonParams) override;
     void UpdateCanReinforce(int32_t index) override;
     void PlayCostVfx(int32_t index) override;
-    void UpdateUniqueRowUI(int32_t formingIndex, const UniquePlayerParams& params) override {
-        (void)formingIndex;
-        (void)params;
-    }
+    void UpdateUniqueRowUI(int32_t formingIndex, const UniquePlayerParams& params) override;
     void UpdateUniqueCost(int32_t formingIndex, int32_t level,
-                          const BigInteger& unUsedCoin) override {
-        (void)formingIndex;
-        (void)level;
-        (void)unUsedCoin;
-    }
+                          const BigInteger& unUsedCoin) override;
     void SetIconBadge(int32_t index, bool unique, bool on) override {
         (void)index;
         (void)unique;
@@ -48,6 +42,7 @@ public:
     void UpdateGachaButton(bool enabled, const BigInteger& cost, int32_t total, bool atCap,
                            CurrencyType currency) override;
     void SetOnGachaClick(std::function<void()> onClick) override;
+    engine::RectTransform* CostButtonRect(int32_t index) override;
 
     void ClickGacha();
     MyButton* gachaButton = nullptr;
@@ -60,10 +55,18 @@ protected:
 private:
     // The level shown and the next batch's cost at it.
     void ShowLevel(int32_t index, int32_t level, int32_t costLevel);
-    void AddIcon(MenuRowUI& row, int32_t index);
+    // `unique`: the row of forming slot `index`, under the soldier types' rows.
+    void AddIcon(MenuRowUI& row, int32_t index, bool unique);
+    // The unique row of a forming slot, or none.
+    MenuRowUI* UniqueRow(int32_t formingIndex);
+    // Whether the run's forming slot holds a soldier.
+    bool SlotHoldsSoldier(int32_t formingIndex) const;
     std::function<void(int32_t, bool)> onIconClick_;
     IGameMode* CurrentMode() const;
     std::vector<int32_t> levels_;
+    // The soldier types' row count; the unique rows follow.
+    int32_t typeRows_ = 0;
+    std::vector<bool> uniqueDrawn_;
     std::function<void()> onGachaClick_;
 };
 
