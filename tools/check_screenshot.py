@@ -2,7 +2,8 @@
 """Checks a screenshot of the running game.
 
 usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...] [--covered] [--damage]
-                          [--colour REGION R,G,B] [--locked REGION] [--bar KIND ...]
+                          [--colour REGION R,G,B] [--locked REGION] [--figure REGION]
+                          [--bar KIND ...]
                           [--lane KIND ...]
 
 LAYOUT.txt holds the HUD's rectangles as `hud_layout` prints them ("NAME x y w h"). The picture
@@ -28,6 +29,9 @@ lane band within 160 pixels of a fighter's body colour (any fighter kind).
 
 --colour REGION R,G,B (repeatable): at least 30 pixels of that colour (within a small tolerance)
 lie in the region: a text of a known colour is shown there (a panel's title, the win banner).
+
+--figure REGION (repeatable): a fighter is drawn in the region (a character view in a screen):
+at least 20 pixels of one fighter's body colour (any row of the fighter tables).
 
 --locked REGION (repeatable): the button in the region is not drawn in the buyable cost colour:
 its most common colour is clearly not the normal cost button's fill.
@@ -121,6 +125,20 @@ def check_locked(rows, width, layout, where):
     print(f'locked {where}: most common colour {common}')
     if near(common, BUYABLE_FILL, BUYABLE_TOLERANCE):
         return [f'locked: {where} is drawn in the buyable colour {common}']
+    return []
+
+
+def check_figure(rows, width, layout, where):
+    """The failures of a figure check: no fighter's body colour in the region."""
+    rect = region(layout, where)
+    if rect is None:
+        return [f'figure: no region {where}']
+    seen = Counter(region_pixels(rows, width, rect))
+    keys = [key for kind in LANE_KINDS.values() for key in kind()]
+    best = max(keys, key=lambda key: seen[make_art.BODY[key]])
+    print(f'figure {where}: {seen[make_art.BODY[best]]} pixels of {best}')
+    if seen[make_art.BODY[best]] < LANE_MIN_PIXELS:
+        return [f'figure: no fighter drawn in {where}']
     return []
 
 
@@ -280,8 +298,9 @@ def main():
     if '--bar' in args:
         at = args.index('--bar')
         args, bars = args[:at], args[at + 1:]
-    colours, locked = [], []
-    for flag, count, into in (('--colour', 2, colours), ('--locked', 1, locked)):
+    colours, locked, figures = [], [], []
+    for flag, count, into in (('--colour', 2, colours), ('--locked', 1, locked),
+                              ('--figure', 1, figures)):
         while flag in args:
             at = args.index(flag)
             if len(args) < at + 1 + count:
@@ -329,6 +348,8 @@ def main():
         failures += check_colour(rows, width, layout, where, colour)
     for (where,) in locked:
         failures += check_locked(rows, width, layout, where)
+    for (where,) in figures:
+        failures += check_figure(rows, width, layout, where)
     for f in failures:
         print('FAIL ' + f)
     print(f'{width}x{height}, {len(everything)} colours sampled')

@@ -28,7 +28,6 @@ class Main;
 class PlaceUseCaseBase;
 class UseCase_ViewBar;
 class UniqueSoldierData;
-class PlayerParamMaster;
 class IVisualParams;
 
 // A soldier figure of a bar slot (the screens draw it). A party slot's view carries the id of
@@ -44,12 +43,13 @@ public:
     virtual int32_t uniqueId() const { return -1; }
 };
 
-// The hero's figure in the bar.
-class PlayerViewUI {
+// The hero's figure in the bar: a soldier kind's character view, drawn from its player master
+// row (the presentation's PlayerViewUI implements it).
+class IPlayerViewUI {
 public:
-    virtual ~PlayerViewUI() = default;
-    virtual void UpdateUI(const PlayerParamMaster& master, CharaAnimType anim,
-                          FighterVariationType variation) = 0;
+    virtual ~IPlayerViewUI() = default;
+    // An unknown row leaves the figure as it was.
+    virtual void UpdateUI(int index, CharaAnimType anim, FighterVariationType variation) = 0;
     virtual void SetAlpha(float alpha) = 0;
 };
 
@@ -141,7 +141,7 @@ public:
     std::vector<PlaceUseCaseBase*> useCases;
     BarUI* barUI = nullptr;
     std::vector<BarUniqueSoldierViewUI> playerViewUIs;
-    PlayerViewUI* partyCommanderViewUI = nullptr;
+    IPlayerViewUI* partyCommanderViewUI = nullptr;
     std::vector<engine::Light2D*> globalLights;
     BarUniqueSoldierViewUI bartenderUI;
     BarUniqueSoldierViewUI zovovoUI;

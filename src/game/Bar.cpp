@@ -249,10 +249,7 @@ void Bar::UpdateYouGraphic() {
     if (partyCommanderViewUI == nullptr) return;
     const int32_t index =
         SessionData::Current().CurrentModeType() == GameModeType::Hard ? HardYouPlayerIndex : 0;
-    const auto& kinds = Mgr::Master().playerTable;
-    if (index < kinds.Count())
-        partyCommanderViewUI->UpdateUI(kinds[index], CharaAnimType::Idle,
-                                       FighterVariationType::None);
+    partyCommanderViewUI->UpdateUI(index, CharaAnimType::Idle, FighterVariationType::None);
     partyCommanderViewUI->SetAlpha(IsAfterDead() ? 1.0f : 0.5f);
 }
 

@@ -36,6 +36,7 @@
 #include "presentation/WorldEffectsScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
+#include "story/talk/TalkUI.h"
 #include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
@@ -49,6 +50,7 @@
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
+#include "ui/standins/StoryStandIns.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {
@@ -93,6 +95,9 @@ World* BuiltWorld() {
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table) with the two toasts,
 //                  the world camera, its draggable camera and the HUD's world camera, the stage
 //                  music checker
+//   TalkScreens    the talk screen and the bar's talk screen under the root UI
+//   StandInStatusRadarUI  the status radar stand-in under the bar talk screen's status panel
+//   StoryStandIns  the caption and curse-line stand-ins (ui/standins/StoryStandIns.h)
 //   CameraMoveHelp the swipe hint, played when a camera indicator is tapped
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
 //                  (in a window only)
@@ -162,6 +167,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
     {"TalkScreens", [](MainSceneBuild& b) { BuildTalkScreens(b.main); }},
+    {"StandInStatusRadarUI", [](MainSceneBuild& b) { BuildStatusRadarStandIn(b.main); }},
+    {"StoryStandIns", [](MainSceneBuild&) { BuildStoryStandIns(); }},
     {"TapGuides", [](MainSceneBuild& b) {
          if (b.main->useCase) SetupTapGuideTemplates(b.main->useCase->viewTapGuide);
      }},
@@ -338,6 +345,15 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
+    {"BarTalkStatusUI.radarUI",                  "StandInStatusRadarUI", [] {
+         auto* screens = HudRoot::Instance()
+                             ? dynamic_cast<TalkScreens*>(HudRoot::Instance()->talkScreens)
+                             : nullptr;
+         return screens && screens->barTalk && screens->barTalk->statusUI &&
+                screens->barTalk->statusUI->radarUI != nullptr;
+     }},
+    {"screen IBlackCenterDialogueUI",            "StoryStandIns", SCREEN(IBlackCenterDialogueUI)},
+    {"screen ICurseWordsUI",                     "StoryStandIns", SCREEN(ICurseWordsUI)},
     {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},

@@ -65,6 +65,15 @@ engine::Tween CharacterViewUI::DOFade(float endValue, float duration) {
     return engine::TweenTo::Fade(spriteRenderer, endValue, duration);
 }
 
+const IVisualParams* PlayerViewUI::GetParam(int masterIndex, FighterVariationType variationType) {
+    const MasterManager* master = Mgr::MasterOrNull();
+    if (!master || masterIndex < 0 ||
+        static_cast<std::size_t>(masterIndex) >= master->playerTable.rows.size())
+        return nullptr;
+    params_.emplace(master->playerTable.rows[static_cast<std::size_t>(masterIndex)], variationType);
+    return &*params_;
+}
+
 const IVisualParams* MonsterViewUI::GetParam(int masterIndex, FighterVariationType variationType) {
     const MasterManager* master = Mgr::MasterOrNull();
     if (!master || masterIndex < 0 ||

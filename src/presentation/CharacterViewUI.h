@@ -1,9 +1,13 @@
 #pragma once
 // A fighter's flip-book animation shown in a screen, outside the battle lane: scaled and offset
 // by the fighter's visual parameters, ordered above its screen's canvas, faded and posed.
+#include <optional>
+
+#include "app/Bar.h"
 #include "battle/BattleRecords.h"
 #include "battle/IVisualParams.h"
 #include "battle/MonsterParams.h"
+#include "battle/VisualParams.h"
 #include "engine/Behaviour.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
@@ -39,6 +43,24 @@ public:
     void Test(int index) { UpdateUI(index, CharaAnimType::Idle); }
 
     void Start() override;
+};
+
+// A soldier kind's view: the visual parameters of its player master row with the variation. It is
+// also the bar's hero figure.
+class PlayerViewUI : public CharacterViewUI, public IPlayerViewUI {
+public:
+    using CharacterViewUI::UpdateUI;
+    const IVisualParams* GetParam(
+        int masterIndex, FighterVariationType variationType = FighterVariationType::None) override;
+    void UpdateUI(int index, CharaAnimType animType = CharaAnimType::Idle,
+                  FighterVariationType variationType = FighterVariationType::None) override {
+        CharacterViewUI::UpdateUI(index, animType, variationType);
+    }
+    void SetAlpha(float alpha) override { CharacterViewUI::SetAlpha(alpha); }
+
+private:
+    // The flip-book keeps a reference to what it was set up with.
+    std::optional<VisualParams> params_;
 };
 
 // A monster's view: the visual parameters of its monster master row with the variation's scale.

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
+#include "ui/Badges.h"
 #include "ui/HudRoot.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
@@ -81,6 +82,8 @@ const std::vector<HudLayoutRow> kLayout = {
     {"Chest2",           "Chests",     P::Button, TopLeft,    {0, -200},     {88, 88},     kChest},
     {"Chest3",           "Chests",     P::Button, TopLeft,    {0, -300},     {88, 88},     kChest},
     {"Chest4",           "Chests",     P::Button, TopLeft,    {0, -400},     {88, 88},     kChest},
+    {"TalkButton",       "",           P::Button, TopRight,   {-12, -260},   {88, 88},     kTab},
+    {"TalkBadge",        "TalkButton", P::Panel,  TopRight,   {4, 4},        {28, 28},     kBossFill},
     {"Skills",           "",           P::Group,  Bottom,     {0, 24},       {680, 128},   kNone},
     {"Skill0",           "Skills",     P::Button, BottomLeft, {0, 0},        {158, 128},   kSkill},
     {"Skill1",           "Skills",     P::Button, BottomLeft, {174, 0},      {158, 128},   kSkill},
@@ -267,6 +270,15 @@ HudRoot* BuildRootUI(Main* main) {
     }
     normal->rewardBtnUI = chests;
     normal->tarvoUIs.push_back(chests);
+
+    // The talk button: hidden until the talk screen's hide shows it once talking is unlocked.
+    auto* talk = obj("TalkButton")->AddComponent<TalkBtn>();
+    talk->btn = obj("TalkButton")->GetComponent<MyButton>();
+    talk->badgeObj = obj("TalkBadge");
+    talk->HideBadge();
+    talk->Hide();
+    root->talkBtn = talk;
+    normal->talkBtn = talk;
 
     auto* skills = obj("Skills")->AddComponent<HudSkillPanel>();
     skills->uiType = TarvoUIType::SkillButtons;

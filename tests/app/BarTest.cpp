@@ -42,12 +42,14 @@ struct FakeSoldierView : UniqueSoldierViewUI {
     bool cleared = false;
 };
 
-struct FakeHeroView : PlayerViewUI {
-    void UpdateUI(const PlayerParamMaster&, CharaAnimType, FighterVariationType) override {
+struct FakeHeroView : IPlayerViewUI {
+    void UpdateUI(int index, CharaAnimType, FighterVariationType) override {
         ++draws;
+        shownIndex = index;
     }
     void SetAlpha(float a) override { alpha = a; }
     int draws = 0;
+    int shownIndex = -1;
     float alpha = -1;
 };
 
@@ -180,6 +182,7 @@ TEST_F(BarTest, TheResidentsAreDrawnFromTheirFixedLooks) {
 TEST_F(BarTest, TheHeroIsHalfSeenDuringARunAndRefreshedOnceAfterDeath) {
     bar_->OnPlaceEnter();
     EXPECT_EQ(hero_.draws, 1);
+    EXPECT_EQ(hero_.shownIndex, 0) << "the normal mode's hero row";
     EXPECT_FLOAT_EQ(hero_.alpha, 0.5f);
     bar_->OnSamePlaceEnter();
     EXPECT_EQ(hero_.draws, 1) << "nothing to refresh during a run";

@@ -4,12 +4,17 @@
 #include <stdexcept>
 
 #include "RunEndFixture.h"
+#include "app/screens/RosterScreens.h"
+#include "app/usecases/UseCase_ViewUniqueRecord.h"
 #include "app/usecases/UseCase_WatchAds.h"
 #include "engine/Task.h"
+#include "masterdata/MasterManager.h"
 #include "platform/AnalyticsManager.h"
 #include "save/AnalyticsData.h"
 #include "save/CachedData.h"
 #include "save/SessionData.h"
+#include "save/UniqueSoldierData.h"
+#include "save/UniqueSoldierIndexData.h"
 
 namespace {
 
@@ -210,6 +215,63 @@ TEST_F(WatchAdsTest, TheLoadingScreenShowsEachStatusChangeOnceAndTheIdleUnitPrel
     // one ready.
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_TRUE(unit().IsAdsReady());
+}
+
+// The record screen's revival: an ad closed early revives nothing and leaves the screen open for
+// another choice; a watched one revives and closes it.
+struct OpenRecordScreen : solvane::IUniqueSoldierRecordUI {
+    void SetAction(Actions) override {}
+    void Clear() override {}
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    bool IsShown() const override { return shown; }
+    engine::Task<> UpdateUIAsync(solvane::UniqueSoldierData&, const solvane::RecordData&, bool,
+                                 bool) override {
+        co_return;
+    }
+    bool shown = false;
+};
+
+engine::Task<> ReviveThenMark(solvane::UseCase_ViewUniqueRecord& record,
+                              solvane::UniqueSoldierData& soldier, bool& done) {
+    engine::Task<> revive = record.ResuscitateUniqueSoldierAsync(soldier);
+    co_await revive;
+    done = true;
+}
+
+TEST_F(WatchAdsTest, ARevivalAdClosedEarlyRevivesNothingAndKeepsTheRecordScreenOpen) {
+    auto& index = solvane::Mgr::Save().Get<solvane::UniqueSoldierIndexData>(
+        solvane::SaveRecordSlot::uniqueSoldierIndex);
+    const auto& rows = solvane::Mgr::Master().uniquePlayerTable.rows;
+    ASSERT_FALSE(rows.empty());
+    solvane::UniqueSoldierData fallen(-1);
+    fallen.SetMaster(rows[0]);
+    fallen.SetAlive(false);
+    const int32_t id = index.AddUniqueSoldierAndSave(fallen).UniqueId();
+    solvane::UniqueSoldierData* soldier = nullptr;
+    ASSERT_TRUE(index.TryLoadSoldierData(id, soldier));
+    OpenRecordScreen screen;
+    engine::ScopedService<solvane::IUniqueSoldierRecordUI> screenSlot{&screen};
+    screen.Show();
+    auto& record = main->useCase->viewUniqueRecord;
+
+    unit().SetTestOutcome(TestAdOutcome::Cancel);
+    bool done = false;
+    ReviveThenMark(record, *soldier, done).Forget();
+    RunUntil(done);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(soldier->Alive());
+    EXPECT_TRUE(screen.IsShown());
+    EXPECT_TRUE(NothingLocked());
+
+    unit().SetTestOutcome(TestAdOutcome::Success);
+    for (int i = 0; i < 30; ++i) Frame();  // the next ad loads
+    done = false;
+    ReviveThenMark(record, *soldier, done).Forget();
+    RunUntil(done, 600);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(soldier->Alive());
+    EXPECT_FALSE(screen.IsShown());
 }
 
 }  // namespace

@@ -279,15 +279,39 @@ TEST_F(ItemIconsTest, AUniqueSoldierIconShowsItsRarityAndKeepsItsListenerWithout
     EXPECT_EQ(icon->master, &rare);
 }
 
-TEST_F(ItemIconsTest, AMonsterViewReadsItsMasterRowAndRefusesAnUnknownOne) {
-    auto* view = canvas_->gameObject()->AddComponent<MonsterViewUI>();
-    const int rows = static_cast<int>(master_.monsterTable.rows.size());
-    ASSERT_GT(rows, 0);
-    EXPECT_EQ(view->GetParam(-1), nullptr);
-    EXPECT_EQ(view->GetParam(rows), nullptr);
-    const IVisualParams* param = view->GetParam(rows - 1);
-    ASSERT_NE(param, nullptr);
-    EXPECT_EQ(param->iconKey(), master_.monsterTable.rows.back().iconKey());
+TEST_F(ItemIconsTest, MonsterAndSoldierViewsReadTheirMasterRowsAndRefuseAnUnknownOne) {
+    struct Case {
+        CharacterViewUI* view;
+        int rows;
+        std::string lastIcon;
+    };
+    const Case cases[] = {
+        {canvas_->gameObject()->AddComponent<MonsterViewUI>(),
+         static_cast<int>(master_.monsterTable.rows.size()),
+         master_.monsterTable.rows.empty() ? "" : master_.monsterTable.rows.back().iconKey()},
+        {canvas_->gameObject()->AddComponent<PlayerViewUI>(),
+         static_cast<int>(master_.playerTable.rows.size()),
+         master_.playerTable.rows.empty() ? "" : master_.playerTable.rows.back().iconKey()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.rows, 0);
+        EXPECT_EQ(c.view->GetParam(-1), nullptr);
+        EXPECT_EQ(c.view->GetParam(c.rows), nullptr);
+        const IVisualParams* param = c.view->GetParam(c.rows - 1);
+        ASSERT_NE(param, nullptr);
+        EXPECT_EQ(param->iconKey(), c.lastIcon);
+    }
+    // The bar's hero figure through its interface: an unknown row leaves the view as it was.
+    auto* hero = canvas_->gameObject()->AddComponent<PlayerViewUI>();
+    hero->root = engine::GameObject::Create("heroRoot", canvas_->transform())->transform();
+    IPlayerViewUI& figure = *hero;
+    const engine::Vector3 before = hero->root->localScale();
+    figure.UpdateUI(static_cast<int>(master_.playerTable.rows.size()), CharaAnimType::Idle,
+                    FighterVariationType::None);
+    EXPECT_EQ(hero->root->localScale().x, before.x);
+    figure.UpdateUI(0, CharaAnimType::Idle, FighterVariationType::None);
+    EXPECT_FLOAT_EQ(hero->root->localScale().x,
+                    static_cast<float>(master_.playerTable.rows[0].uiScalePercent) / 100.0f);
 }
 
 class SmallWidgetsTest : public uitest::UiTest {

@@ -21,6 +21,7 @@
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "masterdata/types/RarityType.h"
+#include "presentation/CharacterViewUI.h"
 #include "ui/HudCommon.h"
 
 namespace solvane {
@@ -55,7 +56,6 @@ public:
     UseCase_PresentInheritanceItem presentInheritanceItem;
     StandInBarUI barUI;
     std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
-    StandInPlayerViewUI commander;
 };
 
 }  // namespace
@@ -444,13 +444,6 @@ void StandInUniqueSoldierViewUI::UpdateUI(const IVisualParams& visual, CharaAnim
     (void)variation;
 }
 
-void StandInPlayerViewUI::UpdateUI(const PlayerParamMaster& master, CharaAnimType anim,
-                                   FighterVariationType variation) {
-    (void)anim;
-    (void)variation;
-    shown = &master;
-}
-
 // --- the place ---
 
 void BuildBar(Main* main) {
@@ -473,7 +466,8 @@ void BuildBar(Main* main) {
         bar->playerViewUIs.push_back(figure("slot" + std::to_string(i), i));
     bar->bartenderUI = figure("bartender", -1);
     bar->zovovoUI = figure("zovovo", -1);
-    bar->partyCommanderViewUI = &parts->commander;
+    bar->partyCommanderViewUI =
+        engine::GameObject::Create("commander", object->transform())->AddComponent<PlayerViewUI>();
     main->placeRoot->bar = bar;
     // Set now, not by Main's set-up, so the use cases set up before the bar's find it.
     main->bar = bar;

@@ -191,15 +191,6 @@ public:
     float alpha = 1.0f;
 };
 
-class StandInPlayerViewUI : public PlayerViewUI {
-public:
-    void UpdateUI(const PlayerParamMaster& master, CharaAnimType anim,
-                  FighterVariationType variation) override;
-    void SetAlpha(float value) override { alpha = value; }
-    const PlayerParamMaster* shown = nullptr;
-    float alpha = 1.0f;
-};
-
 // The bar's screen object (switched on when the bar is entered).
 class StandInBarUI : public BarUI {
 public:
@@ -211,7 +202,8 @@ public:
 
 // The bar place: its object "Bar" (hidden until entered) with the place, its use cases (the bar
 // menu and the taps), its screen and its figures (the party slots of the unlock table, the
-// bartender, Zovovo, the hero); handed to the place root, so Main keeps it as its bar.
+// bartender, Zovovo, the hero's character view); handed to the place root, so Main keeps it as its
+// bar.
 void BuildBar(Main* main);
 
 }  // namespace solvane

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "foundation/scene/FlipAnimation.h"
+#include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/MergedRewardList.h"
 #include "masterdata/RewardBase.h"
 #include "masterdata/types/UniqueSoldierRecordType.h"
+#include "presentation/CharaAnimation.h"
+#include "presentation/CharacterViewUI.h"
 #include "save/ConsumeData.h"
 #include "save/FlagType.h"
 #include "save/PlayData.h"
@@ -27,6 +32,12 @@
 namespace solvane {
 
 namespace {
+
+// The record screen's figure: its feet on the panel box's top edge, its units in pixels, sorted
+// over the panel (StandInPanelView's canvas is at 80).
+constexpr float kFigureFeetY = 340;
+constexpr float kFigureScale = 300;
+constexpr int kFigureSortingOrder = 81;
 
 bool RosterScriptPlays() {
     return engine::Service<ScriptButtons>::Find() != nullptr;
@@ -74,6 +85,11 @@ void RosterStandInBase::Withdraw() {
 
 StandInUniqueSoldierRecordUI::~StandInUniqueSoldierRecordUI() {
     *shown_ = false;
+    // The figure points at this screen's flip-book and parameters.
+    if (PlayerViewUI* view = figure_.get()) {
+        view->flipAnimation = nullptr;
+        engine::Object::Destroy(view->gameObject());
+    }
 }
 
 engine::Task<> StandInUniqueSoldierRecordUI::UpdateUIAsync(UniqueSoldierData& soldier,
@@ -136,11 +152,46 @@ void StandInUniqueSoldierRecordUI::Offer(UniqueSoldierData& soldier, const Recor
         buttons.push_back({"record_confirm", "standin-confirm-ok", bury});
     }
     Present("standin-record-title", rows_, std::move(buttons));
+    ShowFigure(soldier);
     // Nobody chooses in a headless run without a script: the soldier is buried.
     if (!RosterScriptPlays()) {
         std::shared_ptr<bool> shown = shown_;
         timer_.Start([shown] { return *shown; }, bury);
     }
+}
+
+void StandInUniqueSoldierRecordUI::ShowFigure(const UniqueSoldierData& soldier) {
+    engine::GameObject* panel = panel_.panelObject();
+    const MasterManager* master = Mgr::MasterOrNull();
+    if (!panel || !master) return;  // headless: nothing is drawn
+    const auto& rows = master->uniquePlayerTable.rows;
+    const int32_t index = soldier.MasterIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
+    PlayerViewUI* view = figure_.get();
+    if (!view) {
+        // Screen pixels: the holder turns the figure's units into pixels and stands it on the
+        // panel box's top edge (the box's top is 340 pixels above the screen's middle).
+        auto* holder = engine::GameObject::Create("RecordFigure", panel->transform());
+        holder->transform()->SetLocalPosition({0, kFigureFeetY, 0});
+        holder->transform()->SetLocalScale({kFigureScale, kFigureScale, 1});
+        auto* root = engine::GameObject::Create("RecordFigureRoot", holder->transform());
+        auto* sprite = engine::GameObject::Create("RecordFigureSprite", root->transform());
+        auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
+        // Above the panel's canvas.
+        renderer->SetSortingOrder(kFigureSortingOrder);
+        auto* driver = sprite->AddComponent<DraviUtils::FlipAnimSprRenderer>();
+        driver->sprRenderer = renderer;
+        driver->autoUpdate = true;
+        view = holder->AddComponent<PlayerViewUI>();
+        view->root = root->transform();
+        view->spriteRenderer = renderer;
+        figureAnimation_ = std::make_unique<CharaFlipAnimation>();
+        figureAnimation_->animator = driver;
+        view->flipAnimation = figureAnimation_.get();
+        figure_ = view;
+    }
+    figureParams_ = std::make_unique<VisualParams>(rows[static_cast<std::size_t>(index)], soldier);
+    view->UpdateUI(figureParams_.get(), CharaAnimType::Idle);
 }
 
 void StandInUniqueSoldierRecordUI::Hide() {

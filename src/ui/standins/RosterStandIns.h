@@ -16,10 +16,15 @@
 #include <vector>
 
 #include "app/screens/RosterScreens.h"
+#include "battle/VisualParams.h"
+#include "engine/Object.h"
+#include "presentation/CharaAnimation.h"
 #include "ui/standins/StandInPanelView.h"
 #include "ui/standins/StandInTimer.h"
 
 namespace solvane {
+
+class PlayerViewUI;
 
 // What the roster's stand-ins share: a list of script buttons offered together and a panel.
 class RosterStandInBase {
@@ -43,7 +48,8 @@ protected:
 };
 
 // Buttons "record_bury", "record_immortal", "record_revive" with the revive choice, else
-// "record_confirm".
+// "record_confirm". In a window the soldier stands idle on the panel's top edge, a character view
+// sorted above the panel.
 class StandInUniqueSoldierRecordUI : public IUniqueSoldierRecordUI, RosterStandInBase {
 public:
     StandInUniqueSoldierRecordUI() : RosterStandInBase("Record") {}
@@ -61,7 +67,12 @@ public:
 private:
     void Offer(UniqueSoldierData& soldier, const RecordData& record, bool canResuscitate,
                bool hasBuryChoice);
+    void ShowFigure(const UniqueSoldierData& soldier);
     Actions actions_;
+    engine::WeakRef<PlayerViewUI> figure_;
+    // The figure's flip-book keeps a reference to what it was set up with.
+    std::unique_ptr<VisualParams> figureParams_;
+    std::unique_ptr<CharaFlipAnimation> figureAnimation_;
     std::vector<std::string> rows_;
     std::shared_ptr<bool> shown_ = std::make_shared<bool>(false);
     StandInTimer timer_;

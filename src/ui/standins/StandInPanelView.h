@@ -32,6 +32,8 @@ public:
     void Show(const std::string& titleKey, const std::string& body, std::vector<Button> buttons);
     void Hide();
     bool shown() const;
+    // The panel's full-screen object once built (none headless), for what a screen draws over it.
+    engine::GameObject* panelObject() const { return panel_.get(); }
 
 private:
     bool Build();
