@@ -408,6 +408,16 @@ add_test(NAME solvane_cloud_transfer_three_launches
 set_tests_properties(solvane_cloud_transfer_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "cloud transfer: depth [0-9.]+ restored once, refused the same day"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+# The same three launches against the hosted backend served on PostgreSQL (skips without the
+# test run's cluster).
+add_test(NAME solvane_cloud_transfer_hosted
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_cloud_transfer_hosted.sh
+          $<TARGET_FILE:solvane> $<TARGET_FILE:savedump> $<TARGET_FILE:solvane_backend>
+          ${CMAKE_CURRENT_BINARY_DIR}/solvane_cloud_transfer_hosted ${CMAKE_SOURCE_DIR})
+# Alone: the transfer's round trips must end within the first launch's last 200 frames.
+set_tests_properties(solvane_cloud_transfer_hosted PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+  PASS_REGULAR_EXPRESSION "cloud transfer: depth [0-9.]+ restored once, refused the same day"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 # The hosted backend on PostgreSQL: key handling, serving, seeding, and two launches of the game
 # with --backend logging in and reading the title data (skips without the test run's cluster).
 add_test(NAME solvane_hosted_backend

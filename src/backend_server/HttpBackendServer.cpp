@@ -69,6 +69,7 @@ HttpBackendServer::HttpBackendServer(std::unique_ptr<platform::IBackendStorage> 
     handler_ = std::make_unique<platform::BackendHandler>(
         *storage_, [](std::size_t n) { return platform::Crypto::RandomBytes(n); });
     handler_->sessionLifetimeTicks = settings_.sessionLifetimeTicks;
+    handler_->functionKey = settings_.functionKey;
 }
 
 HttpBackendServer::~HttpBackendServer() {

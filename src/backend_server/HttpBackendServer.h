@@ -36,6 +36,8 @@ struct ServerSettings {
     int maxRequestsPerLogin = 120;
     std::chrono::milliseconds rateWindow{60'000};
     int64_t sessionLifetimeTicks = 24LL * 3600 * 10'000'000;
+    // The suffix of the named cloud functions (the game build's key); empty: none served.
+    std::string functionKey;
     int threads = 8;
 };
 

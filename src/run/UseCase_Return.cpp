@@ -242,6 +242,8 @@ engine::Task<> UseCase_Return::OnRebirthProc1Async(bool isReturn, bool skipStory
     FoldSummonsIntoSummoners(*one);
     std::vector<UniqueSoldierData*> party = LoadRunParty(*one);
     LevelLogic::ApplyGainExp(*one, rewards.charaResultList, party);
+    engine::Task<> sendScore = SendEventScoreAsync(*mode, rewards);
+    co_await sendScore;
 
     if (!skipStory) {
         co_await mode->ShowResultAsync(rewards);
@@ -263,6 +265,32 @@ engine::Task<> UseCase_Return::OnRebirthProc1Async(bool isReturn, bool skipStory
         }
     }
     co_await OnRebirthAsync(false, rewards, skipStory);
+}
+
+// An event run posts its score to the event's boards behind the small loading screen; whether
+// the backend took it does not change the run's end.
+engine::Task<> UseCase_Return::SendEventScoreAsync(IGameMode& mode, RebirthRewards& rewards) {
+    const SessionData& session = SessionData::Current();
+    if (!session.IsInEvent() || session.debugStopRanking || !main || !main->useCase) co_return;
+    const GameEventMaster* event =
+        MasterManager::Current().gameEventTable.Find(session.currentEventIndex);
+    if (!event) co_return;
+    const int32_t score = mode.GetFinalEventScoreValue(*event, rewards);
+    UIManager* ui = Mgr::UIOrNull();
+    if (ui) ui->Lock();
+    ISimpleLoadingUI& loading = Screens::Get<ISimpleLoadingUI>();
+    loading.Show(MasterText::Get("game-event-sending-score"));
+    std::exception_ptr failure;
+    try {
+        engine::Task<bool> send =
+            main->useCase->gameEvent.SendScoreAsync(session.currentEventIndex, score);
+        co_await send;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    loading.Hide();
+    if (ui) ui->Unlock();
+    if (failure) std::rethrow_exception(failure);
 }
 
 engine::Task<> UseCase_Return::OnRebirthAsync(bool isReturn, RebirthRewards& rewards,

@@ -424,6 +424,10 @@ TEST_F(HostedBackendTest, SessionsExpire) {
     EXPECT_TRUE(
         h->Ask(BackendOp::GetCatalogItems, nlohmann::json::object(), fresh.body["sessionToken"])
             .ok());
+    // The login cleared the run-out session: only the fresh one is kept.
+    const platform::SqlResult left = db_.Open()->Run("SELECT count(*) FROM sessions");
+    ASSERT_EQ(left.rows.size(), 1u);
+    EXPECT_EQ(left.rows.front().at(0).integer(), 1);
 }
 
 TEST_F(HostedBackendTest, ALoginBurstOverTheBoundIsRefusedAndWritesNothing) {
@@ -542,6 +546,58 @@ TEST(HostedBackendSettings, ABackendThatNeverAnswersEndsInTheTimeOut) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->error, Errors::kTimedOut) << got->errorText;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST(HostedBackendSettings, AnAnswerOverTheReplyBoundIsCutOffUnread) {
+    // A backend answering with a stated length, with a stream of unstated length, or within the
+    // bound; the client reads at most 1 KB.
+    httplib::Server fake;
+    const std::string huge =
+        "{\"error\": 0, \"body\": {\"x\": \"" + std::string(4096, 'a') + "\"}}";
+    fake.Post("/v1/client/GetServerTime", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string kind = req.get_header_value("X-Session-Token");
+        if (kind == "stated") {
+            res.set_content(huge, "application/json");
+        } else if (kind == "streamed") {
+            res.set_chunked_content_provider("application/json",
+                                             [](std::size_t, httplib::DataSink& sink) {
+                                                 const std::string part(512, ' ');
+                                                 // Endless: only the client's bound stops it.
+                                                 return sink.write(part.data(), part.size());
+                                             });
+        } else {
+            res.set_content("{\"error\": 0, \"body\": {\"now\": 5}}", "application/json");
+        }
+    });
+    const int port = fake.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { fake.listen_after_bind(); });
+    platform::HttpBackendClient client("http://127.0.0.1:" + std::to_string(port),
+                                       {2000, 2000, 1024});
+    struct Case {
+        const char* kind;
+        bool ok;
+    };
+    for (const Case c : {Case{"stated", false}, Case{"streamed", false}, Case{"small", true}}) {
+        std::optional<BackendReply> got;
+        client.Send({BackendOp::GetServerTime, nlohmann::json::object(), c.kind},
+                    [&](BackendReply r) { got = r; });
+        const auto start = std::chrono::steady_clock::now();
+        while (!got && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            client.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(got) << c.kind;
+        EXPECT_EQ(got->ok(), c.ok) << c.kind << ": " << got->errorText;
+        if (!c.ok) {
+            EXPECT_EQ(got->error, Errors::kBadReply) << c.kind;
+            EXPECT_NE(got->errorText.find("longer than 1024 bytes"), std::string::npos)
+                << got->errorText;
+        } else {
+            EXPECT_EQ(got->body["now"], 5);
+        }
+    }
+    fake.stop();
+    serving.join();
 }
 
 TEST(ServerKeyTest, MadeOnceOnlyItsOwnerReadsItAndItIsNeverReplaced) {

@@ -2,6 +2,7 @@
 // The limited events; their rules come with the events feature.
 #include <cstdint>
 
+#include "engine/Task.h"
 #include "server/TitleData.h"
 
 namespace solvane {
@@ -24,6 +25,9 @@ public:
     void OnServerStatusUpdated() {}
     // Opens the event's detail screen.
     void OnEventClick(const GameEventMaster& /*event*/) {}
+    // Posts an event run's score to the event's boards; true when the backend accepted it (a
+    // refusal is logged as an error).
+    engine::Task<bool> SendScoreAsync(std::int32_t eventIndex, std::int32_t score);
     Main* main = nullptr;
 };
 

@@ -34,6 +34,7 @@ public:
     engine::Task<> PlayRetryAdsAsync(int index);
     engine::Task<> PlayAdsAsync();
     engine::Task<> OnRebirthProc1Async(bool isReturn, bool skipStory);
+    engine::Task<> SendEventScoreAsync(IGameMode& mode, RebirthRewards& rewards);
     engine::Task<> OnRebirthAsync(bool isReturn, RebirthRewards& rewards, bool skipStory);
 
     IGameMode* currentMode() const;

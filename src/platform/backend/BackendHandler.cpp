@@ -160,6 +160,8 @@ BackendReply BackendHandler::Run(const BackendRequest& request, int64_t utcTicks
 BackendReply BackendHandler::LoggedIn(const BackendAccount& account, const std::string& titleId,
                                       bool created, int64_t utcTicks) {
     const std::string token = Hex(random_(32));
+    // Each login also clears the sessions that have run out, so the table holds live ones only.
+    if (sessionLifetimeTicks > 0) storage_.DeleteSessionsBefore(utcTicks - sessionLifetimeTicks);
     storage_.StoreSession(TokenDigest(token), BackendSession{account.playerId, titleId, utcTicks},
                           utcTicks);
     BackendReply reply;

@@ -92,6 +92,8 @@ public:
     virtual void StoreSession(const std::string& tokenDigest, const BackendSession& session,
                               long long createdUtcTicks) = 0;
     virtual std::optional<BackendSession> FindSession(const std::string& tokenDigest) = 0;
+    // Forgets the sessions a login made before the cut-off.
+    virtual void DeleteSessionsBefore(long long cutoffUtcTicks) = 0;
 
     virtual std::map<std::string, std::string> TitleData(const std::string& titleId,
                                                          const std::vector<std::string>& keys) = 0;

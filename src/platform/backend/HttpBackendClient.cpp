@@ -212,10 +212,41 @@ BackendReply HttpBackendClient::Post(const BackendRequest& request) {
     httplib::Headers headers;
     if (!request.sessionToken.empty()) headers.emplace("X-Session-Token", request.sessionToken);
     const std::string path = "/v1/client/" + std::string(BackendOpName(request.op));
-    const std::string body = request.fields.dump();
-    httplib::Result result = client->Post(path.c_str(), headers, body, "application/json");
-    if (!result) {
-        const httplib::Error error = result.error();
+    httplib::Request post;
+    post.method = "POST";
+    post.path = path;
+    post.headers = std::move(headers);
+    post.headers.emplace("Content-Type", "application/json");
+    post.body = request.fields.dump();
+    std::string answer;
+    bool tooLarge = false;
+    const std::size_t cap = options_.maxReplyBytes;
+    // A stated length over the cap is refused before any of the body is read.
+    post.response_handler = [&](const httplib::Response& head) {
+        if (!head.has_header("Content-Length")) return true;
+        const std::string stated = head.get_header_value("Content-Length");
+        std::uint64_t length = 0;
+        const auto [end, ec] =
+            std::from_chars(stated.data(), stated.data() + stated.size(), length);
+        tooLarge = ec != std::errc() || end != stated.data() + stated.size() || length > cap;
+        return !tooLarge;
+    };
+    post.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
+        if (size > cap - answer.size()) {
+            tooLarge = true;
+            return false;
+        }
+        answer.append(data, size);
+        return true;
+    };
+    httplib::Response response;
+    httplib::Error error = httplib::Error::Success;
+    const bool sent = client->send(post, response, error);
+    if (tooLarge)
+        return BackendReply::Fail(BackendErrors::kBadReply, "the backend's answer is longer than " +
+                                                                std::to_string(cap) +
+                                                                " bytes; it was not read");
+    if (!sent) {
         if (error == httplib::Error::Read || error == httplib::Error::Write ||
             error == httplib::Error::ConnectionTimeout)
             // A time-out shows as a failed read or connect; whether the backend handled the
@@ -225,7 +256,7 @@ BackendReply HttpBackendClient::Post(const BackendRequest& request) {
         return BackendReply::Fail(BackendErrors::kConnectionError,
                                   "the backend is unreachable: " + httplib::to_string(error));
     }
-    return ReadBackendAnswer(result->status, result->body);
+    return ReadBackendAnswer(response.status, answer);
 }
 
 bool HttpBackendClient::IsOwnAddress(std::string_view url) const {

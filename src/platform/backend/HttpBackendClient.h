@@ -7,6 +7,7 @@
 // read that takes longer than its time-out ends in kTimedOut. Plain HTTP is taken only to a
 // loopback address; anywhere else needs https.
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,9 @@ public:
     struct Options {
         int connectTimeoutMs = 5000;
         int readTimeoutMs = 15000;
+        // A longer reply is cut off unread and answered with kBadReply, so a faulty or hostile
+        // backend cannot fill the memory (the largest honest reply carries a few 4 MB files).
+        std::size_t maxReplyBytes = 64u << 20;
     };
     // A URL that is not "http(s)://host[:port]", or plain http to a host that is not loopback,
     // leaves the client faulted: every request is answered with kConnectionError and `fault()`

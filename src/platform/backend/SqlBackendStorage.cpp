@@ -55,6 +55,7 @@ CREATE TABLE IF NOT EXISTS boards (
     title TEXT NOT NULL, statistic TEXT NOT NULL, version BIGINT NOT NULL,
     player_id TEXT NOT NULL, value BIGINT NOT NULL,
     PRIMARY KEY (title, statistic, version, player_id));
+CREATE INDEX IF NOT EXISTS sessions_by_age ON sessions (created);
 CREATE INDEX IF NOT EXISTS boards_by_rank ON boards (title, statistic, version, value DESC, player_id);
 )sql";
 
@@ -164,6 +165,10 @@ void SqlBackendStorage::StoreSession(const std::string& tokenDigest, const Backe
         "ON CONFLICT (digest) DO UPDATE SET player_id = excluded.player_id, "
         "title = excluded.title, created = excluded.created",
         {tokenDigest, session.playerId, session.titleId, int64_t{createdUtcTicks}});
+}
+
+void SqlBackendStorage::DeleteSessionsBefore(long long cutoffUtcTicks) {
+    db_->Run("DELETE FROM sessions WHERE created < $1", {int64_t{cutoffUtcTicks}});
 }
 
 std::optional<BackendSession> SqlBackendStorage::FindSession(const std::string& tokenDigest) {

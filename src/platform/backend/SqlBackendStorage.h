@@ -43,6 +43,7 @@ public:
     void StoreSession(const std::string& tokenDigest, const BackendSession& session,
                       long long createdUtcTicks) override;
     std::optional<BackendSession> FindSession(const std::string& tokenDigest) override;
+    void DeleteSessionsBefore(long long cutoffUtcTicks) override;
     std::map<std::string, std::string> TitleData(const std::string& titleId,
                                                  const std::vector<std::string>& keys) override;
     void PutTitleData(const std::string& titleId, const std::string& key,
