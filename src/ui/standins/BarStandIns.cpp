@@ -39,9 +39,11 @@ constexpr int kPartySlots = 9;
 constexpr engine::Vector3 kBarPosition{-10000, 8, 0};
 constexpr engine::Vector3 kBarCameraLocal{8, 2.4f, -10};
 constexpr float kBarOrthoSize = 3.1f;
-// The figures: the party on the floor in one row, the bartender and Zovovo behind the counter.
+// The figures: the party on the floor in one row, the bartender and Zovovo behind the counter
+// (in a window, the party below the bar menu's panel and the counter above it, so neither is
+// under a screen a touch would stop at).
 constexpr float kFigureSpacing = 0.36f;
-constexpr float kCounterY = 3.2f;
+constexpr float kCounterY = 4.4f;
 constexpr engine::Vector2 kFigureSize{0.32f, 0.9f};
 
 bool ScriptPlays() {
@@ -156,7 +158,7 @@ void StandInBarListUI::Redraw() {
             if (callbacks.*field) (callbacks.*field)();
         };
     };
-    std::string body = hud::LocalizedFormat("standin-bar-level", {std::to_string(barLevel)});
+    std::string body = hud::LocalizedFormat("standin-bar-level-n", {std::to_string(barLevel)});
     body += "\n" + hud::LocalizedFormat("standin-bar-soldiers",
                                         {std::to_string(total), std::to_string(lodgingMax)});
     body +=

@@ -68,7 +68,8 @@ public:
 private:
     void Redraw();
     bool panelShown_ = false;
-    StandInPanelView panel_{"BarList"};
+    // The bar's figures beside the menu stay tappable.
+    StandInPanelView panel_{"BarList", false};
 };
 
 // Buttons "convocation_recruit", "convocation_switch" (dia instead of the ad and back),
