@@ -351,6 +351,18 @@ add_test(NAME solvane_roster_same_seed_twice
 set_tests_properties(solvane_roster_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "roster: same lines twice")
 
+# Taps on the bar's figures through the bar's camera after those launches: a party soldier, a
+# slot the bar level opens, a slot sold for dia, the bartender and Zovovo, each tap's effect in
+# the log; twice, with the same lines (tests/fixtures/solvane_bar_tap.cmake).
+add_test(NAME solvane_bar_tap_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_tap/tap.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_bar_tap
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_tap.cmake)
+set_tests_properties(solvane_bar_tap_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "bar taps: same lines twice")
+
 # Where a release program finds its content and which save settings it takes, without a release
 # tree: a probe with the application unit compiled as a release build's, run in a layout made by
 # the release build's own copy step, where it was built, and pointed at the source checkout.

@@ -65,6 +65,9 @@ public:
 struct BarUniqueSoldierViewUI {
     UniqueSoldierViewUI* viewUI = nullptr;
     engine::GameObject* root = nullptr;
+    // What a touch on the slot hits when that is not the figure itself: a party slot's place,
+    // which stays shown while its figure is hidden (an empty or a locked slot is tapped too).
+    engine::GameObject* tapArea = nullptr;
     engine::SpriteRenderer* lockIcon = nullptr;
     int32_t index = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/screens/WorldCamera.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/world/Physics2D.h"
@@ -55,7 +56,7 @@ BarUniqueSoldierViewUI* UseCase_TapBarPlayer::FigureOf(engine::GameObject* objec
          t = t->parent()) {
         engine::GameObject* candidate = t->gameObject();
         for (BarUniqueSoldierViewUI& slot : bar->playerViewUIs)
-            if (slot.root == candidate) return &slot;
+            if (slot.root == candidate || (slot.tapArea && slot.tapArea == candidate)) return &slot;
         if (bar->bartenderUI.root == candidate) return &bar->bartenderUI;
         if (bar->zovovoUI.root == candidate) return &bar->zovovoUI;
     }
@@ -105,6 +106,7 @@ void UseCase_TapBarPlayer::TapPlayer(BarUniqueSoldierViewUI& view) {
     if (partySlot) {
         const int32_t id = view.viewUI != nullptr ? view.viewUI->uniqueId() : -1;
         if (id >= 1) {
+            engine::Log::InfoF("BarTap: slot {}: talk with soldier {}", view.index, id);
             if (talkUniqueSoldier) talkUniqueSoldier(id);
             return;
         }
@@ -117,8 +119,11 @@ void UseCase_TapBarPlayer::TapPlayer(BarUniqueSoldierViewUI& view) {
         if (view.index >= rules.Count()) return;
         const UnlockFormingMaster& rule = rules[view.index];
         if (rule.unlockType == LockFormingType::LockedByDia) {
+            engine::Log::InfoF("BarTap: slot {}: offered for {} dia", view.index, rule.unlockValue);
             UnlockByDia(view.index).Forget();
         } else if (rule.unlockType == LockFormingType::LockedByBarLevel) {
+            engine::Log::InfoF("BarTap: slot {}: opens at bar level {}", view.index,
+                               rule.unlockValue);
             ShowToast(
                 MasterText::Format("unlock-forming-bar", {static_cast<int64_t>(rule.unlockValue)}),
                 2.0f);
@@ -128,8 +133,10 @@ void UseCase_TapBarPlayer::TapPlayer(BarUniqueSoldierViewUI& view) {
     engine::GameObject* root = view.root;
     if (root == nullptr) return;
     if (root->name() == "bartender") {
+        engine::Log::Info("BarTap: talk with the bartender");
         if (talkBartender) talkBartender();
     } else if (root->name() == "zovovo") {
+        engine::Log::Info("BarTap: talk with Zovovo");
         if (talkZovovo) talkZovovo();
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
+#include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/types/RarityType.h"

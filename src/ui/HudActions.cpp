@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider2D.h"
 #include "foundation/ActionScript.h"
 
 namespace solvane {
@@ -37,6 +39,22 @@ engine::Vector2 ScreenCentre(const engine::RectTransform& rect) {
             ? canvas->worldCamera()
             : nullptr;
     return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+// Where a world object with a collider (a bar figure) shows on screen: through the topmost
+// camera that sees its layer and has it in view; none when no camera shows it.
+bool WorldScreenPoint(engine::GameObject& go, engine::Vector2& at) {
+    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        const engine::Camera* camera = *it;
+        if (!camera->Sees(go.layer())) continue;
+        const engine::Vector3 view = camera->WorldToViewportPoint(go.transform()->position());
+        if (view.z <= 0 || view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) continue;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(go.transform()->position());
+        at = {screen.x, screen.y};
+        return true;
+    }
+    return false;
 }
 
 engine::Task<> Lift(engine::Vector2 at) {
@@ -71,8 +89,14 @@ void RegisterHudActions(ActionVerbs& verbs) {
     tap.run = [](const ActionCall& call) {
         engine::GameObject* go = FindShown(call.args[0]);
         auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
-        if (!rect) throw ActionScriptError("\"" + call.args[0] + "\" is not a shown UI object");
-        const engine::Vector2 at = ScreenCentre(*rect);
+        engine::Vector2 at;
+        if (rect) {
+            at = ScreenCentre(*rect);
+        } else if (go == nullptr || go->GetComponent<engine::Collider2D>() == nullptr) {
+            throw ActionScriptError("\"" + call.args[0] + "\" is not a shown UI object");
+        } else if (!WorldScreenPoint(*go, at)) {
+            throw ActionScriptError("no camera shows \"" + call.args[0] + "\"");
+        }
         engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Began);
         Lift(at).Forget();
     };

@@ -129,6 +129,23 @@ TEST_F(UiTest, ATapPassesThroughACanvasItsCameraDoesNotShow) {
     EXPECT_EQ(engine::EventSystem::RaycastTop({1, 1}).graphic, hiddenImage);
 }
 
+// The world's camera is switched off while the bar is shown: the numbers on its world canvas
+// are neither drawn nor touched meanwhile.
+TEST_F(UiTest, AWorldCanvasOfASwitchedOffCameraIsNotSeen) {
+    auto* cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+    auto* world = MakeCanvas("world numbers", 0);
+    world->SetRenderMode(engine::RenderMode::WorldSpace);
+    world->SetWorldCamera(cam);
+    EXPECT_TRUE(world->IsSeenByItsCamera());
+    cam->SetEnabled(false);
+    EXPECT_FALSE(world->IsSeenByItsCamera());
+    cam->SetEnabled(true);
+    cam->gameObject()->SetActive(false);
+    EXPECT_FALSE(world->IsSeenByItsCamera());
+    cam->gameObject()->SetActive(true);
+    EXPECT_TRUE(world->IsSeenByItsCamera());
+}
+
 engine::Button* MakeButton(engine::Canvas* canvas, Vector2 size, Vector2 position) {
     engine::Image* image = uitest::UiTest::MakeImage("button", canvas, size, {0, 0}, position);
     return image->gameObject()->AddComponent<engine::Button>();

@@ -101,6 +101,21 @@ TEST_F(PoolTest, LendsInRingOrderAndNoneWhenExhausted) {
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 
+// A full pool answers none at once, but each refusal still moves the ring on by one, as a walk
+// over every element did.
+TEST_F(PoolTest, RefusalsOfAFullPoolMoveTheRingOnAsBefore) {
+    ObjectPool* pool = MakePool(3);
+    PoolElement* e0 = pool->Rent();
+    pool->Rent();
+    PoolElement* e2 = pool->Rent();
+    EXPECT_EQ(pool->Rent(), nullptr);
+    EXPECT_EQ(pool->Rent(), nullptr);
+    e0->Return();
+    e2->Return();
+    EXPECT_EQ(pool->Rent(), e2);
+    EXPECT_EQ(pool->Rent(), e0);
+}
+
 TEST_F(PoolTest, RentSkipsRentedElementsFromWhereItStopped) {
     ObjectPool* pool = MakePool(4);
     PoolElement* e0 = pool->Rent();

@@ -131,7 +131,9 @@ bool Canvas::IsSeenByItsCamera() const {
             break;
         case RenderMode::WorldSpace:
             camera = root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
-            if (!camera) return false;
+            // A camera switched off (the world's while the bar is shown) draws nothing of the
+            // world, its numbers and labels neither.
+            if (!camera || !camera->isActiveAndEnabled()) return false;
             break;
     }
     return camera->Sees(gameObject()->layer());

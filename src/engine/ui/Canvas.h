@@ -76,7 +76,8 @@ public:
     Camera* eventCamera() const;
     // Whether the frame shows this canvas's graphics (for a canvas that sorts on its own): a
     // canvas drawn through a camera (screen-space camera with its camera, world space) is shown
-    // only when that camera's culling mask holds the canvas's layer, so a screen can be moved onto
+    // only when that camera's culling mask holds the canvas's layer (and a world-space canvas only
+    // while its camera is on), so a screen can be moved onto
     // a layer that only one camera draws. Overlay canvases, and camera canvases without a camera
     // (drawn as overlays), are always shown.
     bool IsSeenByItsCamera() const;

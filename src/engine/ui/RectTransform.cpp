@@ -65,10 +65,29 @@ const std::vector<RectTransform::ChildLink>& RectTransform::childLinks() const {
     bool same = childrenStamp_ == ui_detail::Generation() && children_.size() == kids.size();
     for (std::size_t i = 0; same && i < kids.size(); ++i) same = children_[i].transform == kids[i];
     if (same) return children_;
-    childrenStamp_ = ui_detail::Generation();
+    // While no UI component was made or freed, a child seen before keeps its rect transform:
+    // only the children that came or moved are looked up (a pooled number joining a canvas of
+    // hundreds asks one look-up, not hundreds). The old links are in the old order, so a cursor
+    // finds each kept child at or after the last one found.
+    const bool keep = childrenStamp_ == ui_detail::Generation();
+    // Two buffers swapped in turn, so a rebuild allocates nothing once both are grown (main
+    // thread only, as all UI).
+    static std::vector<ChildLink> old;
+    old.swap(children_);
     children_.clear();
-    for (Transform* t : kids)
-        children_.push_back(ChildLink{t, t->gameObject()->GetComponent<RectTransform>()});
+    childrenStamp_ = ui_detail::Generation();
+    children_.reserve(kids.size());
+    std::size_t cursor = 0;
+    for (Transform* t : kids) {
+        std::size_t at = cursor;
+        while (keep && at < old.size() && old[at].transform != t) ++at;
+        if (keep && at < old.size()) {
+            children_.push_back(old[at]);
+            cursor = at + 1;
+        } else {
+            children_.push_back(ChildLink{t, t->gameObject()->GetComponent<RectTransform>()});
+        }
+    }
     return children_;
 }
 

@@ -66,9 +66,14 @@ PoolElement* ObjectPool::Lend(PoolElement* e) {
 
 PoolElement* ObjectPool::Rent() {
     const std::int32_t n = count();
+    // A full pool (damage numbers under a crowd's hits) has nothing to find: skip the walk over
+    // every element, which is most of a frame's renting then. The count holds rented elements
+    // destroyed since, so it reaches the size only when no element is free.
     if (n > 0) {
         currentIndex = (currentIndex + 1) % n;
         if (currentIndex < 0) currentIndex += n;
+    }
+    if (n > 0 && (forceReturn || currentRentSize_ < n)) {
         const std::int32_t start = currentIndex;
         while (true) {
             PoolElement* e = elements_[static_cast<std::size_t>(currentIndex)].get();

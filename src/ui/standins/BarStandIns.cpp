@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_PresentInheritanceItem.h"
@@ -14,6 +15,9 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
+#include "engine/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/world/Collider2D.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "masterdata/MasterManager.h"
@@ -23,6 +27,7 @@
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
 #include "ui/HudCommon.h"
+#include "ui/WorldView.h"
 
 namespace solvane {
 
@@ -30,6 +35,17 @@ namespace {
 
 // The bar's party slots, as many as the unlock table's rows.
 constexpr int kPartySlots = 9;
+// The bar stands far to the lane's left, out of every view of the world's camera; its camera's
+// default height is the one the after-death flow moves it back to.
+constexpr engine::Vector3 kBarPosition{-10000, 8, 0};
+constexpr engine::Vector3 kBarCameraLocal{8, 2.4f, -10};
+constexpr float kBarOrthoSize = 3.1f;
+// The figures: the party on the floor in one row, the bartender and Zovovo behind the counter
+// (in a window, the party below the bar menu's panel and the counter above it, so neither is
+// under a screen a touch would stop at).
+constexpr float kFigureSpacing = 0.36f;
+constexpr float kCounterY = 4.4f;
+constexpr engine::Vector2 kFigureSize{0.32f, 0.9f};
 
 bool ScriptPlays() {
     return engine::Service<ScriptButtons>::Find() != nullptr;
@@ -142,7 +158,7 @@ void StandInBarListUI::Redraw() {
             if (callbacks.*field) (callbacks.*field)();
         };
     };
-    std::string body = hud::LocalizedFormat("standin-bar-level", {std::to_string(barLevel)});
+    std::string body = hud::LocalizedFormat("standin-bar-level-n", {std::to_string(barLevel)});
     body += "\n" + hud::LocalizedFormat("standin-bar-soldiers",
                                         {std::to_string(total), std::to_string(lodgingMax)});
     body +=
@@ -444,6 +460,33 @@ void StandInUniqueSoldierViewUI::UpdateUI(const IVisualParams& visual, CharaAnim
     (void)variation;
 }
 
+// --- the camera ---
+
+engine::Transform* BarCamera::cameraTransform() const {
+    engine::Camera* cam = camera_.get();
+    return cam ? cam->transform() : nullptr;
+}
+
+float BarCamera::GetOrthoSize() const {
+    engine::Camera* cam = camera_.get();
+    return cam ? cam->orthographicSize() : 0.0f;
+}
+
+engine::Tween BarCamera::DOOrthoSize(float endValue, float duration) {
+    engine::Camera* cam = camera_.get();
+    if (!cam) return {};
+    return engine::TweenTo::OrthoSize(cam, endValue, duration);
+}
+
+void BarCamera::SetCameraEnabled(bool enabled) {
+    if (engine::Camera* cam = camera_.get()) cam->SetEnabled(enabled);
+}
+
+bool BarCamera::RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& hit,
+                             std::int32_t layerMask) const {
+    return RaycastTouchThrough(camera_.get(), screen, hit, layerMask);
+}
+
 // --- the place ---
 
 void BuildBar(Main* main) {
@@ -454,18 +497,48 @@ void BuildBar(Main* main) {
     bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem};
     parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
     bar->barUI = &parts->barUI;
-    const auto figure = [&](const std::string& name, int32_t index) {
+    object->transform()->SetPosition(kBarPosition);
+    engine::GameObject* camObject = engine::GameObject::Create("BarCamera", object->transform());
+    camObject->transform()->SetLocalPosition(kBarCameraLocal);
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->SetOrthographicSize(kBarOrthoSize);
+    // Where the world's camera draws: under the canvases (the two are never on together).
+    cam->SetDepth(-1);
+    auto* barCamera = camObject->AddComponent<BarCamera>();
+    barCamera->SetCamera(cam);
+    bar->barCam = barCamera;
+    bar->barCamObject = camObject;
+    const int32_t playerLayer = MyLayers::NameToLayer(MyLayers::PlayerLayerName);
+    const auto tappable = [&](const std::string& name, engine::Transform* parent,
+                              engine::Vector3 at) {
+        engine::GameObject* go = engine::GameObject::Create(name, parent);
+        go->transform()->SetLocalPosition(at);
+        go->SetTag(MyTags::Player);
+        if (playerLayer >= 0) go->SetLayer(playerLayer);
+        go->AddComponent<engine::BoxCollider2D>()->SetSize(kFigureSize);
+        return go;
+    };
+    const auto figure = [&](const std::string& name, int32_t index, engine::Vector3 at) {
         parts->figures.push_back(std::make_unique<StandInUniqueSoldierViewUI>());
         BarUniqueSoldierViewUI slot;
         slot.viewUI = parts->figures.back().get();
-        slot.root = engine::GameObject::Create(name, object->transform());
+        slot.root = tappable(name, object->transform(), at);
         slot.index = index;
         return slot;
     };
-    for (int32_t i = 0; i < kPartySlots; ++i)
-        bar->playerViewUIs.push_back(figure("slot" + std::to_string(i), i));
-    bar->bartenderUI = figure("bartender", -1);
-    bar->zovovoUI = figure("zovovo", -1);
+    // A party slot's figure is hidden while the slot is empty; its place stays to be tapped.
+    for (int32_t i = 0; i < kPartySlots; ++i) {
+        const float x =
+            kBarCameraLocal.x + kFigureSpacing * static_cast<float>(i - kPartySlots / 2);
+        engine::GameObject* place =
+            tappable("bar_slot" + std::to_string(i), object->transform(), {x, bar->landWorldY, 0});
+        BarUniqueSoldierViewUI slot = figure("bar_figure" + std::to_string(i), i, {});
+        slot.root->transform()->SetParent(place->transform(), false);
+        slot.tapArea = place;
+        bar->playerViewUIs.push_back(slot);
+    }
+    bar->bartenderUI = figure("bartender", -1, {kBarCameraLocal.x - 0.6f, kCounterY, 0});
+    bar->zovovoUI = figure("zovovo", -1, {kBarCameraLocal.x + 0.6f, kCounterY, 0});
     bar->partyCommanderViewUI =
         engine::GameObject::Create("commander", object->transform())->AddComponent<PlayerViewUI>();
     main->placeRoot->bar = bar;

@@ -50,13 +50,16 @@ bool StandInPanelView::Build() {
     if (panel_.get()) return true;
     if (!GameDisplay::windowShown() || !HudRoot::Exists()) return false;
     HudRoot* root = HudRoot::Instance();
-    // A full-screen shade that takes the taps meant for the lane, with the panel in its middle.
+    // A full-screen shade (taking the taps meant for the lane unless told not to), with the panel
+    // in its middle.
     auto* shade = engine::GameObject::Create(name_ + "Panel", root->transform());
     hud::AnchoredRect(shade, {0.5f, 0.5f}, {0, 0}, {720, 1280});
     auto* canvas = shade->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kSortingOrder);
-    shade->AddComponent<engine::Image>()->SetColor(kShade);
+    auto* shadeImage = shade->AddComponent<engine::Image>();
+    shadeImage->SetColor(kShade);
+    shadeImage->SetRaycastTarget(shadeTakesTaps_);
     auto* box = engine::GameObject::Create(name_ + "Box", shade->transform());
     hud::AnchoredRect(box, {0.5f, 0.5f}, {0, 60}, kPanelSize);
     box->AddComponent<engine::Image>()->SetColor(kPanel);

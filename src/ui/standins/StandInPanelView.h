@@ -25,7 +25,11 @@ public:
 
     // `name` names the panel's objects ("<name>Panel", "<name>Title", "<name>Body",
     // "<name>Button0", ...). Texts are localization keys except the body, shown as given.
-    explicit StandInPanelView(std::string name) : name_(std::move(name)) {}
+    // A panel that is a place's own menu, shown the whole time the place is (the bar's), lets a
+    // touch beside it through to the place (`shadeTakesTaps` false); any other panel's shade
+    // takes the taps meant for what lies under it.
+    explicit StandInPanelView(std::string name, bool shadeTakesTaps = true)
+        : name_(std::move(name)), shadeTakesTaps_(shadeTakesTaps) {}
     ~StandInPanelView();
     StandInPanelView(const StandInPanelView&) = delete;
     StandInPanelView& operator=(const StandInPanelView&) = delete;
@@ -38,6 +42,7 @@ public:
 private:
     bool Build();
     std::string name_;
+    bool shadeTakesTaps_ = true;
     engine::WeakRef<engine::GameObject> panel_;
     engine::WeakRef<engine::Text> title_;
     engine::WeakRef<engine::Text> body_;
