@@ -1,0 +1,147 @@
+#include "story/commands/TutorialCommands.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "app/Main.h"
+#include "app/ResourceManager.h"
+#include "app/UIManager.h"
+#include "app/UseCases.h"
+#include "app/screens/ActionScreens.h"
+#include "app/screens/MenuScreens.h"
+#include "app/screens/Screens.h"
+#include "app/screens/UpgradeScreens.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Tasks.h"
+#include "foundation/Mgr.h"
+#include "story/talk/TalkUI.h"
+#include "ui/MyButton.h"
+#include "ui/OverlayUI.h"
+
+namespace solvane::events {
+
+namespace {
+
+// Lifts or releases a control on the run's talk screen.
+void PointOut(EvRunner& runner, engine::GameObject* target, bool hide, bool up) {
+    TalkUIBase* screen = runner.environment.talkUI;
+    if (!screen || !target) return;
+    if (hide)
+        screen->StopPointOut(target);
+    else
+        screen->PlayPointOut(target, up, 0);
+}
+
+// Undoes a button wait's pointing and listener.
+void ReleaseButton(TalkUIBase* screen, engine::GameObject* target, MyButton& button,
+                   engine::EventToken listener) {
+    if (screen) screen->StopPointOut(target);
+    button.onClick.RemoveListener(listener);
+}
+
+// Another overlay than the main talk screen is on top.
+bool CoveredByAnotherOverlay() {
+    UIManager* ui = Mgr::UIOrNull();
+    OverlayStackUI* stack = ui ? ui->overlayStackUI : nullptr;
+    if (!stack || !stack->IsAnyShown()) return false;
+    return dynamic_cast<TalkUI*>(stack->current()) == nullptr;
+}
+
+}  // namespace
+
+engine::Task<> AbstractWaitForButtonPress::ExecuteAsync(EvRunner& runner,
+                                                        engine::CancellationToken) {
+    MyButton* button = FindButton(runner.main());
+    if (!button) {
+        engine::Log::Error(kNotFound);
+        co_return;
+    }
+    engine::GameObject* target = button->gameObject();
+    if (!target || !target->activeInHierarchy()) co_return;
+
+    // Shared with the listener: a press between two checks only sets it again.
+    auto pressed = std::make_shared<bool>(false);
+    const engine::EventToken listener = button->onClick.AddListener([pressed] { *pressed = true; });
+    TalkUIBase* screen = runner.environment.talkUI;
+    // The button is released and its listener removed however the wait ends.
+    try {
+        if (screen) screen->PlayPointOut(target, isArrowUp, arrowPosYOffset);
+        std::function<bool()> waiting = [pressed] { return !*pressed; };
+        co_await engine::Tasks::WaitWhile(waiting);
+    } catch (...) {
+        ReleaseButton(screen, target, *button, listener);
+        throw;
+    }
+    ReleaseButton(screen, target, *button, listener);
+}
+
+MyButton* EvWaitForButtonPress::FindButton(Main*) {
+    if (btn.empty()) return nullptr;
+    // Inactive ones too: a button whose panel is closed is skipped silently, not missing.
+    for (MyButton* button : engine::Object::FindObjectsOfType<MyButton>(true))
+        if (button->gameObject() && button->gameObject()->name() == btn) return button;
+    return nullptr;
+}
+
+MyButton* EvWaitForQuestCostBtn::FindButton(Main*) {
+    IQuestListUI* panel = Screens::Find<IQuestListUI>();
+    return panel ? panel->CostButtonOf(questIndex) : nullptr;
+}
+
+MyButton* EvWaitForBarButtonPress::FindButton(Main*) {
+    // The bar panel's rows are not drawn in this build: every row counts as not found.
+    return nullptr;
+}
+
+engine::Task<> EvWaitForAnotherOverlay::ExecuteAsync(EvRunner&, engine::CancellationToken) {
+    std::function<bool()> covered = CoveredByAnotherOverlay;
+    co_await engine::Tasks::WaitWhile(covered);
+}
+
+engine::Task<> EvPlayPointOut::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    PointOut(runner, target.empty() ? nullptr : engine::GameObject::Find(target), hide, up);
+    co_return;
+}
+
+engine::Task<> EvPlayPointOutMenu::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    MainMenuUI* menu = Screens::Find<MainMenuUI>();
+    MyButton* button = menu ? menu->footer().ButtonOf(menuIndex) : nullptr;
+    PointOut(runner, button ? button->gameObject() : nullptr, hide, up);
+    co_return;
+}
+
+engine::Task<> EvStartTrySomething::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    if (TalkUIBase* screen = runner.environment.talkUI) screen->StartTrySomething();
+    co_return;
+}
+
+engine::Task<> EvFinishTrySomething::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    if (TalkUIBase* screen = runner.environment.talkUI) screen->FinishTrySomething();
+    co_return;
+}
+
+engine::Task<> ViewTutorial::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    const std::string path = "tutorial/" + key;
+    TalkUIBase* screen = runner.environment.talkUI;
+    if (screen) screen->SetInvisible(true);
+    try {
+        // The loader logs a missing pamphlet; the command then ends with an error.
+        if (!Mgr::Res().Load<engine::Json>(path))
+            throw std::runtime_error("ViewTutorial: no tutorial pamphlet \"" + path + "\"");
+        const TutorialPamphlet pamphlet{path};
+        Main* main = runner.main();
+        if (main && main->useCase) {
+            engine::Task<> viewing = main->useCase->viewTutorial.ViewTutorialAsync(pamphlet, true);
+            co_await viewing;
+        }
+    } catch (...) {
+        // Left invisible the screen would still catch taps and later talks show no portraits.
+        if (screen) screen->SetInvisible(false);
+        throw;
+    }
+    if (screen) screen->SetInvisible(false);
+}
+
+}  // namespace solvane::events
