@@ -530,6 +530,14 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
          }},
         {"EvWaitForAnotherOverlay",
          [](NodeReader&) -> EvPtr { return Made<EvWaitForAnotherOverlay>(); }},
+        {"EvWaitForEmployComplete",
+         [](NodeReader&) -> EvPtr { return Made<EvWaitForEmployComplete>(); }},
+        {"EvWaitForQuestTime",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForQuestTime>();
+             c->questIndex = r.Int("questIndex", 0);
+             return c;
+         }},
         {"EvPlayPointOut",
          [](NodeReader& r) -> EvPtr {
              auto c = Made<EvPlayPointOut>();

@@ -3,19 +3,26 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "app/Main.h"
 #include "app/ResourceManager.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "app/screens/ActionScreens.h"
+#include "app/screens/BarScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
+#include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
+#include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
 #include "story/talk/TalkUI.h"
 #include "ui/MyButton.h"
 #include "ui/OverlayUI.h"
@@ -39,6 +46,21 @@ void ReleaseButton(TalkUIBase* screen, engine::GameObject* target, MyButton& but
                    engine::EventToken listener) {
     if (screen) screen->StopPointOut(target);
     button.onClick.RemoveListener(listener);
+}
+
+bool EmployScreenShown() {
+    IUniqueSoldierEmployUI* screen = Screens::Find<IUniqueSoldierEmployUI>();
+    return screen && screen->IsShown();
+}
+
+// The running flag of the quest in the run record of the world's mode.
+bool QuestRunning(World* world, int32_t questIndex) {
+    IGameMode* mode = world ? world->currentMode : nullptr;
+    OnePlayData* one = mode ? mode->one() : nullptr;
+    if (!one || questIndex < 0) return false;
+    const auto& running = one->enQuest.questIndex2running;
+    const auto i = static_cast<std::size_t>(questIndex);
+    return i < running.size() && running[i].value();
 }
 
 // Another overlay than the main talk screen is on top.
@@ -98,6 +120,25 @@ MyButton* EvWaitForBarButtonPress::FindButton(Main*) {
 engine::Task<> EvWaitForAnotherOverlay::ExecuteAsync(EvRunner&, engine::CancellationToken) {
     std::function<bool()> covered = CoveredByAnotherOverlay;
     co_await engine::Tasks::WaitWhile(covered);
+}
+
+engine::Task<> EvWaitForEmployComplete::ExecuteAsync(EvRunner&, engine::CancellationToken) {
+    std::function<bool()> shown = EmployScreenShown;
+    co_await engine::Tasks::WaitWhile(shown);
+}
+
+engine::Task<> EvWaitForQuestTime::ExecuteAsync(EvRunner& runner,
+                                                engine::CancellationToken cancelToken) {
+    const auto i = static_cast<std::size_t>(questIndex);
+    if (SaveManager* save = Mgr::SaveOrNull()) {
+        const std::vector<bool>& automated = save->Get<PlayData>(SaveRecordSlot::play).isQuestAuto;
+        if (questIndex >= 0 && i < automated.size() && automated[i]) co_return;
+    }
+    World* world = runner.world();
+    while (QuestRunning(world, questIndex)) {
+        if (Main* main = runner.main(); main && main->useCase) main->useCase->quest.OnUpdate();
+        co_await engine::Tasks::DelayFrame(1, engine::FramePhase::BeforeUpdate, cancelToken);
+    }
 }
 
 engine::Task<> EvPlayPointOut::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {

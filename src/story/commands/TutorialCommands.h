@@ -68,6 +68,25 @@ public:
     std::string ToString() const override { return "EvWaitForAnotherOverlay"; }
 };
 
+// Until the recruitment screen is no longer shown.
+class EvWaitForEmployComplete : public Ev {
+public:
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "EvWaitForEmployComplete"; }
+};
+
+// Lets a quest run to its end inside a story: done when the quest is automated or not running;
+// meanwhile the quest step runs each frame (it advances only while the quest panel is open).
+// The one guidance wait a cancelled run ends.
+class EvWaitForQuestTime : public Ev {
+public:
+    int32_t questIndex = 0;
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override {
+        return "EvWaitForQuestTime(" + std::to_string(questIndex) + ")";
+    }
+};
+
 // Lifts a scene object (named) above the talk screen with the arrow, or (`hide`) undoes it.
 class EvPlayPointOut : public Ev {
 public:
