@@ -574,6 +574,8 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              c->duration = r.Float("duration", 0);
              return c;
          }},
+        {"FadeOutBlack", [](NodeReader&) -> EvPtr { return Made<FadeOutBlack>(); }},
+        {"EvPlayStaffRoll", [](NodeReader&) -> EvPtr { return Made<EvPlayStaffRoll>(); }},
         {"ZoomCamera",
          [](NodeReader& r) -> EvPtr {
              auto c = Made<ZoomCamera>();

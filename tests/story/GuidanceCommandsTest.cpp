@@ -2,11 +2,13 @@
 // asked: pointing out, try-something, invisibility; and a world camera that records its switch.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Main.h"
+#include "app/MainParts.h"
 #include "app/ResourceManager.h"
 #include "app/UseCases.h"
 #include "app/screens/ActionScreens.h"
@@ -14,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
+#include "engine/Tasks.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/Mgr.h"
 #include "story/Ev.h"
@@ -76,12 +79,35 @@ struct FakeTutorialUI : ITutorialUI {
     bool shown = false;
 };
 
+struct RollingStaff : StaffRollUI {
+    void SetBackground(bool on) override { background = on; }
+    engine::Task<> ShowAsync() override {
+        shown = true;
+        std::function<bool()> showing = [this] { return shown; };
+        co_await engine::Tasks::WaitWhile(showing);
+    }
+    bool background = false;
+    bool shown = false;
+};
+
+struct RollRootUI : SolvaneUI {
+    void Setup(Main*) override {}
+    void SetupTalkScreens(Main*) override {}
+    void OnUpdate() override {}
+    void OnIndicatorLowUpdate() override {}
+    void LockStageDisp() override {}
+    void ShowLoading() override {}
+    StaffRollUI* staffRollUI() override { return &roll; }
+    RollingStaff roll;
+};
+
 class GuidanceCommandsTest : public uitest::UiTest {
 protected:
     RecordingTalkUI* talk_ = nullptr;
     Main* main_ = nullptr;
     RecordingCamera camera_;
     ResourceManager res_;
+    RollRootUI ui_;
     std::shared_ptr<EvRunner> runner_;
 
     void SetUp() override {
@@ -99,6 +125,7 @@ protected:
         EvEnvironment env;
         env.talkUI = talk_;
         env.main = main_;
+        env.ui = &ui_;
         runner_ = std::make_shared<EvRunner>(std::make_shared<EvSet>(), env);
     }
     void TearDown() override {
@@ -215,6 +242,17 @@ TEST_F(GuidanceCommandsTest, ZoomAndAFailingStillLeaveTheCameraUsable) {
     still.templateKey = "still/none";
     EXPECT_EQ(Run(still).Status(), engine::TaskStatus::Faulted);
     EXPECT_EQ(camera_.enabled, (std::vector<bool>{false, true}));
+}
+
+TEST_F(GuidanceCommandsTest, TheStaffRollEndsWhenItIsHidden) {
+    EvPlayStaffRoll roll;
+    engine::Task<> task = Run(roll);
+    Frame();
+    ASSERT_EQ(task.Status(), engine::TaskStatus::Pending);
+    EXPECT_TRUE(ui_.roll.background);
+    ui_.roll.shown = false;
+    Frame();
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/ResourceManager.h"
+#include "app/screens/RunEndScreens.h"
+#include "app/screens/Screens.h"
 #include "app/screens/WorldCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -38,6 +40,20 @@ engine::Task<> FadeOut::ExecuteAsync(EvRunner& runner, engine::CancellationToken
         engine::Task<> fading = screen->FadeOutAsync(duration);
         co_await fading;
     }
+}
+
+engine::Task<> FadeOutBlack::ExecuteAsync(EvRunner&, engine::CancellationToken) {
+    if (IAfterDeadDarken* darken = Screens::Find<IAfterDeadDarken>()) darken->Show();
+    co_return;
+}
+
+engine::Task<> EvPlayStaffRoll::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    SolvaneUI* ui = runner.ui();
+    StaffRollUI* roll = ui ? ui->staffRollUI() : nullptr;
+    if (!roll) co_return;
+    roll->SetBackground(true);
+    engine::Task<> rolling = roll->ShowAsync();
+    co_await rolling;
 }
 
 engine::Task<> ZoomCamera::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {

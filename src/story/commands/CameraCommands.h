@@ -1,6 +1,7 @@
 #pragma once
-// The presentation commands of a story: fading the main talk screen, zooming the world camera
-// and playing an event still with the world camera off meanwhile.
+// The presentation commands of a story: fading the main talk screen, darkening after a death,
+// zooming the world camera, playing an event still with the world camera off meanwhile, and the
+// staff roll.
 #include <string>
 
 #include "story/Ev.h"
@@ -21,6 +22,20 @@ public:
     float duration = 0;
     engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
     std::string ToString() const override { return "FadeOut"; }
+};
+
+// Shows the after-death darkening overlay; done at once.
+class FadeOutBlack : public Ev {
+public:
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "FadeOutBlack"; }
+};
+
+// The staff roll over its background; done once it has been hidden.
+class EvPlayStaffRoll : public Ev {
+public:
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "EvPlayStaffRoll"; }
 };
 
 // Tweens the world camera's half height; completes with the tween (at once for no duration).
