@@ -170,6 +170,21 @@ TEST_F(GuidanceCommandsTest, AButtonWaitPointsUntilThePressAndLetsGo) {
     EXPECT_TRUE(talk_->calls.empty());
 }
 
+TEST_F(GuidanceCommandsTest, AButtonGoneWithItsPressEndsTheWaitSafely) {
+    int clicks = 0;
+    MyButton* button = Button("Closing", &clicks);
+    EvWaitForButtonPress wait;
+    wait.btn = "Closing";
+    engine::Task<> task = Run(wait);
+    Frame();
+    button->onClick.Invoke();
+    // Its action closed the panel that held it before the wait's next check.
+    engine::Object::DestroyImmediate(button->gameObject());
+    Frame();
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
+    EXPECT_EQ(talk_->calls, std::vector<std::string>{"point Closing down 120"});
+}
+
 TEST_F(GuidanceCommandsTest, AnInactiveOrMissingButtonIsSkipped) {
     int clicks = 0;
     Button("Hidden", &clicks)->gameObject()->SetActive(false);

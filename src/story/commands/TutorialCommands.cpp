@@ -41,11 +41,13 @@ void PointOut(EvRunner& runner, engine::GameObject* target, bool hide, bool up) 
         screen->PlayPointOut(target, up, 0);
 }
 
-// Undoes a button wait's pointing and listener.
-void ReleaseButton(TalkUIBase* screen, engine::GameObject* target, MyButton& button,
-                   engine::EventToken listener) {
-    if (screen) screen->StopPointOut(target);
-    button.onClick.RemoveListener(listener);
+// Undoes a button wait's pointing and listener; the press may have destroyed the button (its
+// action closing its panel) or the screen, so both are held weakly.
+void ReleaseButton(const engine::WeakRef<TalkUIBase>& screen,
+                   const engine::WeakRef<MyButton>& button, engine::EventToken listener) {
+    MyButton* b = button.get();
+    if (TalkUIBase* s = screen.get(); s && b) s->StopPointOut(b->gameObject());
+    if (b) b->onClick.RemoveListener(listener);
 }
 
 bool EmployScreenShown() {
@@ -87,16 +89,18 @@ engine::Task<> AbstractWaitForButtonPress::ExecuteAsync(EvRunner& runner,
     auto pressed = std::make_shared<bool>(false);
     const engine::EventToken listener = button->onClick.AddListener([pressed] { *pressed = true; });
     TalkUIBase* screen = runner.environment.talkUI;
+    const engine::WeakRef<TalkUIBase> heldScreen(screen);
+    const engine::WeakRef<MyButton> heldButton(button);
     // The button is released and its listener removed however the wait ends.
     try {
         if (screen) screen->PlayPointOut(target, isArrowUp, arrowPosYOffset);
         std::function<bool()> waiting = [pressed] { return !*pressed; };
         co_await engine::Tasks::WaitWhile(waiting);
     } catch (...) {
-        ReleaseButton(screen, target, *button, listener);
+        ReleaseButton(heldScreen, heldButton, listener);
         throw;
     }
-    ReleaseButton(screen, target, *button, listener);
+    ReleaseButton(heldScreen, heldButton, listener);
 }
 
 MyButton* EvWaitForButtonPress::FindButton(Main*) {
