@@ -10,9 +10,12 @@
 #include "masterdata/types/EnumInfo.h"
 #include "story/Conditions.h"
 #include "story/commands/AudioCommands.h"
+#include "story/commands/CameraCommands.h"
 #include "story/commands/ProgressCommands.h"
+#include "story/commands/ScenarioCommands.h"
 #include "story/commands/ShoppingCommands.h"
 #include "story/commands/TalkCommands.h"
+#include "story/commands/TutorialCommands.h"
 
 namespace solvane::events {
 
@@ -317,6 +320,12 @@ EngineEvent ReadEngineEvent(NodeReader& r, const char* name) {
     return event;
 }
 
+// The two fields every button wait starts with.
+void ReadButtonWait(NodeReader& r, AbstractWaitForButtonPress& c) {
+    c.isArrowUp = r.Bool("isArrowUp", false);
+    c.arrowPosYOffset = r.Float("arrowPosYOffset", 0);
+}
+
 using EvMaker = EvPtr (*)(NodeReader&);
 const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
     static const std::map<std::string, EvMaker, std::less<>> classes = {
@@ -508,6 +517,99 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              return c;
          }},
         {"EvSavePlayData", [](NodeReader&) -> EvPtr { return Made<EvSavePlayData>(); }},
+        {"EvWaitForButtonPress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForButtonPress>();
+             ReadButtonWait(r, *c);
+             c->btn = r.Text("btn");
+             return c;
+         }},
+        {"EvWaitForQuestCostBtn",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForQuestCostBtn>();
+             ReadButtonWait(r, *c);
+             c->questIndex = r.Int("questIndex", 0);
+             return c;
+         }},
+        {"EvWaitForBarButtonPress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForBarButtonPress>();
+             ReadButtonWait(r, *c);
+             c->rowIndex = r.Int("rowIndex", 0);
+             return c;
+         }},
+        {"EvWaitForAnotherOverlay",
+         [](NodeReader&) -> EvPtr { return Made<EvWaitForAnotherOverlay>(); }},
+        {"EvWaitForEmployComplete",
+         [](NodeReader&) -> EvPtr { return Made<EvWaitForEmployComplete>(); }},
+        {"EvWaitForQuestTime",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForQuestTime>();
+             c->questIndex = r.Int("questIndex", 0);
+             return c;
+         }},
+        {"EvPlayPointOut",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvPlayPointOut>();
+             c->target = r.Text("target");
+             c->hide = r.Bool("hide", false);
+             c->up = r.Bool("up", false);
+             return c;
+         }},
+        {"EvPlayPointOutMenu",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvPlayPointOutMenu>();
+             c->menuIndex = r.Int("menuIndex", 0);
+             c->hide = r.Bool("hide", false);
+             c->up = r.Bool("up", false);
+             return c;
+         }},
+        {"EvStartTrySomething", [](NodeReader&) -> EvPtr { return Made<EvStartTrySomething>(); }},
+        {"EvFinishTrySomething", [](NodeReader&) -> EvPtr { return Made<EvFinishTrySomething>(); }},
+        {"ViewTutorial",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ViewTutorial>();
+             c->key = r.Text("key");
+             return c;
+         }},
+        {"FadeIn",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<FadeIn>();
+             c->duration = r.Float("duration", 0);
+             return c;
+         }},
+        {"FadeOut",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<FadeOut>();
+             c->duration = r.Float("duration", 0);
+             return c;
+         }},
+        {"FadeOutBlack", [](NodeReader&) -> EvPtr { return Made<FadeOutBlack>(); }},
+        {"EvPlayStaffRoll", [](NodeReader&) -> EvPtr { return Made<EvPlayStaffRoll>(); }},
+        {"ZoomCamera",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ZoomCamera>();
+             c->endValue = r.Float("endValue", 10);
+             c->duration = r.Float("duration", 0);
+             return c;
+         }},
+        {"UpdateUnlockBottomMenu",
+         [](NodeReader&) -> EvPtr { return Made<UpdateUnlockBottomMenu>(); }},
+        {"EvUpdateUnlockMenu", [](NodeReader&) -> EvPtr { return Made<EvUpdateUnlockMenu>(); }},
+        {"YouDie",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<YouDie>();
+             c->nextMode = r.Int("nextMode", 0);
+             c->isReturn = r.Bool("isReturn", false);
+             return c;
+         }},
+        {"YouReturn", [](NodeReader&) -> EvPtr { return Made<YouReturn>(); }},
+        {"ShowEventStill",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ShowEventStill>();
+             c->templateKey = r.Text("templateKey");
+             return c;
+         }},
     };
     return classes;
 }

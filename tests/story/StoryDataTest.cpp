@@ -8,6 +8,9 @@
 #include "save/BarData.h"
 #include "story/Conditions.h"
 #include "story/StoryReader.h"
+#include "story/commands/CameraCommands.h"
+#include "story/commands/ScenarioCommands.h"
+#include "story/commands/TutorialCommands.h"
 
 namespace solvane::storytest {
 namespace {
@@ -105,6 +108,45 @@ TEST_F(StoryDataTest, TheReaderRefusesDamagedStoriesNamingFileStoryAndNode) {
         deep = R"({"class": "EvC_Or2", "a": )" + deep + R"(, "b": {"class": "EvC_True"}})";
     EXPECT_NE(ReadError(R"({"storyKey": "k", "flag": 2, "condition": )" + deep + "}")
                   .find("nested too deep"),
+              std::string::npos);
+}
+
+TEST_F(StoryDataTest, GuidanceCameraAndScenarioCommandsReadTheirFieldsAndDefaults) {
+    auto s = ReadOne(R"({"storyKey": "k", "flag": 2, "events": {"class": "EvSet", "events": [
+        {"class": "EvWaitForQuestCostBtn", "questIndex": 2, "isArrowUp": true,
+         "arrowPosYOffset": 12.5},
+        {"class": "EvWaitForButtonPress"},
+        {"class": "EvPlayPointOutMenu", "menuIndex": 1, "up": true},
+        {"class": "ZoomCamera"},
+        {"class": "YouDie", "nextMode": -1, "isReturn": true},
+        {"class": "ViewTutorial", "key": "quest"}]}})");
+    const auto& list = std::dynamic_pointer_cast<EvSet>(s->events)->events;
+    ASSERT_EQ(list.size(), 6u);
+    auto cost = std::dynamic_pointer_cast<EvWaitForQuestCostBtn>(list[0]);
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(cost->questIndex, 2);
+    EXPECT_TRUE(cost->isArrowUp);
+    EXPECT_FLOAT_EQ(cost->arrowPosYOffset, 12.5f);
+    auto press = std::dynamic_pointer_cast<EvWaitForButtonPress>(list[1]);
+    ASSERT_TRUE(press);
+    EXPECT_FALSE(press->isArrowUp);
+    EXPECT_TRUE(press->btn.empty());
+    auto menu = std::dynamic_pointer_cast<EvPlayPointOutMenu>(list[2]);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->menuIndex, 1);
+    EXPECT_TRUE(menu->up);
+    EXPECT_FALSE(menu->hide);
+    auto zoom = std::dynamic_pointer_cast<ZoomCamera>(list[3]);
+    ASSERT_TRUE(zoom);
+    EXPECT_FLOAT_EQ(zoom->endValue, 10);
+    EXPECT_FLOAT_EQ(zoom->duration, 0);
+    auto die = std::dynamic_pointer_cast<YouDie>(list[4]);
+    ASSERT_TRUE(die);
+    EXPECT_EQ(die->nextMode, -1);
+    EXPECT_TRUE(die->isReturn);
+    EXPECT_NE(ReadError(R"({"storyKey": "k", "flag": 2, "events": {"class": "EvWaitForQuestCostBtn",
+        "arrowPosYOffset": "up"}})")
+                  .find("arrowPosYOffset is not a number"),
               std::string::npos);
 }
 

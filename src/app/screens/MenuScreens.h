@@ -9,6 +9,8 @@
 
 namespace solvane {
 
+class MyButton;
+
 // One panel of a footer menu.
 class MenuPanel {
 public:
@@ -32,6 +34,11 @@ public:
     // Badge type 0 or 1; -1 hides it.
     virtual void SetBadge(int index, int badgeType) = 0;
     virtual void SetLeftBadge(int index, bool shown) = 0;
+    // The tab button of a menu, for a tutorial to point at (none: not drawn).
+    virtual MyButton* ButtonOf(int index) {
+        (void)index;
+        return nullptr;
+    }
 };
 
 // The main menu: its footer, panels, the level-up count selector and the soldier tab's

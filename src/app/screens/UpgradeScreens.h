@@ -17,6 +17,7 @@
 namespace solvane {
 
 class World;
+class MyButton;
 class Fighter;
 class IGameMode;
 struct QuestMaster;
@@ -55,6 +56,11 @@ public:
     virtual void PlayCoinAnim(int32_t index, const BigInteger& reward) = 0;
     // Re-checks the cost buttons' affordability.
     virtual void OnItemOrCurrencyChanged() = 0;
+    // The cost button of a quest's row, for a tutorial to point at (none: no panel drawn).
+    virtual MyButton* CostButtonOf(int32_t index) {
+        (void)index;
+        return nullptr;
+    }
 };
 
 // The power-up panel of the main menu.

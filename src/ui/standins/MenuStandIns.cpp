@@ -57,6 +57,11 @@ void BottomMenuBtnUI::SetLeftBadge(int index, bool shown) {
         btns[static_cast<std::size_t>(index)].leftBadge = shown;
 }
 
+MyButton* BottomMenuBtnUI::ButtonOf(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= btns.size()) return nullptr;
+    return btns[static_cast<std::size_t>(index)].button;
+}
+
 bool BottomMenuBtnUI::IsLocked(MenuType menuType) const {
     SaveManager* save = Mgr::SaveOrNull();
     return !save || !save->Get<PlayData>(SaveRecordSlot::play).flag.IsMenuUnlocked(menuType);

@@ -46,6 +46,7 @@ public:
     void SetOn(int index) override;
     void SetBadge(int index, int badgeType) override;
     void SetLeftBadge(int index, bool shown) override;
+    MyButton* ButtonOf(int index) override;
     // Whether the flag record has not yet unlocked the menu's button.
     bool IsLocked(MenuType menuType) const;
     // Shows each tab's lock exactly while its menu is locked.

@@ -1,6 +1,7 @@
 #include "ui/standins/UpgradeListStandIns.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 #include "app/Main.h"
@@ -233,6 +234,12 @@ void QuestListStandIn::CheckRow(int32_t index) {
     const QuestMaster& master = (*masters_)[i];
     const bool canUnlock = m->CheckIfCanUnlockQuest(master);
     SetCanUnlock(index, canUnlock, master.IsSatisfiedCost(*m, levels_[i]));
+}
+
+MyButton* QuestListStandIn::CostButtonOf(int32_t index) {
+    MenuRowUI* r = row(index);
+    if (!r) throw std::out_of_range("QuestListUI: no quest row " + std::to_string(index));
+    return r->costButton ? r->costButton->button : nullptr;
 }
 
 void QuestListStandIn::OnItemOrCurrencyChanged() {

@@ -89,6 +89,8 @@ public:
     void PlayCostEffect(int32_t index) override;
     void PlayCoinAnim(int32_t, const BigInteger&) override {}
     void OnItemOrCurrencyChanged() override;
+    // A row the panel does not have is a fault of the caller (std::out_of_range).
+    MyButton* CostButtonOf(int32_t index) override;
 
 protected:
     void OnDestroy() override;
