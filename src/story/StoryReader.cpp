@@ -11,6 +11,7 @@
 #include "story/Conditions.h"
 #include "story/commands/AudioCommands.h"
 #include "story/commands/ProgressCommands.h"
+#include "story/commands/RewardCommands.h"
 #include "story/commands/TalkCommands.h"
 
 namespace solvane::events {
@@ -498,6 +499,38 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              return c;
          }},
         {"EvSavePlayData", [](NodeReader&) -> EvPtr { return Made<EvSavePlayData>(); }},
+        {"SetMainGoalIndex",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<SetMainGoalIndex>();
+             c->index = r.Int("index", 0);
+             return c;
+         }},
+        {"EvSaveConsumeData", [](NodeReader&) -> EvPtr { return Made<EvSaveConsumeData>(); }},
+        {"EvFreeNextShopping",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvFreeNextShopping>();
+             const int32_t shop = r.Int("shopType", 0);
+             if (shop != 0 && shop != 1) r.Fail("shopType is not a shop");
+             c->shopType = static_cast<EvFreeNextShopping::ShopType>(shop);
+             c->flagType = r.Flag("flagType", static_cast<FlagType>(0));
+             return c;
+         }},
+        {"ReceiveDailyBonus", [](NodeReader&) -> EvPtr { return Made<ReceiveDailyBonus>(); }},
+        {"TalkNextBonus",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<TalkNextBonus>();
+             c->key = r.Text("key");
+             c->voiceKey = r.Text("voiceKey");
+             c->noMouse = r.Bool("noMouse", false);
+             return c;
+         }},
+        {"EvReceiveReward",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvReceiveReward>();
+             c->rewardId = r.Int("rewardId", 0);
+             c->value = r.Int("value", 0);
+             return c;
+         }},
     };
     return classes;
 }

@@ -1,16 +1,21 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
 #include "engine/Task.h"
+#include "masterdata/StoryViews.h"
 #include "server/TitleData.h"
 
 namespace solvane {
 
 class Main;
 
-class UseCase_LoginBonus {
+// The daily login bonus's eligibility; the grant itself is the story command ReceiveDailyBonus.
+// It is also what a talk menu's badge asks.
+class UseCase_LoginBonus : public ILoginBonusState {
 public:
-    // Whether a login bonus can be received today.
-    bool CanReceive() const { return false; }
+    // Whether today's bonus can be received: the server time is known and the last bonus was
+    // received on an earlier server day (or the development switch forces it).
+    bool CanReceive() const;
+    bool CanReceiveLoginBonus() const override { return CanReceive(); }
 
     Main* main = nullptr;
 };
