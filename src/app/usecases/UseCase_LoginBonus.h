@@ -9,15 +9,23 @@ namespace solvane {
 class Main;
 
 // The daily login bonus's eligibility; the grant itself is the story command ReceiveDailyBonus.
-// It is also what a talk menu's badge asks.
-class UseCase_LoginBonus : public ILoginBonusState {
+class UseCase_LoginBonus {
 public:
     // Whether today's bonus can be received: the server time is known and the last bonus was
     // received on an earlier server day (or the development switch forces it).
     bool CanReceive() const;
-    bool CanReceiveLoginBonus() const override { return CanReceive(); }
 
     Main* main = nullptr;
+};
+
+// What a talk menu's badge asks of the login bonus, answered by the use case.
+class LoginBonusState : public ILoginBonusState {
+public:
+    explicit LoginBonusState(const UseCase_LoginBonus& useCase) : useCase_(useCase) {}
+    bool CanReceiveLoginBonus() const override { return useCase_.CanReceive(); }
+
+private:
+    const UseCase_LoginBonus& useCase_;
 };
 
 // The special login bonus is a login-bonus flow too, so it lives beside it.
