@@ -199,6 +199,15 @@ add_test(NAME solvane_story_runs
 set_tests_properties(solvane_story_runs PROPERTIES
   PASS_REGULAR_EXPRESSION "stories: start-up once, cut story replayed, missing story skipped")
 
+# The daily login bonus in the whole program: a mode-load story receives it; the first row is
+# paid once a server day, and a fresh run with the same seed pays the same.
+add_test(NAME solvane_daily_bonus
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_daily_bonus
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_daily_bonus.cmake)
+set_tests_properties(solvane_daily_bonus PROPERTIES
+  PASS_REGULAR_EXPRESSION "daily bonus: first row once a day, same on a fresh run")
+
 # The boss-defeat flow in the whole program, on a data copy whose hero can fight through the first
 # stage alone: the first boss falls, the stored depth passes it and stops before the next living
 # boss, and the same seed gives the same figures twice.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "foundation/Mgr.h"
 #include "masterdata/LoginBonusTable.h"
 #include "masterdata/MasterManager.h"
@@ -14,9 +15,16 @@ namespace solvane {
 
 const LoginBonusMaster* DailyBonusData::GetNextBonusMaster() const {
     const auto list = MasterManager::Current().loginBonus.Find(currentRank);
-    const int32_t index = currentIndex;
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)];
+    if (list.empty()) return nullptr;
+    const int64_t index = static_cast<int32_t>(currentIndex);
+    const auto count = static_cast<int64_t>(list.size());
+    if (index >= 0 && index < count) return list[static_cast<std::size_t>(index)];
+    // An update that cut the track's rows would otherwise stop every later bonus: the position
+    // wraps onto the rows that are left.
+    const int64_t wrapped = ((index % count) + count) % count;
+    engine::Log::Warning("login bonus position " + std::to_string(index) + " is past its " +
+                         std::to_string(count) + " rows; using row " + std::to_string(wrapped));
+    return list[static_cast<std::size_t>(wrapped)];
 }
 
 int DailyBonusData::GenerateStoryConditionalValue() const {

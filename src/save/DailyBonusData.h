@@ -14,7 +14,8 @@ class DailyBonusData {
 public:
     using Json = nlohmann::json;
 
-    // The row of the next bonus; none when the track holds no row at that position.
+    // The row of the next bonus; none when the track has no rows. A position past the rows (an
+    // update cut them) wraps onto them, with a warning.
     const LoginBonusMaster* GetNextBonusMaster() const;
     int GenerateStoryConditionalValue() const;
     void ResetLastReceiveDate() { lastReceiveDate = DateTime::MinValue; }

@@ -12,6 +12,7 @@
 #include "story/commands/AudioCommands.h"
 #include "story/commands/CameraCommands.h"
 #include "story/commands/ProgressCommands.h"
+#include "story/commands/RewardCommands.h"
 #include "story/commands/ScenarioCommands.h"
 #include "story/commands/ShoppingCommands.h"
 #include "story/commands/TalkCommands.h"
@@ -608,6 +609,29 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
          [](NodeReader& r) -> EvPtr {
              auto c = Made<ShowEventStill>();
              c->templateKey = r.Text("templateKey");
+             return c;
+         }},
+        {"SetMainGoalIndex",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<SetMainGoalIndex>();
+             c->index = r.Int("index", 0);
+             return c;
+         }},
+        {"EvSaveConsumeData", [](NodeReader&) -> EvPtr { return Made<EvSaveConsumeData>(); }},
+        {"ReceiveDailyBonus", [](NodeReader&) -> EvPtr { return Made<ReceiveDailyBonus>(); }},
+        {"TalkNextBonus",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<TalkNextBonus>();
+             c->key = r.Text("key");
+             c->voiceKey = r.Text("voiceKey");
+             c->noMouse = r.Bool("noMouse", false);
+             return c;
+         }},
+        {"EvReceiveReward",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvReceiveReward>();
+             c->rewardId = r.Int("rewardId", 0);
+             c->value = r.Int("value", 0);
              return c;
          }},
     };

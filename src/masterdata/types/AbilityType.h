@@ -64,6 +64,8 @@ namespace solvane {
     X(SecretBossUp1, 1200) X(SecretBossUp2, 1201) X(SecretBossUp3, 1202)                           \
     X(ExtendSecretBossTime, 1203) X(SecretBossUpUnique, 1204)                                      \
     X(QuestCoinUp2, 306) X(LogoutCoinUp, 502) X(AutoSkill, 708)                                    \
+    X(LoginBonusUp, 501) X(LoginBonusNormalChest, 503) X(LoginBonusHardChest, 504)                 \
+    X(LoginBonusUncommonChest, 505) X(LoginBonusNormalHardChest, 506)                              \
     X(SetFlagOn, 9000)
 // clang-format on
 SOLVANE_OPEN_ENUM(AbilityType, SOLVANE_ABILITY_TYPE)

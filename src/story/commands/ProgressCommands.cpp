@@ -1,6 +1,13 @@
 #include "story/commands/ProgressCommands.h"
 
+#include "app/Main.h"
+#include "app/UseCases.h"
+#include "app/screens/BattleScreens.h"
+#include "app/screens/Screens.h"
+#include "battle/World.h"
 #include "foundation/Mgr.h"
+#include "modes/IGameMode.h"
+#include "save/ConsumeData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 
@@ -17,6 +24,22 @@ engine::Task<> SetFlag::ExecuteAsync(EvRunner&, engine::CancellationToken) {
 
 engine::Task<> EvSavePlayData::ExecuteAsync(EvRunner&, engine::CancellationToken) {
     Mgr::Save().Get<PlayData>(SaveRecordSlot::play).Save(false);
+    co_return;
+}
+
+engine::Task<> SetMainGoalIndex::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    PlayData& play = Mgr::Save().Get<PlayData>(SaveRecordSlot::play);
+    play.mainGoalIndex = index;
+    play.Save(false);
+    World* world = runner.world();
+    if (world && world->currentMode)
+        if (BossDefeatParts* goal = Screens::Find<BossDefeatParts>())
+            goal->CheckNewGoal(*world->currentMode);
+    co_return;
+}
+
+engine::Task<> EvSaveConsumeData::ExecuteAsync(EvRunner&, engine::CancellationToken) {
+    Mgr::Save().Get<ConsumeData>(SaveRecordSlot::consume).Save(false);
     co_return;
 }
 

@@ -1,0 +1,14 @@
+#include "app/usecases/UseCase_LoginBonus.h"
+
+#include "foundation/Mgr.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+
+namespace solvane {
+
+bool UseCase_LoginBonus::CanReceive() const {
+    const SaveManager* save = Mgr::SaveOrNull();
+    return save && save->Get<PlayData>(SaveRecordSlot::play).dailyBonus.IsReceivable();
+}
+
+}  // namespace solvane
