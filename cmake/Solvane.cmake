@@ -12,14 +12,15 @@ function(solvane_target_options target)
   if(SOLVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # GCC 12's optimiser reports appends to short std::string values inside the standard headers
-  # (a '.' put before a file name, a literal assigned) as overflowing, out of bounds, overlapping
-  # or uninitialised: false positives of that compiler, printed for correct code in every
-  # optimised build. Only its optimised builds leave these four checks out.
+  # GCC 12's optimiser reports appends to and moves of short std::string values inside the
+  # standard headers (a '.' put before a file name, a literal assigned, a read key moved into an
+  # optional) as overflowing, over-reading, out of bounds, overlapping or uninitialised: false
+  # positives of that compiler, printed for correct code in every optimised build. Only its
+  # optimised builds leave these five checks out.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE
-      $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-array-bounds -Wno-restrict
-                               -Wno-maybe-uninitialized>)
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+                               -Wno-restrict -Wno-maybe-uninitialized>)
   endif()
 endfunction()
 
