@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "ServerFrames.h"
 #include "common/game/TempSaveFolder.h"
 #include "engine/TaskScheduler.h"
-#include "engine/Time.h"
 #include "foundation/Mgr.h"
 #include "masterdata/GameConfig.h"
 #include "platform/backend/EmbeddedBackend.h"
@@ -97,22 +97,10 @@ protected:
         std::filesystem::remove_all(backendFolder(), ec);
     }
     std::filesystem::path backendFolder() const { return folder_.path().string() + "-backend"; }
-    void Frame() {
-        engine::Time::BeginFrame(1.0 / 60);
-        engine::TaskScheduler::AdvanceTime(1.0 / 60, 1.0 / 60);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::BeforeUpdate);
-        server_->OnFrame();
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterUpdate);
-        engine::TaskScheduler::RunPhase(engine::FramePhase::AfterLateUpdate);
-    }
+    void Frame() { ServerFrame(*server_); }
     template <class T>
     T Await(engine::Task<T> task, int frames = 40) {
-        std::optional<T> out;
-        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> { o = co_await t; };
-        engine::Task<> runner = run(std::move(task), out);
-        for (int i = 0; i < frames && !out; ++i) Frame();
-        EXPECT_TRUE(out) << "no answer within " << frames << " frames";
-        return std::move(out).value_or(T{});
+        return AwaitFrames(std::move(task), frames, [this] { Frame(); });
     }
     // Logged in (the login confirmed) with the server time fetched.
     void LogIn() {
