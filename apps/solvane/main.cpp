@@ -159,6 +159,9 @@ int main(int argc, char** argv) {
     auto frontEnd = engine::OpenFrontEnd(headless, options, nullptr);
     if (!frontEnd) return 1;
     solvane::GameDisplay::SetWindowShown(frontEnd->hasWindow());
+    // Frames without a window are stepped as fast as they go: a hosted backend's replies are
+    // then awaited frame by frame, so a seed plays the same run on it as on the embedded one.
+    solvane::MgrState::Get().backendAnswersEachFrame = !frontEnd->hasWindow();
 
     run.Start(frontEnd->hasWindow(), stderr);
     const engine::FrameRunResult result = engine::RunFrames(*frontEnd, {frames, screenshot});

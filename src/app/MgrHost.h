@@ -27,6 +27,8 @@ struct MgrState {
     bool useScriptedServer = false;
     // A hosted backend's URL (`solvane --backend URL`); empty: the embedded backend.
     std::string backendUrl;
+    // A hosted backend answers each request by the next frame (runs stepped without a clock).
+    bool backendAnswersEachFrame = false;
 
     static MgrState& Get();
 };

@@ -42,8 +42,10 @@ std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (const std::string& url = MgrState::Get().backendUrl; !url.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
+        platform::HttpBackendClient::Options options;
+        options.answerEachFrame = MgrState::Get().backendAnswersEachFrame;
         return std::make_unique<BackendServerManager>(
-            std::make_unique<platform::HttpBackendClient>(url),
+            std::make_unique<platform::HttpBackendClient>(url, options),
             platform::EmbeddedBackend::DeviceIdIn(folder));
     }
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);

@@ -600,6 +600,37 @@ TEST(HostedBackendSettings, AnAnswerOverTheReplyBoundIsCutOffUnread) {
     serving.join();
 }
 
+TEST(HostedBackendSettings, AnsweredEachFrameAReplyComesTheFrameAfterItsRequest) {
+    // A slow backend: without the wait a frame stepped at once would find no reply yet.
+    httplib::Server fake;
+    fake.Post("/v1/client/GetServerTime", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        res.set_content("{\"error\": 0, \"body\": {\"now\": 7}}", "application/json");
+    });
+    const int port = fake.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { fake.listen_after_bind(); });
+    platform::HttpBackendClient::Options options;
+    options.answerEachFrame = true;
+    platform::HttpBackendClient client("http://127.0.0.1:" + std::to_string(port), options);
+    int replies = 0;
+    // The second request is sent by the first one's reply, inside a frame's update.
+    client.Send({BackendOp::GetServerTime, nlohmann::json::object(), ""}, [&](BackendReply r) {
+        EXPECT_TRUE(r.ok()) << r.errorText;
+        ++replies;
+        client.Send({BackendOp::GetServerTime, nlohmann::json::object(), ""},
+                    [&](BackendReply again) {
+                        EXPECT_EQ(again.body["now"], 7);
+                        ++replies;
+                    });
+    });
+    client.Update();
+    EXPECT_EQ(replies, 1);
+    client.Update();
+    EXPECT_EQ(replies, 2);
+    fake.stop();
+    serving.join();
+}
+
 TEST(ServerKeyTest, MadeOnceOnlyItsOwnerReadsItAndItIsNeverReplaced) {
     const auto folder = TempPath("solvane-key-");
     std::filesystem::create_directories(folder);

@@ -119,6 +119,7 @@ HttpBackendClient::~HttpBackendClient() {
         if (connection_->client) connection_->client->stop();
     }
     wake_.notify_all();
+    idle_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -139,7 +140,9 @@ void HttpBackendClient::Send(BackendRequest request, BackendCallback done) {
 void HttpBackendClient::Update() {
     std::deque<std::shared_ptr<Job>> due;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (options_.answerEachFrame)
+            idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !posting_); });
         due.swap(done_);
     }
     for (auto& job : due) {
@@ -158,10 +161,13 @@ void HttpBackendClient::Work() {
             if (stopping_) return;
             job = queue_.front();
             queue_.pop_front();
+            posting_ = true;
         }
         job->reply = Post(job->request);
         std::lock_guard lock(mutex_);
         done_.push_back(std::move(job));
+        posting_ = false;
+        idle_.notify_all();
     }
 }
 

@@ -35,6 +35,11 @@ public:
         // A longer reply is cut off unread and answered with kBadReply, so a faulty or hostile
         // backend cannot fill the memory (the largest honest reply carries a few 4 MB files).
         std::size_t maxReplyBytes = 64u << 20;
+        // Each `Update` first waits for the replies of every request sent before it, so a reply
+        // comes the frame after its request whatever the network's speed: a run stepped without
+        // a clock (headless) plays the same frames as the embedded backend would. The wait is
+        // bounded by the time-outs above.
+        bool answerEachFrame = false;
     };
     // A URL that is not "http(s)://host[:port]", or plain http to a host that is not loopback,
     // leaves the client faulted: every request is answered with kConnectionError and `fault()`
@@ -71,6 +76,8 @@ private:
     std::string fault_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // the worker has nothing queued and nothing under way
+    bool posting_ = false;
     std::deque<std::shared_ptr<Job>> queue_;
     std::deque<std::shared_ptr<Job>> done_;
     bool stopping_ = false;
