@@ -20,6 +20,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/SaveSecrets.h"
 #include "platform/SecureKeyStore.h"
 #include "platform/VendorManagers.h"
 #include "platform/backend/EmbeddedBackend.h"
@@ -34,6 +35,17 @@
 namespace solvane {
 
 namespace {
+
+// The build's receipt key; none when the settings file has none or cannot be read (the save
+// layer reports that file's faults itself).
+std::string StoreReceiptKey() {
+    try {
+        return platform::SaveSecrets::StoreReceiptKey();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
@@ -50,6 +62,7 @@ std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     }
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
     backend->SetFunctionKey(config.cloudFunctionKey);
+    backend->SetReceiptKey(StoreReceiptKey());
     // The operators' data (title data, catalogue, news), the same for both titles of the build.
     const BackendDataReader read = [](const std::string& name) -> std::optional<nlohmann::json> {
         engine::JsonPtr doc = engine::Assets::TryLoadData("backend/" + name);
@@ -112,6 +125,12 @@ void MgrHost::CreateManagers() {
     m.attribution.analytics = &m.analytics;
     m.notification.file = engine::Application::persistentDataPath() / "notifications.json";
     m.notification.Load();
+    m.iap.store.file = engine::Application::persistentDataPath() / "store-transactions.json";
+    m.iap.store.receiptKey = StoreReceiptKey();
+    {
+        engine::JsonPtr products = engine::Assets::TryLoadData("store/products");
+        m.iap.store.LoadProducts(products.get());
+    }
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);

@@ -128,13 +128,6 @@ void NotificationManager::DismissAllDisplayed() {
     ++dismissCount;
 }
 
-engine::Task<void> IAPManager::InitializeAsync() {
-    ++initializeCount;
-    engine::Log::Info("store: catalogue initialised");
-    isInitialized = true;
-    co_return;
-}
-
 engine::Task<void> AdsManager::InitializeAsync() {
     ++initializeCount;
     engine::Log::Info("ads: initialised");
