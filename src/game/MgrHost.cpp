@@ -19,7 +19,9 @@
 #include "masterdata/GameConfig.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
+#include "engine/TaskScheduler.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/CrashReportManager.h"
 #include "platform/SaveSecrets.h"
 #include "platform/SecureKeyStore.h"
 #include "platform/VendorManagers.h"
@@ -105,6 +107,7 @@ struct MgrHost::Managers {
     AttributionManager attribution;
     GameServicesManager gameServices;
     AnalyticsManager analytics;
+    CrashReportManager crashReport;
     FontManager font;
     WorldBgObjectManager worldBgObject;
     AbilityManager ability;
@@ -123,6 +126,22 @@ void MgrHost::CreateManagers() {
     if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
     m.attribution.analytics = &m.analytics;
+    m.attribution.developmentBuild = m.config.development;
+    m.crashReport.folder = engine::Application::persistentDataPath() / "crash-reports";
+    m.crashReport.analytics = &m.analytics;
+    // A task failure nobody awaited is logged as before and leaves a crash report.
+    engine::TaskScheduler::SetUnobservedExceptionHandler(
+        [crash = &m.crashReport](std::exception_ptr e) {
+            std::string what = "unknown exception in a task";
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                what = ex.what();
+            } catch (...) {
+            }
+            engine::Log::Exception(what);
+            crash->WriteReport("task", what);
+        });
     m.notification.file = engine::Application::persistentDataPath() / "notifications.json";
     m.notification.Load();
     m.iap.store.file = engine::Application::persistentDataPath() / "store-transactions.json";
@@ -160,6 +179,7 @@ void MgrHost::CreateManagers() {
     Mgr::SetAttribution(&m.attribution);
     Mgr::SetGameServices(&m.gameServices);
     Mgr::SetAnalytics(&m.analytics);
+    Mgr::SetCrashReport(&m.crashReport);
     Mgr::SetFont(&m.font);
     // The background sets stand under a child of the registry, so they outlive scene loads.
     m.worldBgObject.bgLocate = engine::GameObject::Create("BgLocate", transform())->transform();
@@ -209,6 +229,9 @@ void MgrHost::OnDestroy() {
     engine::Service<AttributionManager>::Clear(&m.attribution);
     engine::Service<GameServicesManager>::Clear(&m.gameServices);
     engine::Service<AnalyticsManager>::Clear(&m.analytics);
+    engine::Service<CrashReportManager>::Clear(&m.crashReport);
+    m.crashReport.Teardown();
+    engine::TaskScheduler::SetUnobservedExceptionHandler({});
     engine::Service<FontManager>::Clear(&m.font);
     engine::Service<WorldBgObjectManager>::Clear(&m.worldBgObject);
     engine::Service<RewardManager>::Clear(&m.reward);

@@ -232,13 +232,22 @@ public:
     // The event tokens of the depth milestones (settings of the build).
     static constexpr const char* EventToken_depth_300 = "dp300m";
     static constexpr const char* EventToken_depth_600 = "dp600m";
+    static constexpr const char* EventToken_iap_purchase = "iapbuy";
 
     // Sends one event by its token.
     void FireEvent(const std::string& eventToken);
+    // A real-money purchase: its price, currency and the store's transaction id.
+    void TrackPurchase(double amount, const std::string& currency,
+                       const std::string& transactionId);
+    // An ad's revenue report, in micro-units of the currency.
+    void TrackAdsRevenue(std::int64_t valueMicros, const std::string& currency);
+    // The build is a development one: the service runs in its sandbox.
+    bool developmentBuild = false;
     std::vector<std::string> firedEvents;
     AnalyticsManager* analytics = nullptr;
 
-    // Starts the service with the app token (the token itself is never logged).
+    // Starts the service with the app token (the token itself is never logged), in the sandbox
+    // when asked or in a development build.
     void Connect(bool forceSandbox);
     void RequestTrackingAuthorization();
     bool isConnected = false;
@@ -247,12 +256,29 @@ public:
     int trackingRequests = 0;
 };
 
-// The platform's game services (achievements and leaderboards).
+// The platform's game services (achievements and leaderboards). Linking and logging in do
+// nothing and succeed: the boards are the backend's.
 class GameServicesManager {
 public:
+    void Setup() { isSetup_ = true; }
+    bool IsSetup() const { return isSetup_; }
+    void LinkGameServicesAsync() {}
+    engine::Task<std::int32_t> LoginGameServicesAsync();
     void SignIn();
     bool isSignedIn = false;
     int signInCount = 0;
+
+private:
+    bool isSetup_ = false;
+};
+
+// The platform's in-app review dialog. True when the review flow ran without error (the
+// platform decides whether its dialog shows); false when the device has no review service, and
+// the caller opens the store page instead.
+class AppReviewer {
+public:
+    static engine::Task<bool> RequestReviewIfCan();
+    static engine::Task<bool> ShowReviewAsync();
 };
 
 }  // namespace platform

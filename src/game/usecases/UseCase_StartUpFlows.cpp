@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
+#include "app/SessionManager.h"
 #include "masterdata/MasterManager.h"
 #include "server/ServerManager.h"
 #include "platform/VendorManagers.h"
@@ -65,7 +66,17 @@ engine::Task<> UseCase_SetupExLibrary::SetupLibrariesAsync() {
         co_await nextFrame();
         if (main && main->useCase) main->useCase->purchase.InitializeIAPAsync().Forget();
         co_await nextFrame();
-        if (AdsManager* ads = Mgr::AdsOrNull()) ads->InitializeAsync().Forget();
+        if (AdsManager* ads = Mgr::AdsOrNull()) {
+            ads->generalRewardAdUnit.onLoadFailed = [](const std::string& responseId) {
+                if (SessionManager* session = Mgr::SessionOrNull())
+                    session->data.lastAdsErrorResponseId = responseId;
+            };
+            ads->generalRewardAdUnit.onPaid = [](std::int64_t micros, const std::string& currency) {
+                if (AttributionManager* attribution = Mgr::AttributionOrNull())
+                    attribution->TrackAdsRevenue(micros, currency);
+            };
+            ads->InitializeAsync().Forget();
+        }
         co_await nextFrame();
         if (AttributionManager* attribution = Mgr::AttributionOrNull()) {
             attribution->Connect(false);
@@ -170,6 +181,11 @@ engine::Task<> UseCase_Purchase::InitializeIAPAsync() {
     };
     iap->checkReceipt = [](platform::StoreProduct product) {
         return CheckReceipt(std::move(product));
+    };
+    iap->trackPurchase = [](double amount, const std::string& currency,
+                            const std::string& transactionId) {
+        if (AttributionManager* attribution = Mgr::AttributionOrNull())
+            attribution->TrackPurchase(amount, currency, transactionId);
     };
     auto init = iap->InitializeAsync();
     co_await init;
