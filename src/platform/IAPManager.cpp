@@ -118,7 +118,12 @@ void TestStore::LoadPending() {
     } catch (const std::exception& e) {
         // Kept aside, not overwritten: it may hold payments a later build can still read.
         pending_.clear();
-        const std::string aside = SideFile::MoveAside(file);
+        std::string aside;
+        try {
+            aside = SideFile::MoveAside(file);
+        } catch (const std::exception& moved) {
+            aside = std::string("nothing: ") + moved.what();
+        }
         engine::Log::ErrorF("store: {} is damaged ({}); kept as {}", file.string(), e.what(),
                             aside);
     }
@@ -135,20 +140,35 @@ void TestStore::StorePending() const {
     SideFile::Replace(file, nlohmann::json{{"transactions", list}}.dump(2) + "\n");
 }
 
-StoreProduct TestStore::NewTransaction(const StoreProduct& product) {
+std::optional<StoreProduct> TestStore::NewTransaction(const StoreProduct& product) {
     StoreProduct bought = product;
     bought.transactionId = "T" + Hex(Crypto::RandomBytes(12));
     bought.receipt = SignReceipt(receiptKey, bought.transactionId, bought.id);
     pending_.push_back(bought);
     // The payment is kept before anyone hears of it: a kill now delivers it at the next start.
-    StorePending();
+    // A store that cannot keep it takes no payment.
+    try {
+        StorePending();
+    } catch (const SideFileError& e) {
+        pending_.pop_back();
+        engine::Log::ErrorF("store: the payment is not taken, {} cannot be written ({})",
+                            file.string(), e.what());
+        return std::nullopt;
+    }
     return bought;
 }
 
 void TestStore::Confirm(const std::string& transactionId) {
     const auto before = pending_.size();
     std::erase_if(pending_, [&](const StoreProduct& p) { return p.transactionId == transactionId; });
-    if (pending_.size() != before) StorePending();
+    if (pending_.size() == before) return;
+    try {
+        StorePending();
+    } catch (const SideFileError& e) {
+        // Delivered again at the next start; the game's own purchase log tells it was granted.
+        engine::Log::ErrorF("store: the confirmation is not kept, {} cannot be written ({})",
+                            file.string(), e.what());
+    }
 }
 
 // ---- the manager ----
@@ -253,6 +273,7 @@ engine::Task<InAppPurchaseResult> IAPManager::PurchaseAsync(std::int32_t /*shopI
     currentState = State::Purchasing;
     isPurchasing = true;
     purchaseResult = InAppPurchaseResult();
+    purchasingTransaction_.clear();
     ++store.purchaseCount;
     StartStorePurchase(productId).Forget();
     try {
@@ -288,12 +309,18 @@ engine::Task<> IAPManager::StartStorePurchase(std::string productId) {
     co_await engine::Tasks::Yield();
     switch (answer.kind) {
         case TestStore::AnswerKind::Buy:
-            Deliver(store.NewTransaction(product));
+            if (std::optional<StoreProduct> bought = store.NewTransaction(product)) {
+                purchasingTransaction_ = bought->transactionId;
+                Deliver(std::move(*bought));
+            }
+            else
+                OnPurchaseFailed(&product, TarvoPurchaseCode::PurchasingUnavailable);
             break;
         case TestStore::AnswerKind::Later:
             // Paid, but the store holds the delivery back until the next start.
-            store.NewTransaction(product);
-            OnPurchaseFailed(&product, TarvoPurchaseCode::ExistingPurchasePending);
+            OnPurchaseFailed(&product, store.NewTransaction(product)
+                                           ? TarvoPurchaseCode::ExistingPurchasePending
+                                           : TarvoPurchaseCode::PurchasingUnavailable);
             break;
         case TestStore::AnswerKind::Cancel:
             OnPurchaseFailed(&product, TarvoPurchaseCode::UserCancelled);
@@ -339,14 +366,14 @@ engine::Task<> IAPManager::ProcessPurchase(StoreProduct product) {
     if (failure) {
         engine::Log::WarningF("IAP: the purchase of {} is not granted ({})", product.id,
                               failure->name());
-        if (isPurchasing) {
+        if (isPurchasing && product.transactionId == purchasingTransaction_) {
             purchaseResult = InAppPurchaseResult::DeliveryFailed(*failure, &product);
             isPurchasing = false;
         }
         co_return;
     }
     for (const auto& handler : std::vector(onPurchaseCompleted)) handler(product, *shopId);
-    if (isPurchasing) {
+    if (isPurchasing && product.transactionId == purchasingTransaction_) {
         purchaseResult = InAppPurchaseResult::Success(&product);
         isPurchasing = false;
     }

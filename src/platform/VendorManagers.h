@@ -71,7 +71,8 @@ private:
     std::vector<StoreProduct> products_;
     void LoadPending();
     void StorePending() const;
-    StoreProduct NewTransaction(const StoreProduct& product);
+    // None when the payment cannot be kept (the store then takes none).
+    std::optional<StoreProduct> NewTransaction(const StoreProduct& product);
     void Confirm(const std::string& transactionId);
 };
 
@@ -157,6 +158,9 @@ private:
     void Deliver(StoreProduct product);
 
     bool controller_ = false;
+    // The transaction of the purchase under way: a pending one delivered meanwhile does not
+    // answer it.
+    std::string purchasingTransaction_;
     State currentState = State::NotInitialized;
     bool isPurchasing = false;
     bool isInitialized = false;

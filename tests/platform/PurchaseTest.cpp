@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "../engine/TaskTestSupport.h"
@@ -254,6 +255,33 @@ TEST_F(StoreTest, AForgedReceiptIsNeverGranted) {
     EXPECT_EQ(checks, 1);  // a receipt-less purchase is refused before the backend is asked
 }
 
+TEST_F(StoreTest, OnlyThePurchasesOwnTransactionAnswersItAndAnUnkeptPaymentIsNotTaken) {
+    using Kind = TestStore::AnswerKind;
+    Prepare(iap_);
+    auto waiting = iap_.PurchaseAsync(0, "gem");
+    Frame(0.1, 0.1);
+    // Another paid transaction delivered meanwhile is granted, but leaves the purchase waiting.
+    platform::StoreProduct other;
+    other.id = "pack";
+    other.transactionId = "T-other";
+    other.receipt = TestStore::SignReceipt(iap_.store.receiptKey, other.transactionId, other.id);
+    iap_.ProcessPurchase(other).Forget();
+    Frame(0.1, 0.1);
+    EXPECT_FALSE(waiting.IsCompleted());
+    iap_.store.Answer({Kind::Buy, 0});
+    ASSERT_GT(FramesUntilDone(waiting, 0.1, 0.1, 100), 0);
+    EXPECT_TRUE(waiting.GetResult().IsSuccess());
+    EXPECT_EQ(waiting.GetResult().purchasedProduct.id, "gem");
+    EXPECT_EQ(granted, (std::vector<std::int32_t>{2, 1}));
+
+    // A store that cannot keep the payment takes none.
+    std::ofstream(folder_ / "blocker") << "a file where the folder should be";
+    iap_.store.file = folder_ / "blocker" / "store-transactions.json";
+    const InAppPurchaseResult unkept = Buy(iap_, "gem", TestStore::PurchaseAnswer{Kind::Buy, 0});
+    EXPECT_EQ(unkept.code, &TarvoPurchaseCode::From(0));
+    EXPECT_FALSE(unkept.paymentSuccess);
+}
+
 TEST_F(StoreTest, WithoutALoginTheStoreStartsAfterThirtySeconds) {
     loggedIn = false;
     auto init = iap_.InitializeAsync();
@@ -262,6 +290,26 @@ TEST_F(StoreTest, WithoutALoginTheStoreStartsAfterThirtySeconds) {
     for (int i = 0; i < 20; ++i) Frame(0.1, 0.1);
     EXPECT_TRUE(init.IsCompleted());
     EXPECT_TRUE(iap_.IsInitialized());
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged store file is kept aside and the store still opens.
+TEST_F(StoreTest, ADamagedStoreFileIsKeptAsideAndTheStoreOpens) {
+    for (const char* text : {"{not json", "{\"transactions\": [{\"productId\": 5}]}", "[]"}) {
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "store-transactions.json") << text;
+        IAPManager iap;
+        Configure(iap);
+        Prepare(iap);
+        EXPECT_TRUE(iap.IsInitialized()) << text;
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "store-transactions.json")) << text;
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    EXPECT_TRUE(granted.empty());
 }
 
 }  // namespace
