@@ -34,6 +34,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -96,7 +97,8 @@ World* BuiltWorld() {
 //                  the world camera, its draggable camera and the HUD's world camera, the stage
 //                  music checker
 //   TalkScreens    the talk screen and the bar's talk screen under the root UI
-//   StandInStatusRadarUI  the status radar stand-in under the bar talk screen's status panel
+//   StatusRadarUI  the status radar under the bar talk screen's status panel
+//                  (screens/soldiers/SoldierScreensScene.h)
 //   StoryStandIns  the caption and curse-line stand-ins (ui/standins/StoryStandIns.h)
 //   CameraMoveHelp the swipe hint, played when a camera indicator is tapped
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
@@ -167,7 +169,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
     {"TalkScreens", [](MainSceneBuild& b) { BuildTalkScreens(b.main); }},
-    {"StandInStatusRadarUI", [](MainSceneBuild& b) { BuildStatusRadarStandIn(b.main); }},
+    {"StatusRadarUI", [](MainSceneBuild& b) { BuildTalkStatusRadar(b.main); }},
     {"StoryStandIns", [](MainSceneBuild&) { BuildStoryStandIns(); }},
     {"TapGuides", [](MainSceneBuild& b) {
          if (b.main->useCase) SetupTapGuideTemplates(b.main->useCase->viewTapGuide);
@@ -345,7 +347,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
-    {"BarTalkStatusUI.radarUI",                  "StandInStatusRadarUI", [] {
+    {"BarTalkStatusUI.radarUI",                  "StatusRadarUI", [] {
          auto* screens = HudRoot::Instance()
                              ? dynamic_cast<TalkScreens*>(HudRoot::Instance()->talkScreens)
                              : nullptr;
