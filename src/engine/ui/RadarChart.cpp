@@ -44,21 +44,27 @@ void RadarChart::OnPopulateMesh(VertexHelper& vh) {
     const Vector2 centre = r.center();
     const float radius = std::min(r.width, r.height) * 0.5f;
     const Color32 colour = Color32::FromColor(color());
+    // Every triangle has its own three vertices: a software rasteriser that merges two
+    // triangles sharing an edge into one rectangle would otherwise drop parts of the shape.
+    const auto corner = [&](int s, int c) {
+        float v = value(s, c);
+        if (!std::isfinite(v)) v = 0.0f;
+        v = std::clamp(v, 0.0f, kMaxDrawn);
+        const float angle =
+            kPi * 0.5f - 2.0f * kPi * static_cast<float>(c) / static_cast<float>(corners_);
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        return UIVertex{Vector3(centre.x + dx * radius * v, centre.y + dy * radius * v, 0), colour,
+                        Vector2(0.5f + dx * 0.5f * v, 0.5f + dy * 0.5f * v)};
+    };
+    const UIVertex middle{Vector3(centre.x, centre.y, 0), colour, Vector2(0.5f, 0.5f)};
     for (int s = 0; s < sets_; ++s) {
-        const int base = vh.currentVertCount();
-        vh.AddVert(Vector3(centre.x, centre.y, 0), colour, Vector2(0.5f, 0.5f));
         for (int c = 0; c < corners_; ++c) {
-            float v = value(s, c);
-            if (!std::isfinite(v)) v = 0.0f;
-            v = std::clamp(v, 0.0f, kMaxDrawn);
-            const float angle = kPi * 0.5f - 2.0f * kPi * static_cast<float>(c) /
-                                                 static_cast<float>(corners_);
-            const float dx = std::cos(angle), dy = std::sin(angle);
-            vh.AddVert(Vector3(centre.x + dx * radius * v, centre.y + dy * radius * v, 0), colour,
-                       Vector2(0.5f + dx * 0.5f * v, 0.5f + dy * 0.5f * v));
+            const int base = vh.currentVertCount();
+            vh.AddVert(middle);
+            vh.AddVert(corner(s, c));
+            vh.AddVert(corner(s, (c + 1) % corners_));
+            vh.AddTriangle(base, base + 1, base + 2);
         }
-        for (int c = 0; c < corners_; ++c)
-            vh.AddTriangle(base, base + 1 + c, base + 1 + (c + 1) % corners_);
     }
 }
 
