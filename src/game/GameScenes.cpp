@@ -113,9 +113,10 @@ World* BuiltWorld() {
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
 //                  reveal, the choice of three, the key dialog, the secret-boss draw screen and
 //                  the multiple-reward popup (ui/standins/ChestStandIns.h)
-//   Bar            the bar place with its use cases, screen and figures (ui/standins/BarStandIns.h)
+//   Bar            the bar place with its use cases, its screen and white cover
+//                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
 //   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
-//                  the choice, the confirmations, the white cover, the recruit still
+//                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
 //                  its deletion confirmation, the party and party change screens, the soldier
@@ -259,9 +260,6 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
      }},
     {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
-    {"StandInBarWhiteCover", [](MainSceneBuild&) {
-         AddStandIn<IBarWhiteCover, StandInBarWhiteCover>();
-     }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
@@ -405,7 +403,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
     {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
-    {"screen IBarWhiteCover",                    "StandInBarWhiteCover", SCREEN(IBarWhiteCover)},
+    {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
     {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},

@@ -39,6 +39,12 @@ const std::vector<SoldierScreenRow> kStatusRadar = {
     {"ValueCells",     "StatusRadar", P::Group, Right,   {-8, -20},   {130, 210},  kNone},
 };
 
+const std::vector<SoldierScreenRow> kBarScreen = {
+    // name            parent         part      anchor   position     size         colour
+    {"BarUI",          "",            P::Group, {0.5f, 0.5f}, {0, 0}, {720, 1280}, kNone},
+    {"BarWhiteOut",    "BarUI",       P::Panel, {0.5f, 0.5f}, {0, 0}, {720, 1280}, {1, 1, 1, 0}},
+};
+
 // One row per status, top down, in the order the rows are wired below.
 constexpr int kRankRows = StatusRadarUI::kCorners;
 constexpr float kRankRowHeight = 21;
@@ -114,6 +120,7 @@ SoldierScreenObjects BuildSoldierScreenRows(const std::vector<SoldierScreenRow>&
     return built;
 }
 
+const std::vector<SoldierScreenRow>& BarScreenLayout() { return kBarScreen; }
 const std::vector<SoldierScreenRow>& StatusRadarLayout() { return kStatusRadar; }
 const std::vector<engine::Color>& StatusRadarRankColours() { return kRankColours; }
 

@@ -43,6 +43,10 @@ using SoldierScreenObjects = std::unordered_map<std::string_view, engine::GameOb
 SoldierScreenObjects BuildSoldierScreenRows(const std::vector<SoldierScreenRow>& rows,
                                             engine::Transform* root);
 
+// The bar's screen: its canvas and the white cover over the whole screen (transparent white:
+// the flow fades its alpha).
+const std::vector<SoldierScreenRow>& BarScreenLayout();
+
 // The status radar's layout and its fill colour per overall rank (G first).
 const std::vector<SoldierScreenRow>& StatusRadarLayout();
 const std::vector<engine::Color>& StatusRadarRankColours();

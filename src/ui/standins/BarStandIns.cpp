@@ -26,6 +26,7 @@
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
+#include "screens/soldiers/BarScreenUI.h"
 #include "ui/HudCommon.h"
 #include "ui/WorldView.h"
 
@@ -70,7 +71,6 @@ public:
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
     UseCase_PresentInheritanceItem presentInheritanceItem;
-    StandInBarUI barUI;
     std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
 };
 
@@ -429,16 +429,6 @@ void StandInBuyConfirmUI::Hide() {
 
 // --- the cover, the still and the figures ---
 
-engine::Task<> StandInBarWhiteCover::WhiteOutAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
-engine::Task<> StandInBarWhiteCover::WhiteInAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
 engine::Task<> StandInRecruitPresentation::PlayAsync(
     const std::array<const UniqueRecruitVfxMaster*, 3>& stages,
     const std::array<int32_t, 3>& soulRanks) {
@@ -495,8 +485,8 @@ void BuildBar(Main* main) {
     auto* parts = object->AddComponent<BarParts>();
     auto* bar = object->AddComponent<Bar>();
     bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem};
-    parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
-    bar->barUI = &parts->barUI;
+    // The bar's screen with the white cover of the recruiting flow.
+    bar->barUI = BuildBarScreenUI(object->transform());
     object->transform()->SetPosition(kBarPosition);
     engine::GameObject* camObject = engine::GameObject::Create("BarCamera", object->transform());
     camObject->transform()->SetLocalPosition(kBarCameraLocal);
