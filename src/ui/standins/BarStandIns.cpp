@@ -27,6 +27,7 @@
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
 #include "screens/soldiers/BarScreenUI.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/HudCommon.h"
 #include "ui/WorldView.h"
 
@@ -71,7 +72,6 @@ public:
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
     UseCase_PresentInheritanceItem presentInheritanceItem;
-    std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
 };
 
 }  // namespace
@@ -438,18 +438,6 @@ engine::Task<> StandInRecruitPresentation::PlayAsync(
     co_return;
 }
 
-void StandInUniqueSoldierViewUI::UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) {
-    (void)anim;
-    id = soldier.UniqueId();
-}
-
-void StandInUniqueSoldierViewUI::UpdateUI(const IVisualParams& visual, CharaAnimType anim,
-                                          FighterVariationType variation) {
-    (void)visual;
-    (void)anim;
-    (void)variation;
-}
-
 // --- the camera ---
 
 engine::Transform* BarCamera::cameraTransform() const {
@@ -509,10 +497,10 @@ void BuildBar(Main* main) {
         return go;
     };
     const auto figure = [&](const std::string& name, int32_t index, engine::Vector3 at) {
-        parts->figures.push_back(std::make_unique<StandInUniqueSoldierViewUI>());
         BarUniqueSoldierViewUI slot;
-        slot.viewUI = parts->figures.back().get();
         slot.root = tappable(name, object->transform(), at);
+        // The picture's own offset and scale stay off the tappable object (no root of its own).
+        slot.viewUI = slot.root->AddComponent<UniqueSoldierViewUIWithId>();
         slot.index = index;
         return slot;
     };
