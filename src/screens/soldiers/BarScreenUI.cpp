@@ -16,6 +16,19 @@ namespace solvane {
 
 namespace {
 
+constexpr engine::Color kBarClear{0, 0, 0, 0};
+constexpr engine::Color kBarWhite{1, 1, 1, 0};  // faded in by the flow
+
+using P = SoldierScreenPart;
+
+// clang-format off
+const std::vector<SoldierScreenRow> kBarScreen = {
+    // name            parent         part      anchor   position     size         colour
+    {"BarUI",          "",            P::Group, {0.5f, 0.5f}, {0, 0}, {720, 1280}, kBarClear},
+    {"BarWhiteOut",    "BarUI",       P::Panel, {0.5f, 0.5f}, {0, 0}, {720, 1280}, kBarWhite},
+};
+// clang-format on
+
 int Milliseconds(float seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return 0;
     return static_cast<int>(std::lround(static_cast<double>(seconds) * 1000.0));
@@ -79,7 +92,7 @@ void BarScreenUI::OnDestroy() {
 }
 
 BarScreenUI* BuildBarScreenUI(engine::Transform* parent) {
-    const SoldierScreenObjects objects = BuildSoldierScreenRows(BarScreenLayout(), parent);
+    const SoldierScreenObjects objects = BuildSoldierScreenRows(kBarScreen, parent);
     auto found = objects.find("BarUI");
     if (found == objects.end()) return nullptr;
     engine::GameObject* root = found->second;

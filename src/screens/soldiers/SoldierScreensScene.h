@@ -1,7 +1,7 @@
 #pragma once
-// The soldier screens' layouts, built in code from tables as the root UI's: one row per object
-// with its kind, parent, place, size and colour, so a layout reads (and is checked against a
-// screenshot) in one place.
+// How the soldier screens build their layouts: each screen's file opens with its table, one row
+// per object with its kind, parent, place, size and colour (as the root UI's), so a layout reads
+// (and is checked against a screenshot) in one place.
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -16,7 +16,6 @@ class Transform;
 namespace solvane {
 
 class Main;
-class StatusRadarUI;
 
 enum class SoldierScreenPart : int {
     Panel,  // a coloured image
@@ -42,17 +41,6 @@ using SoldierScreenObjects = std::unordered_map<std::string_view, engine::GameOb
 // unknown parent goes under `root`.
 SoldierScreenObjects BuildSoldierScreenRows(const std::vector<SoldierScreenRow>& rows,
                                             engine::Transform* root);
-
-// The bar's screen: its canvas and the white cover over the whole screen (transparent white:
-// the flow fades its alpha).
-const std::vector<SoldierScreenRow>& BarScreenLayout();
-
-// The status radar's layout and its fill colour per overall rank (G first).
-const std::vector<SoldierScreenRow>& StatusRadarLayout();
-const std::vector<engine::Color>& StatusRadarRankColours();
-
-// Builds a status radar under `parent` and sets it up.
-StatusRadarUI* BuildStatusRadarUI(engine::Transform* parent);
 
 // The scene row: the radar under the bar talk screen's status panel (nothing without the talk
 // screens).

@@ -3,16 +3,80 @@
 #include <cmath>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/tween/TweenMath.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RadarChart.h"
 #include "engine/ui/Text.h"
 #include "masterdata/UniquePlayerParamTable.h"
 #include "save/UniqueSoldierData.h"
+#include "screens/soldiers/SoldierScreensScene.h"
 #include "soldiers/UniqueRecruitLogic.h"
 #include "ui/DetailIcons.h"
 #include "ui/HudCommon.h"
 
 namespace solvane {
+
+namespace {
+
+constexpr engine::Vector2 TopLeft{0, 1}, Left{0, 0.5f}, Right{1, 0.5f}, Bottom{0.5f, 0};
+
+constexpr engine::Color kRadarBack{0.1f, 0.1f, 0.15f, 0.9f};
+constexpr engine::Color kRing{0.22f, 0.24f, 0.32f, 1};
+constexpr engine::Color kText{1, 1, 1, 1};
+constexpr engine::Color kIcon{1, 1, 1, 1};
+constexpr engine::Color kNone{0, 0, 0, 0};
+
+using P = SoldierScreenPart;
+
+// clang-format off
+const std::vector<SoldierScreenRow> kStatusRadar = {
+    // name            parent         part      anchor   position     size         colour
+    {"StatusRadar",    "",            P::Panel, Bottom,  {0, -130},   {300, 260},  kRadarBack},
+    {"RadarBack",      "StatusRadar", P::Panel, Left,    {8, -14},    {150, 150},  kRing},
+    {"RadarChart",     "RadarBack",   P::Radar, {0.5f, 0.5f}, {0, 0}, {150, 150},  kIcon},
+    {"TotalRank",      "StatusRadar", P::Panel, TopLeft, {10, -8},    {40, 40},    kIcon},
+    {"TotalScore",     "StatusRadar", P::Text,  TopLeft, {56, -8},    {230, 40},   kText},
+    {"ValueCells",     "StatusRadar", P::Group, Right,   {-8, -20},   {130, 210},  kNone},
+};
+
+// One row per status, top down, in the order the rows are wired below.
+constexpr int kRankRows = StatusRadarUI::kCorners;
+constexpr float kRankRowHeight = 21;
+
+// G, F, E, D, C, B, A, S, SS, SSS: cold for the low ranks, warm for the high.
+const std::vector<engine::Color> kRankColours = {
+    {0.55f, 0.6f, 0.65f, 0.85f}, {0.45f, 0.65f, 0.75f, 0.85f}, {0.35f, 0.7f, 0.6f, 0.85f},
+    {0.45f, 0.75f, 0.4f, 0.85f}, {0.7f, 0.8f, 0.3f, 0.85f},    {0.9f, 0.75f, 0.25f, 0.85f},
+    {0.95f, 0.55f, 0.2f, 0.85f}, {0.95f, 0.35f, 0.25f, 0.85f}, {0.9f, 0.3f, 0.55f, 0.85f},
+    {0.75f, 0.35f, 0.9f, 0.85f},
+};
+// clang-format on
+
+engine::GameObject* Find(const SoldierScreenObjects& objects, std::string_view name) {
+    auto it = objects.find(name);
+    return it == objects.end() ? nullptr : it->second;
+}
+
+BattleStatusRankUI* MakeRankRow(engine::GameObject* cells, int index) {
+    auto* row = engine::GameObject::Create("Rank" + std::to_string(index), cells->transform());
+    hud::AnchoredRect(row, TopLeft, {0, -kRankRowHeight * static_cast<float>(index)},
+                      {130, kRankRowHeight});
+    auto* rank = row->AddComponent<BattleStatusRankUI>();
+    auto* icon = engine::GameObject::Create("Icon", row->transform());
+    hud::AnchoredRect(icon, Left, {0, 0}, {19, 19});
+    rank->icon = icon->AddComponent<engine::Image>();
+    rank->icon->SetRaycastTarget(false);
+    auto* rankObject = engine::GameObject::Create("Rank", row->transform());
+    hud::AnchoredRect(rankObject, Left, {26, 0}, {40, 19});
+    rank->rankIcon = rankObject->AddComponent<EvalRankIconUI>();
+    rank->rankIcon->icon = rankObject->AddComponent<engine::Image>();
+    rank->rankIcon->icon->SetRaycastTarget(false);
+    rankObject->SetActive(false);
+    return rank;
+}
+
+}  // namespace
 
 const std::array<BattleStatusType, StatusRadarUI::kCorners> StatusRadarUI::BattleStatusTypes = {
     BattleStatusType::KnockBack, BattleStatusType::MultipleRange, BattleStatusType::AttackRange,
@@ -180,6 +244,37 @@ void StatusRadarUI::UpdateRadarGraph(engine::RadarChart& chart, int index, float
     chart.Redraw();
     if (index >= 0 && static_cast<std::size_t>(index) < preRadarValue.size())
         preRadarValue[static_cast<std::size_t>(index)] = value;
+}
+
+const std::vector<engine::Color>& StatusRadarRankColours() { return kRankColours; }
+
+StatusRadarUI* BuildStatusRadarUI(engine::Transform* parent) {
+    const SoldierScreenObjects objects = BuildSoldierScreenRows(kStatusRadar, parent);
+    engine::GameObject* root = Find(objects, "StatusRadar");
+    if (!root) return nullptr;
+    auto* radar = root->AddComponent<StatusRadarUI>();
+    if (engine::GameObject* chart = Find(objects, "RadarChart"))
+        radar->chartController = chart->GetComponent<engine::RadarChart>();
+    if (engine::GameObject* rank = Find(objects, "TotalRank")) {
+        radar->totalRankIcon = rank->AddComponent<EvalRankIconUI>();
+        radar->totalRankIcon->icon = rank->GetComponent<engine::Image>();
+    }
+    if (engine::GameObject* score = Find(objects, "TotalScore"))
+        radar->totalScoreText = score->GetComponent<engine::Text>();
+    radar->rankColors = kRankColours;
+    radar->valueCellRoot = Find(objects, "ValueCells");
+    if (engine::GameObject* cells = radar->valueCellRoot) {
+        BattleStatusRankUI** rows[kRankRows] = {
+            &radar->atkRank,      &radar->hpRank,        &radar->walkSpdRank,
+            &radar->secsPerRank,  &radar->knockBackRank, &radar->weightRank,
+            &radar->atkRangeRank, &radar->staminaRank,   &radar->costRank,
+            &radar->multipleRank,
+        };
+        for (int i = 0; i < kRankRows; ++i) *rows[i] = MakeRankRow(cells, i);
+    }
+    radar->Setup();
+    radar->UpdateEmpty();
+    return radar;
 }
 
 }  // namespace solvane

@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class RadarChart;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace solvane {
@@ -78,5 +79,11 @@ private:
     engine::Color targetColor_ = engine::Color::white();
     engine::Tween emptyCall_;
 };
+
+// Its fill colour per overall rank (G first), scene data of the radar's layout.
+const std::vector<engine::Color>& StatusRadarRankColours();
+
+// Builds a status radar under `parent` from its layout table, set up and in its empty form.
+StatusRadarUI* BuildStatusRadarUI(engine::Transform* parent);
 
 }  // namespace solvane
