@@ -222,7 +222,8 @@ private:
 platform::BackendReply Ask(platform::EmbeddedBackend& backend, platform::BackendOp op,
                            nlohmann::json fields, const std::string& token) {
     platform::BackendReply out = platform::BackendReply::Fail(-1, "no answer");
-    backend.Send({op, std::move(fields), token}, [&](platform::BackendReply r) { out = r; });
+    backend.Send({op, std::move(fields), token},
+                 [&](platform::BackendReply r) { out = std::move(r); });
     backend.Update();
     return out;
 }

@@ -304,6 +304,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_chest.cmake)
   set_tests_properties(solvane_window_chest_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "chest screen shown")
+  # The transfer-complete screen's player id and key in the window
+  # (tests/fixtures/solvane_screenshot_transfer.cmake).
+  add_test(NAME solvane_window_transfer_complete
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/transfer_window/transfer.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_transfer
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer.cmake)
+  set_tests_properties(solvane_window_transfer_complete PROPERTIES
+    PASS_REGULAR_EXPRESSION "transfer-complete screen shown")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
