@@ -439,6 +439,16 @@ add_test(NAME solvane_cloud_transfer_three_launches
 set_tests_properties(solvane_cloud_transfer_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "cloud transfer: depth [0-9.]+ restored once, refused the same day"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+# The restore screen by script: a typed id and a key no transfer issued reach the backend, which
+# refuses them; the failure dialog names the code.
+add_test(NAME solvane_restore_by_key_refused
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/restore_by_key/wrong_key.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_restore_by_key
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_restore_by_key.cmake)
+set_tests_properties(solvane_restore_by_key_refused PROPERTIES
+  PASS_REGULAR_EXPRESSION "restore by key refused: BackupKeyNotFound"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 # The same three launches against the hosted backend served on PostgreSQL (skips without the
 # test run's cluster).
 add_test(NAME solvane_cloud_transfer_hosted
