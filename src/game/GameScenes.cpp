@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "actions/MenuBadges.h"
 #include "app/BootFailureWindow.h"
 #include "app/GameDisplay.h"
 #include "app/GameInitializer.h"
@@ -90,6 +91,7 @@ World* BuiltWorld() {
 //   World          World (not kept across loads)
 //   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
+//   MenuBadges     what the footer menus' badges and the level-up guide read, on UseCases
 //   AutoSave       the periodic saves of the auto-save use case (play, run and book records)
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table) with the two toasts,
@@ -151,6 +153,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
          b.main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
          b.main->useCase->handleFatalError.BootFailureCanvasObj =
              engine::Templates::Find(BootFailureWindow::kTemplateKey);
+     }},
+    {"MenuBadges", [](MainSceneBuild& b) {
+         if (b.main->useCase)
+             b.main->useCase->gameObject()->AddComponent<MenuBadges>()->main = b.main;
      }},
     {"AutoSave", [](MainSceneBuild& b) {
          // What a kill changes and nothing saves at once: the lifetime records, the run and the
@@ -362,12 +368,14 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
     {"screen ICookingListUI",                    "SoldierMenu",  SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
+    {"screen IGachaRateUI",                      "SoldierMenu",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
     {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
     {"screen IGeneralLvUpUI",                    "PlayerAbility", SCREEN(IGeneralLvUpUI)},
     {"screen IShopConfirmUI",                    "PlayerAbility", SCREEN(IShopConfirmUI)},
     {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
+    {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
