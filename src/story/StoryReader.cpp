@@ -710,8 +710,7 @@ TalkChoiceMaster ReadTalkRow(NodeReader& r) {
     if (const Json* badge = r.Child("badge")) row.badge = ReadCond(*badge, r, "badge");
     if (row.choiceType == TalkChoiceMaster::Type::Story && row.story.empty())
         r.Fail("a Story row names no story");
-    if (row.choiceType == TalkChoiceMaster::Type::JumpAnotherChoiceTable &&
-        row.choiceTable.empty())
+    if (row.choiceType == TalkChoiceMaster::Type::JumpAnotherChoiceTable && row.choiceTable.empty())
         r.Fail("a JumpAnotherChoiceTable row names no menu");
     r.Finish();
     return row;
@@ -822,7 +821,8 @@ void StoryReader::ReadTalks(const engine::Json& doc, TalkLibrary& talks) const {
             throw StoryDataError(where + ": not a list of lines (a greeting needs one)");
         auto table = std::make_shared<GreetingTable>();
         for (std::size_t i = 0; i < it->size(); ++i) {
-            Context ctx{source_, calls_, {}, "greetings." + it.key() + "[" + std::to_string(i) + "]"};
+            Context ctx{
+                source_, calls_, {}, "greetings." + it.key() + "[" + std::to_string(i) + "]"};
             NodeReader r((*it)[i], nullptr, "", NodeReader::kNoIndex, ctx);
             GreetingInfo line;
             line.localKey = r.Text("localKey");

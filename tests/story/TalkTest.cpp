@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "StoryTestSupport.h"
-#include "engine/input/Input.h"
+#include "app/usecases/UseCase_TalkBartender.h"
+#include "app/usecases/UseCase_TalkZovovo.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Service.h"
+#include "engine/input/Input.h"
 #include "story/StoryReader.h"
 #include "story/talk/TalkChoices.h"
 #include "ui/MyButton.h"
@@ -212,7 +214,7 @@ TEST_F(TalkTest, AWaitingEventChatPlaysInsteadOfTheMenuAndTheNextOneWaitsAfterIt
     talk.Setup(main_);
     talk.CheckEventChat();
     ASSERT_TRUE(talk.HasNextEventChat());
-    EXPECT_EQ(talk.nextEventChat->StoryKey(), "first-chat");
+    EXPECT_EQ(talk.nextEventChat, "first-chat");
     engine::LogCapture log;
     talk.OnTalkClick();
     for (int f = 0; f < 10; ++f) Frame();
@@ -220,11 +222,94 @@ TEST_F(TalkTest, AWaitingEventChatPlaysInsteadOfTheMenuAndTheNextOneWaitsAfterIt
     EXPECT_FALSE(choices_->gameObject()->activeSelf()) << "no menu";
     EXPECT_FALSE(log.Contains("Finish"));
     ASSERT_TRUE(talk.HasNextEventChat());
-    EXPECT_EQ(talk.nextEventChat->StoryKey(), "second-chat");
+    EXPECT_EQ(talk.nextEventChat, "second-chat");
     talk.OnTalkClick();
     for (int f = 0; f < 10; ++f) Frame();
     EXPECT_TRUE(log.Contains("second chat"));
     EXPECT_FALSE(talk.HasNextEventChat());
+}
+
+constexpr const char* kBarStories = R"({"stories": [
+    {"storyKey": "bar-chat", "trigger": 41, "flag": 1470,
+     "events": {"class": "EvLog", "msg": "bartender chat"}},
+    {"storyKey": "no-chat", "hasFlag": false, "events": {"class": "EvLog", "msg": "no chat"}},
+    {"storyKey": "z-first", "flag": 1400, "events": {"class": "EvLog", "msg": "zovovo first"}},
+    {"storyKey": "z-normal", "hasFlag": false,
+     "events": {"class": "EvLog", "msg": "zovovo normal"}}]})";
+
+constexpr const char* kBarTalks = R"({
+  "menus": {"bar": {"hasDialogue": false, "rows": [
+      {"nameKey": "chat", "choiceType": 3, "badge": {"class": "EvC_Flag", "flag": 1471}},
+      {"nameKey": "quit", "choiceType": 9}]}},
+  "greetings": {"hello": [{"localKey": "hello"}], "bye": [{"localKey": "bye"}]},
+  "talks": {
+    "bartender": {"startGreeting": "hello", "finishGreeting": "bye", "entryTalk": "bar",
+        "noChatStory": "no-chat"},
+    "zovovo": {"startGreeting": "hello", "finishGreeting": "bye", "entryTalk": "bar",
+        "firstStory": "z-first", "normalStory": "z-normal", "noChatStory": "no-chat"}}})";
+
+TEST_F(TalkTest, TheSilentBartenderSaysOneStoryAndFallsBackToTheNoChatStory) {
+    LoadTalks(kBarStories, kBarTalks);
+    UseCase_TalkBartender bartender;
+    bartender.Setup(main_);
+    flags().SetOn(FlagType::BartenderSilent);
+    // The first small-talk story marks itself played, so the second tap has none left.
+    for (const char* line : {"bartender chat", "no chat"}) {
+        engine::LogCapture log;
+        bartender.OnTalkClick();
+        for (int f = 0; f < 10; ++f) Frame();
+        EXPECT_TRUE(log.Contains(line)) << line;
+        EXPECT_FALSE(choices_->gameObject()->activeSelf()) << "no menu";
+        EXPECT_EQ(ui_.talk->hides, ui_.talk->shows) << "closed without a closing line";
+    }
+    // Not silent: the menu, whose badge follows its row's condition.
+    flags().SetOff(FlagType::BartenderSilent);
+    EXPECT_FALSE(bartender.GetHasBadge());
+    flags().SetOn(FlagType::TalkBartenderWhat);
+    EXPECT_TRUE(bartender.GetHasBadge());
+    bartender.OnTalkClick();
+    Frame();
+    EXPECT_TRUE(Badged(0));
+    EXPECT_TRUE(Shown()[1]);
+}
+
+TEST_F(TalkTest, ZovovoTellsHerFirstStoryOnceThenHerNormalOneUntilTheReunion) {
+    LoadTalks(kBarStories, kBarTalks);
+    UseCase_TalkZovovo zovovo;
+    zovovo.Setup(main_);
+    for (const char* line : {"zovovo first", "zovovo normal", "zovovo normal"}) {
+        engine::LogCapture log;
+        zovovo.OnTalkClick();
+        for (int f = 0; f < 10; ++f) Frame();
+        EXPECT_TRUE(log.Contains(line)) << line;
+        EXPECT_FALSE(choices_->gameObject()->activeSelf()) << line << ": no menu";
+        EXPECT_EQ(ui_.talk->hides, ui_.talk->shows) << line;
+    }
+    EXPECT_TRUE(flags().IsTrue(FlagType::FirstZovovoStory));
+    flags().SetOn(FlagType::ReunionBartender);
+    zovovo.OnTalkClick();
+    Frame();
+    EXPECT_TRUE(choices_->gameObject()->activeSelf());
+    Press(0);  // no Zovovo small talk: the no-chat story, then the closing line
+    ReadLine();
+    EXPECT_EQ(ui_.talk->hides, ui_.talk->shows);
+}
+
+TEST_F(TalkTest, ATalkKeepsItsMenuWhenTheCatalogueIsReadAgainAndFailsCleanlyOnAGoneStory) {
+    LoadTalks(kBarStories, kBarTalks);
+    UseCase_TalkBartender bartender;
+    bartender.Setup(main_);
+    // The catalogue read again from other files, the bar's talk not set up again.
+    catalogue_->talkFiles.clear();
+    Load(R"({"stories": [{"storyKey": "other", "hasFlag": false}]})");
+    flags().SetOn(FlagType::TalkBartenderWhat);
+    EXPECT_TRUE(bartender.GetHasBadge());
+    engine::LogCapture log;
+    bartender.OnTalkClick();
+    Frame();
+    Press(0);  // small talk: its fallback story is gone
+    EXPECT_TRUE(log.Contains("bartender talk failed"));
+    EXPECT_EQ(ui_.talk->hides, ui_.talk->shows);
 }
 
 }  // namespace

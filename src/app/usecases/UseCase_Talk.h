@@ -5,6 +5,7 @@
 // badge. The rules live with the talks (src/story/talk/UseCase_Talk.cpp); the menus, lines and
 // stories are the talk data "heroine" (data/story/Talks.json).
 #include <memory>
+#include <string>
 
 #include "engine/Task.h"
 
@@ -35,24 +36,27 @@ public:
     // Chooses the next event chat and sets the talk button's badge.
     void CheckEventChat();
     void OnTalkClick();
-    bool HasNextEventChat() const { return nextEventChat != nullptr; }
+    bool HasNextEventChat() const { return !nextEventChat.empty(); }
 
-    const GreetingTable* startGreetingTable = nullptr;
-    const GreetingTable* finishGreetingTable = nullptr;
-    const TalkChoiceTable* entryTalk = nullptr;
-    events::IStoryAssets* noChatStory = nullptr;
-    events::IStoryAssets* noDailyBonus = nullptr;
+    // The tables are shared with the talk data; the stories are kept by key and found in the
+    // catalogue when they play, so a catalogue read again leaves nothing dangling.
+    std::shared_ptr<const GreetingTable> startGreetingTable;
+    std::shared_ptr<const GreetingTable> finishGreetingTable;
+    std::shared_ptr<const TalkChoiceTable> entryTalk;
+    std::string noChatStory;
+    std::string noDailyBonus;
     // The name-change path's stories.
-    events::IStoryAssets* entryStory = nullptr;
-    events::IStoryAssets* nameChangeSuccessStory = nullptr;
-    events::IStoryAssets* nameUnchangedStory = nullptr;
-    events::IStoryAssets* changeNotAllowedStory = nullptr;
+    std::string entryStory;
+    std::string nameChangeSuccessStory;
+    std::string nameUnchangedStory;
+    std::string changeNotAllowedStory;
     Main* main = nullptr;
     TalkUIBase* ui = nullptr;
-    events::IStoryAssets* nextEventChat = nullptr;
+    // The key of the event chat the next press plays; empty for none.
+    std::string nextEventChat;
 
 private:
-    engine::Task<> StartToChoose(const TalkChoiceTable* table, bool entry);
+    engine::Task<> StartToChoose(std::shared_ptr<const TalkChoiceTable> table, bool entry);
     engine::Task<> StartConversationAsync(events::IStoryAssets* story);
     engine::Task<> ReceiveDailyBonus();
     engine::Task<> ChangePlayerName();

@@ -5,6 +5,7 @@
 // with the talks (src/story/talk/UseCase_TalkBartender.cpp); the lines, menu and stories are the
 // talk data "bartender" (data/story/Talks.json).
 #include <memory>
+#include <string>
 
 #include "app/usecases/PlaceUseCaseBase.h"
 #include "engine/Task.h"
@@ -30,10 +31,11 @@ public:
     // Whether an offered row of his menu carries a badge.
     bool GetHasBadge();
 
-    const GreetingTable* startGreetingTable = nullptr;
-    const GreetingTable* finishGreetingTable = nullptr;
-    const TalkChoiceTable* entryTalk = nullptr;
-    events::IStoryAssets* noChatStory = nullptr;
+    // Shared with the talk data; the story by key (see UseCase_Talk).
+    std::shared_ptr<const GreetingTable> startGreetingTable;
+    std::shared_ptr<const GreetingTable> finishGreetingTable;
+    std::shared_ptr<const TalkChoiceTable> entryTalk;
+    std::string noChatStory;
     Main* main = nullptr;
     TalkUIBase* talkUI = nullptr;
     // The badge test's environment, built on first use.

@@ -7,6 +7,8 @@
 // menu and stories are the talk data "uniqueSoldier" (data/story/Talks.json), the lines the
 // soldier conversation table's rows.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/Task.h"
 
@@ -33,9 +35,10 @@ public:
     engine::Task<> FinishPresentAsync(int32_t rewardId);
     void OnClickSoldierDetail(int32_t uniqueId);
 
-    const TalkChoiceTable* entryTalk = nullptr;
-    events::IStoryAssets* noChatStory = nullptr;
-    events::IStoryAssets* sophiePresentStory = nullptr;
+    // Shared with the talk data; the stories by key (see UseCase_Talk).
+    std::shared_ptr<const TalkChoiceTable> entryTalk;
+    std::string noChatStory;
+    std::string sophiePresentStory;
     Main* main = nullptr;
     BarTalkUI* barTalkUI = nullptr;
     UseCase_PresentInheritanceItem* presentItem = nullptr;

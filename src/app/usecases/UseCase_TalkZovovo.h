@@ -4,6 +4,9 @@
 // talk or leaving) between a greeting and a closing line. The rules live with the talks
 // (src/story/talk/UseCase_TalkZovovo.cpp); the lines, menu and stories are the talk data "zovovo"
 // (data/story/Talks.json).
+#include <memory>
+#include <string>
+
 #include "app/usecases/PlaceUseCaseBase.h"
 #include "engine/Task.h"
 
@@ -22,18 +25,19 @@ public:
     void Setup(Main* mainRoot) override;
     void OnTalkClick();
 
-    const GreetingTable* startGreetingTable = nullptr;
-    const GreetingTable* finishGreetingTable = nullptr;
-    events::IStoryAssets* firstStory = nullptr;
-    events::IStoryAssets* normalStory = nullptr;
-    const TalkChoiceTable* entryTalk = nullptr;
-    events::IStoryAssets* noChatStory = nullptr;
+    // Shared with the talk data; the stories by key (see UseCase_Talk).
+    std::shared_ptr<const GreetingTable> startGreetingTable;
+    std::shared_ptr<const GreetingTable> finishGreetingTable;
+    std::string firstStory;
+    std::string normalStory;
+    std::shared_ptr<const TalkChoiceTable> entryTalk;
+    std::string noChatStory;
     Main* main = nullptr;
     TalkUIBase* talkUI = nullptr;
 
 private:
     engine::Task<> TalkAsync();
-    engine::Task<> StoryOnlyAsync(events::IStoryAssets* story);
+    engine::Task<> StoryOnlyAsync(std::string storyKey);
     void BeginAsync();
     engine::Task<> StartToChoose();
     engine::Task<> StartConversationAsync(events::IStoryAssets* story);

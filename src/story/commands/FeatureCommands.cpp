@@ -26,8 +26,7 @@ engine::Task<> UpdateAchievementProgress::ExecuteAsync(EvRunner& runner,
     co_return;
 }
 
-engine::Task<> EvUpdateEventStatusAsync::ExecuteAsync(EvRunner& runner,
-                                                      engine::CancellationToken) {
+engine::Task<> EvUpdateEventStatusAsync::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
     ServerManager* server = Mgr::ServerOrNull();
     if (!server || !server->isLoggedIn()) co_return;
     Main* main = runner.main();

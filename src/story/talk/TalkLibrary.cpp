@@ -15,8 +15,8 @@ void TalkLibrary::Fail(std::string_view talk, std::string_view field,
                        const std::string& problem) const {
     const auto it = talks.find(talk);
     const std::string source = it == talks.end() ? std::string("talk data") : it->second.source;
-    throw StoryDataError(source + ": talks." + std::string(talk) + "." + std::string(field) +
-                         ": " + problem);
+    throw StoryDataError(source + ": talks." + std::string(talk) + "." + std::string(field) + ": " +
+                         problem);
 }
 
 const std::string& TalkLibrary::Field(std::string_view talk, std::string_view field) const {
@@ -27,32 +27,33 @@ const std::string& TalkLibrary::Field(std::string_view talk, std::string_view fi
     return f->second;
 }
 
-const TalkChoiceTable& TalkLibrary::Menu(std::string_view talk, std::string_view field) const {
+std::shared_ptr<const TalkChoiceTable> TalkLibrary::Menu(std::string_view talk,
+                                                         std::string_view field) const {
     const std::string& name = Field(talk, field);
     const auto it = menus.find(name);
     if (it == menus.end()) Fail(talk, field, "no menu \"" + name + "\"");
-    return *it->second.table;
+    return it->second.table;
 }
 
-const TalkChoiceTable& TalkLibrary::MenuNamed(std::string_view name) const {
+std::shared_ptr<const TalkChoiceTable> TalkLibrary::MenuNamed(std::string_view name) const {
     const auto it = menus.find(name);
     if (it == menus.end()) throw StoryDataError("no talk menu \"" + std::string(name) + "\"");
-    return *it->second.table;
+    return it->second.table;
 }
 
-const GreetingTable& TalkLibrary::Greeting(std::string_view talk, std::string_view field) const {
+std::shared_ptr<const GreetingTable> TalkLibrary::Greeting(std::string_view talk,
+                                                           std::string_view field) const {
     const std::string& name = Field(talk, field);
     const auto it = greetings.find(name);
     if (it == greetings.end()) Fail(talk, field, "no greetings \"" + name + "\"");
-    return *it->second.table;
+    return it->second.table;
 }
 
-IStoryAssets& TalkLibrary::StoryOf(std::string_view talk, std::string_view field,
-                                   const StoryCatalogue& catalogue) const {
+std::string TalkLibrary::StoryKey(std::string_view talk, std::string_view field,
+                                  const StoryCatalogue& catalogue) const {
     const std::string& key = Field(talk, field);
-    IStoryAssets* story = catalogue.FindStoryAssets(key);
-    if (!story) Fail(talk, field, "no story \"" + key + "\"");
-    return *story;
+    if (!catalogue.FindStoryAssets(key)) Fail(talk, field, "no story \"" + key + "\"");
+    return key;
 }
 
 void TalkLibrary::CheckRows(const StoryCatalogue& catalogue) const {

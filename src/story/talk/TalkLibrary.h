@@ -34,13 +34,16 @@ public:
 
     void Clear();
     bool HasTalk(std::string_view talk) const { return talks.find(talk) != talks.end(); }
-    // The talk's named menu, greeting table or story; a field left out or naming nothing throws
-    // StoryDataError naming the file, the talk and the field.
-    const TalkChoiceTable& Menu(std::string_view talk, std::string_view field) const;
-    const TalkChoiceTable& MenuNamed(std::string_view name) const;
-    const GreetingTable& Greeting(std::string_view talk, std::string_view field) const;
-    IStoryAssets& StoryOf(std::string_view talk, std::string_view field,
-                          const StoryCatalogue& catalogue) const;
+    // The talk's named menu, greeting table or story key; a field left out or naming nothing
+    // throws StoryDataError naming the file, the talk and the field. The tables are shared, so
+    // a talk under way keeps its own when the catalogue reads the files again.
+    std::shared_ptr<const TalkChoiceTable> Menu(std::string_view talk,
+                                                std::string_view field) const;
+    std::shared_ptr<const TalkChoiceTable> MenuNamed(std::string_view name) const;
+    std::shared_ptr<const GreetingTable> Greeting(std::string_view talk,
+                                                  std::string_view field) const;
+    std::string StoryKey(std::string_view talk, std::string_view field,
+                         const StoryCatalogue& catalogue) const;
     // Every menu row's story and sub-menu exist.
     void CheckRows(const StoryCatalogue& catalogue) const;
 

@@ -20,6 +20,12 @@ StoryCatalogue* CatalogueOf(Main* main) {
     return main ? dynamic_cast<StoryCatalogue*>(main->story) : nullptr;
 }
 
+IStoryAssets& TalkStory(StoryCatalogue& catalogue, const std::string& key) {
+    IStoryAssets* story = catalogue.FindStoryAssets(key);
+    if (!story) throw std::logic_error("the talk's story \"" + key + "\" is gone");
+    return *story;
+}
+
 const GreetingInfo& ChooseGreeting(const GreetingTable& table) {
     if (table.rows.empty()) throw std::logic_error("a greeting table without lines");
     const int32_t count = static_cast<int32_t>(table.rows.size());

@@ -17,8 +17,12 @@ namespace solvane::events {
 
 class StoryCatalogue;
 
+class IStoryAssets;
+
 // The scene's story catalogue, or none.
 StoryCatalogue* CatalogueOf(Main* main);
+// The story of a key the talk data named; throws when the catalogue no longer has it.
+IStoryAssets& TalkStory(StoryCatalogue& catalogue, const std::string& key);
 
 // A row drawn uniformly with the engine's random generator (the table has at least one row).
 const GreetingInfo& ChooseGreeting(const GreetingTable& table);

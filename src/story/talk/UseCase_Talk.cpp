@@ -46,7 +46,9 @@ bool HeroineCanReceiveBonus(Main* main) {
 }
 
 int HeroineDailyBonusValue() {
-    return Mgr::Save().Get<PlayData>(SaveRecordSlot::play).dailyBonus.GenerateStoryConditionalValue();
+    return Mgr::Save()
+        .Get<PlayData>(SaveRecordSlot::play)
+        .dailyBonus.GenerateStoryConditionalValue();
 }
 
 }  // namespace
@@ -57,6 +59,7 @@ UseCase_Talk::~UseCase_Talk() {
 
 void UseCase_Talk::Setup(Main* mainRoot) {
     main = mainRoot;
+    nextEventChat.clear();
     ui = main && main->ui ? main->ui->talkUI() : nullptr;
     if (main && main->useCase) {
         engine::Service<ILoginBonusState>::Clear(bonusState_.get());
@@ -70,15 +73,15 @@ void UseCase_Talk::Setup(Main* mainRoot) {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
     if (!catalogue || !catalogue->talks().HasTalk(kHeroineTalk)) return;
     const events::TalkLibrary& talks = catalogue->talks();
-    startGreetingTable = &talks.Greeting(kHeroineTalk, "startGreeting");
-    finishGreetingTable = &talks.Greeting(kHeroineTalk, "finishGreeting");
-    entryTalk = &talks.Menu(kHeroineTalk, "entryTalk");
-    noChatStory = &talks.StoryOf(kHeroineTalk, "noChatStory", *catalogue);
-    noDailyBonus = &talks.StoryOf(kHeroineTalk, "noDailyBonus", *catalogue);
-    entryStory = &talks.StoryOf(kHeroineTalk, "entryStory", *catalogue);
-    nameChangeSuccessStory = &talks.StoryOf(kHeroineTalk, "nameChangeSuccessStory", *catalogue);
-    nameUnchangedStory = &talks.StoryOf(kHeroineTalk, "nameUnchangedStory", *catalogue);
-    changeNotAllowedStory = &talks.StoryOf(kHeroineTalk, "changeNotAllowedStory", *catalogue);
+    startGreetingTable = talks.Greeting(kHeroineTalk, "startGreeting");
+    finishGreetingTable = talks.Greeting(kHeroineTalk, "finishGreeting");
+    entryTalk = talks.Menu(kHeroineTalk, "entryTalk");
+    noChatStory = talks.StoryKey(kHeroineTalk, "noChatStory", *catalogue);
+    noDailyBonus = talks.StoryKey(kHeroineTalk, "noDailyBonus", *catalogue);
+    entryStory = talks.StoryKey(kHeroineTalk, "entryStory", *catalogue);
+    nameChangeSuccessStory = talks.StoryKey(kHeroineTalk, "nameChangeSuccessStory", *catalogue);
+    nameUnchangedStory = talks.StoryKey(kHeroineTalk, "nameUnchangedStory", *catalogue);
+    changeNotAllowedStory = talks.StoryKey(kHeroineTalk, "changeNotAllowedStory", *catalogue);
 }
 
 void UseCase_Talk::UpdateUnlock() {
@@ -92,10 +95,12 @@ void UseCase_Talk::UpdateUnlock() {
 
 void UseCase_Talk::CheckEventChat() {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
-    nextEventChat = catalogue ? catalogue->ChooseWithPriority(EvTriggerType::EventChat) : nullptr;
+    IStoryAssets* chat =
+        catalogue ? catalogue->ChooseWithPriority(EvTriggerType::EventChat) : nullptr;
+    nextEventChat = chat ? chat->StoryKey() : std::string();
     TalkBtn* button = HeroineTalkButton(main);
     if (!button) return;
-    if ((nextEventChat && nextEventChat->ShowBadge()) || HeroineCanReceiveBonus(main))
+    if ((chat && chat->ShowBadge()) || HeroineCanReceiveBonus(main))
         button->ShowBadge();
     else
         button->HideBadge();
@@ -104,10 +109,10 @@ void UseCase_Talk::CheckEventChat() {
 void UseCase_Talk::OnTalkClick() {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
     if (!catalogue) return;
-    if (nextEventChat) {
+    if (IStoryAssets* chat = catalogue->FindStoryAssets(nextEventChat)) {
         // The runner shows and hides the talk screen itself.
-        auto chat = catalogue->Play(*nextEventChat, nullptr, false, true);
-        chat.Forget();
+        auto play = catalogue->Play(*chat, nullptr, false, true);
+        play.Forget();
         return;
     }
     if (!entryTalk || !ui) {
@@ -119,7 +124,8 @@ void UseCase_Talk::OnTalkClick() {
     guarded.Forget();
 }
 
-engine::Task<> UseCase_Talk::StartToChoose(const TalkChoiceTable* table, bool entry) {
+engine::Task<> UseCase_Talk::StartToChoose(std::shared_ptr<const TalkChoiceTable> table,
+                                           bool entry) {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
     if (!catalogue || !ui || !ui->talkChoices) throw std::logic_error("no talk screen");
     if (entry) {
@@ -136,21 +142,22 @@ engine::Task<> UseCase_Talk::StartToChoose(const TalkChoiceTable* table, bool en
     const TalkChoiceMaster& row = table->rows[static_cast<std::size_t>(chosen)];
     switch (row.choiceType) {
         case TalkChoiceMaster::Type::Story: {
-            IStoryAssets* story = catalogue->FindStoryAssets(row.story);
-            if (!story) throw std::logic_error("no story \"" + row.story + "\"");
-            auto play = catalogue->Play(*story, nullptr, true, false);
+            auto play =
+                catalogue->Play(events::TalkStory(*catalogue, row.story), nullptr, true, false);
             co_await play;
             break;
         }
         case TalkChoiceMaster::Type::JumpAnotherChoiceTable: {
-            const TalkChoiceTable* sub = &catalogue->talks().MenuNamed(row.choiceTable);
+            std::shared_ptr<const TalkChoiceTable> sub =
+                catalogue->talks().MenuNamed(row.choiceTable);
             auto inner = StartToChoose(sub, false);
             co_await inner;
             break;
         }
         case TalkChoiceMaster::Type::Chat: {
             IStoryAssets* story = catalogue->ChooseWithPriority(EvTriggerType::Chat);
-            auto chat = StartConversationAsync(story ? story : noChatStory);
+            auto chat =
+                StartConversationAsync(story ? story : &events::TalkStory(*catalogue, noChatStory));
             co_await chat;
             break;
         }
@@ -184,7 +191,8 @@ engine::Task<> UseCase_Talk::StartConversationAsync(IStoryAssets* story) {
 engine::Task<> UseCase_Talk::ReceiveDailyBonus() {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
     if (!HeroineCanReceiveBonus(main)) {
-        auto none = catalogue->Play(*noDailyBonus, nullptr, true, false);
+        auto none =
+            catalogue->Play(events::TalkStory(*catalogue, noDailyBonus), nullptr, true, false);
         co_await none;
         co_return;
     }
@@ -209,16 +217,17 @@ engine::Task<> UseCase_Talk::ChangePlayerName() {
     const DateTime now = server ? server->serverTimeNow() : DateTime::MinValue;
     UserData& user = Mgr::Save().user();
     if (now < user.endNameChangeRestrictionDate) {
-        auto refused = catalogue->Play(*changeNotAllowedStory, nullptr, true, false);
+        auto refused = catalogue->Play(events::TalkStory(*catalogue, changeNotAllowedStory),
+                                       nullptr, true, false);
         co_await refused;
         co_return;
     }
     const std::string before = user.userName;
-    auto entry = catalogue->Play(*entryStory, nullptr, true, false);
+    auto entry = catalogue->Play(events::TalkStory(*catalogue, entryStory), nullptr, true, false);
     co_await entry;
-    IStoryAssets* answer =
+    const std::string& answer =
         Mgr::Save().user().userName == before ? nameUnchangedStory : nameChangeSuccessStory;
-    auto after = catalogue->Play(*answer, nullptr, true, false);
+    auto after = catalogue->Play(events::TalkStory(*catalogue, answer), nullptr, true, false);
     co_await after;
 }
 

@@ -24,8 +24,7 @@ constexpr const char* kBartenderTalk = "bartender";
 
 bool BartenderSilent() {
     const SaveManager* save = Mgr::SaveOrNull();
-    return save &&
-           save->Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::BartenderSilent);
+    return save && save->Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::BartenderSilent);
 }
 
 }  // namespace
@@ -40,10 +39,10 @@ void UseCase_TalkBartender::Setup(Main* mainRoot) {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
     if (!catalogue || !catalogue->talks().HasTalk(kBartenderTalk)) return;
     const events::TalkLibrary& talks = catalogue->talks();
-    startGreetingTable = &talks.Greeting(kBartenderTalk, "startGreeting");
-    finishGreetingTable = &talks.Greeting(kBartenderTalk, "finishGreeting");
-    entryTalk = &talks.Menu(kBartenderTalk, "entryTalk");
-    noChatStory = &talks.StoryOf(kBartenderTalk, "noChatStory", *catalogue);
+    startGreetingTable = talks.Greeting(kBartenderTalk, "startGreeting");
+    finishGreetingTable = talks.Greeting(kBartenderTalk, "finishGreeting");
+    entryTalk = talks.Menu(kBartenderTalk, "entryTalk");
+    noChatStory = talks.StoryKey(kBartenderTalk, "noChatStory", *catalogue);
 }
 
 void UseCase_TalkBartender::OnTalkClick() {
@@ -88,23 +87,26 @@ engine::Task<> UseCase_TalkBartender::StartToChoose() {
         // Without a qualifying small-talk story the silent bartender says the no-chat line
         // rather than nothing.
         IStoryAssets* story = catalogue->ChooseWithPriority(EvTriggerType::BartenderChat);
-        auto chat = StartConversationAsync(story ? story : noChatStory);
+        auto chat =
+            StartConversationAsync(story ? story : &events::TalkStory(*catalogue, noChatStory));
         co_await chat;
         talkUI->Hide();
         co_return;
     }
-    auto choose = events::ChooseAsync(*catalogue, *talkUI->talkChoices, *entryTalk);
+    const std::shared_ptr<const TalkChoiceTable> menu = entryTalk;
+    auto choose = events::ChooseAsync(*catalogue, *talkUI->talkChoices, *menu);
     const int chosen = co_await choose;
-    const TalkChoiceMaster& row = entryTalk->rows[static_cast<std::size_t>(chosen)];
+    const TalkChoiceMaster& row = menu->rows[static_cast<std::size_t>(chosen)];
     switch (row.choiceType) {
         case TalkChoiceMaster::Type::Story: {
-            auto play = StartConversationAsync(catalogue->FindStoryAssets(row.story));
+            auto play = StartConversationAsync(&events::TalkStory(*catalogue, row.story));
             co_await play;
             break;
         }
         case TalkChoiceMaster::Type::Chat: {
             IStoryAssets* story = catalogue->ChooseWithPriority(EvTriggerType::BartenderChat);
-            auto chat = StartConversationAsync(story ? story : noChatStory);
+            auto chat =
+                StartConversationAsync(story ? story : &events::TalkStory(*catalogue, noChatStory));
             co_await chat;
             break;
         }

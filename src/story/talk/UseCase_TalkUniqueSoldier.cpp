@@ -50,7 +50,8 @@ ConversationSpeaker SoldierSpeakerOf(UniqueSoldierData& soldier) {
 
 // The soldier's line for the moment, or none (with a warning: every soldier should have one).
 const UniqueSoldierConversationMaster* SoldierLineFor(ConversationContextType context,
-                                               UniqueSoldierData& soldier, int32_t rewardId) {
+                                                      UniqueSoldierData& soldier,
+                                                      int32_t rewardId) {
     const MasterManager* master = Mgr::MasterOrNull();
     const UniqueSoldierConversationMaster* line =
         master ? master->uniqueSoldierConversationTable.ChooseConversation(
@@ -76,16 +77,17 @@ void UseCase_TalkUniqueSoldier::Setup(Main* mainRoot) {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
     if (!catalogue || !catalogue->talks().HasTalk(kSoldierTalk)) return;
     const events::TalkLibrary& talks = catalogue->talks();
-    entryTalk = &talks.Menu(kSoldierTalk, "entryTalk");
-    noChatStory = &talks.StoryOf(kSoldierTalk, "noChatStory", *catalogue);
-    sophiePresentStory = &talks.StoryOf(kSoldierTalk, "sophiePresentStory", *catalogue);
+    entryTalk = talks.Menu(kSoldierTalk, "entryTalk");
+    noChatStory = talks.StoryKey(kSoldierTalk, "noChatStory", *catalogue);
+    sophiePresentStory = talks.StoryKey(kSoldierTalk, "sophiePresentStory", *catalogue);
 }
 
 void UseCase_TalkUniqueSoldier::OnTalkClick(int32_t uniqueId) {
     UniqueSoldierData* soldier = nullptr;
     SaveManager* save = Mgr::SaveOrNull();
-    if (!save || !save->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
-                      .TryLoadSoldierData(uniqueId, soldier) ||
+    if (!save ||
+        !save->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
+             .TryLoadSoldierData(uniqueId, soldier) ||
         !soldier) {
         engine::Log::Error("指定されたユニーク兵士が存在しません. uniqueId=" +
                            std::to_string(uniqueId));
@@ -118,13 +120,15 @@ void UseCase_TalkUniqueSoldier::BeginAsync() {
 
 engine::Task<> UseCase_TalkUniqueSoldier::StartToChoose() {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
-    auto choose = events::ChooseAsync(*catalogue, *barTalkUI->talkChoices, *entryTalk);
+    const std::shared_ptr<const TalkChoiceTable> menu = entryTalk;
+    auto choose = events::ChooseAsync(*catalogue, *barTalkUI->talkChoices, *menu);
     const int chosen = co_await choose;
-    const TalkChoiceMaster& row = entryTalk->rows[static_cast<std::size_t>(chosen)];
+    const TalkChoiceMaster& row = menu->rows[static_cast<std::size_t>(chosen)];
     switch (row.choiceType) {
         case TalkChoiceMaster::Type::Chat: {
             IStoryAssets* story = catalogue->ChooseWithPriority(EvTriggerType::Chat);
-            auto chat = StartConversationAsync(story ? story : noChatStory);
+            auto chat =
+                StartConversationAsync(story ? story : &events::TalkStory(*catalogue, noChatStory));
             co_await chat;
             auto finish = FinishAsync();
             co_await finish;
@@ -140,7 +144,8 @@ engine::Task<> UseCase_TalkUniqueSoldier::StartToChoose() {
             const auto& index =
                 save.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
             if (index.HasSophie() && index.sophieUniqueId == currentUniqueSoldierData->UniqueId()) {
-                auto story = StartConversationAsync(sophiePresentStory);
+                auto story =
+                    StartConversationAsync(&events::TalkStory(*catalogue, sophiePresentStory));
                 co_await story;
                 auto again = StartToChoose();
                 co_await again;
@@ -154,8 +159,7 @@ engine::Task<> UseCase_TalkUniqueSoldier::StartToChoose() {
         }
         default:
             // A row this talk does not handle closes it, so no tap lock stays behind.
-            engine::Log::WarningF("the soldiers' talk does not handle the row \"{}\"",
-                                  row.nameKey);
+            engine::Log::WarningF("the soldiers' talk does not handle the row \"{}\"", row.nameKey);
             barTalkUI->Hide();
             break;
     }
@@ -170,8 +174,8 @@ engine::Task<> UseCase_TalkUniqueSoldier::StartConversationAsync(IStoryAssets* s
 
 engine::Task<> UseCase_TalkUniqueSoldier::FinishAsync() {
     barTalkUI->SetAndShowUniqueCharaView();
-    if (const UniqueSoldierConversationMaster* line =
-            SoldierLineFor(ConversationContextType::FinishGreeting, *currentUniqueSoldierData, -1)) {
+    if (const UniqueSoldierConversationMaster* line = SoldierLineFor(
+            ConversationContextType::FinishGreeting, *currentUniqueSoldierData, -1)) {
         auto say = barTalkUI->PlayConversationAsync(*line, true, false);
         co_await say;
     }
@@ -189,10 +193,10 @@ engine::Task<> UseCase_TalkUniqueSoldier::AnswerPresentAsync(int32_t rewardId) {
     const UniqueSoldierConversationMaster* line = nullptr;
     if (rewardId == SolvaneConst::ImmortalPotionId)
         line = SoldierLineFor(ConversationContextType::BecomeImmortal, *currentUniqueSoldierData,
-                       rewardId);
+                              rewardId);
     else if (rewardId >= 1)
         line = SoldierLineFor(ConversationContextType::ReceivePresent, *currentUniqueSoldierData,
-                       rewardId);
+                              rewardId);
     if (line) {
         auto say = barTalkUI->PlayConversationAsync(*line, true, false);
         co_await say;

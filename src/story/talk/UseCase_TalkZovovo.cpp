@@ -35,12 +35,12 @@ void UseCase_TalkZovovo::Setup(Main* mainRoot) {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
     if (!catalogue || !catalogue->talks().HasTalk(kZovovoTalk)) return;
     const events::TalkLibrary& talks = catalogue->talks();
-    startGreetingTable = &talks.Greeting(kZovovoTalk, "startGreeting");
-    finishGreetingTable = &talks.Greeting(kZovovoTalk, "finishGreeting");
-    firstStory = &talks.StoryOf(kZovovoTalk, "firstStory", *catalogue);
-    normalStory = &talks.StoryOf(kZovovoTalk, "normalStory", *catalogue);
-    entryTalk = &talks.Menu(kZovovoTalk, "entryTalk");
-    noChatStory = &talks.StoryOf(kZovovoTalk, "noChatStory", *catalogue);
+    startGreetingTable = talks.Greeting(kZovovoTalk, "startGreeting");
+    finishGreetingTable = talks.Greeting(kZovovoTalk, "finishGreeting");
+    firstStory = talks.StoryKey(kZovovoTalk, "firstStory", *catalogue);
+    normalStory = talks.StoryKey(kZovovoTalk, "normalStory", *catalogue);
+    entryTalk = talks.Menu(kZovovoTalk, "entryTalk");
+    noChatStory = talks.StoryKey(kZovovoTalk, "noChatStory", *catalogue);
 }
 
 void UseCase_TalkZovovo::OnTalkClick() {
@@ -69,10 +69,10 @@ engine::Task<> UseCase_TalkZovovo::TalkAsync() {
     co_await choose;
 }
 
-engine::Task<> UseCase_TalkZovovo::StoryOnlyAsync(IStoryAssets* story) {
+engine::Task<> UseCase_TalkZovovo::StoryOnlyAsync(std::string storyKey) {
     talkUI->Show();
     talkUI->SetAndShowCharaView(StoryCharaType::Zovovo);
-    auto play = StartConversationAsync(story);
+    auto play = StartConversationAsync(&events::TalkStory(*events::CatalogueOf(main), storyKey));
     co_await play;
     talkUI->Hide();
 }
@@ -86,12 +86,14 @@ void UseCase_TalkZovovo::BeginAsync() {
 
 engine::Task<> UseCase_TalkZovovo::StartToChoose() {
     StoryCatalogue* catalogue = events::CatalogueOf(main);
-    auto choose = events::ChooseAsync(*catalogue, *talkUI->talkChoices, *entryTalk);
+    const std::shared_ptr<const TalkChoiceTable> menu = entryTalk;
+    auto choose = events::ChooseAsync(*catalogue, *talkUI->talkChoices, *menu);
     const int chosen = co_await choose;
-    const TalkChoiceMaster& row = entryTalk->rows[static_cast<std::size_t>(chosen)];
+    const TalkChoiceMaster& row = menu->rows[static_cast<std::size_t>(chosen)];
     if (row.choiceType == TalkChoiceMaster::Type::Chat) {
         IStoryAssets* story = catalogue->ChooseWithPriority(EvTriggerType::ZovovoChat);
-        auto chat = StartConversationAsync(story ? story : noChatStory);
+        auto chat =
+            StartConversationAsync(story ? story : &events::TalkStory(*catalogue, noChatStory));
         co_await chat;
     } else if (row.choiceType != TalkChoiceMaster::Type::Quit) {
         // A row this talk does not handle closes it, so no tap lock stays behind.
