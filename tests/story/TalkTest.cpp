@@ -1,7 +1,8 @@
 // The talks' data (menus with conditions and badges, greetings, the talks' named stories) and
 // the heroine's talk: the menu keeps a hidden row's place, the daily bonus row is badged while
 // the bonus can be received, a waiting event chat plays instead of the menu, and a talk that
-// fails part-way hides its screen.
+// fails part-way hides its screen; the bar talks (the silent bartender, Zovovo's stages, a
+// soldier whose record cannot be had) and talk data outliving a catalogue read again.
 #include <string>
 #include <vector>
 
@@ -310,6 +311,15 @@ TEST_F(TalkTest, ATalkKeepsItsMenuWhenTheCatalogueIsReadAgainAndFailsCleanlyOnAG
     Press(0);  // small talk: its fallback story is gone
     EXPECT_TRUE(log.Contains("bartender talk failed"));
     EXPECT_EQ(ui_.talk->hides, ui_.talk->shows);
+}
+
+TEST_F(TalkTest, ASoldierWhoseRecordCannotBeHadOpensNothing) {
+    engine::LogCapture log;
+    main_->useCase->talkUniqueSoldier.OnTalkClick(4242);
+    Frame();
+    EXPECT_TRUE(log.Contains("指定されたユニーク兵士が存在しません. uniqueId=4242"));
+    EXPECT_EQ(ui_.talk->shows, 0);
+    EXPECT_EQ(main_->useCase->talkUniqueSoldier.currentUniqueSoldierData, nullptr);
 }
 
 }  // namespace
