@@ -29,6 +29,8 @@
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
+#include "screens/soldiers/BarScreenUI.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/HudCommon.h"
 #include "ui/WorldView.h"
 
@@ -75,8 +77,6 @@ public:
     UseCase_PresentInheritanceItem presentInheritanceItem;
     UseCase_TalkBartender talkBartender;
     UseCase_TalkZovovo talkZovovo;
-    StandInBarUI barUI;
-    std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
 };
 
 }  // namespace
@@ -434,16 +434,6 @@ void StandInBuyConfirmUI::Hide() {
 
 // --- the cover, the still and the figures ---
 
-engine::Task<> StandInBarWhiteCover::WhiteOutAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
-engine::Task<> StandInBarWhiteCover::WhiteInAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
 engine::Task<> StandInRecruitPresentation::PlayAsync(
     const std::array<const UniqueRecruitVfxMaster*, 3>& stages,
     const std::array<int32_t, 3>& soulRanks) {
@@ -451,18 +441,6 @@ engine::Task<> StandInRecruitPresentation::PlayAsync(
     engine::Log::InfoF("RecruitPresentation: still {}, souls {} {} {}", vfx, soulRanks[0],
                        soulRanks[1], soulRanks[2]);
     co_return;
-}
-
-void StandInUniqueSoldierViewUI::UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) {
-    (void)anim;
-    id = soldier.UniqueId();
-}
-
-void StandInUniqueSoldierViewUI::UpdateUI(const IVisualParams& visual, CharaAnimType anim,
-                                          FighterVariationType variation) {
-    (void)visual;
-    (void)anim;
-    (void)variation;
 }
 
 // --- the camera ---
@@ -506,8 +484,8 @@ void BuildBar(Main* main) {
     parts->tapBarPlayer.talkUniqueSoldier = [main](int32_t id) {
         if (main->useCase) main->useCase->talkUniqueSoldier.OnTalkClick(id);
     };
-    parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
-    bar->barUI = &parts->barUI;
+    // The bar's screen with the white cover of the recruiting flow.
+    bar->barUI = BuildBarScreenUI(object->transform());
     object->transform()->SetPosition(kBarPosition);
     engine::GameObject* camObject = engine::GameObject::Create("BarCamera", object->transform());
     camObject->transform()->SetLocalPosition(kBarCameraLocal);
@@ -530,10 +508,10 @@ void BuildBar(Main* main) {
         return go;
     };
     const auto figure = [&](const std::string& name, int32_t index, engine::Vector3 at) {
-        parts->figures.push_back(std::make_unique<StandInUniqueSoldierViewUI>());
         BarUniqueSoldierViewUI slot;
-        slot.viewUI = parts->figures.back().get();
         slot.root = tappable(name, object->transform(), at);
+        // The picture's own offset and scale stay off the tappable object (no root of its own).
+        slot.viewUI = slot.root->AddComponent<UniqueSoldierViewUIWithId>();
         slot.index = index;
         return slot;
     };
