@@ -200,7 +200,8 @@ set_tests_properties(solvane_story_runs PROPERTIES
   PASS_REGULAR_EXPRESSION "stories: start-up once, cut story replayed, missing story skipped")
 
 # The daily login bonus in the whole program: a mode-load story receives it; the first row is
-# paid once a server day, and a fresh run with the same seed pays the same.
+# paid once a server day, and a fresh run with the same seed pays the same. Through the
+# heroine's talk (scripted taps): row 0, then nothing the same day, then row 1 a day later.
 add_test(NAME solvane_daily_bonus
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_daily_bonus
