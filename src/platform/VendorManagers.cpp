@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "platform/AnalyticsManager.h"
 #include "engine/Tasks.h"
-#include "platform/ReviewPrompt.h"
 #include "platform/SideFile.h"
 
 namespace platform {
@@ -180,22 +179,6 @@ void AttributionManager::TrackAdsRevenue(std::int64_t valueMicros, const std::st
 
 engine::Task<std::int32_t> GameServicesManager::LoginGameServicesAsync() {
     co_return 0;
-}
-
-engine::Task<bool> AppReviewer::RequestReviewIfCan() {
-    auto show = ShowReviewAsync();
-    co_return co_await show;
-}
-
-engine::Task<bool> AppReviewer::ShowReviewAsync() {
-    engine::Log::Info("Android.ShowReviewAsync");
-    if (!ReviewPrompt::Answer()) {
-        engine::Log::Error("ShowReviewAsync Fails: ReviewServiceUnavailable");
-        co_return false;
-    }
-    co_await engine::Tasks::Yield();
-    engine::Log::Info("<color=green>レビューリクエスト完了</color>");
-    co_return true;
 }
 
 void GameServicesManager::SignIn() {

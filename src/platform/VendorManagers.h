@@ -276,13 +276,5 @@ private:
     bool isSetup_ = false;
 };
 
-// The platform's in-app review dialog. True when the review flow ran without error (the
-// platform decides whether its dialog shows); false when the device has no review service, and
-// the caller opens the store page instead.
-class AppReviewer {
-public:
-    static engine::Task<bool> RequestReviewIfCan();
-    static engine::Task<bool> ShowReviewAsync();
-};
 
 }  // namespace platform

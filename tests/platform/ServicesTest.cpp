@@ -12,7 +12,7 @@
 #include "engine/Service.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/CrashReportManager.h"
-#include "platform/ReviewPrompt.h"
+#include "platform/AppReviewer.h"
 #include "platform/VendorManagers.h"
 
 namespace {
@@ -130,18 +130,17 @@ TEST_F(ServicesTest, AttributionCarriesRevenueAndTheSandboxOfDevelopmentBuilds) 
 }
 
 TEST_F(ServicesTest, TheReviewFlowAnswersFalseWithoutTheServiceAndGameServicesSucceed) {
+    // A device without the review service: false, the caller opens the store page.
+    EXPECT_FALSE(platform::AppReviewer::Succeeds()) << "no review service by default";
     auto without = platform::AppReviewer::RequestReviewIfCan();
-    ASSERT_GT(FramesUntilDone(without, 0.1, 0.1, 10), -2);
     ASSERT_TRUE(without.IsCompleted());
     EXPECT_FALSE(without.GetResult());
 
-    platform::ReviewPrompt prompt;
-    prompt.available = true;
-    engine::Service<platform::ReviewPrompt>::Set(&prompt);
+    platform::AppReviewer::SetSucceeds(true);
     auto with = platform::AppReviewer::RequestReviewIfCan();
-    EXPECT_GT(FramesUntilDone(with, 0.1, 0.1, 10), 0);
+    ASSERT_TRUE(with.IsCompleted());
     EXPECT_TRUE(with.GetResult());
-    engine::Service<platform::ReviewPrompt>::Clear(&prompt);
+    platform::AppReviewer::SetSucceeds(false);
 
     platform::GameServicesManager services;
     auto login = services.LoginGameServicesAsync();
