@@ -42,6 +42,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "story/StoryActions.h"
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 
@@ -100,6 +101,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterBarActions(verbs);
     RegisterChestActions(verbs);
     RegisterBackupActions(verbs);
+    RegisterStoryActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
