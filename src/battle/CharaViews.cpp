@@ -54,6 +54,7 @@ void CharaViewBase::Setup(World* ownWorld) {
 }
 
 void CharaViewBase::Rent() {
+    ++life_->serial;
     ConsoleBattleView::Rent();
     hasHolyEffect = false;
     if (figure_) figure_->OnRent();
@@ -149,8 +150,22 @@ void CharaViewBase::SetViewDirection(float direction) {
 }
 
 void CharaViewBase::Return() {
+    ++life_->serial;
     if (figure_) figure_->OnReturn();
     ConsoleBattleView::Return();
+}
+
+PlayerViewHandle::PlayerViewHandle(PlayerView* view) {
+    if (!view || !view->isRent()) return;
+    view_ = view;
+    life_ = view->serviceLife();
+    serial_ = view->serviceSerial();
+}
+
+PlayerView* PlayerViewHandle::get() const {
+    const std::shared_ptr<const ViewServiceLife> life = life_.lock();
+    if (!life || life->serial != serial_) return nullptr;
+    return view_;
 }
 
 void CharaViewBase::Rebirth() {

@@ -10,6 +10,7 @@
 #include "battle/Fighter.h"
 #include "battle/HeadlessViews.h"
 #include "battle/MonsterParams.h"
+#include "battle/PlayerViewHandle.h"
 #include "battle/UniquePlayerFighter.h"
 #include "battle/ViewFigure.h"
 
@@ -70,8 +71,13 @@ public:
 
     World* world = nullptr;
 
+    // The current rent's serial and the life it counts in (for `PlayerViewHandle`).
+    std::uint64_t serviceSerial() const { return life_->serial; }
+    std::weak_ptr<const ViewServiceLife> serviceLife() const { return life_; }
+
 private:
     std::unique_ptr<IViewFigure> figure_;
+    std::shared_ptr<ViewServiceLife> life_ = std::make_shared<ViewServiceLife>();
 };
 
 class PlayerView : public CharaViewBase {

@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "actions/MenuBadges.h"
 #include "app/BootFailureWindow.h"
 #include "app/GameDisplay.h"
 #include "app/GameInitializer.h"
@@ -34,6 +35,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -90,13 +92,15 @@ World* BuiltWorld() {
 //   World          World (not kept across loads)
 //   PlaceRoot      PlaceRoot (world of this scene; the bar comes with the bar)
 //   UseCases       UseCases (the boot-failure canvas template is its scene data)
+//   MenuBadges     what the footer menus' badges and the level-up guide read, on UseCases
 //   AutoSave       the periodic saves of the auto-save use case (play, run and book records)
 //   DepthChecker   DepthChecker (reports new depths to the depth-progress use case)
 //   SolvaneUI      the root UI and its HUD (ui/HudScene.cpp's layout table) with the two toasts,
 //                  the world camera, its draggable camera and the HUD's world camera, the stage
 //                  music checker
 //   TalkScreens    the talk screen and the bar's talk screen under the root UI
-//   StandInStatusRadarUI  the status radar stand-in under the bar talk screen's status panel
+//   StatusRadarUI  the status radar under the bar talk screen's status panel
+//                  (screens/soldiers/SoldierScreensScene.h)
 //   StoryStandIns  the caption and curse-line stand-ins (ui/standins/StoryStandIns.h)
 //   CameraMoveHelp the swipe hint, played when a camera indicator is tapped
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
@@ -111,9 +115,10 @@ World* BuiltWorld() {
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
 //                  reveal, the choice of three, the key dialog, the secret-boss draw screen and
 //                  the multiple-reward popup (ui/standins/ChestStandIns.h)
-//   Bar            the bar place with its use cases, screen and figures (ui/standins/BarStandIns.h)
+//   Bar            the bar place with its use cases, its screen and white cover
+//                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
 //   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
-//                  the choice, the confirmations, the white cover, the recruit still
+//                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
 //                  its deletion confirmation, the party and party change screens, the soldier
@@ -152,6 +157,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
          b.main->useCase->handleFatalError.BootFailureCanvasObj =
              engine::Templates::Find(BootFailureWindow::kTemplateKey);
      }},
+    {"MenuBadges", [](MainSceneBuild& b) {
+         if (b.main->useCase)
+             b.main->useCase->gameObject()->AddComponent<MenuBadges>()->main = b.main;
+     }},
     {"AutoSave", [](MainSceneBuild& b) {
          // What a kill changes and nothing saves at once: the lifetime records, the run and the
          // monster book, every 10 seconds while no overlay is open.
@@ -167,7 +176,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
     {"TalkScreens", [](MainSceneBuild& b) { BuildTalkScreens(b.main); }},
-    {"StandInStatusRadarUI", [](MainSceneBuild& b) { BuildStatusRadarStandIn(b.main); }},
+    {"StatusRadarUI", [](MainSceneBuild& b) { BuildTalkStatusRadar(b.main); }},
     {"StoryStandIns", [](MainSceneBuild&) { BuildStoryStandIns(); }},
     {"TapGuides", [](MainSceneBuild& b) {
          if (b.main->useCase) SetupTapGuideTemplates(b.main->useCase->viewTapGuide);
@@ -257,9 +266,6 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
      }},
     {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
-    {"StandInBarWhiteCover", [](MainSceneBuild&) {
-         AddStandIn<IBarWhiteCover, StandInBarWhiteCover>();
-     }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
@@ -345,7 +351,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
-    {"BarTalkStatusUI.radarUI",                  "StandInStatusRadarUI", [] {
+    {"BarTalkStatusUI.radarUI",                  "StatusRadarUI", [] {
          auto* screens = HudRoot::Instance()
                              ? dynamic_cast<TalkScreens*>(HudRoot::Instance()->talkScreens)
                              : nullptr;
@@ -359,12 +365,14 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
     {"screen ICookingListUI",                    "SoldierMenu",  SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
+    {"screen IGachaRateUI",                      "SoldierMenu",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
     {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
     {"screen IGeneralLvUpUI",                    "PlayerAbility", SCREEN(IGeneralLvUpUI)},
     {"screen IShopConfirmUI",                    "PlayerAbility", SCREEN(IShopConfirmUI)},
     {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
+    {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
@@ -403,7 +411,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
     {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
-    {"screen IBarWhiteCover",                    "StandInBarWhiteCover", SCREEN(IBarWhiteCover)},
+    {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
     {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},

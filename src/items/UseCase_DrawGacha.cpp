@@ -20,6 +20,7 @@
 #include "battle/PlayerPools.h"
 #include "battle/World.h"
 #include "foundation/Mgr.h"
+#include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
 #include "growth/AbilityManager.h"
 #include "growth/CharaManager.h"
@@ -64,8 +65,43 @@ void UseCase_DrawGacha::Setup(Main* mainRoot) {
     gachaUI = Screens::Find<IGachaUI>();
     playerListUI = Screens::Find<IPlayerListUI>();
     redrawNum = GachaRedrawNum;
-    if (playerListUI)
+    gachaRateUI = Screens::Find<IGachaRateUI>();
+    if (gachaRateUI) {
+        gachaRateUI->Setup([this] { return CreateRateRows(); });
+        gachaRateUI->UpdateUI();
+    }
+    if (playerListUI) {
         playerListUI->SetOnGachaClick([this] { OnDrawGacha(-1, -1, RarityType::Trash); });
+        playerListUI->SetOnGachaIconClick([this] { OnIconClick(); });
+    }
+}
+
+void UseCase_DrawGacha::OnIconClick() {
+    if (gachaRateUI) gachaRateUI->Show();
+}
+
+std::vector<GachaRateRow> UseCase_DrawGacha::CreateRateRows() const {
+    const auto kRarities = static_cast<std::size_t>(SolvaneConst::RarityNumber);
+    std::vector<GachaRateRow> rows(kRarities);
+    for (std::size_t r = 0; r < kRarities; ++r) rows[r].rarity = static_cast<RarityType>(r);
+    IGameMode* m = mode();
+    const std::vector<PlayerParamMaster>* masters = PlayerRows();
+    if (!m || !masters) return rows;
+    const std::vector<float> base = CreateBaseWeights(*m, -1, RarityType::Trash);
+    for (std::size_t i = 0; i < base.size() && i < masters->size(); ++i) {
+        const auto r = static_cast<int32_t>((*masters)[i].rarity);
+        if (r < 0 || static_cast<std::size_t>(r) >= kRarities) continue;
+        rows[static_cast<std::size_t>(r)].weight += base[i];
+    }
+    AbilityManager* ability = Mgr::AbilityOrNull();
+    float total = 0;
+    for (GachaRateRow& row : rows) {
+        row.up = ability ? ability->GetSoliderWeightUp(row.rarity) : 0.0f;
+        row.result = row.weight * (row.up + 100.0f) / 100.0f;
+        total += row.result;
+    }
+    for (GachaRateRow& row : rows) row.share = total > 0 ? row.result / total : 0.0f;
+    return rows;
 }
 
 IGameMode* UseCase_DrawGacha::mode() const {

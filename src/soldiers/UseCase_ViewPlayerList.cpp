@@ -14,11 +14,14 @@
 #include "app/usecases/UseCase_DrawGacha.h"
 #include "app/usecases/UseCase_HandleMenu.h"
 #include "app/usecases/UseCase_PowerUp.h"
+#include "app/usecases/UseCase_TapPlayer.h"
 #include "app/usecases/UseCase_Purchase.h"
 #include "app/usecases/UseCase_TapUnit.h"
 #include "app/usecases/UseCase_ViewPlayerAbility.h"
 #include "app/usecases/UseCase_ViewTapGuide.h"
 #include "app/usecases/UseCase_ViewTutorial.h"
+#include "battle/CharaViews.h"
+#include "battle/PlayerPools.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "foundation/Mgr.h"
@@ -121,7 +124,6 @@ void UseCase_ViewPlayerList::SetLevel(int32_t index, int32_t level) {
 }
 
 void UseCase_ViewPlayerList::SetupCurrentMode(World* world) {
-    (void)world;
     if (!playerListUI) return;
     PlayerListCallbacks callbacks;
     callbacks.onPointerDown = [this](int32_t i) { OnPointerDown(i); };
@@ -134,6 +136,36 @@ void UseCase_ViewPlayerList::SetupCurrentMode(World* world) {
     playerListUI->Setup(currentMode(), std::move(callbacks));
     SetIconBadges();
     playerListUI->UpdateVisibleIndex();
+    BindRowsToFighters(world);
+}
+
+void UseCase_ViewPlayerList::BindRowsToFighters(World* world) {
+    UseCase_TapPlayer* tap = main && main->useCase ? &main->useCase->tapPlayer : nullptr;
+    // The camera focus of a row: the tap flow's, looked up when pressed (none: nothing happens).
+    auto onFocus = [tap](PlayerView& view) {
+        if (tap) tap->FocusFighter(view);
+    };
+    Fighter* you = world ? world->You() : nullptr;
+    PlayerViewHandle hero(you ? dynamic_cast<PlayerView*>(you->view) : nullptr);
+    for (int32_t i = 0; i < TypeCount(); ++i) {
+        const PlayerParamMaster* master = Row(i);
+        if (master && master->strategy == FighterStrategy::PortalKeeper)
+            playerListUI->SetTargetFighter(i, false, hero, onFocus);
+    }
+    const CharaData* c = chara();
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!c || !save) return;
+    const auto& index = save->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
+    for (int32_t f = 0; f < SolvaneConst::MaxFormingSoldierNum; ++f) {
+        const auto at = static_cast<std::size_t>(f);
+        if (at >= c->uniquePlayers.size() || !c->uniquePlayers[at]) continue;
+        const int32_t uniqueId = c->uniquePlayers[at]->uniqueId;
+        UniqueSoldierIndexData::Entry entry;
+        if (!index.TryGetUniqueSoldierIndexDataIndex(uniqueId, entry)) continue;
+        UniquePlayerView* view =
+            world && world->uniquePlayerPool ? world->uniquePlayerPool->Find(uniqueId) : nullptr;
+        playerListUI->SetTargetFighter(f, true, PlayerViewHandle(view), onFocus);
+    }
 }
 
 void UseCase_ViewPlayerList::Reload() {
@@ -229,6 +261,7 @@ void UseCase_ViewPlayerList::ShowTapGuide() {
     if (!playerListUI || !main || !main->useCase) return;
     main->useCase->viewTapGuide.ShowIfNeed(FlagType::Tutorial_LevelUp,
                                            playerListUI->CostButtonRect(1));
+    playerListUI->ResetScrollRectPosition();
 }
 
 void UseCase_ViewPlayerList::SortPlayerListUI() {

@@ -6,12 +6,16 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "LaneWorldFixture.h"
+#include "battle/PlayerViewHandle.h"
+#include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "save/SaveTestFixture.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
+#include "ui/standins/SoldierMenuStandIns.h"
 
 namespace solvane::testing {
 namespace {
@@ -121,6 +125,69 @@ TEST_F(UniquePoolTest, ASlotWithoutParametersIsClearedAndAddingItLogs) {
         lane_->world->uniquePlayerPool->AddUniquePlayer(nullptr, 3, 1, BigInteger(1), 0, nullptr),
         nullptr);
     EXPECT_TRUE(log.Contains("指定された編成 index のユニーク兵士は存在しません: 3"));
+}
+
+// A soldier list row points its camera focus at the view of a soldier on the lane (the list's
+// rows past the panel's first six are not drawn, so a type row holds this unique soldier here).
+// When that soldier leaves the lane the pool hands the same view to the next soldier it places:
+// the row's hold on it must go stale then, and when the world goes, rather than focus on someone
+// else or on a freed view.
+TEST_F(UniquePoolTest, ARowsFocusLetsGoOfAViewThePoolHandsToAnotherSoldier) {
+    const int32_t first = Recruit(0);
+    const int32_t second = Recruit(1);
+    Form(0, first);
+    lane_->chara.UpdateAll();
+    lane_->Start();
+    UniquePlayerPool& pool = *lane_->world->uniquePlayerPool;
+    UniquePlayerView* view = pool.Find(first);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(PlayerViewHandle(nullptr).get(), nullptr);
+
+    engine::GameObject* listObject = engine::GameObject::Create("SoldierPanel");
+    auto* list = listObject->AddComponent<PlayerListStandIn>();
+    list->rowPrefix = "SoldierRow";
+    list->Setup(nullptr, {});
+    std::vector<PlayerView*> focused;
+    list->SetTargetFighter(1, false, PlayerViewHandle(view),
+                           [&focused](PlayerView& v) { focused.push_back(&v); });
+    ASSERT_GT(list->rows.size(), 1u);
+    engine::GameObject* button = nullptr;
+    for (engine::Transform* child : list->rows[1].root->transform()->children())
+        if (child->gameObject()->name() == "SoldierRow1Focus") button = child->gameObject();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_TRUE(list->PressFocus(1, false));
+    ASSERT_EQ(focused.size(), 1u);
+    EXPECT_EQ(focused[0], view);
+
+    // The first soldier leaves; the next one placed in the slot gets its view.
+    const PlayerViewHandle held(view);
+    pool.ReturnAll();
+    EXPECT_EQ(held.get(), nullptr) << "a returned view no longer serves the soldier";
+    Form(0, second);
+    lane_->chara.UpdateAll();
+    // The pool lends its views in turn: place the next soldier until it comes round to this one.
+    UniquePlayerView* placed = nullptr;
+    for (std::size_t i = 0; i < pool.GetElements().size() && placed != view; ++i) {
+        if (placed) placed->Return();
+        placed = pool.AddUniquePlayer(nullptr, 0, 0.5f, BigInteger(10), 0, nullptr);
+        ASSERT_NE(placed, nullptr);
+    }
+    ASSERT_EQ(pool.Find(second), view) << "the pool hands the returned view on";
+    EXPECT_EQ(held.get(), nullptr);
+    EXPECT_FALSE(list->PressFocus(1, false));
+    EXPECT_EQ(focused.size(), 1u) << "no focus on the soldier the row does not show";
+    EXPECT_FALSE(button->activeSelf());
+
+    // A row bound to the new soldier focuses on it; a hold outlives the world safely.
+    list->SetTargetFighter(1, false, PlayerViewHandle(view),
+                           [&focused](PlayerView& v) { focused.push_back(&v); });
+    EXPECT_TRUE(list->PressFocus(1, false));
+    EXPECT_EQ(focused.size(), 2u);
+    engine::Object::DestroyImmediate(listObject);
+    const PlayerViewHandle kept(view);
+    lane_.reset();
+    EXPECT_EQ(kept.get(), nullptr) << "the view went with its world";
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "SoldierMenuFixture.h"
+#include "app/screens/SoldierMenuScreens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "app/usecases/UseCase_Cooking.h"
 #include "app/usecases/UseCase_DrawGacha.h"
 #include "engine/Random.h"
@@ -116,6 +121,43 @@ TEST_F(GachaTest, TheLegendWeightUpDoublesLegendKinds) {
     EXPECT_FLOAT_EQ(base[2], 2.5f);
     EXPECT_FLOAT_EQ(up[2], base[2] * 2) << "Legend";
     EXPECT_EQ(gacha_.CreateBaseWeights(mode, -1, RarityType::Trash), base);
+}
+
+// The rate screen's table: per rarity the drawable kinds' summed weight, the weight-up of the
+// abilities, the weight with it and its share; its icon on the gacha button shows it.
+TEST_F(GachaTest, TheRateTableSumsKindsByRarityWithTheirWeightUp) {
+    abilities.totals[AbilityType::LegendSolderUp] = 100;
+    struct RateScreen : IGachaRateUI {
+        void Setup(std::function<std::vector<GachaRateRow>()> r) override { rates = std::move(r); }
+        void UpdateUI() override {}
+        void Show() override { shown = rates(); }
+        std::function<std::vector<GachaRateRow>()> rates;
+        std::vector<GachaRateRow> shown;
+    } screen;
+    struct IconList : RecordingList {
+        void SetOnGachaIconClick(std::function<void()> onClick) override { icon = std::move(onClick); }
+        std::function<void()> icon;
+    } list;
+    engine::ScopedService<IGachaRateUI> rateSlot{&screen};
+    engine::ScopedService<IPlayerListUI> listSlot{&list};
+    UseCase_DrawGacha gacha;
+    gacha.Setup(&root);
+    gacha.SetupNewMode(&world);
+    ASSERT_TRUE(list.icon);
+    list.icon();
+    const std::vector<GachaRateRow>& rows = screen.shown;
+    ASSERT_EQ(rows.size(), 6u);
+    const auto at = [&rows](RarityType r) { return rows[static_cast<std::size_t>(r)]; };
+    EXPECT_FLOAT_EQ(at(RarityType::Trash).weight, 0) << "kind 0 cannot be drawn";
+    EXPECT_FLOAT_EQ(at(RarityType::Rare).weight, 9);
+    EXPECT_FLOAT_EQ(at(RarityType::Rare).result, 9);
+    EXPECT_FLOAT_EQ(at(RarityType::Legend).weight, 2.5f);
+    EXPECT_FLOAT_EQ(at(RarityType::Legend).up, 100);
+    EXPECT_FLOAT_EQ(at(RarityType::Legend).result, 5);
+    float shares = 0;
+    for (const GachaRateRow& row : rows) shares += row.share;
+    EXPECT_NEAR(shares, 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(at(RarityType::Legend).share / at(RarityType::Rare).share, 5.0f / 9.0f);
 }
 
 TEST_F(GachaTest, TheFirstSoldierOfAKindStartsAtItsAbilityLevelAndPays) {

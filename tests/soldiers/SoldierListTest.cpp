@@ -1,8 +1,12 @@
 // The soldier list's level-up by batch, its refusals and tutorial flag, the coin pass-on to the
-// party's unique soldiers, and the one-row-a-frame refresh.
+// party's unique soldiers, the one-row-a-frame refresh, and the footer menu's level-up guide
+// reaching the list.
 #include <gtest/gtest.h>
 
 #include "SoldierMenuFixture.h"
+#include "actions/MenuBadges.h"
+#include "app/screens/Screens.h"
+#include "app/usecases/UseCase_HandleMenu.h"
 #include "app/usecases/UseCase_ViewPlayerList.h"
 #include "items/RewardManager.h"
 #include "masterdata/ShopTable.h"
@@ -158,6 +162,59 @@ TEST_F(SoldierListTest, OnlyABoughtShopRowRedrawsItsTypesRow) {
     list_.OnPurchase(potion);
     EXPECT_EQ(play().dia, BigInteger(0));
     EXPECT_EQ(shown_.levels, (std::map<int32_t, int32_t>{{0, 4}}));
+}
+
+// The footer menus read the soldier list through the scene's badge source: in the soldier tab a
+// first soldier's affordable level-up puts the guide on row 1's cost button and the list back at
+// its top; nothing when the soldier is not hired or not affordable, in another tab (the footer's
+// arrow instead), or once the tutorial is done.
+TEST_F(SoldierListTest, TheMenusLevelUpGuideReachesTheSoldierListsFirstRow) {
+    struct GuideList : RecordingList {
+        engine::RectTransform* CostButtonRect(int32_t index) override {
+            asked.push_back(index);
+            return nullptr;
+        }
+        void ResetScrollRectPosition() override { ++resets; }
+        std::vector<int32_t> asked;
+        int resets = 0;
+    } guide;
+    UseCase_ViewPlayerList& list = useCases.viewPlayerList;
+    list.Setup(&root);
+    list.playerListUI = &guide;
+    list.SetupCurrentMode(&world);
+    MenuBadges badges;
+    badges.main = &root;
+    ASSERT_EQ(Screens::Find<MenuBadgeSources>(), &badges);
+    UseCase_HandleMenu& menu = useCases.handleMenu;
+
+    struct Case {
+        const char* name;
+        int32_t level;
+        double coins;
+        MenuType tab;
+        bool done;
+        bool guided;
+    };
+    const Case cases[] = {
+        {"not hired", 0, 100000, MenuType::Soldier, false, false},
+        {"affordable", 1, 100000, MenuType::Soldier, false, true},
+        {"not affordable", 1, 0, MenuType::Soldier, false, false},
+        {"another tab", 1, 100000, MenuType::Quest, false, false},
+        {"tutorial done", 1, 100000, MenuType::Soldier, true, false},
+    };
+    for (const Case& c : cases) {
+        guide.asked.clear();
+        guide.resets = 0;
+        run->chara.playerLevels[1] = c.level;
+        run->stats.coin = BigInteger(c.coins);
+        menu.current = c.tab;
+        if (c.done) play().flag.SetOn(FlagType::Tutorial_LevelUp);
+        EXPECT_EQ(badges.canLevelUpSwordsman(), c.level > 0 && c.coins > 0) << c.name;
+        menu.UpdateTapGuide();
+        EXPECT_EQ(guide.asked, c.guided ? std::vector<int32_t>{1} : std::vector<int32_t>{})
+            << c.name;
+        EXPECT_EQ(guide.resets, c.guided ? 1 : 0) << c.name;
+    }
 }
 
 }  // namespace

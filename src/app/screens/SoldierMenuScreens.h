@@ -3,6 +3,7 @@
 // flows decide every state; the screens (or their stand-ins) show it and call back.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/BigInteger.h"
 #include "masterdata/types/CurrencyType.h"
@@ -18,6 +19,25 @@ struct GachaCallbacks {
     std::function<void()> onAds;
     std::function<void()> onDecide;
     std::function<void()> onDecideAndDraw;
+};
+
+// One rarity's line of the draw-rate screen: the summed draw weight of the types of that rarity
+// that can be drawn, the abilities' weight-up (percent), the weight with it, and its share.
+struct GachaRateRow {
+    RarityType rarity{};
+    float weight = 0;
+    float up = 0;
+    float result = 0;
+    float share = 0;
+};
+
+// The draw-rate screen (GachaRateUI): recomputes its table from `rates` every time it is shown.
+class IGachaRateUI {
+public:
+    virtual ~IGachaRateUI() = default;
+    virtual void Setup(std::function<std::vector<GachaRateRow>()> rates) = 0;
+    virtual void UpdateUI() = 0;
+    virtual void Show() = 0;
 };
 
 // The gacha screen (GachaUI): the drawn soldier type, the count the player will hold of it, the

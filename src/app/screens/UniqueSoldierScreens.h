@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/PlayerViewHandle.h"
 #include "engine/Task.h"
 #include "foundation/BigInteger.h"
 #include "masterdata/types/CurrencyType.h"
@@ -73,6 +74,20 @@ public:
     virtual engine::RectTransform* CostButtonRect(int32_t index) {
         (void)index;
         return nullptr;
+    }
+    // The rate icon of the gacha button.
+    virtual void SetOnGachaIconClick(std::function<void()> onClick) { (void)onClick; }
+    // The list back at its first row.
+    virtual void ResetScrollRectPosition() {}
+    // Binds a row's camera focus to the fighter a view serves (a type's row, or with `unique` a
+    // forming slot's row); pressing it puts the camera on that fighter through `onFocus` while
+    // the view still serves it. An empty hold leaves the row without a focus.
+    virtual void SetTargetFighter(int32_t index, bool unique, PlayerViewHandle target,
+                                  std::function<void(PlayerView&)> onFocus) {
+        (void)index;
+        (void)unique;
+        (void)target;
+        (void)onFocus;
     }
 };
 

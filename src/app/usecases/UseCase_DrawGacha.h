@@ -18,6 +18,8 @@ class Main;
 class World;
 class IGameMode;
 class IGachaUI;
+class IGachaRateUI;
+struct GachaRateRow;
 class IPlayerListUI;
 class CharaData;
 
@@ -43,6 +45,12 @@ public:
     std::vector<float> CreateBaseWeights(const IGameMode& mode, int32_t excluded,
                                          RarityType minimumRarity) const;
 
+    // The draw-rate screen's table: per rarity the summed base weight of the mode's drawable
+    // types, the abilities' weight-up, the weight with it and its share of the total.
+    std::vector<GachaRateRow> CreateRateRows() const;
+    // The gacha button's rate icon: shows the draw-rate screen.
+    void OnIconClick();
+
     // drawIndex -1 draws at random (excluding previous, at least minimumRarity); from 0 it shows
     // that type without a redraw.
     void OnDrawGacha(int32_t drawIndex, int32_t previous, RarityType minimumRarity);
@@ -60,6 +68,7 @@ public:
 
     Main* main = nullptr;
     IGachaUI* gachaUI = nullptr;
+    IGachaRateUI* gachaRateUI = nullptr;
     IPlayerListUI* playerListUI = nullptr;
     int32_t redrawNum = GachaRedrawNum;
     IGameMode* currentMode = nullptr;

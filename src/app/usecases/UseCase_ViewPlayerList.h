@@ -73,6 +73,8 @@ public:
 private:
     void LevelUp(const PlayerParamMaster& master, CurrencyType currency, const BigInteger& cost,
                  int32_t newLevel);
+    // The hero's type rows and the formed unique soldiers' rows point at their fighters.
+    void BindRowsToFighters(World* world);
     void PassOnToUniqueSoldiers(const PlayerParamMaster& master, const BigInteger& batchCost);
     void UpdateUniqueSoldier(int32_t formingIndex, UniquePlayerParams& params);
     int32_t LevelOf(int32_t index) const;

@@ -26,6 +26,8 @@
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
+#include "screens/soldiers/BarScreenUI.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/HudCommon.h"
 #include "ui/WorldView.h"
 
@@ -70,8 +72,6 @@ public:
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
     UseCase_PresentInheritanceItem presentInheritanceItem;
-    StandInBarUI barUI;
-    std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
 };
 
 }  // namespace
@@ -429,16 +429,6 @@ void StandInBuyConfirmUI::Hide() {
 
 // --- the cover, the still and the figures ---
 
-engine::Task<> StandInBarWhiteCover::WhiteOutAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
-engine::Task<> StandInBarWhiteCover::WhiteInAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
 engine::Task<> StandInRecruitPresentation::PlayAsync(
     const std::array<const UniqueRecruitVfxMaster*, 3>& stages,
     const std::array<int32_t, 3>& soulRanks) {
@@ -446,18 +436,6 @@ engine::Task<> StandInRecruitPresentation::PlayAsync(
     engine::Log::InfoF("RecruitPresentation: still {}, souls {} {} {}", vfx, soulRanks[0],
                        soulRanks[1], soulRanks[2]);
     co_return;
-}
-
-void StandInUniqueSoldierViewUI::UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) {
-    (void)anim;
-    id = soldier.UniqueId();
-}
-
-void StandInUniqueSoldierViewUI::UpdateUI(const IVisualParams& visual, CharaAnimType anim,
-                                          FighterVariationType variation) {
-    (void)visual;
-    (void)anim;
-    (void)variation;
 }
 
 // --- the camera ---
@@ -495,8 +473,8 @@ void BuildBar(Main* main) {
     auto* parts = object->AddComponent<BarParts>();
     auto* bar = object->AddComponent<Bar>();
     bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem};
-    parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
-    bar->barUI = &parts->barUI;
+    // The bar's screen with the white cover of the recruiting flow.
+    bar->barUI = BuildBarScreenUI(object->transform());
     object->transform()->SetPosition(kBarPosition);
     engine::GameObject* camObject = engine::GameObject::Create("BarCamera", object->transform());
     camObject->transform()->SetLocalPosition(kBarCameraLocal);
@@ -519,10 +497,10 @@ void BuildBar(Main* main) {
         return go;
     };
     const auto figure = [&](const std::string& name, int32_t index, engine::Vector3 at) {
-        parts->figures.push_back(std::make_unique<StandInUniqueSoldierViewUI>());
         BarUniqueSoldierViewUI slot;
-        slot.viewUI = parts->figures.back().get();
         slot.root = tappable(name, object->transform(), at);
+        // The picture's own offset and scale stay off the tappable object (no root of its own).
+        slot.viewUI = slot.root->AddComponent<UniqueSoldierViewUIWithId>();
         slot.index = index;
         return slot;
     };

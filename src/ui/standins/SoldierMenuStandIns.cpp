@@ -1,6 +1,7 @@
 #include "ui/standins/SoldierMenuStandIns.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -86,6 +87,11 @@ void PlayerListStandIn::Setup(IGameMode* mode, PlayerListCallbacks callbacks) {
     levels_.assign(n, 0);
     typeRows_ = static_cast<int32_t>(n);
     uniqueDrawn_.assign(SolvaneConst::MaxFormingSoldierNum, false);
+    for (std::size_t i = 0; i < focus_.size(); ++i) {
+        focus_[i] = {};
+        if (engine::GameObject* button = FocusButton(static_cast<int32_t>(i)))
+            SetActiveIfDiffers(button, false);
+    }
     // The unique rows level up through their type's rows: their cost button only explains that.
     const int32_t types = typeRows_;
     auto down = std::move(callbacks.onPointerDown);
@@ -143,6 +149,57 @@ void PlayerListStandIn::AddIcon(MenuRowUI& r, int32_t index, bool unique) {
     button->onClick.AddListener([this, index, unique] {
         if (onIconClick_) onIconClick_(index, unique);
     });
+}
+
+engine::GameObject* PlayerListStandIn::FocusButton(int32_t rowIndex) {
+    MenuRowUI* r = row(rowIndex);
+    if (!r || !r->root) return nullptr;
+    const std::string name = r->root->name() + "Focus";
+    for (engine::Transform* child : r->root->transform()->children())
+        if (child->gameObject()->name() == name) return child->gameObject();
+    auto* go = engine::GameObject::Create(name, r->root->transform());
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchorMin({0, 0.5f});
+    rt->SetAnchorMax({0, 0.5f});
+    rt->SetPivot({0, 0.5f});
+    rt->SetSizeDelta({36, 36});
+    rt->SetAnchoredPosition({244, 0});
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor({0.45f, 0.75f, 0.55f, 1});
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    const bool unique = rowIndex >= typeRows_;
+    const int32_t index = unique ? rowIndex - typeRows_ : rowIndex;
+    button->onClick.AddListener([this, index, unique] { PressFocus(index, unique); });
+    go->SetActive(false);
+    return go;
+}
+
+void PlayerListStandIn::SetTargetFighter(int32_t index, bool unique, PlayerViewHandle target,
+                                         std::function<void(PlayerView&)> onFocus) {
+    if (unique && (index < 0 || index >= SolvaneConst::MaxFormingSoldierNum)) return;
+    const int32_t rowIndex = unique ? typeRows_ + index : index;
+    engine::GameObject* button = FocusButton(rowIndex);
+    if (!button) return;
+    if (focus_.size() < rows.size()) focus_.resize(rows.size());
+    const bool bound = static_cast<bool>(target);
+    focus_[static_cast<std::size_t>(rowIndex)] = {target, bound ? std::move(onFocus) : nullptr};
+    SetActiveIfDiffers(button, bound);
+}
+
+bool PlayerListStandIn::PressFocus(int32_t index, bool unique) {
+    const int32_t rowIndex = unique ? typeRows_ + index : index;
+    if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= focus_.size()) return false;
+    FocusTarget& target = focus_[static_cast<std::size_t>(rowIndex)];
+    PlayerView* view = target.view.get();
+    if (!view || !target.onFocus) {
+        // The fighter left the lane (its view may serve another one now): nothing to point at.
+        target = {};
+        if (engine::GameObject* button = FocusButton(rowIndex)) SetActiveIfDiffers(button, false);
+        return false;
+    }
+    target.onFocus(*view);
+    return true;
 }
 
 MenuRowUI* PlayerListStandIn::UniqueRow(int32_t formingIndex) {
@@ -281,6 +338,28 @@ void PlayerListStandIn::SetOnGachaClick(std::function<void()> onClick) {
     onGachaClick_ = std::move(onClick);
 }
 
+void PlayerListStandIn::SetOnGachaIconClick(std::function<void()> onClick) {
+    onGachaIconClick_ = std::move(onClick);
+}
+
+void PlayerListStandIn::ClickGachaIcon() {
+    if (onGachaIconClick_) onGachaIconClick_();
+}
+
+void StandInGachaRateUI::Show() {
+    std::string line = "GachaRateUI:";
+    if (rates_)
+        for (const GachaRateRow& row : rates_()) {
+            char text[96];
+            std::snprintf(text, sizeof text, " %d %.1f x%.2f %.1f %.1f%%",
+                          static_cast<int>(row.rarity), static_cast<double>(row.weight),
+                          static_cast<double>((row.up + 100.0f) / 100.0f),
+                          static_cast<double>(row.result), static_cast<double>(row.share * 100.0f));
+            line += text;
+        }
+    engine::Log::Info(line);
+}
+
 void PlayerListStandIn::ClickGacha() {
     if (onGachaClick_) onGachaClick_();
 }
@@ -412,6 +491,7 @@ void StandInGachaUI::Hide() {
 
 void BuildSoldierMenuStandIns(Main* main) {
     AddStandIn<IGachaUI, StandInGachaUI>();
+    AddStandIn<IGachaRateUI, StandInGachaRateUI>();
     if (!main || !main->uiObject) return;
     engine::GameObject* soldier = FindUnderRoot(main->uiObject->transform(), "SoldierPanel");
     engine::GameObject* cooking = FindUnderRoot(main->uiObject->transform(), "CookingPanel");
@@ -441,6 +521,19 @@ void BuildSoldierMenuStandIns(Main* main) {
         list->gachaButton = button;
         list->gachaText = text;
         button->onClick.AddListener([list] { list->ClickGacha(); });
+        // Its rate icon, at the button's left end.
+        auto* iconObject = engine::GameObject::Create("GachaRateButton", go->transform());
+        auto* iconRect = iconObject->AddComponent<engine::RectTransform>();
+        iconRect->SetAnchorMin({0, 0.5f});
+        iconRect->SetAnchorMax({0, 0.5f});
+        iconRect->SetPivot({0, 0.5f});
+        iconRect->SetSizeDelta({40, 40});
+        iconRect->SetAnchoredPosition({6, 0});
+        auto* iconImage = iconObject->AddComponent<engine::Image>();
+        iconImage->SetColor({0.85f, 0.75f, 0.95f, 1});
+        auto* iconButton = iconObject->AddComponent<MyButton>();
+        iconButton->SetTargetGraphic(iconImage);
+        iconButton->onClick.AddListener([list] { list->ClickGachaIcon(); });
         list->HideInstantly();
         Screens::Set<IPlayerListUI>(list);
     }

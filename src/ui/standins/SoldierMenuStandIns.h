@@ -4,10 +4,11 @@
 // name, level and the coins passed on to it, and the gacha button under the rows), the cooking list
 // (one row per recipe) and the gacha screen (a panel with the drawn soldier and its decide and
 // redraw buttons, offered to scripted play as "gacha_decide", "gacha_draw_more",
-// "gacha_redraw" and "gacha_close"). What they do not draw (badges, previews' parameters) they
-// ignore.
+// "gacha_redraw" and "gacha_close") and the draw-rate screen (a logged table). What they do not
+// draw (badges, previews' parameters) they ignore.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screens/SoldierMenuScreens.h"
@@ -42,9 +43,20 @@ public:
     void UpdateGachaButton(bool enabled, const BigInteger& cost, int32_t total, bool atCap,
                            CurrencyType currency) override;
     void SetOnGachaClick(std::function<void()> onClick) override;
+    void SetOnGachaIconClick(std::function<void()> onClick) override;
     engine::RectTransform* CostButtonRect(int32_t index) override;
+    // The rows stand from the top again (the list does not scroll).
+    void ResetScrollRectPosition() override { UpdateVisibleIndex(); }
+    // A row's focus button ("<row>Focus"), shown while it has a fighter to point at.
+    void SetTargetFighter(int32_t index, bool unique, PlayerViewHandle target,
+                          std::function<void(PlayerView&)> onFocus) override;
 
     void ClickGacha();
+    void ClickGachaIcon();
+    // The focus button of a row (a type's or, with `unique`, a forming slot's): the camera goes
+    // to its fighter while the view still serves it; otherwise the button hides. True when it
+    // focused.
+    bool PressFocus(int32_t index, bool unique);
     MyButton* gachaButton = nullptr;
     engine::Text* gachaText = nullptr;
 
@@ -62,12 +74,21 @@ private:
     // Whether the run's forming slot holds a soldier.
     bool SlotHoldsSoldier(int32_t formingIndex) const;
     std::function<void(int32_t, bool)> onIconClick_;
+    struct FocusTarget {
+        PlayerViewHandle view;
+        std::function<void(PlayerView&)> onFocus;
+    };
+    // By row, made with the focus buttons.
+    std::vector<FocusTarget> focus_;
+    // The row's focus button, made on first use (none for a row the panel does not have).
+    engine::GameObject* FocusButton(int32_t rowIndex);
     IGameMode* CurrentMode() const;
     std::vector<int32_t> levels_;
     // The soldier types' row count; the unique rows follow.
     int32_t typeRows_ = 0;
     std::vector<bool> uniqueDrawn_;
     std::function<void()> onGachaClick_;
+    std::function<void()> onGachaIconClick_;
 };
 
 class CookingListStandIn : public StandInPanel, public ICookingListUI {
@@ -108,6 +129,20 @@ private:
     bool canRedraw_ = false;
     int32_t redrawNum_ = 0;
     bool shown_ = false;
+};
+
+// The draw-rate screen: logs its table, one rarity after the other ("GachaRateUI: <rarity>
+// <weight> x<factor> <weight with it> <share>%").
+class StandInGachaRateUI : public IGachaRateUI {
+public:
+    void Setup(std::function<std::vector<GachaRateRow>()> rates) override {
+        rates_ = std::move(rates);
+    }
+    void UpdateUI() override {}
+    void Show() override;
+
+private:
+    std::function<std::vector<GachaRateRow>()> rates_;
 };
 
 // Adds the soldier and cooking lists to the root UI's "SoldierPanel" and "CookingPanel" objects
