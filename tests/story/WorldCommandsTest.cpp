@@ -157,10 +157,12 @@ TEST_F(WorldCommandsTest, AMonsterJoinsTheAreaUnderItsPositionAtThatAreasLevel) 
     AddMonster unknown;
     unknown.key = "no-such-monster";
     EXPECT_EQ(Run(unknown).Status(), engine::TaskStatus::Faulted);
-    AddMonster beyond;
-    beyond.key = "slime";
-    beyond.x = 300;
-    EXPECT_EQ(Run(beyond).Status(), engine::TaskStatus::Faulted);
+    for (float x : {300.0f, -30.0f, 1e30f}) {
+        AddMonster beyond;
+        beyond.key = "slime";
+        beyond.x = x;
+        EXPECT_EQ(Run(beyond).Status(), engine::TaskStatus::Faulted) << x;
+    }
 }
 
 TEST_F(WorldCommandsTest, AursLightningStrikesEverySoldierButTheHero) {

@@ -1,5 +1,6 @@
 #include "story/commands/ScenarioCommands.h"
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -90,8 +91,11 @@ engine::Task<> AddMonster::ExecuteAsync(EvRunner& runner, engine::CancellationTo
     const MonsterParamTable* table = MasterTables::monsterTable();
     const MonsterParamMaster* row = table ? table->Get(key) : nullptr;
     if (!row) throw std::runtime_error("AddMonster: no monster \"" + key + "\"");
-    const int32_t areaIndex = static_cast<int32_t>(x / SolvaneConst::AreaWidth);
-    DungeonArea* area = world->dungeon->Find(areaIndex);
+    // A position far off the lane names no area (and must not overflow the area number).
+    const float areaPosition = x / SolvaneConst::AreaWidth;
+    const bool onLane = std::isfinite(areaPosition) && std::fabs(areaPosition) < 1e9f;
+    const int32_t areaIndex = onLane ? static_cast<int32_t>(areaPosition) : -1;
+    DungeonArea* area = onLane ? world->dungeon->Find(areaIndex) : nullptr;
     if (!area)
         throw std::runtime_error("AddMonster: no area at x " + std::to_string(x) + " (area " +
                                  std::to_string(areaIndex) + ")");
