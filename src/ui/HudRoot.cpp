@@ -1,6 +1,7 @@
 #include "ui/HudRoot.h"
 
 #include "app/Main.h"
+#include "app/screens/MenuScreens.h"
 #include "app/screens/Screens.h"
 #include "battle/BattleView.h"
 #include "battle/Fighter.h"
@@ -88,6 +89,14 @@ void HudRoot::OnPlaceChanged(IPlace& place, World* world) {
 ICautionUI* HudRoot::GetCautionUI(const StageBossMaster* boss) const {
     if (boss && boss->index != 0) return secretCautionUI;
     return cautionUI;
+}
+
+void HudRoot::ResetMenuScrollRectPositions() {
+    if (MainMenuUI* menu = Screens::Find<MainMenuUI>()) menu->ResetScrollRectPositions();
+}
+
+void HudRoot::UpdateFooterUnlock() {
+    if (MainMenuUI* menu = Screens::Find<MainMenuUI>()) menu->UpdateFooterUnlock();
 }
 
 void HudRoot::ShowDefendHud(bool defend) {

@@ -156,6 +156,9 @@ public:
     void SetStageDispGameMode(IGameMode* mode) override;
     void CheckAllStageDisp() override;
     void HideAllOverlays() override;
+    // Both reach the registered main menu (none: nothing to do).
+    void ResetMenuScrollRectPositions() override;
+    void UpdateFooterUnlock() override;
 
     // --- the battle's HUD calls ---
     void OnKillShown(const BigInteger& runCoin, int32_t depth) override;
