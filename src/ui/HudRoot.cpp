@@ -1,5 +1,8 @@
 #include "ui/HudRoot.h"
 
+#include <cstdint>
+#include <string>
+
 #include "app/Main.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/Screens.h"
@@ -13,6 +16,8 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
+#include "foundation/TextTemplate.h"
+#include "foundation/Utils.h"
 #include "ui/HudCommon.h"
 #include "ui/ToastManager.h"
 
@@ -40,6 +45,34 @@ void DefendModeUI::ShowMedal(const BigInteger& amount) {
     if (!medalUI) return;
     medalUI->UpdateCurrency(CurrencyType::Medal);
     medalUI->UpdateUI(amount);
+}
+
+void DefendModeUI::SetWaveShown(bool shown) {
+    hud::SetActiveIfDiffers(waveUI, shown);
+}
+
+void DefendModeUI::SetNextWave(int32_t wave) {
+    if (waveUI) waveUI->SetNextWave(wave);
+}
+
+void DefendModeUI::UpdateNextWave(float leftSecs) {
+    if (waveUI) waveUI->UpdateNextWave(leftSecs);
+}
+
+void DefendWaveUI::TakeFormats() {
+    waveFormat_ = hud::Localized("defend-wave");
+    nextWaveFormat_ = hud::Localized("defend-wave-next");
+}
+
+void DefendWaveUI::SetNextWave(int32_t nextWave) {
+    hud::SetText(waveText, TextTemplate::Format(waveFormat_, {nextWave}));
+    hud::SetActiveIfDiffers(nextWaveText, false);
+}
+
+void DefendWaveUI::UpdateNextWave(float leftSecs) {
+    const std::string left = Utils::GetLeftSecsStr(TimeSpan::FromSeconds(leftSecs));
+    hud::SetText(nextWaveText, TextTemplate::Format(nextWaveFormat_, {left}));
+    hud::SetActiveIfDiffers(nextWaveText, true);
 }
 
 void HudRoot::ShowTalkBadge() {

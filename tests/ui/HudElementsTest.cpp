@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/World.h"
@@ -16,6 +17,7 @@
 #include "engine_ui/UiFixture.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/Mgr.h"
+#include "foundation/Utils.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/ObjectPool.h"
 #include "foundation/scene/TarvoTweenUtil.h"
@@ -592,6 +594,60 @@ TEST_F(HudTest, ALabelRisesByItsScaleAndIsReturnedOnceAfterARestart) {
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(label->isRent());
     EXPECT_FLOAT_EQ(label->rect->anchoredPosition().y, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The defence's wave display, with its two formats from the localization.
+class DefendWaveTest : public HudTest {
+protected:
+    void SetUp() override {
+        auto texts = std::make_shared<LocalizationTable>();
+        for (const auto& [key, en] : {std::pair{"defend-wave", "Wave {0}"},
+                                      std::pair{"defend-wave-next", "Next in {0}"}}) {
+            LocalizationData row;
+            row.key = key;
+            row.en = en;
+            texts->rows.push_back(row);
+        }
+        LocalizationManager* manager = nullptr;
+        engine::SceneManager::RegisterScene("Boot", [&] {
+            manager = engine::GameObject::Create("Local")->AddComponent<LocalizationManager>();
+            manager->tables = {texts};
+        });
+        engine::SceneManager::LoadScene("Boot");
+        manager->SetLanguage("en");
+        Mgr::SetLocal(manager);
+        HudTest::SetUp();
+        defend_ = Make<DefendModeUI>("defend");
+        wave_ = Make<DefendWaveUI>("wave", defend_);
+        wave_->waveText = MakeText("waveText", wave_);
+        wave_->nextWaveText = MakeText("nextWaveText", wave_);
+        wave_->TakeFormats();
+        defend_->waveUI = wave_;
+    }
+    void TearDown() override { Mgr::SetLocal(nullptr); }
+    DefendModeUI* defend_ = nullptr;
+    DefendWaveUI* wave_ = nullptr;
+};
+
+TEST_F(DefendWaveTest, TheCountdownShowsUntilTheNextWaveStarts) {
+    defend_->SetNextWave(3);
+    EXPECT_EQ(wave_->waveText->text(), "Wave 3");
+    EXPECT_FALSE(wave_->nextWaveText->gameObject()->activeSelf());
+    defend_->UpdateNextWave(75);
+    EXPECT_TRUE(wave_->nextWaveText->gameObject()->activeSelf());
+    EXPECT_EQ(wave_->nextWaveText->text(),
+              "Next in " + Utils::GetLeftSecsStr(TimeSpan::FromSeconds(75)));
+    defend_->SetNextWave(4);
+    EXPECT_EQ(wave_->waveText->text(), "Wave 4");
+    EXPECT_FALSE(wave_->nextWaveText->gameObject()->activeSelf()) << "a new wave hides it";
+    defend_->SetWaveShown(false);
+    EXPECT_FALSE(wave_->gameObject()->activeSelf());
+    defend_->SetWaveShown(true);
+    EXPECT_TRUE(wave_->gameObject()->activeSelf());
 }
 
 }  // namespace

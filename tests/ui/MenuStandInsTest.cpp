@@ -13,6 +13,7 @@
 #include "engine_ui/UiFixture.h"
 #include "foundation/ActionScript.h"
 #include "foundation/LocalizationTable.h"
+#include "masterdata/ArtifactTable.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PowerUpTable.h"
@@ -193,8 +194,9 @@ TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
         return &t;
     };
     for (std::string_view key : kFooterCaptionKeys) expectText(std::string(key));
-    expectText("level-unit");
-    expectText("unlock-cond");
+    for (const char* key : {"level-unit", "unlock-cond", "levelup-to-max", "unit-item",
+                            "defend-wave", "defend-wave-next"})
+        expectText(key);
     for (const QuestMaster& quest : LoadTable<QuestTable>()) expectText(quest.nameKey());
     const auto powerUps = LoadTable<PowerUpTable>();
     ASSERT_GT(powerUps.Count(), 0);
@@ -204,6 +206,19 @@ TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
         for (const std::string* text : {&t->en, &t->ja, &t->ko})
             EXPECT_NE(text->find("{0}"), std::string::npos) << powerUp.descKey;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a shipped row granting it, the level-up count button would never show.
+TEST(ShippedMenuData, AShopArtifactGrantsTheLevelUpCountButton) {
+    const auto artifacts = LoadTable<ShopArtifactTable>();
+    bool granted = false;
+    for (const ShopArtifactMaster& a : artifacts)
+        if (a.abilityType == AbilityType::ShowLevelUpNum && a.initialValue > 0) granted = true;
+    EXPECT_TRUE(granted);
 }
 
 }  // namespace
