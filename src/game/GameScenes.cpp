@@ -36,6 +36,7 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -98,7 +99,8 @@ World* BuiltWorld() {
 //                  the world camera, its draggable camera and the HUD's world camera, the stage
 //                  music checker
 //   TalkScreens    the talk screen and the bar's talk screen under the root UI
-//   StandInStatusRadarUI  the status radar stand-in under the bar talk screen's status panel
+//   StatusRadarUI  the status radar under the bar talk screen's status panel
+//                  (screens/soldiers/SoldierScreensScene.h)
 //   StoryStandIns  the caption and curse-line stand-ins (ui/standins/StoryStandIns.h)
 //   CameraMoveHelp the swipe hint, played when a camera indicator is tapped
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
@@ -113,9 +115,10 @@ World* BuiltWorld() {
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
 //                  reveal, the choice of three, the key dialog, the secret-boss draw screen and
 //                  the multiple-reward popup (ui/standins/ChestStandIns.h)
-//   Bar            the bar place with its use cases, screen and figures (ui/standins/BarStandIns.h)
+//   Bar            the bar place with its use cases, its screen and white cover
+//                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
 //   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
-//                  the choice, the confirmations, the white cover, the recruit still
+//                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
 //                  its deletion confirmation, the party and party change screens, the soldier
@@ -173,7 +176,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
     {"TalkScreens", [](MainSceneBuild& b) { BuildTalkScreens(b.main); }},
-    {"StandInStatusRadarUI", [](MainSceneBuild& b) { BuildStatusRadarStandIn(b.main); }},
+    {"StatusRadarUI", [](MainSceneBuild& b) { BuildTalkStatusRadar(b.main); }},
     {"StoryStandIns", [](MainSceneBuild&) { BuildStoryStandIns(); }},
     {"TapGuides", [](MainSceneBuild& b) {
          if (b.main->useCase) SetupTapGuideTemplates(b.main->useCase->viewTapGuide);
@@ -200,6 +203,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
+     }},
+    {"StandInRestoreDataUI", [](MainSceneBuild&) {
+         AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
     {"StandInMessageDialog", [](MainSceneBuild&) {
          AddStandIn<MessageDialog, StandInMessageDialog>();
@@ -263,9 +269,6 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
      }},
     {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
-    {"StandInBarWhiteCover", [](MainSceneBuild&) {
-         AddStandIn<IBarWhiteCover, StandInBarWhiteCover>();
-     }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
@@ -351,7 +354,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
-    {"BarTalkStatusUI.radarUI",                  "StandInStatusRadarUI", [] {
+    {"BarTalkStatusUI.radarUI",                  "StatusRadarUI", [] {
          auto* screens = HudRoot::Instance()
                              ? dynamic_cast<TalkScreens*>(HudRoot::Instance()->talkScreens)
                              : nullptr;
@@ -380,6 +383,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
+    {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
     {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
     {"screen IReturnConfirmUI",                  "StandInReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
@@ -412,7 +416,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
     {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
-    {"screen IBarWhiteCover",                    "StandInBarWhiteCover", SCREEN(IBarWhiteCover)},
+    {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
     {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},

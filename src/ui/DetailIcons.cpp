@@ -125,7 +125,8 @@ void BattleStatusIconUI::ShowDetail(ParameterDetailUI& detailUI) {
     detailUI.UpdateUI(detailParent, statusType, btn);
 }
 
-void EvalRankIconUI::UpdateUI(EvalRankType rank) {
+void EvalRankIconUI::UpdateUI(EvalRankType shown) {
+    rank = shown;
     if (!icon) return;
     if (rank == EvalRankType::None) {
         SetActiveIfDiffers(icon, false);

@@ -109,6 +109,8 @@ protected:
 class EvalRankIconUI : public engine::Behaviour {
 public:
     engine::Image* icon = nullptr;
+    // The rank shown last.
+    EvalRankType rank = EvalRankType::None;
 
     void UpdateUI(EvalRankType rank);
 };

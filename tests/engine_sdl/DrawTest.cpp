@@ -1,10 +1,11 @@
-// What the scene renderer puts on screen: UI masks, canvas-group alpha, fills, mesh-modified
+// What the scene renderer puts on screen: UI masks, radar charts, canvas-group alpha, fills, mesh-modified
 // colours, canvas and sprite sorting, culling masks (of sprites and camera canvases) and the
 // letterbox.
 #include "SdlFixture.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RadarChart.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
@@ -65,6 +66,36 @@ TEST_F(DrawTest, MasksClipWhatIsBelowThem) {
         {360, 800, kBackground, "a mask hiding its own picture"},
     };
     for (const Probe& p : probes) EXPECT_TRUE(At(px, p.x, p.y).Near(p.expected)) << p.why;
+}
+
+TEST_F(DrawTest, ARadarChartFillsItsShapeTurnedByItsTransform) {
+    auto* canvas = MakeCanvas();
+    // A 200 x 200 chart at (360, 640): four corners, the first at full length and the others at
+    // a quarter, turned a quarter turn clockwise, so the long corner points right.
+    auto* host = MakeImage(canvas, {200, 200}, {360, 640}, Color::white());
+    engine::GameObject* go = host->gameObject();
+    engine::Object::DestroyImmediate(host);
+    auto* chart = go->AddComponent<engine::RadarChart>();
+    chart->SetColor(Color::green());
+    chart->SetShape(1, 4);
+    for (int i = 0; i < 4; ++i) chart->SetValue(0, i, i == 0 ? 1.0f : 0.25f);
+    chart->Redraw();
+    go->transform()->SetLocalEulerAngles({0, 0, -90});
+    Frame();
+    const auto px = Pixels();
+    const struct {
+        int x, y;
+        Color expected;
+        const char* why;
+    } probes[] = {
+        {360, 640, Color::green(), "the centre"},
+        {440, 640, Color::green(), "along the long corner, turned to the right"},
+        {360, 720, kBackground, "where the long corner pointed before the turn"},
+        {280, 640, kBackground, "beyond a short corner"},
+        {345, 640, Color::green(), "within a short corner"},
+        {360, 625, Color::green(), "between two short corners, below the centre"},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(At(px, p.x, p.y).Near(p.expected)) << p.why;
 }
 
 TEST_F(DrawTest, CanvasGroupAlphaFadesEverythingBelowIt) {

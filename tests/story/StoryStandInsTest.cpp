@@ -1,5 +1,5 @@
-// The stand-ins of the caption, the curse lines and the bar talk screen's status radar: each
-// takes the time its screen takes and shows what it was given.
+// The stand-ins of the caption and the curse lines: each takes the time its screen takes and
+// shows what it was given.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Task.h"
 #include "engine_ui/UiFixture.h"
-#include "masterdata/UniquePlayerParamTable.h"
-#include "save/UniqueSoldierData.h"
 #include "ui/standins/StoryStandIns.h"
 
 namespace solvane {
@@ -51,7 +49,7 @@ TEST_F(StoryStandInsTest, CaptionAndCurseLinesTakeTheirTimeAndLogWhatTheyShow) {
     EXPECT_TRUE(log.Contains("CurseWordsUI: 24 lines"));
 }
 
-TEST_F(StoryStandInsTest, ACaptionCutShortEndsQuietlyAndTheRadarShowsTheSoldiersLines) {
+TEST_F(StoryStandInsTest, ACaptionCutShortEndsQuietly) {
     engine::Task<> cut;
     {
         StandInBlackCenterDialogueUI caption;
@@ -59,16 +57,6 @@ TEST_F(StoryStandInsTest, ACaptionCutShortEndsQuietlyAndTheRadarShowsTheSoldiers
     }
     FramesUntilDone(cut);
     EXPECT_TRUE(cut.IsCompleted());
-
-    UniquePlayerParamMaster row;
-    row.key = "row";
-    UniqueSoldierData soldier(-1);
-    soldier.SetMaster(row);
-    StandInStatusRadarUI radar;
-    radar.Setup();
-    radar.UpdateUI(soldier);
-    EXPECT_EQ(radar.shownText().substr(0, soldier.Name().size()), soldier.Name());
-    EXPECT_NE(radar.shownText().find('\n'), std::string::npos) << "one line a statistic";
 }
 
 }  // namespace

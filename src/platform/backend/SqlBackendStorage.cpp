@@ -473,17 +473,18 @@ void SqlBackendStorage::PutBestValue(const std::string& titleId, const std::stri
 std::vector<BackendBoardEntry> SqlBackendStorage::BoardTop(const std::string& titleId,
                                                            const std::string& statistic,
                                                            long long version, int count) {
-    const SqlResult r = db_->Run(
+    SqlResult r = db_->Run(
         "SELECT b.player_id, a.display_name, b.value FROM boards b LEFT JOIN accounts a ON "
         "a.title = b.title AND a.player_id = b.player_id WHERE b.title = $1 AND b.statistic = $2 "
         "AND b.version = $3 ORDER BY b.value DESC, b.player_id LIMIT $4",
         {titleId, statistic, static_cast<int64_t>(version), count});
     std::vector<BackendBoardEntry> out;
-    for (const SqlRow& row : r.rows) {
-        auto player = row.at(0).text();
+    out.reserve(r.rows.size());
+    for (SqlRow& row : r.rows) {
+        auto player = std::move(row.at(0)).text();
         auto value = row.at(2).integer();
         if (!player || !value) throw BackendStorageError("backend database: a damaged board row");
-        out.push_back({*player, row.at(1).text().value_or(""), *value});
+        out.push_back({std::move(*player), std::move(row.at(1)).text().value_or(""), *value});
     }
     return out;
 }

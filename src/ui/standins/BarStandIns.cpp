@@ -5,8 +5,11 @@
 
 #include "app/GameInitializer.h"
 #include "app/Main.h"
+#include "app/UseCases.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_PresentInheritanceItem.h"
+#include "app/usecases/UseCase_TalkBartender.h"
+#include "app/usecases/UseCase_TalkZovovo.h"
 #include "app/usecases/UseCase_TapBarPlayer.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "battle/World.h"
@@ -26,6 +29,8 @@
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
+#include "screens/soldiers/BarScreenUI.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/HudCommon.h"
 #include "ui/WorldView.h"
 
@@ -70,8 +75,8 @@ public:
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
     UseCase_PresentInheritanceItem presentInheritanceItem;
-    StandInBarUI barUI;
-    std::vector<std::unique_ptr<StandInUniqueSoldierViewUI>> figures;
+    UseCase_TalkBartender talkBartender;
+    UseCase_TalkZovovo talkZovovo;
 };
 
 }  // namespace
@@ -429,16 +434,6 @@ void StandInBuyConfirmUI::Hide() {
 
 // --- the cover, the still and the figures ---
 
-engine::Task<> StandInBarWhiteCover::WhiteOutAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
-engine::Task<> StandInBarWhiteCover::WhiteInAsync(float seconds) {
-    (void)seconds;
-    co_return;
-}
-
 engine::Task<> StandInRecruitPresentation::PlayAsync(
     const std::array<const UniqueRecruitVfxMaster*, 3>& stages,
     const std::array<int32_t, 3>& soulRanks) {
@@ -446,18 +441,6 @@ engine::Task<> StandInRecruitPresentation::PlayAsync(
     engine::Log::InfoF("RecruitPresentation: still {}, souls {} {} {}", vfx, soulRanks[0],
                        soulRanks[1], soulRanks[2]);
     co_return;
-}
-
-void StandInUniqueSoldierViewUI::UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) {
-    (void)anim;
-    id = soldier.UniqueId();
-}
-
-void StandInUniqueSoldierViewUI::UpdateUI(const IVisualParams& visual, CharaAnimType anim,
-                                          FighterVariationType variation) {
-    (void)visual;
-    (void)anim;
-    (void)variation;
 }
 
 // --- the camera ---
@@ -494,9 +477,15 @@ void BuildBar(Main* main) {
     engine::GameObject* object = engine::GameObject::Create("Bar");
     auto* parts = object->AddComponent<BarParts>();
     auto* bar = object->AddComponent<Bar>();
-    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem};
-    parts->barUI.object = engine::GameObject::Create("BarUI", object->transform());
-    bar->barUI = &parts->barUI;
+    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem,
+                     &parts->talkBartender, &parts->talkZovovo};
+    parts->tapBarPlayer.talkBartender = [parts] { parts->talkBartender.OnTalkClick(); };
+    parts->tapBarPlayer.talkZovovo = [parts] { parts->talkZovovo.OnTalkClick(); };
+    parts->tapBarPlayer.talkUniqueSoldier = [main](int32_t id) {
+        if (main->useCase) main->useCase->talkUniqueSoldier.OnTalkClick(id);
+    };
+    // The bar's screen with the white cover of the recruiting flow.
+    bar->barUI = BuildBarScreenUI(object->transform());
     object->transform()->SetPosition(kBarPosition);
     engine::GameObject* camObject = engine::GameObject::Create("BarCamera", object->transform());
     camObject->transform()->SetLocalPosition(kBarCameraLocal);
@@ -519,10 +508,10 @@ void BuildBar(Main* main) {
         return go;
     };
     const auto figure = [&](const std::string& name, int32_t index, engine::Vector3 at) {
-        parts->figures.push_back(std::make_unique<StandInUniqueSoldierViewUI>());
         BarUniqueSoldierViewUI slot;
-        slot.viewUI = parts->figures.back().get();
         slot.root = tappable(name, object->transform(), at);
+        // The picture's own offset and scale stay off the tappable object (no root of its own).
+        slot.viewUI = slot.root->AddComponent<UniqueSoldierViewUIWithId>();
         slot.index = index;
         return slot;
     };

@@ -1,8 +1,9 @@
 #pragma once
 // The stand-ins of the bar's screens until the real ones exist: the bar menu panel, the recruit
-// candidate screen, the employ screen, the screen after the choice, the two confirmations, the
-// white cover and the recruit still, and the bar's figures. Each offers its buttons to a
-// scripted run (`press BUTTON`); in a window those that wait draw a plain panel. The
+// candidate screen, the employ screen, the screen after the choice, the two confirmations and
+// the recruit still; and the bar place with its figures (real soldier views). Each stand-in
+// offers its buttons to a scripted run (`press BUTTON`); in a window those that wait draw a
+// plain panel. The
 // confirmations and the screen after the choice answer by themselves after a few frames (yes,
 // close); the employ screen waits for a press while a script plays or a player watches, and
 // employs the middle candidate by itself otherwise. Each screen is one row of the main scene
@@ -167,41 +168,11 @@ private:
     StandInPanelView panel_{"BuyConfirm"};
 };
 
-// Fades take no time.
-class StandInBarWhiteCover : public IBarWhiteCover {
-public:
-    engine::Task<> WhiteOutAsync(float seconds) override;
-    engine::Task<> WhiteInAsync(float seconds) override;
-    void HideWhite() override {}
-};
-
 // Logs the stages and souls it was given and ends at once.
 class StandInRecruitPresentation : public IRecruitPresentation {
 public:
     engine::Task<> PlayAsync(const std::array<const UniqueRecruitVfxMaster*, 3>& stages,
                              const std::array<int32_t, 3>& soulRanks) override;
-};
-
-// A bar figure: keeps what it was told to draw.
-class StandInUniqueSoldierViewUI : public UniqueSoldierViewUI {
-public:
-    void UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) override;
-    void UpdateUI(const IVisualParams& visual, CharaAnimType anim,
-                  FighterVariationType variation) override;
-    void SetAlpha(float value) override { alpha = value; }
-    void ClearUniqueId() override { id = -1; }
-    int32_t uniqueId() const override { return id; }
-    int32_t id = -1;
-    float alpha = 1.0f;
-};
-
-// The bar's screen object (switched on when the bar is entered).
-class StandInBarUI : public BarUI {
-public:
-    void BindCanvasCamera(engine::Camera* cameraToBind) override { camera = cameraToBind; }
-    engine::GameObject* screenObject() override { return object; }
-    engine::Camera* camera = nullptr;
-    engine::GameObject* object = nullptr;
 };
 
 // The bar's camera: a fixed orthographic camera over the bar's figures, far from the lane so it

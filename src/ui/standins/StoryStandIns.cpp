@@ -1,7 +1,6 @@
 #include "ui/standins/StoryStandIns.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "app/GameDisplay.h"
@@ -13,11 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "masterdata/MasterText.h"
-#include "masterdata/types/BattleStatusType.h"
-#include "save/UniqueSoldierData.h"
-#include "story/talk/TalkScreens.h"
-#include "story/talk/TalkUI.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/standins/StandInSlot.h"
@@ -29,12 +23,6 @@ namespace {
 // Over the talk screens and their front canvas.
 constexpr int kLayerSortingOrder = 90;
 constexpr float kCurseSeconds = 1.2f;
-
-// Holds the radar stand-in on its object under the status panel.
-class StatusRadarHolder : public engine::Behaviour {
-public:
-    StandInStatusRadarUI radar;
-};
 
 }  // namespace
 
@@ -114,47 +102,11 @@ engine::Task<> StandInCurseWordsUI::Play(int count) {
     layer_.Hide();
 }
 
-// --- the status radar ---
-
-void StandInStatusRadarUI::UpdateUI(const UniqueSoldierData& data) {
-    shown_ = data.Name();
-    for (BattleStatusType type : BattleStatusTypeExtensions::All()) {
-        char level[32];
-        std::snprintf(level, sizeof level, "%.1f", data.uniqueStatus.GetTotalLevel(type));
-        shown_ +=
-            "\n" + MasterText::Get(BattleStatusTypeExtensions::ToLocalKey(type)) + " " + level;
-    }
-    engine::Log::InfoF("StatusRadarUI: id {}", data.UniqueId());
-    hud::SetText(lines.get(), shown_);
-}
-
 // --- the rows ---
 
 void BuildStoryStandIns() {
     AddStandIn<IBlackCenterDialogueUI, StandInBlackCenterDialogueUI>();
     AddStandIn<ICurseWordsUI, StandInCurseWordsUI>();
-}
-
-void BuildStatusRadarStandIn(Main* main) {
-    (void)main;
-    auto* screens =
-        HudRoot::Exists() ? dynamic_cast<TalkScreens*>(HudRoot::Instance()->talkScreens) : nullptr;
-    if (!screens || !screens->barTalk || !screens->barTalk->statusUI) return;
-    BarTalkStatusUI* status = screens->barTalk->statusUI;
-    // Under the status panel, so it shows and hides with it.
-    auto* radar = engine::GameObject::Create("StatusRadar", status->transform());
-    hud::AnchoredRect(radar, {0.5f, 0}, {0, -130}, {300, 260});
-    radar->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.15f, 0.9f});
-    auto* textObject = engine::GameObject::Create("StatusRadarText", radar->transform());
-    hud::AnchoredRect(textObject, {0.5f, 0.5f}, {0, 0}, {280, 240});
-    auto* text = textObject->AddComponent<engine::Text>();
-    text->SetFontSize(20);
-    text->SetAlignment(engine::TextAnchor::UpperCenter);
-    text->SetColor({1, 1, 1, 1});
-    text->SetRaycastTarget(false);
-    auto* holder = radar->AddComponent<StatusRadarHolder>();
-    holder->radar.lines = text;
-    status->radarUI = &holder->radar;
 }
 
 }  // namespace solvane

@@ -1,13 +1,10 @@
 #pragma once
-// The stand-ins of the screens story commands and the bar's talk screen show until the real ones
-// exist: the caption centred on black or white, the curse lines, and the status radar of the bar
-// talk screen's panel. Each logs what it shows and, in a window, draws it plainly: the caption
-// and the curse lines on a full-screen layer over the talk screens, the radar as lines of text in
-// the status panel. Each is one row of the main scene.
+// The stand-ins of the screens story commands show until the real ones exist: the caption
+// centred on black or white and the curse lines. Each logs what it shows and, in a window, draws
+// it plainly on a full-screen layer over the talk screens. Both are one row of the main scene.
 #include <memory>
 #include <string>
 
-#include "app/screens/StatusRadarUI.h"
 #include "app/screens/StoryScreens.h"
 #include "engine/Object.h"
 
@@ -64,22 +61,7 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-// The soldier's name and the level of each battle statistic, as text under the bar
-// talk screen's status panel (its object is placed there by its scene row).
-class StandInStatusRadarUI : public IStatusRadarUI {
-public:
-    void Setup() override {}
-    void UpdateUI(const UniqueSoldierData& data) override;
-    engine::WeakRef<engine::Text> lines;
-    const std::string& shownText() const { return shown_; }
-
-private:
-    std::string shown_;
-};
-
-// The scene rows: the caption and curse screens on the "StandIns" object; the radar under the
-// bar talk screen's status panel (nothing without the talk screens).
+// The scene row: the caption and curse screens on the "StandIns" object.
 void BuildStoryStandIns();
-void BuildStatusRadarStandIn(Main* main);
 
 }  // namespace solvane

@@ -1,0 +1,49 @@
+#include "screens/soldiers/UniqueSoldierViewUI.h"
+
+#include "foundation/Mgr.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "save/UniqueSoldierData.h"
+
+namespace solvane {
+
+const IVisualParams* UniqueSoldierViewUIWithId::GetParam(int masterIndex,
+                                                         FighterVariationType variationType) {
+    (void)variationType;
+    const MasterManager* master = Mgr::MasterOrNull();
+    if (!master || masterIndex < 0 ||
+        static_cast<std::size_t>(masterIndex) >= master->uniquePlayerTable.rows.size())
+        return nullptr;
+    params_.emplace(master->uniquePlayerTable.rows[static_cast<std::size_t>(masterIndex)]);
+    return &*params_;
+}
+
+void UniqueSoldierViewUIWithId::UpdateUI(int index, CharaAnimType animType,
+                                         FighterVariationType variationType) {
+    uniqueId_ = -1;
+    CharacterViewUI::UpdateUI(index, animType, variationType);
+}
+
+void UniqueSoldierViewUIWithId::UpdateUI(const UniquePlayerParamMaster& master,
+                                         CharaAnimType animType) {
+    uniqueId_ = -1;
+    params_.emplace(master);
+    CharacterViewUI::UpdateUI(&*params_, animType);
+}
+
+void UniqueSoldierViewUIWithId::UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) {
+    uniqueId_ = soldier.UniqueId();
+    const UniquePlayerParamMaster* master = soldier.Master();
+    // A damaged master index keeps the id (the slot still holds the soldier) but draws nothing.
+    if (!master) return;
+    params_.emplace(*master, soldier);
+    CharacterViewUI::UpdateUI(&*params_, anim);
+}
+
+void UniqueSoldierViewUIWithId::UpdateUI(const IVisualParams& visual, CharaAnimType anim,
+                                         FighterVariationType variation) {
+    (void)variation;
+    CharacterViewUI::UpdateUI(&visual, anim);
+}
+
+}  // namespace solvane

@@ -1,0 +1,42 @@
+#pragma once
+// The animated picture of a unique soldier in a screen: a soldier type by its master row, or a
+// particular soldier with its own looks. The bar's party slots keep the id of the soldier they
+// show (-1 for a type only or an empty slot), which the bar's taps read.
+#include <cstdint>
+#include <optional>
+
+#include "app/Bar.h"
+#include "battle/VisualParams.h"
+#include "presentation/CharacterViewUI.h"
+
+namespace solvane {
+
+class UniquePlayerParamMaster;
+
+class UniqueSoldierViewUIWithId : public CharacterViewUI, public UniqueSoldierViewUI {
+public:
+    // The unique-soldier master row at that index; the variation is not used.
+    const IVisualParams* GetParam(
+        int masterIndex, FighterVariationType variationType = FighterVariationType::None) override;
+
+    // A soldier type by master index: the picture no longer stands for a particular soldier.
+    void UpdateUI(int index, CharaAnimType animType = CharaAnimType::Idle,
+                  FighterVariationType variationType = FighterVariationType::None) override;
+    // A soldier type by its master row.
+    void UpdateUI(const UniquePlayerParamMaster& master, CharaAnimType animType);
+    // A particular soldier: its master row's looks with its own.
+    void UpdateUI(UniqueSoldierData& soldier, CharaAnimType anim) override;
+    // Someone drawn from parameters of their own (the bar's residents).
+    void UpdateUI(const IVisualParams& visual, CharaAnimType anim,
+                  FighterVariationType variation) override;
+    void SetAlpha(float alpha) override { CharacterViewUI::SetAlpha(alpha); }
+    void ClearUniqueId() override { uniqueId_ = -1; }
+    int32_t uniqueId() const override { return uniqueId_; }
+
+private:
+    int32_t uniqueId_ = -1;
+    // The flip book keeps a reference to what it was set up with.
+    std::optional<VisualParams> params_;
+};
+
+}  // namespace solvane
