@@ -234,6 +234,14 @@ add_test(NAME solvane_soldier_menu_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
 set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
+# The footer's tabs open the quest and power-up panels, whose cost buttons buy; the same seed
+# logs the same lines twice (tests/fixtures/solvane_main_menu.cmake).
+add_test(NAME solvane_main_menu_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_main_menu
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_main_menu.cmake)
+set_tests_properties(solvane_main_menu_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "main menu: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
