@@ -35,6 +35,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
@@ -109,6 +110,8 @@ World* BuiltWorld() {
 //   CameraAutoModeUI  the notice a tap that makes the camera follow a fighter shows
 //   MenuUI         the footer, the main menu (MainMenuUI) and its level-up count button
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
+//   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
+//                  (screens/dialogs/SimpleLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -195,9 +198,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) { BuildPlayerAbilityStandIns(b.main); }},
-    {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
-         AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
-     }},
+    {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
@@ -377,7 +378,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MainMenuUI",                        "MenuUI",       SCREEN(MainMenuUI)},
     {"screen ILevelUpNumUI",                     "MenuUI",       SCREEN(ILevelUpNumUI)},
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
-    {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
+    {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
