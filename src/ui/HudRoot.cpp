@@ -124,6 +124,10 @@ ICautionUI* HudRoot::GetCautionUI(const StageBossMaster* boss) const {
     return cautionUI;
 }
 
+IFastBtn* HudRoot::fastBtn() {
+    return upper ? upper->fastBtn : nullptr;
+}
+
 void HudRoot::ResetMenuScrollRectPositions() {
     if (MainMenuUI* menu = Screens::Find<MainMenuUI>()) menu->ResetScrollRectPositions();
 }

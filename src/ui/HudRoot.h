@@ -175,6 +175,7 @@ public:
     void SetStageDispGameMode(IGameMode* mode) override;
     void CheckAllStageDisp() override;
     void HideAllOverlays() override;
+    IFastBtn* fastBtn() override;
     // Both reach the registered main menu (none: nothing to do).
     void ResetMenuScrollRectPositions() override;
     void UpdateFooterUnlock() override;

@@ -246,6 +246,19 @@ HudRoot* BuildRootUI(Main* main) {
     obj("DefendHeader")->SetActive(false);
     root->defendUI = defend;
 
+    // The upper HUD's game-speed button keeps its state undrawn until its art exists.
+    auto* upperObject = engine::GameObject::Create("Upper", rootObject->transform());
+    hud::AnchoredRect(upperObject, {0.5f, 1}, {0, 0}, {720, 150});
+    auto* upper = upperObject->AddComponent<UpperUI>();
+    auto* fastObject = engine::GameObject::Create("FastBtn", upperObject->transform());
+    hud::AnchoredRect(fastObject, {1, 0}, {-16, -48}, {88, 88});
+    auto* fast = fastObject->AddComponent<FastBtn>();
+    fast->uiType = TarvoUIType::FastBtn;
+    fast->myButton = fastObject->AddComponent<MyButton>();
+    fastObject->SetActive(false);
+    upper->fastBtn = fast;
+    root->upper = upper;
+
     auto* depth = obj("DepthPlate")->AddComponent<DepthDisplayUI>();
     depth->uiType = TarvoUIType::DepthUI;
     depth->textUI = text("DepthText");

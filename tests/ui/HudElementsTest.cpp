@@ -20,6 +20,7 @@
 #include "foundation/Utils.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "masterdata/StageTable.h"
 #include "modes/IGameMode.h"
@@ -648,6 +649,42 @@ TEST_F(DefendWaveTest, TheCountdownShowsUntilTheNextWaveStarts) {
     EXPECT_FALSE(wave_->gameObject()->activeSelf());
     defend_->SetWaveShown(true);
     EXPECT_TRUE(wave_->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, TheSpeedButtonShiftsOnceAndReturnsOnlyWhenShifted) {
+    auto* fast = Make<FastBtn>("fast");
+    fast->transform()->SetLocalPosition({10, 20, 0});
+    fast->DefLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{10, 20, 0})) << "never moved";
+    fast->MoveLocalX();
+    fast->MoveLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{80, 20, 0})) << "70 once";
+    fast->DefLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{10, 20, 0}));
+    fast->MoveLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{80, 20, 0})) << "again after";
+
+    fast->myButton = fast->gameObject()->AddComponent<MyButton>();
+    int first = 0, second = 0;
+    fast->SetOnClick([&first] { ++first; });
+    fast->SetOnClick([&second] { ++second; });
+    fast->myButton->onClick.Invoke();
+    EXPECT_EQ(first, 0) << "the listeners are replaced";
+    EXPECT_EQ(second, 1);
+
+    fast->playIcon = fast->gameObject()->AddComponent<engine::Image>();
+    fast->speedType2sprites = {SpriteLoader::Load("ui/button"), SpriteLoader::Load("ui/lock")};
+    fast->UpdateUI(1);
+    EXPECT_EQ(fast->playIcon->sprite(), fast->speedType2sprites[1]);
+    fast->UpdateUI(7);  // no sprite for it: the icon stays
+    EXPECT_EQ(fast->playIcon->sprite(), fast->speedType2sprites[1]);
+    fast->SetVisible(false);
+    EXPECT_FALSE(fast->gameObject()->activeSelf());
+    EXPECT_EQ(fast->guideTarget(), nullptr) << "not drawn: no tap guide";
 }
 
 }  // namespace
