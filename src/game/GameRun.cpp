@@ -31,6 +31,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "game/BackupActions.h"
+#include "game/StoreActions.h"
 #include "game/GameScenes.h"
 #include "items/ChestActions.h"
 #include "modes/EventActions.h"
@@ -42,6 +43,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "story/StoryActions.h"
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 
@@ -100,6 +102,8 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterBarActions(verbs);
     RegisterChestActions(verbs);
     RegisterBackupActions(verbs);
+    RegisterStoreActions(verbs);
+    RegisterStoryActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

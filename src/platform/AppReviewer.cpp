@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 bool& SucceedsSetting() {
-    static bool succeeds = true;
+    static bool succeeds = false;
     return succeeds;
 }
 
@@ -22,9 +22,20 @@ bool AppReviewer::Succeeds() {
 }
 
 engine::Task<bool> AppReviewer::RequestReviewIfCan() {
+    auto show = ShowReviewAsync();
+    co_return co_await show;
+}
+
+engine::Task<bool> AppReviewer::ShowReviewAsync() {
+    engine::Log::Info("Android.ShowReviewAsync");
     const bool succeeds = Succeeds();
     engine::Log::InfoF("AppReviewer: the review prompt {}", succeeds ? "worked" : "failed");
-    co_return succeeds;
+    if (!succeeds) {
+        engine::Log::Error("ShowReviewAsync Fails: ReviewServiceUnavailable");
+        co_return false;
+    }
+    engine::Log::Info("<color=green>レビューリクエスト完了</color>");
+    co_return true;
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The platform's in-app review flow. No store is reached from here: the flow answers what its
-// setting says (it succeeds unless set otherwise), so both outcomes of a rating request run on
-// every machine and give the same result every time.
+// setting says, so both outcomes of a rating request run on every machine and give the same
+// result every time. By default the device has no review service: the flow fails and the caller
+// opens the store page.
 #include "engine/Task.h"
 
 namespace platform {
@@ -13,6 +14,8 @@ public:
     static bool Succeeds();
     // Asks the platform to show its review prompt; completes with whether it worked.
     static engine::Task<bool> RequestReviewIfCan();
+    // The review flow: requested, then launched; a failure of either is logged and gives false.
+    static engine::Task<bool> ShowReviewAsync();
 };
 
 }  // namespace platform
