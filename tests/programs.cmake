@@ -131,6 +131,14 @@ if(SOLVANE_PYTHON3)
   add_test(NAME one_definition_per_class
            COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
                    ${CMAKE_SOURCE_DIR}/src)
+  # The window checks' compare with a reference picture, over a table of small pictures
+  # (tests/fixtures/screen_reference/compare_cases.py).
+  add_test(NAME screenshot_reference_compare
+           COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/fixtures/screen_reference/compare_cases.py
+                   ${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+                   ${CMAKE_CURRENT_BINARY_DIR}/screenshot_reference_compare)
+  set_tests_properties(screenshot_reference_compare PROPERTIES
+    PASS_REGULAR_EXPRESSION "reference compare cases pass")
   add_test(NAME one_definition_reports_a_second_definition
            COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
                    ${CMAKE_SOURCE_DIR}/tests/fixtures/one_definition)
