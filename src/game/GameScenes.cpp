@@ -35,6 +35,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -117,7 +118,9 @@ World* BuiltWorld() {
 //                  the multiple-reward popup (ui/standins/ChestStandIns.h)
 //   Bar            the bar place with its use cases, its screen and white cover
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
-//   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
+//   BarListUI      the bar tab: the recruit, soldier-list, party and purchase rows
+//                  (screens/soldiers/BarListUI.h)
+//   StandInBar...  the bar's screens: candidate and employ screens, the screen after
 //                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
@@ -252,7 +255,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
      }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
-    {"StandInBarListUI", [](MainSceneBuild&) { AddStandIn<IBarListUI, StandInBarListUI>(); }},
+    {"BarListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildBarListUI(HudRoot::Instance()->transform());
+     }},
     {"StandInConvocationUniqueDetailUI", [](MainSceneBuild&) {
          AddStandIn<IConvocationUniqueDetailUI, StandInConvocationUniqueDetailUI>();
      }},
@@ -402,7 +407,7 @@ const std::vector<SceneDataField> kMainSceneData = {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;
      }},
-    {"screen IBarListUI",                        "StandInBarListUI", SCREEN(IBarListUI)},
+    {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
     {"screen IConvocationUniqueDetailUI",        "StandInConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
     {"screen IUniqueSoldierEmployUI",            "StandInUniqueSoldierEmployUI",

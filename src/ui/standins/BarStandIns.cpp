@@ -26,6 +26,7 @@
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
+#include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/BarScreenUI.h"
 #include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/HudCommon.h"
@@ -66,7 +67,7 @@ public:
     void OnEnable() override { ShowMenu(true); }
     void OnDisable() override { ShowMenu(false); }
     static void ShowMenu(bool shown) {
-        if (auto* list = dynamic_cast<StandInBarListUI*>(Screens::Find<IBarListUI>()))
+        if (auto* list = dynamic_cast<BarListUI*>(Screens::Find<IBarListUI>()))
             list->SetPanelShown(shown);
     }
     UseCase_ViewBar viewBar;
@@ -75,111 +76,6 @@ public:
 };
 
 }  // namespace
-
-// --- the bar menu panel ---
-
-StandInBarListUI::~StandInBarListUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInBarListUI::Setup(Callbacks given) {
-    callbacks = std::move(given);
-    ScriptButtons::WithdrawIfPlaying(this);
-    const auto offer = [this](const char* name, std::function<void()> Callbacks::*field) {
-        ScriptButtons::OfferIfPlaying(
-            name,
-            [this, field] {
-                if (callbacks.*field) (callbacks.*field)();
-            },
-            this);
-    };
-    offer("bar_recruit", &Callbacks::onConvocation);
-    offer("bar_expand_lodging", &Callbacks::onExpandLodging);
-    offer("bar_expand_forming", &Callbacks::onExpandForming);
-    offer("bar_immortal_potion", &Callbacks::onBuyImmortalPotion);
-    offer("bar_soldier_list", &Callbacks::onSoldierList);
-    offer("bar_party", &Callbacks::onParty);
-}
-
-void StandInBarListUI::UpdateConvocationPrice(int32_t newPrice, bool ads, bool free) {
-    if (newPrice != price || ads != isAds || free != isFree)
-        engine::Log::InfoF("BarListUI: recruit for {}", free  ? std::string("free")
-                                                        : ads ? std::string("an ad")
-                                                              : std::to_string(newPrice) + " dia");
-    price = newPrice;
-    isAds = ads;
-    isFree = free;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateExpandLodgingRow(int32_t rewardId, int32_t rowPrice) {
-    (void)rewardId;
-    lodgingPrice = rowPrice;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateLodgingNum(int32_t max, bool enabled) {
-    lodgingMax = max;
-    lodgingEnabled = enabled;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateExpandFormingRow(int32_t rewardId, int32_t rowPrice) {
-    (void)rewardId;
-    formingPrice = rowPrice;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateBuyImmortalPotionRow(int32_t rewardId, int32_t rowPrice) {
-    (void)rewardId;
-    potionPrice = rowPrice;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateBarLevel(int32_t level, int32_t expInLevel, int32_t levelSpan) {
-    (void)expInLevel;
-    (void)levelSpan;
-    barLevel = level;
-    Redraw();
-}
-
-void StandInBarListUI::SetPanelShown(bool shown) {
-    panelShown_ = shown;
-    if (shown)
-        Redraw();
-    else
-        panel_.Hide();
-}
-
-void StandInBarListUI::Redraw() {
-    if (!panelShown_) return;
-    const auto press = [this](std::function<void()> Callbacks::*field) {
-        return [this, field] {
-            if (callbacks.*field) (callbacks.*field)();
-        };
-    };
-    std::string body = hud::LocalizedFormat("standin-bar-level-n", {std::to_string(barLevel)});
-    body += "\n" + hud::LocalizedFormat("standin-bar-soldiers",
-                                        {std::to_string(total), std::to_string(lodgingMax)});
-    body +=
-        "\n" + hud::Localized("standin-bar-recruit-row") + ": " + PriceText(price, isAds, isFree);
-    body += "\n" + hud::Localized("standin-bar-lodging-row") + ": " +
-            (lodgingEnabled ? PriceText(lodgingPrice, false, false)
-                            : hud::Localized("standin-bar-row-closed"));
-    body += "\n" + hud::Localized("standin-bar-forming-row") + ": " +
-            (formingPrice < 0 ? hud::Localized("standin-bar-row-closed")
-                              : PriceText(formingPrice, false, false));
-    std::vector<StandInPanelView::Button> buttons = {
-        {"standin-bar-recruit-row", press(&Callbacks::onConvocation)},
-        {"standin-bar-lodging-row", press(&Callbacks::onExpandLodging)},
-        {"standin-bar-forming-row", press(&Callbacks::onExpandForming)}};
-    if (potionRowShown) {
-        body += "\n" + hud::LocalizedFormat("standin-bar-potion-row", {std::to_string(potions)}) +
-                ": " + PriceText(potionPrice, false, false);
-        buttons.push_back({"standin-bar-potion-button", press(&Callbacks::onBuyImmortalPotion)});
-    }
-    panel_.Show("standin-bar-title", body, std::move(buttons));
-}
 
 // --- the recruit candidate screen ---
 

@@ -1,9 +1,8 @@
 #pragma once
-// The stand-ins of the bar's screens until the real ones exist: the bar menu panel, the recruit
-// candidate screen, the employ screen, the screen after the choice, the two confirmations and
-// the recruit still; and the bar place with its figures (real soldier views). Each stand-in
-// offers its buttons to a scripted run (`press BUTTON`); in a window those that wait draw a
-// plain panel. The
+// The stand-ins of the bar's screens until the real ones exist: the recruit candidate screen,
+// the employ screen, the screen after the choice, the two confirmations and the recruit still;
+// and the bar place with its figures (real soldier views). Each stand-in offers its buttons to a
+// scripted run (`press BUTTON`); in a window those that wait draw a plain panel. The
 // confirmations and the screen after the choice answer by themselves after a few frames (yes,
 // close); the employ screen waits for a press while a script plays or a player watches, and
 // employs the middle candidate by itself otherwise. Each screen is one row of the main scene
@@ -26,52 +25,6 @@
 namespace solvane {
 
 class Main;
-
-// Buttons "bar_recruit" (the recruit row), "bar_expand_lodging", "bar_expand_forming",
-// "bar_immortal_potion", "bar_soldier_list", "bar_party"; offered from set-up on. In a window, a
-// panel with the menu's rows and buttons while the bar is entered.
-class StandInBarListUI : public IBarListUI {
-public:
-    ~StandInBarListUI() override;
-    // The bar was entered (shown) or left (hidden).
-    void SetPanelShown(bool shown);
-    void Setup(Callbacks callbacks) override;
-    void UpdateConvocationPrice(int32_t price, bool isAds, bool isFree) override;
-    void UpdateTotal(int32_t soldierCount) override { total = soldierCount; }
-    void UpdateExpandLodgingRow(int32_t rewardId, int32_t price) override;
-    void UpdateLodgingNum(int32_t lodgingMax, bool enabled) override;
-    void UpdateExpandFormingRow(int32_t rewardId, int32_t price) override;
-    void UpdateBuyImmortalPotionRow(int32_t rewardId, int32_t price) override;
-    void UpdateImmortalPotionNum(int64_t held) override { potions = held; }
-    void SetImmortalPotionRowShown(bool shown) override { potionRowShown = shown; }
-    void UpdateBarLevel(int32_t level, int32_t expInLevel, int32_t levelSpan) override;
-    void UpdatePartyLock(bool locked) override { partyLocked = locked; }
-    void SetBadge(bool show) override { badge = show; }
-    void SetBadgeType(BadgeType type) override { badgeType = type; }
-
-    Callbacks callbacks;
-    int32_t price = 0;
-    bool isAds = false;
-    bool isFree = false;
-    int32_t total = 0;
-    int32_t lodgingPrice = 0;
-    int32_t lodgingMax = 0;
-    bool lodgingEnabled = false;
-    int32_t formingPrice = -1;
-    int32_t potionPrice = 0;
-    int64_t potions = 0;
-    bool potionRowShown = false;
-    int32_t barLevel = 0;
-    bool partyLocked = false;
-    bool badge = false;
-    BadgeType badgeType = BadgeType::Normal;
-
-private:
-    void Redraw();
-    bool panelShown_ = false;
-    // The bar's figures beside the menu stay tappable.
-    StandInPanelView panel_{"BarList", false};
-};
 
 // Buttons "convocation_recruit", "convocation_switch" (dia instead of the ad and back),
 // "convocation_close"; offered while shown.
