@@ -222,7 +222,8 @@ private:
 platform::BackendReply Ask(platform::EmbeddedBackend& backend, platform::BackendOp op,
                            nlohmann::json fields, const std::string& token) {
     platform::BackendReply out = platform::BackendReply::Fail(-1, "no answer");
-    backend.Send({op, std::move(fields), token}, [&](platform::BackendReply r) { out = r; });
+    backend.Send({op, std::move(fields), token},
+                 [&](platform::BackendReply r) { out = std::move(r); });
     backend.Update();
     return out;
 }
@@ -313,38 +314,59 @@ void BM_Top100(benchmark::State& state) {
         }
         sqlite3_finalize(insert);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        // The floor is the query the backend runs (the board's index, each player's name from
+        // the accounts), stepped through its rows; "scores_us" is the same without the names.
         sqlite3_stmt* top = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT b.player_id, a.display_name, b.value FROM boards b LEFT JOIN "
+                           "accounts a ON a.title = b.title AND a.player_id = b.player_id WHERE "
+                           "b.title = 't' AND b.statistic = 'score' AND b.version = 0 ORDER BY "
+                           "b.value DESC, b.player_id LIMIT 100",
+                           -1, &top, nullptr);
+        sqlite3_stmt* scores = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT player_id, value FROM boards WHERE title = 't' AND statistic = "
                            "'score' AND version = 0 ORDER BY value DESC, player_id LIMIT 100",
-                           -1, &top, nullptr);
-        std::vector<double> game, floor;
+                           -1, &scores, nullptr);
+        auto step = [](sqlite3_stmt* statement) {
+            int rows = 0;
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+                benchmark::DoNotOptimize(sqlite3_column_int64(statement, 2));
+                ++rows;
+            }
+            sqlite3_reset(statement);
+            return rows;
+        };
+        std::vector<double> game, floor, bare;
         for (auto _ : state) {
             const auto t0 = Clock::now();
             const auto reply = Ask(backend, platform::BackendOp::GetLeaderboard,
                                    {{"statisticName", "score"}, {"maxResultsCount", 100}}, token);
             const auto t1 = Clock::now();
-            int rows = 0;
-            while (sqlite3_step(top) == SQLITE_ROW) {
-                benchmark::DoNotOptimize(sqlite3_column_text(top, 0));
-                ++rows;
-            }
-            sqlite3_reset(top);
+            const int rows = step(top);
             const auto t2 = Clock::now();
-            if (!reply.ok() || reply.body["leaderboard"].size() != 100 || rows != 100)
+            const int bareRows = step(scores);
+            const auto t3 = Clock::now();
+            if (!reply.ok() || reply.body["leaderboard"].size() != 100 || rows != 100 ||
+                bareRows != 100)
                 state.SkipWithError("the top is not 100 entries");
             game.push_back(std::chrono::duration<double>(t1 - t0).count());
             floor.push_back(std::chrono::duration<double>(t2 - t1).count());
+            bare.push_back(std::chrono::duration<double>(t3 - t2).count());
             state.SetIterationTime(game.back());
             backend.ClearRequestLog();
         }
         sqlite3_finalize(top);
+        sqlite3_finalize(scores);
         sqlite3_close(db);
         const double g = Median(game), f = Median(floor);
         state.counters["top_us"] = g * 1e6;
         state.counters["floor_us"] = f * 1e6;
+        state.counters["scores_us"] = Median(bare) * 1e6;
         state.counters["x_floor"] = f > 0 ? g / f : 0;
         state.counters["goal_x"] = 2;
+        state.counters["goal_us"] = 1000;
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -208,7 +208,8 @@ set_tests_properties(solvane_story_runs PROPERTIES
   PASS_REGULAR_EXPRESSION "stories: start-up once, cut story replayed, missing story skipped")
 
 # The daily login bonus in the whole program: a mode-load story receives it; the first row is
-# paid once a server day, and a fresh run with the same seed pays the same.
+# paid once a server day, and a fresh run with the same seed pays the same. Through the
+# heroine's talk (scripted taps): row 0, then nothing the same day, then row 1 a day later.
 add_test(NAME solvane_daily_bonus
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_daily_bonus
@@ -313,6 +314,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_chest.cmake)
   set_tests_properties(solvane_window_chest_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "chest screen shown")
+  # The transfer-complete screen's player id and key in the window
+  # (tests/fixtures/solvane_screenshot_transfer.cmake).
+  add_test(NAME solvane_window_transfer_complete
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/transfer_window/transfer.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_transfer
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer.cmake)
+  set_tests_properties(solvane_window_transfer_complete PROPERTIES
+    PASS_REGULAR_EXPRESSION "transfer-complete screen shown")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -348,6 +359,14 @@ add_test(NAME solvane_bar_recruit_three_launches
 set_tests_properties(solvane_bar_recruit_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "bar recruit: same candidates twice")
 
+# The test store's pending payments reach the purchase check at the next start; a tampered
+# receipt is refused (tests/fixtures/solvane_store_pending.cmake).
+add_test(NAME solvane_store_pending
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_store_pending
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_store_pending.cmake)
+set_tests_properties(solvane_store_pending PROPERTIES
+  PASS_REGULAR_EXPRESSION "store: the genuine pending purchase passed, the tampered one was refused")
 # Chests opened by script headless twice with the same seed (materials with an ad and the next
 # chest, artifact chests), and an opening cut on its choice screen resumed at the next start with
 # the same seed and candidates (tests/fixtures/solvane_chest_open.cmake).
@@ -437,6 +456,16 @@ add_test(NAME solvane_cloud_transfer_three_launches
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_cloud_transfer.cmake)
 set_tests_properties(solvane_cloud_transfer_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "cloud transfer: depth [0-9.]+ restored once, refused the same day"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+# The restore screen by script: a typed id and a key no transfer issued reach the backend, which
+# refuses them; the failure dialog names the code.
+add_test(NAME solvane_restore_by_key_refused
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/restore_by_key/wrong_key.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_restore_by_key
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_restore_by_key.cmake)
+set_tests_properties(solvane_restore_by_key_refused PROPERTIES
+  PASS_REGULAR_EXPRESSION "restore by key refused: BackupKeyNotFound"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 # The same three launches against the hosted backend served on PostgreSQL (skips without the
 # test run's cluster).

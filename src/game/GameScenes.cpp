@@ -207,6 +207,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
+    {"StandInRestoreDataUI", [](MainSceneBuild&) {
+         AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
+     }},
     {"StandInMessageDialog", [](MainSceneBuild&) {
          AddStandIn<MessageDialog, StandInMessageDialog>();
      }},
@@ -384,6 +387,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
+    {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
     {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
     {"screen IReturnConfirmUI",                  "StandInReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},

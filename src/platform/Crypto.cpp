@@ -17,10 +17,24 @@ std::string Crypto::Sha1(std::string_view bytes) {
     return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
+namespace {
+
+// SHA-256 looked up once: every backend request digests its session token, and a lookup per
+// digest costs more than the digest itself. Shared by every thread, never freed.
+const EVP_MD* FetchedSha256() {
+    static const EVP_MD* const md = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        return fetched ? fetched : EVP_sha256();
+    }();
+    return md;
+}
+
+}  // namespace
+
 std::string Crypto::Sha256(std::string_view bytes) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, FetchedSha256(), nullptr) != 1)
         throw std::runtime_error("SHA-256 digest failed");
     return std::string(reinterpret_cast<const char*>(digest), length);
 }

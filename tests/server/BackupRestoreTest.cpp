@@ -6,7 +6,10 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_BackupAndRestore.h"
 #include "engine/TaskScheduler.h"
 #include "engine/Time.h"
@@ -23,6 +26,7 @@
 #include "save/UserData.h"
 #include "server/BackendServerManager.h"
 #include "server/BackupFixture.h"
+#include "ui/standins/RunEndStandIns.h"
 
 namespace solvane {
 namespace {
@@ -209,6 +213,47 @@ TEST_F(BackupRestoreTest, AnAccountOfTheOldReleasesRestoresItsSixRecordsAndTheRe
     ASSERT_TRUE(result.IsSuccess()) << result.errorCode.ToVerboseString();
     EXPECT_EQ(save_->user().userId, "LEGACYUSERID");
     EXPECT_EQ(static_cast<int32_t>(save_->Get<PlayData>(SaveRecordSlot::play).magicKey), 12);
+}
+
+TEST_F(BackupRestoreTest, TheRestoreScreenStartsARestoreWithWhatThePlayerTyped) {
+    StandInRestoreDataUI screen;
+    Screens::Set<IRestoreDataUI>(&screen);
+    struct Restore {
+        std::string id, key;
+    };
+    std::vector<Restore> asked;
+    screen.Setup();
+    screen.OnRestore = [&](std::string id, std::string key) { asked.push_back({id, key}); };
+    screen.Show();
+    screen.OnClickRestore();
+    screen.Type("  P1 ", "KEY");
+    screen.OnClickRestore();
+    // Shown again: the id input is empty, the key keeps what was typed.
+    screen.Hide();
+    screen.Show();
+    screen.OnClickRestore();
+    ASSERT_EQ(asked.size(), 3u);
+    const Restore want[] = {{"", ""}, {"  P1 ", "KEY"}, {"", "KEY"}};
+    for (size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].id, want[i].id) << i;
+        EXPECT_EQ(asked[i].key, want[i].key) << i;
+    }
+
+    // The use case binds the button to its restore: the typed transfer comes over.
+    const Transfer transfer = MakeTransfer(29);
+    ASSERT_TRUE(transfer.key);
+    save_->Get<PlayData>(SaveRecordSlot::play).magicKey = 3;
+    LogInAs("");
+    useCase().Setup(nullptr);
+    screen.Type(transfer.player, *transfer.key);
+    screen.OnClickRestore();
+    for (int i = 0; i < 200 && save_->user().userId != transfer.customId; ++i) Frame();
+    EXPECT_EQ(save_->user().userId, transfer.customId);
+    EXPECT_EQ(static_cast<int32_t>(save_->Get<PlayData>(SaveRecordSlot::play).magicKey), 29);
+    useCase_.reset();
+    // The use case is gone: a press starts nothing.
+    screen.OnClickRestore();
+    Screens::Clear<IRestoreDataUI>(&screen);
 }
 
 TEST_F(BackupRestoreTest, TheFailureTableNamesEachCase) {

@@ -118,6 +118,14 @@ UseCase_BackupAndRestore::~UseCase_BackupAndRestore() {
 void UseCase_BackupAndRestore::Setup(Main* mainRoot) {
     main = mainRoot;
     engine::Service<UseCase_BackupAndRestore_Backup>::Set(parts_.get());
+    if (auto* restoreScreen = Screens::Find<IRestoreDataUI>()) {
+        restoreScreen->Setup();
+        restoreScreen->OnRestore = [this, alive = std::weak_ptr<bool>(alive_)](
+                                       std::string backendPlayerId, std::string backupKey) {
+            if (const std::shared_ptr<bool> live = alive.lock(); live && *live)
+                OnRestoreClicked(std::move(backendPlayerId), std::move(backupKey));
+        };
+    }
 }
 
 // --- backup ---

@@ -4,6 +4,7 @@
 // value; the reads answer the top or the entries around one player.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/backend/BackendFields.h"
 #include "platform/backend/BackendHandler.h"
@@ -70,11 +71,16 @@ int64_t Version(const BoardRule& rule, int64_t utcTicks) {
     return rule.resetDays > 0 ? utcTicks / (kTicksPerDay * rule.resetDays) : 0;
 }
 
-nlohmann::json Entry(const BackendBoardEntry& entry, long long position) {
-    return {{"displayName", entry.displayName},
-            {"playerId", entry.playerId},
-            {"position", position},
-            {"statValue", entry.value}};
+// One row of a board reply. Built member by member, in key order, from the row it takes over: a
+// top 100 makes a hundred of these per read.
+nlohmann::json Entry(BackendBoardEntry&& entry, long long position) {
+    nlohmann::json out(nlohmann::json::value_t::object);
+    auto& members = out.get_ref<nlohmann::json::object_t&>();
+    members.emplace_hint(members.end(), "displayName", std::move(entry.displayName));
+    members.emplace_hint(members.end(), "playerId", std::move(entry.playerId));
+    members.emplace_hint(members.end(), "position", position);
+    members.emplace_hint(members.end(), "statValue", entry.value);
+    return out;
 }
 
 }  // namespace
@@ -103,11 +109,13 @@ BackendReply BackendHandler::Leaderboard(const BackendRequest& request, int64_t 
                                   ? nlohmann::json((version + 1) * kTicksPerDay * rule->resetDays)
                                   : nlohmann::json(nullptr);
     nlohmann::json list = nlohmann::json::array();
+    list.get_ref<nlohmann::json::array_t&>().reserve(static_cast<std::size_t>(count) + 1);
     if (request.op == BackendOp::GetLeaderboard) {
-        const auto top = storage_.BoardTop(title, *statistic, version, count);
+        auto top = storage_.BoardTop(title, *statistic, version, count);
         long long position = 0;
-        for (const auto& entry : top)
-            if (entry.playerId != boards.marker) list.push_back(Entry(entry, position++));
+        for (auto& entry : top)
+            if (entry.playerId != boards.marker)
+                list.push_back(Entry(std::move(entry), position++));
         if (withMarker && static_cast<int>(list.size()) < count)
             list.push_back(Entry({boards.marker, "", 0}, position));
     } else {
@@ -125,12 +133,12 @@ BackendReply BackendHandler::Leaderboard(const BackendRequest& request, int64_t 
         // Unranked players and the marker stand after every ranked one, with 0.
         const long long position = own ? own->second : ranked;
         const long long first = std::max<long long>(0, position - (count - 1) / 2);
-        const auto top =
+        auto top =
             storage_.BoardTop(title, *statistic, version,
                               static_cast<int>(std::min<long long>(first + count, ranked)));
         for (long long i = first;
              i < static_cast<long long>(top.size()) && static_cast<int>(list.size()) < count; ++i)
-            list.push_back(Entry(top[static_cast<std::size_t>(i)], i));
+            list.push_back(Entry(std::move(top[static_cast<std::size_t>(i)]), i));
         if (!own && static_cast<int>(list.size()) < count)
             list.push_back(Entry(
                 {player,

@@ -55,6 +55,9 @@ CREATE TABLE IF NOT EXISTS boards (
     title TEXT NOT NULL, statistic TEXT NOT NULL, version BIGINT NOT NULL,
     player_id TEXT NOT NULL, value BIGINT NOT NULL,
     PRIMARY KEY (title, statistic, version, player_id));
+CREATE TABLE IF NOT EXISTS receipts (
+    title TEXT NOT NULL, transaction_id TEXT NOT NULL, player_id TEXT NOT NULL,
+    product_id TEXT NOT NULL, PRIMARY KEY (title, transaction_id));
 CREATE INDEX IF NOT EXISTS sessions_by_age ON sessions (created);
 CREATE INDEX IF NOT EXISTS boards_by_rank ON boards (title, statistic, version, value DESC, player_id);
 )sql";
@@ -424,6 +427,21 @@ std::optional<std::string> SqlBackendStorage::TakeLoginId(const std::string& tit
     return player;
 }
 
+std::pair<std::string, std::string> SqlBackendStorage::ClaimReceipt(
+    const std::string& titleId, const std::string& transactionId, const std::string& playerId,
+    const std::string& productId) {
+    db_->Run(
+        "INSERT INTO receipts (title, transaction_id, player_id, product_id) "
+        "VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING",
+        {titleId, transactionId, playerId, productId});
+    const auto rows = db_->Run(
+        "SELECT player_id, product_id FROM receipts WHERE title = $1 AND transaction_id = $2",
+        {titleId, transactionId});
+    if (rows.rows.empty() || rows.rows[0].size() < 2)
+        throw SqlError("the receipt just claimed is not found");
+    return {rows.rows[0][0].text().value_or(""), rows.rows[0][1].text().value_or("")};
+}
+
 void SqlBackendStorage::PutStatistic(const std::string& owner, const std::string& name,
                                      long long value) {
     db_->Run(
@@ -473,17 +491,18 @@ void SqlBackendStorage::PutBestValue(const std::string& titleId, const std::stri
 std::vector<BackendBoardEntry> SqlBackendStorage::BoardTop(const std::string& titleId,
                                                            const std::string& statistic,
                                                            long long version, int count) {
-    const SqlResult r = db_->Run(
+    SqlResult r = db_->Run(
         "SELECT b.player_id, a.display_name, b.value FROM boards b LEFT JOIN accounts a ON "
         "a.title = b.title AND a.player_id = b.player_id WHERE b.title = $1 AND b.statistic = $2 "
         "AND b.version = $3 ORDER BY b.value DESC, b.player_id LIMIT $4",
         {titleId, statistic, static_cast<int64_t>(version), count});
     std::vector<BackendBoardEntry> out;
-    for (const SqlRow& row : r.rows) {
-        auto player = row.at(0).text();
+    out.reserve(r.rows.size());
+    for (SqlRow& row : r.rows) {
+        auto player = std::move(row.at(0)).text();
         auto value = row.at(2).integer();
         if (!player || !value) throw BackendStorageError("backend database: a damaged board row");
-        out.push_back({*player, row.at(1).text().value_or(""), *value});
+        out.push_back({std::move(*player), std::move(row.at(1)).text().value_or(""), *value});
     }
     return out;
 }

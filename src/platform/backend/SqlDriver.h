@@ -68,9 +68,14 @@ public:
 
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Kind::Null; }
-    std::optional<std::string> text() const {
+    std::optional<std::string> text() const& {
         if (kind_ != Kind::Text) return std::nullopt;
         return bytes_;
+    }
+    // The same, taking the bytes out of a value that is done with.
+    std::optional<std::string> text() && {
+        if (kind_ != Kind::Text) return std::nullopt;
+        return std::move(bytes_);
     }
     std::optional<std::string> blob() const {
         if (kind_ != Kind::Blob) return std::nullopt;

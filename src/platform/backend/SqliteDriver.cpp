@@ -109,18 +109,21 @@ SqlResult SqliteDriver::RunAll(std::string_view sql, const SqlParam* params, std
         SqlRow row;
         row.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c) {
-            const int n = sqlite3_column_bytes(raw, c);
+            // The type first, then the bytes, then their length: asked for its length first, an
+            // integer column is turned into text for nothing.
             switch (sqlite3_column_type(raw, c)) {
                 case SQLITE_INTEGER:
                     row.push_back(SqlValue::Integer(sqlite3_column_int64(raw, c)));
                     break;
-                case SQLITE_TEXT:
-                    row.push_back(SqlValue::Text(
-                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, c)),
-                                    static_cast<std::size_t>(n))));
+                case SQLITE_TEXT: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
+                    const int n = sqlite3_column_bytes(raw, c);
+                    row.push_back(SqlValue::Text(std::string(text, static_cast<std::size_t>(n))));
                     break;
+                }
                 case SQLITE_BLOB: {
                     const auto* p = static_cast<const char*>(sqlite3_column_blob(raw, c));
+                    const int n = sqlite3_column_bytes(raw, c);
                     row.push_back(SqlValue::Blob(
                         n == 0 ? std::string() : std::string(p, static_cast<std::size_t>(n))));
                     break;

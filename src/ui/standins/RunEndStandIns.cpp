@@ -1,5 +1,6 @@
 #include "ui/standins/RunEndStandIns.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
@@ -20,14 +21,83 @@ void StandInErrorWithInquiryUI::Show(const std::string& titleKey, const std::str
                          (errorCode.empty() ? "" : " (" + errorCode + ")"));
 }
 
+namespace {
+
+// A key as a log line or a password input shows it: the first two characters, then stars.
+std::string MaskedKey(const std::string& key, size_t shown) {
+    const size_t head = std::min(shown, key.size());
+    return key.substr(0, head) + std::string(key.size() - head, '*');
+}
+
+}  // namespace
+
+StandInTransferCompleteUI::~StandInTransferCompleteUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
 void StandInTransferCompleteUI::Show(const std::string& backendPlayerId,
                                      const std::string& backupKey) {
     shown = true;
     playerId = backendPlayerId;
     key = backupKey;
     engine::Log::Info("TransferCompleteUI: player " + backendPlayerId + ", key " +
-                      backupKey.substr(0, 2) +
-                      std::string(backupKey.size() > 2 ? backupKey.size() - 2 : 0, '*'));
+                      MaskedKey(backupKey, 2));
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "transfer_complete_close", [this] { Hide(); }, this);
+    panel_.Show("transfer-complete-title",
+                hud::LocalizedFormat("transfer-complete-body", {playerId, key}),
+                {{"standin-close", [this] { Hide(); }}});
+}
+
+void StandInTransferCompleteUI::Hide() {
+    shown = false;
+    panel_.Hide();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+StandInRestoreDataUI::~StandInRestoreDataUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInRestoreDataUI::Show() {
+    shown_ = true;
+    engine::Log::Info("RestoreDataUI: shown");
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "restore_data_restore", [this] { OnClickRestore(); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "restore_data_close", [this] { Hide(); }, this);
+    Draw();
+}
+
+void StandInRestoreDataUI::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    inpId.clear();
+    panel_.Hide();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInRestoreDataUI::Type(const std::string& backendPlayerId,
+                                const std::string& backupKey) {
+    inpId = backendPlayerId;
+    inpPass = backupKey;
+    if (shown_) Draw();
+}
+
+void StandInRestoreDataUI::OnClickRestore() {
+    if (!bound_) return;
+    engine::Log::Info("RestoreDataUI: restore for player " + inpId);
+    // The handler may hide this screen (the id input is cleared): it gets its own copies.
+    if (auto onRestore = OnRestore) onRestore(inpId, inpPass);
+}
+
+void StandInRestoreDataUI::Draw() {
+    panel_.Show("restore-data-title",
+                hud::LocalizedFormat("restore-data-body", {inpId, MaskedKey(inpPass, 0)}),
+                {{"restore-data-restore", [this] { OnClickRestore(); }},
+                 {"standin-close", [this] { Hide(); }}});
 }
 
 void StandInMessageDialog::Show(const std::string& titleKey, const std::string& bodyKey) {
