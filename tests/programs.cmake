@@ -305,6 +305,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # The recruit screen free, by dia and by dia in Japanese against its reference pictures
+  # (tests/fixtures/solvane_screenshot_convocation.cmake).
+  add_test(NAME solvane_window_convocation_screen
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_convocation
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_convocation.cmake)
+  set_tests_properties(solvane_window_convocation_screen PROPERTIES
+    PASS_REGULAR_EXPRESSION "recruit screen shown")
   # The material chest screen's title and rows in the window (tests/fixtures/solvane_screenshot_chest.cmake).
   add_test(NAME solvane_window_chest_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

@@ -36,6 +36,7 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/soldiers/BarListUI.h"
+#include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -120,7 +121,9 @@ World* BuiltWorld() {
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
 //   BarListUI      the bar tab: the recruit, soldier-list, party and purchase rows
 //                  (screens/soldiers/BarListUI.h)
-//   StandInBar...  the bar's screens: candidate and employ screens, the screen after
+//   ConvocationUniqueDetailUI  the recruit screen over the HUD
+//                  (screens/soldiers/ConvocationUniqueDetailUI.h)
+//   StandInBar...  the bar's screens: the employ screen, the screen after
 //                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
@@ -261,8 +264,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"BarListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildBarListUI(HudRoot::Instance()->transform());
      }},
-    {"StandInConvocationUniqueDetailUI", [](MainSceneBuild&) {
-         AddStandIn<IConvocationUniqueDetailUI, StandInConvocationUniqueDetailUI>();
+    {"ConvocationUniqueDetailUI", [](MainSceneBuild&) {
+         // On its own, not on the overlay stack: the choice and welcome screens shown over it
+         // after a recruit are drawn stand-ins outside the stack.
+         if (HudRoot::Exists())
+             BuildConvocationUniqueDetailUI(HudRoot::Instance()->transform(), nullptr);
      }},
     {"StandInUniqueSoldierEmployUI", [](MainSceneBuild&) {
          AddStandIn<IUniqueSoldierEmployUI, StandInUniqueSoldierEmployUI>();
@@ -412,7 +418,7 @@ const std::vector<SceneDataField> kMainSceneData = {
          return m && m->placeRoot && m->placeRoot->bar;
      }},
     {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
-    {"screen IConvocationUniqueDetailUI",        "StandInConvocationUniqueDetailUI",
+    {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
     {"screen IUniqueSoldierEmployUI",            "StandInUniqueSoldierEmployUI",
                                                                  SCREEN(IUniqueSoldierEmployUI)},

@@ -44,8 +44,9 @@ constexpr engine::Color kDim{0, 0, 0, 0.55f};
 constexpr engine::Color kSoldOut{0.85f, 0.3f, 0.3f, 1};
 constexpr engine::Color kOpen{0.25f, 0.45f, 0.75f, 1};
 
-// Over the HUD and its footer, under the bar's screen (85), its white cover and the toasts.
-constexpr int kSortingOrder = 80;
+// Over the HUD and its footer, under the recruit screen (75), the stand-in screens (80), the
+// bar's screen (85) with its white cover, and the toasts.
+constexpr int kSortingOrder = 70;
 
 // clang-format off
 // The panel sits where the bar's figures are not: the party stands below it, the counter above.

@@ -57,12 +57,6 @@ bool ScriptPlays() {
     return engine::Service<ScriptButtons>::Find() != nullptr;
 }
 
-std::string PriceText(int32_t price, bool isAds, bool isFree) {
-    if (isFree) return hud::Localized("standin-bar-free");
-    if (isAds) return hud::Localized("standin-bar-ads");
-    return hud::Localized("standin-bar-dia") + " " + std::to_string(price);
-}
-
 // Owns what the bar's place points at: its use cases, its screen and its figures.
 class BarParts : public engine::Behaviour {
 public:
@@ -81,79 +75,6 @@ public:
 };
 
 }  // namespace
-
-// --- the recruit candidate screen ---
-
-StandInConvocationUniqueDetailUI::~StandInConvocationUniqueDetailUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInConvocationUniqueDetailUI::Setup(std::function<void()> onConvocation,
-                                             std::function<void(bool isPayDia)> onSwitchAds) {
-    onConvocation_ = std::move(onConvocation);
-    onSwitchAds_ = std::move(onSwitchAds);
-}
-
-void StandInConvocationUniqueDetailUI::SetVisible(bool shown) {
-    if (shown == shown_) return;
-    shown_ = shown;
-    ScriptButtons::WithdrawIfPlaying(this);
-    if (!shown) {
-        panel_.Hide();
-        return;
-    }
-    const auto recruit = [this] {
-        if (onConvocation_) onConvocation_();
-    };
-    const auto switchAds = [this] {
-        if (onSwitchAds_ && ShowsSwitchButton()) onSwitchAds_(!payDia_);
-    };
-    ScriptButtons::OfferIfPlaying("convocation_recruit", recruit, this);
-    ScriptButtons::OfferIfPlaying("convocation_switch", switchAds, this);
-    ScriptButtons::OfferIfPlaying(
-        "convocation_close", [this] { SetVisible(false); }, this);
-    Draw();
-}
-
-void StandInConvocationUniqueDetailUI::UpdateCost(int32_t price, bool isAds, bool isFree,
-                                                  bool isPayDiaInsteadOfAds) {
-    price_ = price;
-    isAds_ = isAds;
-    isFree_ = isFree;
-    payDia_ = isPayDiaInsteadOfAds;
-    if (shown_) Draw();
-}
-
-void StandInConvocationUniqueDetailUI::UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) {
-    total_ = soldierCount;
-    leftToCeiling_ = leftToCeiling;
-    if (shown_) Draw();
-}
-
-void StandInConvocationUniqueDetailUI::UpdateAdsCoolTime(bool show, int32_t leftMsecs) {
-    const int32_t left = show ? leftMsecs / 1000 : -1;
-    if (left == adsLeftMsecs_) return;
-    adsLeftMsecs_ = left;
-    if (shown_) Draw();
-}
-
-void StandInConvocationUniqueDetailUI::Draw() {
-    std::string body = PriceText(price_, isAds_ && !payDia_, isFree_);
-    body += "\n" + MasterText::Format("total-soldier-num", {static_cast<int64_t>(total_)});
-    body += "\n" + hud::Localized("standin-bar-ceiling") + " " + std::to_string(leftToCeiling_);
-    if (adsLeftMsecs_ >= 0)
-        body += "\n" + hud::Localized("standin-bar-ads-wait") + " " +
-                std::to_string(adsLeftMsecs_) + "s";
-    std::vector<StandInPanelView::Button> buttons{{"standin-bar-recruit", [this] {
-                                                       if (onConvocation_) onConvocation_();
-                                                   }}};
-    if (ShowsSwitchButton())
-        buttons.push_back({"standin-bar-switch", [this] {
-                               if (onSwitchAds_) onSwitchAds_(!payDia_);
-                           }});
-    buttons.push_back({"standin-close", [this] { SetVisible(false); }});
-    panel_.Show("standin-bar-recruit-title", body, std::move(buttons));
-}
 
 // --- the employ screen ---
 

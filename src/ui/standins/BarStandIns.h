@@ -1,12 +1,12 @@
 #pragma once
-// The stand-ins of the bar's screens until the real ones exist: the recruit candidate screen,
-// the employ screen, the screen after the choice, the two confirmations and the recruit still;
-// and the bar place with its figures (real soldier views). Each stand-in offers its buttons to a
-// scripted run (`press BUTTON`); in a window those that wait draw a plain panel. The
-// confirmations and the screen after the choice answer by themselves after a few frames (yes,
-// close); the employ screen waits for a press while a script plays or a player watches, and
-// employs the middle candidate by itself otherwise. Each screen is one row of the main scene
-// (ui/standins/StandInSlot.h); the bar itself is the "Bar" row (BuildBar).
+// The stand-ins of the bar's screens until the real ones exist: the employ screen, the screen
+// after the choice, the two confirmations and the recruit still; and the bar place with its
+// figures (real soldier views). Each stand-in offers its buttons to a scripted run
+// (`press BUTTON`); in a window those that wait draw a plain panel. The confirmations and the
+// screen after the choice answer by themselves after a few frames (yes, close); the employ screen
+// waits for a press while a script plays or a player watches, and employs the middle candidate by
+// itself otherwise. Each screen is one row of the main scene (ui/standins/StandInSlot.h); the bar
+// itself is the "Bar" row (BuildBar).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,35 +25,6 @@
 namespace solvane {
 
 class Main;
-
-// Buttons "convocation_recruit", "convocation_switch" (dia instead of the ad and back),
-// "convocation_close"; offered while shown.
-class StandInConvocationUniqueDetailUI : public IConvocationUniqueDetailUI {
-public:
-    ~StandInConvocationUniqueDetailUI() override;
-    void Setup(std::function<void()> onConvocation,
-               std::function<void(bool isPayDia)> onSwitchAds) override;
-    bool IsShown() const override { return shown_; }
-    void SetVisible(bool shown) override;
-    void UpdateCost(int32_t price, bool isAds, bool isFree, bool isPayDiaInsteadOfAds) override;
-    bool ShowsSwitchButton() const override { return isAds_ || payDia_; }
-    void UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) override;
-    void UpdateAdsCoolTime(bool show, int32_t leftMsecs) override;
-
-private:
-    void Draw();
-    std::function<void()> onConvocation_;
-    std::function<void(bool)> onSwitchAds_;
-    bool shown_ = false;
-    int32_t price_ = 0;
-    bool isAds_ = false;
-    bool isFree_ = false;
-    bool payDia_ = false;
-    int32_t total_ = 0;
-    int32_t leftToCeiling_ = 0;
-    int32_t adsLeftMsecs_ = -1;
-    StandInPanelView panel_{"Convocation"};
-};
 
 // Buttons "employ_0", "employ_1", "employ_2" (left, middle, right); offered while shown.
 class StandInUniqueSoldierEmployUI : public IUniqueSoldierEmployUI {
