@@ -357,6 +357,16 @@ add_test(NAME solvane_return_bonus_two_launches
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
 
+# The bar tab and the recruit screen tapped by name, headless, twice with one seed
+# (tests/fixtures/solvane_bar_screens.cmake).
+add_test(NAME solvane_bar_screens_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_screens/tabs.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_bar_screens
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_screens.cmake)
+set_tests_properties(solvane_bar_screens_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "bar screens: same lines twice")
+
 # Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
 # shows the same three candidates at the next launch and is employed there; 30000 seconds away
 # charge the ad recruit, an ad closed early recruits nothing and keeps the charge, a watched ad
