@@ -120,8 +120,8 @@ MyButton* EvWaitForQuestCostBtn::FindButton(Main*) {
 }
 
 MyButton* EvWaitForBarButtonPress::FindButton(Main*) {
-    // The bar panel's rows are not drawn in this build: every row counts as not found.
-    return nullptr;
+    IBarListUI* bar = Screens::Find<IBarListUI>();
+    return bar ? bar->RowButton(rowIndex) : nullptr;
 }
 
 MyButton* EvWaitForChestButtonPress::FindButton(Main* main) {
