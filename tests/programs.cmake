@@ -336,6 +336,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer.cmake)
   set_tests_properties(solvane_window_transfer_complete PROPERTIES
     PASS_REGULAR_EXPRESSION "transfer-complete screen shown")
+  # The test store's sheet and the test ad in the window (tests/fixtures/solvane_screenshot_store.cmake).
+  add_test(NAME solvane_window_store_and_ad
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/store_window
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_store
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_store.cmake)
+  set_tests_properties(solvane_window_store_and_ad PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "store sheet and test ad answered")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

@@ -42,6 +42,7 @@
 #include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
+#include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/MenuStandIns.h"
@@ -254,6 +255,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRewardGetMultipleUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
      }},
+    {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"StandInBarListUI", [](MainSceneBuild&) { AddStandIn<IBarListUI, StandInBarListUI>(); }},
     {"StandInConvocationUniqueDetailUI", [](MainSceneBuild&) {
