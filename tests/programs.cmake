@@ -131,6 +131,14 @@ if(SOLVANE_PYTHON3)
   add_test(NAME one_definition_per_class
            COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
                    ${CMAKE_SOURCE_DIR}/src)
+  # The window checks' compare with a reference picture, over a table of small pictures
+  # (tests/fixtures/screen_reference/compare_cases.py).
+  add_test(NAME screenshot_reference_compare
+           COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/fixtures/screen_reference/compare_cases.py
+                   ${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+                   ${CMAKE_CURRENT_BINARY_DIR}/screenshot_reference_compare)
+  set_tests_properties(screenshot_reference_compare PROPERTIES
+    PASS_REGULAR_EXPRESSION "reference compare cases pass")
   add_test(NAME one_definition_reports_a_second_definition
            COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
                    ${CMAKE_SOURCE_DIR}/tests/fixtures/one_definition)
@@ -245,6 +253,14 @@ add_test(NAME solvane_soldier_menu_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
 set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
+# The footer's tabs open the quest and power-up panels, whose cost buttons buy; the same seed
+# logs the same lines twice (tests/fixtures/solvane_main_menu.cmake).
+add_test(NAME solvane_main_menu_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_main_menu
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_main_menu.cmake)
+set_tests_properties(solvane_main_menu_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "main menu: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
@@ -307,16 +323,27 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
   set_tests_properties(solvane_window_defence_header PROPERTIES
     PASS_REGULAR_EXPRESSION "defence header shown")
-  # The bar's menu and the employ screen's three candidates in the window
-  # (tests/fixtures/solvane_screenshot_employ.cmake).
+  # The bar tab (against its reference picture) and the employ screen's three candidates in the
+  # window (tests/fixtures/solvane_screenshot_employ.cmake).
   add_test(NAME solvane_window_employ_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
             -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit/first.play
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_employ
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # The recruit screen free, by dia and by dia in Japanese against its reference pictures
+  # (tests/fixtures/solvane_screenshot_convocation.cmake).
+  add_test(NAME solvane_window_convocation_screen
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_convocation
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_convocation.cmake)
+  set_tests_properties(solvane_window_convocation_screen PROPERTIES
+    PASS_REGULAR_EXPRESSION "recruit screen shown")
   # The material chest screen's title and rows in the window (tests/fixtures/solvane_screenshot_chest.cmake).
   add_test(NAME solvane_window_chest_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -345,6 +372,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_store.cmake)
   set_tests_properties(solvane_window_store_and_ad PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "store sheet and test ad answered")
+  # The main menu's footer and power-up panel in the window against their reference picture
+  # (tests/fixtures/solvane_screenshot_main_menu.cmake).
+  add_test(NAME solvane_window_main_menu
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_main_menu
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_main_menu.cmake)
+  set_tests_properties(solvane_window_main_menu PROPERTIES
+    PASS_REGULAR_EXPRESSION "main menu drawn as its reference")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -367,6 +404,16 @@ add_test(NAME solvane_return_bonus_two_launches
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_return_bonus.cmake)
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
+
+# The bar tab and the recruit screen tapped by name, headless, twice with one seed
+# (tests/fixtures/solvane_bar_screens.cmake).
+add_test(NAME solvane_bar_screens_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_screens/tabs.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_bar_screens
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_screens.cmake)
+set_tests_properties(solvane_bar_screens_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "bar screens: same lines twice")
 
 # Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
 # shows the same three candidates at the next launch and is employed there; 30000 seconds away

@@ -35,6 +35,10 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/menu/MenuUI.h"
+#include "screens/soldiers/BarListUI.h"
+#include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -45,7 +49,6 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
-#include "ui/standins/MenuStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
@@ -108,8 +111,10 @@ World* BuiltWorld() {
 //                  (in a window only)
 //   TapGuides      the tap guides' finger and arrow templates of the tap-guide use case
 //   CameraAutoModeUI  the notice a tap that makes the camera follow a fighter shows
-//   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
-//                  panels (MainMenuUI)
+//   MenuUI         the footer, the main menu (MainMenuUI) and its level-up count button
+//                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
+//   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
+//                  (screens/dialogs/SimpleLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -118,7 +123,11 @@ World* BuiltWorld() {
 //                  the multiple-reward popup (ui/standins/ChestStandIns.h)
 //   Bar            the bar place with its use cases, its screen and white cover
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
-//   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
+//   BarListUI      the bar tab: the recruit, soldier-list, party and purchase rows
+//                  (screens/soldiers/BarListUI.h)
+//   ConvocationUniqueDetailUI  the recruit screen over the HUD
+//                  (screens/soldiers/ConvocationUniqueDetailUI.h)
+//   StandInBar...  the bar's screens: the employ screen, the screen after
 //                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
@@ -192,13 +201,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
          // Only a watching player waits out the win banner; a headless run goes on at once.
          if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
      }},
-    {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
+    {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) { BuildPlayerAbilityStandIns(b.main); }},
-    {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
-         AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
-     }},
+    {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
@@ -257,9 +264,14 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
-    {"StandInBarListUI", [](MainSceneBuild&) { AddStandIn<IBarListUI, StandInBarListUI>(); }},
-    {"StandInConvocationUniqueDetailUI", [](MainSceneBuild&) {
-         AddStandIn<IConvocationUniqueDetailUI, StandInConvocationUniqueDetailUI>();
+    {"BarListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildBarListUI(HudRoot::Instance()->transform());
+     }},
+    {"ConvocationUniqueDetailUI", [](MainSceneBuild&) {
+         // On its own, not on the overlay stack: the choice and welcome screens shown over it
+         // after a recruit are drawn stand-ins outside the stack.
+         if (HudRoot::Exists())
+             BuildConvocationUniqueDetailUI(HudRoot::Instance()->transform(), nullptr);
      }},
     {"StandInUniqueSoldierEmployUI", [](MainSceneBuild&) {
          AddStandIn<IUniqueSoldierEmployUI, StandInUniqueSoldierEmployUI>();
@@ -376,9 +388,10 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
     {"screen IGeneralLvUpUI",                    "PlayerAbility", SCREEN(IGeneralLvUpUI)},
     {"screen IShopConfirmUI",                    "PlayerAbility", SCREEN(IShopConfirmUI)},
-    {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
+    {"screen MainMenuUI",                        "MenuUI",       SCREEN(MainMenuUI)},
+    {"screen ILevelUpNumUI",                     "MenuUI",       SCREEN(ILevelUpNumUI)},
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
-    {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
+    {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
@@ -408,8 +421,8 @@ const std::vector<SceneDataField> kMainSceneData = {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;
      }},
-    {"screen IBarListUI",                        "StandInBarListUI", SCREEN(IBarListUI)},
-    {"screen IConvocationUniqueDetailUI",        "StandInConvocationUniqueDetailUI",
+    {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
+    {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
     {"screen IUniqueSoldierEmployUI",            "StandInUniqueSoldierEmployUI",
                                                                  SCREEN(IUniqueSoldierEmployUI)},
