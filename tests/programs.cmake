@@ -363,6 +363,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer.cmake)
   set_tests_properties(solvane_window_transfer_complete PROPERTIES
     PASS_REGULAR_EXPRESSION "transfer-complete screen shown")
+  # The test store's sheet and the test ad in the window (tests/fixtures/solvane_screenshot_store.cmake).
+  add_test(NAME solvane_window_store_and_ad
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/store_window
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_store
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_store.cmake)
+  set_tests_properties(solvane_window_store_and_ad PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "store sheet and test ad answered")
   # The main menu's footer and power-up panel in the window against their reference picture
   # (tests/fixtures/solvane_screenshot_main_menu.cmake).
   add_test(NAME solvane_window_main_menu

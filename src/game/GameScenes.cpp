@@ -46,6 +46,7 @@
 #include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
+#include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
@@ -261,6 +262,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRewardGetMultipleUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
      }},
+    {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"BarListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildBarListUI(HudRoot::Instance()->transform());

@@ -2,6 +2,8 @@
 #include <cfenv>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -297,8 +299,20 @@ engine::Task<> IAPManager::StartStorePurchase(std::string productId) {
         answer = store.answers_.front();
         store.answers_.pop_front();
     } else if (store.sheet) {
-        auto ask = store.sheet->Ask(product);
-        answer = co_await ask;
+        // The sheet's answer outlives the sheet: a late press finds its slot.
+        auto chosen = std::make_shared<std::optional<TestStore::PurchaseAnswer>>();
+        store.sheet->Open(product, [chosen](TestStore::PurchaseAnswer picked) {
+            if (!*chosen) *chosen = picked;
+        });
+        // A scripted answer (the `store` verb) also answers a purchase the sheet shows.
+        while (!*chosen && store.answers_.empty()) co_await engine::Tasks::Yield();
+        if (*chosen) {
+            answer = **chosen;
+        } else {
+            if (store.sheet) store.sheet->Close();
+            answer = store.answers_.front();
+            store.answers_.pop_front();
+        }
     } else {
         // Headless: the purchase waits for a scripted answer.
         while (store.answers_.empty()) co_await engine::Tasks::Yield();

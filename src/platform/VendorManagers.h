@@ -33,11 +33,15 @@ public:
         AnswerKind kind = AnswerKind::Buy;
         std::int32_t reason = 0;  // Fail: the store's failure reason, 0-7
     };
-    // The window's store sheet (product, price): answers one purchase.
+    // The window's store sheet (product, price): shows one purchase and calls `answer` once with
+    // the player's choice. A sheet taken away before that (its screen destroyed) answers Cancel.
     class Sheet {
     public:
         virtual ~Sheet() = default;
-        virtual engine::Task<PurchaseAnswer> Ask(StoreProduct product) = 0;
+        virtual void Open(const StoreProduct& product,
+                          std::function<void(PurchaseAnswer)> answer) = 0;
+        // Takes the sheet away unanswered: a scripted answer came first.
+        virtual void Close() = 0;
     };
 
     // Takes the product file's document ({"products": [{"id", "priceText", "price",

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "../engine/TaskTestSupport.h"
@@ -280,6 +282,71 @@ TEST_F(StoreTest, OnlyThePurchasesOwnTransactionAnswersItAndAnUnkeptPaymentIsNot
     const InAppPurchaseResult unkept = Buy(iap_, "gem", TestStore::PurchaseAnswer{Kind::Buy, 0});
     EXPECT_EQ(unkept.code, &TarvoPurchaseCode::From(0));
     EXPECT_FALSE(unkept.paymentSuccess);
+}
+
+// A window's store sheet: what it shows and how its answer, a scripted answer or its going away
+// ends the purchase.
+class FakeSheet : public TestStore::Sheet {
+public:
+    void Open(const platform::StoreProduct& product,
+              std::function<void(TestStore::PurchaseAnswer)> answerWith) override {
+        shown = product;
+        answer = std::move(answerWith);
+        ++opened;
+    }
+    void Close() override {
+        answer = nullptr;
+        ++closed;
+    }
+    std::optional<platform::StoreProduct> shown;
+    std::function<void(TestStore::PurchaseAnswer)> answer;
+    int opened = 0;
+    int closed = 0;
+};
+
+TEST_F(StoreTest, TheStoreSheetAnswersAPurchaseUnlessAScriptAnswersFirst) {
+    using Kind = TestStore::AnswerKind;
+    Prepare(iap_);
+    const struct {
+        const char* what;
+        std::optional<Kind> pressed;  // none: a scripted Decline comes while the sheet shows
+        const TarvoPurchaseCode* code;
+        bool paid;
+        int closed;  // the sheet is taken away unanswered
+    } cases[] = {
+        {"Buy", Kind::Buy, &TarvoPurchaseCode::Success(), true, 0},
+        {"Later", Kind::Later, &TarvoPurchaseCode::From(1), false, 0},
+        {"Cancel (also what a sheet destroyed mid-purchase answers)", Kind::Cancel,
+         &TarvoPurchaseCode::From(4), false, 0},
+        {"Decline", Kind::Decline, &TarvoPurchaseCode::From(5), false, 0},
+        {"a scripted answer", std::nullopt, &TarvoPurchaseCode::From(5), false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSheet sheet;
+        iap_.store.sheet = &sheet;
+        auto purchase = iap_.PurchaseAsync(0, "gem");
+        for (int i = 0; i < 5; ++i) Frame(0.1, 0.1);
+        ASSERT_EQ(sheet.opened, 1);
+        ASSERT_TRUE(sheet.shown);
+        EXPECT_EQ(sheet.shown->id, "gem");
+        EXPECT_EQ(sheet.shown->localizedPriceString, "¥1000");
+        EXPECT_FALSE(purchase.IsCompleted()) << "the purchase waits for the sheet";
+        if (c.pressed) {
+            auto answer = sheet.answer;
+            answer({*c.pressed, 0});
+            // A second press of a sheet gone is not a second answer.
+            answer({Kind::Buy, 0});
+        } else {
+            iap_.store.Answer({Kind::Decline, 0});
+        }
+        ASSERT_GT(FramesUntilDone(purchase, 0.1, 0.1, 100), 0);
+        EXPECT_EQ(purchase.GetResult().code, c.code);
+        EXPECT_EQ(purchase.GetResult().IsSuccess(), c.paid);
+        EXPECT_EQ(sheet.closed, c.closed);
+        iap_.store.sheet = nullptr;
+    }
+    EXPECT_EQ(granted, (std::vector<std::int32_t>{1}));
 }
 
 TEST_F(StoreTest, WithoutALoginTheStoreStartsAfterThirtySeconds) {
