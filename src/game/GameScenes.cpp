@@ -36,6 +36,7 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/units/PlayerAbilityUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -45,7 +46,6 @@
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/MenuStandIns.h"
-#include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
@@ -194,7 +194,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
-    {"PlayerAbility", [](MainSceneBuild& b) { BuildPlayerAbilityStandIns(b.main); }},
+    {"PlayerAbility", [](MainSceneBuild& b) { BuildUnitScreens(b.main); }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
          AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
      }},
