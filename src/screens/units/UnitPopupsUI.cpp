@@ -285,6 +285,10 @@ GeneralLvUpUI* BuildGeneralLvUpUI(engine::Transform* parent) {
 
 // --- the draw presentation ----------------------------------------------------------------
 
+bool PlayerRandomAbilityGetUI::RollEpic(RarityType rarity) {
+    return rarity >= RarityType::Illusion && engine::Random::Range(0.0f, 100.0f) < EpicPercent;
+}
+
 engine::Task<> PlayerRandomAbilityGetUI::WaitForDrawAndPlayEffect(
     const SoldierAbilityMaster& chosen, const PlayerParamMaster& player, int32_t oldLevel,
     int32_t newLevel) {
@@ -304,8 +308,7 @@ engine::Task<> PlayerRandomAbilityGetUI::WaitForDrawAndPlayEffect(
     ActivateIfDiffers(gameObject(), true);
     // 2. The epic effect for Illusion and God, seven times in ten.
     isIllusionAbove = chosen.rarityType > RarityType::Legend;
-    epicVfx = chosen.rarityType >= RarityType::Illusion && engine::Random::Range(0.0f, 100.0f) <
-                                                               EpicPercent;
+    epicVfx = RollEpic(chosen.rarityType);
     // 3. A tap.
     step = 3;
     auto firstTap = GeneralUtils::WaitForTap(token);

@@ -122,6 +122,10 @@ public:
     // 0 hidden, 1..9 the step under way.
     int32_t step = 0;
 
+    // Whether a draw of this rarity plays the epic effect: Illusion and up, seven times in ten
+    // (one roll of engine::Random).
+    static bool RollEpic(RarityType rarity);
+
     engine::Task<> WaitForDrawAndPlayEffect(const SoldierAbilityMaster& chosen,
                                             const PlayerParamMaster& player, int32_t oldLevel,
                                             int32_t newLevel) override;
