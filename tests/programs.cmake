@@ -200,7 +200,8 @@ set_tests_properties(solvane_story_runs PROPERTIES
   PASS_REGULAR_EXPRESSION "stories: start-up once, cut story replayed, missing story skipped")
 
 # The daily login bonus in the whole program: a mode-load story receives it; the first row is
-# paid once a server day, and a fresh run with the same seed pays the same.
+# paid once a server day, and a fresh run with the same seed pays the same. Through the
+# heroine's talk (scripted taps): row 0, then nothing the same day, then row 1 a day later.
 add_test(NAME solvane_daily_bonus
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_daily_bonus
@@ -349,6 +350,14 @@ add_test(NAME solvane_bar_recruit_three_launches
 set_tests_properties(solvane_bar_recruit_three_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "bar recruit: same candidates twice")
 
+# The test store's pending payments reach the purchase check at the next start; a tampered
+# receipt is refused (tests/fixtures/solvane_store_pending.cmake).
+add_test(NAME solvane_store_pending
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_store_pending
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_store_pending.cmake)
+set_tests_properties(solvane_store_pending PROPERTIES
+  PASS_REGULAR_EXPRESSION "store: the genuine pending purchase passed, the tampered one was refused")
 # Chests opened by script headless twice with the same seed (materials with an ad and the next
 # chest, artifact chests), and an opening cut on its choice screen resumed at the next start with
 # the same seed and candidates (tests/fixtures/solvane_chest_open.cmake).

@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "       solvane_backend serve --key-file FILE (--sqlite FILE | --postgres CONNINFO)\n"
     "           [--listen HOST:PORT] [--tls-cert FILE --tls-key FILE] [--port-file FILE]\n"
     "           [--max-per-address N] [--max-per-login N] [--session-hours N]\n"
-    "           [--function-key KEY]\n"
+    "           [--function-key KEY] [--receipt-key-file FILE]\n"
     "       solvane_backend seed --key-file FILE --url URL --title ID [--data DIR]\n"
     "\n"
     "  init     writes a new random server key (a 0600 file); never replaces one\n"
@@ -86,6 +86,14 @@ int Serve(std::map<std::string, std::string>& options) {
     settings.tlsKeyFile = options["--tls-key"];
     // The game build's "cloudFunctionKey": its named functions end in it; none served without.
     settings.functionKey = options["--function-key"];
+    // The game build's "storeReceiptKey", read from a file (a key on the command line is seen by
+    // every user of the machine); without it every store receipt is refused.
+    if (options.count("--receipt-key-file")) {
+        const auto receiptKey =
+            backend_server::ReadServerKey(options["--receipt-key-file"], error);
+        if (!receiptKey) return Fail(error + "; not serving");
+        settings.receiptKey = *receiptKey;
+    }
     for (auto [name, target] : {std::pair{"--max-per-address", &settings.maxRequestsPerAddress},
                                 std::pair{"--max-per-login", &settings.maxRequestsPerLogin}})
         if (options.count(name) && !ParseCount(options[name], *target))
@@ -215,7 +223,7 @@ int main(int argc, char** argv) {
         "--key-file",      "--sqlite",        "--postgres",  "--listen",
         "--tls-cert",      "--tls-key",       "--port-file", "--max-per-address",
         "--max-per-login", "--session-hours", "--url",       "--title",
-        "--data",          "--function-key"};
+        "--data",          "--function-key", "--receipt-key-file"};
     std::map<std::string, std::string> options;
     for (int i = 2; i < argc; ++i) {
         const std::string name = argv[i];

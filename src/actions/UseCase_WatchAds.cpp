@@ -153,7 +153,7 @@ engine::Task<bool> UseCase_WatchAds::WatchAdsAsync(AdsType adsType) {
                 if (ServerManager* server = Mgr::ServerOrNull()) server->WriteAdsEvent(adsType);
                 if (play && play->mission.GetValue(MissionCategory::RewardAds) < 2)
                     if (AnalyticsManager* analytics = Mgr::AnalyticsOrNull())
-                        analytics->LogEvent("first_ads_viewed", {});
+                        analytics->LogFirstAdsViewed();
             }
         }
         co_await engine::Tasks::DelayFrame(1);

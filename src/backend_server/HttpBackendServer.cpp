@@ -70,6 +70,7 @@ HttpBackendServer::HttpBackendServer(std::unique_ptr<platform::IBackendStorage> 
         *storage_, [](std::size_t n) { return platform::Crypto::RandomBytes(n); });
     handler_->sessionLifetimeTicks = settings_.sessionLifetimeTicks;
     handler_->functionKey = settings_.functionKey;
+    handler_->receiptKey = settings_.receiptKey;
 }
 
 HttpBackendServer::~HttpBackendServer() {

@@ -38,6 +38,8 @@ struct ServerSettings {
     int64_t sessionLifetimeTicks = 24LL * 3600 * 10'000'000;
     // The suffix of the named cloud functions (the game build's key); empty: none served.
     std::string functionKey;
+    // The store's receipt key; empty: every receipt is refused.
+    std::string receiptKey;
     int threads = 8;
 };
 

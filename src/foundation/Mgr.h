@@ -25,6 +25,7 @@ class AdsManager;
 class AttributionManager;
 class AnalyticsManager;
 class GameServicesManager;
+class CrashReportManager;
 }  // namespace platform
 
 namespace solvane {
@@ -48,6 +49,7 @@ using platform::AdsManager;
 using platform::AnalyticsManager;
 using platform::AttributionManager;
 using platform::GameServicesManager;
+using platform::CrashReportManager;
 using platform::IAPManager;
 using platform::NotificationManager;
 class FontManager;
@@ -100,6 +102,7 @@ public:
     SOLVANE_MGR_SLOT(Font, FontManager)
     SOLVANE_MGR_SLOT(WorldBgObject, WorldBgObjectManager)
     SOLVANE_MGR_SLOT(GameServices, GameServicesManager)
+    SOLVANE_MGR_SLOT(CrashReport, CrashReportManager)
 #undef SOLVANE_MGR_SLOT
 
     // The middle-of-screen toasts are a second manager of the toast type, so their slot has a
@@ -161,6 +164,7 @@ public:
         SetFont(nullptr);
         SetWorldBgObject(nullptr);
         SetGameServices(nullptr);
+        SetCrashReport(nullptr);
     }
 
 private:

@@ -6,6 +6,8 @@
 #include "app/screens/Audio.h"
 #include "growth/CharaManager.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/CrashReportManager.h"
+#include "save/SaveManager.h"
 #include "platform/VendorManagers.h"
 #include "server/ServerManager.h"
 
@@ -34,6 +36,18 @@ void Mgr::Setup() {
     if (IAudioManager* audio = AudioOrNull()) audio->Setup();
     if (ServerManager* server = ServerOrNull()) server->Setup();
     if (SessionManager* session = SessionOrNull()) session->Setup();
+    // Before the save loads, so the loaded save tags the reports with the backend player.
+    if (CrashReportManager* crash = CrashReportOrNull(); crash && !crash->isSetup()) {
+        crash->Setup();
+        if (SaveManager* save = SaveOrNull())
+            save->onSaveDataLoaded.Subscribe([](SaveManager&, bool) {
+                CrashReportManager* reporter = Mgr::CrashReportOrNull();
+                SessionManager* session = Mgr::SessionOrNull();
+                if (reporter && session && !session->data.backendPlayerId.empty())
+                    reporter->SetAttribute(CrashReportManager::kBackendPlayerIdKey,
+                                           session->data.backendPlayerId);
+            });
+    }
     state.isSetup = true;
 }
 

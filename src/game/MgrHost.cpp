@@ -19,7 +19,10 @@
 #include "masterdata/GameConfig.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
+#include "engine/TaskScheduler.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/CrashReportManager.h"
+#include "platform/SaveSecrets.h"
 #include "platform/SecureKeyStore.h"
 #include "platform/VendorManagers.h"
 #include "platform/backend/EmbeddedBackend.h"
@@ -34,6 +37,17 @@
 namespace solvane {
 
 namespace {
+
+// The build's receipt key; none when the settings file has none or cannot be read (the save
+// layer reports that file's faults itself).
+std::string StoreReceiptKey() {
+    try {
+        return platform::SaveSecrets::StoreReceiptKey();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
@@ -50,6 +64,7 @@ std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     }
     auto backend = std::make_unique<platform::EmbeddedBackend>(folder);
     backend->SetFunctionKey(config.cloudFunctionKey);
+    backend->SetReceiptKey(StoreReceiptKey());
     // The operators' data (title data, catalogue, news), the same for both titles of the build.
     const BackendDataReader read = [](const std::string& name) -> std::optional<nlohmann::json> {
         engine::JsonPtr doc = engine::Assets::TryLoadData("backend/" + name);
@@ -92,6 +107,7 @@ struct MgrHost::Managers {
     AttributionManager attribution;
     GameServicesManager gameServices;
     AnalyticsManager analytics;
+    CrashReportManager crashReport;
     FontManager font;
     WorldBgObjectManager worldBgObject;
     AbilityManager ability;
@@ -110,8 +126,30 @@ void MgrHost::CreateManagers() {
     if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
     m.attribution.analytics = &m.analytics;
+    m.attribution.developmentBuild = m.config.development;
+    m.crashReport.folder = engine::Application::persistentDataPath() / "crash-reports";
+    m.crashReport.analytics = &m.analytics;
+    // A task failure nobody awaited is logged as before and leaves a crash report.
+    engine::TaskScheduler::SetUnobservedExceptionHandler(
+        [crash = &m.crashReport](std::exception_ptr e) {
+            std::string what = "unknown exception in a task";
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                what = ex.what();
+            } catch (...) {
+            }
+            engine::Log::Exception(what);
+            crash->WriteReport("task", what);
+        });
     m.notification.file = engine::Application::persistentDataPath() / "notifications.json";
     m.notification.Load();
+    m.iap.store.file = engine::Application::persistentDataPath() / "store-transactions.json";
+    m.iap.store.receiptKey = StoreReceiptKey();
+    {
+        engine::JsonPtr products = engine::Assets::TryLoadData("store/products");
+        m.iap.store.LoadProducts(products.get());
+    }
     Mgr::SetConfig(&m.config);
     Mgr::SetScreen(&m.screen);
     Mgr::SetRes(&m.res);
@@ -141,6 +179,7 @@ void MgrHost::CreateManagers() {
     Mgr::SetAttribution(&m.attribution);
     Mgr::SetGameServices(&m.gameServices);
     Mgr::SetAnalytics(&m.analytics);
+    Mgr::SetCrashReport(&m.crashReport);
     Mgr::SetFont(&m.font);
     // The background sets stand under a child of the registry, so they outlive scene loads.
     m.worldBgObject.bgLocate = engine::GameObject::Create("BgLocate", transform())->transform();
@@ -190,6 +229,9 @@ void MgrHost::OnDestroy() {
     engine::Service<AttributionManager>::Clear(&m.attribution);
     engine::Service<GameServicesManager>::Clear(&m.gameServices);
     engine::Service<AnalyticsManager>::Clear(&m.analytics);
+    engine::Service<CrashReportManager>::Clear(&m.crashReport);
+    m.crashReport.Teardown();
+    engine::TaskScheduler::SetUnobservedExceptionHandler({});
     engine::Service<FontManager>::Clear(&m.font);
     engine::Service<WorldBgObjectManager>::Clear(&m.worldBgObject);
     engine::Service<RewardManager>::Clear(&m.reward);

@@ -45,7 +45,12 @@ void UseCase_PresentInheritanceItem::Setup(Main* mainRoot) {
     viewBar = main && main->bar ? main->bar->GetUseCase<UseCase_ViewBar>() : nullptr;
     if (auto* list = Screens::Find<IInheritanceItemListUI>())
         list->Setup([this](const RewardBase& row, int64_t held) { ShowConfirmPopup(row, held); },
-                    [this] { HideList(); });
+                    [this] {
+                        HideList();
+                        // Closed without a present: the talk offers its menu again.
+                        if (main && main->useCase)
+                            main->useCase->talkUniqueSoldier.FinishPresentAsync(-1).Forget();
+                    });
     if (auto* confirm = Screens::Find<IPresentConfirmUI>())
         confirm->Setup(
             [this](const RewardBase& row, int32_t n) { PresentInheritanceItem(row, n); });
@@ -193,7 +198,9 @@ void UseCase_PresentInheritanceItem::FinishPresent(const RewardBase& row, int32_
     if (row.rewardType == RewardType::ImmortalPotion && viewBar)
         viewBar->UpdateBarListImmortalPotionNum();
     engine::Log::InfoF("PresentInheritanceItem: {} x{} to id {}", row.rewardId, n, s->UniqueId());
-    // The talk's reaction comes with the soldier talk; the list closes.
+    // The soldier answers the present and offers the menu again; the list closes.
+    if (main && main->useCase)
+        main->useCase->talkUniqueSoldier.FinishPresentAsync(row.rewardId).Forget();
     HideList();
 }
 

@@ -1,18 +1,49 @@
 #include "platform/AnalyticsManager.h"
 
+#include <ctime>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/SideFile.h"
 
 namespace platform {
+namespace {
+
+// "2026/12/31 13:08:34" of local-clock ticks.
+std::string LocalTimeText(std::int64_t localTicks) {
+    const std::time_t seconds = static_cast<std::time_t>(
+        (localTicks - engine::Clock::UnixEpochTicks) / engine::Clock::TicksPerSecond);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &parts);
+    return text;
+}
+
+}  // namespace
 
 void AnalyticsManager::Setup(std::function<void(const std::string&)> onDeepLink) {
     if (state_ == State::InSetup || state_ == State::Setup) return;
     state_ = State::InSetup;
+    if (!file.empty()) {
+        // The service's dependency: the folder of its file takes an entry.
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        try {
+            SideFile::Append(file, "");
+        } catch (const SideFileError& e) {
+            engine::Log::ErrorF("analytics: the dependency check failed: {}", e.what());
+            state_ = State::Failed;
+            return;
+        }
+    }
     onDeepLink_ = std::move(onDeepLink);
     state_ = State::Setup;
+    const std::int64_t local = engine::Clock::LocalNowTicks();
+    SetCrashReportKey("AppBootTime", LocalTimeText(local));
 }
 
 void AnalyticsManager::AddCrashReportLog(const std::string& message, bool shouldShowDebugLog) {
@@ -40,11 +71,18 @@ void AnalyticsManager::LogEvent(const std::string& name,
 }
 
 void AnalyticsManager::LogReachDepthEvent(std::int64_t km) {
+    if (debugLog) engine::Log::InfoF("LogReachDepthEvent:{}", km);
     LogEvent("reach_depth", {{"km", std::to_string(km)}});
 }
 
-void AnalyticsManager::LogAttributionEvent(const std::string& eventToken) {
-    Append({"attribution", eventToken, ""});
+void AnalyticsManager::LogFirstAdsViewed() {
+    if (debugLog) engine::Log::Info("LogFirstAdsViewed");
+    LogEvent("first_ads_viewed", {});
+}
+
+void AnalyticsManager::LogAttributionEvent(const std::string& eventToken,
+                                           const nlohmann::json& details) {
+    Append({"attribution", eventToken, details.is_null() ? std::string() : details.dump()});
 }
 
 void AnalyticsManager::ReceiveDeepLink(const std::string& link) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 class AnalyticsManager {
@@ -22,10 +24,13 @@ public:
         std::string value;
     };
 
-    // Starts the service once per process (later calls return at once); received deep links go
-    // to the handler.
+    // Starts the service (a call while set up or setting up returns at once; one after a failure
+    // tries again); received deep links go to the handler. The dependency check (the file's
+    // folder takes the file) completes on the main thread: Failed, with an error logged, when
+    // it does not; otherwise Setup and the key "AppBootTime" is set to the local time.
     void Setup(std::function<void(const std::string&)> onDeepLink = {});
     State state() const { return state_; }
+    bool IsSetupCompleted() const { return state_ == State::Setup; }
 
     // A crash-report log line with the prefix "Tarvo: ", once the service is ready; also written
     // to the debug log when asked.
@@ -38,8 +43,14 @@ public:
     void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
     // "reach_depth" with "km": sent after each story boss defeat, whatever the state.
     void LogReachDepthEvent(std::int64_t km);
+    // "first_ads_viewed": sent after the first ads really watched, whatever the state.
+    void LogFirstAdsViewed();
+    // The crash-report keys as last sent.
+    const std::map<std::string, std::string>& crashReportKeys() const { return lastKeys_; }
+    // The developer log lines of the events (the debug record's flag).
+    bool debugLog = false;
     // An attribution event by its token (the attribution stand-in writes here).
-    void LogAttributionEvent(const std::string& eventToken);
+    void LogAttributionEvent(const std::string& eventToken, const nlohmann::json& details = {});
     // A deep link arriving (the platform's hook; tests).
     void ReceiveDeepLink(const std::string& link);
 

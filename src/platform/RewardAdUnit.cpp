@@ -132,6 +132,8 @@ engine::Task<AdsErrorCode> RewardAdUnit::ShowAsync() {
     state->status = AdsStatus::Showing;
     bool earned = state->outcome != TestAdOutcome::Cancel;
     if (placeholder) earned = co_await placeholder->Play();
+    // A watched ad reports its revenue before it closes.
+    if (earned && onPaid) onPaid(kTestRevenueMicros, "USD");
     state->status = AdsStatus::AdClosed;
     co_await engine::Tasks::Delay(kCloseMilliseconds, engine::DelayType::Unscaled);
     state->status = AdsStatus::Idle;

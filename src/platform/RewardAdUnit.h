@@ -86,8 +86,13 @@ public:
     void SetTestOutcome(TestAdOutcome outcome);
     TestAdOutcome testOutcome() const { return state_->outcome; }
 
-    // Called with the response id of a failed load (the session keeps the last one).
+    // Called with the response id of a failed load (the session keeps the last one). Like every
+    // other event of the unit it runs on the main thread, in a later frame than the load began.
     std::function<void(const std::string&)> onLoadFailed;
+    // The revenue report of a shown ad (micro-units of the currency); it counts as earned.
+    std::function<void(std::int64_t, const std::string&)> onPaid;
+    // What the test ad reports as its revenue.
+    static constexpr std::int64_t kTestRevenueMicros = 1500;
     // The window's placeholder while an ad plays; none: the ad ends at once as the outcome says.
     TestAdPlaceholder* placeholder = nullptr;
 

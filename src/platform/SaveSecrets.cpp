@@ -24,6 +24,7 @@ struct Secrets {
     bool loaded = false;
     std::string passPhrase;
     std::optional<SaveSecrets::OldTables> oldTables;
+    std::string storeReceiptKey;
 };
 
 Secrets& State() {
@@ -97,8 +98,17 @@ void ReadInto(Secrets& s, const std::filesystem::path& file, bool developmentBui
                 " has \"oldPasswordTables\" that are not two texts of 10 characters");
         tables = SaveSecrets::OldTables{(*old)[0].get<std::string>(), (*old)[1].get<std::string>()};
     }
+    std::string receiptKey;
+    if (auto key = doc.find("storeReceiptKey"); key != doc.end()) {
+        if (!key->is_string() || key->get<std::string>().size() != 64 ||
+            key->get<std::string>().find_first_not_of("0123456789abcdef") != std::string::npos)
+            throw SaveSecretsError("the save settings file " + file.string() +
+                                   " has a \"storeReceiptKey\" that is not 64 hexadecimal digits");
+        receiptKey = key->get<std::string>();
+    }
     s.passPhrase = phrase->get<std::string>();
     s.oldTables = std::move(tables);
+    s.storeReceiptKey = std::move(receiptKey);
     s.loaded = true;
 }
 
@@ -125,6 +135,16 @@ const std::optional<SaveSecrets::OldTables>& SaveSecrets::OldPasswordTables() {
     return Loaded().oldTables;
 }
 
+const std::string& SaveSecrets::StoreReceiptKey() {
+    return Loaded().storeReceiptKey;
+}
+
+void SaveSecrets::SetStoreReceiptKey(std::string key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.storeReceiptKey = std::move(key);
+}
+
 void SaveSecrets::LoadFrom(const std::filesystem::path& file) {
     LoadFrom(file, engine::Application::developmentBuild());
 }
@@ -149,6 +169,7 @@ void SaveSecrets::Reset() {
     s.loaded = false;
     s.passPhrase.clear();
     s.oldTables.reset();
+    s.storeReceiptKey.clear();
 }
 
 }  // namespace platform

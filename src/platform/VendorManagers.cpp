@@ -10,6 +10,7 @@
 #include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "platform/AnalyticsManager.h"
+#include "engine/Tasks.h"
 #include "platform/SideFile.h"
 
 namespace platform {
@@ -128,25 +129,22 @@ void NotificationManager::DismissAllDisplayed() {
     ++dismissCount;
 }
 
-engine::Task<void> IAPManager::InitializeAsync() {
-    ++initializeCount;
-    engine::Log::Info("store: catalogue initialised");
-    isInitialized = true;
-    co_return;
-}
-
 engine::Task<void> AdsManager::InitializeAsync() {
     ++initializeCount;
-    engine::Log::Info("ads: initialised");
     isInitialized = true;
-    co_return;
+    // The service's completion arrives a frame later, on the main thread, and asks for the
+    // first ad at once.
+    co_await engine::Tasks::Yield();
+    engine::Log::Info("Initialization complete.");
+    engine::Log::Info("Adapter: LocalTestAds is initialized.");
+    generalRewardAdUnit.RequestAd();
 }
 
 void AttributionManager::Connect(bool forceSandbox) {
     ++connectCount;
     isConnected = true;
-    sandbox = forceSandbox;
-    engine::Log::InfoF("attribution: started (sandbox {})", forceSandbox);
+    sandbox = forceSandbox || developmentBuild;
+    engine::Log::InfoF("attribution: started (sandbox {})", sandbox);
 }
 
 void AttributionManager::RequestTrackingAuthorization() {
@@ -156,7 +154,31 @@ void AttributionManager::RequestTrackingAuthorization() {
 
 void AttributionManager::FireEvent(const std::string& eventToken) {
     firedEvents.push_back(eventToken);
-    if (analytics) analytics->LogAttributionEvent(eventToken);
+    if (analytics) analytics->LogAttributionEvent(eventToken, {{"sandbox", sandbox}});
+}
+
+void AttributionManager::TrackPurchase(double amount, const std::string& currency,
+                                       const std::string& transactionId) {
+    engine::Log::InfoF("TrackPurchase: {}, {}, {}", amount, currency, transactionId);
+    firedEvents.push_back(EventToken_iap_purchase);
+    if (analytics)
+        analytics->LogAttributionEvent(
+            EventToken_iap_purchase,
+            {{"revenue", amount}, {"currency", currency}, {"transactionId", transactionId},
+             {"sandbox", sandbox}});
+}
+
+void AttributionManager::TrackAdsRevenue(std::int64_t valueMicros, const std::string& currency) {
+    const float revenue = static_cast<float>(valueMicros) / 1000000.0f;
+    if (analytics)
+        analytics->LogAttributionEvent("ad_revenue", {{"source", "local_test_ads"},
+                                                      {"revenue", revenue},
+                                                      {"currency", currency},
+                                                      {"sandbox", sandbox}});
+}
+
+engine::Task<std::int32_t> GameServicesManager::LoginGameServicesAsync() {
+    co_return 0;
 }
 
 void GameServicesManager::SignIn() {

@@ -49,11 +49,11 @@ bool PaymentData::TryGetNotClosedIAPLog(const std::string& purchaseItemId, IAPLo
 }
 
 bool PaymentData::TryChangePurchaseState(const std::string& purchaseItemId, PurchaseLogState state,
-                                         std::optional<std::int32_t> resultCode) {
+                                         const platform::TarvoPurchaseCode* resultCode) {
     IAPLogData* log = nullptr;
     if (!TryGetNotClosedIAPLog(purchaseItemId, log)) return false;
     log->state = state;
-    if (resultCode) log->resultCode = *resultCode;
+    if (resultCode) log->resultCode = resultCode->value();
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "foundation/CryptoInt.h"
 #include "foundation/DateTime.h"
+#include "platform/PurchaseCode.h"
 #include "save/SavableBase.h"
 
 namespace solvane {
@@ -63,9 +64,9 @@ public:
     void AddPurchaseLog(int shopId, const std::string& purchaseId, DateTime purchaseDate);
     // The newest open log of the product; none when every log of it is closed.
     bool TryGetNotClosedIAPLog(const std::string& purchaseItemId, IAPLogData*& found);
-    // `resultCode` is the value of the reported purchase code; none keeps the stored one.
+    // Stores the reported purchase code's value; null keeps the stored one.
     bool TryChangePurchaseState(const std::string& purchaseItemId, PurchaseLogState state,
-                                std::optional<std::int32_t> resultCode);
+                                const platform::TarvoPurchaseCode* resultCode);
     bool TryRemovePurchaseState(const std::string& purchaseItemId);
 
     const std::vector<IAPLogData>& Histories() const { return histories_; }

@@ -118,6 +118,8 @@ protected:
         std::string rankingName, std::string playerId) override;
     engine::Task<int32_t> UpdateUserDataAsync(std::map<std::string, std::string> data) override;
     engine::Task<int32_t> WritePlayerEvent(std::string eventName, nlohmann::json body) override;
+    engine::Task<int32_t> ValidateReceiptAsync(std::string productId, std::string transactionId,
+                                               std::string receipt) override;
 
 public:
     // Fresh custom ids drawn for a first login before one is free (a backend that finds an

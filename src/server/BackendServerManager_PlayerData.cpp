@@ -122,6 +122,20 @@ engine::Task<std::pair<TarvoServerCode, std::string>> BackendServerManager::Send
     co_return std::pair<TarvoServerCode, std::string>{answer.first, answer.second.value_or("")};
 }
 
+engine::Task<int32_t> BackendServerManager::ValidateReceiptAsync(std::string productId,
+                                                                 std::string transactionId,
+                                                                 std::string receipt) {
+    if (!isLoggedIn()) co_return -1;
+    nlohmann::json arguments = {{"productId", std::move(productId)},
+                                {"transactionId", std::move(transactionId)},
+                                {"receipt", std::move(receipt)}};
+    engine::Task<std::pair<TarvoServerCode, nlohmann::json>> call =
+        RunFunction("ValidateReceipt", std::move(arguments), false);
+    const auto reply = co_await call;
+    if (!reply.first.IsSuccess()) co_return -1;
+    co_return ReadAnswer(reply, std::nullopt).first.value();
+}
+
 engine::Task<KeyResult> BackendServerManager::IssueBackupKeyAsync() {
     if (!isLoggedIn()) co_return KeyResult{TarvoServerCode::NotLogin(), std::nullopt};
     engine::Task<std::pair<TarvoServerCode, nlohmann::json>> call =

@@ -152,6 +152,15 @@ public:
     engine::Task<std::pair<int32_t, std::optional<DateTime>>> FetchLastRestoreDate();
     engine::Task<int32_t> TransferLastRestoreDate(DateTime now);
 
+    // --- store receipts ---
+    // The backend's check of a store receipt: the function's code (0: genuine and this
+    // player's), or -1 when no answer came (no login, no connection, a backend fault).
+    virtual engine::Task<int32_t> ValidateReceiptAsync(std::string /*productId*/,
+                                                       std::string /*transactionId*/,
+                                                       std::string /*receipt*/) {
+        co_return -1;
+    }
+
     // --- backup key ---
     virtual engine::Task<std::pair<TarvoServerCode, std::optional<std::string>>>
     IssueBackupKeyAsync() {

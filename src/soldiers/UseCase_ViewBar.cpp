@@ -10,6 +10,7 @@
 #include "app/screens/BarScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
+#include "app/usecases/UseCase_TalkBartender.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -131,8 +132,9 @@ void UseCase_ViewBar::OnSecsUpdate() {
     const RecruitPriceType before = showingPriceType;
     UpdateAds(false);
     if (before != showingPriceType) UpdateBarListConvocationUI();
-    // The bartender's talk has no badge of its own yet.
-    const bool badge = false;
+    UseCase_TalkBartender* bartender =
+        bar != nullptr ? bar->GetUseCase<UseCase_TalkBartender>() : nullptr;
+    const bool badge = bartender != nullptr && bartender->GetHasBadge();
     if (badge != hasBartenderTalkBadge) {
         hasBartenderTalkBadge = badge;
         if (bar != nullptr) bar->UpdateBartenderBadge(badge);

@@ -59,6 +59,25 @@ void StoryCatalogue::Setup(Main* main) {
             throw StoryDataError("two stories have the key " + s->StoryKey());
         triggerType2stoires_[s->Trigger()].push_back(s);
     }
+    LoadTalks();
+}
+
+void StoryCatalogue::LoadTalks() {
+    talks_.Clear();
+    std::vector<std::string> files = talkFiles;
+    if (files.empty() && storyFiles.empty())
+        for (const engine::AssetLocation& file :
+             engine::Assets::LocationsOfLabel(talkLabel, engine::AssetKind::Data))
+            files.push_back(file.key);
+    for (const std::string& key : files) {
+        const engine::DataLoadReport report = engine::Assets::LoadDataReported(key);
+        const std::string source = report.file ? report.file->generic_string() : key;
+        if (!report.data)
+            throw StoryDataError(source + ": " +
+                                 (report.failure.empty() ? "not found" : report.failure));
+        StoryReader(source, &calls).ReadTalks(*report.data, talks_);
+    }
+    talks_.CheckRows(*this);
 }
 
 const std::vector<IStoryAssets*>& StoryCatalogue::GetStories(EvTriggerType trigger) const {

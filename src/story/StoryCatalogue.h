@@ -20,6 +20,7 @@
 #include "story/StoryAssets.h"
 #include "story/Story_General.h"
 #include "story/commands/FlowCommands.h"
+#include "story/talk/TalkLibrary.h"
 
 namespace solvane::events {
 
@@ -30,6 +31,10 @@ public:
     // The label of the story files, or (when given) the files' keys themselves.
     std::string storyLabel = "story";
     std::vector<std::string> storyFiles;
+    // The talk data: the label of its files, or (when given) the files' keys themselves. With
+    // story files given and no talk files, no talk data is read.
+    std::string talkLabel = "talk";
+    std::vector<std::string> talkFiles;
     // Scene data: the story player, and the calls an engine event of the story data may name.
     Story_General* storyRunner = nullptr;
     StoryCalls calls;
@@ -63,11 +68,13 @@ public:
     // A scene story on the default talk screen.
     engine::Task<bool> Play(EvBehaviour& story, bool waitOtherOverlayHide);
 
+    const TalkLibrary& talks() const { return talks_; }
     const std::vector<IStoryAssets*>& allStories() const { return allStories_; }
     const std::vector<std::shared_ptr<StoryAssets>>& stories() const { return stories_; }
     const std::vector<EvBehaviour*>& storiesInScene() const { return storiesInScene_; }
 
 private:
+    void LoadTalks();
     engine::Task<bool> PlayAndMark(IStoryAssets& story, EvEnvironment environment, bool skipUISetup,
                                    bool waitForOtherOverlayHidden, bool savePlayingStoryKey);
 
@@ -75,6 +82,7 @@ private:
     std::vector<std::shared_ptr<StoryAssets>> stories_;
     std::vector<EvBehaviour*> storiesInScene_;
     std::vector<IStoryAssets*> allStories_;
+    TalkLibrary talks_;
     std::map<std::string, IStoryAssets*, std::less<>> key2Story_;
     std::map<EvTriggerType, std::vector<IStoryAssets*>> triggerType2stoires_;
 };

@@ -11,12 +11,14 @@
 #include "story/Conditions.h"
 #include "story/commands/AudioCommands.h"
 #include "story/commands/CameraCommands.h"
+#include "story/commands/FeatureCommands.h"
 #include "story/commands/ProgressCommands.h"
 #include "story/commands/RewardCommands.h"
 #include "story/commands/ScenarioCommands.h"
 #include "story/commands/ShoppingCommands.h"
 #include "story/commands/TalkCommands.h"
 #include "story/commands/TutorialCommands.h"
+#include "story/talk/TalkLibrary.h"
 
 namespace solvane::events {
 
@@ -28,6 +30,7 @@ struct Context {
     const std::string& source;
     const StoryCalls* calls;
     std::string story;  // the story being read, for the messages
+    std::string root;   // the path of a node read outside a story (talk data)
 };
 
 // One object of the file: its fields are read by name, and whatever is left unread at the end
@@ -60,7 +63,7 @@ public:
     }
 
     std::string Path() const {
-        if (!parent_) return {};
+        if (!parent_) return ctx_.root;
         std::string path = parent_->Path();
         if (!path.empty()) path += ".";
         path += field_;
@@ -619,6 +622,25 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
          }},
         {"EvSaveConsumeData", [](NodeReader&) -> EvPtr { return Made<EvSaveConsumeData>(); }},
         {"ReceiveDailyBonus", [](NodeReader&) -> EvPtr { return Made<ReceiveDailyBonus>(); }},
+        {"UpdateAchievementProgress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<UpdateAchievementProgress>();
+             const int32_t category = r.Int("category", 0);
+             if (!IsDefined<AchievementCategory>(category))
+                 r.Fail("category is not an achievement category");
+             c->category = static_cast<AchievementCategory>(category);
+             c->value = r.Int("value", 0);
+             return c;
+         }},
+        {"AppReview", [](NodeReader&) -> EvPtr { return Made<AppReview>(); }},
+        {"EvUpdateEventStatusAsync",
+         [](NodeReader&) -> EvPtr { return Made<EvUpdateEventStatusAsync>(); }},
+        {"StartNewGameEvent",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<StartNewGameEvent>();
+             c->nextEventID = r.Int("nextEventID", 0);
+             return c;
+         }},
         {"TalkNextBonus",
          [](NodeReader& r) -> EvPtr {
              auto c = Made<TalkNextBonus>();
@@ -675,6 +697,33 @@ std::string StoryKeyOf(const Json& row, const Context& ctx, std::size_t index, c
     return it->get<std::string>();
 }
 
+// One row of a talk menu.
+TalkChoiceMaster ReadTalkRow(NodeReader& r) {
+    TalkChoiceMaster row;
+    row.nameKey = r.Text("nameKey");
+    const int32_t type = r.Int("choiceType", 0);
+    if (!IsDefined<TalkChoiceMaster::Type>(type)) r.Fail("choiceType is not a choice type");
+    row.choiceType = static_cast<TalkChoiceMaster::Type>(type);
+    row.choiceTable = r.Text("choiceTable");
+    row.story = r.Text("story");
+    if (const Json* cond = r.Child("condition")) row.condition = ReadCond(*cond, r, "condition");
+    if (const Json* badge = r.Child("badge")) row.badge = ReadCond(*badge, r, "badge");
+    if (row.choiceType == TalkChoiceMaster::Type::Story && row.story.empty())
+        r.Fail("a Story row names no story");
+    if (row.choiceType == TalkChoiceMaster::Type::JumpAnotherChoiceTable && row.choiceTable.empty())
+        r.Fail("a JumpAnotherChoiceTable row names no menu");
+    r.Finish();
+    return row;
+}
+
+const Json& ObjectField(const Json& doc, const std::string& source, const char* name) {
+    static const Json kEmpty = Json::object();
+    const auto it = doc.find(name);
+    if (it == doc.end()) return kEmpty;
+    if (!it->is_object()) throw StoryDataError(source + ": " + name + " is not an object");
+    return *it;
+}
+
 }  // namespace
 
 StoryReader::StoryReader(std::string source, const StoryCalls* calls,
@@ -683,7 +732,7 @@ StoryReader::StoryReader(std::string source, const StoryCalls* calls,
 
 void StoryReader::Read(const engine::Json& doc, std::vector<std::shared_ptr<StoryAssets>>& stories,
                        std::vector<EvBehaviour*>& sceneStories) const {
-    Context ctx{source_, calls_, {}};
+    Context ctx{source_, calls_, {}, {}};
     if (!doc.is_object()) throw StoryDataError(source_ + ": not an object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "stories" && it.key() != "sceneStories")
@@ -732,6 +781,72 @@ void StoryReader::Read(const engine::Json& doc, std::vector<std::shared_ptr<Stor
             static_cast<EvBehaviourFields&>(*s) = std::move(fields);
             sceneStories.push_back(s);
         }
+    }
+}
+
+void StoryReader::ReadTalks(const engine::Json& doc, TalkLibrary& talks) const {
+    if (!doc.is_object()) throw StoryDataError(source_ + ": not an object");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "menus" && it.key() != "greetings" && it.key() != "talks")
+            throw StoryDataError(source_ + ": unknown field \"" + it.key() + "\"");
+    const auto twice = [this](const char* list, const std::string& name) {
+        throw StoryDataError(source_ + ": " + list + "." + name + ": given twice");
+    };
+
+    const Json& menus = ObjectField(doc, source_, "menus");
+    for (auto it = menus.begin(); it != menus.end(); ++it) {
+        if (talks.menus.count(it.key())) twice("menus", it.key());
+        Context ctx{source_, calls_, {}, "menus." + it.key()};
+        NodeReader r(*it, nullptr, "", NodeReader::kNoIndex, ctx);
+        auto table = std::make_shared<TalkChoiceTable>();
+        table->hasVoice = r.Bool("hasVoice", true);
+        table->voiceKey = r.Text("voiceKey");
+        table->hasDialogue = r.Bool("hasDialogue", true);
+        table->dialogueLocalKey = r.Text("dialogueLocalKey");
+        const Json* rows = r.Child("rows");
+        if (!rows || !rows->is_array() || rows->empty()) r.Fail("rows is not a list of rows");
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            NodeReader row((*rows)[i], &r, "rows", i, ctx);
+            table->rows.push_back(ReadTalkRow(row));
+        }
+        r.Finish();
+        talks.menus.emplace(it.key(), TalkLibrary::Entry<TalkChoiceTable>{source_, table});
+    }
+
+    const Json& greetings = ObjectField(doc, source_, "greetings");
+    for (auto it = greetings.begin(); it != greetings.end(); ++it) {
+        if (talks.greetings.count(it.key())) twice("greetings", it.key());
+        const std::string where = source_ + ": greetings." + it.key();
+        if (!it->is_array() || it->empty())
+            throw StoryDataError(where + ": not a list of lines (a greeting needs one)");
+        auto table = std::make_shared<GreetingTable>();
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            Context ctx{
+                source_, calls_, {}, "greetings." + it.key() + "[" + std::to_string(i) + "]"};
+            NodeReader r((*it)[i], nullptr, "", NodeReader::kNoIndex, ctx);
+            GreetingInfo line;
+            line.localKey = r.Text("localKey");
+            line.voice = r.Text("voice");
+            if (line.localKey.empty()) r.Fail("localKey is missing");
+            r.Finish();
+            table->rows.push_back(std::move(line));
+        }
+        talks.greetings.emplace(it.key(), TalkLibrary::Entry<GreetingTable>{source_, table});
+    }
+
+    const Json& list = ObjectField(doc, source_, "talks");
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (talks.talks.count(it.key())) twice("talks", it.key());
+        if (!it->is_object())
+            throw StoryDataError(source_ + ": talks." + it.key() + ": not an object");
+        TalkLibrary::Talk talk{source_, {}};
+        for (auto f = it->begin(); f != it->end(); ++f) {
+            if (!f->is_string())
+                throw StoryDataError(source_ + ": talks." + it.key() + "." + f.key() +
+                                     ": not a text");
+            talk.fields.emplace(f.key(), f->get<std::string>());
+        }
+        talks.talks.emplace(it.key(), std::move(talk));
     }
 }
 

@@ -18,6 +18,8 @@
 
 namespace solvane::events {
 
+class TalkLibrary;
+
 class StoryDataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -37,6 +39,9 @@ public:
     // The stories of one document, appended in their order; throws StoryDataError.
     void Read(const engine::Json& doc, std::vector<std::shared_ptr<StoryAssets>>& stories,
               std::vector<EvBehaviour*>& sceneStories) const;
+    // The talk data of one document, {"menus": {...}, "greetings": {...}, "talks": {...}},
+    // added to `talks`; a name given twice, an empty greeting table or a bad row throws.
+    void ReadTalks(const engine::Json& doc, TalkLibrary& talks) const;
 
 private:
     std::string source_;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AppFixture.h"
 #include "app/Inquiry.h"
 #include "app/ResourceManager.h"
@@ -15,13 +17,17 @@
 #include "app/UIManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/CrashReportManager.h"
 #include "platform/VendorManagers.h"
+#include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "save/UserData.h"
 
 namespace {
 
@@ -257,6 +263,41 @@ TEST_F(AppTest, SupportFormAndProgramMessage) {
         solvane::Inquiry::CreateProgramMessage(solvane::TarvoServerCode::From(1001), "oops", ""),
         "LoginErrorCode:AccountNotFound(1001)\nAdsErrorCode:oops\nAdsErrorResponseId:");
     EXPECT_EQ(solvane::SessionData().lastLoginErrorCode, solvane::TarvoServerCode::None());
+}
+
+}  // namespace
+
+namespace {
+
+engine::Task<> FailLater() {
+    co_await engine::Tasks::Yield();
+    throw std::runtime_error("a task failure nobody awaits");
+}
+
+// The reporter is set up before the save loads and knows the player by the backend's id only.
+TEST_F(AppTest, AFailedTaskNobodyAwaitsLeavesOneReportTaggedWithTheBackendPlayer) {
+    ASSERT_NE(LoadMain(), nullptr);
+    for (int i = 0; i < 600 && Mgr::Session().data.backendPlayerId.empty(); ++i) Frame();
+    const std::string player = Mgr::Session().data.backendPlayerId;
+    ASSERT_FALSE(player.empty()) << "the start-up logs in to the embedded backend";
+    EXPECT_TRUE(Mgr::CrashReport().isSetup());
+
+    FailLater().Forget();
+    for (int i = 0; i < 3; ++i) Frame();
+    std::vector<std::filesystem::path> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "crash-reports"))
+        reports.push_back(entry.path());
+    ASSERT_EQ(reports.size(), 1u);
+    std::ifstream in(reports[0]);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json report = nlohmann::json::parse(text);
+    EXPECT_EQ(report["message"], "a task failure nobody awaits");
+    EXPECT_EQ(report["attributes"]["backendPlayerId"], player);
+    const std::string customId =
+        Mgr::Save().Get<solvane::UserData>(solvane::SaveRecordSlot::user).userId;
+    if (!customId.empty() && customId != player) {
+        EXPECT_EQ(text.find(customId), std::string::npos) << "the login id stays out";
+    }
 }
 
 }  // namespace

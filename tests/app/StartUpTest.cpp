@@ -23,6 +23,7 @@
 #include "engine/TaskScheduler.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
+#include "masterdata/GameConfig.h"
 #include "modes/IGameMode.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/VendorManagers.h"
@@ -482,7 +483,10 @@ TEST_F(StartUpTest, PlatformServicesStartOncePerProcess) {
     EXPECT_EQ(ads.initializeCount, 1);
     EXPECT_EQ(solvane::Mgr::IAP().initializeCount, 1);
     EXPECT_EQ(attribution.connectCount, 1);
-    EXPECT_FALSE(attribution.sandbox);
+    // Started with no forced sandbox: the sandbox only because this is a development build.
+    const solvane::GameConfig* config = solvane::Mgr::ConfigOrNull();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(attribution.sandbox, config->development);
     EXPECT_EQ(services.signInCount, 1);
 
     // A second scene load finds the services started.

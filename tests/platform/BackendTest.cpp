@@ -14,6 +14,7 @@
 
 #include "engine/Clock.h"
 #include "platform/backend/BackendHandler.h"
+#include "platform/VendorManagers.h"
 #include "platform/backend/EmbeddedBackend.h"
 
 namespace {
@@ -425,6 +426,56 @@ TEST_F(BackendFilesTest, AKillDuringBackupsLeavesBothFilesOneWholeDocument) {
     // The children did get backups through, so the kills fell among them.
     EXPECT_GT(lastSeen, 0);
     std::cout << "newest generation after " << kRuns << " kills: " << lastSeen << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+// A store receipt passes only when signed with the store's key for that product, and only for
+// the player who showed it first; that player may show it again (a kill before the answer).
+TEST_F(BackendTest, StoreReceiptsPassWhenSignedForTheProductAndOnePlayer) {
+    const std::string key(64, 'c');
+    const auto sign = [&](const std::string& transaction, const std::string& product) {
+        return platform::TestStore::SignReceipt(key, transaction, product);
+    };
+    const auto flip = [](std::string receipt) {
+        receipt[0] = receipt[0] == '0' ? '1' : '0';
+        return receipt;
+    };
+    backend().SetReceiptKey(key);
+    const std::string alice = Login("alice", true).body["sessionToken"];
+    const std::string bob = Login("bob", true).body["sessionToken"];
+    const auto check = [&](const std::string& token, const std::string& transaction,
+                           const std::string& product, const std::string& receipt) {
+        auto r = Ask(BackendOp::ExecuteCloudFunction,
+                     {{"functionName", "ValidateReceipt"},
+                      {"functionParameter",
+                       {{"productId", product}, {"transactionId", transaction}, {"receipt", receipt}}}},
+                     token);
+        if (!r || !r->ok()) return -1;
+        return r->body["functionResult"]["tarvoReturnCode"].get<int>();
+    };
+    const struct {
+        const char* what;
+        const std::string* token;
+        std::string transaction, product, receipt;
+        int code;
+    } cases[] = {
+        {"genuine", &alice, "T1", "gem", sign("T1", "gem"), 0},
+        {"shown again by its player", &alice, "T1", "gem", sign("T1", "gem"), 0},
+        {"another player's transaction", &bob, "T1", "gem", sign("T1", "gem"), 100040},
+        {"signed for another product", &alice, "T2", "big", sign("T2", "gem"), 100040},
+        {"tampered", &alice, "T3", "gem", flip(sign("T3", "gem")), 100040},
+        {"no receipt", &alice, "T4", "gem", "", 100040},
+        {"the same transaction for another product", &alice, "T1", "big", sign("T1", "big"), 100040},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check(*c.token, c.transaction, c.product, c.receipt), c.code) << c.what;
+
+    // Without the key nothing passes.
+    backend().SetReceiptKey("");
+    EXPECT_EQ(check(alice, "T5", "gem", sign("T5", "gem")), 100040);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "story/StoryCatalogue.h"
 #include "story/StoryReader.h"
+#include "story/talk/TalkLibrary.h"
 
 namespace solvane {
 namespace {
@@ -46,6 +47,32 @@ TEST(StoryRobustness, MutatedStoriesReadOrFailWithAStoryDataError) {
             std::vector<events::EvBehaviour*> scene;
             try {
                 events::StoryReader(file.key, &calls).Read(mutated, stories, scene);
+            } catch (const events::StoryDataError& e) {
+                EXPECT_NE(std::string(e.what()).find(file.key), std::string::npos) << label;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << label << ": threw " << e.what();
+            }
+        });
+    }
+}
+
+TEST(StoryRobustness, MutatedTalkFilesReadOrFailWithAStoryDataError) {
+    engine::LogCapture quiet;
+    hostile::Options options;
+    options.maxDepth = 6;
+    options.hugeSize = 5000;
+    options.hugeDepth = 2;
+    options.deepNesting = 3000;
+    const auto files = engine::Assets::LocationsOfLabel("talk", engine::AssetKind::Data);
+    EXPECT_FALSE(files.empty());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.key);
+        const engine::JsonPtr doc = engine::Assets::LoadData(file.key);
+        ASSERT_TRUE(doc);
+        hostile::ForEachMutation(*doc, options, [&](const std::string& label, const Json& mutated) {
+            events::TalkLibrary talks;
+            try {
+                events::StoryReader(file.key, nullptr).ReadTalks(mutated, talks);
             } catch (const events::StoryDataError& e) {
                 EXPECT_NE(std::string(e.what()).find(file.key), std::string::npos) << label;
             } catch (const std::exception& e) {

@@ -43,8 +43,8 @@ public:
     BarUniqueSoldierViewUI* tapBeginPlayer = nullptr;
     float touchBeganX = 0;
     float threshold = 100.0f;
-    // The conversations (a soldier by id, the bartender, Zovovo); none is built yet, so a tap
-    // on a figure only reaches these when the scene sets them.
+    // The conversations (a soldier by id, the bartender, Zovovo), set by the scene that builds
+    // the bar; unset (tests), a tap on a figure only logs.
     std::function<void(int32_t)> talkUniqueSoldier;
     std::function<void()> talkBartender;
     std::function<void()> talkZovovo;

@@ -1,5 +1,9 @@
 #pragma once
 // A player-facing flow; its rules come with its feature. Until then it only keeps the root.
+#include <cstdint>
+
+#include "masterdata/types/AchievementCategory.h"
+
 namespace solvane {
 
 class Main;
@@ -12,6 +16,9 @@ public:
     void Login();
     // The artifact achievements and the artifact-count board (with the game services' sign-in).
     void OnArtifactObtained() {}
+    // Queues the platform achievement reports of a category (the game services are not built:
+    // nothing is reported yet).
+    void UpdateAchievementProgress(AchievementCategory /*category*/, int32_t /*value*/) {}
 
     Main* main = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/SolvaneStringUtils.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "platform/CrashReportManager.h"
 #include "platform/SideFile.h"
 #include "save/ConfigData.h"
 #include "save/PlayData.h"
@@ -75,6 +76,7 @@ void UseCase_HandleFatalError::HandleFatalError(const std::string& errorMessage,
     const std::string message = "An error occurred while start the app.\n\nExceptionMessage:\n { " +
                                 text + " }\n\nStackTrace:\n{ " + stackTrace + " }";
     engine::Log::Error(message);
+    if (CrashReportManager* crash = Mgr::CrashReportOrNull()) crash->WriteReport("fatal", message);
     if (auto* listener = engine::Service<StartFailureListener>::Find())
         listener->OnStartFailed(errorMessage);
 

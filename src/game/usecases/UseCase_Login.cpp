@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "foundation/Format.h"
 #include "foundation/Mgr.h"
+#include "platform/CrashReportManager.h"
 #include "foundation/Utils.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "masterdata/GameConfig.h"
@@ -176,6 +177,8 @@ engine::Task<> UseCase_Login::RunLoginSteps(bool force) {
         // The crash reporter knows the player by the backend's id, never by the login id.
         if (AnalyticsManager* analytics = Mgr::AnalyticsOrNull())
             analytics->SetCrashReportKey("UserId", payload.playerId);
+        if (CrashReportManager* crash = Mgr::CrashReportOrNull())
+            crash->SetAttribute(CrashReportManager::kBackendPlayerIdKey, payload.playerId);
         const GameConfig* config = Mgr::ConfigOrNull();
         engine::Log::Info("<color=green>backend login: title " +
                           (config ? config->PlayTitleId() : std::string()) + ", player " +

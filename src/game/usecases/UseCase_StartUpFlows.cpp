@@ -8,6 +8,9 @@
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
+#include "app/SessionManager.h"
+#include "masterdata/MasterManager.h"
+#include "server/ServerManager.h"
 #include "platform/VendorManagers.h"
 #include "save/ConfigData.h"
 #include "save/SaveManager.h"
@@ -63,7 +66,17 @@ engine::Task<> UseCase_SetupExLibrary::SetupLibrariesAsync() {
         co_await nextFrame();
         if (main && main->useCase) main->useCase->purchase.InitializeIAPAsync().Forget();
         co_await nextFrame();
-        if (AdsManager* ads = Mgr::AdsOrNull()) ads->InitializeAsync().Forget();
+        if (AdsManager* ads = Mgr::AdsOrNull()) {
+            ads->generalRewardAdUnit.onLoadFailed = [](const std::string& responseId) {
+                if (SessionManager* session = Mgr::SessionOrNull())
+                    session->data.lastAdsErrorResponseId = responseId;
+            };
+            ads->generalRewardAdUnit.onPaid = [](std::int64_t micros, const std::string& currency) {
+                if (AttributionManager* attribution = Mgr::AttributionOrNull())
+                    attribution->TrackAdsRevenue(micros, currency);
+            };
+            ads->InitializeAsync().Forget();
+        }
         co_await nextFrame();
         if (AttributionManager* attribution = Mgr::AttributionOrNull()) {
             attribution->Connect(false);
@@ -120,8 +133,62 @@ engine::Task<> UseCase_Option::ShowCreditAsync() {
     co_await roll->ShowAsync();
 }
 
+namespace {
+
+ShopTable* Shops() {
+    MasterManager* master = Mgr::MasterOrNull();
+    return master ? &master->shopTable : nullptr;
+}
+
+engine::Task<IAPManager::ReceiptVerdict> CheckReceipt(platform::StoreProduct product) {
+    ServerManager* server = Mgr::ServerOrNull();
+    if (!server) co_return IAPManager::ReceiptVerdict::NoAnswer;
+    auto call = server->ValidateReceiptAsync(product.id, product.transactionId, product.receipt);
+    const int32_t code = co_await call;
+    if (code < 0) co_return IAPManager::ReceiptVerdict::NoAnswer;
+    co_return code == 0 ? IAPManager::ReceiptVerdict::Valid : IAPManager::ReceiptVerdict::Refused;
+}
+
+}  // namespace
+
 engine::Task<> UseCase_Purchase::InitializeIAPAsync() {
-    if (IAPManager* iap = Mgr::IAPOrNull()) co_await iap->InitializeAsync();
+    IAPManager* iap = Mgr::IAPOrNull();
+    if (!iap) co_return;
+    iap->isLoggedIn = [] {
+        ServerManager* server = Mgr::ServerOrNull();
+        return server && server->isLoggedIn();
+    };
+    iap->catalogue = [] {
+        std::vector<std::string> ids;
+        if (ShopTable* shops = Shops())
+            for (const ShopMaster& entry : shops->rows) {
+                if (!entry.IsIAP()) continue;
+                if (entry.purchaseItemId.value_or("").empty()) {
+                    engine::Log::WarningF("課金アイテムの purchaseItemId が指定されていない: {}",
+                                          entry.shopId);
+                    continue;
+                }
+                ids.push_back(*entry.purchaseItemId);
+                ids.push_back(entry.discountPurchaseItemId());
+            }
+        return ids;
+    };
+    iap->shopEntryOf = [](const std::string& productId) -> std::optional<int32_t> {
+        ShopTable* shops = Shops();
+        const ShopMaster* entry = shops ? shops->GetIapMaster(productId) : nullptr;
+        if (!entry) return std::nullopt;
+        return entry->shopId;
+    };
+    iap->checkReceipt = [](platform::StoreProduct product) {
+        return CheckReceipt(std::move(product));
+    };
+    iap->trackPurchase = [](double amount, const std::string& currency,
+                            const std::string& transactionId) {
+        if (AttributionManager* attribution = Mgr::AttributionOrNull())
+            attribution->TrackPurchase(amount, currency, transactionId);
+    };
+    auto init = iap->InitializeAsync();
+    co_await init;
 }
 
 void UseCase_ViewLeaderboard::Login() {

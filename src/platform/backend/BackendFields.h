@@ -52,6 +52,8 @@ inline constexpr int32_t kGameModeTypeError = 100016;
 inline constexpr int32_t kEventIdInvalid = 100017;
 inline constexpr int32_t kBackupKeyNotFound = 100031;
 inline constexpr int32_t kBackupKeyInvalid = 100032;
+// A store receipt that is forged, for another product, or another player's transaction.
+inline constexpr int32_t kReceiptRefused = 100040;
 
 // A function's result: its code and, when there is one, its message.
 inline nlohmann::json FunctionAnswer(int32_t code, std::string message = {}) {

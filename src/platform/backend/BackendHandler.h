@@ -22,6 +22,9 @@ public:
     // The constant the client appends to the names of its key and score functions (a setting
     // of the build, the same on both sides).
     std::string functionKey;
+    // The key the store signs its receipts with (the game build's "storeReceiptKey"); empty:
+    // every receipt is refused.
+    std::string receiptKey;
 
     // The reply to one request at the backend's time `utcTicks` (100-ns ticks from year 1).
     BackendReply Handle(const BackendRequest& request, int64_t utcTicks);
@@ -106,6 +109,7 @@ private:
                                const nlohmann::json& arguments, const std::string& sessionToken,
                                int64_t utcTicks, bool timeAttack);
     nlohmann::json IssueBackupKey(const Caller& caller);
+    nlohmann::json ValidateReceipt(const Caller& caller, const nlohmann::json& arguments);
     nlohmann::json VerifyBackupKey(const Caller& caller, const nlohmann::json& arguments);
     nlohmann::json UpdateStatistics(const Caller& caller, const std::string& name,
                                     const nlohmann::json& arguments,

@@ -2,6 +2,8 @@
 // functions.
 #include <limits>
 
+#include <openssl/crypto.h>
+
 #include "platform/Crypto.h"
 #include "platform/backend/BackendFields.h"
 #include "platform/backend/BackendHandler.h"
@@ -12,6 +14,16 @@ namespace platform {
 using namespace backend_fields;
 
 namespace {
+
+std::string TokenHex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out.push_back(kDigits[c >> 4]);
+        out.push_back(kDigits[c & 15]);
+    }
+    return out;
+}
 
 // Keys a player may read but never write: the operators' switches.
 constexpr std::string_view kOperatorKeys[] = {"debug"};
@@ -106,6 +118,8 @@ BackendReply BackendHandler::CloudFunction(const BackendRequest& request, int64_
         result = IssueBackupKey(*caller);
     else if (*name == "VerifyBackupKey_" + functionKey)
         result = VerifyBackupKey(*caller, arguments);
+    else if (*name == "ValidateReceipt")
+        result = ValidateReceipt(*caller, arguments);
     else if (*name == "UpdateStatistics")
         result = UpdateStatistics(*caller, *name, arguments, request.sessionToken);
     else if (*name == "UpdateTAScore_" + functionKey)
@@ -126,6 +140,28 @@ nlohmann::json BackendHandler::IssueBackupKey(const Caller& caller) {
     // Only the digest is kept: the key is a credential the player writes down.
     storage_.StoreBackupKey(caller.owner, TokenDigest(key));
     return FunctionAnswer(kFunctionSuccess, key);
+}
+
+nlohmann::json BackendHandler::ValidateReceipt(const Caller& caller,
+                                               const nlohmann::json& arguments) {
+    const auto product = TextField(arguments, "productId", 1, kMaxItemId);
+    const auto transaction = TextField(arguments, "transactionId", 1, kMaxItemId);
+    const auto receipt = TextField(arguments, "receipt", 0, kMaxItemId + 64);
+    if (!product || !transaction || !receipt) return FunctionAnswer(kArgsError);
+    // Without the store's key nothing can be shown genuine, so nothing is.
+    if (receiptKey.empty()) return FunctionAnswer(kReceiptRefused);
+    const std::string expected = TokenHex(
+        Crypto::HmacSha256(receiptKey, *transaction + "\n" + *product));
+    if (receipt->size() != expected.size() ||
+        CRYPTO_memcmp(receipt->data(), expected.data(), expected.size()) != 0)
+        return FunctionAnswer(kReceiptRefused);
+    // The first player to show a transaction keeps it; the same player may show it again (the
+    // game was killed before it heard the answer).
+    const auto [owner, ownedProduct] = storage_.ClaimReceipt(
+        caller.session.titleId, *transaction, caller.account.playerId, *product);
+    if (owner != caller.account.playerId || ownedProduct != *product)
+        return FunctionAnswer(kReceiptRefused);
+    return FunctionAnswer(kFunctionSuccess);
 }
 
 nlohmann::json BackendHandler::VerifyBackupKey(const Caller& caller,

@@ -151,6 +151,12 @@ public:
     virtual void SetBackupKeyTries(const std::string& owner, int tries) = 0;
     // One-time login ids handed out by a confirmed backup key, kept by digest: taking one gives
     // its player and forgets it.
+    // A store transaction belongs to the first player who shows its receipt: stores (player,
+    // product) for a new transaction id and answers what is stored for it.
+    virtual std::pair<std::string, std::string> ClaimReceipt(const std::string& titleId,
+                                                             const std::string& transactionId,
+                                                             const std::string& playerId,
+                                                             const std::string& productId) = 0;
     virtual void AddLoginId(const std::string& titleId, const std::string& idDigest,
                             const std::string& playerId) = 0;
     virtual std::optional<std::string> TakeLoginId(const std::string& titleId,

@@ -83,6 +83,10 @@ void EmbeddedBackend::SetFunctionKey(std::string key) {
     if (handler_) handler_->functionKey = std::move(key);
 }
 
+void EmbeddedBackend::SetReceiptKey(std::string key) {
+    if (handler_) handler_->receiptKey = std::move(key);
+}
+
 bool EmbeddedBackend::PutUserData(const std::string& titleId, const std::string& playerId,
                                   const std::string& key, const std::string& value) {
     if (!storage_) return false;

@@ -46,6 +46,8 @@ public:
                                                                   const std::string& playerId);
     // The constant the client appends to its key and score function names.
     void SetFunctionKey(std::string key);
+    // The store's receipt key (the build's "storeReceiptKey"); none: every receipt is refused.
+    void SetReceiptKey(std::string key);
 
     // --- knobs ---
     // Frames a reply waits beyond the next update.

@@ -55,6 +55,9 @@ CREATE TABLE IF NOT EXISTS boards (
     title TEXT NOT NULL, statistic TEXT NOT NULL, version BIGINT NOT NULL,
     player_id TEXT NOT NULL, value BIGINT NOT NULL,
     PRIMARY KEY (title, statistic, version, player_id));
+CREATE TABLE IF NOT EXISTS receipts (
+    title TEXT NOT NULL, transaction_id TEXT NOT NULL, player_id TEXT NOT NULL,
+    product_id TEXT NOT NULL, PRIMARY KEY (title, transaction_id));
 CREATE INDEX IF NOT EXISTS sessions_by_age ON sessions (created);
 CREATE INDEX IF NOT EXISTS boards_by_rank ON boards (title, statistic, version, value DESC, player_id);
 )sql";
@@ -422,6 +425,21 @@ std::optional<std::string> SqlBackendStorage::TakeLoginId(const std::string& tit
         "SELECT player_id FROM login_ids WHERE title = $1 AND digest = $2", {titleId, idDigest}));
     db_->Run("DELETE FROM login_ids WHERE title = $1 AND digest = $2", {titleId, idDigest});
     return player;
+}
+
+std::pair<std::string, std::string> SqlBackendStorage::ClaimReceipt(
+    const std::string& titleId, const std::string& transactionId, const std::string& playerId,
+    const std::string& productId) {
+    db_->Run(
+        "INSERT INTO receipts (title, transaction_id, player_id, product_id) "
+        "VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING",
+        {titleId, transactionId, playerId, productId});
+    const auto rows = db_->Run(
+        "SELECT player_id, product_id FROM receipts WHERE title = $1 AND transaction_id = $2",
+        {titleId, transactionId});
+    if (rows.rows.empty() || rows.rows[0].size() < 2)
+        throw SqlError("the receipt just claimed is not found");
+    return {rows.rows[0][0].text().value_or(""), rows.rows[0][1].text().value_or("")};
 }
 
 void SqlBackendStorage::PutStatistic(const std::string& owner, const std::string& name,

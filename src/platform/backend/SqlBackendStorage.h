@@ -80,6 +80,10 @@ public:
     void StoreBackupKey(const std::string& owner, const std::string& keyDigest) override;
     std::optional<std::pair<std::string, int>> BackupKey(const std::string& owner) override;
     void SetBackupKeyTries(const std::string& owner, int tries) override;
+    std::pair<std::string, std::string> ClaimReceipt(const std::string& titleId,
+                                                     const std::string& transactionId,
+                                                     const std::string& playerId,
+                                                     const std::string& productId) override;
     void AddLoginId(const std::string& titleId, const std::string& idDigest,
                     const std::string& playerId) override;
     std::optional<std::string> TakeLoginId(const std::string& titleId,

@@ -9,6 +9,7 @@
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
 #include "battle/World.h"
+#include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
 #include "foundation/Utils.h"
@@ -82,7 +83,10 @@ IRewardGetUI* GrantTodaysBonus(Main& main, World* world) {
     const LoginBonusMaster& row = NextRow();
     const BigInteger amount(DailyBonusAmount(row));
     main.ReceiveReward(row.rewardId, amount, false);
+    const int32_t received = calendar.currentIndex;
     calendar.ApplyReceived(today);
+    engine::Log::InfoF("daily bonus: row {} received, currentIndex {}", received,
+                       static_cast<int32_t>(calendar.currentIndex));
 
     IRewardGetUI* popup = Screens::Find<IRewardGetUI>();
     if (popup) {

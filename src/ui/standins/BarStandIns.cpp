@@ -5,8 +5,11 @@
 
 #include "app/GameInitializer.h"
 #include "app/Main.h"
+#include "app/UseCases.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_PresentInheritanceItem.h"
+#include "app/usecases/UseCase_TalkBartender.h"
+#include "app/usecases/UseCase_TalkZovovo.h"
 #include "app/usecases/UseCase_TapBarPlayer.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "battle/World.h"
@@ -72,6 +75,8 @@ public:
     UseCase_ViewBar viewBar;
     UseCase_TapBarPlayer tapBarPlayer;
     UseCase_PresentInheritanceItem presentInheritanceItem;
+    UseCase_TalkBartender talkBartender;
+    UseCase_TalkZovovo talkZovovo;
 };
 
 }  // namespace
@@ -472,7 +477,13 @@ void BuildBar(Main* main) {
     engine::GameObject* object = engine::GameObject::Create("Bar");
     auto* parts = object->AddComponent<BarParts>();
     auto* bar = object->AddComponent<Bar>();
-    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem};
+    bar->useCases = {&parts->viewBar, &parts->tapBarPlayer, &parts->presentInheritanceItem,
+                     &parts->talkBartender, &parts->talkZovovo};
+    parts->tapBarPlayer.talkBartender = [parts] { parts->talkBartender.OnTalkClick(); };
+    parts->tapBarPlayer.talkZovovo = [parts] { parts->talkZovovo.OnTalkClick(); };
+    parts->tapBarPlayer.talkUniqueSoldier = [main](int32_t id) {
+        if (main->useCase) main->useCase->talkUniqueSoldier.OnTalkClick(id);
+    };
     // The bar's screen with the white cover of the recruiting flow.
     bar->barUI = BuildBarScreenUI(object->transform());
     object->transform()->SetPosition(kBarPosition);

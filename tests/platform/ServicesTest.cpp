@@ -1,0 +1,151 @@
+// The analytics keys and lines, the crash reports, attribution, game services and the review
+// dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "../engine/TaskTestSupport.h"
+#include "engine/Service.h"
+#include "platform/AnalyticsManager.h"
+#include "platform/CrashReportManager.h"
+#include "platform/AppReviewer.h"
+#include "platform/VendorManagers.h"
+
+namespace {
+
+using platform::AnalyticsManager;
+
+class ServicesTest : public engine::testing::TaskTest {
+protected:
+    void SetUp() override {
+        TaskTest::SetUp();
+        std::random_device rd;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("solvane-services-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        TaskTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    static int Sent(const AnalyticsManager& a, const std::string& key) {
+        int n = 0;
+        for (const auto& e : a.entries()) n += e.kind == "key" && e.name == key;
+        return n;
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(ServicesTest, KeysAreSentOncePerChangeAndOnlyOnceSetUp) {
+    const struct {
+        std::vector<std::string> values;
+        int sent;
+    } cases[] = {{{"12", "12"}, 1}, {{"12", "13", "12"}, 3}, {{"7"}, 1}};
+    for (const auto& c : cases) {
+        AnalyticsManager a;
+        a.Setup();
+        for (const std::string& v : c.values) a.SetCrashReportKey("Depth", v);
+        EXPECT_EQ(Sent(a, "Depth"), c.sent) << c.values.size();
+    }
+    // Before the service is ready a key is lost; set again afterwards it is sent.
+    AnalyticsManager late;
+    late.SetCrashReportKey("Depth", "12");
+    late.AddCrashReportLog("too early");
+    late.Setup();
+    EXPECT_EQ(Sent(late, "Depth"), 0);
+    late.SetCrashReportKey("Depth", "12");
+    EXPECT_EQ(Sent(late, "Depth"), 1);
+    EXPECT_EQ(Sent(late, "AppBootTime"), 1) << "the set-up stamps its own key";
+    late.AddCrashReportLog("hello");
+    ASSERT_EQ(late.entries().back().kind, "log");
+    EXPECT_EQ(late.entries().back().value, "Tarvo: hello");
+    for (const auto& e : late.entries()) EXPECT_NE(e.value, "Tarvo: too early");
+}
+
+TEST_F(ServicesTest, AnUnwritableFolderFailsTheDependencyCheck) {
+    std::ofstream(folder_ / "blocker") << "a file where the folder should be";
+    AnalyticsManager a;
+    a.file = folder_ / "blocker" / "analytics.jsonl";
+    a.Setup();
+    EXPECT_EQ(a.state(), AnalyticsManager::State::Failed);
+    a.SetCrashReportKey("Depth", "1");
+    EXPECT_EQ(Sent(a, "Depth"), 0) << "keys are dropped after a failed set-up";
+    a.LogFirstAdsViewed();
+    EXPECT_EQ(a.entries().back().name, "first_ads_viewed") << "events are handed on anyway";
+    // A later set-up tries again.
+    a.file = folder_ / "analytics.jsonl";
+    a.Setup();
+    EXPECT_TRUE(a.IsSetupCompleted());
+}
+
+TEST_F(ServicesTest, ACrashReportHoldsKeysLastLinesAndTheBackendPlayer) {
+    AnalyticsManager a;
+    a.Setup();
+    a.SetCrashReportKey("Depth", "12");
+    for (int i = 0; i < 60; ++i) a.AddCrashReportLog("line " + std::to_string(i));
+    platform::CrashReportManager crash;
+    crash.folder = folder_ / "crash-reports";
+    crash.analytics = &a;
+    crash.Setup();
+    crash.SetAttribute(platform::CrashReportManager::kBackendPlayerIdKey, "P1");
+    const std::filesystem::path first = crash.WriteReport("task", "boom");
+    const std::filesystem::path second = crash.WriteReport("fatal", "again");
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second) << "one file per report";
+    std::ifstream in(first);
+    const nlohmann::json report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["kind"], "task");
+    EXPECT_EQ(report["message"], "boom");
+    EXPECT_EQ(report["attributes"]["backendPlayerId"], "P1");
+    EXPECT_EQ(report["keys"]["Depth"], "12");
+    ASSERT_EQ(report["lines"].size(), platform::CrashReportManager::kReportLines);
+    EXPECT_EQ(report["lines"].back(), "Tarvo: line 59");
+    EXPECT_EQ(crash.screenshotWidth, 720);
+}
+
+TEST_F(ServicesTest, AttributionCarriesRevenueAndTheSandboxOfDevelopmentBuilds) {
+    AnalyticsManager a;
+    platform::AttributionManager attribution;
+    attribution.analytics = &a;
+    attribution.developmentBuild = true;
+    attribution.Connect(false);
+    EXPECT_TRUE(attribution.sandbox);
+    attribution.TrackPurchase(120, "JPY", "T1");
+    const nlohmann::json details = nlohmann::json::parse(a.entries().back().value);
+    EXPECT_EQ(a.entries().back().name, platform::AttributionManager::EventToken_iap_purchase);
+    EXPECT_EQ(details["revenue"], 120.0);
+    EXPECT_EQ(details["currency"], "JPY");
+    EXPECT_EQ(details["transactionId"], "T1");
+    attribution.TrackAdsRevenue(1500000, "USD");
+    EXPECT_EQ(nlohmann::json::parse(a.entries().back().value)["revenue"], 1.5);
+
+    platform::AttributionManager release;
+    release.Connect(false);
+    EXPECT_FALSE(release.sandbox);
+}
+
+TEST_F(ServicesTest, TheReviewFlowAnswersFalseWithoutTheServiceAndGameServicesSucceed) {
+    // A device without the review service: false, the caller opens the store page.
+    EXPECT_FALSE(platform::AppReviewer::Succeeds()) << "no review service by default";
+    auto without = platform::AppReviewer::RequestReviewIfCan();
+    ASSERT_TRUE(without.IsCompleted());
+    EXPECT_FALSE(without.GetResult());
+
+    platform::AppReviewer::SetSucceeds(true);
+    auto with = platform::AppReviewer::RequestReviewIfCan();
+    ASSERT_TRUE(with.IsCompleted());
+    EXPECT_TRUE(with.GetResult());
+    platform::AppReviewer::SetSucceeds(false);
+
+    platform::GameServicesManager services;
+    auto login = services.LoginGameServicesAsync();
+    ASSERT_TRUE(login.IsCompleted());
+    EXPECT_EQ(login.GetResult(), 0);
+}
+
+}  // namespace
