@@ -27,6 +27,7 @@
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/SoldierLvLimitBreakTable.h"
 #include "screens/units/AbilityRowLooks.h"
+#include "screens/units/PlayerAbilityRateRows.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
@@ -478,6 +479,45 @@ TEST_F(UnitScreensTest, ThePopupStaysForItsTimeFromTheLastLevelUp) {
     pass(0.2f);
     EXPECT_FALSE(popup->isShown());
     EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), "se/lvup-ability"), 2);
+    engine::Object::DestroyImmediate(host);
+}
+
+// --- the drop-rate rows -------------------------------------------------------------------
+
+TEST_F(UnitScreensTest, ARateRowShowsOnlyItsRarityInListOrder) {
+    auto* host = engine::GameObject::Create("Host");
+    host->AddComponent<engine::RectTransform>();
+    PlayerAbilityRateRowUI* row = BuildPlayerAbilityRateRow(host->transform());
+    const std::vector<SoldierAbilityMaster> randoms = {
+        Ability(10, AbilityAcquireType::Random, 3, RarityType::Rare),
+        Ability(11, AbilityAcquireType::Random, 3, RarityType::Legend),
+        Ability(12, AbilityAcquireType::Random, 3, RarityType::Rare),
+        Ability(13, AbilityAcquireType::Random, 3, RarityType::Rare)};
+    const std::map<int32_t, float> rates = {{randoms[0].rewardId, 0.125f},
+                                            {randoms[1].rewardId, 0.5f},
+                                            {randoms[2].rewardId, 1.0f / 3},
+                                            {randoms[3].rewardId, 0}};
+    row->getDropRate = [&rates](const SoldierAbilityMaster& a) { return rates.at(a.rewardId); };
+    int presses = 0;
+    row->Setup([&presses](PlayerAbilityRateRowUI&) { ++presses; });
+    row->UpdateUI(randoms, RarityType::Rare);
+    ASSERT_EQ(row->shownIcons(), 3);
+    EXPECT_EQ(row->icons[0]->master, &randoms[0]);
+    EXPECT_EQ(row->icons[1]->master, &randoms[2]);
+    EXPECT_EQ(row->icons[2]->master, &randoms[3]);
+    EXPECT_EQ(row->icons[0]->rateText->text(), "12.5%");
+    EXPECT_EQ(row->icons[1]->rateText->text(), "33.3%");
+    EXPECT_EQ(row->icons[2]->rateText->text(), "0.0%");
+    EXPECT_EQ(row->icons[1]->parentUI, row);
+    // Redrawn for another rarity: its one icon, the others hidden and kept for reuse.
+    row->UpdateUI(randoms, RarityType::Legend);
+    EXPECT_EQ(row->shownIcons(), 1);
+    EXPECT_EQ(row->icons[0]->master, &randoms[1]);
+    EXPECT_EQ(row->icons.size(), 3u);
+    row->UpdateUI(randoms, RarityType::God);
+    EXPECT_EQ(row->shownIcons(), 0);
+    row->OnCostClicked();
+    EXPECT_EQ(presses, 1);
     engine::Object::DestroyImmediate(host);
 }
 
