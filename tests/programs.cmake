@@ -234,6 +234,14 @@ add_test(NAME solvane_soldier_menu_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
 set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
+# The unit ability screen from the unit list: its rows, the free random ability drawn and its
+# presentation tapped through; twice with the same lines (tests/fixtures/solvane_unit_screens.cmake).
+add_test(NAME solvane_unit_screens_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_unit_screens
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_unit_screens.cmake)
+set_tests_properties(solvane_unit_screens_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "unit screens: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required

@@ -305,6 +305,7 @@ engine::Task<> PlayerRandomAbilityGetUI::WaitForDrawAndPlayEffect(
     ActivateIfDiffers(vfxEpic, false);
     ActivateIfDiffers(infoPanel, false);
     if (tapToDrawText) ActivateIfDiffers(tapToDrawText->gameObject(), true);
+    SetText(tapToDrawText, hud::Localized("random-ability-tap-to-draw"));
     ActivateIfDiffers(gameObject(), true);
     // 2. The epic effect for Illusion and God, seven times in ten.
     isIllusionAbove = chosen.rarityType > RarityType::Legend;
@@ -385,7 +386,6 @@ PlayerRandomAbilityGetUI* BuildPlayerRandomAbilityGetUI(engine::Transform* paren
     auto* screen = root->AddComponent<PlayerRandomAbilityGetUI>();
     screen->playerView = ImageOf(built, "RandomAbilityGetFigure");
     screen->tapToDrawText = TextOf(built, "RandomAbilityGetPrompt");
-    SetText(screen->tapToDrawText, hud::Localized("random-ability-tap-to-draw"));
     screen->infoPanel = built.at("RandomAbilityGetResult");
     screen->nameTextUI = TextOf(built, "RandomAbilityGetName");
     screen->descTextUI = TextOf(built, "RandomAbilityGetDesc");
