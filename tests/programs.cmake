@@ -304,6 +304,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # The unit ability screen in the window: training, in Japanese, and the draw's reveal
+  # (tests/fixtures/solvane_screenshot_units.cmake).
+  add_test(NAME solvane_window_unit_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_units
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_units.cmake)
+  set_tests_properties(solvane_window_unit_screens PROPERTIES
+    PASS_REGULAR_EXPRESSION "draw reveal shown")
   # The material chest screen's title and rows in the window (tests/fixtures/solvane_screenshot_chest.cmake).
   add_test(NAME solvane_window_chest_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

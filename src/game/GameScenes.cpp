@@ -46,6 +46,7 @@
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/MenuStandIns.h"
+#include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
@@ -194,7 +195,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
-    {"PlayerAbility", [](MainSceneBuild& b) { BuildUnitScreens(b.main); }},
+    {"PlayerAbility", [](MainSceneBuild& b) {
+         BuildPlayerAbilityStandIns();
+         BuildUnitScreens(b.main);
+     }},
     {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
          AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
      }},

@@ -233,10 +233,11 @@ TEST_F(AppTest, LanguageOfALaunch) {
 
     ASSERT_NE(LoadMain(), nullptr);
     auto& local = Mgr::Local();
-    EXPECT_EQ(local.Tables().size(), 9u);
+    EXPECT_EQ(local.Tables().size(), 10u);
     for (const char* key : {"day", "r-name-iron_ore", "unique-chara-name-aldric",
                             "notif-return-max-coin-body", "ui-depth", "toast-locked-menu",
-                            "open-chest-empty", "move-bar-max-msg", "restore-failed-msg-date"})
+                            "open-chest-empty", "move-bar-max-msg", "restore-failed-msg-date",
+                            "draw-special-ability-name"})
         EXPECT_TRUE(local.ContainsKey(key)) << key;
 }
 

@@ -39,8 +39,6 @@
 #include "ui/HudCommon.h"
 #include "ui/LoopScrollUI.h"
 #include "ui/MyButton.h"
-#include "ui/standins/PlayerAbilityStandIns.h"
-#include "ui/standins/StandInSlot.h"
 
 namespace solvane {
 
@@ -535,6 +533,10 @@ PlayerAbilityRowUI* PlayerAbilityUI::GetAbilityRow(int32_t abilityIdx) const {
     return nullptr;
 }
 
+PlayerAbilityUI::~PlayerAbilityUI() {
+    Screens::Clear<IPlayerAbilityUI>(this);
+}
+
 void PlayerAbilityUI::OnDestroy() {
     Screens::Clear<IPlayerAbilityUI>(this);
 }
@@ -628,11 +630,10 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
 }  // namespace
 
 void BuildUnitScreens(Main* main) {
-    BuildPlayerAbilityStandIns();
     if (!main || !main->uiObject) return;
     engine::Transform* ui = main->uiObject->transform();
     if (engine::GameObject* panel = FindUnder(ui, "AbilityPanel"))
-        SetUnlessTaken<IPlayerAbilityUI>(BuildPlayerAbilityUI(panel, main));
+        Screens::Set<IPlayerAbilityUI>(BuildPlayerAbilityUI(panel, main));
     SetUnlessTaken<IGeneralLvUpUI>(BuildGeneralLvUpUI(ui));
     SetUnlessTaken<IPlayerRandomAbilityGetUI>(BuildPlayerRandomAbilityGetUI(ui));
 }

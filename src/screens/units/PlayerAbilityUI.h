@@ -119,6 +119,8 @@ private:
 
 class PlayerAbilityUI : public engine::Behaviour, public IPlayerAbilityUI {
 public:
+    // Also when the screen never woke (built under a hidden panel): no stale slot stays.
+    ~PlayerAbilityUI() override;
     engine::Text* currencyUI = nullptr;  // the unit's ability points
     PlayerAbilityInfoPanelUI* infoPanelUI = nullptr;
     LoopScrollUI* loopScrollUI = nullptr;
@@ -175,8 +177,8 @@ private:
     AbilityListLayout layout_;
 };
 
-// The scene row "PlayerAbility": the screen on the root UI's "AbilityPanel", the level-up popup,
-// the draw presentation and the drop-rate and shop-confirmation stand-ins.
+// Part of the scene row "PlayerAbility": the screen on the root UI's "AbilityPanel", the level-up
+// popup and the draw presentation.
 void BuildUnitScreens(Main* main);
 
 }  // namespace solvane

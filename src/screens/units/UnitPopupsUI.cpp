@@ -13,6 +13,7 @@
 #include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "engine/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,6 +73,13 @@ const std::vector<SoldierScreenRow> kDrawRows = {
 
 void PlaySe(std::string_view key) {
     if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
+}
+
+// A canvas of its own above the screens below, so the list's cells never draw over it.
+void OverEverything(engine::GameObject* root) {
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(50);
 }
 
 void SetAlpha(engine::Image* image, float alpha) {
@@ -259,6 +267,10 @@ void GeneralLvUpUI::Update() {
     if (showingTime > ShowingSecs) ActivateIfDiffers(gameObject(), false);
 }
 
+GeneralLvUpUI::~GeneralLvUpUI() {
+    Screens::Clear<IGeneralLvUpUI>(this);
+}
+
 void GeneralLvUpUI::OnDestroy() {
     Screens::Clear<IGeneralLvUpUI>(this);
 }
@@ -266,6 +278,7 @@ void GeneralLvUpUI::OnDestroy() {
 GeneralLvUpUI* BuildGeneralLvUpUI(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("GeneralLvUpUI", parent);
     hud::AnchoredRect(root, Centre, {0, 0}, {720, 1280});
+    OverEverything(root);
     const SoldierScreenObjects built = BuildSoldierScreenRows(kLvUpRows, root->transform());
     if (engine::Image* frame = ImageOf(built, "LvUpFrame"))
         frame->SetSprite(SpriteLoader::Load("ui/unit/lvup-frame"));
@@ -369,6 +382,10 @@ engine::Task<> PlayerRandomAbilityGetUI::WaitForDrawAndPlayEffect(
     step = 0;
 }
 
+PlayerRandomAbilityGetUI::~PlayerRandomAbilityGetUI() {
+    Screens::Clear<IPlayerRandomAbilityGetUI>(this);
+}
+
 void PlayerRandomAbilityGetUI::OnDestroy() {
     Screens::Clear<IPlayerRandomAbilityGetUI>(this);
 }
@@ -376,6 +393,7 @@ void PlayerRandomAbilityGetUI::OnDestroy() {
 PlayerRandomAbilityGetUI* BuildPlayerRandomAbilityGetUI(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("RandomAbilityGetScreen", parent);
     hud::AnchoredRect(root, Centre, {0, 0}, {720, 1280});
+    OverEverything(root);
     const SoldierScreenObjects built = BuildSoldierScreenRows(kDrawRows, root->transform());
     // The dark back takes every touch, so nothing below is pressed while the draw shows.
     if (engine::Image* dark = ImageOf(built, "RandomAbilityGetDark")) dark->SetRaycastTarget(true);

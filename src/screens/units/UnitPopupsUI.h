@@ -71,6 +71,7 @@ StatusAreaUI* BuildStatusArea(engine::Transform* parent, const std::string& name
 
 class GeneralLvUpUI : public engine::Behaviour, public IGeneralLvUpUI {
 public:
+    ~GeneralLvUpUI() override;
     static constexpr float ShowingSecs = 1.8f;
     static constexpr float FrameStartHeight = 120;
     static constexpr float FrameEndHeight = 180;
@@ -105,6 +106,7 @@ GeneralLvUpUI* BuildGeneralLvUpUI(engine::Transform* parent);
 
 class PlayerRandomAbilityGetUI : public engine::Behaviour, public IPlayerRandomAbilityGetUI {
 public:
+    ~PlayerRandomAbilityGetUI() override;
     static constexpr float EpicPercent = 70;
 
     engine::Image* playerView = nullptr;  // the unit's figure
