@@ -43,6 +43,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "story/StoryActions.h"
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 
@@ -102,6 +103,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterChestActions(verbs);
     RegisterBackupActions(verbs);
     RegisterStoreActions(verbs);
+    RegisterStoryActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
