@@ -10,12 +10,14 @@
 
 #include "SoldierMenuFixture.h"
 #include "app/screens/Screens.h"
+#include "common/WidgetDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopScrollRect.h"
 #include "engine/ui/RectTransform.h"
@@ -349,6 +351,22 @@ TEST_F(AbilityScreenTest, TheListShowsEachRowByItsIndexAndPressesReachTheUseCase
     Row(1)->OnCostClicked();
     Row(0)->OnCostClicked();
     EXPECT_EQ(clicked_, (std::vector<int32_t>{table_.rows[0].rewardId, draw_.rewardId}));
+}
+
+TEST_F(AbilityScreenTest, AFingerPressesARowByNameAndScrollsToTheReset) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    for (int i = 0; i < 8; ++i) table_.rows.push_back(Ability(20 + i, AbilityAcquireType::Ap, 5));
+    Open(1, true);
+    solvane::testing::WidgetDriver ui;
+    ASSERT_TRUE(ui.Tap("AbilityRow1Cost"));
+    ASSERT_TRUE(ui.Tap("AbilityRow0Cost"));
+    EXPECT_EQ(clicked_, (std::vector<int32_t>{table_.rows[0].rewardId, draw_.rewardId}));
+    // The reset is the last row, far below the view: the list brings it in as it scrolls.
+    const std::string reset = "AbilityRow" + std::to_string(screen_->layout().resetPickRowIndex);
+    EXPECT_EQ(ui.Find(reset + "Cost"), nullptr);
+    ASSERT_TRUE(ui.ScrollUntilShown("AbilityList", reset, {0, 300}));
+    ASSERT_TRUE(ui.Tap(reset + "Cost"));
+    EXPECT_EQ(clicked_.back(), reset_.rewardId);
 }
 
 TEST_F(AbilityScreenTest, ReadOnlyShowsNoButtonFreeTextOrRateButKeepsLevels) {
