@@ -553,12 +553,6 @@ engine::GameObject* FindUnder(engine::Transform* parent, std::string_view name) 
     return nullptr;
 }
 
-// A screen registered before (a test's fake) keeps its slot.
-template <class I>
-void SetUnlessTaken(I* screen) {
-    if (!Screens::Find<I>()) Screens::Set<I>(screen);
-}
-
 PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
     if (auto* rect = panel->GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition({0, 40});
@@ -634,8 +628,8 @@ void BuildUnitScreens(Main* main) {
     engine::Transform* ui = main->uiObject->transform();
     if (engine::GameObject* panel = FindUnder(ui, "AbilityPanel"))
         Screens::Set<IPlayerAbilityUI>(BuildPlayerAbilityUI(panel, main));
-    SetUnlessTaken<IGeneralLvUpUI>(BuildGeneralLvUpUI(ui));
-    SetUnlessTaken<IPlayerRandomAbilityGetUI>(BuildPlayerRandomAbilityGetUI(ui));
+    Screens::Set<IGeneralLvUpUI>(BuildGeneralLvUpUI(ui));
+    Screens::Set<IPlayerRandomAbilityGetUI>(BuildPlayerRandomAbilityGetUI(ui));
 }
 
 }  // namespace solvane
