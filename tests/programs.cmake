@@ -261,6 +261,14 @@ add_test(NAME solvane_unit_screens_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_unit_screens.cmake)
 set_tests_properties(solvane_unit_screens_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "unit screens: the same lines twice")
+# The footer's tabs open the quest and power-up panels, whose cost buttons buy; the same seed
+# logs the same lines twice (tests/fixtures/solvane_main_menu.cmake).
+add_test(NAME solvane_main_menu_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_main_menu
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_main_menu.cmake)
+set_tests_properties(solvane_main_menu_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "main menu: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
@@ -361,6 +369,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer.cmake)
   set_tests_properties(solvane_window_transfer_complete PROPERTIES
     PASS_REGULAR_EXPRESSION "transfer-complete screen shown")
+  # The main menu's footer and power-up panel in the window against their reference picture
+  # (tests/fixtures/solvane_screenshot_main_menu.cmake).
+  add_test(NAME solvane_window_main_menu
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_main_menu
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_main_menu.cmake)
+  set_tests_properties(solvane_window_main_menu PROPERTIES
+    PASS_REGULAR_EXPRESSION "main menu drawn as its reference")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
