@@ -289,6 +289,28 @@ def fighter_frames(kind, body, anim, size, is_monster, elite=False):
     return frames, spf, triggers
 
 
+def hero_carried_off(out):
+    """The hero's carried-off scene, which a story plays: flying with its arms up, looped, then
+    jailed behind bars that close frame by frame, played once (its last frame stays)."""
+    body = BODY["hero"]
+    flying = []
+    for pose in [(0, -2, 2, 0), (0, -3, 2, 0), (0, -2, 2, 0), (0, -1, 2, 0)]:
+        c = Canvas(FRAME, FRAME)
+        humanoid(c, FRAME, body, pose, "hero", False)
+        flying.append(c)
+    out.flipbook("player/hero/hero-flying", flying, 0.1)
+    jailed = []
+    for bars in range(1, 5):
+        c = Canvas(FRAME, FRAME)
+        humanoid(c, FRAME, body, (0, 0, 0, 0), "hero", False)
+        for b in range(bars):
+            x = 5 + b * 7
+            c.rect(x, 2, x + 2, FRAME - 1, (90, 90, 100))
+        c.rect(2, 2, FRAME - 2, 4, (90, 90, 100))
+        jailed.append(c)
+    out.flipbook("player/hero/hero-jailed", jailed, 0.1)
+
+
 def icon_of(frames):
     return frames[0]
 
@@ -704,6 +726,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
     fighters(out)
+    hero_carried_off(out)
     effects(out)
     backgrounds(out)
     ui(out)

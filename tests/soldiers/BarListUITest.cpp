@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/screens/Screens.h"
@@ -14,7 +15,10 @@
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/Mgr.h"
+#include "engine/Log.h"
 #include "screens/soldiers/BarListUI.h"
+#include "story/Ev.h"
+#include "story/commands/TutorialCommands.h"
 #include "ui/CostButtons.h"
 #include "ui/FillBars.h"
 #include "ui/MyButton.h"
@@ -103,6 +107,35 @@ TEST_F(BarListUITest, RowsCallBackAndOnlyTheLockedPartyRowToasts) {
     list_->UpdatePartyLock(false);
     EXPECT_FALSE(list_->uniqueSoldierPartyRow->denableBlack->activeSelf());
     EXPECT_FALSE(list_->uniqueSoldierPartyRow->lockImage->activeSelf());
+}
+
+TEST_F(BarListUITest, AStoryWaitsForANavigationRowUntilItIsPressed) {
+    auto runner = std::make_shared<events::EvRunner>(std::make_shared<events::EvSet>(),
+                                                     EvEnvironment{});
+    struct Case {
+        int32_t rowIndex;
+        const char* heard;
+    };
+    for (const Case& c : {Case{0, "recruit "}, Case{1, "list "}, Case{2, "party "}}) {
+        SCOPED_TRACE(c.rowIndex);
+        heard_.clear();
+        events::EvWaitForBarButtonPress wait;
+        wait.rowIndex = c.rowIndex;
+        engine::Task<> task = wait.ExecuteAsync(*runner, {});
+        Frame();
+        ASSERT_EQ(task.Status(), engine::TaskStatus::Pending);
+        MyButton* row = list_->RowButton(c.rowIndex);
+        ASSERT_NE(row, nullptr);
+        row->onClick.Invoke();
+        Frame();
+        EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
+        EXPECT_EQ(heard_, c.heard);
+    }
+    engine::LogCapture log;
+    events::EvWaitForBarButtonPress other;
+    other.rowIndex = 3;
+    EXPECT_EQ(other.ExecuteAsync(*runner, {}).Status(), engine::TaskStatus::Succeeded);
+    EXPECT_TRUE(log.Contains(events::AbstractWaitForButtonPress::kNotFound));
 }
 
 TEST_F(BarListUITest, ThePotionRowShowsOnlyOnceAskedAndCountsWhatIsHeld) {

@@ -411,6 +411,15 @@ MyButton* BarListUI::uniqueSoldierPartyRowBtn() const {
     return uniqueSoldierPartyRow ? uniqueSoldierPartyRow->btn : nullptr;
 }
 
+MyButton* BarListUI::RowButton(int32_t rowIndex) const {
+    switch (rowIndex) {
+    case 0: return ConvocationRowBtn();
+    case 1: return uniqueSoldierListRowBtn();
+    case 2: return uniqueSoldierPartyRowBtn();
+    default: return nullptr;
+    }
+}
+
 void BarListUI::OnDestroy() {
     ScriptButtons::WithdrawIfPlaying(this);
     Screens::Clear<IBarListUI>(this);

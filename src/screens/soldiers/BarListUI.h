@@ -138,6 +138,7 @@ public:
     MyButton* ConvocationRowBtn() const;
     MyButton* uniqueSoldierListRowBtn() const;
     MyButton* uniqueSoldierPartyRowBtn() const;
+    MyButton* RowButton(int32_t rowIndex) const override;
 
 protected:
     void OnEnable() override;

@@ -117,6 +117,7 @@ public:
     void SetCameraEnabled(bool enabled) override;
     const CharaViewBase* currentTarget() const override { return nullptr; }
     void FocusForce(CharaViewBase& view) override { (void)view; }
+    void FocusPortal(float x) override { (void)x; }
     bool RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& hit,
                       std::int32_t layerMask) const override;
 
