@@ -253,6 +253,14 @@ add_test(NAME solvane_soldier_menu_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
 set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
+# The unit ability screen from the unit list: its rows, the free random ability drawn and its
+# presentation tapped through; twice with the same lines (tests/fixtures/solvane_unit_screens.cmake).
+add_test(NAME solvane_unit_screens_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_unit_screens
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_unit_screens.cmake)
+set_tests_properties(solvane_unit_screens_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "unit screens: the same lines twice")
 # The footer's tabs open the quest and power-up panels, whose cost buttons buy; the same seed
 # logs the same lines twice (tests/fixtures/solvane_main_menu.cmake).
 add_test(NAME solvane_main_menu_same_seed_twice
@@ -334,6 +342,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # The unit ability screen in the window: training, in Japanese, and the draw's reveal
+  # (tests/fixtures/solvane_screenshot_units.cmake).
+  add_test(NAME solvane_window_unit_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_units
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_units.cmake)
+  set_tests_properties(solvane_window_unit_screens PROPERTIES
+    PASS_REGULAR_EXPRESSION "draw reveal shown")
   # The recruit screen free, by dia and by dia in Japanese against its reference pictures
   # (tests/fixtures/solvane_screenshot_convocation.cmake).
   add_test(NAME solvane_window_convocation_screen

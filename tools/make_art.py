@@ -13,6 +13,7 @@ size, secPerFrame, triggers). Player rows also get their elite look. Every kind 
 silhouette and one body colour (listed in assets/README.md).
 """
 import json
+import math
 import os
 import struct
 import sys
@@ -670,6 +671,57 @@ def icons(out):
         out.sprite(row["icon"], c, ["icon"])
 
 
+# The unit screens: an icon per special ability (rarity frame, a mark coloured by its ability
+# type), the draw, reset and level-limit-break items, the ability row frames, the level-up
+# popup's frame and the draw's two effects.
+def unit_screens(out):
+    with open(os.path.join(ROOT, "data", "master", "SoldierAbilityTable.json")) as f:
+        table = json.load(f)
+    rows = list(table["rows"])
+    for each in table["playerIndex2abilities"]:
+        rows += each.get("rows", []) + each.get("randomRows", [])
+    seen = set()
+    for row in rows:
+        if row["key"] in seen:
+            continue
+        seen.add(row["key"])
+        rarity = max(0, min(5, int(row.get("rarityType", 0))))
+        colour = RARITY_COLOURS[rarity]
+        kind = int(row.get("abilityType", 0))
+        mark = ((kind * 67) % 200 + 55, (kind * 131) % 200 + 55, (kind * 29) % 200 + 55)
+        c = framed(24, 24, darker(colour, 0.35), colour)
+        if int(row.get("acquireType", 0)) == 1:
+            c.tri((12, 4), (5, 18), (19, 18), mark)
+        else:
+            c.ellipse(12, 12, 6, 6, mark)
+        out.sprite("items/abilities/" + row["key"], c, ["icon"])
+    c = framed(24, 24, (40, 30, 70), (200, 90, 255))
+    c.rect(8, 6, 16, 18, (250, 250, 250))
+    c.rect(10, 8, 14, 12, (200, 90, 255))
+    c.rect(11, 14, 13, 16, (200, 90, 255))
+    out.sprite("items/others/random-ability", c, ["icon"])
+    c = framed(24, 24, (50, 40, 40), (230, 120, 60))
+    c.ellipse(12, 12, 7, 7, (230, 120, 60))
+    c.ellipse(12, 12, 4, 4, (50, 40, 40))
+    c.tri((15, 3), (21, 7), (15, 11), (230, 120, 60))
+    out.sprite("items/others/reset-ability", c, ["icon"])
+    c = framed(24, 24, (60, 40, 20), (255, 200, 60))
+    c.tri((12, 3), (4, 13), (20, 13), (255, 200, 60))
+    c.rect(9, 13, 15, 21, (255, 200, 60))
+    out.sprite("items/others/level_limit_break", c, ["icon"])
+    out.sprite("ui/unit/ability-row", framed(68, 15, (50, 44, 68), (120, 110, 150)), ["ui"])
+    out.sprite("ui/unit/ability-row-tall", framed(68, 16, (56, 48, 78), (160, 140, 200)), ["ui"])
+    out.sprite("ui/unit/lvup-frame", framed(56, 18, (40, 32, 56), (255, 215, 100), 4), ["ui"])
+    for name, colour, rays in (("draw-normal", (140, 200, 255), 8), ("draw-epic", (255, 140, 240), 16)):
+        c = Canvas(48, 48)
+        c.ellipse(24, 24, 20, 20, darker(colour, 0.5), 120)
+        c.ellipse(24, 24, 12, 12, colour, 200)
+        for i in range(rays):
+            a = 2 * math.pi * i / rays
+            c.line(24, 24, int(24 + 23 * math.cos(a)), int(24 + 23 * math.sin(a)), colour)
+        out.sprite("effect/unit/" + name, c, ["effect"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -681,6 +733,7 @@ def main():
     item_icon_parts(out)
     portrait_parts(out)
     icons(out)
+    unit_screens(out)
     out.manifest("art.manifest.json")
 
 

@@ -40,6 +40,7 @@
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/units/PlayerAbilityUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -204,7 +205,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
-    {"PlayerAbility", [](MainSceneBuild& b) { BuildPlayerAbilityStandIns(b.main); }},
+    {"PlayerAbility", [](MainSceneBuild& b) {
+         BuildPlayerAbilityStandIns();
+         BuildUnitScreens(b.main);
+     }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();

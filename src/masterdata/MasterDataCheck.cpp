@@ -5,7 +5,10 @@
 #include <unordered_set>
 
 #include "foundation/RewardLogic.h"
+#include "masterdata/AbilityServiceTables.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/PlayerParamTable.h"
+#include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StoryTables.h"
 #include "masterdata/UniquePlayerParamTable.h"
@@ -151,6 +154,29 @@ void CheckChests(const MasterManager& m, std::vector<std::string>& faults) {
 
 }  // namespace
 
+namespace {
+
+// A unit whose ability table has random rows opens an ability screen with a draw row and a reset
+// row: both need the unit's item.
+void CheckAbilityServices(const MasterManager& m, std::vector<std::string>& faults) {
+    for (const PlayerParamMaster& unit : m.playerTable.rows) {
+        const EachSoldierAbilityTable* each = m.soldierAbilityTable.GetEachTable(unit.index);
+        if (!each || each->randomRows.empty()) continue;
+        const std::string who = "unit " + std::to_string(unit.index) + " (\"" + unit.key + "\")";
+        const bool hasDraw = std::any_of(
+            m.randomAbilityTable.rows.begin(), m.randomAbilityTable.rows.end(),
+            [&](const RandomAbilityMaster& row) { return row.PlayerIndex() == unit.index; });
+        if (!hasDraw)
+            faults.push_back("RandomAbilityTable: " + who +
+                             " has random abilities but no draw item");
+        if (!m.resetAbilityTable.Find(unit.index))
+            faults.push_back("ResetAbilityTable: " + who +
+                             " has random abilities but no reset item");
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m) {
     Checker c(m);
     EachRow(m.shopTable, [&](std::size_t i, const ShopMaster& s) {
@@ -187,6 +213,7 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
     CheckRecruitDraws(m, c.faults);
     CheckMonsterAttributes(m, c.faults);
     CheckChests(m, c.faults);
+    CheckAbilityServices(m, c.faults);
     return std::move(c.faults);
 }
 
