@@ -137,6 +137,14 @@ if(SOLVANE_PYTHON3)
   add_test(NAME one_definition_per_class
            COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
                    ${CMAKE_SOURCE_DIR}/src)
+  # The window checks' compare with a reference picture, over a table of small pictures
+  # (tests/fixtures/screen_reference/compare_cases.py).
+  add_test(NAME screenshot_reference_compare
+           COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/fixtures/screen_reference/compare_cases.py
+                   ${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+                   ${CMAKE_CURRENT_BINARY_DIR}/screenshot_reference_compare)
+  set_tests_properties(screenshot_reference_compare PROPERTIES
+    PASS_REGULAR_EXPRESSION "reference compare cases pass")
   add_test(NAME one_definition_reports_a_second_definition
            COMMAND ${SOLVANE_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/check_one_definition.py
                    ${CMAKE_SOURCE_DIR}/tests/fixtures/one_definition)
@@ -205,6 +213,17 @@ add_test(NAME solvane_story_runs
 set_tests_properties(solvane_story_runs PROPERTIES
   PASS_REGULAR_EXPRESSION "stories: start-up once, cut story replayed, missing story skipped")
 
+# The first-launch tutorial played through by script: its lines in order, the quest tab and the
+# first quest's cost button touched where they are lifted, the quest bought, the flags saved, and
+# a second launch plays on without it.
+add_test(NAME solvane_tutorial_run
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/tutorial/first.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_tutorial_run
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_tutorial_run.cmake)
+set_tests_properties(solvane_tutorial_run PROPERTIES
+  PASS_REGULAR_EXPRESSION "tutorial: lines in order")
+
 # The daily login bonus in the whole program: a mode-load story receives it; the first row is
 # paid once a server day, and a fresh run with the same seed pays the same. Through the
 # heroine's talk (scripted taps): row 0, then nothing the same day, then row 1 a day later.
@@ -240,6 +259,14 @@ add_test(NAME solvane_soldier_menu_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
 set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
+# The footer's tabs open the quest and power-up panels, whose cost buttons buy; the same seed
+# logs the same lines twice (tests/fixtures/solvane_main_menu.cmake).
+add_test(NAME solvane_main_menu_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_main_menu
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_main_menu.cmake)
+set_tests_properties(solvane_main_menu_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "main menu: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
@@ -268,6 +295,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             "-DLANE_KINDS=hero;soldier;monster"
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run.cmake)
   set_tests_properties(solvane_window_run_screenshot PROPERTIES TIMEOUT 300)
+  # The first-launch tutorial's frame at its cost-button wait: the bubble's line, the heroine's
+  # portrait and the arrow over the lifted button (tests/fixtures/solvane_screenshot_tutorial.cmake).
+  add_test(NAME solvane_window_tutorial
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/tutorial/window.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_tutorial
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_tutorial.cmake)
+  set_tests_properties(solvane_window_tutorial PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "tutorial shown: bubble, portrait and arrow")
   # A locked tab's refusal shows in the upper toast (tests/fixtures/solvane_toast_shot.cmake).
   add_test(NAME solvane_toast_screenshot
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DHUD_LAYOUT=$<TARGET_FILE:hud_layout>
@@ -321,6 +358,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer.cmake)
   set_tests_properties(solvane_window_transfer_complete PROPERTIES
     PASS_REGULAR_EXPRESSION "transfer-complete screen shown")
+  # The main menu's footer and power-up panel in the window against their reference picture
+  # (tests/fixtures/solvane_screenshot_main_menu.cmake).
+  add_test(NAME solvane_window_main_menu
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_main_menu
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_main_menu.cmake)
+  set_tests_properties(solvane_window_main_menu PROPERTIES
+    PASS_REGULAR_EXPRESSION "main menu drawn as its reference")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

@@ -3,10 +3,11 @@
 
 usage: check_screenshot.py SHOT.png LAYOUT.txt [PANEL ...] [--covered] [--damage]
                           [--colour REGION R,G,B] [--locked REGION] [--figure REGION]
+                          [--reference REF.png]
                           [--bar KIND ...]
                           [--lane KIND ...]
 
-LAYOUT.txt holds the HUD's rectangles as `hud_layout` prints them ("NAME x y w h"). The picture
+LAYOUT.txt holds the HUD's rectangles as `hud_layout` prints them ("NAME x y w h"; "-" for none). The picture
 must not be one colour, and every named panel must hold text or icon pixels on its own colour:
 at least 2% of its pixels differ clearly from the panel's most common colour.
 
@@ -35,6 +36,10 @@ at least 20 pixels of one fighter's body colour (any row of the fighter tables).
 
 --locked REGION (repeatable): the button in the region is not drawn in the buyable cost colour:
 its most common colour is clearly not the normal cost button's fill.
+
+--reference REF.png: the picture is the reference picture within a small tolerance: both have the
+same size and no more than 1% of the pixels have a channel more than 24 off. A missing reference
+fails too; tools/update_screen_references.sh writes the references anew from a build's runs.
 """
 import os
 import struct
@@ -70,6 +75,10 @@ COLOUR_MIN_PIXELS = 30
 # shows.
 BUYABLE_FILL = (60, 150, 80)
 BUYABLE_TOLERANCE = 24
+# How far a pixel may be off its reference, and the share of pixels that may be further off
+# (font smoothing and blending round differently across drivers).
+REFERENCE_TOLERANCE = 24
+REFERENCE_MAX_SHARE = 0.01
 
 
 def region(layout, where):
@@ -170,6 +179,27 @@ def check_damage(rows, width, layout):
     print(f'damage: {found} white number pixels near a fighter in rows {top}..{bottom}')
     if found < DAMAGE_MIN_PIXELS:
         return ['damage: no damage number near a fighter']
+    return []
+
+
+def check_reference(width, height, rows, path):
+    """The failures of the reference check: another size, or too many pixels off."""
+    if not os.path.isfile(path):
+        return [f'reference: no reference picture {path}']
+    ref_width, ref_height, ref_rows = read_png(path)
+    if (ref_width, ref_height) != (width, height):
+        return [f'reference: {width}x{height} against the reference\'s {ref_width}x{ref_height}']
+    off = 0
+    for row, ref_row in zip(rows, ref_rows):
+        for p, q in zip(row, ref_row):
+            if abs(p[0] - q[0]) > REFERENCE_TOLERANCE or abs(p[1] - q[1]) > REFERENCE_TOLERANCE or \
+                    abs(p[2] - q[2]) > REFERENCE_TOLERANCE:
+                off += 1
+    share = off / max(1, width * height)
+    print(f'reference {os.path.basename(path)}: {off} pixels ({share:.2%}) off by more than '
+          f'{REFERENCE_TOLERANCE}')
+    if share > REFERENCE_MAX_SHARE:
+        return [f'reference: {share:.2%} of the pixels differ from {path}']
     return []
 
 
@@ -307,15 +337,23 @@ def main():
                 raise SystemExit(f'{flag} needs {count} value(s)')
             into.append(args[at + 1:at + 1 + count])
             args = args[:at] + args[at + 1 + count:]
+    reference = None
+    if '--reference' in args:
+        at = args.index('--reference')
+        if len(args) < at + 2:
+            raise SystemExit('--reference needs a picture')
+        reference = args[at + 1]
+        args = args[:at] + args[at + 2:]
     covered = '--covered' in args
     damage = '--damage' in args
     args = [a for a in args if a not in ('--covered', '--damage')]
     width, height, rows = read_png(sys.argv[1])
     layout = {}
-    for line in open(sys.argv[2]):
-        parts = line.split()
-        if len(parts) == 5:
-            layout[parts[0]] = tuple(float(v) for v in parts[1:])
+    if sys.argv[2] != '-':
+        for line in open(sys.argv[2]):
+            parts = line.split()
+            if len(parts) == 5:
+                layout[parts[0]] = tuple(float(v) for v in parts[1:])
     failures = []
     everything = Counter(p for row in rows[::8] for p in row[::8])
     if len(everything) < 2:
@@ -350,6 +388,8 @@ def main():
         failures += check_locked(rows, width, layout, where)
     for (where,) in figures:
         failures += check_figure(rows, width, layout, where)
+    if reference is not None:
+        failures += check_reference(width, height, rows, reference)
     for f in failures:
         print('FAIL ' + f)
     print(f'{width}x{height}, {len(everything)} colours sampled')

@@ -42,6 +42,7 @@ ITEMS = {
     "merchant_scale": ("Merchant's Scale", "商人の天秤", "Adds artifacts to every return.", "帰還のたびにアーティファクトが増える。"),
     "golden_scale": ("Golden Scale", "黄金の天秤", "Adds even more artifacts to every return.", "帰還のたびにさらにアーティファクトが増える。"),
     "secret_heart_1": ("Secret Heart", "秘密の心臓", "Calls the secret boss of the second stage.", "第二ステージの秘密のボスを呼ぶ。"),
+    "tally_counter": ("Tally Counter", "数取り器", "Lets you choose how many levels one press buys.", "1回の強化で上げるレベル数を選べるようになる。"),
     "lantern_of_harvest": ("Lantern of the Harvest", "収穫のランタン", "Lights the way through the event.", "イベントの道を照らす。"),
     "scarecrow_charm": ("Scarecrow Charm", "かかしのお守り", "Keeps the crows off the harvest.", "収穫からカラスを遠ざける。"),
     # other rewards
@@ -147,6 +148,7 @@ ITEMS_KO = {
     "merchant_scale": ("상인의 저울", "귀환할 때마다 아티팩트가 늘어난다."),
     "golden_scale": ("황금 저울", "귀환할 때마다 아티팩트가 더욱 늘어난다."),
     "secret_heart_1": ("비밀의 심장", "두 번째 스테이지의 비밀 보스를 부른다."),
+    "tally_counter": ("계수기", "한 번에 올릴 레벨 수를 고를 수 있게 된다."),
     "lantern_of_harvest": ("수확의 등불", "이벤트의 길을 밝혀 준다."),
     "scarecrow_charm": ("허수아비 부적", "수확물에서 까마귀를 쫓아낸다."),
     "magic_key": ("마법 열쇠", "잠긴 상자를 바로 연다."),

@@ -89,6 +89,8 @@ void UseCase_HandleMenu::Teardown() {
 
 void UseCase_HandleMenu::SetupNewMode(World* world) {
     currentMode = world ? world->currentMode : nullptr;
+    // The new mode may lock tabs of its own before its first tab opens.
+    if (MainMenuUI* menu = Screen<MainMenuUI>()) menu->UpdateFooterUnlock();
     OnMenuClick(currentMode ? currentMode->FirstSelectedMenu() : MenuType::PowerUp);
 }
 

@@ -44,9 +44,9 @@ public:
 };
 
 // The speed-up button of the battle HUD.
-class FastBtn {
+class IFastBtn {
 public:
-    virtual ~FastBtn() = default;
+    virtual ~IFastBtn() = default;
     // The button's click action (replaces any other).
     virtual void SetOnClick(std::function<void()> onClick) = 0;
     // Shows the speed now applied (0 normal, 1 fast).
@@ -111,7 +111,7 @@ public:
     virtual SelectArtStyleUI* selectArtStyleUI() { return nullptr; }
     virtual ModalScreen* privacyPolicyUI() { return nullptr; }
     virtual StaffRollUI* staffRollUI() { return nullptr; }
-    virtual FastBtn* fastBtn() { return nullptr; }
+    virtual IFastBtn* fastBtn() { return nullptr; }
     virtual NameInputUI* nameInputUI() { return nullptr; }
     // The quit confirmation (yes quits the application, no closes it).
     virtual ModalScreen* applicationQuitUI() { return nullptr; }

@@ -74,7 +74,8 @@ FrameRunResult RunFrames(IFrontEnd& frontEnd, const FrameRun& run) {
         frontEnd.PumpEvents();
         Runtime::Step(frontEnd.NextFrameTime());
         ++result.ran;
-        const bool shoot = shooting && result.ran == run.frames;
+        // The last frame is the one asked for, or the one in which the game asked to quit.
+        const bool shoot = shooting && (result.ran == run.frames || Application::quitRequested());
         if (!frontEnd.Present(shoot ? &run.screenshot : nullptr, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             result.ok = false;

@@ -44,6 +44,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "story/StoryActions.h"
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 
@@ -103,6 +104,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterChestActions(verbs);
     RegisterBackupActions(verbs);
     RegisterStoreActions(verbs);
+    RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
 }
 

@@ -35,6 +35,8 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/menu/MenuUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -44,7 +46,6 @@
 #include "ui/HudScene.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
-#include "ui/standins/MenuStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
@@ -108,8 +109,10 @@ World* BuiltWorld() {
 //                  (in a window only)
 //   TapGuides      the tap guides' finger and arrow templates of the tap-guide use case
 //   CameraAutoModeUI  the notice a tap that makes the camera follow a fighter shows
-//   MenuStandIns   the drawn footer and main menu in the root UI, with the quest and power-up
-//                  panels (MainMenuUI)
+//   MenuUI         the footer, the main menu (MainMenuUI) and its level-up count button
+//                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
+//   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
+//                  (screens/dialogs/SimpleLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -192,13 +195,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
          // Only a watching player waits out the win banner; a headless run goes on at once.
          if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
      }},
-    {"MenuStandIns", [](MainSceneBuild& b) { BuildMenuStandIns(b.main->uiObject); }},
+    {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) { BuildPlayerAbilityStandIns(b.main); }},
-    {"StandInSimpleLoadingUI", [](MainSceneBuild&) {
-         AddStandIn<ISimpleLoadingUI, StandInSimpleLoadingUI>();
-     }},
+    {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
@@ -378,9 +379,10 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
     {"screen IGeneralLvUpUI",                    "PlayerAbility", SCREEN(IGeneralLvUpUI)},
     {"screen IShopConfirmUI",                    "PlayerAbility", SCREEN(IShopConfirmUI)},
-    {"screen MainMenuUI",                        "MenuStandIns", SCREEN(MainMenuUI)},
+    {"screen MainMenuUI",                        "MenuUI",       SCREEN(MainMenuUI)},
+    {"screen ILevelUpNumUI",                     "MenuUI",       SCREEN(ILevelUpNumUI)},
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
-    {"screen ISimpleLoadingUI",                  "StandInSimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
+    {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},

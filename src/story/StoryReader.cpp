@@ -330,6 +330,13 @@ void ReadButtonWait(NodeReader& r, AbstractWaitForButtonPress& c) {
     c.arrowPosYOffset = r.Float("arrowPosYOffset", 0);
 }
 
+// The fields of the heroine's report lines.
+void ReadReportLine(NodeReader& r, ReportLine& c) {
+    c.key = r.Text("key");
+    c.voiceKey = r.Text("voiceKey");
+    c.noMouse = r.Bool("noMouse", false);
+}
+
 using EvMaker = EvPtr (*)(NodeReader&);
 const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
     static const std::map<std::string, EvMaker, std::less<>> classes = {
@@ -608,6 +615,20 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              return c;
          }},
         {"YouReturn", [](NodeReader&) -> EvPtr { return Made<YouReturn>(); }},
+        {"UpdateBarListUI", [](NodeReader&) -> EvPtr { return Made<UpdateBarListUI>(); }},
+        {"SophieEventClear", [](NodeReader&) -> EvPtr { return Made<SophieEventClear>(); }},
+        {"ReportDeadBodyParts",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ReportDeadBodyParts>();
+             ReadReportLine(r, *c);
+             return c;
+         }},
+        {"ReportSophieCount",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ReportSophieCount>();
+             ReadReportLine(r, *c);
+             return c;
+         }},
         {"ShowEventStill",
          [](NodeReader& r) -> EvPtr {
              auto c = Made<ShowEventStill>();

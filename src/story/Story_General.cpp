@@ -55,6 +55,7 @@ engine::Task<bool> Story_General::PlayAsync(Main* main, const IStoryAssets& ev,
     UseCases* useCases = UseCasesOf(main);
     if (useCases) useCases->switchGameSpeed.ReflectSpeedUp(GameSpeedType::Normal);
     isRunnning = true;
+    playingKey_ = ev.StoryKey();
     ui = environment.talkUI;
     // A scene reload during the story destroys the world: it is not touched afterwards.
     engine::WeakRef<World> worldRef(environment.world);
@@ -110,6 +111,7 @@ engine::Task<bool> Story_General::PlayAsync(Main* main, const IStoryAssets& ev,
     }
     if (useCases) useCases->switchGameSpeed.RestoreSpeedUpFromConfig();
     isRunnning = false;
+    playingKey_.clear();
     if (failure) std::rethrow_exception(failure);
     co_return true;
 }

@@ -3,6 +3,8 @@
 // taps locked, normal game speed, the talk screen shown, and (for a story that may be
 // restarted) its key kept in the cached record, so that a story cut off by closing the app
 // plays again at the next start.
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Task.h"
 #include "story/Ev.h"
@@ -26,9 +28,14 @@ public:
                                  bool skipUISetup, bool waitForOtherOverlayHidden,
                                  bool savePlayingStoryKey);
     bool IsRunning() const { return isRunnning; }
+    // The key of the story playing; empty while none plays.
+    const std::string& PlayingKey() const { return playingKey_; }
 
     TalkUIBase* ui = nullptr;
     bool isRunnning = false;
+
+private:
+    std::string playingKey_;
 };
 
 }  // namespace events

@@ -84,22 +84,23 @@ ActionVerb WaitingVerb(const char* name) {
 
 }  // namespace
 
+void TapShownObject(engine::GameObject* go, const std::string& name) {
+    auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+    engine::Vector2 at;
+    if (rect) {
+        at = ScreenCentre(*rect);
+    } else if (go == nullptr || go->GetComponent<engine::Collider2D>() == nullptr) {
+        throw ActionScriptError("\"" + name + "\" is not a shown UI object");
+    } else if (!WorldScreenPoint(*go, at)) {
+        throw ActionScriptError("no camera shows \"" + name + "\"");
+    }
+    engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Began);
+    Lift(at).Forget();
+}
+
 void RegisterHudActions(ActionVerbs& verbs) {
     ActionVerb tap = WaitingVerb("tap");
-    tap.run = [](const ActionCall& call) {
-        engine::GameObject* go = FindShown(call.args[0]);
-        auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
-        engine::Vector2 at;
-        if (rect) {
-            at = ScreenCentre(*rect);
-        } else if (go == nullptr || go->GetComponent<engine::Collider2D>() == nullptr) {
-            throw ActionScriptError("\"" + call.args[0] + "\" is not a shown UI object");
-        } else if (!WorldScreenPoint(*go, at)) {
-            throw ActionScriptError("no camera shows \"" + call.args[0] + "\"");
-        }
-        engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Began);
-        Lift(at).Forget();
-    };
+    tap.run = [](const ActionCall& call) { TapShownObject(FindShown(call.args[0]), call.args[0]); };
     verbs.Add(std::move(tap));
 
     ActionVerb log = WaitingVerb("log");

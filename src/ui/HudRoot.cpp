@@ -1,6 +1,10 @@
 #include "ui/HudRoot.h"
 
+#include <cstdint>
+#include <string>
+
 #include "app/Main.h"
+#include "app/screens/MenuScreens.h"
 #include "app/screens/Screens.h"
 #include "battle/BattleView.h"
 #include "battle/Fighter.h"
@@ -12,6 +16,8 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
+#include "foundation/TextTemplate.h"
+#include "foundation/Utils.h"
 #include "ui/HudCommon.h"
 #include "ui/ToastManager.h"
 
@@ -39,6 +45,34 @@ void DefendModeUI::ShowMedal(const BigInteger& amount) {
     if (!medalUI) return;
     medalUI->UpdateCurrency(CurrencyType::Medal);
     medalUI->UpdateUI(amount);
+}
+
+void DefendModeUI::SetWaveShown(bool shown) {
+    hud::SetActiveIfDiffers(waveUI, shown);
+}
+
+void DefendModeUI::SetNextWave(int32_t wave) {
+    if (waveUI) waveUI->SetNextWave(wave);
+}
+
+void DefendModeUI::UpdateNextWave(float leftSecs) {
+    if (waveUI) waveUI->UpdateNextWave(leftSecs);
+}
+
+void DefendWaveUI::TakeFormats() {
+    waveFormat_ = hud::Localized("defend-wave");
+    nextWaveFormat_ = hud::Localized("defend-wave-next");
+}
+
+void DefendWaveUI::SetNextWave(int32_t nextWave) {
+    hud::SetText(waveText, TextTemplate::Format(waveFormat_, {nextWave}));
+    hud::SetActiveIfDiffers(nextWaveText, false);
+}
+
+void DefendWaveUI::UpdateNextWave(float leftSecs) {
+    const std::string left = Utils::GetLeftSecsStr(TimeSpan::FromSeconds(leftSecs));
+    hud::SetText(nextWaveText, TextTemplate::Format(nextWaveFormat_, {left}));
+    hud::SetActiveIfDiffers(nextWaveText, true);
 }
 
 void HudRoot::ShowTalkBadge() {
@@ -88,6 +122,18 @@ void HudRoot::OnPlaceChanged(IPlace& place, World* world) {
 ICautionUI* HudRoot::GetCautionUI(const StageBossMaster* boss) const {
     if (boss && boss->index != 0) return secretCautionUI;
     return cautionUI;
+}
+
+IFastBtn* HudRoot::fastBtn() {
+    return upper ? upper->fastBtn : nullptr;
+}
+
+void HudRoot::ResetMenuScrollRectPositions() {
+    if (MainMenuUI* menu = Screens::Find<MainMenuUI>()) menu->ResetScrollRectPositions();
+}
+
+void HudRoot::UpdateFooterUnlock() {
+    if (MainMenuUI* menu = Screens::Find<MainMenuUI>()) menu->UpdateFooterUnlock();
 }
 
 void HudRoot::ShowDefendHud(bool defend) {

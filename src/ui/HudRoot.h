@@ -13,6 +13,7 @@
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ModeScreens.h"
 #include "engine/Template.h"
+#include "engine/ui/Text.h"
 #include "foundation/scene/SceneSingleton.h"
 #include "modes/EventModeSeams.h"
 #include "run/RunFlowSeams.h"
@@ -44,21 +45,39 @@ public:
     TalkBtn* talkBtn = nullptr;
 };
 
+// The defence's wave display: the wave now, and the countdown line to the next one (hidden
+// while a wave runs). Its two formats are taken once, when it is built.
+class DefendWaveUI : public engine::Behaviour {
+public:
+    engine::Text* waveText = nullptr;
+    engine::Text* nextWaveText = nullptr;
+
+    // Reads "defend-wave" and "defend-wave-next" in the launch's language.
+    void TakeFormats();
+    void SetNextWave(int32_t nextWave);
+    void UpdateNextWave(float leftSecs);
+
+private:
+    std::string waveFormat_;
+    std::string nextWaveFormat_;
+};
+
 // The defence HUD's group of the root UI: the food and medal headers the mode refreshes as its
-// currencies change. It is the mode's IDefendModeUI while it lives; the wave display and the
+// currencies change, and the wave display. It is the mode's IDefendModeUI while it lives; the
 // wave-pass effects come with the event screens and do nothing until then.
 class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {
 public:
     CurrencyUI* foodUI = nullptr;
     CurrencyUI* medalUI = nullptr;
+    DefendWaveUI* waveUI = nullptr;
 
     void Setup() override {}
     void SetShown(bool shown) override;
     void ShowFood(const BigInteger& amount) override;
     void ShowMedal(const BigInteger& amount) override;
-    void SetWaveShown(bool) override {}
-    void SetNextWave(int32_t) override {}
-    void UpdateNextWave(float) override {}
+    void SetWaveShown(bool shown) override;
+    void SetNextWave(int32_t wave) override;
+    void UpdateNextWave(float leftSecs) override;
     void PlayPassWaveEffect(int32_t, int32_t, int32_t) override {}
 
 protected:
@@ -156,6 +175,10 @@ public:
     void SetStageDispGameMode(IGameMode* mode) override;
     void CheckAllStageDisp() override;
     void HideAllOverlays() override;
+    IFastBtn* fastBtn() override;
+    // Both reach the registered main menu (none: nothing to do).
+    void ResetMenuScrollRectPositions() override;
+    void UpdateFooterUnlock() override;
 
     // --- the battle's HUD calls ---
     void OnKillShown(const BigInteger& runCoin, int32_t depth) override;

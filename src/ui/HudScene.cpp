@@ -71,6 +71,9 @@ const std::vector<HudLayoutRow> kLayout = {
     {"MedalPlate",       "DefendHeader",P::Panel, TopRight,   {-16, -14},    {260, 52},    kPlate},
     {"MedalIcon",        "MedalPlate", P::Panel,  Left,       {10, 0},       {36, 36},     kMedal},
     {"MedalText",        "MedalPlate", P::Text,   Left,       {56, 0},       {196, 44},    kText},
+    {"WavePlate",        "DefendHeader",P::Panel, TopLeft,    {16, -76},     {460, 60},    kPlate},
+    {"WaveText",         "WavePlate",  P::Text,   TopLeft,    {12, -2},      {436, 30},    kText},
+    {"NextWaveText",     "WavePlate",  P::Text,   TopLeft,    {12, -30},     {436, 28},    kText},
     {"GoalText",         "",           P::Text,   Top,        {0, -160},     {680, 36},    kText},
     {"BossHp",           "",           P::Panel,  Top,        {0, -204},     {600, 44},    kBossBack},
     {"BossHpFill",       "BossHp",     P::Panel,  Left,       {4, 0},        {592, 36},    kBossFill},
@@ -234,8 +237,27 @@ HudRoot* BuildRootUI(Main* main) {
     medal->iconImage = image("MedalIcon");
     medal->valueText = text("MedalText");
     defend->medalUI = medal;
+    auto* wave = obj("WavePlate")->AddComponent<DefendWaveUI>();
+    wave->waveText = text("WaveText");
+    wave->nextWaveText = text("NextWaveText");
+    wave->TakeFormats();
+    wave->nextWaveText->gameObject()->SetActive(false);
+    defend->waveUI = wave;
     obj("DefendHeader")->SetActive(false);
     root->defendUI = defend;
+
+    // The upper HUD's game-speed button keeps its state undrawn until its art exists.
+    auto* upperObject = engine::GameObject::Create("Upper", rootObject->transform());
+    hud::AnchoredRect(upperObject, {0.5f, 1}, {0, 0}, {720, 150});
+    auto* upper = upperObject->AddComponent<UpperUI>();
+    auto* fastObject = engine::GameObject::Create("FastBtn", upperObject->transform());
+    hud::AnchoredRect(fastObject, {1, 0}, {-16, -48}, {88, 88});
+    auto* fast = fastObject->AddComponent<FastBtn>();
+    fast->uiType = TarvoUIType::FastBtn;
+    fast->myButton = fastObject->AddComponent<MyButton>();
+    fastObject->SetActive(false);
+    upper->fastBtn = fast;
+    root->upper = upper;
 
     auto* depth = obj("DepthPlate")->AddComponent<DepthDisplayUI>();
     depth->uiType = TarvoUIType::DepthUI;

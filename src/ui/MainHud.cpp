@@ -1,6 +1,7 @@
 #include "ui/MainHud.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -291,6 +292,52 @@ void SoldierInstUI::SetDarken(int i) {
 void SoldierInstUI::SetWhite(int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < buttonImages.size() && buttonImages[i])
         buttonImages[i]->SetColor(engine::Color::white());
+}
+
+// --- FastBtn -----------------------------------------------------------------------------
+
+void FastBtn::SetOnClick(std::function<void()> onClick) {
+    if (!myButton) return;
+    myButton->onClick.RemoveAllListeners();
+    myButton->onClick.AddListener([onClick] {
+        if (onClick) onClick();
+    });
+}
+
+void FastBtn::UpdateUI(int speedType) {
+    shownSpeedType = speedType;
+    if (playIcon && speedType >= 0 && static_cast<std::size_t>(speedType) < speedType2sprites.size())
+        playIcon->SetSprite(speedType2sprites[static_cast<std::size_t>(speedType)]);
+}
+
+void FastBtn::SetVisible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void FastBtn::Show() {
+    hud::SetActiveIfDiffers(gameObject(), true);
+}
+
+void FastBtn::Hide() {
+    hud::SetActiveIfDiffers(gameObject(), false);
+}
+
+void FastBtn::MoveLocalX() {
+    if (isMoveLocalX) return;
+    const engine::Vector3 at = transform()->localPosition();
+    defLocalX = at.x;
+    defLocalY = at.y;
+    transform()->SetLocalPosition({at.x + kMoveX, at.y, 0});
+    isMoveLocalX = true;
+}
+
+void FastBtn::DefLocalX() {
+    if (!isMoveLocalX) return;
+    transform()->SetLocalPosition({defLocalX, defLocalY, 0});
+    isMoveLocalX = false;
 }
 
 }  // namespace solvane

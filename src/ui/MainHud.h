@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainParts.h"
 #include "app/screens/UpgradeScreens.h"
 #include "battle/DepthChecker.h"
 #include "engine/Math.h"
@@ -23,7 +24,6 @@
 
 namespace solvane {
 
-class FastBtn;
 class IGameMode;
 class MessageAnimation;
 
@@ -99,6 +99,33 @@ public:
 
 private:
     void SetFill(float amount);
+};
+
+// The game-speed button of the upper HUD: its icon by speed (normal, fast, super fast, stop),
+// its click, and a shift 70 units to the right while an event uses the normal speed-up. It is
+// not drawn yet, so it offers no tap-guide target.
+class FastBtn : public TarvoUIBase, public IFastBtn {
+public:
+    static constexpr float kMoveX = 70;
+
+    engine::Image* playIcon = nullptr;
+    MyButton* myButton = nullptr;
+    std::vector<engine::SpritePtr> speedType2sprites;
+    float defLocalX = 0;
+    float defLocalY = 0;
+    bool isMoveLocalX = false;
+    // The speed whose icon is shown.
+    int shownSpeedType = 0;
+
+    void SetOnClick(std::function<void()> onClick) override;
+    void UpdateUI(int speedType) override;
+    void SetVisible(bool visible) override;
+    void Show();
+    void Hide();
+    // Once until the next DefLocalX: remembers the place and moves right by kMoveX.
+    void MoveLocalX() override;
+    // Back to the remembered place; nothing when not moved.
+    void DefLocalX() override;
 };
 
 class UpperUI : public TarvoUIGroup {

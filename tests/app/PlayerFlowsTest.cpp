@@ -40,7 +40,7 @@ struct FakeAbilities : solvane::AbilityManager {
     std::map<solvane::AbilityType, int64_t> values;
 };
 
-struct FakeFastBtn : solvane::FastBtn {
+struct FakeFastBtn : solvane::IFastBtn {
     void SetOnClick(std::function<void()> cb) override { onClick = std::move(cb); }
     void UpdateUI(int speed) override { shownSpeed = speed; }
     void SetVisible(bool v) override { visible = v; }
@@ -86,7 +86,7 @@ struct FlowsUI : solvane::SolvaneUI {
     void OnIndicatorLowUpdate() override {}
     void LockStageDisp() override {}
     void ShowLoading() override {}
-    solvane::FastBtn* fastBtn() override { return &fast; }
+    solvane::IFastBtn* fastBtn() override { return &fast; }
     solvane::NameInputUI* nameInputUI() override { return &name; }
     solvane::ModalScreen* applicationQuitUI() override { return &quit; }
     FakeFastBtn fast;

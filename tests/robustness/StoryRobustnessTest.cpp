@@ -1,7 +1,9 @@
 // The shipped story files, damaged node by node, either read or stop the set-up with a story data
 // error naming the file; damaged bytes reach the catalogue as a failed load, never a crash.
+#include <cctype>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -93,7 +95,11 @@ TEST(StoryRobustness, DamagedBytesStopTheSetUpWithAnErrorNamingTheFile) {
     const fs::path shipped = *engine::Assets::Resolve("story/Stories");
     std::stringstream text;
     text << std::ifstream(shipped, std::ios::binary).rdbuf();
-    std::vector<std::string> damaged = hostile::Truncations(text.str(), rng, 6);
+    // A cut that only drops the closing line break leaves a whole document: cut into the content.
+    std::string content = text.str();
+    while (!content.empty() && std::isspace(static_cast<unsigned char>(content.back())))
+        content.pop_back();
+    std::vector<std::string> damaged = hostile::Truncations(content, rng, 6);
     damaged.push_back(hostile::RandomBytes(rng, 400));
     damaged.push_back(hostile::DeepText(5000));
     engine::Assets::SetRoots({root});

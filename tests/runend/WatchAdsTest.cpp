@@ -2,9 +2,12 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "RunEndFixture.h"
 #include "app/screens/RosterScreens.h"
+#include "app/screens/RunEndScreens.h"
 #include "app/usecases/UseCase_ViewUniqueRecord.h"
 #include "app/usecases/UseCase_WatchAds.h"
 #include "engine/Task.h"
@@ -23,6 +26,20 @@ using solvane::AdsType;
 using solvane::FlagType;
 using solvane::MissionCategory;
 using solvane::PlayStatsCategory;
+
+// A loading screen that keeps what it was shown and each status line written to it.
+struct RecordingLoading : solvane::ISimpleLoadingUI {
+    void Show(const std::string& loadingText) override {
+        shown = true;
+        text = loadingText;
+    }
+    void Hide() override { shown = false; }
+    bool IsShown() const override { return shown; }
+    void UpdateStatusText(const std::string& status) override { statusLines.push_back(status); }
+    bool shown = false;
+    std::string text;
+    std::vector<std::string> statusLines;
+};
 
 class WatchAdsTest : public RunEndTest {
 protected:
@@ -178,7 +195,7 @@ TEST_F(WatchAdsTest, ASecondRequestWhileOneRunsAnswersFalseAtOnceWithoutADialog)
 }
 
 TEST_F(WatchAdsTest, AFailureInsideTheFlowReleasesBothLocks) {
-    struct ThrowingLoading : solvane::StandInSimpleLoadingUI {
+    struct ThrowingLoading : RecordingLoading {
         void Show(const std::string&) override { throw std::runtime_error("no loading screen"); }
     } loading;
     engine::ScopedService<solvane::ISimpleLoadingUI> slot(loading);
@@ -196,7 +213,7 @@ TEST_F(WatchAdsTest, AFailureInsideTheFlowReleasesBothLocks) {
 }
 
 TEST_F(WatchAdsTest, TheLoadingScreenShowsEachStatusChangeOnceAndTheIdleUnitPreloads) {
-    solvane::StandInSimpleLoadingUI loading;
+    RecordingLoading loading;
     engine::ScopedService<solvane::ISimpleLoadingUI> slot(loading);
     // Drop the preloaded ad, so this flow loads its own.
     unit().SetTestOutcome(TestAdOutcome::Cancel);

@@ -1,12 +1,15 @@
 // The story commands that change the player's progress: the free next purchase keeps to its
-// once-only guard flag, and the daily bonus grants nothing while the server time is unknown.
+// once-only guard flag, the daily bonus grants nothing while the server time is unknown, and the
+// heroine's scenario reports count the body parts held and Sophie's loops.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "StoryTestSupport.h"
+#include "save/BarData.h"
 #include "story/commands/ProgressCommands.h"
 #include "story/commands/RewardCommands.h"
+#include "story/commands/ScenarioCommands.h"
 #include "story/commands/ShoppingCommands.h"
 
 namespace solvane::storytest {
@@ -60,6 +63,48 @@ TEST_F(ProgressCommandsTest, NoDailyBonusWithoutTheServerTime) {
     const DailyBonusData& calendar = play().dailyBonus;
     EXPECT_EQ(calendar.lastReceiveDate, DateTime::MinValue);
     EXPECT_EQ(static_cast<int32_t>(calendar.currentIndex), 0);
+}
+
+TEST_F(ProgressCommandsTest, TheBodyPartShareCountsTheThirtyOneParts) {
+    using Parts = events::ReportDeadBodyParts;
+    struct Case {
+        int held;  // the first N parts, one level each
+        float percent;
+    };
+    for (const Case& c : {Case{0, 0.0f}, Case{1, 100.0f / 31}, Case{31, 100.0f}}) {
+        StartSave();
+        for (int i = 0; i < c.held; ++i) play().AddArtifact(Parts::kFirstPart + i, 1, 10);
+        // Rewards beside the range are no body parts.
+        play().AddArtifact(Parts::kFirstPart - 1, 1, 10);
+        play().AddArtifact(Parts::kFirstPart + Parts::kPartCount, 1, 10);
+        EXPECT_FLOAT_EQ(Parts::CollectedPercent(), c.percent) << c.held;
+    }
+}
+
+TEST_F(ProgressCommandsTest, SophiesLoopBaseIsSetOnceAndEachClosedEpisodeAddsOne) {
+    using Count = events::ReportSophieCount;
+    BarData& bar = save_->Get<BarData>(SaveRecordSlot::bar);
+    play().playStats.IncreaseValue(PlayStatsCategory::Rebirth, 12);
+    const int32_t base = Count::kLoopBase + 12;
+    EXPECT_EQ(Count::LoopNumber(), base);
+    EXPECT_EQ(bar.defaultSophiaLoopCount.value(), base);
+    // Later rebirths leave the base as it was.
+    play().playStats.IncreaseValue(PlayStatsCategory::Rebirth, 5);
+    EXPECT_EQ(Count::LoopNumber(), base);
+
+    flags().SetOn(FlagType::MeetSophie);
+    flags().SetOn(FlagType::SophieDetail);
+    flags().SetOn(FlagType::BartenderSilent);
+    flags().SetOn(FlagType::Tutorial1);
+    events::SophieEventClear clear;
+    Run(clear);
+    Run(clear);
+    EXPECT_EQ(bar.sophieClearCount.value(), 2);
+    EXPECT_EQ(Count::LoopNumber(), base + 2);  // the line's numbers: base + 2 and base + 3
+    EXPECT_TRUE(flags().IsFalse(FlagType::MeetSophie));
+    EXPECT_TRUE(flags().IsFalse(FlagType::SophieDetail));
+    EXPECT_TRUE(flags().IsFalse(FlagType::BartenderSilent));
+    EXPECT_TRUE(flags().IsTrue(FlagType::Tutorial1));
 }
 
 }  // namespace

@@ -164,28 +164,19 @@ TEST_F(StoryCatalogueTest, APlayRefusedWhileAnotherPlaysLeavesItsFlagUnsetAndAns
     EXPECT_EQ(Chosen(EvTriggerType::YouDead), "refused");
 }
 
-TEST_F(StoryCatalogueTest, TheShippedStoriesReadAndTheTutorialUnlocksTheQuestTab) {
+TEST_F(StoryCatalogueTest, TheShippedStoriesReadAndTheTutorialIsASceneStoryOfItsFlag) {
     // The scene builder registers the calls the shipped stories name.
-    int footerUpdates = 0;
-    catalogue_->calls["UpdateFooterUnlock"] = [&](const std::vector<std::string>&) {
-        ++footerUpdates;
-    };
+    catalogue_->calls["UpdateFooterUnlock"] = [](const std::vector<std::string>&) {};
     catalogue_->storyFiles.clear();
     catalogue_->Setup(main_);
-    ASSERT_NE(catalogue_->FindStory("story-1-tutorial"), nullptr);
-    flags().SetOn(FlagType::UnlockMenuPowerUp);
-    engine::LogCapture log;
-    engine::Task<> play = catalogue_->Play("story-1-tutorial", false, true);
-    RunUntilDone(play);
-    EXPECT_EQ(play.Status(), engine::TaskStatus::Succeeded);
-    EXPECT_EQ(log.Errors(), 0);
-    EXPECT_TRUE(log.Contains("story story-1-tutorial played"));
-    EXPECT_TRUE(flags().IsMenuUnlocked(MenuType::Quest));
-    EXPECT_TRUE(flags().IsTrue(FlagType::Tutorial1));
-    EXPECT_EQ(footerUpdates, 1);
-    StartSave();
-    EXPECT_TRUE(flags().IsMenuUnlocked(MenuType::Quest));
-    EXPECT_TRUE(flags().IsMenuUnlocked(MenuType::PowerUp));
+    // Played through in the whole program (the tutorial check): it waits for the player's taps.
+    const events::IStoryAssets* tutorial = catalogue_->FindStoryAssets("story-1-tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_NE(dynamic_cast<const events::EvBehaviour*>(tutorial), nullptr);
+    EXPECT_TRUE(tutorial->HasFlag());
+    EXPECT_EQ(tutorial->Flag(), FlagType::Tutorial1);
+    EXPECT_EQ(tutorial->AlternativeFlag(), FlagType::UnlockMenuQuest);
+    EXPECT_FALSE(tutorial->RestartOnSuspend());
 }
 
 TEST_F(StoryCatalogueTest, TwoStoriesOfOneKeyStopTheSetUp) {

@@ -119,9 +119,24 @@ TEST_F(StoryDataTest, GuidanceCameraAndScenarioCommandsReadTheirFieldsAndDefault
         {"class": "EvPlayPointOutMenu", "menuIndex": 1, "up": true},
         {"class": "ZoomCamera"},
         {"class": "YouDie", "nextMode": -1, "isReturn": true},
-        {"class": "ViewTutorial", "key": "quest"}]}})");
+        {"class": "ViewTutorial", "key": "quest"},
+        {"class": "ReportSophieCount", "key": "talk-loop", "voiceKey": "v1", "noMouse": true},
+        {"class": "ReportDeadBodyParts", "key": "talk-parts"},
+        {"class": "SophieEventClear"},
+        {"class": "UpdateBarListUI"}]}})");
     const auto& list = std::dynamic_pointer_cast<EvSet>(s->events)->events;
-    ASSERT_EQ(list.size(), 6u);
+    ASSERT_EQ(list.size(), 10u);
+    auto loops = std::dynamic_pointer_cast<ReportSophieCount>(list[6]);
+    ASSERT_TRUE(loops);
+    EXPECT_EQ(loops->key, "talk-loop");
+    EXPECT_EQ(loops->voiceKey, "v1");
+    EXPECT_TRUE(loops->noMouse);
+    auto parts = std::dynamic_pointer_cast<ReportDeadBodyParts>(list[7]);
+    ASSERT_TRUE(parts);
+    EXPECT_TRUE(parts->voiceKey.empty());
+    EXPECT_FALSE(parts->noMouse);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SophieEventClear>(list[8]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UpdateBarListUI>(list[9]));
     auto cost = std::dynamic_pointer_cast<EvWaitForQuestCostBtn>(list[0]);
     ASSERT_TRUE(cost);
     EXPECT_EQ(cost->questIndex, 2);

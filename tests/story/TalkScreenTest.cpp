@@ -103,6 +103,39 @@ TEST_F(TalkScreenTest, PointingLiftsTheTargetAndRaisesTheScreenAboveItsCanvas) {
     }
 }
 
+TEST_F(TalkScreenTest, TheArrowStandsOverALiftedControlWhereverItsCanvasShowsIt) {
+    // The control sits on its own canvas, off the centre; the arrow is placed in the screen's
+    // layer 120 (plus the offset) above or below its centre, and the pointing is remembered until
+    // it is stopped.
+    struct Case {
+        bool up;
+        float offset;
+        engine::Vector2 arrowAt;
+    };
+    for (const Case& c : {Case{false, 0, {150, -80}}, Case{false, 30, {150, -50}},
+                          Case{true, 0, {150, -320}}}) {
+        Clean();
+        engine::Canvas* screenCanvas = MakeCanvas("Talk", 100);
+        auto* talk = screenCanvas->gameObject()->AddComponent<TalkUI>();
+        talk->Setup(nullptr);
+        talk->arrow = MakeRect("Arrow", screenCanvas, {10, 10});
+        talk->arrowUp = MakeRect("ArrowUp", screenCanvas, {10, 10});
+        engine::Canvas* menu = MakeCanvas("Menu", 150);
+        engine::GameObject* target =
+            MakeImage("Cost", menu, {60, 40}, {0.5f, 0.5f}, {150, -200})->gameObject();
+        const int before = talk->PointingsMade();
+        talk->PlayPointOut(target, c.up, c.offset);
+        engine::RectTransform* shown = c.up ? talk->arrowUp : talk->arrow;
+        EXPECT_TRUE(shown->gameObject()->activeSelf());
+        EXPECT_NEAR(shown->anchoredPosition().x, c.arrowAt.x, 0.5f) << c.up << " " << c.offset;
+        EXPECT_NEAR(shown->anchoredPosition().y, c.arrowAt.y, 0.5f) << c.up << " " << c.offset;
+        EXPECT_EQ(talk->PointedTarget(), target);
+        EXPECT_EQ(talk->PointingsMade(), before + 1);
+        talk->StopPointOut(target);
+        EXPECT_EQ(talk->PointedTarget(), nullptr);
+    }
+}
+
 class FakeLoader : public IStoryCharaViewLoader {
 public:
     FakeLoader() { StoryCharaViews::SetLoader(this); }
@@ -164,8 +197,14 @@ TEST_F(TalkScreenTest, ALineWaitsHalfASecondThenForTheFirstFingerToLift) {
     Frame();
     engine::Input::InjectTouch(0, {10, 10}, engine::TouchPhase::Ended);
     Frame();
+    // Until the 500 ms are over the line does not wait for a tap yet (a script's `wait-line`
+    // holds back meanwhile).
+    EXPECT_FALSE(talk->AwaitsTap());
+    EXPECT_EQ(talk->LinesWaited(), 0);
     for (int i = 0; i < 40; ++i) Frame();
     EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(talk->AwaitsTap());
+    EXPECT_EQ(talk->LinesWaited(), 1);
     // A second finger lifting does not count; the first one does.
     engine::Input::InjectTouch(0, {10, 10}, engine::TouchPhase::Began);
     engine::Input::InjectTouch(1, {20, 20}, engine::TouchPhase::Began);
@@ -179,6 +218,8 @@ TEST_F(TalkScreenTest, ALineWaitsHalfASecondThenForTheFirstFingerToLift) {
     Frame();
     Frame();
     EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(talk->AwaitsTap());
+    EXPECT_EQ(talk->LinesWaited(), 1);
 }
 
 TEST_F(TalkScreenTest, AConversationRowNamingAStoryIsNoLineAndAPlainOneIsSpoken) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/World.h"
@@ -16,8 +17,10 @@
 #include "engine_ui/UiFixture.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/Mgr.h"
+#include "foundation/Utils.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "masterdata/StageTable.h"
 #include "modes/IGameMode.h"
@@ -592,6 +595,96 @@ TEST_F(HudTest, ALabelRisesByItsScaleAndIsReturnedOnceAfterARestart) {
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(label->isRent());
     EXPECT_FLOAT_EQ(label->rect->anchoredPosition().y, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The defence's wave display, with its two formats from the localization.
+class DefendWaveTest : public HudTest {
+protected:
+    void SetUp() override {
+        auto texts = std::make_shared<LocalizationTable>();
+        for (const auto& [key, en] : {std::pair{"defend-wave", "Wave {0}"},
+                                      std::pair{"defend-wave-next", "Next in {0}"}}) {
+            LocalizationData row;
+            row.key = key;
+            row.en = en;
+            texts->rows.push_back(row);
+        }
+        LocalizationManager* manager = nullptr;
+        engine::SceneManager::RegisterScene("Boot", [&] {
+            manager = engine::GameObject::Create("Local")->AddComponent<LocalizationManager>();
+            manager->tables = {texts};
+        });
+        engine::SceneManager::LoadScene("Boot");
+        manager->SetLanguage("en");
+        Mgr::SetLocal(manager);
+        HudTest::SetUp();
+        defend_ = Make<DefendModeUI>("defend");
+        wave_ = Make<DefendWaveUI>("wave", defend_);
+        wave_->waveText = MakeText("waveText", wave_);
+        wave_->nextWaveText = MakeText("nextWaveText", wave_);
+        wave_->TakeFormats();
+        defend_->waveUI = wave_;
+    }
+    void TearDown() override { Mgr::SetLocal(nullptr); }
+    DefendModeUI* defend_ = nullptr;
+    DefendWaveUI* wave_ = nullptr;
+};
+
+TEST_F(DefendWaveTest, TheCountdownShowsUntilTheNextWaveStarts) {
+    defend_->SetNextWave(3);
+    EXPECT_EQ(wave_->waveText->text(), "Wave 3");
+    EXPECT_FALSE(wave_->nextWaveText->gameObject()->activeSelf());
+    defend_->UpdateNextWave(75);
+    EXPECT_TRUE(wave_->nextWaveText->gameObject()->activeSelf());
+    EXPECT_EQ(wave_->nextWaveText->text(),
+              "Next in " + Utils::GetLeftSecsStr(TimeSpan::FromSeconds(75)));
+    defend_->SetNextWave(4);
+    EXPECT_EQ(wave_->waveText->text(), "Wave 4");
+    EXPECT_FALSE(wave_->nextWaveText->gameObject()->activeSelf()) << "a new wave hides it";
+    defend_->SetWaveShown(false);
+    EXPECT_FALSE(wave_->gameObject()->activeSelf());
+    defend_->SetWaveShown(true);
+    EXPECT_TRUE(wave_->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, TheSpeedButtonShiftsOnceAndReturnsOnlyWhenShifted) {
+    auto* fast = Make<FastBtn>("fast");
+    fast->transform()->SetLocalPosition({10, 20, 0});
+    fast->DefLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{10, 20, 0})) << "never moved";
+    fast->MoveLocalX();
+    fast->MoveLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{80, 20, 0})) << "70 once";
+    fast->DefLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{10, 20, 0}));
+    fast->MoveLocalX();
+    EXPECT_EQ(fast->transform()->localPosition(), (engine::Vector3{80, 20, 0})) << "again after";
+
+    fast->myButton = fast->gameObject()->AddComponent<MyButton>();
+    int first = 0, second = 0;
+    fast->SetOnClick([&first] { ++first; });
+    fast->SetOnClick([&second] { ++second; });
+    fast->myButton->onClick.Invoke();
+    EXPECT_EQ(first, 0) << "the listeners are replaced";
+    EXPECT_EQ(second, 1);
+
+    fast->playIcon = fast->gameObject()->AddComponent<engine::Image>();
+    fast->speedType2sprites = {SpriteLoader::Load("ui/button"), SpriteLoader::Load("ui/lock")};
+    fast->UpdateUI(1);
+    EXPECT_EQ(fast->playIcon->sprite(), fast->speedType2sprites[1]);
+    fast->UpdateUI(7);  // no sprite for it: the icon stays
+    EXPECT_EQ(fast->playIcon->sprite(), fast->speedType2sprites[1]);
+    fast->SetVisible(false);
+    EXPECT_FALSE(fast->gameObject()->activeSelf());
+    EXPECT_EQ(fast->guideTarget(), nullptr) << "not drawn: no tap guide";
 }
 
 }  // namespace

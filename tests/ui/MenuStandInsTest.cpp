@@ -13,6 +13,7 @@
 #include "engine_ui/UiFixture.h"
 #include "foundation/ActionScript.h"
 #include "foundation/LocalizationTable.h"
+#include "masterdata/ArtifactTable.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PowerUpTable.h"
@@ -21,7 +22,7 @@
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
-#include "ui/standins/MenuStandIns.h"
+#include "screens/menu/MenuUI.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
 namespace {
@@ -39,10 +40,11 @@ protected:
     void SetUp() override {
         engine::Screen::SetDeviceSize(720, 1280);
         MakeEventSystem();
-        BuildMenuStandIns(BuildRootUI(nullptr)->gameObject());
+        BuildMenuUI(BuildRootUI(nullptr)->gameObject(), nullptr);
         // The main scene's own row for the panels, on the root UI's objects.
-        AddUpgradeListStandIns(engine::GameObject::Find("QuestPanel"),
-                               engine::GameObject::Find("PowerUpPanel"));
+        auto* menu = dynamic_cast<MenuUI*>(engine::Service<MainMenuUI>::Find());
+        ASSERT_NE(menu, nullptr);
+        AddUpgradeListStandIns(menu->questPanel.object, menu->powerUpListUI.object);
         RegisterHudActions(verbs_);
         quest_ = dynamic_cast<QuestListStandIn*>(engine::Service<IQuestListUI>::Find());
         Frame();
@@ -75,10 +77,25 @@ TEST_F(MenuStandInsTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow)
     quest_->Show();
     Frame();
     EXPECT_TRUE(quest_->isOpen());
-    // Only the rows that fit the panel are drawn.
-    EXPECT_EQ(quest_->rows.size(), 6u);
-    EXPECT_TRUE(Shown("QuestRow5"));
-    EXPECT_FALSE(Shown("QuestRow6"));
+    // Every quest has its row; the rows below the panel's edge come into it by scrolling.
+    EXPECT_EQ(quest_->rows.size(), 8u);
+    EXPECT_TRUE(Shown("QuestRow7"));
+    ASSERT_NE(quest_->scrollRect, nullptr);
+    const auto panelBottom = [this] {
+        return quest_->GetComponent<engine::RectTransform>()->worldRect().y;
+    };
+    const auto rowBottom = [this](int i) {
+        return quest_->rows[static_cast<std::size_t>(i)]
+            .root->GetComponent<engine::RectTransform>()
+            ->worldRect()
+            .y;
+    };
+    EXPECT_LT(rowBottom(7), panelBottom()) << "below the panel until scrolled";
+    quest_->scrollRect->SetVerticalNormalizedPosition(0);
+    Frame();
+    EXPECT_GE(rowBottom(7), panelBottom() - 0.5f) << "the last row inside at the bottom";
+    quest_->scrollRect->SetVerticalNormalizedPosition(1);
+    Frame();
     EXPECT_EQ(quest_->rows[1].nameText->text(), MasterText::Get(masters[1].nameKey()));
 
     quest_->UpdateUI(2, 1, 0, 1000, false);
@@ -177,8 +194,9 @@ TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
         return &t;
     };
     for (std::string_view key : kFooterCaptionKeys) expectText(std::string(key));
-    expectText("level-unit");
-    expectText("unlock-cond");
+    for (const char* key : {"level-unit", "unlock-cond", "levelup-to-max", "unit-item",
+                            "defend-wave", "defend-wave-next"})
+        expectText(key);
     for (const QuestMaster& quest : LoadTable<QuestTable>()) expectText(quest.nameKey());
     const auto powerUps = LoadTable<PowerUpTable>();
     ASSERT_GT(powerUps.Count(), 0);
@@ -188,6 +206,19 @@ TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
         for (const std::string* text : {&t->en, &t->ja, &t->ko})
             EXPECT_NE(text->find("{0}"), std::string::npos) << powerUp.descKey;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a shipped row granting it, the level-up count button would never show.
+TEST(ShippedMenuData, AShopArtifactGrantsTheLevelUpCountButton) {
+    const auto artifacts = LoadTable<ShopArtifactTable>();
+    bool granted = false;
+    for (const ShopArtifactMaster& a : artifacts)
+        if (a.abilityType == AbilityType::ShowLevelUpNum && a.initialValue > 0) granted = true;
+    EXPECT_TRUE(granted);
 }
 
 }  // namespace

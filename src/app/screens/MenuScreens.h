@@ -56,6 +56,10 @@ public:
     // The one-time guide on the level-up count button (flag Tutorial_LevelUpNum).
     virtual void SetLevelUpNumGuide(bool shown) = 0;
     virtual void SetMenuCanvasEnabled(bool enabled) = 0;
+    // The footer tabs' locks again, after the flags or the mode changed.
+    virtual void UpdateFooterUnlock() {}
+    // Every panel's lists back to their tops.
+    virtual void ResetScrollRectPositions() {}
 };
 
 // What the menu badges and guides read from flows that are built elsewhere.

@@ -10,7 +10,7 @@ namespace solvane {
 class Main;
 class World;
 class IGameMode;
-class FastBtn;
+class IFastBtn;
 
 class UseCase_SwitchGameSpeed {
 public:
@@ -38,7 +38,7 @@ public:
 
 private:
     void UseGameSpeedUpNormal();
-    FastBtn* fastBtn() const;
+    IFastBtn* fastBtn() const;
 };
 
 }  // namespace solvane

@@ -44,7 +44,7 @@ ConfigData& Config() {
 
 }  // namespace
 
-FastBtn* UseCase_SwitchGameSpeed::fastBtn() const {
+IFastBtn* UseCase_SwitchGameSpeed::fastBtn() const {
     return main && main->ui ? main->ui->fastBtn() : nullptr;
 }
 
@@ -52,7 +52,7 @@ void UseCase_SwitchGameSpeed::Setup(Main* mainRoot) {
     if (isSetup) return;
     currentSpeed = GameSpeedType::Normal;
     main = mainRoot;
-    if (FastBtn* button = fastBtn()) {
+    if (IFastBtn* button = fastBtn()) {
         button->SetOnClick([this] { OnClicked(); });
         button->UpdateUI(static_cast<int>(currentSpeed));
     }
@@ -79,7 +79,7 @@ void UseCase_SwitchGameSpeed::UseGameSpeedUpNormal() {
             save->Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::GameSpeedUpOneDay);
         if (oneDayPerk && server && server->hasServerTimeFetched()) speedUpValue = 100.0f;
     }
-    if (FastBtn* button = fastBtn()) button->MoveLocalX();
+    if (IFastBtn* button = fastBtn()) button->MoveLocalX();
 }
 
 void UseCase_SwitchGameSpeed::OnArtifactReflected() {
@@ -94,7 +94,7 @@ void UseCase_SwitchGameSpeed::OnArtifactReflected() {
         speedUpValue = ability ? static_cast<float>(ability->GetEventAbility(
                                      event->eventId, AbilityType::GameSpeedUp))
                                : 0.0f;
-        if (FastBtn* button = fastBtn()) button->DefLocalX();
+        if (IFastBtn* button = fastBtn()) button->DefLocalX();
     } else {
         UseGameSpeedUpNormal();
     }
@@ -102,7 +102,7 @@ void UseCase_SwitchGameSpeed::OnArtifactReflected() {
     if (speedUpValue > kMaxSpeedUp) speedUpValue = kMaxSpeedUp;
 
     UseCases* u = main ? main->useCase : nullptr;
-    FastBtn* button = fastBtn();
+    IFastBtn* button = fastBtn();
     if (speedUpValue <= 0) {
         if (u) u->viewTapGuide.HideIfNeed(FlagType::Tutorial_SpeedUp, false);
         if (button) button->SetVisible(false);
@@ -131,7 +131,7 @@ void UseCase_SwitchGameSpeed::ReflectSpeedUp(GameSpeedType type) {
             engine::Log::Error(std::string("Unexpected speedType: ") + SpeedName(type));
             break;
     }
-    if (FastBtn* button = fastBtn()) button->UpdateUI(static_cast<int>(currentSpeed));
+    if (IFastBtn* button = fastBtn()) button->UpdateUI(static_cast<int>(currentSpeed));
 }
 
 void UseCase_SwitchGameSpeed::RestoreSpeedUpFromConfig() {

@@ -1,14 +1,26 @@
 #include "story/commands/ScenarioCommands.h"
 
+#include <cstdint>
+#include <string>
+
+#include "app/Bar.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UseCases.h"
+#include "app/usecases/UseCase_ViewBar.h"
 #include "battle/World.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "items/RewardManager.h"
+#include "masterdata/MasterText.h"
+#include "save/BarData.h"
 #include "save/CachedData.h"
+#include "save/FlagType.h"
+#include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "save/UniqueSoldierIndexData.h"
+#include "story/talk/TalkUI.h"
 
 namespace solvane::events {
 
@@ -17,6 +29,20 @@ namespace {
 UseCases* ScenarioUseCases(EvRunner& runner) {
     Main* main = runner.main();
     return main ? main->useCase : nullptr;
+}
+
+// The bar place's menu flow; none while the scene has no bar.
+UseCase_ViewBar* BarFlow(Main* main) {
+    PlaceRoot* places = main ? main->placeRoot : nullptr;
+    auto* bar = places ? dynamic_cast<Bar*>(places->GetPlace(PlaceType::Bar)) : nullptr;
+    return bar ? bar->viewBar : nullptr;
+}
+
+std::string LineText(const std::string& key, const TemplateArgs& args) {
+    if (const LocalizationManager* local = Mgr::LocalOrNull()) return local->Format(key, args);
+    std::vector<TextArg> plain;
+    for (const TemplateArg& arg : args) plain.emplace_back(arg.ToText());
+    return MasterText::Format(key, plain);
 }
 
 }  // namespace
@@ -49,6 +75,67 @@ engine::Task<> YouDie::ExecuteAsync(EvRunner& runner, engine::CancellationToken)
 engine::Task<> YouReturn::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
     if (UseCases* useCase = ScenarioUseCases(runner)) useCase->doReturn.OnReturn();
     co_return;
+}
+
+engine::Task<> UpdateBarListUI::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    if (UseCase_ViewBar* flow = BarFlow(runner.main())) flow->UpdateBarListUI();
+    co_return;
+}
+
+void SophieEventClear::ResetSofiaEvent() {
+    SaveManager& save = Mgr::Save();
+    save.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex).RemoveSophie();
+    PlayData& play = save.Get<PlayData>(SaveRecordSlot::play);
+    for (FlagType flag : {FlagType::MeetSophie, FlagType::SophieDetail, FlagType::BartenderSilent})
+        play.flag.SetOff(flag);
+    play.Save(false);
+}
+
+engine::Task<> SophieEventClear::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    ResetSofiaEvent();
+    if (UseCase_ViewBar* flow = BarFlow(runner.main())) flow->UpdateBarPlayerView();
+    BarData& bar = Mgr::Save().Get<BarData>(SaveRecordSlot::bar);
+    bar.sophieClearCount = bar.sophieClearCount.value() + 1;
+    bar.Save(false);
+    co_return;
+}
+
+engine::Task<> ReportLine::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    const std::string line = Compose();
+    TalkUIBase* screen = runner.environment.talkUI;
+    if (!screen) co_return;
+    const std::string voice = voiceKey.empty() ? "" : "voice/hime/" + voiceKey;
+    co_await screen->PlayMessageAsync(line, voice, false, noMouse);
+}
+
+float ReportDeadBodyParts::CollectedPercent() {
+    const PlayData& play = Mgr::Save().Get<PlayData>(SaveRecordSlot::play);
+    int owned = 0;
+    int missing = 0;
+    for (int32_t id = kFirstPart; id < kFirstPart + kPartCount; ++id)
+        ++(play.GetSize(id) > 0 ? owned : missing);
+    return static_cast<float>(owned) / static_cast<float>(owned + missing) * 100.0f;
+}
+
+std::string ReportDeadBodyParts::Compose() const {
+    return LineText(key, {CollectedPercent()});
+}
+
+int32_t ReportSophieCount::LoopNumber() {
+    SaveManager& save = Mgr::Save();
+    BarData& bar = save.Get<BarData>(SaveRecordSlot::bar);
+    if (bar.defaultSophiaLoopCount.value() == 0) {
+        PlayData& play = save.Get<PlayData>(SaveRecordSlot::play);
+        const double rebirths = play.playStats.GetValue(PlayStatsCategory::Rebirth);
+        bar.defaultSophiaLoopCount = kLoopBase + static_cast<int32_t>(rebirths);
+        bar.Save(false);
+    }
+    return bar.defaultSophiaLoopCount.value() + bar.sophieClearCount.value();
+}
+
+std::string ReportSophieCount::Compose() const {
+    const int32_t n = LoopNumber();
+    return LineText(key, {n, n + 1});
 }
 
 }  // namespace solvane::events

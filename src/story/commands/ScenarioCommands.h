@@ -1,8 +1,10 @@
 #pragma once
-// The scenario commands that end a run from a story (the hero's death or return) and refresh
-// the footer after a story unlocked a menu.
+// The scenario commands that end a run from a story (the hero's death or return), refresh the
+// footer and the bar's list after a story unlocked something, close the Sophie episode and let
+// the heroine report the scenario's counts.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "story/Ev.h"
 
@@ -39,6 +41,61 @@ class YouReturn : public Ev {
 public:
     engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
     std::string ToString() const override { return "YouReturn"; }
+};
+
+// The bar's list shows what a story changed (the bar place's own refresh).
+class UpdateBarListUI : public Ev {
+public:
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "UpdateBarListUI"; }
+};
+
+// Closes the Sophie episode: she leaves the roster, her three flags are cleared, the bar shows
+// its figures again and the episode's count goes up by one (both records saved).
+class SophieEventClear : public Ev {
+public:
+    static void ResetSofiaEvent();
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "SophieEventClear"; }
+};
+
+// A line of the heroine's with numbers of the scenario in it ("{0}", "{1}"), played on the run's
+// talk screen like any line; done when it has been tapped away.
+class ReportLine : public Ev {
+public:
+    std::string key;
+    std::string voiceKey;
+    bool noMouse = false;
+    ReportLine() = default;
+    explicit ReportLine(std::string k) : key(std::move(k)) {}
+    ReportLine(std::string k, std::string voice) : key(std::move(k)), voiceKey(std::move(voice)) {}
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    // The line with its numbers.
+    virtual std::string Compose() const = 0;
+};
+
+// The share of the 31 body parts (artifact rewards 301501000 to 301501030) the player holds, in
+// percent.
+class ReportDeadBodyParts : public ReportLine {
+public:
+    static constexpr int32_t kFirstPart = 301501000;
+    static constexpr int32_t kPartCount = 31;
+    using ReportLine::ReportLine;
+    static float CollectedPercent();
+    std::string Compose() const override;
+    std::string ToString() const override { return "ReportDeadBodyParts(" + key + ")"; }
+};
+
+// Sophie's loop number n and n + 1: a base set once (30,000 + the lifetime rebirths, saved) plus
+// how often the episode was closed.
+class ReportSophieCount : public ReportLine {
+public:
+    static constexpr int32_t kLoopBase = 30000;
+    using ReportLine::ReportLine;
+    // Sets the base on the first call; the loop number.
+    static int32_t LoopNumber();
+    std::string Compose() const override;
+    std::string ToString() const override { return "ReportSophieCount(" + key + ")"; }
 };
 
 }  // namespace solvane::events

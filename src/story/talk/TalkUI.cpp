@@ -240,7 +240,15 @@ engine::Task<> TalkUIBase::PlayMessageAsync(std::string message, std::string voi
     }
     if (!noMouse) PlayMouth(message);
     co_await engine::Tasks::Delay(500);
-    co_await GeneralUtils::WaitForTap();
+    awaitingTap_ = true;
+    ++linesWaited_;
+    try {
+        co_await GeneralUtils::WaitForTap();
+    } catch (...) {
+        awaitingTap_ = false;
+        throw;
+    }
+    awaitingTap_ = false;
 }
 
 std::string TalkUIBase::SizedText(const std::string& text, float emSize) {
@@ -274,6 +282,36 @@ engine::Task<> TalkUIBase::PlayConversationAsync(
 // --- guidance
 // --------------------------------------------------------------------------------------
 
+namespace {
+
+// The camera a screen-space point of this canvas goes through; none for an overlay.
+const engine::Camera* CameraOf(const engine::Canvas* canvas) {
+    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay
+               ? root->worldCamera()
+               : nullptr;
+}
+
+}  // namespace
+
+bool TalkUIBase::UiCentreOnArrowLayer(const engine::GameObject& target, engine::Vector2& at) {
+    // A control is placed by its own canvas: its centre on screen, then in the arrows' layer (the
+    // world camera would put it somewhere else entirely).
+    const auto* rect = target.GetComponent<engine::RectTransform>();
+    engine::Transform* layerTransform = arrow ? arrow->transform()->parent() : nullptr;
+    const auto* layer = layerTransform
+                            ? layerTransform->gameObject()->GetComponent<engine::RectTransform>()
+                            : nullptr;
+    if (!rect || !layer) return false;
+    const engine::Rect r = rect->rect();
+    const engine::Vector3 centre =
+        rect->transform()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(
+        CameraOf(rect->GetComponentInParent<engine::Canvas>()), centre);
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*layer, screen,
+                                                                            CameraOf(canvas()), at);
+}
+
 engine::Canvas* TalkUIBase::PlayPointOut(engine::GameObject* target, bool up, float posYOffset) {
     if (!target) return nullptr;
     if (HasGraphic(target)) {
@@ -293,6 +331,8 @@ engine::Canvas* TalkUIBase::PlayPointOut(engine::GameObject* target, bool up, fl
         scroll->SetVertical(false);
         scroll->SetVerticalNormalizedPosition(recycling ? 0.0f : 1.0f);
     }
+    pointed_ = target;
+    ++pointings_;
     auto* lifted = target->AddComponent<engine::Canvas>();
     lifted->SetOverrideSorting(true);
     lifted->SetSortingLayerName("UI");
@@ -303,7 +343,7 @@ engine::Canvas* TalkUIBase::PlayPointOut(engine::GameObject* target, bool up, fl
         view->SetSortingOrder(kPointOutOrder + 1);
     engine::Vector2 c{};
     auto* hud = main ? dynamic_cast<HudRoot*>(main->ui) : nullptr;
-    if (main && main->mainCam && hud && hud->canvas())
+    if (!UiCentreOnArrowLayer(*target, c) && main && main->mainCam && hud && hud->canvas())
         c = GenericUtils::ToCanvasPosition(target->transform()->position(), *main->mainCam,
                                            *hud->canvas());
     const float d = posYOffset + 120;
@@ -332,6 +372,7 @@ void TalkUIBase::StopPointOut(engine::GameObject* target) {
             for (engine::SpriteRenderer* view : views)
                 view->SetSortingOrder(above->sortingOrder() + 1);
     }
+    if (pointed_ == target) pointed_.reset();
     if (arrow) arrow->gameObject()->SetActive(false);
     if (arrowUp) arrowUp->gameObject()->SetActive(false);
 }
@@ -357,6 +398,8 @@ void TalkUIBase::EnableDark() {
 // --- TalkUI ------------------------------------------------------------------------------------
 
 void TalkUIBase::PrepareShown() {
+    awaitingTap_ = false;
+    pointed_.reset();
     if (TalkBtn* talkBtn = TalkButtonOf(main)) talkBtn->Hide();
     if (arrow) arrow->gameObject()->SetActive(false);
     if (arrowUp) arrowUp->gameObject()->SetActive(false);

@@ -76,6 +76,15 @@ public:
     virtual void DisableDark();
     virtual void EnableDark();
 
+    // A line is shown in full and waits for the player's tap; lines are counted from 1 as they
+    // start waiting, so a script can tell the next line from the one it just tapped.
+    bool AwaitsTap() const { return awaitingTap_; }
+    int LinesWaited() const { return linesWaited_; }
+    // The control lifted above the screen, while one is (none when it is gone), and how many
+    // controls were lifted so far.
+    engine::GameObject* PointedTarget() const { return pointed_.get(); }
+    int PointingsMade() const { return pointings_; }
+
     // "<size=1.2em>text</size>" outside 0.99 .. 1.01 em, the text itself inside.
     static std::string SizedText(const std::string& text, float emSize);
 
@@ -94,6 +103,14 @@ protected:
     void ForgetPortraitAndFreeTalkButton();
     // Every portrait that exists gets that order.
     void SetPortraitOrders(int order, bool uniqueToo);
+    // The centre of a control (a UI object) in the arrows' layer; false for a world object.
+    bool UiCentreOnArrowLayer(const engine::GameObject& target, engine::Vector2& at);
+
+private:
+    bool awaitingTap_ = false;
+    int linesWaited_ = 0;
+    engine::WeakRef<engine::GameObject> pointed_;
+    int pointings_ = 0;
 };
 
 class TalkUI : public TalkUIBase {

@@ -10,11 +10,6 @@
 
 namespace solvane {
 
-void StandInSimpleLoadingUI::Show(const std::string& loadingText) {
-    shown = true;
-    text = loadingText;
-}
-
 void StandInErrorWithInquiryUI::Show(const std::string& titleKey, const std::string& messageKey,
                                      const std::string& errorCode) {
     engine::Log::Warning("ErrorWithInquiryUI: " + titleKey + " / " + messageKey +

@@ -24,17 +24,6 @@ namespace solvane {
 
 class IGameMode;
 
-class StandInSimpleLoadingUI : public ISimpleLoadingUI {
-public:
-    void Show(const std::string& text) override;
-    void Hide() override { shown = false; }
-    bool IsShown() const override { return shown; }
-    void UpdateStatusText(const std::string& status) override { statusLines.push_back(status); }
-    bool shown = false;
-    std::string text;
-    std::vector<std::string> statusLines;
-};
-
 class StandInErrorWithInquiryUI : public IErrorWithInquiryUI {
 public:
     void Show(const std::string& titleKey, const std::string& messageKey,

@@ -9,7 +9,9 @@
 #include "battle/World.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "growth/AbilityManager.h"
@@ -28,8 +30,6 @@ using hud::SetText;
 
 namespace {
 
-// The rows that fit the stand-in panel; the list does not scroll.
-constexpr int32_t kMaxRows = 6;
 constexpr float kRowHeight = 52;
 constexpr float kRowStep = 58;
 
@@ -109,6 +109,29 @@ void StandInPanel::LayOutRows() {
             rt->SetAnchoredPosition({0, -8 - kRowStep * static_cast<float>(shown)});
         ++shown;
     }
+    // The content is as tall as its shown rows, so the view scrolls exactly over them.
+    if (auto* rt = content ? content->gameObject()->GetComponent<engine::RectTransform>() : nullptr)
+        rt->SetSizeDelta({rt->sizeDelta().x, 8 + kRowStep * static_cast<float>(shown)});
+}
+
+// The rows stand in a content rectangle that scrolls vertically inside the panel, clipped to it.
+void StandInPanel::EnsureScrollView() {
+    if (content) return;
+    auto* viewport = engine::GameObject::Create(rowPrefix + "Viewport", transform());
+    auto* viewRect = viewport->AddComponent<engine::RectTransform>();
+    viewRect->SetAnchorMin({0, 0});
+    viewRect->SetAnchorMax({1, 1});
+    viewRect->SetSizeDelta({0, 0});
+    viewport->AddComponent<engine::RectMask2D>();
+    auto* contentObject = engine::GameObject::Create(rowPrefix + "Content", viewport->transform());
+    auto* contentRect = hud::AnchoredRect(contentObject, {0.5f, 1}, {0, 0}, {700, 0});
+    scrollRect = gameObject()->AddComponent<engine::ScrollRect>();
+    scrollRect->SetContent(contentRect);
+    scrollRect->SetViewport(viewRect);
+    scrollRect->SetHorizontal(false);
+    scrollRect->SetVertical(true);
+    scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    content = contentObject->transform();
 }
 
 void StandInPanel::Update() {
@@ -124,8 +147,9 @@ MenuRowUI* StandInPanel::row(int32_t index) {
 }
 
 void StandInPanel::EnsureRows(int32_t count, const UpgradeRowCallbacks& callbacks) {
-    engine::Transform* parent = content ? content : transform();
-    for (auto i = static_cast<int32_t>(rows.size()); i < count && i < kMaxRows; ++i) {
+    EnsureScrollView();
+    engine::Transform* parent = content;
+    for (auto i = static_cast<int32_t>(rows.size()); i < count; ++i) {
         const std::string name = rowPrefix + std::to_string(i);
         MenuRowUI r;
         r.root = engine::GameObject::Create(name, parent);
@@ -193,6 +217,7 @@ void QuestListStandIn::Setup(World* world, const std::vector<QuestMaster>& maste
         SetActiveIfDiffers(rows[i].root, used);
         if (used) SetText(rows[i].nameText, MasterText::Get(masters[i].nameKey()));
     }
+    LayOutRows();
 }
 
 void QuestListStandIn::UpdateUI(int32_t index, int32_t level, int64_t elapsed, int64_t required,

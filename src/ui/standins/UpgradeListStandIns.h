@@ -12,6 +12,7 @@
 #include "app/screens/UpgradeScreens.h"
 #include "engine/Behaviour.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/CostButtons.h"
 
@@ -48,6 +49,8 @@ public:
     // Where the rows go, and the row builder's name prefix ("QuestRow", "PowerUpRow").
     engine::Transform* content = nullptr;
     std::string rowPrefix;
+    // The scroll view over the rows (made with the first rows).
+    engine::ScrollRect* scrollRect = nullptr;
 
     void Show();
     void HideInstantly();
@@ -63,6 +66,7 @@ protected:
     IGameMode* mode() const;
     // The shown rows stand one under the other, without the gaps of hidden rows.
     void LayOutRows();
+    void EnsureScrollView();
     // While the panel is open, one row a frame re-checks what it can buy.
     void Update() override;
     virtual void CheckRow(int32_t index) { (void)index; }
