@@ -329,16 +329,27 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
   set_tests_properties(solvane_window_defence_header PROPERTIES
     PASS_REGULAR_EXPRESSION "defence header shown")
-  # The bar's menu and the employ screen's three candidates in the window
-  # (tests/fixtures/solvane_screenshot_employ.cmake).
+  # The bar tab (against its reference picture) and the employ screen's three candidates in the
+  # window (tests/fixtures/solvane_screenshot_employ.cmake).
   add_test(NAME solvane_window_employ_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
             -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit/first.play
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_employ
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # The recruit screen free, by dia and by dia in Japanese against its reference pictures
+  # (tests/fixtures/solvane_screenshot_convocation.cmake).
+  add_test(NAME solvane_window_convocation_screen
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_convocation
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_convocation.cmake)
+  set_tests_properties(solvane_window_convocation_screen PROPERTIES
+    PASS_REGULAR_EXPRESSION "recruit screen shown")
   # The material chest screen's title and rows in the window (tests/fixtures/solvane_screenshot_chest.cmake).
   add_test(NAME solvane_window_chest_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -390,6 +401,16 @@ add_test(NAME solvane_return_bonus_two_launches
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_return_bonus.cmake)
 set_tests_properties(solvane_return_bonus_two_launches PROPERTIES
   PASS_REGULAR_EXPRESSION "return bonus twice the same")
+
+# The bar tab and the recruit screen tapped by name, headless, twice with one seed
+# (tests/fixtures/solvane_bar_screens.cmake).
+add_test(NAME solvane_bar_screens_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_screens/tabs.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_bar_screens
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_screens.cmake)
+set_tests_properties(solvane_bar_screens_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "bar screens: same lines twice")
 
 # Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
 # shows the same three candidates at the next launch and is employed there; 30000 seconds away

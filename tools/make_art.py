@@ -288,6 +288,28 @@ def fighter_frames(kind, body, anim, size, is_monster, elite=False):
     return frames, spf, triggers
 
 
+def hero_carried_off(out):
+    """The hero's carried-off scene, which a story plays: flying with its arms up, looped, then
+    jailed behind bars that close frame by frame, played once (its last frame stays)."""
+    body = BODY["hero"]
+    flying = []
+    for pose in [(0, -2, 2, 0), (0, -3, 2, 0), (0, -2, 2, 0), (0, -1, 2, 0)]:
+        c = Canvas(FRAME, FRAME)
+        humanoid(c, FRAME, body, pose, "hero", False)
+        flying.append(c)
+    out.flipbook("player/hero/hero-flying", flying, 0.1)
+    jailed = []
+    for bars in range(1, 5):
+        c = Canvas(FRAME, FRAME)
+        humanoid(c, FRAME, body, (0, 0, 0, 0), "hero", False)
+        for b in range(bars):
+            x = 5 + b * 7
+            c.rect(x, 2, x + 2, FRAME - 1, (90, 90, 100))
+        c.rect(2, 2, FRAME - 2, 4, (90, 90, 100))
+        jailed.append(c)
+    out.flipbook("player/hero/hero-jailed", jailed, 0.1)
+
+
 def icon_of(frames):
     return frames[0]
 
@@ -605,6 +627,25 @@ def icons(out):
             c.ellipse(6, 6, 2, 2, (255, 255, 255))
         for key in ("items/icon-" + row["key"], "items/currencies/icon-" + row["key"]):
             out.sprite(key, c, ["icon"])
+    # The other rewards and the party-slot unlocks the bar's purchase rows show: a tile in the
+    # kind's colour with a white mark (a roof for lodging, a banner for a party slot).
+    marks = {"expand_lodging": "roof", "expand_lodging_3": "roof"}
+    other_colours = {"roof": (180, 120, 70), "banner": (70, 140, 220), "dot": (150, 110, 200)}
+    others = [(r["key"], marks.get(r["key"], "dot")) for r in load_rows("OtherRewardTable")]
+    others += [(r["key"], "banner") for r in load_rows("UnlockFormingTable")]
+    for key, mark in others:
+        c = Canvas(16, 16)
+        c.rect(1, 1, 15, 15, darker(other_colours[mark], 0.7))
+        c.rect(2, 2, 14, 14, other_colours[mark])
+        if mark == "roof":
+            c.tri((8, 3), (3, 8), (13, 8), (255, 255, 255))
+            c.rect(5, 8, 11, 13, (255, 255, 255))
+        elif mark == "banner":
+            c.rect(5, 3, 6, 13, (255, 255, 255))
+            c.rect(6, 3, 12, 8, (255, 255, 255))
+        else:
+            c.ellipse(8, 8, 3, 3, (255, 255, 255))
+        out.sprite("items/others/icon-" + key, c, ["icon"])
     rarity_colours = [(150, 150, 150), (90, 200, 90), (70, 140, 255), (200, 90, 255),
                       (255, 170, 40), (255, 80, 80)]
     seen = set()
@@ -633,6 +674,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
     fighters(out)
+    hero_carried_off(out)
     effects(out)
     backgrounds(out)
     ui(out)

@@ -71,6 +71,7 @@ public:
     void SetMaxHp(BigInteger value) override { maxHp_ = value; }
     BigInteger atk() const override { return atk_; }
     void SetAtk(BigInteger value) { atk_ = value; }
+    void SetMultipleRange(float value) { multipleRange_ = value; }
     float resist() const override { return 1.0f; }
     float secsPerAtk() const override { return secsPerAtk_; }
     float atkRange() const override { return atkRange_; }

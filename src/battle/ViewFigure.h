@@ -17,6 +17,11 @@ class CharaViewBase;
 class IParams;
 class IBulletView;
 
+// The steps of the hero's carried-off scene, which a story plays in its own time. Lift: the
+// view's own update stops, it rises and flies on the spot; Away: it leaves sideways; Jail: the
+// jailed animation plays once and its last sprite stays.
+enum class CarriedOffStep { Lift, Away, Jail };
+
 class IViewFigure {
 public:
     virtual ~IViewFigure() = default;
@@ -52,6 +57,10 @@ public:
     virtual bool touchable() const = 0;
     // The luminous soldiers' aura, attached to the figure until the view returns.
     virtual void AttachHolyEffect() = 0;
+    // Readies the carried-off scene; false when the figure cannot show it (no flip-book), and
+    // the scene is left out. A missing flip-book of the scene is a data fault (an exception).
+    virtual bool PrepareCarriedOff() { return false; }
+    virtual void PlayCarriedOff(CarriedOffStep step) { (void)step; }
 };
 
 // Registered by the presentation (engine::Service); asked once per pooled view.

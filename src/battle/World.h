@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -77,6 +78,15 @@ public:
 };
 
 // The current background set, as far as the world switches it (the presentation's BgManager).
+// What a story's camera finds at a named spot of a background in the set.
+struct BgSpotSearch {
+    // OutOfRange: the index lies outside the set; NoBackground: the slot is empty; NoSpots: the
+    // background has no spots; NoSpot: none of its spots has the name.
+    enum class Result { OutOfRange, NoBackground, NoSpots, NoSpot, Found };
+    Result result = Result::OutOfRange;
+    engine::Transform* spot = nullptr;
+};
+
 class IBgManager {
 public:
     virtual ~IBgManager() = default;
@@ -90,6 +100,12 @@ public:
     virtual void UpdateInstantly() {}
     // The defence mode's blood-moon switch of this set (none: the set has no such look).
     virtual IBgDefendView* defendView() const { return nullptr; }
+    // The first spot named `spotName` of the background at `index`.
+    virtual BgSpotSearch FindSpot(int32_t index, std::string_view spotName) const {
+        (void)index;
+        (void)spotName;
+        return {};
+    }
 };
 
 class World : public SceneSingleton<World>, public IPlace {

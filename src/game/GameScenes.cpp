@@ -37,6 +37,8 @@
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/soldiers/BarListUI.h"
+#include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -121,7 +123,11 @@ World* BuiltWorld() {
 //                  the multiple-reward popup (ui/standins/ChestStandIns.h)
 //   Bar            the bar place with its use cases, its screen and white cover
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
-//   StandInBar...  the bar's screens: menu panel, candidate and employ screens, the screen after
+//   BarListUI      the bar tab: the recruit, soldier-list, party and purchase rows
+//                  (screens/soldiers/BarListUI.h)
+//   ConvocationUniqueDetailUI  the recruit screen over the HUD
+//                  (screens/soldiers/ConvocationUniqueDetailUI.h)
+//   StandInBar...  the bar's screens: the employ screen, the screen after
 //                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
@@ -260,9 +266,14 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
      }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
-    {"StandInBarListUI", [](MainSceneBuild&) { AddStandIn<IBarListUI, StandInBarListUI>(); }},
-    {"StandInConvocationUniqueDetailUI", [](MainSceneBuild&) {
-         AddStandIn<IConvocationUniqueDetailUI, StandInConvocationUniqueDetailUI>();
+    {"BarListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildBarListUI(HudRoot::Instance()->transform());
+     }},
+    {"ConvocationUniqueDetailUI", [](MainSceneBuild&) {
+         // On its own, not on the overlay stack: the choice and welcome screens shown over it
+         // after a recruit are drawn stand-ins outside the stack.
+         if (HudRoot::Exists())
+             BuildConvocationUniqueDetailUI(HudRoot::Instance()->transform(), nullptr);
      }},
     {"StandInUniqueSoldierEmployUI", [](MainSceneBuild&) {
          AddStandIn<IUniqueSoldierEmployUI, StandInUniqueSoldierEmployUI>();
@@ -414,8 +425,8 @@ const std::vector<SceneDataField> kMainSceneData = {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;
      }},
-    {"screen IBarListUI",                        "StandInBarListUI", SCREEN(IBarListUI)},
-    {"screen IConvocationUniqueDetailUI",        "StandInConvocationUniqueDetailUI",
+    {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
+    {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
     {"screen IUniqueSoldierEmployUI",            "StandInUniqueSoldierEmployUI",
                                                                  SCREEN(IUniqueSoldierEmployUI)},

@@ -140,6 +140,18 @@ ParentBg* BgManager::Get(int32_t index) const {
     return bgs[static_cast<std::size_t>(index)];
 }
 
+BgSpotSearch BgManager::FindSpot(int32_t index, std::string_view spotName) const {
+    using Result = BgSpotSearch::Result;
+    if (index < 0 || index >= static_cast<int32_t>(bgs.size())) return {};
+    const ParentBg* parent = bgs[static_cast<std::size_t>(index)];
+    if (!parent) return {Result::NoBackground, nullptr};
+    const BgSpots* spots = parent->bgSpots();
+    if (!spots) return {Result::NoSpots, nullptr};
+    BgSpot* spot = spots->FindSpot(spotName);
+    if (!spot) return {Result::NoSpot, nullptr};
+    return {Result::Found, spot->transform()};
+}
+
 bool BgManager::Check(int32_t index) {
     ParentBg* parent = Get(index);
     if (!parent || !boundaries) return false;

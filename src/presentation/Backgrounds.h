@@ -116,6 +116,7 @@ public:
     void DeactivateGlobalLights();
     void SetGlobalLights(bool on) override { on ? ActiveGlobalLights() : DeactivateGlobalLights(); }
     IBgDefendView* defendView() const override;
+    BgSpotSearch FindSpot(int32_t index, std::string_view spotName) const override;
 
     std::vector<ParentBg*> bgs;
     std::vector<engine::GameObject*> globalLights;

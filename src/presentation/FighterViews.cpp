@@ -1,5 +1,8 @@
 #include "presentation/FighterViews.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "app/ScreenManager.h"
 #include "battle/CharaViews.h"
 #include "battle/DungeonArea.h"
@@ -14,15 +17,19 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/world/Collider2D.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/FlipAnimation.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/ObjectPool.h"
+#include "app/ResourceManager.h"
 #include "masterdata/types/DamageType.h"
 #include "presentation/CharaAnimation.h"
 #include "presentation/DamageTextView.h"
 #include "presentation/EffectViews.h"
+#include "presentation/FlipAnimAssets.h"
 #include "presentation/HitEffectManager.h"
 #include "presentation/SoundPlayer.h"
 #include "save/ConfigData.h"
@@ -95,6 +102,7 @@ ICharaViewAnimation& FighterFigure::GetCharaAnimation() const {
 }
 
 void FighterFigure::OnRent() {
+    carriedOff_ = false;
     if (engine::GameObject* go = object_.get()) {
         go->SetActive(true);
         localScale_ = 1.0f;
@@ -112,6 +120,7 @@ void FighterFigure::OnReturn() {
 }
 
 void FighterFigure::SyncPosition() {
+    if (carriedOff_) return;
     if (engine::GameObject* go = object_.get())
         go->transform()->SetPosition({view_.x(), view_.y, view_.z});
 }
@@ -406,6 +415,45 @@ void FighterFigureFactory::Register() {
     // Stateless: one object serves every registration.
     static FighterFigureFactory factory;
     engine::Service<ViewFigureFactory>::Set(&factory);
+}
+
+bool FighterFigure::PrepareCarriedOff() {
+    ResourceManager& res = Mgr::Res();
+    flying_ = res.Load<DraviUtils::FlipAnimInfo>(kFlyingKey);
+    jailed_ = res.Load<DraviUtils::FlipAnimInfo>(kJailedKey);
+    if (!flying_ || !jailed_)
+        throw std::runtime_error(std::string("the hero's carried-off flip-books are missing (") +
+                                 kFlyingKey + ", " + kJailedKey + ")");
+    return object_.get() != nullptr && animation_->GetAnimator() != nullptr;
+}
+
+void FighterFigure::PlayCarriedOff(CarriedOffStep step) {
+    engine::GameObject* go = object_.get();
+    DraviUtils::FlipAnimSprRenderer* animator = animation_->GetAnimator();
+    if (!go || !animator) return;
+    // The tweens die with the figure's object.
+    switch (step) {
+    case CarriedOffStep::Lift: {
+        carriedOff_ = true;
+        engine::Tween rise = engine::TweenTo::MoveY(go->transform(), 1.32f, 1.3f);
+        engine::SetLink(rise.SetEase(engine::Ease::OutElastic), go);
+        animator->Kill(true);
+        animator->SetSprites(flying_->sprites, 0.1f);
+        animator->SetLoopCount(-1);
+        animator->Play();
+        break;
+    }
+    case CarriedOffStep::Away: {
+        engine::Tween away = engine::TweenTo::MoveX(go->transform(), 898.0f, 2.0f);
+        engine::SetLink(away.SetEase(engine::Ease::OutExpo), go);
+        break;
+    }
+    case CarriedOffStep::Jail:
+        animator->SetSprites(jailed_->sprites, 0.1f);
+        animator->SetLoopCount(1);
+        animator->Play();
+        break;
+    }
 }
 
 }  // namespace solvane

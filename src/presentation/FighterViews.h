@@ -24,6 +24,9 @@ class Transform;
 namespace solvane {
 
 class CharaFlipAnimation;
+namespace DraviUtils {
+struct FlipAnimInfo;
+}
 class IParams;
 class IVisualParams;
 class World;
@@ -76,6 +79,11 @@ public:
     void Rebirth() override;
     bool touchable() const override;
     void AttachHolyEffect() override;
+    bool PrepareCarriedOff() override;
+    void PlayCarriedOff(CarriedOffStep step) override;
+
+    static constexpr const char* kFlyingKey = "player/hero/hero-flying";
+    static constexpr const char* kJailedKey = "player/hero/hero-jailed";
 
     void SetScale(float factor);
     void SetNormalAnimationSpdMultiplier(float value) { anim_->normalAnimMult = value; }
@@ -109,6 +117,10 @@ private:
     float localScale_ = 1.0f;
     engine::WeakRef<engine::GameObject> effect_;
     std::vector<fighterview::DamageNumber> numbers_;
+    // The carried-off scene's flip-books; while carried off the figure no longer follows the view.
+    std::shared_ptr<const DraviUtils::FlipAnimInfo> flying_;
+    std::shared_ptr<const DraviUtils::FlipAnimInfo> jailed_;
+    bool carriedOff_ = false;
 };
 
 // Makes a drawn figure for every pooled lane view (the game registers it at start).

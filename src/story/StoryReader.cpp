@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "masterdata/types/ChestGroupType.h"
 #include "masterdata/types/EnumInfo.h"
 #include "story/Conditions.h"
 #include "story/commands/AudioCommands.h"
@@ -549,6 +550,50 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              c->rowIndex = r.Int("rowIndex", 0);
              return c;
          }},
+        {"EvWaitForChestButtonPress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForChestButtonPress>();
+             ReadButtonWait(r, *c);
+             c->groupType = r.Int("groupType", 0);
+             if (!IsDefined<ChestGroupType>(c->groupType))
+                 r.Fail("groupType is not a chest group");
+             return c;
+         }},
+        {"EvWaitForAbilityButtonPress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForAbilityButtonPress>();
+             ReadButtonWait(r, *c);
+             c->abilityIndex = r.Int("abilityIndex", 0);
+             return c;
+         }},
+        {"EvWaitForPlayerButtonPress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForPlayerButtonPress>();
+             ReadButtonWait(r, *c);
+             c->playerIndex = r.Int("playerIndex", 0);
+             return c;
+         }},
+        {"EvWaitForQuestStartBtn",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForQuestStartBtn>();
+             ReadButtonWait(r, *c);
+             c->questIndex = r.Int("questIndex", 0);
+             return c;
+         }},
+        {"EvWaitForUniquePartyButtonPress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForUniquePartyButtonPress>();
+             ReadButtonWait(r, *c);
+             c->rowIndex = r.Int("rowIndex", 0);
+             return c;
+         }},
+        {"EvWaitForUniquePartyChangeButtonPress",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<EvWaitForUniquePartyChangeButtonPress>();
+             ReadButtonWait(r, *c);
+             c->rowIndex = r.Int("rowIndex", 0);
+             return c;
+         }},
         {"EvWaitForAnotherOverlay",
          [](NodeReader&) -> EvPtr { return Made<EvWaitForAnotherOverlay>(); }},
         {"EvWaitForEmployComplete",
@@ -615,6 +660,41 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              return c;
          }},
         {"YouReturn", [](NodeReader&) -> EvPtr { return Made<YouReturn>(); }},
+        {"AddMonster",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<AddMonster>();
+             c->key = r.Text("key");
+             c->x = r.Float("x", 0);
+             c->isBoss = r.Bool("isBoss", false);
+             return c;
+         }},
+        {"AttackByAurgelmir", [](NodeReader&) -> EvPtr { return Made<AttackByAurgelmir>(); }},
+        {"ChangePlace",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ChangePlace>();
+             const int32_t place = r.Int("placeType", 0);
+             if (place != static_cast<int32_t>(PlaceType::World) &&
+                 place != static_cast<int32_t>(PlaceType::Bar))
+                 r.Fail("placeType is not a place");
+             c->placeType = static_cast<PlaceType>(place);
+             return c;
+         }},
+        {"FocusCamera",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<FocusCamera>();
+             c->bgIndex = r.Int("bgIndex", 0);
+             c->spotName = r.Text("spotName");
+             return c;
+         }},
+        {"FocusCurrentBoss", [](NodeReader&) -> EvPtr { return Made<FocusCurrentBoss>(); }},
+        {"ShowEventAnimation",
+         [](NodeReader& r) -> EvPtr {
+             auto c = Made<ShowEventAnimation>();
+             c->templateKey = r.Text("templateKey");
+             c->isStatic = r.Bool("isStatic", false);
+             return c;
+         }},
+        {"PlayAurYouAnimation", [](NodeReader&) -> EvPtr { return Made<PlayAurYouAnimation>(); }},
         {"UpdateBarListUI", [](NodeReader&) -> EvPtr { return Made<UpdateBarListUI>(); }},
         {"SophieEventClear", [](NodeReader&) -> EvPtr { return Made<SophieEventClear>(); }},
         {"ReportDeadBodyParts",

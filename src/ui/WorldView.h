@@ -72,7 +72,7 @@ public:
     void FocusForce(const BattleView* newTarget);
     void FocusForce(CharaViewBase& view) override;
     // A spot along the lane (the portal, a boss, a background spot).
-    void FocusPortal(float x);
+    void FocusPortal(float x) override;
     void OnPlayerReturned(const BattleView& view);
     void OnLowUpdate();
     // (camera x - x)², for the volume and presence of sounds at a world x.

@@ -59,6 +59,7 @@ public:
         target = &view;
         ++focused;
     }
+    void FocusPortal(float) override {}
     engine::Camera* cam;
     const CharaViewBase* target = nullptr;
     int focused = 0;

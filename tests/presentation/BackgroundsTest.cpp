@@ -38,6 +38,7 @@ public:
     void SetCameraEnabled(bool) override {}
     const CharaViewBase* currentTarget() const override { return nullptr; }
     void FocusForce(CharaViewBase&) override {}
+    void FocusPortal(float) override {}
     bool RaycastTouch(engine::Vector2, engine::RaycastHit2D& hit, std::int32_t) const override {
         hit = {};
         return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ResourceManager.h"
 #include "app/ScreenManager.h"
 #include "battle/CharaViews.h"
 #include "battle/Params.h"
@@ -17,12 +18,14 @@
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/FlipAnimation.h"
 #include "foundation/scene/ObjectPool.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "masterdata/types/EnumFlags.h"
 #include "presentation/DamageTextView.h"
 #include "presentation/FighterViewRules.h"
 #include "presentation/FighterViews.h"
+#include "presentation/FlipAnimAssets.h"
 #include "presentation/HitEffectManager.h"
 #include "presentation/WorldEffectsScene.h"
 #include "ui/ToastManager.h"
@@ -268,6 +271,47 @@ TEST_F(FighterViewsTest, AHitShowsItsNumbersOnTheWorldCanvasUnlessOffScreen) {
     view->OnDamage(info, DamageEffectType::Normal);
     EXPECT_EQ(rented().size(), 3u);
     EXPECT_FLOAT_EQ(bars.bar.seconds, 0.16f);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST_F(FighterViewsTest, TheHeroIsCarriedOffOnItsOwnFlipBooksLeavingTheViewBehind) {
+    ResourceManager res;
+    res.Setup();
+    Mgr::SetRes(&res);
+    auto view = Make<PlayerView>();
+    FighterFigure& figure = FigureOf(*view);
+    view->SetPosition(3.5f, 0.9f, -1.0f);
+    ASSERT_TRUE(figure.PrepareCarriedOff());
+    const engine::Transform* body = figure.gameObject()->transform();
+    auto* animator = figure.gameObject()->GetComponent<DraviUtils::FlipAnimSprRenderer>();
+    ASSERT_NE(animator, nullptr);
+
+    figure.PlayCarriedOff(CarriedOffStep::Lift);
+    EXPECT_EQ(animator->loopCount, -1);
+    EXPECT_EQ(animator->sprites.size(), res.Load<DraviUtils::FlipAnimInfo>(
+                                            FighterFigure::kFlyingKey)->sprites.size());
+    Advance(1.4f);
+    EXPECT_NEAR(body->position().y, 1.32f, 0.01f);
+    // Carried off, the figure no longer follows its view.
+    view->SetPosition(5.0f, 0.9f, -1.0f);
+    EXPECT_FLOAT_EQ(body->position().x, 3.5f);
+    figure.PlayCarriedOff(CarriedOffStep::Away);
+    Advance(2.1f);
+    EXPECT_NEAR(body->position().x, 898.0f, 0.5f);
+    figure.PlayCarriedOff(CarriedOffStep::Jail);
+    EXPECT_EQ(animator->loopCount, 1);
+
+    // A new rent follows its view again.
+    view->Return();
+    view->Rent();
+    view->SetPosition(2.0f, 0.9f, -1.0f);
+    EXPECT_FLOAT_EQ(body->position().x, 2.0f);
+    Mgr::SetRes(nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 #include "story/commands/CameraCommands.h"
 #include "story/commands/TutorialCommands.h"
 #include "story/talk/TalkUI.h"
+#include "ui/Badges.h"
+#include "ui/HudRoot.h"
+#include "ui/MainHud.h"
 #include "ui/MyButton.h"
 
 namespace {
@@ -62,13 +65,16 @@ struct RecordingCamera : IWorldCamera {
     IDraggableCamera* draggableCamera() const override { return nullptr; }
     void SetCameraEnabled(bool on) override { enabled.push_back(on); }
     const CharaViewBase* currentTarget() const override { return nullptr; }
-    void FocusForce(CharaViewBase&) override {}
+    void FocusForce(CharaViewBase& view) override { forced.push_back(&view); }
+    void FocusPortal(float x) override { portals.push_back(x); }
     bool RaycastTouch(engine::Vector2, engine::RaycastHit2D&, std::int32_t) const override {
         return false;
     }
     float size = 5;
     float zoomSeconds = -1;
     std::vector<bool> enabled;
+    std::vector<CharaViewBase*> forced;
+    std::vector<float> portals;
 };
 
 struct FakeTutorialUI : ITutorialUI {
@@ -185,6 +191,37 @@ TEST_F(GuidanceCommandsTest, AButtonGoneWithItsPressEndsTheWaitSafely) {
     EXPECT_EQ(talk_->calls, std::vector<std::string>{"point Closing down 120"});
 }
 
+TEST_F(GuidanceCommandsTest, AChestWaitPointsAtItsGroupsButtonOnTheRewardBar) {
+    engine::GameObject* hudObject = engine::GameObject::Create("Hud");
+    hudObject->SetActive(false);
+    auto* hud = hudObject->AddComponent<HudRoot>();
+    hud->normalUI = hudObject->AddComponent<NormalModeUI>();
+    hud->normalUI->rewardBtnUI = hudObject->AddComponent<RewardBtnUI>();
+    int clicks = 0;
+    MyButton* afButton = Button("ChestAF", &clicks);
+    auto* af = afButton->gameObject()->AddComponent<BadgedButton>();
+    af->btn = afButton;
+    hud->normalUI->rewardBtnUI->ChestBtn[1] = af;
+    main_->ui = hud;
+
+    EvWaitForChestButtonPress wait;
+    wait.groupType = 1;
+    engine::Task<> task = Run(wait);
+    Frame();
+    ASSERT_EQ(task.Status(), engine::TaskStatus::Pending);
+    EXPECT_EQ(talk_->calls, std::vector<std::string>{"point ChestAF down 120"});
+    afButton->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
+
+    // A group without a button on the bar is not found.
+    engine::LogCapture log;
+    wait.groupType = 0;
+    EXPECT_EQ(Run(wait).Status(), engine::TaskStatus::Succeeded);
+    EXPECT_TRUE(log.Contains(AbstractWaitForButtonPress::kNotFound));
+    main_->ui = nullptr;
+}
+
 TEST_F(GuidanceCommandsTest, AnInactiveOrMissingButtonIsSkipped) {
     int clicks = 0;
     Button("Hidden", &clicks)->gameObject()->SetActive(false);
@@ -199,8 +236,15 @@ TEST_F(GuidanceCommandsTest, AnInactiveOrMissingButtonIsSkipped) {
     EvWaitForBarButtonPress bar;
     bar.rowIndex = 3;
     EvWaitForQuestCostBtn quest;  // no quest panel drawn
-    for (AbstractWaitForButtonPress* wait :
-         std::vector<AbstractWaitForButtonPress*>{&none, &bar, &quest}) {
+    EvWaitForChestButtonPress chest;  // no reward button bar
+    // Screens that draw no button of their own.
+    EvWaitForAbilityButtonPress ability;
+    EvWaitForPlayerButtonPress unit;
+    EvWaitForQuestStartBtn start;
+    EvWaitForUniquePartyButtonPress party;
+    EvWaitForUniquePartyChangeButtonPress partyChange;
+    for (AbstractWaitForButtonPress* wait : std::vector<AbstractWaitForButtonPress*>{
+             &none, &bar, &quest, &chest, &ability, &unit, &start, &party, &partyChange}) {
         engine::LogCapture log;
         EXPECT_EQ(Run(*wait).Status(), engine::TaskStatus::Succeeded) << wait->ToString();
         EXPECT_TRUE(log.Contains(AbstractWaitForButtonPress::kNotFound)) << wait->ToString();

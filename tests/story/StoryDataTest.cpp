@@ -123,9 +123,38 @@ TEST_F(StoryDataTest, GuidanceCameraAndScenarioCommandsReadTheirFieldsAndDefault
         {"class": "ReportSophieCount", "key": "talk-loop", "voiceKey": "v1", "noMouse": true},
         {"class": "ReportDeadBodyParts", "key": "talk-parts"},
         {"class": "SophieEventClear"},
-        {"class": "UpdateBarListUI"}]}})");
+        {"class": "UpdateBarListUI"},
+        {"class": "AddMonster", "key": "slime", "x": 9.5, "isBoss": true},
+        {"class": "ChangePlace"},
+        {"class": "FocusCamera", "bgIndex": 2, "spotName": "gate"},
+        {"class": "ShowEventAnimation", "templateKey": "anim/a"},
+        {"class": "AttackByAurgelmir"}, {"class": "FocusCurrentBoss"},
+        {"class": "PlayAurYouAnimation"}]}})");
     const auto& list = std::dynamic_pointer_cast<EvSet>(s->events)->events;
-    ASSERT_EQ(list.size(), 10u);
+    ASSERT_EQ(list.size(), 17u);
+    auto add = std::dynamic_pointer_cast<AddMonster>(list[10]);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->key, "slime");
+    EXPECT_FLOAT_EQ(add->x, 9.5f);
+    EXPECT_TRUE(add->isBoss);
+    auto place = std::dynamic_pointer_cast<ChangePlace>(list[11]);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->placeType, PlaceType::World);
+    auto focus = std::dynamic_pointer_cast<FocusCamera>(list[12]);
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->bgIndex, 2);
+    EXPECT_EQ(focus->spotName, "gate");
+    auto animation = std::dynamic_pointer_cast<ShowEventAnimation>(list[13]);
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->templateKey, "anim/a");
+    EXPECT_FALSE(animation->isStatic);
+    EXPECT_TRUE(std::dynamic_pointer_cast<AttackByAurgelmir>(list[14]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FocusCurrentBoss>(list[15]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayAurYouAnimation>(list[16]));
+    EXPECT_NE(ReadError(R"({"storyKey": "k", "flag": 2, "events": {"class": "ChangePlace",
+        "placeType": 5}})")
+                  .find("placeType is not a place"),
+              std::string::npos);
     auto loops = std::dynamic_pointer_cast<ReportSophieCount>(list[6]);
     ASSERT_TRUE(loops);
     EXPECT_EQ(loops->key, "talk-loop");

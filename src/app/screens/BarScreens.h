@@ -14,6 +14,7 @@
 
 namespace solvane {
 
+class MyButton;
 class UniqueSoldierData;
 struct UniqueRecruitVfxMaster;
 
@@ -48,6 +49,12 @@ public:
     virtual void UpdatePartyLock(bool locked) = 0;
     virtual void SetBadge(bool show) = 0;
     virtual void SetBadgeType(BadgeType type) = 0;
+    // The button of a navigation row a story waits for: 0 the recruitment row, 1 the soldier
+    // list, 2 the party; none for any other row or a tab that draws no buttons.
+    virtual MyButton* RowButton(int32_t rowIndex) const {
+        (void)rowIndex;
+        return nullptr;
+    }
 };
 
 // The recruit candidate screen (ConvocationUniqueDetailUI).

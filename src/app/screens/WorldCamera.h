@@ -60,6 +60,10 @@ public:
     // The view the camera is fixed on, and fixing it on another at once.
     virtual const CharaViewBase* currentTarget() const = 0;
     virtual void FocusForce(CharaViewBase& view) = 0;
+    // Drops every follow (automatic, forced, ignored; no target) and moves the draggable camera
+    // to the lane position x (a background's spot, a boss: a lane view has no transform of its
+    // own, so the target is given by its x).
+    virtual void FocusPortal(float x) = 0;
 
     // What a touch at a screen point hits on the layers of the mask (a disabled camera hits
     // nothing).

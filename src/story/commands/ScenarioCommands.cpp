@@ -1,14 +1,26 @@
 #include "story/commands/ScenarioCommands.h"
 
+#include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Bar.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UseCases.h"
 #include "app/usecases/UseCase_ViewBar.h"
+#include "battle/BattleLogic.h"
+#include "battle/DungeonArea.h"
+#include "battle/EnemyPool.h"
+#include "battle/MonsterParams.h"
+#include "battle/PlayerPools.h"
 #include "battle/World.h"
+#include "foundation/SolvaneConst.h"
+#include "masterdata/MasterTables.h"
+#include "masterdata/MonsterParamTable.h"
+#include "modes/IGameMode.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
@@ -69,6 +81,54 @@ engine::Task<> YouDie::ExecuteAsync(EvRunner& runner, engine::CancellationToken)
             save->Get<CachedData>(SaveRecordSlot::cache).Save(false);
     }
     if (UseCases* useCase = ScenarioUseCases(runner)) useCase->doReturn.OnYouDead(true, !isReturn);
+    co_return;
+}
+
+engine::Task<> AddMonster::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    World* world = runner.world();
+    if (!world || !world->enemyPool || !world->dungeon)
+        throw std::runtime_error("AddMonster: no battle world");
+    const MonsterParamTable* table = MasterTables::monsterTable();
+    const MonsterParamMaster* row = table ? table->Get(key) : nullptr;
+    if (!row) throw std::runtime_error("AddMonster: no monster \"" + key + "\"");
+    // A position far off the lane names no area (and must not overflow the area number).
+    const float areaPosition = x / SolvaneConst::AreaWidth;
+    const bool onLane = std::isfinite(areaPosition) && std::fabs(areaPosition) < 1e9f;
+    const int32_t areaIndex = onLane ? static_cast<int32_t>(areaPosition) : -1;
+    DungeonArea* area = onLane ? world->dungeon->Find(areaIndex) : nullptr;
+    if (!area)
+        throw std::runtime_error("AddMonster: no area at x " + std::to_string(x) + " (area " +
+                                 std::to_string(areaIndex) + ")");
+    world->enemyPool->AddMonster(row, FighterVariationType::None, area, isBoss, area->areaIndex());
+    co_return;
+}
+
+engine::Task<> AttackByAurgelmir::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    World* world = runner.world();
+    if (!world) co_return;
+    MonsterParams lightning;
+    lightning.SetAtk(BigInteger("1" + std::string(kAttackExponent, '0')));
+    lightning.SetMultipleRange(kMultipleRange);
+    std::vector<Fighter*> players;
+    if (world->playerPool)
+        world->playerPool->ForEach([&players](PlayerView& view) {
+            players.push_back(&view.fighterRef());
+        });
+    if (world->uniquePlayerPool)
+        world->uniquePlayerPool->ForEach([&players](UniquePlayerView& view) {
+            players.push_back(&view.fighterRef());
+        });
+    const int32_t you = world->currentMode ? world->currentMode->YouPlayerIndex() : 0;
+    BattleUtils::AttackAllPlayers(lightning, DamageType::Lightning, players, you);
+    co_return;
+}
+
+engine::Task<> ChangePlace::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
+    if (UseCases* useCase = ScenarioUseCases(runner)) {
+        useCase->changePlace.ChangeAnotherPlace(placeType);
+        useCase->afterDead.SetupLineup();
+        useCase->afterDead.ShowAfterDeadShop();
+    }
     co_return;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/World.h"
 #include "story/Ev.h"
 
 namespace solvane::events {
@@ -34,6 +35,34 @@ public:
     bool isReturn = false;
     engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
     std::string ToString() const override { return "YouDie"; }
+};
+
+// Spawns the monster row `key` in the area under lane position `x`, at that area's level (as
+// the area's boss with `isBoss`).
+class AddMonster : public Ev {
+public:
+    std::string key;
+    float x = 0;
+    bool isBoss = false;
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "AddMonster(" + key + ")"; }
+};
+
+// Aur's lightning: one overwhelming hit on every soldier and unique soldier but the hero.
+class AttackByAurgelmir : public Ev {
+public:
+    static constexpr int kAttackExponent = 59;
+    static constexpr float kMultipleRange = 20;
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "AttackByAurgelmir"; }
+};
+
+// Moves to another place, then sets up the after-death line-up and opens its shop.
+class ChangePlace : public Ev {
+public:
+    PlaceType placeType = PlaceType::World;
+    engine::Task<> ExecuteAsync(EvRunner& runner, engine::CancellationToken cancelToken) override;
+    std::string ToString() const override { return "ChangePlace"; }
 };
 
 // The run's voluntary return.

@@ -24,6 +24,9 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "story/talk/TalkUI.h"
+#include "ui/Badges.h"
+#include "ui/HudRoot.h"
+#include "ui/MainHud.h"
 #include "ui/MyButton.h"
 #include "ui/OverlayUI.h"
 
@@ -117,8 +120,16 @@ MyButton* EvWaitForQuestCostBtn::FindButton(Main*) {
 }
 
 MyButton* EvWaitForBarButtonPress::FindButton(Main*) {
-    // The bar panel's rows are not drawn in this build: every row counts as not found.
-    return nullptr;
+    IBarListUI* bar = Screens::Find<IBarListUI>();
+    return bar ? bar->RowButton(rowIndex) : nullptr;
+}
+
+MyButton* EvWaitForChestButtonPress::FindButton(Main* main) {
+    auto* hud = main ? dynamic_cast<HudRoot*>(main->ui) : nullptr;
+    RewardBtnUI* bar = hud ? hud->rewardBtnUI() : nullptr;
+    if (!bar || groupType < 0 || groupType >= kChestGroupCount) return nullptr;
+    BadgedButton* chest = bar->ChestBtn[static_cast<std::size_t>(groupType)];
+    return chest ? chest->btn : nullptr;
 }
 
 engine::Task<> EvWaitForAnotherOverlay::ExecuteAsync(EvRunner&, engine::CancellationToken) {

@@ -61,6 +61,67 @@ public:
     }
 };
 
+// The chest button of one chest group on the reward button bar.
+class EvWaitForChestButtonPress : public AbstractWaitForButtonPress {
+public:
+    int32_t groupType = 0;
+    MyButton* FindButton(Main* main) override;
+    std::string ToString() const override {
+        return "EvWaitForChestButtonPress(" + std::to_string(groupType) + ")";
+    }
+};
+
+// The waits on screens that draw no button of their own yet (the unit-ability screen's ability
+// rows, the unit list's icons, the quest rows' start buttons, the party and party-change rows):
+// each counts as not found, so the story logs it and goes on.
+class ScreenWithoutButtonWait : public AbstractWaitForButtonPress {
+public:
+    MyButton* FindButton(Main* main) override {
+        (void)main;
+        return nullptr;
+    }
+};
+
+class EvWaitForAbilityButtonPress : public ScreenWithoutButtonWait {
+public:
+    int32_t abilityIndex = 0;
+    std::string ToString() const override {
+        return "EvWaitForAbilityButtonPress(" + std::to_string(abilityIndex) + ")";
+    }
+};
+
+class EvWaitForPlayerButtonPress : public ScreenWithoutButtonWait {
+public:
+    int32_t playerIndex = 0;
+    std::string ToString() const override {
+        return "EvWaitForPlayerButtonPress(" + std::to_string(playerIndex) + ")";
+    }
+};
+
+class EvWaitForQuestStartBtn : public ScreenWithoutButtonWait {
+public:
+    int32_t questIndex = 0;
+    std::string ToString() const override {
+        return "EvWaitForQuestStartBtn(" + std::to_string(questIndex) + ")";
+    }
+};
+
+class EvWaitForUniquePartyButtonPress : public ScreenWithoutButtonWait {
+public:
+    int32_t rowIndex = 0;
+    std::string ToString() const override {
+        return "EvWaitForUniquePartyButtonPress(" + std::to_string(rowIndex) + ")";
+    }
+};
+
+class EvWaitForUniquePartyChangeButtonPress : public ScreenWithoutButtonWait {
+public:
+    int32_t rowIndex = 0;
+    std::string ToString() const override {
+        return "EvWaitForUniquePartyChangeButtonPress(" + std::to_string(rowIndex) + ")";
+    }
+};
+
 // Until no overlay is shown or the main talk screen is on top again.
 class EvWaitForAnotherOverlay : public Ev {
 public:

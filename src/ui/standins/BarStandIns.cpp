@@ -29,6 +29,7 @@
 #include "masterdata/UniqueRecruitVfxTables.h"
 #include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
+#include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/BarScreenUI.h"
 #include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/HudCommon.h"
@@ -56,12 +57,6 @@ bool ScriptPlays() {
     return engine::Service<ScriptButtons>::Find() != nullptr;
 }
 
-std::string PriceText(int32_t price, bool isAds, bool isFree) {
-    if (isFree) return hud::Localized("standin-bar-free");
-    if (isAds) return hud::Localized("standin-bar-ads");
-    return hud::Localized("standin-bar-dia") + " " + std::to_string(price);
-}
-
 // Owns what the bar's place points at: its use cases, its screen and its figures.
 class BarParts : public engine::Behaviour {
 public:
@@ -69,7 +64,7 @@ public:
     void OnEnable() override { ShowMenu(true); }
     void OnDisable() override { ShowMenu(false); }
     static void ShowMenu(bool shown) {
-        if (auto* list = dynamic_cast<StandInBarListUI*>(Screens::Find<IBarListUI>()))
+        if (auto* list = dynamic_cast<BarListUI*>(Screens::Find<IBarListUI>()))
             list->SetPanelShown(shown);
     }
     UseCase_ViewBar viewBar;
@@ -80,184 +75,6 @@ public:
 };
 
 }  // namespace
-
-// --- the bar menu panel ---
-
-StandInBarListUI::~StandInBarListUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInBarListUI::Setup(Callbacks given) {
-    callbacks = std::move(given);
-    ScriptButtons::WithdrawIfPlaying(this);
-    const auto offer = [this](const char* name, std::function<void()> Callbacks::*field) {
-        ScriptButtons::OfferIfPlaying(
-            name,
-            [this, field] {
-                if (callbacks.*field) (callbacks.*field)();
-            },
-            this);
-    };
-    offer("bar_recruit", &Callbacks::onConvocation);
-    offer("bar_expand_lodging", &Callbacks::onExpandLodging);
-    offer("bar_expand_forming", &Callbacks::onExpandForming);
-    offer("bar_immortal_potion", &Callbacks::onBuyImmortalPotion);
-    offer("bar_soldier_list", &Callbacks::onSoldierList);
-    offer("bar_party", &Callbacks::onParty);
-}
-
-void StandInBarListUI::UpdateConvocationPrice(int32_t newPrice, bool ads, bool free) {
-    if (newPrice != price || ads != isAds || free != isFree)
-        engine::Log::InfoF("BarListUI: recruit for {}", free  ? std::string("free")
-                                                        : ads ? std::string("an ad")
-                                                              : std::to_string(newPrice) + " dia");
-    price = newPrice;
-    isAds = ads;
-    isFree = free;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateExpandLodgingRow(int32_t rewardId, int32_t rowPrice) {
-    (void)rewardId;
-    lodgingPrice = rowPrice;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateLodgingNum(int32_t max, bool enabled) {
-    lodgingMax = max;
-    lodgingEnabled = enabled;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateExpandFormingRow(int32_t rewardId, int32_t rowPrice) {
-    (void)rewardId;
-    formingPrice = rowPrice;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateBuyImmortalPotionRow(int32_t rewardId, int32_t rowPrice) {
-    (void)rewardId;
-    potionPrice = rowPrice;
-    Redraw();
-}
-
-void StandInBarListUI::UpdateBarLevel(int32_t level, int32_t expInLevel, int32_t levelSpan) {
-    (void)expInLevel;
-    (void)levelSpan;
-    barLevel = level;
-    Redraw();
-}
-
-void StandInBarListUI::SetPanelShown(bool shown) {
-    panelShown_ = shown;
-    if (shown)
-        Redraw();
-    else
-        panel_.Hide();
-}
-
-void StandInBarListUI::Redraw() {
-    if (!panelShown_) return;
-    const auto press = [this](std::function<void()> Callbacks::*field) {
-        return [this, field] {
-            if (callbacks.*field) (callbacks.*field)();
-        };
-    };
-    std::string body = hud::LocalizedFormat("standin-bar-level-n", {std::to_string(barLevel)});
-    body += "\n" + hud::LocalizedFormat("standin-bar-soldiers",
-                                        {std::to_string(total), std::to_string(lodgingMax)});
-    body +=
-        "\n" + hud::Localized("standin-bar-recruit-row") + ": " + PriceText(price, isAds, isFree);
-    body += "\n" + hud::Localized("standin-bar-lodging-row") + ": " +
-            (lodgingEnabled ? PriceText(lodgingPrice, false, false)
-                            : hud::Localized("standin-bar-row-closed"));
-    body += "\n" + hud::Localized("standin-bar-forming-row") + ": " +
-            (formingPrice < 0 ? hud::Localized("standin-bar-row-closed")
-                              : PriceText(formingPrice, false, false));
-    std::vector<StandInPanelView::Button> buttons = {
-        {"standin-bar-recruit-row", press(&Callbacks::onConvocation)},
-        {"standin-bar-lodging-row", press(&Callbacks::onExpandLodging)},
-        {"standin-bar-forming-row", press(&Callbacks::onExpandForming)}};
-    if (potionRowShown) {
-        body += "\n" + hud::LocalizedFormat("standin-bar-potion-row", {std::to_string(potions)}) +
-                ": " + PriceText(potionPrice, false, false);
-        buttons.push_back({"standin-bar-potion-button", press(&Callbacks::onBuyImmortalPotion)});
-    }
-    panel_.Show("standin-bar-title", body, std::move(buttons));
-}
-
-// --- the recruit candidate screen ---
-
-StandInConvocationUniqueDetailUI::~StandInConvocationUniqueDetailUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInConvocationUniqueDetailUI::Setup(std::function<void()> onConvocation,
-                                             std::function<void(bool isPayDia)> onSwitchAds) {
-    onConvocation_ = std::move(onConvocation);
-    onSwitchAds_ = std::move(onSwitchAds);
-}
-
-void StandInConvocationUniqueDetailUI::SetVisible(bool shown) {
-    if (shown == shown_) return;
-    shown_ = shown;
-    ScriptButtons::WithdrawIfPlaying(this);
-    if (!shown) {
-        panel_.Hide();
-        return;
-    }
-    const auto recruit = [this] {
-        if (onConvocation_) onConvocation_();
-    };
-    const auto switchAds = [this] {
-        if (onSwitchAds_ && ShowsSwitchButton()) onSwitchAds_(!payDia_);
-    };
-    ScriptButtons::OfferIfPlaying("convocation_recruit", recruit, this);
-    ScriptButtons::OfferIfPlaying("convocation_switch", switchAds, this);
-    ScriptButtons::OfferIfPlaying(
-        "convocation_close", [this] { SetVisible(false); }, this);
-    Draw();
-}
-
-void StandInConvocationUniqueDetailUI::UpdateCost(int32_t price, bool isAds, bool isFree,
-                                                  bool isPayDiaInsteadOfAds) {
-    price_ = price;
-    isAds_ = isAds;
-    isFree_ = isFree;
-    payDia_ = isPayDiaInsteadOfAds;
-    if (shown_) Draw();
-}
-
-void StandInConvocationUniqueDetailUI::UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) {
-    total_ = soldierCount;
-    leftToCeiling_ = leftToCeiling;
-    if (shown_) Draw();
-}
-
-void StandInConvocationUniqueDetailUI::UpdateAdsCoolTime(bool show, int32_t leftMsecs) {
-    const int32_t left = show ? leftMsecs / 1000 : -1;
-    if (left == adsLeftMsecs_) return;
-    adsLeftMsecs_ = left;
-    if (shown_) Draw();
-}
-
-void StandInConvocationUniqueDetailUI::Draw() {
-    std::string body = PriceText(price_, isAds_ && !payDia_, isFree_);
-    body += "\n" + MasterText::Format("total-soldier-num", {static_cast<int64_t>(total_)});
-    body += "\n" + hud::Localized("standin-bar-ceiling") + " " + std::to_string(leftToCeiling_);
-    if (adsLeftMsecs_ >= 0)
-        body += "\n" + hud::Localized("standin-bar-ads-wait") + " " +
-                std::to_string(adsLeftMsecs_) + "s";
-    std::vector<StandInPanelView::Button> buttons{{"standin-bar-recruit", [this] {
-                                                       if (onConvocation_) onConvocation_();
-                                                   }}};
-    if (ShowsSwitchButton())
-        buttons.push_back({"standin-bar-switch", [this] {
-                               if (onSwitchAds_) onSwitchAds_(!payDia_);
-                           }});
-    buttons.push_back({"standin-close", [this] { SetVisible(false); }});
-    panel_.Show("standin-bar-recruit-title", body, std::move(buttons));
-}
 
 // --- the employ screen ---
 

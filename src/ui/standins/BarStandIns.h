@@ -1,13 +1,12 @@
 #pragma once
-// The stand-ins of the bar's screens until the real ones exist: the bar menu panel, the recruit
-// candidate screen, the employ screen, the screen after the choice, the two confirmations and
-// the recruit still; and the bar place with its figures (real soldier views). Each stand-in
-// offers its buttons to a scripted run (`press BUTTON`); in a window those that wait draw a
-// plain panel. The
-// confirmations and the screen after the choice answer by themselves after a few frames (yes,
-// close); the employ screen waits for a press while a script plays or a player watches, and
-// employs the middle candidate by itself otherwise. Each screen is one row of the main scene
-// (ui/standins/StandInSlot.h); the bar itself is the "Bar" row (BuildBar).
+// The stand-ins of the bar's screens until the real ones exist: the employ screen, the screen
+// after the choice, the two confirmations and the recruit still; and the bar place with its
+// figures (real soldier views). Each stand-in offers its buttons to a scripted run
+// (`press BUTTON`); in a window those that wait draw a plain panel. The confirmations and the
+// screen after the choice answer by themselves after a few frames (yes, close); the employ screen
+// waits for a press while a script plays or a player watches, and employs the middle candidate by
+// itself otherwise. Each screen is one row of the main scene (ui/standins/StandInSlot.h); the bar
+// itself is the "Bar" row (BuildBar).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,81 +25,6 @@
 namespace solvane {
 
 class Main;
-
-// Buttons "bar_recruit" (the recruit row), "bar_expand_lodging", "bar_expand_forming",
-// "bar_immortal_potion", "bar_soldier_list", "bar_party"; offered from set-up on. In a window, a
-// panel with the menu's rows and buttons while the bar is entered.
-class StandInBarListUI : public IBarListUI {
-public:
-    ~StandInBarListUI() override;
-    // The bar was entered (shown) or left (hidden).
-    void SetPanelShown(bool shown);
-    void Setup(Callbacks callbacks) override;
-    void UpdateConvocationPrice(int32_t price, bool isAds, bool isFree) override;
-    void UpdateTotal(int32_t soldierCount) override { total = soldierCount; }
-    void UpdateExpandLodgingRow(int32_t rewardId, int32_t price) override;
-    void UpdateLodgingNum(int32_t lodgingMax, bool enabled) override;
-    void UpdateExpandFormingRow(int32_t rewardId, int32_t price) override;
-    void UpdateBuyImmortalPotionRow(int32_t rewardId, int32_t price) override;
-    void UpdateImmortalPotionNum(int64_t held) override { potions = held; }
-    void SetImmortalPotionRowShown(bool shown) override { potionRowShown = shown; }
-    void UpdateBarLevel(int32_t level, int32_t expInLevel, int32_t levelSpan) override;
-    void UpdatePartyLock(bool locked) override { partyLocked = locked; }
-    void SetBadge(bool show) override { badge = show; }
-    void SetBadgeType(BadgeType type) override { badgeType = type; }
-
-    Callbacks callbacks;
-    int32_t price = 0;
-    bool isAds = false;
-    bool isFree = false;
-    int32_t total = 0;
-    int32_t lodgingPrice = 0;
-    int32_t lodgingMax = 0;
-    bool lodgingEnabled = false;
-    int32_t formingPrice = -1;
-    int32_t potionPrice = 0;
-    int64_t potions = 0;
-    bool potionRowShown = false;
-    int32_t barLevel = 0;
-    bool partyLocked = false;
-    bool badge = false;
-    BadgeType badgeType = BadgeType::Normal;
-
-private:
-    void Redraw();
-    bool panelShown_ = false;
-    // The bar's figures beside the menu stay tappable.
-    StandInPanelView panel_{"BarList", false};
-};
-
-// Buttons "convocation_recruit", "convocation_switch" (dia instead of the ad and back),
-// "convocation_close"; offered while shown.
-class StandInConvocationUniqueDetailUI : public IConvocationUniqueDetailUI {
-public:
-    ~StandInConvocationUniqueDetailUI() override;
-    void Setup(std::function<void()> onConvocation,
-               std::function<void(bool isPayDia)> onSwitchAds) override;
-    bool IsShown() const override { return shown_; }
-    void SetVisible(bool shown) override;
-    void UpdateCost(int32_t price, bool isAds, bool isFree, bool isPayDiaInsteadOfAds) override;
-    bool ShowsSwitchButton() const override { return isAds_ || payDia_; }
-    void UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) override;
-    void UpdateAdsCoolTime(bool show, int32_t leftMsecs) override;
-
-private:
-    void Draw();
-    std::function<void()> onConvocation_;
-    std::function<void(bool)> onSwitchAds_;
-    bool shown_ = false;
-    int32_t price_ = 0;
-    bool isAds_ = false;
-    bool isFree_ = false;
-    bool payDia_ = false;
-    int32_t total_ = 0;
-    int32_t leftToCeiling_ = 0;
-    int32_t adsLeftMsecs_ = -1;
-    StandInPanelView panel_{"Convocation"};
-};
 
 // Buttons "employ_0", "employ_1", "employ_2" (left, middle, right); offered while shown.
 class StandInUniqueSoldierEmployUI : public IUniqueSoldierEmployUI {
@@ -193,6 +117,7 @@ public:
     void SetCameraEnabled(bool enabled) override;
     const CharaViewBase* currentTarget() const override { return nullptr; }
     void FocusForce(CharaViewBase& view) override { (void)view; }
+    void FocusPortal(float x) override { (void)x; }
     bool RaycastTouch(engine::Vector2 screen, engine::RaycastHit2D& hit,
                       std::int32_t layerMask) const override;
 

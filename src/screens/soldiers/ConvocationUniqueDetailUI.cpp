@@ -1,0 +1,315 @@
+#include "screens/soldiers/ConvocationUniqueDetailUI.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/screens/Screens.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/BigInteger.h"
+#include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
+#include "save/BarData.h"
+#include "save/PlayData.h"
+#include "save/SaveManager.h"
+#include "screens/soldiers/BarListUI.h"
+#include "screens/soldiers/SoldierScreensScene.h"
+#include "ui/CostButtons.h"
+#include "ui/CurrencyUI.h"
+#include "ui/HudCommon.h"
+#include "ui/MyButton.h"
+
+namespace solvane {
+
+namespace {
+
+using P = SoldierScreenPart;
+
+// Over the bar tab (70), under the choice and welcome screens that follow a recruit (their
+// stand-ins draw at 80) and the bar's white cover (85).
+constexpr int kDetailSortingOrder = 75;
+
+constexpr engine::Color kShade{0, 0, 0, 0.6f};
+constexpr engine::Color kBoxColour{0.12f, 0.13f, 0.2f, 0.98f};
+constexpr engine::Color kPlace{0.2f, 0.22f, 0.32f, 1};
+constexpr engine::Color kTitleColour{1, 0.85f, 0.4f, 1};
+constexpr engine::Color kTextColour{1, 1, 1, 1};
+constexpr engine::Color kFreeColour{0.45f, 1, 0.5f, 1};
+constexpr engine::Color kRecruit{0.24f, 0.6f, 0.32f, 1};
+constexpr engine::Color kAds{0.85f, 0.45f, 0.2f, 1};
+constexpr engine::Color kSwitch{0.25f, 0.45f, 0.75f, 1};
+constexpr engine::Color kSwitchOn{0.55f, 0.35f, 0.8f, 1};
+constexpr engine::Color kClose{0.4f, 0.4f, 0.45f, 1};
+constexpr engine::Color kCoolTime{0.7f, 0.8f, 1, 1};
+
+// clang-format off
+const std::vector<SoldierScreenRow> kDetail = {
+    // name                       parent                   part      anchor        position      size        colour
+    {"ConvocationUniqueDetailUI", "",                      P::Panel, {0.5f, 0.5f}, {0, 0},       {720, 1280}, kShade},
+    {"ConvocationBox",            "ConvocationUniqueDetailUI", P::Panel, {0.5f, 0.5f}, {0, 40},  {660, 900}, kBoxColour},
+    {"ConvocationTitle",          "ConvocationBox",        P::Text,  {0.5f, 1},    {0, -16},     {620, 60},  kTitleColour},
+    {"ConvocationDia",            "ConvocationBox",        P::Text,  {1, 1},       {-20, -84},   {220, 40},  kTextColour},
+    {"ConvocationDiaIcon",        "ConvocationBox",        P::Panel, {1, 1},       {-244, -90},  {28, 28},   kTextColour},
+    // the featured soldiers' place
+    {"ConvocationPlaces",         "ConvocationBox",        P::Panel, {0.5f, 1},    {0, -136},    {620, 380}, kPlace},
+    {"ConvocationTotal",          "ConvocationBox",        P::Text,  {0, 1},       {24, -530},   {300, 40},  kTextColour},
+    {"ConvocationDefinition",     "ConvocationBox",        P::Text,  {0, 1},       {24, -576},   {600, 40},  kTextColour},
+    // the controls
+    {"ConvocationBtn",            "ConvocationBox",        P::Panel, {0.5f, 0},    {-100, 150},  {280, 84},  kRecruit},
+    {"ConvocationBtnText",        "ConvocationBtn",        P::Text,  {0.5f, 1},    {0, -4},      {260, 40},  kTextColour},
+    {"ConvocationCost",           "ConvocationBtn",        P::Text,  {0.5f, 0},    {16, 6},      {200, 36},  kTextColour},
+    {"ConvocationCostIcon",       "ConvocationBtn",        P::Panel, {0.5f, 0},    {-70, 10},    {28, 28},   kTextColour},
+    {"ConvocationFree",           "ConvocationBtn",        P::Text,  {0.5f, 0},    {0, 6},       {200, 36},  kFreeColour},
+    {"ConvocationAds",            "ConvocationBox",        P::Panel, {0.5f, 0},    {-100, 150},  {280, 84},  kAds},
+    {"ConvocationAdsText",        "ConvocationAds",        P::Text,  {0.5f, 0.5f}, {0, 0},       {260, 60},  kTextColour},
+    {"ConvocationSwitch",         "ConvocationBox",        P::Panel, {0.5f, 0},    {170, 160},   {200, 64},  kSwitch},
+    {"ConvocationSwitchOn",       "ConvocationSwitch",     P::Panel, {0.5f, 0.5f}, {0, 0},       {200, 64},  kSwitchOn},
+    {"ConvocationSwitchOnText",   "ConvocationSwitchOn",   P::Text,  {0.5f, 0.5f}, {0, 0},       {190, 56},  kTextColour},
+    {"ConvocationSwitchOff",      "ConvocationSwitch",     P::Panel, {0.5f, 0.5f}, {0, 0},       {200, 64},  kSwitch},
+    {"ConvocationSwitchOffText",  "ConvocationSwitchOff",  P::Text,  {0.5f, 0.5f}, {0, 0},       {190, 56},  kTextColour},
+    {"ConvocationCoolTime",       "ConvocationBox",        P::Text,  {0.5f, 0},    {-100, 100},  {280, 40},  kCoolTime},
+    {"ConvocationClose",          "ConvocationBox",        P::Panel, {0.5f, 0},    {0, 24},      {220, 64},  kClose},
+    {"ConvocationCloseText",      "ConvocationClose",      P::Text,  {0.5f, 0.5f}, {0, 0},       {210, 56},  kTextColour},
+};
+// clang-format on
+
+engine::GameObject* DetailObject(const SoldierScreenObjects& objects, std::string_view name) {
+    auto found = objects.find(name);
+    return found == objects.end() ? nullptr : found->second;
+}
+engine::Text* DetailText(const SoldierScreenObjects& objects, std::string_view name) {
+    engine::GameObject* go = DetailObject(objects, name);
+    return go ? go->GetComponent<engine::Text>() : nullptr;
+}
+
+MyButton* DetailButton(engine::GameObject* go) {
+    auto* image = go->GetComponent<engine::Image>();
+    image->SetRaycastTarget(true);
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    return button;
+}
+
+void PressShown(MyButton* button) {
+    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
+        button->onClick.Invoke();
+}
+
+SaveManager* LoadedSaves() {
+    SaveManager* save = Mgr::SaveOrNull();
+    return save && save->HasRecord(SaveRecordSlot::bar) ? save : nullptr;
+}
+
+}  // namespace
+
+void ConvocationUniqueDetailUI::Setup(std::function<void()> onConvocation,
+                                      std::function<void(bool isPayDia)> onSwitchAds) {
+    onConvocation_ = std::move(onConvocation);
+    engine::WeakRef<ConvocationUniqueDetailUI> self = this;
+    const auto recruit = [self] {
+        ConvocationUniqueDetailUI* screen = self.get();
+        if (!screen) return;
+        std::function<void()> call = screen->onConvocation_;
+        if (call) call();
+    };
+    if (convocationButton) {
+        convocationButton->onClick.RemoveAllListeners();
+        convocationButton->onClick.AddListener(recruit);
+    }
+    if (adsButton) adsButton->SetOnClick(recruit);
+    if (cost) cost->UpdateCurrency(CurrencyType::Dia);
+    if (currencyUI) currencyUI->UpdateCurrency(CurrencyType::Dia);
+    if (switchAdsButton) {
+        switchAdsButton->Setup(std::move(onSwitchAds), false);
+        switchAdsButton->UpdateToggle(false);
+    }
+}
+
+void ConvocationUniqueDetailUI::SetVisible(bool shown) {
+    if (shown)
+        Show();
+    else
+        Hide();
+    OfferScriptButtons(shown);
+}
+
+void ConvocationUniqueDetailUI::OfferScriptButtons(bool shown) {
+    ScriptButtons::WithdrawIfPlaying(this);
+    if (!shown) return;
+    // A script presses whichever recruit button shows, the switch while it shows, the close.
+    ScriptButtons::OfferIfPlaying(
+        "convocation_recruit",
+        [this] {
+            if (adsButton && adsButton->gameObject()->activeInHierarchy())
+                PressShown(adsButton->btn);
+            else
+                PressShown(convocationButton);
+        },
+        this);
+    ScriptButtons::OfferIfPlaying(
+        "convocation_switch",
+        [this] {
+            if (switchAdsButton) PressShown(switchAdsButton->button);
+        },
+        this);
+    ScriptButtons::OfferIfPlaying(
+        "convocation_close", [this] { PressShown(closeButton); }, this);
+}
+
+void ConvocationUniqueDetailUI::UpdateCost(int32_t price, bool isAds, bool isFree,
+                                           bool isPayDiaInsteadOfAds) {
+    engine::GameObject* costObject = cost ? cost->gameObject() : nullptr;
+    engine::GameObject* adsObject = adsButton ? adsButton->gameObject() : nullptr;
+    engine::GameObject* switchObject = switchAdsButton ? switchAdsButton->gameObject() : nullptr;
+    engine::GameObject* coolObject = adsCoolTimeBarUI ? adsCoolTimeBarUI->gameObject() : nullptr;
+    if (isFree) {
+        hud::SetActiveIfDiffers(costObject, false);
+        hud::SetActiveIfDiffers(freeToDrawObj, true);
+        hud::SetActiveIfDiffers(adsObject, false);
+        hud::SetActiveIfDiffers(switchObject, false);
+        hud::SetActiveIfDiffers(coolObject, false);
+    } else if (!isAds || isPayDiaInsteadOfAds) {
+        hud::SetActiveIfDiffers(costObject, true);
+        if (cost) {
+            cost->UpdateCurrency(CurrencyType::Dia);
+            cost->UpdateUI(BigInteger(price));
+        }
+        hud::SetActiveIfDiffers(freeToDrawObj, false);
+        hud::SetActiveIfDiffers(adsObject, false);
+        hud::SetActiveIfDiffers(switchObject, isPayDiaInsteadOfAds);
+        const SaveManager* save = LoadedSaves();
+        const BarData* bar = save ? &save->Get<BarData>(SaveRecordSlot::bar) : nullptr;
+        const bool cooling = bar && bar->IsEnabledAdsRecruit();
+        hud::SetActiveIfDiffers(coolObject, cooling);
+        if (cooling && adsCoolTimeBarUI)
+            adsCoolTimeBarUI->UpdateLeftTime(bar->GetAdsLeftCoolMsecs());
+    } else {
+        hud::SetActiveIfDiffers(costObject, false);
+        hud::SetActiveIfDiffers(freeToDrawObj, false);
+        hud::SetActiveIfDiffers(adsObject, true);
+        if (adsButton) adsButton->UpdateAdsUI(false);
+        hud::SetActiveIfDiffers(switchObject, true);
+        hud::SetActiveIfDiffers(coolObject, false);
+    }
+    // The switch reads as the state the use case keeps.
+    if (switchAdsButton && switchAdsButton->isOn != isPayDiaInsteadOfAds)
+        switchAdsButton->UpdateToggle(isPayDiaInsteadOfAds);
+    // The recruit button carries the price or the free label; it goes with the ad button.
+    if (convocationButton)
+        hud::SetActiveIfDiffers(convocationButton->gameObject(),
+                                !adsObject || !adsObject->activeSelf());
+}
+
+bool ConvocationUniqueDetailUI::ShowsSwitchButton() const {
+    return switchAdsButton && switchAdsButton->gameObject()->activeInHierarchy();
+}
+
+void ConvocationUniqueDetailUI::UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) {
+    hud::SetText(currentTotal, hud::LocalizedFormat("total-soldier-num", {soldierCount}));
+    hud::SetText(definitionText, hud::LocalizedFormat("left-ceiling-num", {leftToCeiling}));
+    UpdateCurrency();
+}
+
+void ConvocationUniqueDetailUI::UpdateAdsCoolTime(bool show, int32_t leftMsecs) {
+    if (!adsCoolTimeBarUI) return;
+    hud::SetActiveIfDiffers(adsCoolTimeBarUI->gameObject(), show);
+    if (show) adsCoolTimeBarUI->UpdateLeftTime(leftMsecs);
+}
+
+void ConvocationUniqueDetailUI::UpdateCurrency() {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!currencyUI || !save || !save->HasRecord(SaveRecordSlot::play)) return;
+    currencyUI->UpdateUI(save->Get<PlayData>(SaveRecordSlot::play).dia);
+}
+
+void ConvocationUniqueDetailUI::OnBeforeShown() {
+    // The texts are loaded after the scene is built; a language chosen since shows too.
+    for (auto& [text, key] : labels) hud::SetText(text.get(), hud::Localized(key));
+    UpdateCurrency();
+}
+
+void ConvocationUniqueDetailUI::OnDestroy() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    Screens::Clear<IConvocationUniqueDetailUI>(this);
+}
+
+ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* parent,
+                                                          OverlayStackUI* stack) {
+    const SoldierScreenObjects objects = BuildSoldierScreenRows(kDetail, parent);
+    engine::GameObject* root = DetailObject(objects, "ConvocationUniqueDetailUI");
+    if (!root) return nullptr;
+    // The shade takes every touch meant for what lies under the screen.
+    root->GetComponent<engine::Image>()->SetRaycastTarget(true);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kDetailSortingOrder);
+    root->AddComponent<engine::CanvasGroup>();
+    auto* screen = root->AddComponent<ConvocationUniqueDetailUI>();
+    if (stack) screen->OverlayUI::Setup(stack);
+
+    const auto label = [&](std::string_view name, const char* key) {
+        engine::Text* text = DetailText(objects, name);
+        if (!text) return;
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        screen->labels.emplace_back(text, key);
+    };
+    label("ConvocationTitle", "convocation-title");
+    DetailText(objects, "ConvocationTitle")->SetFontSize(40);
+    label("ConvocationBtnText", "bar-recruit-button");
+    label("ConvocationFree", "bar-free-to-draw");
+    label("ConvocationAdsText", "convocation-watch-ad");
+    label("ConvocationSwitchOnText", "convocation-switch-pay-dia");
+    label("ConvocationSwitchOffText", "convocation-switch-watch-ad");
+    label("ConvocationCloseText", "convocation-close");
+
+    const auto currency = [&](std::string_view textName, std::string_view iconName) {
+        auto* ui = DetailObject(objects, textName)->AddComponent<CurrencyUI>();
+        ui->valueText = DetailText(objects, textName);
+        ui->iconImage = DetailObject(objects, iconName)->GetComponent<engine::Image>();
+        return ui;
+    };
+    screen->currencyUI = currency("ConvocationDia", "ConvocationDiaIcon");
+    screen->cost = currency("ConvocationCost", "ConvocationCostIcon");
+    DetailText(objects, "ConvocationCost")->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // The cost's icon goes with its text.
+    DetailObject(objects, "ConvocationCostIcon")
+        ->transform()
+        ->SetParent(DetailObject(objects, "ConvocationCost")->transform(), true);
+    screen->convocationButton = DetailButton(DetailObject(objects, "ConvocationBtn"));
+    screen->currentTotal = DetailText(objects, "ConvocationTotal");
+    screen->definitionText = DetailText(objects, "ConvocationDefinition");
+    screen->freeToDrawObj = DetailObject(objects, "ConvocationFree");
+    DetailText(objects, "ConvocationFree")->SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    engine::GameObject* ads = DetailObject(objects, "ConvocationAds");
+    screen->adsButton = ads->AddComponent<AdsButton>();
+    screen->adsButton->btn = DetailButton(ads);
+    screen->adsButton->receiveTextUI = DetailText(objects, "ConvocationAdsText");
+
+    engine::GameObject* cool = DetailObject(objects, "ConvocationCoolTime");
+    screen->adsCoolTimeBarUI = cool->AddComponent<AdsCoolTimeBarUI>();
+    screen->adsCoolTimeBarUI->leftTimeTextUI = DetailText(objects, "ConvocationCoolTime");
+    DetailText(objects, "ConvocationCoolTime")->SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    engine::GameObject* toggle = DetailObject(objects, "ConvocationSwitch");
+    screen->switchAdsButton = toggle->AddComponent<MyImageToggleButton>();
+    screen->switchAdsButton->button = DetailButton(toggle);
+    // On: paying dia instead of the ad; off: the ad.
+    screen->switchAdsButton->onImg =
+        DetailObject(objects, "ConvocationSwitchOn")->GetComponent<engine::Image>();
+    screen->switchAdsButton->offImg =
+        DetailObject(objects, "ConvocationSwitchOff")->GetComponent<engine::Image>();
+
+    screen->closeButton = DetailButton(DetailObject(objects, "ConvocationClose"));
+    screen->closeButton->onClick.AddListener([screen] { screen->SetVisible(false); });
+
+    screen->UpdateCost(0, false, false, false);
+    Screens::Set<IConvocationUniqueDetailUI>(screen);
+    root->SetActive(false);
+    return screen;
+}
+
+}  // namespace solvane

@@ -1,0 +1,130 @@
+// The recruit screen's controls for each way a draw is paid, and its buttons driven by name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SoldiersFixture.h"
+#include "app/screens/Screens.h"
+#include "common/WidgetDriver.h"
+#include "engine/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine_ui/UiFixture.h"
+#include "save/BarData.h"
+#include "screens/soldiers/BarListUI.h"
+#include "screens/soldiers/ConvocationUniqueDetailUI.h"
+#include "soldiers/BarLogic.h"
+#include "ui/CostButtons.h"
+#include "ui/CurrencyUI.h"
+#include "ui/MyButton.h"
+
+namespace solvane::testing_soldiers {
+namespace {
+
+using solvane::testing::WidgetDriver;
+using uitest::UiTest;
+
+class ConvocationDetailTest : public SoldiersTest {
+protected:
+    void SetUp() override {
+        SoldiersTest::SetUp();
+        engine::Screen::SetResolution(720, 1280, false);
+        UiTest::MakeEventSystem();
+        canvas_ = UiTest::MakeCanvas("SolvaneUI");
+        detail_ = BuildConvocationUniqueDetailUI(canvas_->transform(), nullptr);
+        ASSERT_NE(detail_, nullptr);
+        detail_->Setup([this] { heard_ += "recruit "; },
+                       [this](bool payDia) { heard_ += payDia ? "dia " : "ad "; });
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(canvas_->gameObject());
+        EXPECT_EQ(Screens::Find<IConvocationUniqueDetailUI>(), nullptr);
+        SoldiersTest::TearDown();
+    }
+    BarData& bar() { return manager().Get<BarData>(SaveRecordSlot::bar); }
+    static bool Shown(const engine::Component* c) {
+        return c && c->gameObject()->activeInHierarchy();
+    }
+
+    engine::Canvas* canvas_ = nullptr;
+    ConvocationUniqueDetailUI* detail_ = nullptr;
+    std::string heard_;
+    WidgetDriver ui_;
+};
+
+TEST_F(ConvocationDetailTest, EachWayOfPayingShowsItsControls) {
+    struct Case {
+        const char* what;
+        int32_t price;
+        bool isAds, isFree, payDia;
+        bool adsRecruiting;
+        bool price_, free_, adButton, switch_, coolTime;
+    };
+    const Case cases[] = {
+        {"an ad draw", 300, true, false, false, true, false, false, true, true, false},
+        {"an ad draw paid with dia", 300, true, false, true, true, true, false, false, true, true},
+        {"an ad draw paid with dia, no ad recruiting", 300, true, false, true, false, true, false,
+         false, true, false},
+        {"free", 300, false, true, false, true, false, true, false, false, false},
+        {"free, whatever else is set", 0, true, true, true, true, false, true, false, false, false},
+        {"dia while the ad charges", 300, false, false, false, true, true, false, false, false,
+         true},
+        {"dia, no ad recruiting", 300, false, false, false, false, true, false, false, false,
+         false},
+    };
+    detail_->SetVisible(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar().adsRecruitCoolMsecs =
+            c.adsRecruiting ? BarLogic::GoalAdsRecruitCoolMsecs - 61000 : -1;
+        detail_->UpdateCost(c.price, c.isAds, c.isFree, c.payDia);
+        EXPECT_EQ(Shown(detail_->cost), c.price_);
+        if (c.price_) {
+            EXPECT_EQ(detail_->cost->valueText->text(), std::to_string(c.price));
+        }
+        EXPECT_EQ(detail_->freeToDrawObj->activeInHierarchy(), c.free_);
+        EXPECT_EQ(Shown(detail_->adsButton), c.adButton);
+        EXPECT_EQ(Shown(detail_->convocationButton), !c.adButton) << "one recruit button at a time";
+        EXPECT_EQ(detail_->ShowsSwitchButton(), c.switch_);
+        EXPECT_EQ(Shown(detail_->adsCoolTimeBarUI), c.coolTime);
+        if (c.coolTime) {
+            EXPECT_FALSE(detail_->adsCoolTimeBarUI->leftTimeTextUI->text().empty());
+        }
+    }
+}
+
+TEST_F(ConvocationDetailTest, ItsButtonsRecruitSwitchAndClose) {
+    detail_->SetVisible(true);
+    detail_->UpdateCost(300, true, false, false);
+    UiTest::Frame();
+    ASSERT_TRUE(ui_.Tap("ConvocationAds")) << "the ad button recruits";
+    ASSERT_TRUE(ui_.Tap("ConvocationSwitch"));
+    EXPECT_EQ(heard_, "recruit dia ");
+    detail_->UpdateCost(300, true, false, true);  // what the use case answers
+    UiTest::Frame();
+    EXPECT_FALSE(ui_.Tap("ConvocationAds")) << "hidden while paying dia";
+    ASSERT_TRUE(ui_.Tap("ConvocationBtn"));
+    ASSERT_TRUE(ui_.Tap("ConvocationSwitch"));
+    EXPECT_EQ(heard_, "recruit dia recruit ad ");
+    ASSERT_TRUE(ui_.Tap("ConvocationClose"));
+    EXPECT_FALSE(detail_->IsShown());
+    EXPECT_FALSE(ui_.Tap("ConvocationBtn")) << "gone with the screen";
+}
+
+TEST_F(ConvocationDetailTest, TheTotalsAndTheAdTimeLeftFollowTheUseCase) {
+    detail_->SetVisible(true);
+    detail_->UpdateTotal(12, 38);
+    EXPECT_NE(detail_->currentTotal->text().find("total-soldier-num"), std::string::npos);
+    EXPECT_NE(detail_->definitionText->text().find("left-ceiling-num"), std::string::npos);
+    detail_->UpdateAdsCoolTime(true, 5999);
+    EXPECT_TRUE(Shown(detail_->adsCoolTimeBarUI));
+    const int32_t drawn = detail_->adsCoolTimeBarUI->redraws();
+    for (int32_t left = 5998; left > 5000; left -= 16) detail_->UpdateAdsCoolTime(true, left);
+    EXPECT_EQ(detail_->adsCoolTimeBarUI->redraws(), drawn)
+        << "fed every frame, drawn once a second";
+    detail_->UpdateAdsCoolTime(false, 0);
+    EXPECT_FALSE(Shown(detail_->adsCoolTimeBarUI));
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
