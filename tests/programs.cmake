@@ -62,6 +62,12 @@ add_test(NAME master_check_duplicate_shop_id
          COMMAND ${CMAKE_COMMAND} -DMASTER_CHECK=$<TARGET_FILE:master_check> -DDATA=${CMAKE_SOURCE_DIR}/data
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_duplicate_shop
                  -P ${CMAKE_SOURCE_DIR}/tests/fixtures/master_check_duplicate_shop.cmake)
+# The shop's fixed entries and the limited-pack candidates: a candidate on a generated id and a
+# missing fixed entry are reported.
+add_test(NAME master_check_shop_ids
+         COMMAND ${CMAKE_COMMAND} -DMASTER_CHECK=$<TARGET_FILE:master_check> -DDATA=${CMAKE_SOURCE_DIR}/data
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/master_check_shop_ids
+                 -P ${CMAKE_SOURCE_DIR}/tests/fixtures/master_check_shop_ids.cmake)
 
 # The app core starts headless on an empty save folder and reaches the end of the main scene's
 # set-up; a start on a damaged master table ends in the boot-failure window.
@@ -452,6 +458,14 @@ add_test(NAME solvane_store_pending
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_store_pending.cmake)
 set_tests_properties(solvane_store_pending PROPERTIES
   PASS_REGULAR_EXPRESSION "store: the genuine pending purchase passed, the tampered one was refused")
+# A store purchase through the shop's buy verb, and a payment the store held back granted once
+# at the next start (tests/fixtures/solvane_purchase.cmake).
+add_test(NAME solvane_purchase
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_purchase
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_purchase.cmake)
+set_tests_properties(solvane_purchase PROPERTIES
+  PASS_REGULAR_EXPRESSION "purchase: bought once, a held-back payment granted once at the next start")
 # Chests opened by script headless twice with the same seed (materials with an ad and the next
 # chest, artifact chests), and an opening cut on its choice screen resumed at the next start with
 # the same seed and candidates (tests/fixtures/solvane_chest_open.cmake).

@@ -31,6 +31,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "game/BackupActions.h"
+#include "game/PurchaseActions.h"
 #include "game/StoreActions.h"
 #include "game/GameScenes.h"
 #include "items/ChestActions.h"
@@ -104,6 +105,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterBackupActions(verbs);
     RegisterStoreActions(verbs);
     RegisterStoryActions(verbs);
+    RegisterPurchaseActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

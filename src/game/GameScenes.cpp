@@ -55,6 +55,7 @@
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
+#include "ui/standins/ShopDetailStandIn.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIns.h"
@@ -243,6 +244,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
      }},
+    {"StandInShopDetailPopup", [](MainSceneBuild&) {
+         AddStandIn<IShopDetailPopupOpener, StandInShopDetailPopup>();
+     }},
     {"StandInReturnResultUI", [](MainSceneBuild&) {
          AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
@@ -409,6 +413,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
+    {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
+                                                                 SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},

@@ -1,10 +1,13 @@
 #include "masterdata/MasterDataCheck.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <unordered_set>
+#include <utility>
 
 #include "foundation/RewardLogic.h"
+#include "foundation/SolvaneConst.h"
 #include "masterdata/AbilityServiceTables.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/PlayerParamTable.h"
@@ -179,6 +182,44 @@ void CheckAbilityServices(const MasterManager& m, std::vector<std::string>& faul
 
 std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m) {
     Checker c(m);
+    // The entries the game looks up by a fixed id must be there, each designer row must keep its
+    // id (a generated entry with the same id hides it), and every limited-pack candidate must be
+    // a designer row of its own pack size.
+    for (const auto& [shopId, what] : std::initializer_list<std::pair<int32_t, const char*>>{
+             {SolvaneConst::shopIdAdsDia, "the ad diamonds"},
+             {SolvaneConst::shopIdBuyCoin, "the coin pack"},
+             {SolvaneConst::shopIdAdsRoulette, "the ad roulette"},
+             {SolvaneConst::shopIdSkillRecovery, "the skill recovery"},
+             {SolvaneConst::shopIdMagicKey, "the magic key"},
+             {SolvaneConst::shopIdKeyEpic, "the epic chest key"},
+             {SolvaneConst::shopIdSoldierExpTicket, "the soldier experience ticket"},
+             {SolvaneConst::shopIdSecretBossTicket, "the secret boss ticket"},
+             {SolvaneConst::shopIdImmortalPotion, "the bar's immortal potion"},
+             {SolvaneConst::shopIdUniqueSoldierPack, "the unique soldier pack"}})
+        if (!m.shopTable.rows.empty() && !m.shopTable.Find(shopId))
+            c.faults.push_back("ShopTable: no row for shop id " + std::to_string(shopId) + " (" +
+                               what + ")");
+    const auto isDesignerRow = [&m](const ShopMaster* shop) {
+        const auto& rows = m.shopTable.rows;
+        return !rows.empty() && shop >= rows.data() && shop < rows.data() + rows.size();
+    };
+    EachRow(m.shopTable, [&](std::size_t i, const ShopMaster& s) {
+        const ShopMaster* found = m.GetShopMaster(s.shopId);
+        if (found && !isDesignerRow(found))
+            c.faults.push_back("ShopTable: row " + std::to_string(i) + " has shop id " +
+                               std::to_string(s.shopId) + ", which a generated entry also has");
+    });
+    EachRow(m.limitedPackSampleTable, [&](std::size_t i, const LimitedPackSampleMaster& r) {
+        const ShopMaster* shop = m.shopTable.Find(r.shopId);
+        const std::string at = "LimitedPackSampleTable: row " + std::to_string(i) + " (shop id " +
+                               std::to_string(r.shopId) + ")";
+        if (!shop)
+            c.faults.push_back(at + " has no row in the shop table");
+        else if (shop->limitedPackType != r.limitedPackType)
+            c.faults.push_back(at + " is not a limited pack of that size in the shop table");
+        else if (!isDesignerRow(m.GetShopMaster(r.shopId)))
+            c.faults.push_back(at + " clashes with a generated entry's id");
+    });
     EachRow(m.shopTable, [&](std::size_t i, const ShopMaster& s) {
         if (!s.isPack) c.Reward("ShopTable", i, s.rewardId);
         for (const auto& content : s.packContents) c.Reward("ShopTable", i, content.rewardId);

@@ -19,7 +19,6 @@
 #include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerRecords.h"
-#include "masterdata/SeasonalShopPrices.h"
 
 namespace solvane {
 namespace {
@@ -31,22 +30,6 @@ constexpr int32_t kTypeDigits = RewardLogic::TypeDigits;
 
 int32_t IdOf(RewardType type, int32_t index) {
     return ToInt(type) * kTypeDigits + index;
-}
-
-BigInteger ShopArtifactPrice(const ShopMaster& shop) {
-    const IPlayerRecords* records = PlayerRecords::Get();
-    const auto held = records ? static_cast<int32_t>(records->GetSize(shop.rewardId)) : 0;
-    return BigInteger(RewardLogic::LinearGrowthPrice(shop.costBase, shop.costCoefficient, held));
-}
-
-BigInteger SeasonalAddPrice(const ShopMaster& shop) {
-    return BigInteger(RewardLogic::LinearGrowthPrice(shop.costBase, shop.costCoefficient,
-                                                     SeasonalShopPrices::BoughtCount(shop.shopId)));
-}
-
-BigInteger SeasonalMultiplyPrice(const ShopMaster& shop) {
-    return BigInteger(RewardLogic::MultiplyGrowthPrice(
-        shop.costBase, shop.costCoefficient, SeasonalShopPrices::BoughtCount(shop.shopId)));
 }
 
 std::string Demangled(const std::type_info& type) {
@@ -419,7 +402,7 @@ void MasterManager::AddEventEntries() {
             shop->isConsume = true;
             if (artifact.priceType == CurrencyType::EventGem ||
                 artifact.priceType == CurrencyType::EventTicket)
-                shop->CalcOverridePrice = ShopArtifactPrice;
+                shop->CalcOverridePrice = RewardLogic::CalcShopArtifactPrice;
             shop->costBase = artifact.costBase;
             shop->costCoefficient = artifact.costCoefficient;
             shop->eventId = event.eventId;
@@ -443,7 +426,7 @@ void MasterManager::AddArtifactShop() {
                      {hard ? CurrencyType::Emerald : CurrencyType::Gem, -1},
                      {row.name(), std::nullopt, row.iconKey()}));
         shop->isConsume = true;
-        shop->CalcOverridePrice = ShopArtifactPrice;
+        shop->CalcOverridePrice = RewardLogic::CalcShopArtifactPrice;
         shop->costBase = row.costBase;
         shop->costCoefficient = row.costCoefficient;
         if (questTime) {
@@ -673,7 +656,8 @@ void MasterManager::UpdateSeasonShopData(const ServerSeasonalShopData& shopData)
                  engine::IsBlank(desc) ? reward->GetDesc(0) : desc, reward->iconKey()});
             shop->value = value;
             shop->isConsume = true;
-            shop->CalcOverridePrice = add ? SeasonalAddPrice : SeasonalMultiplyPrice;
+            shop->CalcOverridePrice = add ? RewardLogic::CalcShopSeasonalAddPrice
+                                          : RewardLogic::CalcShopSeasonalMultiplyPrice;
             shop->costBase = item.costBase;
             shop->costCoefficient = static_cast<int32_t>(std::trunc(item.costCoefficient * 100.0f));
             shop->routeType = AcquisitionRouteType::None;

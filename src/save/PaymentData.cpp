@@ -1,5 +1,6 @@
 #include "save/PaymentData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "save/RecordFields.h"
@@ -67,10 +68,24 @@ bool PaymentData::TryRemovePurchaseState(const std::string& purchaseItemId) {
 template <class V>
 void PaymentData::Fields(V& v) {
     v.RecordList("histories", histories_);
+    v.List("grantedTransactions", grantedTransactions_);
+}
+
+bool PaymentData::IsTransactionGranted(const std::string& transactionId) const {
+    return !transactionId.empty() &&
+           std::find(grantedTransactions_.begin(), grantedTransactions_.end(), transactionId) !=
+               grantedTransactions_.end();
+}
+
+void PaymentData::AddGrantedTransaction(const std::string& transactionId) {
+    if (!transactionId.empty() && !IsTransactionGranted(transactionId))
+        grantedTransactions_.push_back(transactionId);
 }
 
 void PaymentData::WriteFields(Json& data) const {
     WriteFieldsOf(*this, data);
+    // Files written before the list existed stay byte for byte the same while it is empty.
+    if (grantedTransactions_.empty()) data.erase("grantedTransactions");
 }
 
 void PaymentData::ReadFields(const Json& data) {

@@ -71,6 +71,12 @@ public:
 
     const std::vector<IAPLogData>& Histories() const { return histories_; }
 
+    // The store transactions already granted. The store delivers a transaction again until it
+    // is confirmed; one listed here was granted before a restart and is only confirmed.
+    bool IsTransactionGranted(const std::string& transactionId) const;
+    void AddGrantedTransaction(const std::string& transactionId);
+    const std::vector<std::string>& GrantedTransactions() const { return grantedTransactions_; }
+
 protected:
 public:
     template <class V>
@@ -85,6 +91,7 @@ private:
     std::ptrdiff_t FindOpen(const std::string& purchaseItemId) const;
 
     std::vector<IAPLogData> histories_;
+    std::vector<std::string> grantedTransactions_;
 };
 
 }  // namespace solvane

@@ -208,15 +208,20 @@ std::pair<std::int32_t, bool> RewardLogic::CalcCurrentSkillRecoveryPrice(const S
     return {SkillRecoveryPriceFromLeftMsecs(totalLeft), anyCooling};
 }
 
+// The generated entries' price rules: they grow with what the records hold, and before the
+// records are loaded (the master data's own checks) they are the base price.
 BigInteger RewardLogic::CalcShopArtifactPrice(const ShopMaster& shopMaster) {
+    const PlayData* play = PlayOrNull();
     return BigInteger(LinearGrowthPrice(shopMaster.costBase, shopMaster.costCoefficient,
-                                        Play().GetSize(shopMaster.rewardId)));
+                                        play ? play->GetSize(shopMaster.rewardId) : 0));
 }
 
 namespace {
 int BoughtSeasonal(const ShopMaster& shopMaster) {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!save || !save->IsAllLoaded()) return 0;
     const auto& counts =
-        Mgr::Save().Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData).seasonalShopId2BuyCount;
+        save->Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData).seasonalShopId2BuyCount;
     auto it = counts.find(CryptoInt(shopMaster.shopId));
     return it == counts.end() ? 0 : static_cast<std::int32_t>(it->second);
 }

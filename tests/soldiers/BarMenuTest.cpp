@@ -187,12 +187,14 @@ TEST_F(BarMenuTest, ADiaShopEntryIsPaidAndGrantedAtOnceOthersAreNot) {
     EXPECT_EQ(play().dia, BigInteger(0));
     EXPECT_EQ(static_cast<int32_t>(consume.immortalPotion), 1);
 
-    ShopMaster store = potion;  // bought in the store, not with dia
-    store.priceType = CurrencyType::None;
+    // Bought in the store, not with dia: with no store ready it is refused before it starts,
+    // so the callback never comes.
+    ShopMaster store = potion;
+    store.priceType = CurrencyType::Money;
     play().dia = BigInteger(1000);
     purchase.OnPurchaseClickedWithCallback(&store, record);
     purchase.OnPurchaseClickedWithCallback(nullptr, record);
-    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(play().dia, BigInteger(1000));
     EXPECT_EQ(static_cast<int32_t>(consume.immortalPotion), 1);
 }

@@ -30,7 +30,8 @@ namespace solvane {
     X(AdditionalMaterial1, 211) X(AdditionalMaterial2, 212) X(AdditionalMaterial3, 213)            \
     X(AdditionalMaterial4, 214) X(AdditionalMaterial5, 215)                                        \
     X(EpicTreasureUp, 230) X(RepetitionMaterial, 231) X(ReturnCoinUp, 303) X(ReturnCoinUp2p, 310)  \
-    X(ReturnGemUp, 320) X(ReturnEmeraldUp, 321) X(AdditionalDropBossChest_150km, 350)              \
+    X(ReturnGemUp, 320) X(ReturnEmeraldUp, 321) X(AdsDia, 330)                                    \
+    X(AdditionalDropBossChest_150km, 350)                                                          \
     X(AdditionalDropBossChest_300km, 351) X(AdditionalDropBossChest_600km, 352)                    \
     X(AdditionalDropBossChest_900km, 353) X(AdditionalDropBossChest, 354)                          \
     X(AdditionalDropBossChest2, 355) X(SolderCostDown, 400) X(SolderLevel, 406)                    \
