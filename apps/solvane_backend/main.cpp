@@ -89,8 +89,7 @@ int Serve(std::map<std::string, std::string>& options) {
     // The game build's "storeReceiptKey", read from a file (a key on the command line is seen by
     // every user of the machine); without it every store receipt is refused.
     if (options.count("--receipt-key-file")) {
-        const auto receiptKey =
-            backend_server::ReadServerKey(options["--receipt-key-file"], error);
+        const auto receiptKey = backend_server::ReadServerKey(options["--receipt-key-file"], error);
         if (!receiptKey) return Fail(error + "; not serving");
         settings.receiptKey = *receiptKey;
     }
@@ -219,11 +218,21 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     const std::string command = argv[1];
-    static const std::set<std::string> kKnown = {
-        "--key-file",      "--sqlite",        "--postgres",  "--listen",
-        "--tls-cert",      "--tls-key",       "--port-file", "--max-per-address",
-        "--max-per-login", "--session-hours", "--url",       "--title",
-        "--data",          "--function-key", "--receipt-key-file"};
+    static const std::set<std::string> kKnown = {"--key-file",
+                                                 "--sqlite",
+                                                 "--postgres",
+                                                 "--listen",
+                                                 "--tls-cert",
+                                                 "--tls-key",
+                                                 "--port-file",
+                                                 "--max-per-address",
+                                                 "--max-per-login",
+                                                 "--session-hours",
+                                                 "--url",
+                                                 "--title",
+                                                 "--data",
+                                                 "--function-key",
+                                                 "--receipt-key-file"};
     std::map<std::string, std::string> options;
     for (int i = 2; i < argc; ++i) {
         const std::string name = argv[i];

@@ -7,8 +7,8 @@
 #include "growth/CharaManager.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/CrashReportManager.h"
-#include "save/SaveManager.h"
 #include "platform/VendorManagers.h"
+#include "save/SaveManager.h"
 #include "server/ServerManager.h"
 
 namespace solvane {

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/TaskScheduler.h"
 #include "engine/audio/AudioMixer.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/scene/LocalizationManager.h"
@@ -19,7 +20,6 @@
 #include "masterdata/GameConfig.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTable.h"
-#include "engine/TaskScheduler.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/CrashReportManager.h"
 #include "platform/SaveSecrets.h"
@@ -47,7 +47,6 @@ std::string StoreReceiptKey() {
         return {};
     }
 }
-
 
 std::unique_ptr<ServerManager> MakeServer(const GameConfig& config) {
     if (MgrState::Get().useScriptedServer) return std::make_unique<ScriptedServerManager>();
@@ -199,8 +198,7 @@ void MgrHost::CreateManagers() {
     for (const char* table :
          {"localization/Common", "localization/Master", "localization/UniqueSoldier",
           "localization/Hud", "localization/Upgrades", "localization/Toasts", "localization/Chest",
-          "localization/Roster", "localization/Backup", "localization/Store",
-          "localization/Units"})
+          "localization/Roster", "localization/Backup", "localization/Store", "localization/Units"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }

@@ -25,19 +25,23 @@ std::optional<platform::TestStore::PurchaseAnswer> ParseAnswer(
         int reason = -1;
         const auto [end, ec] =
             std::from_chars(args[1].data(), args[1].data() + args[1].size(), reason);
-        if (ec != std::errc() || end != args[1].data() + args[1].size() || reason < 0 ||
-            reason > 7)
+        if (ec != std::errc() || end != args[1].data() + args[1].size() || reason < 0 || reason > 7)
             return std::nullopt;
         answer.kind = Kind::Fail;
         answer.reason = reason;
         return answer;
     }
     if (args.size() != 1) return std::nullopt;
-    if (word == "buy") answer.kind = Kind::Buy;
-    else if (word == "later") answer.kind = Kind::Later;
-    else if (word == "cancel") answer.kind = Kind::Cancel;
-    else if (word == "decline") answer.kind = Kind::Decline;
-    else return std::nullopt;
+    if (word == "buy")
+        answer.kind = Kind::Buy;
+    else if (word == "later")
+        answer.kind = Kind::Later;
+    else if (word == "cancel")
+        answer.kind = Kind::Cancel;
+    else if (word == "decline")
+        answer.kind = Kind::Decline;
+    else
+        return std::nullopt;
     return answer;
 }
 

@@ -162,7 +162,8 @@ std::optional<StoreProduct> TestStore::NewTransaction(const StoreProduct& produc
 
 void TestStore::Confirm(const std::string& transactionId) {
     const auto before = pending_.size();
-    std::erase_if(pending_, [&](const StoreProduct& p) { return p.transactionId == transactionId; });
+    std::erase_if(pending_,
+                  [&](const StoreProduct& p) { return p.transactionId == transactionId; });
     if (pending_.size() == before) return;
     try {
         StorePending();
@@ -326,8 +327,7 @@ engine::Task<> IAPManager::StartStorePurchase(std::string productId) {
             if (std::optional<StoreProduct> bought = store.NewTransaction(product)) {
                 purchasingTransaction_ = bought->transactionId;
                 Deliver(std::move(*bought));
-            }
-            else
+            } else
                 OnPurchaseFailed(&product, TarvoPurchaseCode::PurchasingUnavailable);
             break;
         case TestStore::AnswerKind::Later:

@@ -5,10 +5,10 @@
 
 namespace platform {
 
-#define SOLVANE_PURCHASE_CODE(NAME, VALUE)                  \
-    const TarvoPurchaseCode& TarvoPurchaseCode::NAME() {    \
-        static const TarvoPurchaseCode code(VALUE, #NAME);  \
-        return code;                                        \
+#define SOLVANE_PURCHASE_CODE(NAME, VALUE)                 \
+    const TarvoPurchaseCode& TarvoPurchaseCode::NAME() {   \
+        static const TarvoPurchaseCode code(VALUE, #NAME); \
+        return code;                                       \
     }
 SOLVANE_PURCHASE_CODE(Success, 100000)
 SOLVANE_PURCHASE_CODE(AlreadyPurchasing, 100100)
@@ -22,8 +22,9 @@ SOLVANE_PURCHASE_CODE(None, 999999)
 
 std::string TarvoPurchaseCode::ReasonName(std::int32_t reason) {
     static constexpr const char* kNames[] = {
-        "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-        "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
+        "PurchasingUnavailable", "ExistingPurchasePending",
+        "ProductUnavailable",    "SignatureInvalid",
+        "UserCancelled",         "PaymentDeclined",
         "DuplicateTransaction",  "Unknown",
     };
     if (reason >= 0 && reason <= Unknown) return kNames[reason];

@@ -25,8 +25,8 @@ public:
     static const std::optional<OldTables>& OldPasswordTables();
     // The key the test store signs its receipts with and the backend checks them by
     // ("storeReceiptKey", 64 hexadecimal digits,
-    // the same as the hosted backend's --receipt-key-file); empty when the build has none: its receipts
-    // are then unsigned and never granted.
+    // the same as the hosted backend's --receipt-key-file); empty when the build has none: its
+    // receipts are then unsigned and never granted.
     static const std::string& StoreReceiptKey();
     static void SetStoreReceiptKey(std::string key);
 

@@ -9,8 +9,8 @@
 #include "engine/Clock.h"
 #include "engine/JsonDepth.h"
 #include "engine/Log.h"
-#include "platform/AnalyticsManager.h"
 #include "engine/Tasks.h"
+#include "platform/AnalyticsManager.h"
 #include "platform/SideFile.h"
 
 namespace platform {
@@ -162,10 +162,10 @@ void AttributionManager::TrackPurchase(double amount, const std::string& currenc
     engine::Log::InfoF("TrackPurchase: {}, {}, {}", amount, currency, transactionId);
     firedEvents.push_back(EventToken_iap_purchase);
     if (analytics)
-        analytics->LogAttributionEvent(
-            EventToken_iap_purchase,
-            {{"revenue", amount}, {"currency", currency}, {"transactionId", transactionId},
-             {"sandbox", sandbox}});
+        analytics->LogAttributionEvent(EventToken_iap_purchase, {{"revenue", amount},
+                                                                 {"currency", currency},
+                                                                 {"transactionId", transactionId},
+                                                                 {"sandbox", sandbox}});
 }
 
 void AttributionManager::TrackAdsRevenue(std::int64_t valueMicros, const std::string& currency) {

@@ -4,9 +4,9 @@
 // flows built on them run on every machine; the features that use them complete them.
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -279,6 +279,5 @@ public:
 private:
     bool isSetup_ = false;
 };
-
 
 }  // namespace platform

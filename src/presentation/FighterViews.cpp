@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ResourceManager.h"
 #include "app/ScreenManager.h"
 #include "battle/CharaViews.h"
 #include "battle/DungeonArea.h"
@@ -16,15 +17,14 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/world/Collider2D.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/world/Collider2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/FlipAnimation.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/ObjectPool.h"
-#include "app/ResourceManager.h"
 #include "masterdata/types/DamageType.h"
 #include "presentation/CharaAnimation.h"
 #include "presentation/DamageTextView.h"
@@ -433,26 +433,26 @@ void FighterFigure::PlayCarriedOff(CarriedOffStep step) {
     if (!go || !animator) return;
     // The tweens die with the figure's object.
     switch (step) {
-    case CarriedOffStep::Lift: {
-        carriedOff_ = true;
-        engine::Tween rise = engine::TweenTo::MoveY(go->transform(), 1.32f, 1.3f);
-        engine::SetLink(rise.SetEase(engine::Ease::OutElastic), go);
-        animator->Kill(true);
-        animator->SetSprites(flying_->sprites, 0.1f);
-        animator->SetLoopCount(-1);
-        animator->Play();
-        break;
-    }
-    case CarriedOffStep::Away: {
-        engine::Tween away = engine::TweenTo::MoveX(go->transform(), 898.0f, 2.0f);
-        engine::SetLink(away.SetEase(engine::Ease::OutExpo), go);
-        break;
-    }
-    case CarriedOffStep::Jail:
-        animator->SetSprites(jailed_->sprites, 0.1f);
-        animator->SetLoopCount(1);
-        animator->Play();
-        break;
+        case CarriedOffStep::Lift: {
+            carriedOff_ = true;
+            engine::Tween rise = engine::TweenTo::MoveY(go->transform(), 1.32f, 1.3f);
+            engine::SetLink(rise.SetEase(engine::Ease::OutElastic), go);
+            animator->Kill(true);
+            animator->SetSprites(flying_->sprites, 0.1f);
+            animator->SetLoopCount(-1);
+            animator->Play();
+            break;
+        }
+        case CarriedOffStep::Away: {
+            engine::Tween away = engine::TweenTo::MoveX(go->transform(), 898.0f, 2.0f);
+            engine::SetLink(away.SetEase(engine::Ease::OutExpo), go);
+            break;
+        }
+        case CarriedOffStep::Jail:
+            animator->SetSprites(jailed_->sprites, 0.1f);
+            animator->SetLoopCount(1);
+            animator->Play();
+            break;
     }
 }
 

@@ -555,8 +555,7 @@ const std::map<std::string, EvMaker, std::less<>>& EvClasses() {
              auto c = Made<EvWaitForChestButtonPress>();
              ReadButtonWait(r, *c);
              c->groupType = r.Int("groupType", 0);
-             if (!IsDefined<ChestGroupType>(c->groupType))
-                 r.Fail("groupType is not a chest group");
+             if (!IsDefined<ChestGroupType>(c->groupType)) r.Fail("groupType is not a chest group");
              return c;
          }},
         {"EvWaitForAbilityButtonPress",

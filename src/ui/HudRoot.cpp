@@ -13,11 +13,11 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
+#include "foundation/TextTemplate.h"
+#include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
-#include "foundation/TextTemplate.h"
-#include "foundation/Utils.h"
 #include "ui/HudCommon.h"
 #include "ui/ToastManager.h"
 

@@ -306,7 +306,8 @@ void FastBtn::SetOnClick(std::function<void()> onClick) {
 
 void FastBtn::UpdateUI(int speedType) {
     shownSpeedType = speedType;
-    if (playIcon && speedType >= 0 && static_cast<std::size_t>(speedType) < speedType2sprites.size())
+    if (playIcon && speedType >= 0 &&
+        static_cast<std::size_t>(speedType) < speedType2sprites.size())
         playIcon->SetSprite(speedType2sprites[static_cast<std::size_t>(speedType)]);
 }
 

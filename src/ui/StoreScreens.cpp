@@ -69,17 +69,16 @@ bool FullScreenSheetView::Build() {
     title_ = AddText(title, 52, kTitle);
     lines_.clear();
     for (int i = 0; i < kLines; ++i) {
-        auto* line = engine::GameObject::Create(name_ + "Line" + std::to_string(i),
-                                                sheet->transform());
-        hud::AnchoredRect(line, {0.5f, 1}, {0, -340.0f - 70.0f * static_cast<float>(i)},
-                          {640, 60});
+        auto* line =
+            engine::GameObject::Create(name_ + "Line" + std::to_string(i), sheet->transform());
+        hud::AnchoredRect(line, {0.5f, 1}, {0, -340.0f - 70.0f * static_cast<float>(i)}, {640, 60});
         lines_.emplace_back(AddText(line, 34, kWhite));
     }
     buttons_.clear();
     presses_.assign(kButtons, nullptr);
     for (int i = 0; i < kButtons; ++i) {
-        auto* go = engine::GameObject::Create(name_ + "Button" + std::to_string(i),
-                                              sheet->transform());
+        auto* go =
+            engine::GameObject::Create(name_ + "Button" + std::to_string(i), sheet->transform());
         hud::AnchoredRect(go, {0.5f, 1}, {0, -660.0f - 110.0f * static_cast<float>(i)},
                           kButtonSize);
         go->AddComponent<engine::Image>()->SetColor(kButton);

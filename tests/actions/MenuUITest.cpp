@@ -42,10 +42,10 @@ protected:
         ActionsTest::TearDown();
     }
     void UnlockAllMenus() {
-        for (FlagType f : {FlagType::UnlockMenuPowerUp, FlagType::UnlockMenuQuest,
-                           FlagType::UnlockMenuPlayer, FlagType::UnlockMenuCooking,
-                           FlagType::UnlockMenuShop, FlagType::UnlockMenuEvent,
-                           FlagType::UnlockMenuBar})
+        for (FlagType f :
+             {FlagType::UnlockMenuPowerUp, FlagType::UnlockMenuQuest, FlagType::UnlockMenuPlayer,
+              FlagType::UnlockMenuCooking, FlagType::UnlockMenuShop, FlagType::UnlockMenuEvent,
+              FlagType::UnlockMenuBar})
             play().flag.SetOn(f);
     }
     std::set<int> Locked() const {
@@ -53,7 +53,8 @@ protected:
         for (int i = 0; i < 7; ++i) {
             const bool locked = footer_->IsLocked(static_cast<MenuType>(i));
             // The lock is drawn exactly while it holds.
-            EXPECT_EQ(footer_->btns[static_cast<std::size_t>(i)]->denableBlack->gameObject()
+            EXPECT_EQ(footer_->btns[static_cast<std::size_t>(i)]
+                          ->denableBlack->gameObject()
                           ->activeSelf(),
                       locked)
                 << i;

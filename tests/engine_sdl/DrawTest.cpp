@@ -1,6 +1,6 @@
-// What the scene renderer puts on screen: UI masks, radar charts, canvas-group alpha, fills, mesh-modified
-// colours, canvas and sprite sorting, culling masks (of sprites and camera canvases) and the
-// letterbox.
+// What the scene renderer puts on screen: UI masks, radar charts, canvas-group alpha, fills,
+// mesh-modified colours, canvas and sprite sorting, culling masks (of sprites and camera canvases)
+// and the letterbox.
 #include "SdlFixture.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"

@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "engine/Clock.h"
-#include "platform/backend/BackendHandler.h"
 #include "platform/VendorManagers.h"
+#include "platform/backend/BackendHandler.h"
 #include "platform/backend/EmbeddedBackend.h"
 
 namespace {
@@ -448,11 +448,12 @@ TEST_F(BackendTest, StoreReceiptsPassWhenSignedForTheProductAndOnePlayer) {
     const std::string bob = Login("bob", true).body["sessionToken"];
     const auto check = [&](const std::string& token, const std::string& transaction,
                            const std::string& product, const std::string& receipt) {
-        auto r = Ask(BackendOp::ExecuteCloudFunction,
-                     {{"functionName", "ValidateReceipt"},
-                      {"functionParameter",
-                       {{"productId", product}, {"transactionId", transaction}, {"receipt", receipt}}}},
-                     token);
+        auto r =
+            Ask(BackendOp::ExecuteCloudFunction,
+                {{"functionName", "ValidateReceipt"},
+                 {"functionParameter",
+                  {{"productId", product}, {"transactionId", transaction}, {"receipt", receipt}}}},
+                token);
         if (!r || !r->ok()) return -1;
         return r->body["functionResult"]["tarvoReturnCode"].get<int>();
     };
@@ -468,7 +469,8 @@ TEST_F(BackendTest, StoreReceiptsPassWhenSignedForTheProductAndOnePlayer) {
         {"signed for another product", &alice, "T2", "big", sign("T2", "gem"), 100040},
         {"tampered", &alice, "T3", "gem", flip(sign("T3", "gem")), 100040},
         {"no receipt", &alice, "T4", "gem", "", 100040},
-        {"the same transaction for another product", &alice, "T1", "big", sign("T1", "big"), 100040},
+        {"the same transaction for another product", &alice, "T1", "big", sign("T1", "big"),
+         100040},
     };
     for (const auto& c : cases)
         EXPECT_EQ(check(*c.token, c.transaction, c.product, c.receipt), c.code) << c.what;

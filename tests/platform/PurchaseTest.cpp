@@ -76,8 +76,9 @@ protected:
         iap.store.LoadProducts(&products);
         iap.isLoggedIn = [this] { return loggedIn; };
         iap.catalogue = [] {
-            return std::vector<std::string>{"gem", "gem.sale", "pack", "pack.sale", "box",
-                                            "box.sale", "solo", "solo.sale", "gone", "gone.sale"};
+            return std::vector<std::string>{"gem",  "gem.sale", "pack", "pack.sale",
+                                            "box",  "box.sale", "solo", "solo.sale",
+                                            "gone", "gone.sale"};
         };
         iap.shopEntryOf = [](const std::string& id) -> std::optional<std::int32_t> {
             std::string base = id;
@@ -90,12 +91,14 @@ protected:
         };
         iap.canPurchase = [this](std::int32_t shopId) { return shopId != soldOut; };
         // The backend's check stands in as the receipt's own signature check.
-        iap.checkReceipt = [this, &iap](platform::StoreProduct p) { return Check(std::move(p), &iap); };
-        iap.onPurchaseCompleted.push_back([this, &iap](const platform::StoreProduct& p,
-                                                       std::int32_t shopId) {
-            granted.push_back(shopId);
-            iap.ConfirmPendingProduct(p);
-        });
+        iap.checkReceipt = [this, &iap](platform::StoreProduct p) {
+            return Check(std::move(p), &iap);
+        };
+        iap.onPurchaseCompleted.push_back(
+            [this, &iap](const platform::StoreProduct& p, std::int32_t shopId) {
+                granted.push_back(shopId);
+                iap.ConfirmPendingProduct(p);
+            });
     }
     engine::Task<IAPManager::ReceiptVerdict> Check(platform::StoreProduct p, IAPManager* iap) {
         ++checks;

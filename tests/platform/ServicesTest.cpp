@@ -11,8 +11,8 @@
 #include "../engine/TaskTestSupport.h"
 #include "engine/Service.h"
 #include "platform/AnalyticsManager.h"
-#include "platform/CrashReportManager.h"
 #include "platform/AppReviewer.h"
+#include "platform/CrashReportManager.h"
 #include "platform/VendorManagers.h"
 
 namespace {

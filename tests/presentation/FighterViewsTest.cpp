@@ -293,8 +293,8 @@ TEST_F(FighterViewsTest, TheHeroIsCarriedOffOnItsOwnFlipBooksLeavingTheViewBehin
 
     figure.PlayCarriedOff(CarriedOffStep::Lift);
     EXPECT_EQ(animator->loopCount, -1);
-    EXPECT_EQ(animator->sprites.size(), res.Load<DraviUtils::FlipAnimInfo>(
-                                            FighterFigure::kFlyingKey)->sprites.size());
+    EXPECT_EQ(animator->sprites.size(),
+              res.Load<DraviUtils::FlipAnimInfo>(FighterFigure::kFlyingKey)->sprites.size());
     Advance(1.4f);
     EXPECT_NEAR(body->position().y, 1.32f, 0.01f);
     // Carried off, the figure no longer follows its view.

@@ -1,7 +1,7 @@
 // The shipped story files, damaged node by node, either read or stop the set-up with a story data
 // error naming the file; damaged bytes reach the catalogue as a failed load, never a crash.
-#include <cctype>
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <cctype>
 #include <filesystem>

@@ -43,12 +43,15 @@ TEST(PaymentDataTest, TheNewestOpenLogIsMatchedAndClosedLogsNeverAre) {
     EXPECT_EQ(found->state, PurchaseLogState::BeforePurchase);
 
     // Closing the newest exposes the older open one; the closed one is never found again.
-    ASSERT_TRUE(payment.TryChangePurchaseState("gem_pack", PurchaseLogState::Received, &platform::TarvoPurchaseCode::From(0)));
+    ASSERT_TRUE(payment.TryChangePurchaseState("gem_pack", PurchaseLogState::Received,
+                                               &platform::TarvoPurchaseCode::From(0)));
     ASSERT_TRUE(payment.TryGetNotClosedIAPLog("gem_pack", found));
     EXPECT_EQ(static_cast<std::int32_t>(found->shopId), 10);
-    ASSERT_TRUE(payment.TryChangePurchaseState("gem_pack", PurchaseLogState::Failed, &platform::TarvoPurchaseCode::From(4)));
+    ASSERT_TRUE(payment.TryChangePurchaseState("gem_pack", PurchaseLogState::Failed,
+                                               &platform::TarvoPurchaseCode::From(4)));
     EXPECT_FALSE(payment.TryGetNotClosedIAPLog("gem_pack", found));
-    EXPECT_FALSE(payment.TryChangePurchaseState("gem_pack", PurchaseLogState::Validated, &platform::TarvoPurchaseCode::From(0)));
+    EXPECT_FALSE(payment.TryChangePurchaseState("gem_pack", PurchaseLogState::Validated,
+                                                &platform::TarvoPurchaseCode::From(0)));
     EXPECT_FALSE(payment.TryRemovePurchaseState("gem_pack"));
     ASSERT_EQ(payment.Histories().size(), 3u);  // closed logs stay
     EXPECT_EQ(static_cast<std::int32_t>(payment.Histories()[0].resultCode), 4);
@@ -59,8 +62,8 @@ TEST(PaymentDataTest, ANullCodeKeepsTheStoredCodeAndRemovalTakesTheNewest) {
     PaymentData payment;
     payment.AddPurchaseLog(1, "p", kDay);
     payment.AddPurchaseLog(2, "p", kDay);
-    ASSERT_TRUE(
-        payment.TryChangePurchaseState("p", PurchaseLogState::PaymentSuccessAndValidating, &platform::TarvoPurchaseCode::Success()));
+    ASSERT_TRUE(payment.TryChangePurchaseState("p", PurchaseLogState::PaymentSuccessAndValidating,
+                                               &platform::TarvoPurchaseCode::Success()));
     ASSERT_TRUE(payment.TryChangePurchaseState("p", PurchaseLogState::Validated, nullptr));
     EXPECT_EQ(payment.Histories()[1].state, PurchaseLogState::Validated);
     EXPECT_EQ(static_cast<std::int32_t>(payment.Histories()[1].resultCode), 100000);
@@ -77,7 +80,8 @@ TEST_F(PaymentFileTest, OpenLogsSurviveARestartAndDamagedLogsFailTheLoad) {
     PaymentData payment;
     payment.Setup();
     payment.AddPurchaseLog(7, "starter", kDay);
-    payment.TryChangePurchaseState("starter", PurchaseLogState::Validated, &platform::TarvoPurchaseCode::From(3));
+    payment.TryChangePurchaseState("starter", PurchaseLogState::Validated,
+                                   &platform::TarvoPurchaseCode::From(3));
     payment.Save(false);
 
     PaymentData read;

@@ -10,12 +10,12 @@
 #include "app/screens/Screens.h"
 #include "common/WidgetDriver.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/Mgr.h"
-#include "engine/Log.h"
 #include "screens/soldiers/BarListUI.h"
 #include "story/Ev.h"
 #include "story/commands/TutorialCommands.h"
@@ -110,8 +110,8 @@ TEST_F(BarListUITest, RowsCallBackAndOnlyTheLockedPartyRowToasts) {
 }
 
 TEST_F(BarListUITest, AStoryWaitsForANavigationRowUntilItIsPressed) {
-    auto runner = std::make_shared<events::EvRunner>(std::make_shared<events::EvSet>(),
-                                                     EvEnvironment{});
+    auto runner =
+        std::make_shared<events::EvRunner>(std::make_shared<events::EvSet>(), EvEnvironment{});
     struct Case {
         int32_t rowIndex;
         const char* heard;

@@ -135,7 +135,9 @@ TEST_F(GachaTest, TheRateTableSumsKindsByRarityWithTheirWeightUp) {
         std::vector<GachaRateRow> shown;
     } screen;
     struct IconList : RecordingList {
-        void SetOnGachaIconClick(std::function<void()> onClick) override { icon = std::move(onClick); }
+        void SetOnGachaIconClick(std::function<void()> onClick) override {
+            icon = std::move(onClick);
+        }
         std::function<void()> icon;
     } list;
     engine::ScopedService<IGachaRateUI> rateSlot{&screen};

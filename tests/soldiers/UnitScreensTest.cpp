@@ -43,14 +43,22 @@ using Status = AbilityStatusType;
 std::shared_ptr<LocalizationTable> KeyTable() {
     auto table = std::make_shared<LocalizationTable>();
     const std::vector<std::pair<const char*, const char*>> rows = {
-        {"max-level-unit", "Lv.{0}/{1}"},     {"max-level-unit-zero", "Lv.{0}/{1}"},
-        {"drop-rate", "rate"},                {"btn-reinforce", "reinforce"},
-        {"btn-max-level", "max"},             {"draw-special-ability", "draw"},
-        {"reset-special-ability", "reset"},   {"artifact-unknown-name", "???"},
-        {"ability-found-condition", "find:"}, {"gacha-number", "n{0}"},
-        {"solder-range-text", "{0}m"},        {"solder-summon-text", "x{0}"},
-        {"chest-rarity", "rarity {0}"},       {"rarity-color-illusion", "ILL"},
-        {"rarity-color-legend", "LEG"},       {"ability-value-up-prev", "value"},
+        {"max-level-unit", "Lv.{0}/{1}"},
+        {"max-level-unit-zero", "Lv.{0}/{1}"},
+        {"drop-rate", "rate"},
+        {"btn-reinforce", "reinforce"},
+        {"btn-max-level", "max"},
+        {"draw-special-ability", "draw"},
+        {"reset-special-ability", "reset"},
+        {"artifact-unknown-name", "???"},
+        {"ability-found-condition", "find:"},
+        {"gacha-number", "n{0}"},
+        {"solder-range-text", "{0}m"},
+        {"solder-summon-text", "x{0}"},
+        {"chest-rarity", "rarity {0}"},
+        {"rarity-color-illusion", "ILL"},
+        {"rarity-color-legend", "LEG"},
+        {"ability-value-up-prev", "value"},
         {"draw-special-ability-desc", "draw-desc"},
     };
     for (const auto& [key, en] : rows) {
@@ -136,8 +144,8 @@ TEST_F(UnitScreensTest, EachRowKindShowsItsElements) {
     const SoldierAbilityMaster& ap = ap_;
     const SoldierAbilityMaster& rnd = random_;
     const std::vector<Case> cases = {
-        {"point ability below its maximum", ability_rows::Level(ap, 2, true, false), 240, 130,
-         true, "reinforce", true, CurrencyType::SoldierAP, 40, false, false, false, true,
+        {"point ability below its maximum", ability_rows::Level(ap, 2, true, false), 240, 130, true,
+         "reinforce", true, CurrencyType::SoldierAP, 40, false, false, false, true,
          ap.GetLevelUpDesc(2, 3)},
         {"point ability at its maximum", ability_rows::Level(ap, 5, true, false), 240, 130, true,
          "max", false, CurrencyType::SoldierAP, 0, false, false, false, true, ap.GetDesc(5)},
@@ -152,17 +160,14 @@ TEST_F(UnitScreensTest, EachRowKindShowsItsElements) {
         {"random ability read-only", ability_rows::Random(rnd, 1, 0.25f, false), 240, 130, false,
          "", false, CurrencyType::SoldierAP, 0, false, false, false, true,
          rnd.GetLevelUpDesc(1, 2)},
-        {"free draw, one left", ability_rows::Draw(draw_, true, true, true), 370, 150, true,
-         "draw", false, CurrencyType::Dia, 0, true, true, false, false,
-         "draw-desc"},
+        {"free draw, one left", ability_rows::Draw(draw_, true, true, true), 370, 150, true, "draw",
+         false, CurrencyType::Dia, 0, true, true, false, false, "draw-desc"},
         {"free draw, none left", ability_rows::Draw(draw_, true, false, true), 370, 150, true,
-         "draw", false, CurrencyType::Dia, 0, true, false, false, false,
-         "draw-desc"},
+         "draw", false, CurrencyType::Dia, 0, true, false, false, false, "draw-desc"},
         {"paid draw", ability_rows::Draw(draw_, false, true, true), 370, 150, true, "draw", true,
          CurrencyType::Dia, 300, false, false, false, false, "draw-desc"},
         {"free draw read-only", ability_rows::Draw(draw_, true, true, false), 370, 150, false,
-         "draw", false, CurrencyType::Dia, 0, false, true, false, false,
-         "draw-desc"},
+         "draw", false, CurrencyType::Dia, 0, false, true, false, false, "draw-desc"},
         {"found limit break", ability_rows::LimitBreak(limit_, true), 370, 130, true, "reinforce",
          true, CurrencyType::Medal, 50, false, false, false, false, limit_.GetDesc(0)},
         {"reset", ability_rows::Reset(reset_, true), 370, 150, true, "reset", true,
@@ -219,27 +224,34 @@ TEST_F(UnitScreensTest, TheLayoutPutsTheDrawFirstAndTheResetLast) {
         const char* what;
         std::map<int32_t, Status> statuses;  // by reward id; others CanLevelUp
         bool withBreaks;
-        std::vector<int32_t> normalIds;      // in row order, from row 1 after the breaks
+        std::vector<int32_t> normalIds;  // in row order, from row 1 after the breaks
         int32_t breakRows;
     };
     const std::vector<Case> cases = {
         {"nothing visible bought with points",
-         {{points[0].rewardId, Status::Hidden}, {points[1].rewardId, Status::Hidden},
+         {{points[0].rewardId, Status::Hidden},
+          {points[1].rewardId, Status::Hidden},
           {points[2].rewardId, Status::Hidden}},
-         false, {}, 0},
+         false,
+         {},
+         0},
         {"not found and maximum are listed, hidden is not",
-         {{points[0].rewardId, Status::NotFound}, {points[1].rewardId, Status::Hidden},
+         {{points[0].rewardId, Status::NotFound},
+          {points[1].rewardId, Status::Hidden},
           {points[2].rewardId, Status::MaxLevel}},
-         false, {points[0].rewardId, points[2].rewardId}, 0},
+         false,
+         {points[0].rewardId, points[2].rewardId},
+         0},
         {"a done and a hidden break are left out",
          {{done.rewardId, Status::MaxLevel}, {hidden.rewardId, Status::Hidden}},
-         true, {points[0].rewardId, points[1].rewardId, points[2].rewardId}, 1},
+         true,
+         {points[0].rewardId, points[1].rewardId, points[2].rewardId},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const AbilityCheckFound check = [&c](const ISoldierAbility& ability,
-                                             const PlayerParamMasterBase&, ISoldierData&,
-                                             int32_t) {
+                                             const PlayerParamMasterBase&, ISoldierData&, int32_t) {
             const auto* reward = dynamic_cast<const RewardBase*>(&ability);
             auto it = reward ? c.statuses.find(reward->rewardId) : c.statuses.end();
             return it == c.statuses.end() ? Status::CanLevelUp : it->second;
@@ -292,7 +304,8 @@ protected:
             auto it = reward ? statuses_.find(reward->rewardId) : statuses_.end();
             return it == statuses_.end() ? Status::CanLevelUp : it->second;
         };
-        table_.rows = {Ability(1, AbilityAcquireType::Ap, 5), Ability(2, AbilityAcquireType::Ap, 5)};
+        table_.rows = {Ability(1, AbilityAcquireType::Ap, 5),
+                       Ability(2, AbilityAcquireType::Ap, 5)};
         table_.randomRows = {Ability(10, AbilityAcquireType::Random, 3)};
     }
     void TearDown() override {
@@ -485,7 +498,8 @@ TEST_F(UnitScreensTest, ThePopupStaysForItsTimeFromTheLastLevelUp) {
     popup->ShowAndPlay(ap_, 0, 1);
     EXPECT_EQ(popup->prevLevelText->text(), "LV 0");
     EXPECT_EQ(popup->nextLevelText->text(), "1");
-    EXPECT_EQ(popup->prevValueText->text(), "value " + std::to_string(LevelLogic::CalcEquipValue(ap_, 0)));
+    EXPECT_EQ(popup->prevValueText->text(),
+              "value " + std::to_string(LevelLogic::CalcEquipValue(ap_, 0)));
     EXPECT_EQ(popup->frameHeight(), GeneralLvUpUI::FrameStartHeight);
     pass(1.0f);
     EXPECT_EQ(popup->frameHeight(), GeneralLvUpUI::FrameEndHeight);
@@ -571,7 +585,10 @@ protected:
         Tap();
         for (int i = 0; i < 200 && screen_->step != 8; ++i) {
             ASSERT_GE(screen_->step, 4);
-            if (i % 5 == 0) Tap(); else Frames(1);
+            if (i % 5 == 0)
+                Tap();
+            else
+                Frames(1);
         }
         ASSERT_EQ(screen_->step, 8);
         Frames(10);
@@ -586,7 +603,8 @@ protected:
 };
 
 TEST_F(DrawPresentationTest, ALegendPlaysTheNormalEffectAndTheCraftingSound) {
-    const SoldierAbilityMaster legend = Ability(10, AbilityAcquireType::Random, 3, RarityType::Legend);
+    const SoldierAbilityMaster legend =
+        Ability(10, AbilityAcquireType::Random, 3, RarityType::Legend);
     PlayThrough(legend, 0, 1);
     EXPECT_FALSE(screen_->epicVfx);
     EXPECT_EQ(sounds.played, (std::vector<std::string>{"se/lvup-10", "se/crafting-completed"}));

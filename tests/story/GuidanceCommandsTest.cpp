@@ -235,7 +235,7 @@ TEST_F(GuidanceCommandsTest, AnInactiveOrMissingButtonIsSkipped) {
     EvWaitForButtonPress none;
     EvWaitForBarButtonPress bar;
     bar.rowIndex = 3;
-    EvWaitForQuestCostBtn quest;  // no quest panel drawn
+    EvWaitForQuestCostBtn quest;      // no quest panel drawn
     EvWaitForChestButtonPress chest;  // no reward button bar
     // Screens that draw no button of their own.
     EvWaitForAbilityButtonPress ability;

@@ -112,8 +112,8 @@ TEST_F(TalkScreenTest, TheArrowStandsOverALiftedControlWhereverItsCanvasShowsIt)
         float offset;
         engine::Vector2 arrowAt;
     };
-    for (const Case& c : {Case{false, 0, {150, -80}}, Case{false, 30, {150, -50}},
-                          Case{true, 0, {150, -320}}}) {
+    for (const Case& c :
+         {Case{false, 0, {150, -80}}, Case{false, 30, {150, -50}}, Case{true, 0, {150, -320}}}) {
         Clean();
         engine::Canvas* screenCanvas = MakeCanvas("Talk", 100);
         auto* talk = screenCanvas->gameObject()->AddComponent<TalkUI>();

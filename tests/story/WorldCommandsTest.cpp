@@ -186,7 +186,8 @@ TEST_F(WorldCommandsTest, TheCameraFindsABackgroundSpotOrSaysWhatIsMissing) {
     engine::GameObject* host = engine::GameObject::Create("Backgrounds");
     host->SetActive(false);
     auto* set = host->AddComponent<BgManager>();
-    auto* withSpots = engine::GameObject::Create("bg0", host->transform())->AddComponent<ParentBg>();
+    auto* withSpots =
+        engine::GameObject::Create("bg0", host->transform())->AddComponent<ParentBg>();
     auto* plain = engine::GameObject::Create("bg1", host->transform())->AddComponent<ParentBg>();
     auto* spots = withSpots->gameObject()->AddComponent<BgSpots>();
     engine::GameObject* gate = engine::GameObject::Create("gate", withSpots->transform());
@@ -202,10 +203,10 @@ TEST_F(WorldCommandsTest, TheCameraFindsABackgroundSpotOrSaysWhatIsMissing) {
         const char* spotName;
         const char* warning;  // none: the camera moves to the gate
     };
-    for (const Case& c : {Case{0, "gate", nullptr},
-                          Case{0, "tower", "指定の BgSpot は見つかりません: tower"},
-                          Case{1, "gate", "指定の bg に BgSpots は見つかりません: 1"},
-                          Case{2, "gate", "指定の bg は見つかりません: 2"}}) {
+    for (const Case& c :
+         {Case{0, "gate", nullptr}, Case{0, "tower", "指定の BgSpot は見つかりません: tower"},
+          Case{1, "gate", "指定の bg に BgSpots は見つかりません: 1"},
+          Case{2, "gate", "指定の bg は見つかりません: 2"}}) {
         SCOPED_TRACE(c.bgIndex);
         camera_.portals.clear();
         engine::LogCapture log;
@@ -230,8 +231,7 @@ TEST_F(WorldCommandsTest, TheCameraFindsABackgroundSpotOrSaysWhatIsMissing) {
 }
 
 TEST_F(WorldCommandsTest, TheCameraGoesToTheRunsBossOnlyWhenItStandsOnTheLane) {
-    DungeonArea* area =
-        world_->dungeon->FindByBossIndex(lane_->run->dungeon.currentBossIndex());
+    DungeonArea* area = world_->dungeon->FindByBossIndex(lane_->run->dungeon.currentBossIndex());
     ASSERT_NE(area, nullptr);
     ASSERT_NE(area->assignedBoss, nullptr);
     FocusCurrentBoss focus;
@@ -263,9 +263,9 @@ TEST_F(WorldCommandsTest, TheHeroIsCarriedOffInSevenPointSixSecondsOfGameTime) {
     }
     for (int i = 0; i < 3; ++i) testing::LaneWorld::Frame(0.01f);
     EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
-    EXPECT_EQ(figures_.steps, (std::vector<CarriedOffStep>{CarriedOffStep::Lift,
-                                                            CarriedOffStep::Away,
-                                                            CarriedOffStep::Jail}));
+    EXPECT_EQ(figures_.steps,
+              (std::vector<CarriedOffStep>{CarriedOffStep::Lift, CarriedOffStep::Away,
+                                           CarriedOffStep::Jail}));
 }
 
 TEST_F(WorldCommandsTest, WithoutTheHeroOnTheLaneNothingIsCarriedOff) {

@@ -606,8 +606,8 @@ class DefendWaveTest : public HudTest {
 protected:
     void SetUp() override {
         auto texts = std::make_shared<LocalizationTable>();
-        for (const auto& [key, en] : {std::pair{"defend-wave", "Wave {0}"},
-                                      std::pair{"defend-wave-next", "Next in {0}"}}) {
+        for (const auto& [key, en] :
+             {std::pair{"defend-wave", "Wave {0}"}, std::pair{"defend-wave-next", "Next in {0}"}}) {
             LocalizationData row;
             row.key = key;
             row.en = en;

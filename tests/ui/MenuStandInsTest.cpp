@@ -18,11 +18,11 @@
 #include "masterdata/MasterText.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
+#include "screens/menu/MenuUI.h"
 #include "ui/HudActions.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
-#include "screens/menu/MenuUI.h"
 #include "ui/standins/UpgradeListStandIns.h"
 
 namespace {

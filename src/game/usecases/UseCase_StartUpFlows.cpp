@@ -3,17 +3,17 @@
 
 #include "app/Main.h"
 #include "app/MainParts.h"
+#include "app/SessionManager.h"
 #include "app/UseCases.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
-#include "app/SessionManager.h"
 #include "masterdata/MasterManager.h"
-#include "server/ServerManager.h"
 #include "platform/VendorManagers.h"
 #include "save/ConfigData.h"
 #include "save/SaveManager.h"
+#include "server/ServerManager.h"
 
 namespace solvane {
 

@@ -150,15 +150,15 @@ nlohmann::json BackendHandler::ValidateReceipt(const Caller& caller,
     if (!product || !transaction || !receipt) return FunctionAnswer(kArgsError);
     // Without the store's key nothing can be shown genuine, so nothing is.
     if (receiptKey.empty()) return FunctionAnswer(kReceiptRefused);
-    const std::string expected = TokenHex(
-        Crypto::HmacSha256(receiptKey, *transaction + "\n" + *product));
+    const std::string expected =
+        TokenHex(Crypto::HmacSha256(receiptKey, *transaction + "\n" + *product));
     if (receipt->size() != expected.size() ||
         CRYPTO_memcmp(receipt->data(), expected.data(), expected.size()) != 0)
         return FunctionAnswer(kReceiptRefused);
     // The first player to show a transaction keeps it; the same player may show it again (the
     // game was killed before it heard the answer).
-    const auto [owner, ownedProduct] = storage_.ClaimReceipt(
-        caller.session.titleId, *transaction, caller.account.playerId, *product);
+    const auto [owner, ownedProduct] = storage_.ClaimReceipt(caller.session.titleId, *transaction,
+                                                             caller.account.playerId, *product);
     if (owner != caller.account.playerId || ownedProduct != *product)
         return FunctionAnswer(kReceiptRefused);
     return FunctionAnswer(kFunctionSuccess);

@@ -133,9 +133,8 @@ BackendReply BackendHandler::Leaderboard(const BackendRequest& request, int64_t 
         // Unranked players and the marker stand after every ranked one, with 0.
         const long long position = own ? own->second : ranked;
         const long long first = std::max<long long>(0, position - (count - 1) / 2);
-        auto top =
-            storage_.BoardTop(title, *statistic, version,
-                              static_cast<int>(std::min<long long>(first + count, ranked)));
+        auto top = storage_.BoardTop(title, *statistic, version,
+                                     static_cast<int>(std::min<long long>(first + count, ranked)));
         for (long long i = first;
              i < static_cast<long long>(top.size()) && static_cast<int>(list.size()) < count; ++i)
             list.push_back(Entry(std::move(top[static_cast<std::size_t>(i)]), i));

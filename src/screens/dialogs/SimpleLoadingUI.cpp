@@ -62,7 +62,8 @@ void SimpleLoadingUI::OnDestroy() {
 }
 
 SimpleLoadingUI* BuildSimpleLoadingUI(engine::GameObject* rootUI) {
-    auto* layer = engine::GameObject::Create("SimpleLoading", rootUI ? rootUI->transform() : nullptr);
+    auto* layer =
+        engine::GameObject::Create("SimpleLoading", rootUI ? rootUI->transform() : nullptr);
     hud::AnchoredRect(layer, {0.5f, 0.5f}, {0, 0}, {720, 1280});
     auto* ui = layer->AddComponent<SimpleLoadingUI>();
     if (rootUI) {

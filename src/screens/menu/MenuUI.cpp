@@ -259,8 +259,7 @@ float MenuUI::bottomWorldY() const {
 }
 
 void MenuUI::ChangeArea(float y, float height) {
-    if (bottomBackground)
-        bottomBackground->SetSizeDelta({bottomBackground->sizeDelta().x, height});
+    if (bottomBackground) bottomBackground->SetSizeDelta({bottomBackground->sizeDelta().x, height});
     if (area) area->SetAnchoredPosition({area->anchoredPosition().x, y});
 }
 

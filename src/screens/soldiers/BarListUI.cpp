@@ -413,10 +413,14 @@ MyButton* BarListUI::uniqueSoldierPartyRowBtn() const {
 
 MyButton* BarListUI::RowButton(int32_t rowIndex) const {
     switch (rowIndex) {
-    case 0: return ConvocationRowBtn();
-    case 1: return uniqueSoldierListRowBtn();
-    case 2: return uniqueSoldierPartyRowBtn();
-    default: return nullptr;
+        case 0:
+            return ConvocationRowBtn();
+        case 1:
+            return uniqueSoldierListRowBtn();
+        case 2:
+            return uniqueSoldierPartyRowBtn();
+        default:
+            return nullptr;
     }
 }
 

@@ -136,11 +136,16 @@ void StatusRadarUI::UpdateUI(const UniqueSoldierData& data) {
         BattleStatusRankUI* row;
         BattleStatusType type;
     } rows[] = {
-        {atkRank, BattleStatusType::Atk},           {hpRank, BattleStatusType::Hp},
-        {walkSpdRank, BattleStatusType::WalkSpd},   {secsPerRank, BattleStatusType::AttackSpd},
-        {knockBackRank, BattleStatusType::KnockBack}, {weightRank, BattleStatusType::Weight},
-        {atkRangeRank, BattleStatusType::AttackRange}, {staminaRank, BattleStatusType::Stamina},
-        {costRank, BattleStatusType::BaseCost},     {multipleRank, BattleStatusType::MultipleRange},
+        {atkRank, BattleStatusType::Atk},
+        {hpRank, BattleStatusType::Hp},
+        {walkSpdRank, BattleStatusType::WalkSpd},
+        {secsPerRank, BattleStatusType::AttackSpd},
+        {knockBackRank, BattleStatusType::KnockBack},
+        {weightRank, BattleStatusType::Weight},
+        {atkRangeRank, BattleStatusType::AttackRange},
+        {staminaRank, BattleStatusType::Stamina},
+        {costRank, BattleStatusType::BaseCost},
+        {multipleRank, BattleStatusType::MultipleRange},
     };
     for (const auto& r : rows) {
         if (!r.row) continue;
@@ -159,14 +164,14 @@ void StatusRadarUI::UpdateUI(const UniqueSoldierData& data) {
         const float target = level / 100.0f + kCentreRing;
         currentRadarValue[at] = target;
         float start = preRadarValue[at];
-        animTweens[at] = engine::Tweens::To<float>(
-            [start] { return start; },
-            [self, i](float v) {
-                StatusRadarUI* owner = self.get();
-                if (owner && owner->chartController)
-                    owner->UpdateRadarGraph(*owner->chartController, i, v);
-            },
-            target, kAnimSeconds);
+        animTweens[at] = engine::Tweens::To<float>([start] { return start; },
+                                                   [self, i](float v) {
+                                                       StatusRadarUI* owner = self.get();
+                                                       if (owner && owner->chartController)
+                                                           owner->UpdateRadarGraph(
+                                                               *owner->chartController, i, v);
+                                                   },
+                                                   target, kAnimSeconds);
     }
 
     targetColor_ = ColorOf(rank);
@@ -193,17 +198,38 @@ void StatusRadarUI::UpdateEmpty() {
         const BattleStatusType type = BattleStatusTypes[i];
         BattleStatusRankUI* row = nullptr;
         switch (type) {
-            case BattleStatusType::Atk: row = atkRank; break;
-            case BattleStatusType::Hp: row = hpRank; break;
-            case BattleStatusType::WalkSpd: row = walkSpdRank; break;
-            case BattleStatusType::AttackSpd: row = secsPerRank; break;
-            case BattleStatusType::KnockBack: row = knockBackRank; break;
-            case BattleStatusType::Weight: row = weightRank; break;
-            case BattleStatusType::AttackRange: row = atkRangeRank; break;
-            case BattleStatusType::MultipleRange: row = multipleRank; break;
-            case BattleStatusType::Stamina: row = staminaRank; break;
-            case BattleStatusType::BaseCost: row = costRank; break;
-            default: break;
+            case BattleStatusType::Atk:
+                row = atkRank;
+                break;
+            case BattleStatusType::Hp:
+                row = hpRank;
+                break;
+            case BattleStatusType::WalkSpd:
+                row = walkSpdRank;
+                break;
+            case BattleStatusType::AttackSpd:
+                row = secsPerRank;
+                break;
+            case BattleStatusType::KnockBack:
+                row = knockBackRank;
+                break;
+            case BattleStatusType::Weight:
+                row = weightRank;
+                break;
+            case BattleStatusType::AttackRange:
+                row = atkRangeRank;
+                break;
+            case BattleStatusType::MultipleRange:
+                row = multipleRank;
+                break;
+            case BattleStatusType::Stamina:
+                row = staminaRank;
+                break;
+            case BattleStatusType::BaseCost:
+                row = costRank;
+                break;
+            default:
+                break;
         }
         if (row) row->UpdateEmpty(type);
     }
@@ -246,7 +272,9 @@ void StatusRadarUI::UpdateRadarGraph(engine::RadarChart& chart, int index, float
         preRadarValue[static_cast<std::size_t>(index)] = value;
 }
 
-const std::vector<engine::Color>& StatusRadarRankColours() { return kRankColours; }
+const std::vector<engine::Color>& StatusRadarRankColours() {
+    return kRankColours;
+}
 
 StatusRadarUI* BuildStatusRadarUI(engine::Transform* parent) {
     const SoldierScreenObjects objects = BuildSoldierScreenRows(kStatusRadar, parent);
@@ -265,10 +293,9 @@ StatusRadarUI* BuildStatusRadarUI(engine::Transform* parent) {
     radar->valueCellRoot = Find(objects, "ValueCells");
     if (engine::GameObject* cells = radar->valueCellRoot) {
         BattleStatusRankUI** rows[kRankRows] = {
-            &radar->atkRank,      &radar->hpRank,        &radar->walkSpdRank,
-            &radar->secsPerRank,  &radar->knockBackRank, &radar->weightRank,
-            &radar->atkRangeRank, &radar->staminaRank,   &radar->costRank,
-            &radar->multipleRank,
+            &radar->atkRank,       &radar->hpRank,       &radar->walkSpdRank,  &radar->secsPerRank,
+            &radar->knockBackRank, &radar->weightRank,   &radar->atkRangeRank, &radar->staminaRank,
+            &radar->costRank,      &radar->multipleRank,
         };
         for (int i = 0; i < kRankRows; ++i) *rows[i] = MakeRankRow(cells, i);
     }

@@ -136,8 +136,8 @@ AbilityRowLook NotFound(const RewardBase& master, const ISoldierAbility& ability
 void AbilityListLayout::Build(const std::vector<SoldierLvLimitBreakMaster>* breaks,
                               const std::vector<SoldierAbilityMaster>* masters,
                               const std::vector<SoldierAbilityMaster>* randomMasters,
-                              const AbilityCheckFound& checkFound,
-                              const PlayerParamMaster& player, SoldierData& data) {
+                              const AbilityCheckFound& checkFound, const PlayerParamMaster& player,
+                              SoldierData& data) {
     randomPickRowIndex = 0;
     int32_t next = 1;
     limitBreaks.clear();

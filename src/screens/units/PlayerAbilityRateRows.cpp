@@ -24,15 +24,15 @@ constexpr float kIconPitch = 110;
 
 // The row: rarity name and stars on the left, the icons in a line after them.
 const std::vector<SoldierScreenRow> kRateRows = {
-    {"RateBack",    "", P::Panel, Centre,  {0, 0},   {680, 150}, kRateRowBack},
-    {"RateRarity",  "", P::Text,  TopLeft, {12, -8}, {200, 40},  kGold},
-    {"RateStars",   "", P::Text,  TopLeft, {12, -52},{200, 36},  kGold},
-    {"RateIcons",   "", P::Group, TopLeft, {220, -8},{450, 134}, kNone},
+    {"RateBack", "", P::Panel, Centre, {0, 0}, {680, 150}, kRateRowBack},
+    {"RateRarity", "", P::Text, TopLeft, {12, -8}, {200, 40}, kGold},
+    {"RateStars", "", P::Text, TopLeft, {12, -52}, {200, 36}, kGold},
+    {"RateIcons", "", P::Group, TopLeft, {220, -8}, {450, 134}, kNone},
 };
 
 const std::vector<SoldierScreenRow> kRateIconRows = {
-    {"RateIcon",     "", P::Panel, Top, {0, 0},   {90, 90}, kWhite},
-    {"RateIconText", "", P::Text,  Top, {0, -94}, {100, 36}, kWhite},
+    {"RateIcon", "", P::Panel, Top, {0, 0}, {90, 90}, kWhite},
+    {"RateIconText", "", P::Text, Top, {0, -94}, {100, 36}, kWhite},
 };
 
 }  // namespace
@@ -50,7 +50,8 @@ void PlayerAbilityRateRowUI::UpdateUI(const std::vector<SoldierAbilityMaster>& r
     std::string stars;
     for (int i = 0; i <= static_cast<int>(rarity); ++i) stars += "\u2605";
     hud::SetText(rarityStarUI, stars);
-    for (PlayerAbilityRateRowIconUI* icon : icons) hud::SetActiveIfDiffers(icon->gameObject(), false);
+    for (PlayerAbilityRateRowIconUI* icon : icons)
+        hud::SetActiveIfDiffers(icon->gameObject(), false);
     std::size_t used = 0;
     for (const SoldierAbilityMaster& ability : randomAbilityMasters) {
         if (ability.rarityType != rarity) continue;
@@ -81,7 +82,8 @@ void PlayerAbilityRateRowUI::OnCostClicked() {
 
 int32_t PlayerAbilityRateRowUI::shownIcons() const {
     int32_t n = 0;
-    for (const PlayerAbilityRateRowIconUI* icon : icons) n += icon->gameObject()->activeSelf() ? 1 : 0;
+    for (const PlayerAbilityRateRowIconUI* icon : icons)
+        n += icon->gameObject()->activeSelf() ? 1 : 0;
     return n;
 }
 

@@ -44,7 +44,9 @@ public:
     std::function<void(PlayerAbilityRateRowUI&)> parentUI;
     std::function<float(const SoldierAbilityMaster&)> getDropRate;
 
-    void Setup(std::function<void(PlayerAbilityRateRowUI&)> parent) { parentUI = std::move(parent); }
+    void Setup(std::function<void(PlayerAbilityRateRowUI&)> parent) {
+        parentUI = std::move(parent);
+    }
     // Hides every icon, then shows the abilities of `rarity`, in list order.
     void UpdateUI(const std::vector<SoldierAbilityMaster>& randomAbilityMasters, RarityType rarity);
     void OnCostClicked();

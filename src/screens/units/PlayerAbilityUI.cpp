@@ -33,8 +33,8 @@
 #include "save/SaveManager.h"
 #include "save/SoldierData.h"
 #include "screens/soldiers/SoldierScreensScene.h"
-#include "screens/units/UnitScreenParts.h"
 #include "screens/units/UnitPopupsUI.h"
+#include "screens/units/UnitScreenParts.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "ui/HudCommon.h"
 #include "ui/LoopScrollUI.h"
@@ -61,44 +61,43 @@ constexpr int32_t kPoolSize = 8;
 // One cell: icon, name, level, description; on the right the cost button (its label, price,
 // free text and badge inside) or, on random rows, the alternative object with the drop rate.
 const std::vector<SoldierScreenRow> kCellRows = {
-    {"Back",        "",            P::Panel, Centre,   {0, 0},     {680, 150}, kCellBack},
-    {"Icon",        "",            P::Panel, Left,     {12, 0},    {100, 100}, kWhite},
-    {"Name",        "",            P::Text,  TopLeft,  {124, -10}, {240, 40},  kWhite},
-    {"LevelObject", "",            P::Group, TopLeft,  {370, -10}, {130, 40},  kNone},
-    {"Level",       "LevelObject", P::Text,  Centre,   {0, 0},     {130, 40},  kGold},
-    {"Desc",        "",            P::Text,  TopLeft,  {124, -54}, {370, 70},  kSoft},
-    {"Alternative", "",            P::Panel, Right,    {-10, 0},   {160, 80},  kAlternative},
-    {"DropRate",    "Alternative", P::Text,  Centre,   {0, 0},     {150, 70},  kWhite},
-    {"Cost",        "",            P::Panel, Right,    {-10, 0},   {160, 90},  kButton},
-    {"CostText",    "Cost",        P::Text,  Top,      {0, -6},    {150, 36},  kWhite},
-    {"Price",       "Cost",        P::Text,  Top,      {0, -46},   {150, 36},  kGold},
-    {"Free",        "Cost",        P::Text,  Top,      {0, -46},   {150, 36},  kGold},
-    {"Badge",       "Cost",        P::Panel, TopRight, {6, 6},     {22, 22},   kBadge},
+    {"Back", "", P::Panel, Centre, {0, 0}, {680, 150}, kCellBack},
+    {"Icon", "", P::Panel, Left, {12, 0}, {100, 100}, kWhite},
+    {"Name", "", P::Text, TopLeft, {124, -10}, {240, 40}, kWhite},
+    {"LevelObject", "", P::Group, TopLeft, {370, -10}, {130, 40}, kNone},
+    {"Level", "LevelObject", P::Text, Centre, {0, 0}, {130, 40}, kGold},
+    {"Desc", "", P::Text, TopLeft, {124, -54}, {370, 70}, kSoft},
+    {"Alternative", "", P::Panel, Right, {-10, 0}, {160, 80}, kAlternative},
+    {"DropRate", "Alternative", P::Text, Centre, {0, 0}, {150, 70}, kWhite},
+    {"Cost", "", P::Panel, Right, {-10, 0}, {160, 90}, kButton},
+    {"CostText", "Cost", P::Text, Top, {0, -6}, {150, 36}, kWhite},
+    {"Price", "Cost", P::Text, Top, {0, -46}, {150, 36}, kGold},
+    {"Free", "Cost", P::Text, Top, {0, -46}, {150, 36}, kGold},
+    {"Badge", "Cost", P::Panel, TopRight, {6, 6}, {22, 22}, kBadge},
 };
 
 // The screen over the root UI's "AbilityPanel": the information panel, the points, the list.
 const std::vector<SoldierScreenRow> kScreenRows = {
-    {"AbilityInfoPanel",    "",                 P::Panel, Top,      {0, -10},   {680, 430}, kPanel},
-    {"AbilityFigure",       "AbilityInfoPanel", P::Panel, TopLeft,  {10, -10},  {180, 180}, kWhite},
-    {"AbilityUnitName",     "AbilityInfoPanel", P::Text,  TopLeft,  {200, -10}, {300, 40},  kWhite},
-    {"AbilityUnitNumber",   "AbilityInfoPanel", P::Text,  TopLeft,  {510, -10}, {160, 40},  kSoft},
-    {"AbilityUnitLevel",    "AbilityInfoPanel", P::Text,  TopLeft,  {200, -54}, {220, 36},  kGold},
-    {"AbilityUnitRarity",   "AbilityInfoPanel", P::Text,  TopLeft,  {430, -54}, {240, 36},  kGold},
-    {"AbilityUnitFighter",  "AbilityInfoPanel", P::Text,  TopLeft,  {200, -94}, {220, 36},  kSoft},
-    {"AbilityUnitAttr",     "AbilityInfoPanel", P::Text,  TopLeft,  {200, -134},{220, 36},  kSoft},
-    {"AbilityUnitAtkAttr",  "AbilityInfoPanel", P::Text,  TopLeft,  {430, -134},{240, 36},  kSoft},
-    {"AbilityStatusHost",   "AbilityInfoPanel", P::Group, TopLeft,  {10, -200}, {660, 140}, kNone},
-    {"AbilitySummonLink",   "AbilityInfoPanel", P::Panel, TopRight, {-10, -94}, {96, 96},   kLink},
-    {"AbilitySummonIcon",   "AbilitySummonLink",P::Panel, Centre,   {0, 0},     {80, 80},   kWhite},
-    {"AbilityUnitDetail",   "AbilityInfoPanel", P::Panel, TopLeft,  {10, -360}, {180, 56},  kLink},
-    {"AbilityUnitDetailText","AbilityUnitDetail",P::Text, Centre,   {0, 0},     {170, 48},  kWhite},
-    {"AbilityPoints",       "",                 P::Text,  TopLeft,  {16, -446}, {400, 44},  kGold},
-    {"AbilityList",         "",                 P::Group, Top,      {0, -496},  {680, 520}, kNone},
-    {"AbilityListContent",  "AbilityList",      P::Group, Top,      {0, 0},     {680, 0},   kNone},
-    {"AbilityExit",         "",                 P::Panel, BottomRight,{-16, 12},{200, 56},  kLink},
-    {"AbilityExitLabel",    "AbilityExit",      P::Text,  Centre,   {0, 0},     {190, 48},  kWhite},
+    {"AbilityInfoPanel", "", P::Panel, Top, {0, -10}, {680, 430}, kPanel},
+    {"AbilityFigure", "AbilityInfoPanel", P::Panel, TopLeft, {10, -10}, {180, 180}, kWhite},
+    {"AbilityUnitName", "AbilityInfoPanel", P::Text, TopLeft, {200, -10}, {300, 40}, kWhite},
+    {"AbilityUnitNumber", "AbilityInfoPanel", P::Text, TopLeft, {510, -10}, {160, 40}, kSoft},
+    {"AbilityUnitLevel", "AbilityInfoPanel", P::Text, TopLeft, {200, -54}, {220, 36}, kGold},
+    {"AbilityUnitRarity", "AbilityInfoPanel", P::Text, TopLeft, {430, -54}, {240, 36}, kGold},
+    {"AbilityUnitFighter", "AbilityInfoPanel", P::Text, TopLeft, {200, -94}, {220, 36}, kSoft},
+    {"AbilityUnitAttr", "AbilityInfoPanel", P::Text, TopLeft, {200, -134}, {220, 36}, kSoft},
+    {"AbilityUnitAtkAttr", "AbilityInfoPanel", P::Text, TopLeft, {430, -134}, {240, 36}, kSoft},
+    {"AbilityStatusHost", "AbilityInfoPanel", P::Group, TopLeft, {10, -200}, {660, 140}, kNone},
+    {"AbilitySummonLink", "AbilityInfoPanel", P::Panel, TopRight, {-10, -94}, {96, 96}, kLink},
+    {"AbilitySummonIcon", "AbilitySummonLink", P::Panel, Centre, {0, 0}, {80, 80}, kWhite},
+    {"AbilityUnitDetail", "AbilityInfoPanel", P::Panel, TopLeft, {10, -360}, {180, 56}, kLink},
+    {"AbilityUnitDetailText", "AbilityUnitDetail", P::Text, Centre, {0, 0}, {170, 48}, kWhite},
+    {"AbilityPoints", "", P::Text, TopLeft, {16, -446}, {400, 44}, kGold},
+    {"AbilityList", "", P::Group, Top, {0, -496}, {680, 520}, kNone},
+    {"AbilityListContent", "AbilityList", P::Group, Top, {0, 0}, {680, 0}, kNone},
+    {"AbilityExit", "", P::Panel, BottomRight, {-16, 12}, {200, 56}, kLink},
+    {"AbilityExitLabel", "AbilityExit", P::Text, Centre, {0, 0}, {190, 48}, kWhite},
 };
-
 
 MyButton* MakeButton(engine::GameObject* go) {
     auto* image = go->GetComponent<engine::Image>();
@@ -146,8 +145,8 @@ void PlayerAbilityRowUI::Apply(const AbilityRowLook& look) {
     if (layoutElement) layoutElement->SetSizeDelta({layoutElement->sizeDelta().x, look.height});
 }
 
-void PlayerAbilityRowUI::UpdateUI(const SoldierAbilityMaster& ability, int32_t level,
-                                  bool canTrain, bool isEmployDisp) {
+void PlayerAbilityRowUI::UpdateUI(const SoldierAbilityMaster& ability, int32_t level, bool canTrain,
+                                  bool isEmployDisp) {
     Apply(ability_rows::Level(ability, level, canTrain, isEmployDisp));
 }
 
@@ -224,8 +223,8 @@ PlayerAbilityRowUI* BuildPlayerAbilityRow(engine::Transform* parent) {
     row->freeToDrawText = TextOf(built, "Free");
     SetText(row->freeToDrawText, hud::Localized("free-to-draw"));
     row->badge = built.at("Badge");
-    for (engine::Text* t : {row->lvText, row->dropRateText, row->costText, row->cost,
-                            row->freeToDrawText})
+    for (engine::Text* t :
+         {row->lvText, row->dropRateText, row->costText, row->cost, row->freeToDrawText})
         if (t) t->SetAlignment(engine::TextAnchor::MiddleCenter);
     if (row->descText) row->descText->SetFontSize(18);
     row->costButton->onClick.AddListener([row] { row->OnCostClicked(); });
@@ -319,11 +318,11 @@ void PlayerAbilityInfoPanelUI::OnClickSummonChara(int32_t index, const PlayerPar
         try {
             count = charas ? charas->GetPlayerParam(summonerIndex).values().maxSummon : 0;
         } catch (const std::out_of_range&) {
-            count = masters && static_cast<std::size_t>(summonerIndex) <
-                                   masters->playerTable.rows.size()
-                        ? masters->playerTable.rows[static_cast<std::size_t>(summonerIndex)]
-                              .maxSummon
-                        : 0;
+            count =
+                masters &&
+                        static_cast<std::size_t>(summonerIndex) < masters->playerTable.rows.size()
+                    ? masters->playerTable.rows[static_cast<std::size_t>(summonerIndex)].maxSummon
+                    : 0;
         }
         inSummonedSoldierView = true;
         listShown = false;
@@ -445,14 +444,12 @@ void PlayerAbilityUI::ProvideData(engine::Transform* cell, int32_t rowIdx) {
                 row->UpdateUI(ability, raw < 0 ? 0 : raw, canTrain, false);
                 break;
             default:
-                throw std::out_of_range("PlayerAbilityUI: ability " + ability.key +
-                                        " has status " +
+                throw std::out_of_range("PlayerAbilityUI: ability " + ability.key + " has status " +
                                         std::to_string(static_cast<int32_t>(status)));
         }
     } else if (auto r = layout_.randoms.find(rowIdx); r != layout_.randoms.end()) {
         const float rate = callbacks_.dropRate ? callbacks_.dropRate(*r->second) : 0.0f;
-        row->UpdateRandomUI(*r->second, data.GetAbilityLevel(r->second->rewardId), rate,
-                            canTrain);
+        row->UpdateRandomUI(*r->second, data.GetAbilityLevel(r->second->rewardId), rate, canTrain);
     } else if (rowIdx == layout_.resetPickRowIndex && resetAbilityMaster) {
         row->UpdateResetAbilityUI(*resetAbilityMaster, canTrain);
     }
@@ -506,7 +503,8 @@ void PlayerAbilityUI::HideRow(const RewardBase& target) {
 
 void PlayerAbilityUI::UpdateRandomRow(bool freeDraw, bool drawable) {
     const std::size_t at = static_cast<std::size_t>(layout_.randomPickRowIndex);
-    if (at < rows.size() && rows[at] && randomAbilityMaster && rows[at]->master == randomAbilityMaster)
+    if (at < rows.size() && rows[at] && randomAbilityMaster &&
+        rows[at]->master == randomAbilityMaster)
         rows[at]->UpdateDrawRandomAbilityUI(*randomAbilityMaster, freeDraw, drawable, true);
 }
 
@@ -570,7 +568,8 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
     info->fighterTypeText = TextOf(built, "AbilityUnitFighter");
     info->selfAttrText = TextOf(built, "AbilityUnitAttr");
     info->attackAttrText = TextOf(built, "AbilityUnitAtkAttr");
-    info->statusAreaUI = BuildStatusArea(built.at("AbilityStatusHost")->transform(), "AbilityStatus");
+    info->statusAreaUI =
+        BuildStatusArea(built.at("AbilityStatusHost")->transform(), "AbilityStatus");
     info->summonObj = built.at("AbilitySummonLink");
     info->summonIconImage = ImageOf(built, "AbilitySummonIcon");
     info->summonBtn = MakeButton(info->summonObj);

@@ -9,10 +9,10 @@
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
-#include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -45,31 +45,30 @@ constexpr engine::Color kEpicVfx{1, 0.55f, 0.95f, 0.7f};
 
 // The level-up popup: a frame that grows, the item, the level and value before and after.
 const std::vector<SoldierScreenRow> kLvUpRows = {
-    {"LvUpOverlay",    "",           P::Group, Centre, {0, 120},    {560, 180}, kNone},
-    {"LvUpFrame",      "LvUpOverlay",P::Panel, Centre, {0, 0},      {560, 180}, kPopupFrame},
-    {"LvUpIcon",       "LvUpOverlay",P::Panel, Left,   {24, 0},     {96, 96},   kWhite},
-    {"LvUpPrevLevel",  "LvUpOverlay",P::Text,  Left,   {140, 30},   {150, 44},  kWhite},
-    {"LvUpArrow",      "LvUpOverlay",P::Text,  Left,   {300, 30},   {40, 44},   kGold},
-    {"LvUpNextLevel",  "LvUpOverlay",P::Text,  Left,   {350, 30},   {150, 44},  kGold},
-    {"LvUpPrevValue",  "LvUpOverlay",P::Text,  Left,   {140, -30},  {150, 44},  kWhite},
-    {"LvUpValueArrow", "LvUpOverlay",P::Text,  Left,   {300, -30},  {40, 44},   kGold},
-    {"LvUpNextValue",  "LvUpOverlay",P::Text,  Left,   {350, -30},  {150, 44},  kGold},
+    {"LvUpOverlay", "", P::Group, Centre, {0, 120}, {560, 180}, kNone},
+    {"LvUpFrame", "LvUpOverlay", P::Panel, Centre, {0, 0}, {560, 180}, kPopupFrame},
+    {"LvUpIcon", "LvUpOverlay", P::Panel, Left, {24, 0}, {96, 96}, kWhite},
+    {"LvUpPrevLevel", "LvUpOverlay", P::Text, Left, {140, 30}, {150, 44}, kWhite},
+    {"LvUpArrow", "LvUpOverlay", P::Text, Left, {300, 30}, {40, 44}, kGold},
+    {"LvUpNextLevel", "LvUpOverlay", P::Text, Left, {350, 30}, {150, 44}, kGold},
+    {"LvUpPrevValue", "LvUpOverlay", P::Text, Left, {140, -30}, {150, 44}, kWhite},
+    {"LvUpValueArrow", "LvUpOverlay", P::Text, Left, {300, -30}, {40, 44}, kGold},
+    {"LvUpNextValue", "LvUpOverlay", P::Text, Left, {350, -30}, {150, 44}, kGold},
 };
 
 // The draw presentation: the unit, the prompt, both effects and the result panel.
 const std::vector<SoldierScreenRow> kDrawRows = {
-    {"RandomAbilityGetDark",   "",                     P::Panel, Centre, {0, 0},     {720, 1280}, kDark},
-    {"RandomAbilityGetFigure", "",                     P::Panel, Centre, {0, 120},   {300, 300},  kWhite},
-    {"RandomAbilityGetVfxNormal","",                   P::Panel, Centre, {0, 120},   {460, 460},  kNormalVfx},
-    {"RandomAbilityGetVfxEpic","",                     P::Panel, Centre, {0, 120},   {620, 620},  kEpicVfx},
-    {"RandomAbilityGetPrompt", "",                     P::Text,  Centre, {0, -200},  {600, 60},   kWhite},
-    {"RandomAbilityGetResult", "",                     P::Panel, Centre, {0, 40},    {620, 420},  kPopupFrame},
-    {"RandomAbilityGetIcon",   "RandomAbilityGetResult",P::Panel, Top,   {0, -40},   {120, 120},  kWhite},
-    {"RandomAbilityGetRarity", "RandomAbilityGetResult",P::Text,  Top,   {0, -180},  {580, 44},   kGold},
-    {"RandomAbilityGetName",   "RandomAbilityGetResult",P::Text,  Top,   {0, -230},  {580, 48},   kWhite},
-    {"RandomAbilityGetDesc",   "RandomAbilityGetResult",P::Text,  Top,   {0, -300},  {580, 90},   kWhite},
+    {"RandomAbilityGetDark", "", P::Panel, Centre, {0, 0}, {720, 1280}, kDark},
+    {"RandomAbilityGetFigure", "", P::Panel, Centre, {0, 120}, {300, 300}, kWhite},
+    {"RandomAbilityGetVfxNormal", "", P::Panel, Centre, {0, 120}, {460, 460}, kNormalVfx},
+    {"RandomAbilityGetVfxEpic", "", P::Panel, Centre, {0, 120}, {620, 620}, kEpicVfx},
+    {"RandomAbilityGetPrompt", "", P::Text, Centre, {0, -200}, {600, 60}, kWhite},
+    {"RandomAbilityGetResult", "", P::Panel, Centre, {0, 40}, {620, 420}, kPopupFrame},
+    {"RandomAbilityGetIcon", "RandomAbilityGetResult", P::Panel, Top, {0, -40}, {120, 120}, kWhite},
+    {"RandomAbilityGetRarity", "RandomAbilityGetResult", P::Text, Top, {0, -180}, {580, 44}, kGold},
+    {"RandomAbilityGetName", "RandomAbilityGetResult", P::Text, Top, {0, -230}, {580, 48}, kWhite},
+    {"RandomAbilityGetDesc", "RandomAbilityGetResult", P::Text, Top, {0, -300}, {580, 90}, kWhite},
 };
-
 
 void PlaySe(std::string_view key) {
     if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(key);
@@ -411,8 +410,8 @@ PlayerRandomAbilityGetUI* BuildPlayerRandomAbilityGetUI(engine::Transform* paren
     screen->vfxNormal = built.at("RandomAbilityGetVfxNormal");
     screen->vfxEpic = built.at("RandomAbilityGetVfxEpic");
     screen->rarityTextUI = TextOf(built, "RandomAbilityGetRarity");
-    for (engine::Text* text : {screen->tapToDrawText, screen->nameTextUI, screen->descTextUI,
-                               screen->rarityTextUI})
+    for (engine::Text* text :
+         {screen->tapToDrawText, screen->nameTextUI, screen->descTextUI, screen->rarityTextUI})
         if (text) text->SetAlignment(engine::TextAnchor::MiddleCenter);
     screen->infoPanel->SetActive(false);
     screen->vfxNormal->SetActive(false);

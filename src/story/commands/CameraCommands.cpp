@@ -7,17 +7,17 @@
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/ResourceManager.h"
+#include "app/screens/Audio.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
-#include "app/screens/Audio.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/DungeonArea.h"
 #include "battle/PlayerPools.h"
 #include "battle/ViewFigure.h"
 #include "battle/World.h"
-#include "engine/Log.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Tasks.h"
 #include "foundation/Mgr.h"
@@ -109,10 +109,8 @@ namespace {
 // Plays an event animation template under `parent` to its end and destroys it however it ends.
 engine::Task<> PlayEventTemplate(std::string key, ResType type, engine::Transform* parent,
                                  Main* main, std::string command) {
-    const engine::Template animationTemplate =
-        Mgr::Res().LoadTemplate<engine::Template>(key, type);
-    if (!animationTemplate)
-        throw std::runtime_error(command + ": no template \"" + key + "\"");
+    const engine::Template animationTemplate = Mgr::Res().LoadTemplate<engine::Template>(key, type);
+    if (!animationTemplate) throw std::runtime_error(command + ": no template \"" + key + "\"");
     engine::GameObject* instance = engine::Object::Instantiate(animationTemplate, parent);
     try {
         auto* animation = instance ? instance->GetComponent<EventAnimationBase>() : nullptr;
@@ -141,24 +139,25 @@ engine::Task<> FocusCamera::ExecuteAsync(EvRunner& runner, engine::CancellationT
     World* world = runner.world();
     Main* main = runner.main();
     IWorldCamera* camera = main ? main->worldCamera : nullptr;
-    const BgSpotSearch found =
-        world && world->bgManager ? world->bgManager->FindSpot(bgIndex, spotName)
-                                  : BgSpotSearch{BgSpotSearch::Result::NoBackground, nullptr};
+    const BgSpotSearch found = world && world->bgManager
+                                   ? world->bgManager->FindSpot(bgIndex, spotName)
+                                   : BgSpotSearch{BgSpotSearch::Result::NoBackground, nullptr};
     switch (found.result) {
-    case BgSpotSearch::Result::OutOfRange:
-        throw std::runtime_error("FocusCamera: no background slot " + std::to_string(bgIndex));
-    case BgSpotSearch::Result::NoBackground:
-        engine::Log::Warning("指定の bg は見つかりません: " + std::to_string(bgIndex));
-        break;
-    case BgSpotSearch::Result::NoSpots:
-        engine::Log::Warning("指定の bg に BgSpots は見つかりません: " + std::to_string(bgIndex));
-        break;
-    case BgSpotSearch::Result::NoSpot:
-        engine::Log::Warning("指定の BgSpot は見つかりません: " + spotName);
-        break;
-    case BgSpotSearch::Result::Found:
-        if (camera && found.spot) camera->FocusPortal(found.spot->position().x);
-        break;
+        case BgSpotSearch::Result::OutOfRange:
+            throw std::runtime_error("FocusCamera: no background slot " + std::to_string(bgIndex));
+        case BgSpotSearch::Result::NoBackground:
+            engine::Log::Warning("指定の bg は見つかりません: " + std::to_string(bgIndex));
+            break;
+        case BgSpotSearch::Result::NoSpots:
+            engine::Log::Warning("指定の bg に BgSpots は見つかりません: " +
+                                 std::to_string(bgIndex));
+            break;
+        case BgSpotSearch::Result::NoSpot:
+            engine::Log::Warning("指定の BgSpot は見つかりません: " + spotName);
+            break;
+        case BgSpotSearch::Result::Found:
+            if (camera && found.spot) camera->FocusPortal(found.spot->position().x);
+            break;
     }
     co_return;
 }

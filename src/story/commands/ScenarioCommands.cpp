@@ -17,15 +17,15 @@
 #include "battle/MonsterParams.h"
 #include "battle/PlayerPools.h"
 #include "battle/World.h"
-#include "foundation/SolvaneConst.h"
-#include "masterdata/MasterTables.h"
-#include "masterdata/MonsterParamTable.h"
-#include "modes/IGameMode.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
+#include "foundation/SolvaneConst.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "items/RewardManager.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/MasterText.h"
+#include "masterdata/MonsterParamTable.h"
+#include "modes/IGameMode.h"
 #include "save/BarData.h"
 #include "save/CachedData.h"
 #include "save/FlagType.h"
@@ -111,13 +111,11 @@ engine::Task<> AttackByAurgelmir::ExecuteAsync(EvRunner& runner, engine::Cancell
     lightning.SetMultipleRange(kMultipleRange);
     std::vector<Fighter*> players;
     if (world->playerPool)
-        world->playerPool->ForEach([&players](PlayerView& view) {
-            players.push_back(&view.fighterRef());
-        });
+        world->playerPool->ForEach(
+            [&players](PlayerView& view) { players.push_back(&view.fighterRef()); });
     if (world->uniquePlayerPool)
-        world->uniquePlayerPool->ForEach([&players](UniquePlayerView& view) {
-            players.push_back(&view.fighterRef());
-        });
+        world->uniquePlayerPool->ForEach(
+            [&players](UniquePlayerView& view) { players.push_back(&view.fighterRef()); });
     const int32_t you = world->currentMode ? world->currentMode->YouPlayerIndex() : 0;
     BattleUtils::AttackAllPlayers(lightning, DamageType::Lightning, players, you);
     co_return;

@@ -74,8 +74,7 @@ void StandInRestoreDataUI::Hide() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
-void StandInRestoreDataUI::Type(const std::string& backendPlayerId,
-                                const std::string& backupKey) {
+void StandInRestoreDataUI::Type(const std::string& backendPlayerId, const std::string& backupKey) {
     inpId = backendPlayerId;
     inpPass = backupKey;
     if (shown_) Draw();
