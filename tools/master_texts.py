@@ -50,6 +50,9 @@ ITEMS = {
     "roulette": ("Roulette Spin", "ルーレット", "One spin of the roulette.", "ルーレットを一回まわす。"),
     "remove_ads": ("Remove Ads", "広告削除", "No more ads.", "広告が表示されなくなる。"),
     "game_speed_up": ("Game Speed Up", "ゲーム速度アップ", "Battles run faster.", "戦闘が速く進む。"),
+    "remove_ads_1": ("Remove Ads (1 day)", "広告削除（1日）", "No ads for a day.", "1日の間、広告が表示されなくなる。"),
+    "remove_ads_30": ("Remove Ads (30 days)", "広告削除（30日）", "No ads for thirty days.", "30日の間、広告が表示されなくなる。"),
+    "game_speed_up_1": ("Game Speed Up (1 day)", "ゲーム速度アップ（1日）", "Battles run faster for a day.", "1日の間、戦闘が速く進む。"),
     "expand_lodging": ("Larger Lodging", "宿舎の拡張", "Room for more soldiers.", "より多くの兵士を泊められる。"),
     "bar_exp": ("Bar Experience", "酒場の経験値", "Raises the level of the bar.", "酒場のレベルを上げる。"),
     "status_reset": ("Status Reset", "ステータスリセット", "Returns all spent status points.", "使ったステータスポイントを全て戻す。"),
@@ -155,6 +158,9 @@ ITEMS_KO = {
     "roulette": ("룰렛", "룰렛을 한 번 돌린다."),
     "remove_ads": ("광고 제거", "더 이상 광고가 나오지 않는다."),
     "game_speed_up": ("게임 속도 업", "전투가 더 빨리 진행된다."),
+    "remove_ads_1": ("광고 제거 (1일)", "하루 동안 광고가 나오지 않는다."),
+    "remove_ads_30": ("광고 제거 (30일)", "30일 동안 광고가 나오지 않는다."),
+    "game_speed_up_1": ("게임 속도 업 (1일)", "하루 동안 전투가 더 빨리 진행된다."),
     "expand_lodging": ("숙소 확장", "더 많은 병사가 묵을 수 있다."),
     "bar_exp": ("주점 경험치", "주점의 레벨을 올린다."),
     "status_reset": ("스테이터스 초기화", "사용한 스테이터스 포인트를 모두 되돌린다."),
@@ -310,6 +316,9 @@ def main():
         add(f"r-name-event-ticket-{eid}", f"{en} Ticket", f"{ja}のチケット", f"{ko} 티켓")
         add(f"r-desc-event-ticket-{eid}", f"One challenge of the {en}.", f"{ja}に一回挑戦できる。",
             f"{ko}에 한 번 도전할 수 있다.")
+    add("r-name-random-ability-0", "Hero's Ability Scroll", "勇者のアビリティの巻物", "용사의 어빌리티 두루마리")
+    add("r-desc-random-ability-0", "Teaches the hero a random ability.", "勇者にランダムなアビリティを覚えさせる。",
+        "용사에게 무작위 어빌리티를 익히게 한다.")
     for i in range(1, 6):
         add(f"r-name-random-ability-{i}", f"Ability Scroll {'I' * i if i < 4 else ['IV', 'V'][i - 4]}",
             f"アビリティの巻物{i}", f"어빌리티 두루마리 {i}")

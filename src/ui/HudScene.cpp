@@ -16,6 +16,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "ui/Badges.h"
+#include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
