@@ -36,6 +36,7 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -59,7 +60,6 @@
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIns.h"
-#include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {
 
@@ -115,6 +115,8 @@ World* BuiltWorld() {
 //   CameraAutoModeUI  the notice a tap that makes the camera follow a fighter shows
 //   MenuUI         the footer, the main menu (MainMenuUI) and its level-up count button
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
+//   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
+//                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
@@ -204,7 +206,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
      }},
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
-    {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
+    {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
          BuildPlayerAbilityStandIns();
@@ -385,10 +387,10 @@ const std::vector<SceneDataField> kMainSceneData = {
      }},
     {"screen IBlackCenterDialogueUI",            "StoryStandIns", SCREEN(IBlackCenterDialogueUI)},
     {"screen ICurseWordsUI",                     "StoryStandIns", SCREEN(ICurseWordsUI)},
-    {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
-    {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
+    {"screen IQuestListUI",                      "MenuPanels",   SCREEN(IQuestListUI)},
+    {"screen IPowerUpListUI",                    "MenuPanels",   SCREEN(IPowerUpListUI)},
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
-    {"screen ICookingListUI",                    "SoldierMenu",  SCREEN(ICookingListUI)},
+    {"screen ICookingListUI",                    "MenuPanels",   SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
     {"screen IGachaRateUI",                      "SoldierMenu",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},

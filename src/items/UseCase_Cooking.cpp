@@ -124,7 +124,10 @@ void UseCase_Cooking::UpdateLvAndCosts(int32_t index) {
 }
 
 void UseCase_Cooking::OnPointerDown(int32_t index) {
-    UpdateLvAndCosts(index);
+    if (!listUI || !cookingMasters || index < 0 ||
+        static_cast<std::size_t>(index) >= cookingMasters->size())
+        return;
+    listUI->UpdateLevelUpUI(index);
 }
 
 void UseCase_Cooking::OnPointerUp(int32_t index) {

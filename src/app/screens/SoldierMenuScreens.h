@@ -80,7 +80,10 @@ public:
     // `atMaxLevel` for its text).
     virtual void UpdateRow(int32_t index, int32_t held, int32_t total, const BigInteger& price,
                            bool enabled, bool running, bool atMaxLevel) = 0;
-    virtual void OnItemOrCurrencyChanged() = 0;
+    // While a cook button is held: the row previews the next level.
+    virtual void UpdateLevelUpUI(int32_t index) = 0;
+    // The cook buttons' states again; the cooking tab never has a badge (false).
+    virtual bool OnItemOrCurrencyChanged() = 0;
 };
 
 }  // namespace solvane
