@@ -7,6 +7,8 @@
 
 #include "app/DefineManager.h"
 #include "app/screens/Screens.h"
+#include "battle/World.h"
+#include "engine/Assets.h"
 #include "foundation/Mgr.h"
 #include "growth/LevelLogic.h"
 #include "masterdata/CookingTable.h"
@@ -47,7 +49,9 @@ std::string CookingCostText(int32_t cost, int32_t current) {
 // --- CookingOneCost -----------------------------------------------------------------------
 
 void CookingOneCost::UpdateUI(const RewardBase* reward, int32_t cost, int32_t current) {
-    if (reward && costIcon) costIcon->UpdateUI(*reward);
+    // A material without drawn art keeps the empty icon rather than asking for a missing one.
+    if (reward && costIcon && engine::Assets::Exists(reward->iconKey()))
+        costIcon->UpdateUI(*reward);
     SetText(costText, CookingCostText(cost, current));
 }
 
@@ -120,14 +124,20 @@ CookingRowUI* CookingListUI::GetRow(int32_t index) {
     return &rows[static_cast<std::size_t>(index)];
 }
 
+IGameMode* CookingListUI::mode() const {
+    if (World::Exists())
+        if (World* world = World::Instance()) return world->currentMode;
+    return setupMode_;
+}
+
 int32_t CookingListUI::Held(const CookingMaster& master) const {
-    const OnePlayData* one = mode_ ? mode_->one() : nullptr;
+    const OnePlayData* one = mode() ? mode()->one() : nullptr;
     return one ? one->item.GetSize(master.rewardId) : 0;
 }
 
 std::array<int32_t, 2> CookingListUI::HeldCosts(const CookingMaster& master) const {
     std::array<int32_t, 2> held{0, 0};
-    const OnePlayData* one = mode_ ? mode_->one() : nullptr;
+    const OnePlayData* one = mode() ? mode()->one() : nullptr;
     if (!one) return held;
     for (std::size_t k = 0; k < held.size(); ++k)
         if (SlotId(master, k) != -1) held[k] = one->item.GetSize(SlotId(master, k));
@@ -177,7 +187,7 @@ void CookingListUI::EnsureRows(int32_t count) {
 }
 
 void CookingListUI::Setup(IGameMode* mode, CookingRowCallbacks callbacks) {
-    mode_ = mode;
+    setupMode_ = mode;
     const std::vector<CookingMaster>* recipes = Recipes();
     const auto n = static_cast<int32_t>(recipes ? recipes->size() : 0);
     EnsureRows(n);
@@ -224,7 +234,7 @@ void CookingListUI::UpdateLevelUpUI(int32_t index) {
 }
 
 bool CookingListUI::OnItemOrCurrencyChanged() {
-    const OnePlayData* one = mode_ ? mode_->one() : nullptr;
+    const OnePlayData* one = mode() ? mode()->one() : nullptr;
     if (!one) return false;
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) {
         const CookingMaster* master = Master(i);

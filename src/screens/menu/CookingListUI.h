@@ -86,7 +86,9 @@ private:
     std::array<int32_t, 2> HeldCosts(const CookingMaster& master) const;
     int32_t Held(const CookingMaster& master) const;
     void EnsureRows(int32_t count);
-    IGameMode* mode_ = nullptr;
+    // The world's running mode; the one handed to `Setup` without a world.
+    IGameMode* mode() const;
+    IGameMode* setupMode_ = nullptr;
 };
 
 // The panel on the root UI's "CookingPanel" object, registered and closed.

@@ -39,9 +39,13 @@ StatsData* RunStats(IGameMode* mode) {
 
 // --- PowerUpRowUI -------------------------------------------------------------------------
 
-void PowerUpRowUI::Setup(IGameMode* currentMdoe) {
-    currentMode = currentMdoe;
+void PowerUpRowUI::Setup(World* inWorld) {
+    world = inWorld;
     prevCostValue.reset();
+}
+
+IGameMode* PowerUpRowUI::currentMode() const {
+    return world ? world->currentMode : nullptr;
 }
 
 void PowerUpRowUI::SetupFocusUI(PowerUpType type) {
@@ -57,8 +61,9 @@ void PowerUpRowUI::SetupFocusUI(PowerUpType type) {
 
 LevelCost PowerUpRowUI::CalcPowerUpCostInCurrentMode(const PowerUpMaster& master,
                                                      int32_t currentLv) const {
-    if (!currentMode) return LevelCost{CurrencyType::Coin, BigInteger(0), currentLv};
-    return currentMode->CalcPowerUpCost(master, currentLv, LevelUpNumAt(currentLv));
+    IGameMode* mode = currentMode();
+    if (!mode) return LevelCost{CurrencyType::Coin, BigInteger(0), currentLv};
+    return mode->CalcPowerUpCost(master, currentLv, LevelUpNumAt(currentLv));
 }
 
 void PowerUpRowUI::UpdateCost(CurrencyType costType, const BigInteger& cost) {
@@ -78,9 +83,10 @@ void PowerUpRowUI::UpdateUI(const PowerUpMaster& master, int32_t currentLv) {
 }
 
 void PowerUpRowUI::UpdateLvAndDesc(const PowerUpMaster& master, int32_t currentLv) {
-    BigInteger value = currentMode ? currentMode->CalcPowerUpValue(master.value, master.valueUp,
-                                                                   currentLv, master.type)
-                                   : BigInteger(master.value);
+    IGameMode* mode = currentMode();
+    BigInteger value =
+        mode ? mode->CalcPowerUpValue(master.value, master.valueUp, currentLv, master.type)
+             : BigInteger(master.value);
     // The abilities are summed for a running mode only.
     AbilityManager* ability = Mgr::AbilityOrNull();
     if (ability && !ability->currentMode()) ability = nullptr;
@@ -114,8 +120,12 @@ PowerUpRowUI* PowerUpListUI::Row(int32_t index) {
     return &rows[static_cast<std::size_t>(index)];
 }
 
+IGameMode* PowerUpListUI::mode() const {
+    return world_ ? world_->currentMode : nullptr;
+}
+
 int32_t PowerUpListUI::GetLevel(const PowerUpMaster& master) const {
-    const StatsData* stats = RunStats(mode_);
+    const StatsData* stats = RunStats(mode());
     if (!stats || master.index < 0 ||
         static_cast<std::size_t>(master.index) >= stats->powerUpLevels.size())
         return 0;
@@ -155,7 +165,6 @@ void PowerUpListUI::EnsureRows(int32_t count) {
 
 void PowerUpListUI::Setup(World* world, UpgradeRowCallbacks callbacks) {
     world_ = world;
-    mode_ = world ? world->currentMode : nullptr;
     const std::vector<PowerUpMaster>* masters = PowerUpMasters();
     const auto n = static_cast<int32_t>(masters ? masters->size() : 0);
     EnsureRows(n);
@@ -174,7 +183,7 @@ void PowerUpListUI::Setup(World* world, UpgradeRowCallbacks callbacks) {
         cost->onClick([f = callbacks.onClick, i] {
             if (f) f(i);
         });
-        row.Setup(mode_);
+        row.Setup(world_);
         row.SetupFocusUI((*masters)[static_cast<std::size_t>(i)].type);
         row.UpdateUI((*masters)[static_cast<std::size_t>(i)], 0);
     }
@@ -231,14 +240,15 @@ void PowerUpListUI::PlayCostEffect(int32_t index) {
 
 bool PowerUpListUI::CheckRow(int32_t i) {
     const PowerUpMaster* master = Master(i);
-    if (!master || !mode_) return false;
+    IGameMode* m = mode();
+    if (!master || !m) return false;
     PowerUpRowUI& row = rows[static_cast<std::size_t>(i)];
     CostButton& cost = *row.costButton;
     const int32_t level = GetLevel(*master);
-    const bool canUnlock = mode_->CheckIfCanUnlockPowerUp(*master);
-    bool buyable = master->IsSatisfiedCost(*mode_, level) && canUnlock;
+    const bool canUnlock = m->CheckIfCanUnlockPowerUp(*master);
+    bool buyable = master->IsSatisfiedCost(*m, level) && canUnlock;
     if (master->type == PowerUpType::Portal) {
-        const OnePlayData* one = mode_->one();
+        const OnePlayData* one = m->one();
         buyable = buyable && one && PowerUpMaster::IsSatisfiedPortal(one->dungeon.Depth(), level);
     }
     if (master->type == PowerUpType::Skill) {
@@ -255,7 +265,7 @@ bool PowerUpListUI::CheckRow(int32_t i) {
         return true;
     }
     if (buyable && isReturn) {
-        const StatsData* stats = RunStats(mode_);
+        const StatsData* stats = RunStats(m);
         const bool adsShown = stats && stats->isShowReturnGemAds;
         cost.UpdateYellow(row.root->activeInHierarchy() && !adsShown);
         const PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
@@ -270,7 +280,7 @@ bool PowerUpListUI::OnItemOrCurrencyChanged() {
     const auto n = static_cast<int32_t>(rows.size());
     for (int32_t i = 0; i < n; ++i) badge = CheckRow(i) || badge;
     if (n > 0 && CheckRow(n - 1)) {
-        StatsData* stats = RunStats(mode_);
+        StatsData* stats = RunStats(mode());
         if (stats && !stats->isConfirmReturn) stats->isConfirmReturn = true;
     }
     hasBadge = badge;

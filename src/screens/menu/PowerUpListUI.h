@@ -35,10 +35,12 @@ public:
     CostButton* costButton = nullptr;
     // Points the camera at the portal (portal row only).
     MyButton* focusUI = nullptr;
-    IGameMode* currentMode = nullptr;
+    // The world whose current mode prices the row (a mode is replaced at each start).
+    World* world = nullptr;
     std::optional<BigInteger> prevCostValue;
 
-    void Setup(IGameMode* currentMdoe);
+    void Setup(World* inWorld);
+    IGameMode* currentMode() const;
     void SetupFocusUI(PowerUpType type);
     void UpdateUI(const PowerUpMaster& master, int32_t currentLv);
     void UpdateLvAndDesc(const PowerUpMaster& master, int32_t currentLv);
@@ -92,8 +94,8 @@ private:
     PowerUpRowUI* Row(int32_t index);
     void EnsureRows(int32_t count);
     std::vector<engine::GameObject*> RowObjects() const;
+    IGameMode* mode() const;
     World* world_ = nullptr;
-    IGameMode* mode_ = nullptr;
 };
 
 // The panel on the root UI's "PowerUpPanel" object, registered and closed.

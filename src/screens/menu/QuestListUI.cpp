@@ -54,10 +54,15 @@ void QuestRowUI::onAutoClick(std::function<void()> action) {
     ReplaceClick(autoButton, std::move(action));
 }
 
+IGameMode* QuestRowUI::currentMode() const {
+    return world ? world->currentMode : nullptr;
+}
+
 LevelCost QuestRowUI::CalcQuestCostInCurrentMode(const QuestMaster& master,
                                                  int32_t currentLv) const {
-    if (!currentMode) return LevelCost{CurrencyType::Coin, BigInteger(0), currentLv};
-    return currentMode->CalcQuestCost(master, currentLv + 1, LevelUpNumAt(currentLv));
+    IGameMode* mode = currentMode();
+    if (!mode) return LevelCost{CurrencyType::Coin, BigInteger(0), currentLv};
+    return mode->CalcQuestCost(master, currentLv + 1, LevelUpNumAt(currentLv));
 }
 
 void QuestRowUI::UpdateCost(CurrencyType costType, const BigInteger& cost) {
@@ -74,7 +79,9 @@ void QuestRowUI::UpdateCostText(int32_t currentLv) {
 
 void QuestRowUI::UpdateLvAndCosts(const QuestMaster& master, int32_t currentLv) {
     SetText(lvText, LevelText(currentLv));
-    if (const AbilityManager* ability = Mgr::AbilityOrNull())
+    // The abilities are summed for a running mode only.
+    const AbilityManager* ability = Mgr::AbilityOrNull();
+    if (ability && ability->currentMode())
         SetText(rewardText, ability->CalcCoinReward(master, currentLv).ToReadableString());
     const LevelCost cost = CalcQuestCostInCurrentMode(master, currentLv);
     UpdateCost(cost.currency, cost.amount);
@@ -83,9 +90,9 @@ void QuestRowUI::UpdateLvAndCosts(const QuestMaster& master, int32_t currentLv) 
     UpdateCostText(currentLv);
 }
 
-void QuestRowUI::UpdateUI(IGameMode* mode, const QuestMaster& master, int32_t currentLv,
+void QuestRowUI::UpdateUI(World* inWorld, const QuestMaster& master, int32_t currentLv,
                           int64_t currentTime, int64_t requiredSecs, bool isAutoQuest) {
-    currentMode = mode;
+    world = inWorld;
     SetText(nameText, MasterText::Get(master.nameKey()));
     UpdateLvAndCosts(master, currentLv);
     if (timeBarUI) timeBarUI->UpdateUI(Millisecs(currentTime), Millisecs(requiredSecs));
@@ -119,8 +126,13 @@ QuestRowUI* QuestListUI::GetRow(int32_t index) {
     return &rows[static_cast<std::size_t>(index)];
 }
 
+IGameMode* QuestListUI::mode() const {
+    return world_ ? world_->currentMode : nullptr;
+}
+
 const EncryptedQuestData* QuestListUI::Quest() const {
-    const OnePlayData* one = mode_ ? mode_->one() : nullptr;
+    IGameMode* m = mode();
+    const OnePlayData* one = m ? m->one() : nullptr;
     return one ? &one->enQuest : nullptr;
 }
 
@@ -219,7 +231,7 @@ void QuestListUI::LayOut() {
 
 void QuestListUI::Setup(World* world, const std::vector<QuestMaster>& masters,
                         UpgradeRowCallbacks callbacks) {
-    mode_ = world ? world->currentMode : nullptr;
+    world_ = world;
     masters_ = &masters;
     const auto n = static_cast<int32_t>(masters.size());
     EnsureRows(n);
@@ -247,7 +259,7 @@ void QuestListUI::Setup(World* world, const std::vector<QuestMaster>& masters,
             if (f) f(i);
         });
         row.prevCostValue.reset();
-        row.UpdateUI(mode_, masters[static_cast<std::size_t>(i)], 0, 0, 1, false);
+        row.UpdateUI(world_, masters[static_cast<std::size_t>(i)], 0, 0, 1, false);
         row.UpdateStartText(false);
         row.SetBadge(false);
     }
@@ -260,7 +272,7 @@ void QuestListUI::UpdateUI(int32_t index, int32_t level, int64_t elapsed, int64_
                            bool isAuto) {
     const QuestMaster* master = GetMaster(index);
     if (master)
-        rows[static_cast<std::size_t>(index)].UpdateUI(mode_, *master, level, elapsed, required,
+        rows[static_cast<std::size_t>(index)].UpdateUI(world_, *master, level, elapsed, required,
                                                        isAuto);
 }
 
@@ -343,12 +355,13 @@ bool QuestListUI::CheckRow(int32_t i) {
         LayOut();
     }
     const EncryptedQuestData* quest = Quest();
-    if (!mode_ || !quest || static_cast<std::size_t>(i) >= quest->level.size()) return false;
+    IGameMode* m = mode();
+    if (!m || !quest || static_cast<std::size_t>(i) >= quest->level.size()) return false;
     const int32_t level = quest->GetLevel(i);
     const bool running = static_cast<std::size_t>(i) < quest->questIndex2running.size() &&
                          quest->questIndex2running[static_cast<std::size_t>(i)].value();
-    const bool canUnlock = mode_->CheckIfCanUnlockQuest(*master);
-    const bool canPay = master->IsSatisfiedCost(*mode_, level);
+    const bool canUnlock = m->CheckIfCanUnlockQuest(*master);
+    const bool canPay = master->IsSatisfiedCost(*m, level);
     row.SetCanUnlock(canUnlock);
     const bool enabled = canUnlock && canPay;
     row.costButton->UpdateEnableUI(enabled);

@@ -42,12 +42,15 @@ public:
     engine::Text* coinGetText = nullptr;
     engine::Tween coinGetHide;
     std::optional<BigInteger> prevCostValue;
-    IGameMode* currentMode = nullptr;
+    // The world whose current mode prices the row (a mode is replaced at each start).
+    World* world = nullptr;
+
+    IGameMode* currentMode() const;
 
     void onStartClick(std::function<void()> action);
     void onAutoClick(std::function<void()> action);
-    void UpdateUI(IGameMode* mode, const QuestMaster& master, int32_t currentLv,
-                  int64_t currentTime, int64_t requiredSecs, bool isAutoQuest);
+    void UpdateUI(World* inWorld, const QuestMaster& master, int32_t currentLv, int64_t currentTime,
+                  int64_t requiredSecs, bool isAutoQuest);
     void UpdateLvAndCosts(const QuestMaster& master, int32_t currentLv);
     // (Coin, 0) without a mode.
     LevelCost CalcQuestCostInCurrentMode(const QuestMaster& master, int32_t currentLv) const;
@@ -104,8 +107,9 @@ private:
     void EnsureRows(int32_t count);
     void LayOut();
     const EncryptedQuestData* Quest() const;
+    IGameMode* mode() const;
     const std::vector<QuestMaster>* masters_ = nullptr;
-    IGameMode* mode_ = nullptr;
+    World* world_ = nullptr;
 };
 
 // The panel on the root UI's "QuestPanel" object, registered and closed.
