@@ -35,6 +35,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
@@ -119,6 +120,7 @@ World* BuiltWorld() {
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
+//   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -213,6 +215,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          BuildUnitScreens(b.main);
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
+    {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
@@ -402,6 +405,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILevelUpNumUI",                     "MenuUI",       SCREEN(ILevelUpNumUI)},
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
+    {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},

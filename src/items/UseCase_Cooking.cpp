@@ -80,13 +80,12 @@ int32_t UseCase_Cooking::Held(const CookingMaster& master) const {
 }
 
 void UseCase_Cooking::SetupNewMode(World* world) {
-    (void)world;
     if (!listUI) return;
     CookingRowCallbacks callbacks;
     callbacks.onPointerDown = [this](int32_t i) { OnPointerDown(i); };
     callbacks.onPointerUp = [this](int32_t i) { OnPointerUp(i); };
     callbacks.onClick = [this](int32_t i) { OnClick(i); };
-    listUI->Setup(currentMode(), std::move(callbacks));
+    listUI->Setup(world, std::move(callbacks));
 }
 
 void UseCase_Cooking::Reload() {

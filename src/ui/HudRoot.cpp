@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "battle/BattleView.h"
 #include "battle/Fighter.h"
@@ -31,8 +32,19 @@ void DefendModeUI::OnDestroy() {
     Screens::Clear<IDefendModeUI>(this);
 }
 
+void ModeUI::Show() {
+    hud::SetActiveIfDiffers(gameObject(), true);
+}
+
+void ModeUI::Hide() {
+    hud::SetActiveIfDiffers(gameObject(), false);
+}
+
 void DefendModeUI::SetShown(bool shown) {
-    hud::SetActiveIfDiffers(this, shown);
+    if (shown)
+        Show();
+    else
+        Hide();
 }
 
 void DefendModeUI::ShowFood(const BigInteger& amount) {
@@ -136,9 +148,18 @@ void HudRoot::UpdateFooterUnlock() {
     if (MainMenuUI* menu = Screens::Find<MainMenuUI>()) menu->UpdateFooterUnlock();
 }
 
+void HudRoot::ShowLoading() {
+    if (auto* loading = Screens::Find<ILoadingUI>()) loading->Show();
+}
+
 void HudRoot::ShowDefendHud(bool defend) {
-    if (defendUI) hud::SetActiveIfDiffers(defendUI, defend);
-    if (normalUI) hud::SetActiveIfDiffers(normalUI, !defend);
+    if (defendUI) defendUI->SetShown(defend);
+    if (normalUI) {
+        if (defend)
+            normalUI->Hide();
+        else
+            normalUI->Show();
+    }
 }
 
 void HudRoot::UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,

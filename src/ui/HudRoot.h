@@ -32,7 +32,15 @@ class IPlace;
 class StageBossMaster;
 class World;
 
-class NormalModeUI : public TarvoUIGroup {
+// The base of a mode's HUD group: the start-up and the modes show and hide it as a whole.
+class ModeUI : public TarvoUIGroup {
+public:
+    void Show();
+    void Hide();
+};
+
+// The HUD of the normal, hard and labyrinth modes.
+class NormalModeUI : public ModeUI {
 public:
     UpperBtnUI* upperBtns = nullptr;
     CurrencyUI* currencyUI = nullptr;
@@ -65,7 +73,7 @@ private:
 // The defence HUD's group of the root UI: the food and medal headers the mode refreshes as its
 // currencies change, and the wave display. It is the mode's IDefendModeUI while it lives; the
 // wave-pass effects come with the event screens and do nothing until then.
-class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {
+class DefendModeUI : public ModeUI, public IDefendModeUI {
 public:
     CurrencyUI* foodUI = nullptr;
     CurrencyUI* medalUI = nullptr;
@@ -165,7 +173,8 @@ public:
     void OnUpdate() override;
     void OnIndicatorLowUpdate() override;
     void LockStageDisp() override;
-    void ShowLoading() override {}
+    // The full loading cover (it goes with the scene it covers).
+    void ShowLoading() override;
     void ShowDefendHud(bool defend) override;
     void UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,
                                 const BigInteger& dia, const BigInteger& emerald) override;

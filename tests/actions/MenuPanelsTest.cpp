@@ -247,7 +247,7 @@ TEST_F(MenuPanelsTest, CookingRowsShowTheirCostsStateAndAPreviewCappedAtTheMaxim
     single.maxLevel = 3;
     master().cookingTable.rows = {single};
     auto* list = panelObject_->AddComponent<CookingListUI>();
-    list->Setup(&mode, {});
+    list->Setup(&world, {});
     ASSERT_EQ(list->rows.size(), 1u);
     CookingRowUI& row = list->rows[0];
     run->item.AddItem(201000000, 1);

@@ -125,19 +125,19 @@ CookingRowUI* CookingListUI::GetRow(int32_t index) {
 }
 
 IGameMode* CookingListUI::mode() const {
-    if (World::Exists())
-        if (World* world = World::Instance()) return world->currentMode;
-    return setupMode_;
+    return world_ ? world_->currentMode : nullptr;
 }
 
 int32_t CookingListUI::Held(const CookingMaster& master) const {
-    const OnePlayData* one = mode() ? mode()->one() : nullptr;
+    IGameMode* m = mode();
+    const OnePlayData* one = m ? m->one() : nullptr;
     return one ? one->item.GetSize(master.rewardId) : 0;
 }
 
 std::array<int32_t, 2> CookingListUI::HeldCosts(const CookingMaster& master) const {
     std::array<int32_t, 2> held{0, 0};
-    const OnePlayData* one = mode() ? mode()->one() : nullptr;
+    IGameMode* m = mode();
+    const OnePlayData* one = m ? m->one() : nullptr;
     if (!one) return held;
     for (std::size_t k = 0; k < held.size(); ++k)
         if (SlotId(master, k) != -1) held[k] = one->item.GetSize(SlotId(master, k));
@@ -186,8 +186,8 @@ void CookingListUI::EnsureRows(int32_t count) {
     }
 }
 
-void CookingListUI::Setup(IGameMode* mode, CookingRowCallbacks callbacks) {
-    setupMode_ = mode;
+void CookingListUI::Setup(World* world, CookingRowCallbacks callbacks) {
+    world_ = world;
     const std::vector<CookingMaster>* recipes = Recipes();
     const auto n = static_cast<int32_t>(recipes ? recipes->size() : 0);
     EnsureRows(n);
@@ -234,7 +234,8 @@ void CookingListUI::UpdateLevelUpUI(int32_t index) {
 }
 
 bool CookingListUI::OnItemOrCurrencyChanged() {
-    const OnePlayData* one = mode() ? mode()->one() : nullptr;
+    IGameMode* m = mode();
+    const OnePlayData* one = m ? m->one() : nullptr;
     if (!one) return false;
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) {
         const CookingMaster* master = Master(i);

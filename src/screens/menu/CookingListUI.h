@@ -65,7 +65,7 @@ public:
 
     // --- ICookingListUI ---
     bool isOpen() const override;
-    void Setup(IGameMode* mode, CookingRowCallbacks callbacks) override;
+    void Setup(World* world, CookingRowCallbacks callbacks) override;
     void UpdateRow(int32_t index, int32_t held, int32_t total, const BigInteger& price,
                    bool enabled, bool running, bool atMaxLevel) override;
     // The preview of the next level, never past the recipe's maximum.
@@ -86,9 +86,9 @@ private:
     std::array<int32_t, 2> HeldCosts(const CookingMaster& master) const;
     int32_t Held(const CookingMaster& master) const;
     void EnsureRows(int32_t count);
-    // The world's running mode; the one handed to `Setup` without a world.
+    // The world's current mode (a mode is replaced at each start).
     IGameMode* mode() const;
-    IGameMode* setupMode_ = nullptr;
+    World* world_ = nullptr;
 };
 
 // The panel on the root UI's "CookingPanel" object, registered and closed.
