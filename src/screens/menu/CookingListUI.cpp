@@ -49,9 +49,12 @@ std::string CookingCostText(int32_t cost, int32_t current) {
 // --- CookingOneCost -----------------------------------------------------------------------
 
 void CookingOneCost::UpdateUI(const RewardBase* reward, int32_t cost, int32_t current) {
-    // A material without drawn art keeps the empty icon rather than asking for a missing one.
-    if (reward && costIcon && engine::Assets::Exists(reward->iconKey()))
-        costIcon->UpdateUI(*reward);
+    // A material without drawn art shows no icon rather than asking for a missing one.
+    const bool drawn = reward && engine::Assets::Exists(reward->iconKey());
+    if (costIcon) {
+        SetActiveIfDiffers(costIcon, drawn);
+        if (drawn) costIcon->UpdateUI(*reward);
+    }
     SetText(costText, CookingCostText(cost, current));
 }
 

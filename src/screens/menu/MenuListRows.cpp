@@ -175,14 +175,14 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
 }
 
 engine::GameObject* MakeRowLock(const std::string& name, engine::Transform* row, engine::Vector2 at,
-                                engine::Text** text) {
+                                engine::Text** text, float textWidth) {
     auto* lock = engine::GameObject::Create(name, row);
     hud::AnchoredRect(lock, {0, 0.5f}, at, {36, 36});
     auto* lockImage = lock->AddComponent<engine::Image>();
     lockImage->SetSprite(SpriteLoader::Load("ui/lock"));
     lockImage->SetRaycastTarget(false);
     engine::Text* lockText = ListText(name + "Text", lock->transform(), {0, 0.5f}, {40, 0},
-                                      {160, 32}, engine::TextAnchor::MiddleLeft);
+                                      {textWidth, 32}, engine::TextAnchor::MiddleLeft);
     lockText->SetColor(kLockText);
     if (text) *text = lockText;
     lock->SetActive(false);

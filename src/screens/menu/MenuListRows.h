@@ -63,6 +63,6 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
 
 // The padlock with its condition text ("<name>" and "<name>Text"), hidden.
 engine::GameObject* MakeRowLock(const std::string& name, engine::Transform* row, engine::Vector2 at,
-                                engine::Text** text);
+                                engine::Text** text, float textWidth = 160);
 
 }  // namespace solvane

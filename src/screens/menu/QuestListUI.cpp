@@ -102,6 +102,7 @@ void QuestRowUI::UpdateUI(World* inWorld, const QuestMaster& master, int32_t cur
 void QuestRowUI::SetCanUnlock(bool canUnlock) {
     SetActiveIfDiffers(lockImage, !canUnlock);
     SetActiveIfDiffers(lvText, canUnlock);
+    SetActiveIfDiffers(timeBarUI, canUnlock);
 }
 
 void QuestRowUI::SetBadge(bool showAdsNotif) {
@@ -161,13 +162,14 @@ void QuestListUI::EnsureRows(int32_t count) {
         row.rewardText->SetColor(kReward);
         row.lvText = ListText(name + "Level", t, {0, 0.5f}, {236, 0}, {64, 36},
                               engine::TextAnchor::MiddleLeft);
-        row.lockImage = MakeRowLock(name + "Lock", t, {236, 0}, &row.lockText);
+        // The padlock and its depth stand where the level and the time bar are.
+        row.lockImage = MakeRowLock(name + "Lock", t, {226, 0}, &row.lockText, 120);
         // The running time: a bar filling up with the time left on it.
         auto* bar = engine::GameObject::Create(name + "Time", t);
-        hud::AnchoredRect(bar, {0, 0.5f}, {302, 0}, {86, 22});
+        hud::AnchoredRect(bar, {0, 0.5f}, {308, 0}, {80, 22});
         bar->AddComponent<engine::Image>()->SetColor(kBar);
         auto* fill = engine::GameObject::Create(name + "TimeFill", bar->transform());
-        hud::AnchoredRect(fill, {0.5f, 0.5f}, {0, 0}, {84, 20});
+        hud::AnchoredRect(fill, {0.5f, 0.5f}, {0, 0}, {78, 20});
         row.timeBarUI = bar->AddComponent<TimeBarUI>();
         row.timeBarUI->fillImage = fill->AddComponent<engine::Image>();
         row.timeBarUI->fillImage->SetColor(kBarFill);
