@@ -14,6 +14,7 @@
 #include "foundation/scene/SpriteLoader.h"
 #include "growth/AbilityManager.h"
 #include "save/PlayData.h"
+#include "screens/menu/ShopPanelStandIn.h"
 #include "ui/Badges.h"
 #include "ui/HudCommon.h"
 #include "ui/HudScene.h"
@@ -218,6 +219,8 @@ MenuPanel* MenuUI::panel(MenuType menu) {
             return &playerListUI;
         case MenuType::Cooking:
             return &cookingListUI;
+        case MenuType::Shop:
+            return shopListUI;
         default:
             return nullptr;
     }
@@ -328,6 +331,11 @@ void BuildMenuUI(const engine::GameObject* rootUI, World* world) {
     menu->powerUpListUI.object = obj("PowerUpPanel");
     menu->playerListUI.object = obj("SoldierPanel");
     menu->cookingListUI.object = obj("CookingPanel");
+    if (engine::GameObject* shopObject = obj("ShopPanel")) {
+        menu->shopListUI = shopObject->AddComponent<ShopPanelStandIn>();
+        menu->shopListUI->Build();
+        Screens::Set<IShopListUI>(menu->shopListUI);
+    }
     // The panels' own screens, added next on their still active objects, close them (a
     // component added to an inactive object would never start, nor clear its slot when
     // destroyed); the menu's set-up closes them all again before the first tab opens.
