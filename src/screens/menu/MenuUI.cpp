@@ -268,6 +268,8 @@ void MenuUI::ChangeArea(float y, float height) {
 
 void MenuUI::OnDestroy() {
     Screens::Clear<MainMenuUI>(this);
+    // The shop panel waits hidden, so it may never have woken to clear its own slot.
+    if (shopListUI) Screens::Clear<IShopListUI>(shopListUI);
     if (levelUpNumUI) Screens::Clear<ILevelUpNumUI>(levelUpNumUI);
 }
 
@@ -335,6 +337,8 @@ void BuildMenuUI(const engine::GameObject* rootUI, World* world) {
         menu->shopListUI = shopObject->AddComponent<ShopPanelStandIn>();
         menu->shopListUI->Build();
         Screens::Set<IShopListUI>(menu->shopListUI);
+        // Hidden until its tab opens, so it covers none of the other panels.
+        shopObject->SetActive(false);
     }
     // The panels' own screens, added next on their still active objects, close them (a
     // component added to an inactive object would never start, nor clear its slot when
