@@ -413,6 +413,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_main_menu.cmake)
   set_tests_properties(solvane_window_main_menu PROPERTIES
     PASS_REGULAR_EXPRESSION "main menu drawn as its reference")
+  # The shop panel's diamond tab with its prices in the window against its reference picture
+  # (tests/fixtures/solvane_screenshot_shop.cmake).
+  add_test(NAME solvane_window_shop_menu
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_shop_menu
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop.cmake)
+  set_tests_properties(solvane_window_shop_menu PROPERTIES
+    PASS_REGULAR_EXPRESSION "shop panel drawn as its reference")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

@@ -7,12 +7,16 @@
 #include "app/usecases/UseCase_RecommendItem.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/Utils.h"
 #include "foundation/scene/LocalizedComponents.h"
+#include "masterdata/MasterLookup.h"
+#include "masterdata/RewardBase.h"
 #include "masterdata/ShopTable.h"
 #include "platform/VendorManagers.h"
 #include "ui/HudCommon.h"
@@ -23,6 +27,7 @@ namespace solvane {
 namespace {
 
 constexpr float kRowStep = 44;
+constexpr float kTabsHeight = 46;
 constexpr engine::Color kRowColour{0.2f, 0.24f, 0.34f, 1};
 constexpr engine::Color kButtonColour{0.85f, 0.7f, 0.25f, 1};
 constexpr engine::Color kBadgeColour{0.9f, 0.2f, 0.2f, 1};
@@ -69,6 +74,18 @@ std::string PriceText(const ShopMaster& m) {
     }
 }
 
+// The entry's own name, else its reward's with the amount (most entries sell one reward).
+std::string RowName(const ShopMaster& m) {
+    std::string name = m.GetNameAndDesc().first;
+    if (!name.empty()) return name;
+    const IMasterLookup* lookup = MasterLookup::Get();
+    const RewardBase* reward = lookup && !m.isPack ? lookup->FindRewardById(m.rewardId) : nullptr;
+    if (!reward) return name;
+    name = reward->name();
+    if (m.totalValue() > 1) name += " x" + std::to_string(m.totalValue());
+    return name;
+}
+
 }  // namespace
 
 // One drawn row: its objects live under the tab's panel and go with it.
@@ -79,7 +96,7 @@ public:
         : master_(m) {
         const std::string name = "ShopRow" + std::to_string(m->shopId);
         root_ = engine::GameObject::Create(name, tabPanel->transform());
-        hud::AnchoredRect(root_, {0.5f, 1}, {0, -48 - kRowStep * static_cast<float>(index)},
+        hud::AnchoredRect(root_, {0.5f, 1}, {0, -4 - kRowStep * static_cast<float>(index)},
                           {680, kRowStep - 4});
         root_->AddComponent<engine::Image>()->SetColor(kRowColour);
         rootRef_ = root_;
@@ -136,7 +153,7 @@ public:
         hud::SetText(limited_, Utils::ToColonSeparatedText(end - now));
     }
     void UpdateUI(const ShopMaster& m) override {
-        hud::SetText(nameText_, m.name());
+        hud::SetText(nameText_, RowName(m));
         hud::SetText(price_, PriceText(m));
     }
     void UpdateHeldNum(int64_t count) override { hud::SetText(held_, "x" + std::to_string(count)); }
@@ -189,14 +206,27 @@ void ShopPanelStandIn::Build() {
             ->AddComponent<LocalizedText>()
             ->key = kTabKeys[i];
         tabBadges_.push_back(Badge(tab, name + "Badge"));
+        // Below the tabs, the tab's rows scroll vertically, clipped to the panel.
         auto* list =
             engine::GameObject::Create("ShopTabPanel" + std::to_string(i), panel->transform());
         auto* rect = list->AddComponent<engine::RectTransform>();
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
+        rect->SetSizeDelta({0, -kTabsHeight});
+        rect->SetAnchoredPosition({0, -kTabsHeight / 2});
+        list->AddComponent<engine::RectMask2D>();
+        auto* content =
+            engine::GameObject::Create("ShopTabContent" + std::to_string(i), list->transform());
+        auto* contentRect = hud::AnchoredRect(content, {0.5f, 1}, {0, 0}, {700, 0});
+        auto* scroll = list->AddComponent<engine::ScrollRect>();
+        scroll->SetContent(contentRect);
+        scroll->SetViewport(rect);
+        scroll->SetHorizontal(false);
+        scroll->SetVertical(true);
+        scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
         list->SetActive(i == 0);
         tabPanels_.push_back(list);
+        tabContents_.push_back(content);
     }
 }
 
@@ -266,11 +296,12 @@ void ShopPanelStandIn::CreateRows(int tab, const std::vector<const ShopMaster*>&
     auto& list = rows_[static_cast<std::size_t>(tab)];
     list.clear();
 
+    engine::GameObject* content = tabContents_[static_cast<std::size_t>(tab)];
     int index = 0;
     for (const ShopMaster* m : masters)
-        if (m)
-            list.push_back(std::make_unique<StandInShopRow>(
-                tabPanels_[static_cast<std::size_t>(tab)], m, index++, onClick_));
+        if (m) list.push_back(std::make_unique<StandInShopRow>(content, m, index++, onClick_));
+    if (auto* rt = content->GetComponent<engine::RectTransform>())
+        rt->SetSizeDelta({rt->sizeDelta().x, 8 + kRowStep * static_cast<float>(index)});
 }
 
 std::vector<IShopRowUI*> ShopPanelStandIn::rows(int tab) {

@@ -71,6 +71,7 @@ private:
     std::function<void(int)> onToggled_;
     int currentIndex_ = 0;
     std::vector<engine::GameObject*> tabPanels_;
+    std::vector<engine::GameObject*> tabContents_;
     std::vector<engine::GameObject*> tabBadges_;
     std::vector<std::vector<std::unique_ptr<StandInShopRow>>> rows_;
     std::vector<bool> dirtyArtifactChanged_;
