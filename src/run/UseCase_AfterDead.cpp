@@ -298,10 +298,10 @@ void UseCase_AfterDead::ShowSeasonalShopGuide() {
     if (flags.IsTrue(FlagType::Tutorial_SeasonalShop) || flags.IsFalse(FlagType::Stage10Clear))
         return;
     if (u->viewSeasonalShopMenuMenu.currentShops.empty()) return;
-    engine::Log::Info("UseCase_AfterDead: the seasonal shop guide is shown");
     IRebirthMenuUI* menu = Screens::Find<IRebirthMenuUI>();
     engine::RectTransform* rect = menu ? menu->seasonalShopButtonRect() : nullptr;
-    if (rect) u->viewTapGuide.ShowIfNeed(FlagType::Tutorial_SeasonalShop, rect);
+    if (rect && u->viewTapGuide.ShowIfNeed(FlagType::Tutorial_SeasonalShop, rect))
+        engine::Log::Info("UseCase_AfterDead: the seasonal shop guide is shown");
 }
 
 void UseCase_AfterDead::ShowAfterDeadShop() {

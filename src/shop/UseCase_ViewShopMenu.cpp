@@ -187,12 +187,17 @@ void UseCase_ViewShopMenu::OnSkillCoolTimeChanged() {
 void UseCase_ViewShopMenu::OnItemOrCurrencyChanged(int shopId) {
     (void)shopId;  // what is refreshed does not depend on it
     UseCases* u = main ? main->useCase : nullptr;
-    if (u && u->afterDead.isAfterDeadShown) {
-        u->afterDead.OnItemOrCurrencyChanged();
-        if (listUI) listUI->MarkArtifactChanged(false);
+    if (!u || !u->afterDead.isAfterDeadShown) {
+        if (listUI) listUI->OnItemOrCurrencyChanged();
         return;
     }
+    // Bought from the after-death shop: it and the lists behind it catch up.
+    u->afterDead.OnItemOrCurrencyChanged();
     if (listUI) listUI->OnItemOrCurrencyChanged();
+    if (main && main->world && main->world->currentMode) {
+        u->viewPlayerList.Reload();
+        u->quest.Reload();
+    }
 }
 
 void UseCase_ViewShopMenu::OnArtifactChanged() {

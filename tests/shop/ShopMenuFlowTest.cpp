@@ -11,6 +11,7 @@
 #include "app/UseCases.h"
 #include "app/screens/ShopScreens.h"
 #include "battle/World.h"
+#include "engine/Random.h"
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "items/RewardManager.h"
@@ -193,6 +194,58 @@ TEST_F(ShopMenuFlowTest, WithoutServerTimeTheSeasonalHeaderSaysSoAndNoPerkEnds) 
     useCases_.checkTrialItemEnd.main = &root_;
     EXPECT_FALSE(useCases_.checkTrialItemEnd.CheckAdsRemoveTrial1day());
     EXPECT_TRUE(play().flag.IsTrue(FlagType::ShopRemoveAdsOneDay));
+}
+
+struct RecordingPopup : IRecommendItemUI {
+    std::vector<int32_t> shown;
+    RecommendType header = RecommendType::None;
+    int shows = 0;
+    void Setup(const std::vector<RecommendedData>& records,
+               std::function<void(const ShopMaster*)>) override {
+        shown.clear();
+        for (const RecommendedData& r : records) shown.push_back(r.master->shopId);
+    }
+    void UpdateRecommendType(RecommendType type) override { header = type; }
+    engine::Task<> ShowAsync() override {
+        ++shows;
+        co_return;
+    }
+    void Hide() override {}
+    bool IsShown() const override { return false; }
+    void UpdateTime() override {}
+};
+
+TEST_F(ShopMenuFlowTest, AShortageOfDiamondsOffersTheDiamondSaleAndMarksTheShortage) {
+    ShopMaster sale;
+    sale.shopId = 10;
+    sale.priceType = CurrencyType::Ads;  // weight 1000
+    sale.recommendType = RecommendType::SaleDia;
+    ShopMaster other = sale;
+    other.shopId = 11;
+    other.recommendType = RecommendType::AdsRemove;
+    ShopMaster light = sale;
+    light.shopId = 12;
+    light.priceType = CurrencyType::Dia;  // weight 0: under the popup's threshold
+    master().shopTable.rows = {light, other, sale};
+    RecordingPopup popup;
+    engine::ScopedService<IRecommendItemUI> popupSlot(&popup);
+    UseCase_RecommendItem& recommend = useCases_.recommendItem;
+    engine::RandomGenerator random(5);
+    recommend.random = &random;
+    ASSERT_TRUE(recommend.CanRecommend(RecommendType::InsufficientDia));
+    auto task = recommend.RecommendAsync(RecommendType::InsufficientDia);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult());
+    EXPECT_EQ(popup.shown, (std::vector<int32_t>{10}));
+    EXPECT_EQ(popup.header, RecommendType::InsufficientDia);
+    EXPECT_FALSE(recommend.CanRecommend(RecommendType::InsufficientDia)) << "once a day";
+    EXPECT_TRUE(recommend.CanRecommend(RecommendType::SaleDia)) << "the requested type is marked";
+
+    play().flag.SetOff(FlagType::UnlockMenuShop);
+    EXPECT_FALSE(recommend.CanRecommend(RecommendType::AdsRemove)) << "the shop menu is locked";
+    auto locked = recommend.RecommendAsync(RecommendType::AdsRemove);
+    EXPECT_FALSE(locked.GetResult());
+    EXPECT_EQ(popup.shows, 1);
 }
 
 }  // namespace
