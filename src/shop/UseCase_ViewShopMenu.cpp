@@ -70,9 +70,12 @@ void UseCase_ViewShopMenu::Setup(Main* mainRoot) {
                       [buyer](const ShopMaster& m) { return buyer && buyer->CanPurchase(m); });
         listUI->SetOnToggled([this](int index) { OnToggled(index); });
     }
-    MasterManager* masters = Mgr::MasterOrNull();
-    recoveryMaster = masters ? masters->GetShopMaster(SolvaneConst::shopIdSkillRecovery) : nullptr;
-    recoveryPrice = recoveryMaster ? recoveryMaster->price : 0;
+    // The skill-recovery entry's price follows the run's cooling skills; the row in the master
+    // table is rewritten, so every seller of the entry charges the current price.
+    recoveryMaster = nullptr;
+    if (MasterManager* masters = Mgr::MasterOrNull())
+        for (ShopMaster& row : masters->shopTable.rows)
+            if (row.shopId == SolvaneConst::shopIdSkillRecovery) recoveryMaster = &row;
     isAdBadge = false;
     isSale = false;
     // The purchase confirmation screen is not built; its option is the config's own.
@@ -180,7 +183,7 @@ void UseCase_ViewShopMenu::OnSkillCoolTimeChanged() {
     const OnePlayData* one = gameMode ? gameMode->one() : nullptr;
     if (!one) return;
     const auto [price, anyCooling] = RewardLogic::CalcCurrentSkillRecoveryPrice(one->stats);
-    recoveryPrice = price;
+    if (recoveryMaster) recoveryMaster->price = price;
     if (listUI) listUI->UpdateSkillRecoveryPrice(BigInteger(price), anyCooling);
 }
 

@@ -59,9 +59,8 @@ public:
     int32_t adsCoolTimeMillisec = 1800000;
     IShopListUI* listUI = nullptr;
     Main* main = nullptr;
-    const ShopMaster* recoveryMaster = nullptr;
-    // The skill-recovery price the Other tab shows (the entry's own price is the designer's).
-    int32_t recoveryPrice = 0;
+    // The skill-recovery entry, whose price is rewritten with the current one.
+    ShopMaster* recoveryMaster = nullptr;
     std::unordered_map<int32_t, IShopRowUI*> shopId2adsRow;
     std::unordered_map<int32_t, IShopRowUI*> shopId2limitedRow;
     std::unordered_map<int32_t, IShopRowUI*> rewardId2showHeldRow;
