@@ -12,16 +12,19 @@
 #include "app/screens/ShopScreens.h"
 #include "battle/World.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "items/RewardManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/ShopTable.h"
 #include "modes/IGameMode.h"
+#include "save/ConfigData.h"
 #include "save/FlagType.h"
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
 #include "save/SeasonalShopData.h"
+#include "server/ScriptedServerManager.h"
 #include "server/SeasonalShopTitleData.h"
 
 namespace solvane {
@@ -194,6 +197,43 @@ TEST_F(ShopMenuFlowTest, WithoutServerTimeTheSeasonalHeaderSaysSoAndNoPerkEnds) 
     useCases_.checkTrialItemEnd.main = &root_;
     EXPECT_FALSE(useCases_.checkTrialItemEnd.CheckAdsRemoveTrial1day());
     EXPECT_TRUE(play().flag.IsTrue(FlagType::ShopRemoveAdsOneDay));
+}
+
+TEST_F(ShopMenuFlowTest, TwoTrialsEndingTogetherNeedTwoChecksAndABoughtRemovalEndsSilently) {
+    ScriptedServerManager server;
+    Mgr::SetServer(&server);
+    const DateTime now(2026, 6, 10, 12, 0, 0);
+    server.SetServerTimeNow(now);
+    play().flag.SetOn(FlagType::ShopRemoveAdsOneDay);
+    play().endRemoveAdsDate = now.AddDays(-0.5);
+    play().flag.SetOn(FlagType::GameSpeedUpOneDay);
+    play().endGameSpeedUpDate = now.AddDays(-0.5);
+    auto& config = manager().Get<ConfigData>(SaveRecordSlot::config);
+    config.currentSpeedType = GameSpeedType::Fast;
+    UseCase_CheckTrialItemEnd& perks = useCases_.checkTrialItemEnd;
+    perks.main = &root_;
+    const auto check = [&perks] {
+        auto task = perks.CheckTrialEndAsync();
+        for (int i = 0; i < 5 && !task.IsCompleted(); ++i) engine::Runtime::Step(0.016f);
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompleted() && task.GetResult();
+    };
+    EXPECT_TRUE(check()) << "the ad trial ends and its offer is tried";
+    EXPECT_TRUE(play().flag.IsFalse(FlagType::ShopRemoveAdsOneDay));
+    EXPECT_TRUE(play().flag.IsTrue(FlagType::GameSpeedUpOneDay)) << "left to the next check";
+    EXPECT_FALSE(perks.isChecking);
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(play().flag.IsFalse(FlagType::GameSpeedUpOneDay));
+    EXPECT_EQ(config.currentSpeedType, GameSpeedType::Normal);
+    EXPECT_FALSE(check()) << "nothing left to end";
+
+    // The bought removal ends without an offer, and the check goes on to the speed-up.
+    play().flag.SetOn(FlagType::ShopRemoveAds);
+    play().endRemoveAdsDate = now;
+    EXPECT_FALSE(check());
+    EXPECT_TRUE(play().flag.IsFalse(FlagType::ShopRemoveAds));
+    EXPECT_EQ(play().endRemoveAdsDate, DateTime::MinValue);
+    Mgr::SetServer(nullptr);
 }
 
 struct RecordingPopup : IRecommendItemUI {
