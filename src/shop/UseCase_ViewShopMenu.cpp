@@ -115,7 +115,6 @@ std::vector<RecommendedData> UseCase_ViewShopMenu::GetOtherMasters(AcquisitionRo
 
 void UseCase_ViewShopMenu::SetupNewMode(World* world) {
     gameMode = world ? world->currentMode : nullptr;
-    if (!listUI) listUI = Screens::Find<IShopListUI>();
     if (!listUI) return;
     if (IsLaneMode()) {
         const AcquisitionRouteType route = Route();
