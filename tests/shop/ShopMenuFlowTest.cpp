@@ -26,6 +26,7 @@
 #include "save/SeasonalShopData.h"
 #include "server/ScriptedServerManager.h"
 #include "server/SeasonalShopTitleData.h"
+#include "server/TitleData.h"
 
 namespace solvane {
 namespace {
@@ -286,6 +287,40 @@ TEST_F(ShopMenuFlowTest, AShortageOfDiamondsOffersTheDiamondSaleAndMarksTheShort
     auto locked = recommend.RecommendAsync(RecommendType::AdsRemove);
     EXPECT_FALSE(locked.GetResult());
     EXPECT_EQ(popup.shows, 1);
+}
+
+TEST_F(ShopMenuFlowTest, ANoneRecommendationMayDrawTheDiscountAndThenShowsOnlyDiscounts) {
+    ScriptedServerManager server;
+    Mgr::SetServer(&server);
+    server.SetServerTimeNow(DateTime(2026, 6, 10, 12, 0, 0));
+    ShopMaster discounted;
+    discounted.shopId = 10;
+    discounted.priceType = CurrencyType::Ads;
+    discounted.recommendType = RecommendType::SaleDia;
+    ShopMaster plain = discounted;
+    plain.shopId = 11;
+    master().shopTable.rows = {discounted, plain};
+    auto backend = std::make_shared<ServerShopData>();
+    OneServerShopData offer;
+    offer.shopId = 10;
+    offer.isDiscount = true;
+    offer.startDate = "2026-06-01T00:00:00";
+    backend->shopItems = {offer};
+    useCases_.purchase.serverShopData = backend;
+    RecordingPopup popup;
+    engine::ScopedService<IRecommendItemUI> popupSlot(&popup);
+    std::map<RecommendType, std::vector<int32_t>> shownByReason;
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        engine::RandomGenerator random(seed);
+        useCases_.recommendItem.random = &random;
+        auto task = useCases_.recommendItem.RecommendAsync(RecommendType::None);
+        ASSERT_TRUE(task.IsCompleted() && task.GetResult());
+        shownByReason[popup.header] = popup.shown;
+    }
+    EXPECT_EQ(shownByReason[RecommendType::Discount], (std::vector<int32_t>{10}));
+    EXPECT_EQ(shownByReason[RecommendType::SaleDia], (std::vector<int32_t>{10, 11}));
+    useCases_.purchase.serverShopData = nullptr;
+    Mgr::SetServer(nullptr);
 }
 
 }  // namespace
