@@ -237,6 +237,29 @@ TEST_F(ShopMenuFlowTest, TwoTrialsEndingTogetherNeedTwoChecksAndABoughtRemovalEn
     Mgr::SetServer(nullptr);
 }
 
+TEST_F(ShopMenuFlowTest, AOnceOnlyPackBoughtLeavesThePackTab) {
+    ShopMaster pack;
+    pack.shopId = 20;
+    pack.shopType = ShopType::Pack;
+    pack.isPack = true;
+    pack.priceType = CurrencyType::Dia;
+    pack.routeType = AcquisitionRouteType::NormalOrHard;
+    ShopMaster consumable = pack;
+    consumable.shopId = 21;
+    consumable.isConsume = true;
+    master().shopTable.rows = {pack, consumable};
+    UseCase_ViewShopMenu& shop = useCases_.viewShopMenu;
+    shop.SetupNewMode(&world_);
+    ASSERT_EQ(list_.tabs[0].size(), 2u);
+    play().OnPurchased(21);
+    shop.OnPurchaseSuccess(master().shopTable.rows[1], {}, false);
+    EXPECT_EQ(list_.tabs[0].size(), 2u) << "a consumable pack stays";
+    play().OnPurchased(20);
+    shop.OnPurchaseSuccess(master().shopTable.rows[0], {}, false);
+    ASSERT_EQ(list_.tabs[0].size(), 1u);
+    EXPECT_EQ(row(0, 0).entry->shopId, 21);
+}
+
 struct RecordingPopup : IRecommendItemUI {
     std::vector<int32_t> shown;
     RecommendType header = RecommendType::None;
