@@ -5,6 +5,7 @@
 
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
+#include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "app/screens/Screens.h"
 #include "app/screens/ShopScreens.h"
@@ -28,6 +29,7 @@
 #include "server/ServerManager.h"
 #include "server/TitleData.h"
 #include "shop/ShopMenuRules.h"
+#include "ui/OverlayUI.h"
 
 namespace solvane {
 
