@@ -1,8 +1,9 @@
 // Opening the unit ability screen for a unit with 3 limit breaks, 40 point-bought and 20 random
 // abilities (its information panel filled, the list laid out from the tables and its visible
 // cells filled, a frame run) beside filling the same visible cells bare, straight from their
-// abilities with no layout and no status queries: the open should take at most twice the bare
-// fill (x_bare, both measured in the same run), for the unit opened again and for another unit
+// abilities with no layout and no status queries, each time with other abilities than they
+// show (new texts and icons, the frame laying them out): the open should take at most twice the
+// bare fill (x_bare, both measured in the same run), for the unit opened again and for another unit
 // each time. A scroll frame moves the list by one row each way and refills the cells that come
 // into view; allocs_per_frame reports what that costs after the warm-up (0).
 #include <chrono>
@@ -123,17 +124,21 @@ struct UnitScreen {
     void Close() { screen->gameObject()->SetActive(false); }
 };
 
-// The bare fill of the cells the open shows, each straight from an ability as a level row.
+// The bare fill of the cells the open shows, each straight from an ability as a level row: every
+// call fills them with the other of two sets of abilities, so each cell really takes new texts
+// and a new icon (refilling a cell with what it shows changes nothing and costs next to nothing).
 struct BareFill {
     UnitScreen& s;
     std::vector<PlayerAbilityRowUI*> cells;
+    std::size_t offset = 0;
     explicit BareFill(UnitScreen& screen) : s(screen) {
         for (PlayerAbilityRowUI* row : s.screen->rows)
             if (row) cells.push_back(row);
     }
     void Run() {
+        offset = offset == 0 ? cells.size() : 0;
         for (std::size_t i = 0; i < cells.size(); ++i)
-            cells[i]->UpdateUI(s.table.rows[i], 1, true, false);
+            cells[i]->UpdateUI(s.table.rows[i + offset], 1, true, false);
         engine::Runtime::Step(1.0f / 60);
     }
 };

@@ -361,6 +361,7 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
   add_test(NAME solvane_window_unit_screens
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_units
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_units.cmake)
   set_tests_properties(solvane_window_unit_screens PROPERTIES

@@ -61,6 +61,8 @@ void LoopScrollRect::RefillCells() {
     for (Row& row : rows_) {
         row.index = index++;
         Transform* t = row.transform.get();
+        // As a row fetched anew: shown, whatever was done to it meanwhile.
+        if (!t->gameObject()->activeSelf()) t->gameObject()->SetActive(true);
         Place(t, row.index);
         if (dataSource) dataSource->ProvideData(t, row.index);
     }

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "foundation/scene/ObjectPool.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "growth/CharaManager.h"
@@ -654,7 +655,9 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
     info->summonIconImage = ImageOf(built, "AbilitySummonIcon");
     info->summonBtn = MakeButton(info->summonObj);
     info->playerDatailBtn = MakeButton(built.at("AbilityUnitDetail"));
-    SetText(TextOf(built, "AbilityUnitDetailText"), hud::Localized("unit-detail"));
+    // The labels resolve when first shown: the screen is built before the texts are loaded.
+    if (engine::Text* label = TextOf(built, "AbilityUnitDetailText"))
+        label->gameObject()->AddComponent<LocalizedText>()->key = "unit-detail";
     info->heroIndex = [main]() -> int32_t {
         IGameMode* mode = main && main->world ? main->world->currentMode : nullptr;
         return mode ? mode->YouPlayerIndex() : -1;
@@ -693,9 +696,10 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
     // The close button.
     auto* exit = MakeButton(built.at("AbilityExit"));
     exit->onClick.AddListener([screen] { screen->Hide(); });
-    SetText(TextOf(built, "AbilityExitLabel"), hud::Localized("standin-close"));
-    if (auto* label = TextOf(built, "AbilityExitLabel"))
+    if (auto* label = TextOf(built, "AbilityExitLabel")) {
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->gameObject()->AddComponent<LocalizedText>()->key = "standin-close";
+    }
     panel->SetActive(false);
     return screen;
 }
