@@ -13,11 +13,11 @@ namespace solvane {
 
 namespace {
 
-constexpr engine::Color kRowColour{0.2f, 0.24f, 0.34f, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kCostDark{0.05f, 0.05f, 0.08f, 0.6f};
-constexpr engine::Color kLockText{1, 0.85f, 0.4f, 1};
-constexpr engine::Color kFill{1, 1, 1, 0.35f};
+constexpr engine::Color kListRowColour{0.2f, 0.24f, 0.34f, 1};
+constexpr engine::Color kListWhite{1, 1, 1, 1};
+constexpr engine::Color kListCostDark{0.05f, 0.05f, 0.08f, 0.6f};
+constexpr engine::Color kListLockText{1, 0.85f, 0.4f, 1};
+constexpr engine::Color kListFill{1, 1, 1, 0.35f};
 
 }  // namespace
 
@@ -69,7 +69,7 @@ engine::Text* ListText(const std::string& name, engine::Transform* parent, engin
     hud::AnchoredRect(go, anchor, at, size);
     auto* text = go->AddComponent<engine::Text>();
     text->SetFontSize(size.y * 0.6f);
-    text->SetColor(kWhite);
+    text->SetColor(kListWhite);
     text->SetAlignment(align);
     text->SetRaycastTarget(false);
     return text;
@@ -99,7 +99,7 @@ engine::GameObject* MakeListRow(const std::string& name, engine::Transform* cont
     auto* row = engine::GameObject::Create(name, content);
     hud::AnchoredRect(row, {0.5f, 1}, {0, -8 - kListRowStep * static_cast<float>(slot)},
                       {680, kListRowHeight});
-    row->AddComponent<engine::Image>()->SetColor(kRowColour);
+    row->AddComponent<engine::Image>()->SetColor(kListRowColour);
     return row;
 }
 
@@ -120,7 +120,7 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
     auto* costObject = engine::GameObject::Create(name, row);
     hud::AnchoredRect(costObject, {1, 0.5f}, at, size);
     auto* costImage = costObject->AddComponent<engine::Image>();
-    costImage->SetColor(kWhite);
+    costImage->SetColor(kListWhite);
     auto* button = costObject->AddComponent<MyButton>();
     button->SetTargetGraphic(costImage);
     auto* cost = costObject->AddComponent<CostButton>();
@@ -133,7 +133,7 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
     auto* fillObject = engine::GameObject::Create(name + "Fill", costObject->transform());
     hud::AnchoredRect(fillObject, {0.5f, 0}, {0, 3}, {size.x - 12, 5});
     cost->fill = fillObject->AddComponent<engine::Image>();
-    cost->fill->SetColor(kFill);
+    cost->fill->SetColor(kListFill);
     cost->fill->SetType(engine::Image::Type::Filled);
     cost->fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     cost->fill->SetFillAmount(0);
@@ -168,7 +168,7 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
     auto* dark = engine::GameObject::Create(name + "Dark", costObject->transform());
     hud::AnchoredRect(dark, {0.5f, 0.5f}, {0, 0}, size);
     button->dark = dark->AddComponent<engine::Image>();
-    button->dark->SetColor(kCostDark);
+    button->dark->SetColor(kListCostDark);
     button->dark->SetRaycastTarget(false);
     dark->SetActive(false);
     return cost;
@@ -183,7 +183,7 @@ engine::GameObject* MakeRowLock(const std::string& name, engine::Transform* row,
     lockImage->SetRaycastTarget(false);
     engine::Text* lockText = ListText(name + "Text", lock->transform(), {0, 0.5f}, {40, 0},
                                       {textWidth, 32}, engine::TextAnchor::MiddleLeft);
-    lockText->SetColor(kLockText);
+    lockText->SetColor(kListLockText);
     if (text) *text = lockText;
     lock->SetActive(false);
     return lock;
