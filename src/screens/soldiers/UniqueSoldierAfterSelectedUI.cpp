@@ -215,7 +215,7 @@ void UniqueSoldierAfterSelectedUI::UpdateUI(const UniqueSoldierData& soldier) {
 void UniqueSoldierAfterSelectedUI::EndAnimation() {
     isAnimation = false;
     hud::SetActiveIfDiffers(closeTextObj, true);
-    // A run nobody watches closes the screen by itself a moment later.
+    // A run nobody watches closes the screen a moment later (also a script that does not tap).
     engine::WeakRef<UniqueSoldierAfterSelectedUI> self = this;
     timer_.Start(
         [self] {
@@ -224,7 +224,8 @@ void UniqueSoldierAfterSelectedUI::EndAnimation() {
         },
         [self] {
             if (UniqueSoldierAfterSelectedUI* screen = self.get()) screen->Hide();
-        });
+        },
+        false);
 }
 
 void UniqueSoldierAfterSelectedUI::SkipAnimationOrHide() {

@@ -11,8 +11,8 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/tween/Tween.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/OverlayUI.h"
-#include "ui/standins/StandInTimer.h"
 
 namespace engine {
 class GameObject;
@@ -74,7 +74,7 @@ private:
     void OfferScriptButtons(bool shown);
     float nameBaseY_ = 0;
     bool nameBaseKnown_ = false;
-    StandInTimer timer_;
+    UnwatchedAnswer timer_;
 };
 
 // Builds the welcome screen hidden under `parent` (the root UI; the scene row

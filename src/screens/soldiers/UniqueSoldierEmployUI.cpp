@@ -8,17 +8,14 @@
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Service.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/world/SpriteRenderer.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
-#include "foundation/scene/FlipAnimation.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/UniquePlayerParamTable.h"
@@ -126,32 +123,8 @@ void EmployPress(MyButton* button) {
         button->onClick.Invoke();
 }
 
-bool EmployScriptPlays() {
-    return engine::Service<ScriptButtons>::Find() != nullptr;
-}
-
 int EmployWrap(int value, int n) {
     return ((value % n) + n) % n;
-}
-
-// The battle figure of a panel: a holder in screen pixels with the flip book under it.
-UniqueSoldierViewUIWithId* MakeEmployFigure(UniqueSoldierEmployItemUI& item,
-                                            engine::Transform* place, const std::string& name) {
-    auto* holder = engine::GameObject::Create(name, place);
-    holder->transform()->SetLocalScale({kEmployFigureScale, kEmployFigureScale, 1});
-    auto* root = engine::GameObject::Create(name + "Root", holder->transform());
-    auto* sprite = engine::GameObject::Create(name + "Sprite", root->transform());
-    auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
-    auto* driver = sprite->AddComponent<DraviUtils::FlipAnimSprRenderer>();
-    driver->sprRenderer = renderer;
-    driver->autoUpdate = true;
-    auto* view = holder->AddComponent<UniqueSoldierViewUIWithId>();
-    view->root = root->transform();
-    view->spriteRenderer = renderer;
-    item.figureAnimation = std::make_unique<CharaFlipAnimation>();
-    item.figureAnimation->animator = driver;
-    view->flipAnimation = item.figureAnimation.get();
-    return view;
 }
 
 }  // namespace
@@ -241,9 +214,9 @@ void UniqueSoldierEmployUI::UpdateUI(const std::vector<UniqueSoldierData>& candi
     Refill();
     if (!IsShown()) return;
     OfferScriptButtons(true);
-    // Nobody chooses in a headless run without a script: the middle one, the best rarity.
+    // Nobody chooses in a run left to itself: the middle one, the best rarity.
     engine::WeakRef<UniqueSoldierEmployUI> self = this;
-    if (!EmployScriptPlays() && soldierData.size() > 1)
+    if (soldierData.size() > 1)
         timer_.Start(
             [self] {
                 UniqueSoldierEmployUI* screen = self.get();
@@ -407,8 +380,9 @@ UniqueSoldierEmployUI* BuildUniqueSoldierEmployUI(engine::Transform* parent) {
         const std::string base = "EmploySlot" + std::to_string(i);
         engine::GameObject* panel = EmployObject(slot, base);
         auto* item = panel->AddComponent<UniqueSoldierEmployItemUI>();
-        item->viewUI = MakeEmployFigure(*item, EmployObject(slot, base + "Figure")->transform(),
-                                        base + "Soldier");
+        item->viewUI =
+            MakeScreenFigure(EmployObject(slot, base + "Figure")->transform(), base + "Soldier",
+                             kEmployFigureScale, item->figureAnimation);
         item->fighterIconUI = EmployObject(slot, base + "Fighter")->GetComponent<engine::Image>();
         item->humanTypeIconUI = EmployObject(slot, base + "Human")->GetComponent<engine::Image>();
         item->immortalIconUI = EmployObject(slot, base + "Immortal");

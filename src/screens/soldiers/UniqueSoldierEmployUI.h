@@ -16,8 +16,8 @@
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "save/UniqueSoldierData.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/OverlayUI.h"
-#include "ui/standins/StandInTimer.h"
 
 namespace engine {
 class GameObject;
@@ -117,7 +117,7 @@ private:
     // Fills slot i with candidate (i + shiftOffset) mod n, the middle one highlighted.
     void Refill();
     void OfferScriptButtons(bool shown);
-    StandInTimer timer_;
+    UnwatchedAnswer timer_;
 };
 
 // Builds the choice screen hidden under `parent` (the root UI; the scene row
