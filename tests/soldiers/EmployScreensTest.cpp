@@ -120,7 +120,10 @@ TEST_F(EmployScreensTest, TheArrowsTurnTheCarouselAndTheButtonsActOnTheMiddle) {
     ASSERT_TRUE(buttons_.Press("employ_2"));
     EXPECT_EQ(Middle(), 2);
     EXPECT_EQ(heard_, "employ 0 employ 2 ");
+    ASSERT_TRUE(ui_.Tap("EmployNextBtn"));
     employ_->Hide();
+    EXPECT_FLOAT_EQ(employ_->employItemUI[1]->viewUI->transform()->position().x, middleFigure.x)
+        << "hidden mid-turn: the figures stand in their places again";
     UiTest::Frame();
     EXPECT_FALSE(ui_.Tap("EmployBtn")) << "gone with the screen";
 }

@@ -247,7 +247,8 @@ void UniqueSoldierEmployUI::Show() {
 
 void UniqueSoldierEmployUI::Hide() {
     timer_.Cancel();
-    selectSeq.Kill();
+    // A turn under way ends where it was going, so the figures stand in their places next time.
+    if (selectSeq.IsActive()) selectSeq.Complete();
     OfferScriptButtons(false);
     OverlayUI::Hide();
 }
