@@ -671,8 +671,8 @@ def icons(out):
         out.sprite(row["icon"], c, ["icon"])
 
 
-# The unit screens: an icon per special ability (rarity frame, a mark coloured by its ability
-# type), the draw, reset and level-limit-break items, the ability row frames, the level-up
+# The unit screens: an icon per special ability and unique soldier ability (rarity frame, a mark
+# coloured by its ability type), the draw, reset and level-limit-break items, the ability row frames, the level-up
 # popup's frame and the draw's two effects.
 def unit_screens(out):
     with open(os.path.join(ROOT, "data", "master", "SoldierAbilityTable.json")) as f:
@@ -680,6 +680,9 @@ def unit_screens(out):
     rows = list(table["rows"])
     for each in table["playerIndex2abilities"]:
         rows += each.get("rows", []) + each.get("randomRows", [])
+    # The unique soldiers' abilities, shown on the recruit choice's panels.
+    with open(os.path.join(ROOT, "data", "master", "UniqueSoldierAbilityTable.json")) as f:
+        rows += json.load(f)["rows"]
     seen = set()
     for row in rows:
         if row["key"] in seen:

@@ -42,6 +42,8 @@
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/soldiers/UniqueSoldierAfterSelectedUI.h"
+#include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -133,8 +135,11 @@ World* BuiltWorld() {
 //                  (screens/soldiers/BarListUI.h)
 //   ConvocationUniqueDetailUI  the recruit screen over the HUD
 //                  (screens/soldiers/ConvocationUniqueDetailUI.h)
-//   StandInBar...  the bar's screens: the employ screen, the screen after
-//                  the choice, the confirmations, the recruit still
+//   UniqueSoldierEmployUI  the choice of three after a recruit
+//                  (screens/soldiers/UniqueSoldierEmployUI.h)
+//   UniqueSoldierAfterSelectedUI  the welcome of the employed soldier
+//                  (screens/soldiers/UniqueSoldierAfterSelectedUI.h)
+//   StandInBar...  the bar's other screens: the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen and its burial confirmation, the
 //                  reward and bar level-up screens, the immortality effect, the soldier list and
 //                  its deletion confirmation, the party and party change screens, the soldier
@@ -282,15 +287,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"ConvocationUniqueDetailUI", [](MainSceneBuild&) {
          // On its own, not on the overlay stack: the choice and welcome screens shown over it
-         // after a recruit are drawn stand-ins outside the stack.
+         // after a recruit order themselves by their canvases too.
          if (HudRoot::Exists())
              BuildConvocationUniqueDetailUI(HudRoot::Instance()->transform(), nullptr);
      }},
-    {"StandInUniqueSoldierEmployUI", [](MainSceneBuild&) {
-         AddStandIn<IUniqueSoldierEmployUI, StandInUniqueSoldierEmployUI>();
+    {"UniqueSoldierEmployUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierEmployUI(HudRoot::Instance()->transform());
      }},
-    {"StandInUniqueSoldierAfterSelectedUI", [](MainSceneBuild&) {
-         AddStandIn<IUniqueSoldierAfterSelectedUI, StandInUniqueSoldierAfterSelectedUI>();
+    {"UniqueSoldierAfterSelectedUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists())
+             BuildUniqueSoldierAfterSelectedUI(HudRoot::Instance()->transform());
      }},
     {"StandInSimpleConfirmUI", [](MainSceneBuild&) {
          AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
@@ -440,9 +446,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
     {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
-    {"screen IUniqueSoldierEmployUI",            "StandInUniqueSoldierEmployUI",
+    {"screen IUniqueSoldierEmployUI",            "UniqueSoldierEmployUI",
                                                                  SCREEN(IUniqueSoldierEmployUI)},
-    {"screen IUniqueSoldierAfterSelectedUI",     "StandInUniqueSoldierAfterSelectedUI",
+    {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
     {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
