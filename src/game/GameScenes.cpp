@@ -40,6 +40,8 @@
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/soldiers/UniqueConfirmUIs.h"
+#include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -129,12 +131,15 @@ World* BuiltWorld() {
 //                  (screens/soldiers/BarListUI.h)
 //   ConvocationUniqueDetailUI  the recruit screen over the HUD
 //                  (screens/soldiers/ConvocationUniqueDetailUI.h)
+//   UniqueSoldierListUI  the soldier list's grid over the bar tab
+//                  (screens/soldiers/UniqueSoldierListUI.h)
+//   Unique...ConfirmUI  the burial and release confirmations with the rewards left
+//                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's screens: the employ screen, the screen after
 //                  the choice, the confirmations, the recruit still
-//   StandIn...     the roster's screens: the record screen and its burial confirmation, the
-//                  reward and bar level-up screens, the immortality effect, the soldier list and
-//                  its deletion confirmation, the party and party change screens, the soldier
-//                  detail, the status-up banner, the present list and its confirmation
+//   StandIn...     the roster's screens: the record screen, the reward and bar level-up
+//                  screens, the immortality effect, the party and party change screens, the
+//                  soldier detail, the status-up banner, the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
@@ -295,11 +300,17 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
     {"StandInUniqueSoldierRecordUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierRecordUI, StandInUniqueSoldierRecordUI>(); }},
-    {"StandInUniqueBuryConfirmUI", [](MainSceneBuild&) { AddStandIn<IUniqueBuryConfirmUI, StandInUniqueBuryConfirmUI>(); }},
+    {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
+     }},
     {"StandInBarLevelUpUI", [](MainSceneBuild&) { AddStandIn<IBarLevelUpUI, StandInBarLevelUpUI>(); }},
     {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
-    {"StandInUniqueSoldierListUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierListUI, StandInUniqueSoldierListUI>(); }},
-    {"StandInUniqueDeleteConfirmUI", [](MainSceneBuild&) { AddStandIn<IUniqueDeleteConfirmUI, StandInUniqueDeleteConfirmUI>(); }},
+    {"UniqueSoldierListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
+     }},
+    {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());
+     }},
     {"StandInUniqueSoldierPartyUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyUI, StandInUniqueSoldierPartyUI>(); }},
     {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
     {"StandInUniqueSoldierDetailUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierDetailUI, StandInUniqueSoldierDetailUI>(); }},
@@ -444,11 +455,11 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
     {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
-    {"screen IUniqueBuryConfirmUI", "StandInUniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
+    {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
-    {"screen IUniqueSoldierListUI", "StandInUniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
-    {"screen IUniqueDeleteConfirmUI", "StandInUniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
+    {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
+    {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "StandInUniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "StandInUniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
