@@ -41,6 +41,7 @@
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "screens/soldiers/UniqueConfirmUIs.h"
+#include "screens/soldiers/UniqueSoldierDetailUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "story/StoryCatalogue.h"
@@ -133,13 +134,15 @@ World* BuiltWorld() {
 //                  (screens/soldiers/ConvocationUniqueDetailUI.h)
 //   UniqueSoldierListUI  the soldier list's grid over the bar tab
 //                  (screens/soldiers/UniqueSoldierListUI.h)
+//   UniqueSoldierDetailUI  a soldier's detail with its three tabs
+//                  (screens/soldiers/UniqueSoldierDetailUI.h)
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's screens: the employ screen, the screen after
 //                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen, the reward and bar level-up
 //                  screens, the immortality effect, the party and party change screens, the
-//                  soldier detail, the status-up banner, the present list and its confirmation
+//                  status-up banner, the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
@@ -313,7 +316,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInUniqueSoldierPartyUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyUI, StandInUniqueSoldierPartyUI>(); }},
     {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
-    {"StandInUniqueSoldierDetailUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierDetailUI, StandInUniqueSoldierDetailUI>(); }},
+    {"UniqueSoldierDetailUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
+     }},
     {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
@@ -462,7 +467,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "StandInUniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
-    {"screen IUniqueSoldierDetailUI", "StandInUniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
+    {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
     {"screen IBattleStatusUpUI", "StandInBattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
     {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
     {"screen IPresentConfirmUI", "StandInPresentConfirmUI", SCREEN(IPresentConfirmUI)},

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-ins of the roster's screens until the real ones exist: the record screen, the reward
 // and bar level-up screens, the immortality effect, the party and party change screens, the
-// soldier detail, the status-up banner, the inheritance item list and its present confirmation.
+// status-up banner, the inheritance item list and its present confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
 // BUTTON`) and, in a window, draws a plain panel with its rows' text. The reward screens answer
 // by themselves after a few frames (close); the record screen waits for a press while a
@@ -143,36 +143,6 @@ private:
     int32_t beforeId_ = -1;
     int32_t chosen_ = -1;
     std::string sortText_;
-    bool shown_ = false;
-};
-
-// Buttons "detail_status_N" (a status by its number), "detail_reset", "detail_favorite",
-// "detail_close".
-class StandInUniqueSoldierDetailUI : public IUniqueSoldierDetailUI, RosterStandInBase {
-public:
-    StandInUniqueSoldierDetailUI() : RosterStandInBase("Detail") {}
-    ~StandInUniqueSoldierDetailUI() override;
-    void Setup(Callbacks callbacks) override { callbacks_ = std::move(callbacks); }
-    void UpdateUI(UniqueSoldierData& soldier, bool employment, const RewardBase* resetRow,
-                  int32_t resetPrice) override;
-    void UpdateStatusRow(BattleStatusType type) override;
-    void UpdateStatusPoint(int32_t points) override;
-    void UpdateAbilityPoint(int32_t ap) override { (void)ap; }
-    void Refresh() override { Draw(); }
-    void SelectTab(int32_t toggleNo) override { (void)toggleNo; }
-    void AddOnExit(std::function<void()> onExit) override { onExit_ = std::move(onExit); }
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-    void OnUpdate() override {}
-
-private:
-    void Draw();
-    Callbacks callbacks_;
-    std::function<void()> onExit_;
-    UniqueSoldierData* soldier_ = nullptr;
-    const RewardBase* resetRow_ = nullptr;
-    bool employment_ = false;
     bool shown_ = false;
 };
 
