@@ -757,6 +757,16 @@ def soldier_screens(out):
     c.line(3, 9, 7, 13, (90, 230, 110))
     c.line(7, 13, 13, 4, (90, 230, 110))
     out.sprite("ui/soldier/check", c, ["ui"])
+    # The unique soldiers' own abilities, drawn as the units' are (a diamond marks them).
+    for row in load_rows("UniqueSoldierAbilityTable"):
+        rarity = max(0, min(5, int(row.get("rarityType", 0))))
+        colour = RARITY_COLOURS[rarity]
+        kind = int(row.get("abilityType", 0))
+        mark = ((kind * 67) % 200 + 55, (kind * 131) % 200 + 55, (kind * 29) % 200 + 55)
+        c = framed(24, 24, darker(colour, 0.35), colour)
+        c.tri((12, 4), (5, 12), (19, 12), mark)
+        c.tri((5, 12), (19, 12), (12, 20), mark)
+        out.sprite("items/abilities/" + row["key"], c, ["icon"])
 
 
 def main():

@@ -166,8 +166,10 @@ TEST_F(UniqueSoldierDetailUITest, TheRankUpLookTheAreaRangeAndTheGaugesFollowThe
         bool rankUp;
         float front, back;
     };
-    const Case cases[] = {{19.99f, true, 0.999f, 1}, {18.99f, false, 0.899f, 1},
-                          {5, false, 0.5f, 0}, {35, false, 0.5f, 1}};
+    const Case cases[] = {{19.99f, true, 0.999f, 1},
+                          {18.99f, false, 0.899f, 1},
+                          {5, false, 0.5f, 0},
+                          {35, false, 0.5f, 1}};
     soldier_->uniqueStatus.point = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -212,7 +214,8 @@ TEST_F(UniqueSoldierDetailUITest, TheAbilityListHasTheResetRowOnlyForAnOwnedSold
         {true, AbilityStatusType::NotFound, listed},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.candidate) + " " + std::to_string(static_cast<int>(c.status)));
+        SCOPED_TRACE(std::to_string(c.candidate) + " " +
+                     std::to_string(static_cast<int>(c.status)));
         const AbilityStatusType status = c.status;
         detail_->abilityUI->checkFound = [status](const ISoldierAbility&,
                                                   const PlayerParamMasterBase&, ISoldierData&,
@@ -251,8 +254,8 @@ TEST_F(UniqueSoldierDetailUITest, APictureThatCannotLoadIsLoggedOnceAndTheRestWo
     StoryCharaViews::SetLoader(&loader);
     engine::LogCapture log;
     Open(false);
-    const auto style = static_cast<int32_t>(
-        manager().Get<ConfigData>(SaveRecordSlot::config).elieArtStyle);
+    const auto style =
+        static_cast<int32_t>(manager().Get<ConfigData>(SaveRecordSlot::config).elieArtStyle);
     EXPECT_TRUE(log.Contains("不正な立ち絵 path: " + Master(2).GetStoryCharaViewKey(style)));
     EXPECT_EQ(detail_->nameText->text(), soldier_->Name());
     EXPECT_EQ(detail_->currentCharaView, nullptr);

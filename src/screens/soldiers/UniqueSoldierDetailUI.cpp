@@ -591,6 +591,8 @@ void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, bool employment
             if (!soldier_) return;
             const bool on = !(favoriteOn && favoriteOn->activeSelf());
             hud::SetActiveIfDiffers(favoriteOn, on);
+            engine::Log::InfoF("UniqueSoldierDetailUI: id {} favourite {}", soldier_->UniqueId(),
+                               on ? "on" : "off");
             std::function<void(bool)> favourite = callbacks_.onFavorite;
             if (favourite) favourite(on);
         });
@@ -670,6 +672,7 @@ void UniqueSoldierDetailUI::OnToggled(int32_t no) {
     if (prevPanelNo >= 0 && prevPanelNo < kTabs)
         hud::SetActiveIfDiffers(panels[static_cast<std::size_t>(prevPanelNo)], false);
     hud::SetActiveIfDiffers(panels[static_cast<std::size_t>(no)], isShowInner);
+    if (prevPanelNo != no && IsShown()) engine::Log::InfoF("UniqueSoldierDetailUI: tab {}", no);
     prevPanelNo = no;
     for (int32_t i = 0; i < kTabs; ++i)
         if (engine::Image* tab = tabImages[static_cast<std::size_t>(i)])
