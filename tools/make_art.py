@@ -757,6 +757,16 @@ def soldier_screens(out):
     c.line(3, 9, 7, 13, (90, 230, 110))
     c.line(7, 13, 13, 4, (90, 230, 110))
     out.sprite("ui/soldier/check", c, ["ui"])
+    # A party place's plus sign in its circle (open and locked).
+    for name, edge in (("plus-circle", (230, 230, 240)), ("plus-circle-off", (110, 110, 120))):
+        c = Canvas(32, 32)
+        c.ellipse(16, 16, 15, 15, edge)
+        c.ellipse(16, 16, 13, 13, (40, 40, 52))
+        out.sprite("ui/soldier/" + name, c, ["ui"])
+    c = Canvas(16, 16)
+    c.rect(6, 1, 10, 15, (255, 255, 255))
+    c.rect(1, 6, 15, 10, (255, 255, 255))
+    out.sprite("ui/soldier/plus", c, ["ui"])
     # The unique soldiers' own abilities, drawn as the units' are (a diamond marks them).
     for row in load_rows("UniqueSoldierAbilityTable"):
         rarity = max(0, min(5, int(row.get("rarityType", 0))))

@@ -43,6 +43,7 @@
 #include "screens/soldiers/UniqueConfirmUIs.h"
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
+#include "screens/soldiers/UniqueSoldierPartyUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -136,13 +137,15 @@ World* BuiltWorld() {
 //                  (screens/soldiers/UniqueSoldierListUI.h)
 //   UniqueSoldierDetailUI  a soldier's detail with its three tabs
 //                  (screens/soldiers/UniqueSoldierDetailUI.h)
+//   UniqueSoldierPartyUI  the party's places and its three buttons
+//                  (screens/soldiers/UniqueSoldierPartyUI.h)
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's screens: the employ screen, the screen after
 //                  the choice, the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen, the reward and bar level-up
-//                  screens, the immortality effect, the party and party change screens, the
-//                  status-up banner, the present list and its confirmation
+//                  screens, the immortality effect, the party change screen, the status-up
+//                  banner, the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
@@ -314,7 +317,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());
      }},
-    {"StandInUniqueSoldierPartyUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyUI, StandInUniqueSoldierPartyUI>(); }},
+    {"UniqueSoldierPartyUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierPartyUI(HudRoot::Instance()->transform());
+     }},
     {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
     {"UniqueSoldierDetailUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
@@ -465,7 +470,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
-    {"screen IUniqueSoldierPartyUI", "StandInUniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
+    {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
     {"screen IBattleStatusUpUI", "StandInBattleStatusUpUI", SCREEN(IBattleStatusUpUI)},

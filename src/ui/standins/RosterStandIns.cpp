@@ -251,61 +251,6 @@ engine::Task<> StandInImmortalGetUI::WaitForImmortalEffect(const UniqueSoldierDa
     co_return;
 }
 
-// --- the party ---
-
-StandInUniqueSoldierPartyUI::~StandInUniqueSoldierPartyUI() = default;
-
-void StandInUniqueSoldierPartyUI::Setup(std::function<void()> onSave,
-                                        std::function<void()> onStrongest,
-                                        std::function<void()> onRemoval) {
-    onSave_ = std::move(onSave);
-    onStrongest_ = std::move(onStrongest);
-    onRemoval_ = std::move(onRemoval);
-}
-
-void StandInUniqueSoldierPartyUI::ApplyForming(int32_t maxShownCount,
-                                               const std::array<int32_t, 12>& uniqueIds,
-                                               std::function<void(int32_t)> onSlotTap) {
-    maxShown_ = maxShownCount;
-    ids_ = uniqueIds;
-    onSlotTap_ = std::move(onSlotTap);
-    if (shown_) Draw();
-}
-
-void StandInUniqueSoldierPartyUI::Show() {
-    shown_ = true;
-    Draw();
-}
-
-void StandInUniqueSoldierPartyUI::Hide() {
-    shown_ = false;
-    Withdraw();
-}
-
-void StandInUniqueSoldierPartyUI::Draw() {
-    std::string slots;
-    std::vector<Button> buttons;
-    for (int32_t i = 0; i < maxShown_ && i < 12; ++i) {
-        slots += (i ? " " : "") + std::to_string(ids_[static_cast<std::size_t>(i)]);
-        buttons.push_back({"party_slot_" + std::to_string(i), "", [this, i] {
-                               if (onSlotTap_) onSlotTap_(i);
-                           }});
-    }
-    engine::Log::Info("UniqueSoldierPartyUI: slots " + slots);
-    buttons.push_back({"party_save", "standin-party-save", [this] {
-                           if (onSave_) onSave_();
-                           Hide();
-                       }});
-    buttons.push_back({"party_strongest", "standin-party-strongest", [this] {
-                           if (onStrongest_) onStrongest_();
-                       }});
-    buttons.push_back({"party_removal", "", [this] {
-                           if (onRemoval_) onRemoval_();
-                       }});
-    buttons.push_back({"party_close", "standin-close", [this] { Hide(); }});
-    Present("standin-party-title", {slots}, std::move(buttons));
-}
-
 // --- the party change ---
 
 StandInUniqueSoldierPartyChangeUI::~StandInUniqueSoldierPartyChangeUI() = default;

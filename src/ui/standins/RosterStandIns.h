@@ -1,7 +1,7 @@
 #pragma once
 // The stand-ins of the roster's screens until the real ones exist: the record screen, the reward
-// and bar level-up screens, the immortality effect, the party and party change screens, the
-// status-up banner, the inheritance item list and its present confirmation.
+// and bar level-up screens, the immortality effect, the party change screen, the status-up
+// banner, the inheritance item list and its present confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
 // BUTTON`) and, in a window, draws a plain panel with its rows' text. The reward screens answer
 // by themselves after a few frames (close); the record screen waits for a press while a
@@ -96,29 +96,6 @@ private:
 class StandInImmortalGetUI : public IImmortalGetUI {
 public:
     engine::Task<> WaitForImmortalEffect(const UniqueSoldierData& soldier) override;
-};
-
-// Buttons "party_save", "party_strongest", "party_removal", "party_close", "party_slot_N" for the
-// slots shown.
-class StandInUniqueSoldierPartyUI : public IUniqueSoldierPartyUI, RosterStandInBase {
-public:
-    StandInUniqueSoldierPartyUI() : RosterStandInBase("Party") {}
-    ~StandInUniqueSoldierPartyUI() override;
-    void Setup(std::function<void()> onSave, std::function<void()> onStrongest,
-               std::function<void()> onRemoval) override;
-    void ApplyForming(int32_t maxShownCount, const std::array<int32_t, 12>& uniqueIds,
-                      std::function<void(int32_t)> onSlotTap) override;
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-
-private:
-    void Draw();
-    std::function<void()> onSave_, onStrongest_, onRemoval_;
-    std::function<void(int32_t)> onSlotTap_;
-    int32_t maxShown_ = 12;
-    std::array<int32_t, 12> ids_{};
-    bool shown_ = false;
 };
 
 // Buttons "party_change_pick_N" (a candidate), "party_change_ok", "party_change_cancel",
