@@ -24,14 +24,18 @@
 #include "foundation/LocalizationTable.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "masterdata/StoryViews.h"
+#include "masterdata/UniqueSoldierAbilityTable.h"
+#include "masterdata/UniqueSoldierTemplateTable.h"
 #include "save/ConfigData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
+#include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
 #include "ui/CostButtons.h"
 #include "ui/DetailIcons.h"
+#include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
 
 namespace solvane::testing_soldiers {
@@ -50,6 +54,19 @@ struct ThrowingLoader : IStoryCharaViewLoader {
 
 class UniqueSoldierDetailUITest : public SoldiersTest {
 protected:
+    // Two abilities of a kind's own.
+    void AddRows(MasterManager& m) override {
+        for (int32_t i = 0; i < 2; ++i) {
+            UniqueSoldierAbilityMaster row;
+            row.key = "own" + std::to_string(i);
+            row.rewardId = UniqueSoldierAbilityMaster::ToRewardId(200 + i);
+            row.rewardType = RewardType::UniqueSoldierAbility;
+            row.choseGroupType = UniqueAbilityChooseType::MasterUnique;
+            row.maxLevel = 5;
+            m.uniqueSoldierAbilityTable.rows.push_back(row);
+            ownIds_.push_back(row.rewardId);
+        }
+    }
     void SetUp() override {
         SoldiersTest::SetUp();
         engine::Screen::SetResolution(720, 1280, false);
@@ -118,6 +135,7 @@ protected:
     UniqueSoldierDetailUI* detail_ = nullptr;
     UniqueSoldierData* soldier_ = nullptr;
     ResetAbilityMaster reset_;
+    std::vector<int32_t> ownIds_;
     std::string heard_;
     WidgetDriver ui_;
 };
@@ -265,6 +283,44 @@ TEST_F(UniqueSoldierDetailUITest, APictureThatCannotLoadIsLoggedOnceAndTheRestWo
     Open(false);
     EXPECT_EQ(loader.loads, 1);
     EXPECT_EQ(detail_->pictureLoads, 1);
+}
+
+// --- the kind detail ---
+
+TEST_F(UniqueSoldierDetailUITest, AKindShowsItsTemplatesLevelsAndOwnAbilitiesOrTheEmptyText) {
+    UniqueSoldierBaseDetailUI* kind = BuildUniqueSoldierBaseDetailUI(canvas_->transform());
+    ASSERT_NE(kind, nullptr);
+    ThrowingLoader loader;
+    StoryCharaViews::SetLoader(&loader);
+    UniqueSoldierData* scratch = kind->soldierData.get();
+    // Without a template: the master's levels, no ability icon, the empty text.
+    kind->UpdateUI(Master(3), nullptr);
+    EXPECT_FLOAT_EQ(kind->soldierData->uniqueStatus.GetTotalLevel(BattleStatusType::Atk), 20);
+    EXPECT_EQ(kind->soldierData->MasterIndex(), 3);
+    EXPECT_TRUE(kind->abilityEmptyText->activeSelf());
+    for (ItemIconUI* icon : kind->abilityUIs) EXPECT_FALSE(icon->gameObject()->activeSelf());
+    // A template: its levels above 0 win, its own abilities fill the icons in order, other kinds
+    // of ability are skipped.
+    UniqueSoldierTemplate fixed;
+    fixed.masterIndex = 3;
+    fixed.initialStatusLevels.assign(11, 0.0f);
+    fixed.initialStatusLevels[1] = 33;
+    fixed.abilityIds = {master().uniqueSoldierAbilityTable.rows[0].rewardId, ownIds_[1],
+                        ownIds_[0]};
+    kind->UpdateUI(Master(3), &fixed);
+    EXPECT_FLOAT_EQ(kind->soldierData->uniqueStatus.GetTotalLevel(BattleStatusType::Atk), 33);
+    EXPECT_FLOAT_EQ(kind->soldierData->uniqueStatus.GetTotalLevel(BattleStatusType::Hp), 20);
+    EXPECT_FALSE(kind->abilityEmptyText->activeSelf());
+    ASSERT_GE(kind->abilityUIs.size(), 3u);
+    EXPECT_TRUE(kind->abilityUIs[0]->gameObject()->activeSelf());
+    EXPECT_EQ(kind->abilityUIs[0]->reward->rewardId, ownIds_[1]);
+    EXPECT_EQ(kind->abilityUIs[1]->reward->rewardId, ownIds_[0]);
+    EXPECT_FALSE(kind->abilityUIs[2]->gameObject()->activeSelf());
+    // One scratch record for every kind, one picture load per kind.
+    kind->UpdateUI(Master(4), nullptr);
+    kind->UpdateUI(Master(3), nullptr);
+    EXPECT_EQ(kind->soldierData.get(), scratch);
+    EXPECT_EQ(loader.loads, 2);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "save/UniqueSoldierIndexDataIndex.h"
 #include "screens/soldiers/UniqueConfirmUIs.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
+#include "screens/soldiers/UniqueSoldierRateRows.h"
 #include "ui/MyButton.h"
 
 namespace solvane {
@@ -334,6 +335,41 @@ TEST_F(UniqueConfirmUITest, EachButtonAnswersAndClosesTheDialog) {
     ui_.Frames(2);
     ASSERT_EQ(alone.Status(), engine::TaskStatus::Succeeded);
     EXPECT_TRUE(alone.GetResult());
+}
+
+// --- the recruit-rate rows ---
+
+TEST_F(UniqueSoldierScreensTest, RateIconsShowPercentagesAndARowKeepsItsSpareIconsHidden) {
+    UniqueSoldierRateRowUI* row = BuildUniqueSoldierRateRow(canvas_->transform());
+    std::vector<std::string> opened;
+    row->Setup([&](const UniquePlayerParamMaster& kind) { opened.push_back(kind.key); });
+    const auto& rows = master_.uniquePlayerTable.rows;
+    row->InstantiateIconsAndUpdateUI({&rows[3], &rows[4], &rows[5]}, RarityType::God);
+    ASSERT_EQ(row->icons.size(), 3u);
+    EXPECT_TRUE(row->InstantiatedIcons);
+    EXPECT_FALSE(row->icons[0]->outlineGod->activeSelf());
+    EXPECT_TRUE(row->icons[1]->outlineIllusion->activeSelf());
+    EXPECT_TRUE(row->icons[2]->outlineGod->activeSelf());
+    struct Case {
+        float rate;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0.0125f, "1.25%"}, Case{0.5f, "50.00%"}, Case{0, "0.00%"},
+                          Case{std::nanf(""), "msg-acquired"}}) {
+        SCOPED_TRACE(c.shown);
+        row->icons[0]->UpdateDropRate(c.rate);
+        EXPECT_EQ(row->icons[0]->rateText->text(), c.shown);
+    }
+    // The same rate on every icon of the row.
+    row->UpdateRateUI({&rows[3], &rows[4], &rows[5]}, RarityType::God);
+    EXPECT_EQ(row->icons[1]->rateText->text(), row->icons[2]->rateText->text());
+    // Fewer candidates: the extra icons stay, hidden.
+    row->InstantiateIconsAndUpdateUI({&rows[2]}, RarityType::Rare);
+    EXPECT_EQ(row->icons.size(), 3u);
+    EXPECT_EQ(row->ShownIcons(), 1);
+    ui_.Frames(1);
+    ASSERT_TRUE(ui_.Tap("RecruitRateIcon0/RecruitRateIcon"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"u2"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -542,6 +543,9 @@ UniqueSoldierItemUI* UniqueSoldierListUI::FindCell(int32_t uniqueId) const {
 }
 
 void UniqueSoldierListUI::LogRows() {
+    // The rows' line is for scripted runs, whose logs are compared; a player's list logs nothing
+    // (the line grows with the roster).
+    if (!IsShown() || engine::Service<ScriptButtons>::Find() == nullptr) return;
     std::string log;
     for (std::size_t i = 0; i < sortSoldierData.size(); ++i) {
         const Entry& e = sortSoldierData[i];
@@ -555,11 +559,12 @@ void UniqueSoldierListUI::LogRows() {
                (e->IsFavorite() ? ", favourite" : "") + (enabled ? "" : ", dimmed") +
                (ticked ? ", selected" : "");
     }
-    if (log != lastLog_ && IsShown()) engine::Log::Info("UniqueSoldierListUI: " + log);
+    if (log != lastLog_) engine::Log::Info("UniqueSoldierListUI: " + log);
     lastLog_ = log;
 }
 
 void UniqueSoldierListUI::OfferScriptButtons() {
+    if (engine::Service<ScriptButtons>::Find() == nullptr) return;  // no script plays
     ScriptButtons::WithdrawIfPlaying(this);
     if (!IsShown()) return;
     const auto offer = [this](const char* name, MyButton* button) {

@@ -16,6 +16,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/world/Sprite.h"
 #include "foundation/scene/PoolElement.h"
 #include "masterdata/types/RarityType.h"
 #include "ui/OverlayUI.h"

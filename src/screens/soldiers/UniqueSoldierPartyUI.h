@@ -12,6 +12,7 @@
 
 #include "app/screens/RosterScreens.h"
 #include "engine/Behaviour.h"
+#include "engine/world/Sprite.h"
 #include "masterdata/types/BattleStatusType.h"
 #include "ui/OverlayUI.h"
 
