@@ -8,6 +8,7 @@
 
 #include "app/DefineManager.h"
 #include "app/screens/Screens.h"
+#include "app/usecases/UseCase_ViewUniqueSoldierDetail.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -540,12 +541,10 @@ void UniqueSoldierDetailUI::Setup(Callbacks callbacks) {
                                    int32_t level) {
             return SoldierAbilityLogic::CheckFound(ability, player, data, level);
         };
+        // The detail use case's own rule of when an ability can be levelled now.
         abilityUI->canAbilityLevelUp = [](const UniqueSoldierAbilityMaster& ability,
                                           SoldierData& data) {
-            if (data.IsAbilityMaxLevel(ability)) return false;
-            if (data.GetAbilityLevelInt(ability.rewardId) == 0) return false;
-            if (ability.acquireType == AbilityAcquireType::Random) return false;
-            return ability.baseCostExp != 0 && data.CheckIfApIsEnough(ability.baseCostExp);
+            return UseCase_ViewUniqueSoldierDetail::CanAbilityLevelUp(ability, data);
         };
         abilityUI->onClicked = [this](PlayerAbilityRowUI& row) {
             std::function<void(const RewardBase&)> train = callbacks_.onAbilityTrain;
