@@ -506,7 +506,12 @@ engine::Task<> UseCase_Purchase::OnPurchaseSuccessAsync(const ShopMaster* master
         for (CurrencyType type : {CurrencyType::Gem, CurrencyType::Emerald, CurrencyType::Dia})
             main->useCase->receiveReward.OnCurrencyChanged(type);
     }
-    // The reward popup and the roulette are not built: every result is told by the toast.
+    // A roulette entry's presentation is the wheel, which grants its prize itself.
+    if (master->rewardType == RewardType::Roulette && main && main->useCase) {
+        auto roulette = main->useCase->roulette.RouletteAsync();
+        co_await roulette;
+    }
+    // The reward popup is not built: every other result is told by the toast.
     if (master->resultType != ShopResultType::LevelAndEffect)
         Toast("toast-purchase", {master->name()});
     engine::Log::InfoF("UseCase_Purchase: shop {} granted {} reward(s)", master->shopId,
