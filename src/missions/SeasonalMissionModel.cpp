@@ -232,8 +232,8 @@ float SeasonalMissionModel::CalcDealPercentage(const OneSeasonalMissionViewData&
     const int32_t bonus = GetProgressByShopMaster(passShopMaster);
     const OneSeasonalMissionViewData::Reward* next =
         viewData.TryGetNextReward(GetTotalProgress(viewData) + bonus);
-    const int32_t k = next ? next->step
-                           : (viewData.rewards.empty() ? 1 : viewData.rewards.back().step + 1);
+    const int32_t k =
+        next ? next->step : (viewData.rewards.empty() ? 1 : viewData.rewards.back().step + 1);
     int64_t sum = 0;
     for (const OneSeasonalMissionViewData::Reward& reward : viewData.rewards)
         if (reward.step < k && IsDiamond(reward.premiumRewardId)) sum += reward.premiumValue;

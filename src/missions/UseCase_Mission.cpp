@@ -138,7 +138,8 @@ void UseCase_Mission::OnUpdate() {
     }
     const double now = engine::Time::timeAsDouble();
     if (now - prevDailyUpdate > 5.0) PanelShown() ? CheckDaily() : CheckDailyBadge();
-    if (now - prevNormalUpdate > 5.1111) PanelShown() ? CheckNormalMission() : CheckNormalMissionBadge();
+    if (now - prevNormalUpdate > 5.1111)
+        PanelShown() ? CheckNormalMission() : CheckNormalMissionBadge();
     if (now - prevSeasonUpdate > 3.0) {
         prevSeasonUpdate = now;
         CheckSeasonalMissionProgress();
@@ -239,15 +240,13 @@ void UseCase_Mission::CheckDailyBadge() {
 void UseCase_Mission::CheckNormalMission() {
     prevNormalUpdate = engine::Time::timeAsDouble();
     hasNormalCompleted = CheckNormalRows(true);
-    if (IMissionPanelUI* panel = Panel())
-        panel->SetTabBadge(TogglesIdx_Normal, hasNormalCompleted);
+    if (IMissionPanelUI* panel = Panel()) panel->SetTabBadge(TogglesIdx_Normal, hasNormalCompleted);
 }
 
 void UseCase_Mission::CheckNormalMissionBadge() {
     prevNormalUpdate = engine::Time::timeAsDouble();
     hasNormalCompleted = CheckNormalRows(false);
-    if (IMissionPanelUI* panel = Panel())
-        panel->SetTabBadge(TogglesIdx_Normal, hasNormalCompleted);
+    if (IMissionPanelUI* panel = Panel()) panel->SetTabBadge(TogglesIdx_Normal, hasNormalCompleted);
 }
 
 void UseCase_Mission::CheckUpperMissionButtonBadge() {
@@ -351,9 +350,9 @@ void UseCase_Mission::ReceiveSeasonalTitleData(
         return;
     choosingOneSeasonalMisisonViewData = seasonModel->GetViewData(first->seasonId);
     currentPremiumPassShopMaster = GetShopMasterByPurChoosingSeason();
-    engine::Log::Info(Format("SeasonalMission: season {0} number {1}, {2} to {3}",
-                             first->seasonId, first->seasonNumber,
-                             first->startDateTime.ToString(), first->endDateTime.ToString()));
+    engine::Log::Info(Format("SeasonalMission: season {0} number {1}, {2} to {3}", first->seasonId,
+                             first->seasonNumber, first->startDateTime.ToString(),
+                             first->endDateTime.ToString()));
     if (IMissionPanelUI* panel = Panel()) {
         panel->SetupSeason(*choosingOneSeasonalMisisonViewData);
         if (ServerManager* server = FetchedServer())
@@ -380,10 +379,9 @@ void UseCase_Mission::CheckSeasonalMissionProgress() {
 }
 
 void UseCase_Mission::CheckSeasonalMissionBadge() {
-    hasSeasonCompleted = seasonModel && seasonModel->isActive() &&
-                         seasonModel->HasAnyReceiveableReward();
-    if (IMissionPanelUI* panel = Panel())
-        panel->SetTabBadge(TogglesIdx_Season, hasSeasonCompleted);
+    hasSeasonCompleted =
+        seasonModel && seasonModel->isActive() && seasonModel->HasAnyReceiveableReward();
+    if (IMissionPanelUI* panel = Panel()) panel->SetTabBadge(TogglesIdx_Season, hasSeasonCompleted);
 }
 
 void UseCase_Mission::ValidateSeasonalUIActivity() {
@@ -530,11 +528,11 @@ void UseCase_Mission::UpdatePurchaseButtonDesign() {
     const bool bought = seasonModel->IsPurchasedPremiumPass(*view);
     std::string price;
     if (IAPManager* iap = Mgr::IAPOrNull()) price = iap->GetLocalizedPrice(view->purchaseItemId);
-    panel->SetPurchaseButton(bought,
-                             MasterText::Get(bought
-                                                 ? SeasonalMissionConst::LocalizeKey::Label_Already_Buy
-                                                 : SeasonalMissionConst::LocalizeKey::Label_Buy_Premium_Pass),
-                             price);
+    panel->SetPurchaseButton(
+        bought,
+        MasterText::Get(bought ? SeasonalMissionConst::LocalizeKey::Label_Already_Buy
+                               : SeasonalMissionConst::LocalizeKey::Label_Buy_Premium_Pass),
+        price);
 }
 
 void UseCase_Mission::AddSeasonalMissionProgress(int32_t category, int32_t amount) {

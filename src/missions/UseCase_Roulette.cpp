@@ -84,8 +84,8 @@ engine::Task<> UseCase_Roulette::RouletteAsync() {
             .rouletteSampleType;
     const std::vector<const RouletteSampleMaster*> rows = master->rouletteSampleTable.Find(tier);
     if (rows.empty()) {
-        engine::Log::Error(Format("UseCase_Roulette: tier {0} has no prizes",
-                                  static_cast<int32_t>(tier)));
+        engine::Log::Error(
+            Format("UseCase_Roulette: tier {0} has no prizes", static_cast<int32_t>(tier)));
         co_return;
     }
     IRouletteUI* wheel = Wheel();
@@ -130,8 +130,8 @@ engine::Task<> UseCase_Roulette::RouletteAsync() {
 
     const RouletteSampleMaster& won = *rows[static_cast<std::size_t>(p)];
     const BigInteger amount = CalcValue(won);
-    engine::Log::Info(Format("UseCase_Roulette: prize {0} ({1} x {2})", p, won.rewardId,
-                             amount.ToString()));
+    engine::Log::Info(
+        Format("UseCase_Roulette: prize {0} ({1} x {2})", p, won.rewardId, amount.ToString()));
     if (main) main->ReceiveReward(won.rewardId, amount, true);
 
     isOneLap = false;

@@ -194,11 +194,13 @@ void HudRoot::OnDestroy() {
 }
 
 void HudRoot::AddSeasonalMissionProgress(int32_t category, int32_t added) {
-    if (main_ && main_->useCase) main_->useCase->mission.AddSeasonalMissionProgress(category, added);
+    if (main_ && main_->useCase)
+        main_->useCase->mission.AddSeasonalMissionProgress(category, added);
 }
 
 void HudRoot::PowerUpPortal(int32_t count) {
-    if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find()) portal->PowerUpPortal(count);
+    if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
+        portal->PowerUpPortal(count);
 }
 
 void HudRoot::BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,

@@ -65,8 +65,8 @@ struct Wheel : IRouletteUI {
     std::vector<double> blinkTimes;
 };
 
-RouletteSampleMaster Prize(RouletteSampleType tier, int32_t index, int32_t rewardId,
-                           int32_t value, float weight) {
+RouletteSampleMaster Prize(RouletteSampleType tier, int32_t index, int32_t rewardId, int32_t value,
+                           float weight) {
     RouletteSampleMaster row;
     row.rouletteSampleType = tier;
     row.index = index;
@@ -131,8 +131,8 @@ TEST_F(RouletteTest, CoinsScaleWithTheRunsAreaAndOtherPrizesAreTheirValue) {
         int depth;
         double coins;  // 3 × the area's monster coin
     };
-    for (const Case c : {Case{0, 3000}, Case{2, 3000}, Case{5, 3000}, Case{6, 6000},
-                         Case{7, 6000}, Case{300, 300000}}) {
+    for (const Case c : {Case{0, 3000}, Case{2, 3000}, Case{5, 3000}, Case{6, 6000}, Case{7, 6000},
+                         Case{300, 300000}}) {
         run_.dungeon.OnDepthUpdated(c.depth);
         EXPECT_EQ(roulette().CalcValue(coin).Value(), c.coins) << "depth " << c.depth;
         EXPECT_EQ(roulette().CalcValue(gems).Value(), 40) << "depth " << c.depth;

@@ -18,9 +18,9 @@ namespace {
 
 using Code = SeasonalMissionModel::InitializeResultCode;
 
-OneServerSeasonalMissionTitleData Season(int32_t id, std::vector<int32_t> needs,
-                                         SeasonalMissionCyclicType type =
-                                             SeasonalMissionCyclicType::Biweekly) {
+OneServerSeasonalMissionTitleData Season(
+    int32_t id, std::vector<int32_t> needs,
+    SeasonalMissionCyclicType type = SeasonalMissionCyclicType::Biweekly) {
     OneServerSeasonalMissionTitleData season;
     season.seasonId = id;
     season.cyclicType = static_cast<int32_t>(type);

@@ -58,10 +58,8 @@ public:
     void CheckSeasonalMissionProgress();
     void ValidateSeasonalUIActivity();
     void HandleClickedRewardReceiveButton(int32_t step, bool isNormalReward);
-    SeasonalMissionReceiveResultCode TryReceiveSeasonalMissionReward(int32_t step,
-                                                                     int32_t rewardId,
-                                                                     int32_t amount,
-                                                                     bool isNormal);
+    SeasonalMissionReceiveResultCode TryReceiveSeasonalMissionReward(int32_t step, int32_t rewardId,
+                                                                     int32_t amount, bool isNormal);
     void HandleClickedPremiumPassPurchaseButton();
     bool CheckIfAlreadyPurchasedAndToast();
     void ShowSeasonalMissionPurchaseUI();

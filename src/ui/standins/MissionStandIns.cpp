@@ -106,13 +106,13 @@ void StandInMissionPanelUI::ApplySeason(bool isPurchasedPremiumPass, int32_t cur
 
 void StandInMissionPanelUI::SetPurchaseButton(bool bought, const std::string&,
                                               const std::string& price) {
-    engine::Log::Info(Format("MissionPanel: pass button {0} {1}", bought ? "bought" : "for sale",
-                             price));
+    engine::Log::Info(
+        Format("MissionPanel: pass button {0} {1}", bought ? "bought" : "for sale", price));
 }
 
 void StandInMissionPanelUI::ShowSeasonRewardReceived(int32_t step, bool isNormal) {
-    engine::Log::Info(
-        Format("MissionPanel: season step {0} {1} received", step, isNormal ? "normal" : "premium"));
+    engine::Log::Info(Format("MissionPanel: season step {0} {1} received", step,
+                             isNormal ? "normal" : "premium"));
 }
 
 void StandInMissionPanelUI::Offer() {
@@ -170,13 +170,15 @@ void StandInMissionPanelUI::Redraw() {
     std::string body = std::string("[") + kTabNames[tab_] + "]";
     std::vector<StandInPanelView::Button> buttons;
     if (tab_ == TogglesIdx_Daily)
-        for (const auto& [position, row] : dailyRows_) body += "\n" + row.text + " " + StatusWord(row.status);
+        for (const auto& [position, row] : dailyRows_)
+            body += "\n" + row.text + " " + StatusWord(row.status);
     if (tab_ == TogglesIdx_Normal)
         for (const auto& [category, row] : normalRows_)
             body += "\n" + row.text + " " + StatusWord(row.status);
     if (tab_ == TogglesIdx_Season) body += "\n" + (seasonActive_ ? seasonText_ : errorText_);
     for (int tab = 0; tab < 3; ++tab)
-        buttons.push_back({std::string("mission-tab-") + kTabNames[tab], [this, tab] { SelectTab(tab); }});
+        buttons.push_back(
+            {std::string("mission-tab-") + kTabNames[tab], [this, tab] { SelectTab(tab); }});
     buttons.push_back({"mission-close", [this] { Hide(); }});
     panel_.Show("mission-panel-title", body, std::move(buttons));
 }
