@@ -415,6 +415,13 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record.cmake)
   set_tests_properties(solvane_window_record_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "record screen shown")
+  # The mission panel's three tabs in the window (tests/fixtures/solvane_screenshot_missions.cmake).
+  add_test(NAME solvane_window_missions
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_missions
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_missions.cmake)
+  set_tests_properties(solvane_window_missions PROPERTIES
+    PASS_REGULAR_EXPRESSION "mission panel: three tabs drawn")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus

@@ -53,6 +53,8 @@ void StandInMissionPanelUI::Hide() {
 }
 
 void StandInMissionPanelUI::SelectTab(int tab) {
+    if (tab < 0 || tab > 2) return;
+    if (shown_ && tab != tab_) engine::Log::Info(std::string("MissionPanel: tab ") + kTabNames[tab]);
     tab_ = tab;
     if (handlers_.onToggled) handlers_.onToggled(tab);
     if (shown_) {
