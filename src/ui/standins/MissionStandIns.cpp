@@ -54,7 +54,8 @@ void StandInMissionPanelUI::Hide() {
 
 void StandInMissionPanelUI::SelectTab(int tab) {
     if (tab < 0 || tab > 2) return;
-    if (shown_ && tab != tab_) engine::Log::Info(std::string("MissionPanel: tab ") + kTabNames[tab]);
+    if (shown_ && tab != tab_)
+        engine::Log::Info(std::string("MissionPanel: tab ") + kTabNames[tab]);
     tab_ = tab;
     if (handlers_.onToggled) handlers_.onToggled(tab);
     if (shown_) {
@@ -175,8 +176,9 @@ void StandInMissionPanelUI::Redraw() {
         for (const auto& [position, row] : dailyRows_)
             body += "\n" + row.text + " " + StatusWord(row.status);
     if (tab_ == TogglesIdx_Normal)
-        for (const auto& [category, row] : normalRows_)
-            body += "\n" + row.text + " " + StatusWord(row.status);
+        for (const MissionCategory category : categories)
+            if (auto it = normalRows_.find(static_cast<int32_t>(category)); it != normalRows_.end())
+                body += "\n" + it->second.text + " " + StatusWord(it->second.status);
     if (tab_ == TogglesIdx_Season) body += "\n" + (seasonActive_ ? seasonText_ : errorText_);
     for (int tab = 0; tab < 3; ++tab)
         buttons.push_back(
