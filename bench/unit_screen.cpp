@@ -1,9 +1,13 @@
 // Opening the unit ability screen for a unit with 3 limit breaks, 40 point-bought and 20 random
 // abilities (its information panel filled, the list laid out from the tables and its visible
 // cells filled, a frame run) beside filling the same visible cells bare, straight from their
-// abilities with no layout and no status queries: the open should take at most twice the bare
-// fill. A scroll frame moves the list by one row each way and refills the cells that come into
-// view; allocs_per_frame reports what that costs after the warm-up.
+// abilities with no layout and no status queries, each time with other abilities than they
+// show (new texts and icons, the frame laying them out): the open should take at most twice the
+// bare fill (x_bare, both measured in the same run), for the unit opened again and for another unit
+// each time. A scroll frame moves the list by one row each way and refills the cells that come
+// into view; allocs_per_frame reports what that costs after the warm-up (0).
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,8 +114,9 @@ struct UnitScreen {
         Mgr::SetLocal(nullptr);
         engine::Runtime::Reset();
     }
-    void Open() {
-        screen->UpdateUI(unit, data, 3, true);
+    void Open() { Open(unit); }
+    void Open(const PlayerParamMaster& which) {
+        screen->UpdateUI(which, data, 3, true);
         screen->UpdateAbilityList(&table, &breaks, &draw, &reset);
         screen->Show();
         engine::Runtime::Step(1.0f / 60);
@@ -119,28 +124,79 @@ struct UnitScreen {
     void Close() { screen->gameObject()->SetActive(false); }
 };
 
+// The bare fill of the cells the open shows, each straight from an ability as a level row: every
+// call fills them with the other of two sets of abilities, so each cell really takes new texts
+// and a new icon (refilling a cell with what it shows changes nothing and costs next to nothing).
+struct BareFill {
+    UnitScreen& s;
+    std::vector<PlayerAbilityRowUI*> cells;
+    std::size_t offset = 0;
+    explicit BareFill(UnitScreen& screen) : s(screen) {
+        for (PlayerAbilityRowUI* row : s.screen->rows)
+            if (row) cells.push_back(row);
+    }
+    void Run() {
+        offset = offset == 0 ? cells.size() : 0;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i]->UpdateUI(s.table.rows[i + offset], 1, true, false);
+        engine::Runtime::Step(1.0f / 60);
+    }
+};
+
+// Seconds per call of `run` over `times` calls.
+template <class Run>
+double SecondsEach(int times, Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < times; ++i) run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / times;
+}
+
+// The figure: the open's time over the bare fill's, measured one after the other in the same
+// run (x_bare, at most 2).
+void ReportOverBare(benchmark::State& state, UnitScreen& s, const std::function<void()>& open) {
+    BareFill bare(s);
+    constexpr int kTimes = 200;
+    const double opens = SecondsEach(kTimes, open);
+    const double bares = SecondsEach(kTimes, [&] { bare.Run(); });
+    state.counters["x_bare"] = opens / bares;
+}
+
+// The unit opened again: its rows shown with the inputs they were worked out from before.
 void BM_UnitScreenOpen(benchmark::State& state) {
     UnitScreen s;
     s.Open();
-    for (auto _ : state) {
+    const std::function<void()> open = [&s] {
         s.Close();
         s.Open();
-    }
+    };
+    for (auto _ : state) open();
+    ReportOverBare(state, s, open);
 }
 BENCHMARK(BM_UnitScreenOpen);
 
-// The same visible cells, each filled straight from an ability as a level row.
+// Two units opened in turn: every open works its rows out afresh.
+void BM_UnitScreenOpenAnotherUnit(benchmark::State& state) {
+    UnitScreen s;
+    PlayerParamMaster other = s.unit;
+    other.index = 2;
+    other.key = "kind2";
+    bool first = true;
+    const std::function<void()> open = [&] {
+        s.Close();
+        s.Open(first ? s.unit : other);
+        first = !first;
+    };
+    s.Open();
+    for (auto _ : state) open();
+    ReportOverBare(state, s, open);
+}
+BENCHMARK(BM_UnitScreenOpenAnotherUnit);
+
 void BM_UnitScreenVisibleCellsBare(benchmark::State& state) {
     UnitScreen s;
     s.Open();
-    std::vector<PlayerAbilityRowUI*> cells;
-    for (PlayerAbilityRowUI* row : s.screen->rows)
-        if (row) cells.push_back(row);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            cells[i]->UpdateUI(s.table.rows[i], 1, true, false);
-        engine::Runtime::Step(1.0f / 60);
-    }
+    BareFill bare(s);
+    for (auto _ : state) bare.Run();
 }
 BENCHMARK(BM_UnitScreenVisibleCellsBare);
 

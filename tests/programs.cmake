@@ -348,11 +348,20 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_employ.cmake)
   set_tests_properties(solvane_window_employ_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "employ screen shown")
+  # A failed start's crash report with its screenshot in the window, and without one headless
+  # (tests/fixtures/solvane_window_crash_report.cmake).
+  add_test(NAME solvane_window_crash_report
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_crash_report
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_window_crash_report.cmake)
+  set_tests_properties(solvane_window_crash_report PROPERTIES
+    PASS_REGULAR_EXPRESSION "crash reports written with and without a window")
   # The unit ability screen in the window: training, in Japanese, and the draw's reveal
   # (tests/fixtures/solvane_screenshot_units.cmake).
   add_test(NAME solvane_window_unit_screens
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_units
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_units.cmake)
   set_tests_properties(solvane_window_unit_screens PROPERTIES

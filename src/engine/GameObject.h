@@ -31,6 +31,9 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // The same written into the name's own storage: no allocation once it has held a name as
+    // long (a recycled list cell renamed after the row it shows).
+    void AssignName(std::string_view name) { name_.assign(name); }
     Transform* transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -195,7 +197,49 @@ bool Window::RenderFrame(const std::filesystem::path* screenshot) {
     return ok;
 }
 
-bool Window::SaveScreenshot(const std::filesystem::path& file) {
+bool Window::CaptureNow(const std::filesystem::path& file, int maxHeight) {
+    if (!renderer_) {
+        error_ = "screenshot: the window is closed";
+        return false;
+    }
+    scene_->Draw();
+    return SaveScreenshot(file, maxHeight);
+}
+
+namespace {
+
+// A box filter: each picture pixel is the mean of the output pixels it covers.
+std::vector<std::uint8_t> ScaledDown(const std::uint8_t* rgba, int w, int h, int pitch, int toW,
+                                     int toH) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(toW) * static_cast<std::size_t>(toH) *
+                                  4);
+    for (int y = 0; y < toH; ++y) {
+        const int y0 = static_cast<int>(static_cast<long long>(y) * h / toH);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * h / toH));
+        for (int x = 0; x < toW; ++x) {
+            const int x0 = static_cast<int>(static_cast<long long>(x) * w / toW);
+            const int x1 =
+                std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * w / toW));
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint8_t* row = rgba + static_cast<std::ptrdiff_t>(sy) * pitch;
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c) sum[c] += row[sx * 4 + c];
+            }
+            const auto n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            std::uint8_t* to =
+                out.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(toW) +
+                              static_cast<std::size_t>(x)) *
+                                 4;
+            for (int c = 0; c < 4; ++c) to[c] = static_cast<std::uint8_t>((sum[c] + n / 2) / n);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Window::SaveScreenshot(const std::filesystem::path& file, int maxHeight) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
         error_ = std::string("screenshot: no output size: ") + SDL_GetError();
@@ -214,13 +258,19 @@ bool Window::SaveScreenshot(const std::filesystem::path& file) {
                                           surface->pixels, surface->pitch);
     ApplyLogicalSize();
     bool ok = read == 0;
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    std::string why;
     if (!ok) {
         error_ = std::string("screenshot: the frame cannot be read: ") + SDL_GetError();
-    } else if (std::string why; !WritePng(file, static_cast<const std::uint8_t*>(surface->pixels),
-                                          surface->w, surface->h, surface->pitch, &why)) {
-        error_ = "screenshot: " + file.string() + " cannot be written: " + why;
-        ok = false;
+    } else if (maxHeight > 0 && h > maxHeight) {
+        const int toW = std::max(1, static_cast<int>(static_cast<long long>(w) * maxHeight / h));
+        const std::vector<std::uint8_t> scaled =
+            ScaledDown(pixels, w, h, surface->pitch, toW, maxHeight);
+        ok = WritePng(file, scaled.data(), toW, maxHeight, toW * 4, &why);
+    } else {
+        ok = WritePng(file, pixels, surface->w, surface->h, surface->pitch, &why);
     }
+    if (read == 0 && !ok) error_ = "screenshot: " + file.string() + " cannot be written: " + why;
     SDL_FreeSurface(surface);
     return ok;
 }

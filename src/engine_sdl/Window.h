@@ -61,6 +61,10 @@ public:
     bool RenderFrame(const std::filesystem::path* screenshot = nullptr);
     // Waits out the rest of the frame when it ran shorter than the frame-rate target.
     void WaitForFrameTarget();
+    // Draws the scene as it stands and writes it as PNG, scaled down to at most `maxHeight`
+    // pixels high, without showing it (a picture asked for between frames); false with
+    // lastError().
+    bool CaptureNow(const std::filesystem::path& file, int maxHeight);
 
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -72,7 +76,8 @@ public:
     SdlInput& input() { return *input_; }
 
 private:
-    bool SaveScreenshot(const std::filesystem::path& file);
+    // `maxHeight` 0: the output's own size.
+    bool SaveScreenshot(const std::filesystem::path& file, int maxHeight = 0);
     Uint32 TextureFormat() const;
     void ApplyLogicalSize();
 

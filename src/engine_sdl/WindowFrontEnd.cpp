@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Clipboard.h"
+#include "engine/ScreenCapture.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine_sdl/SdlAudio.h"
 #include "engine_sdl/Window.h"
@@ -20,6 +21,20 @@ public:
         SDL_free(text);
         return out;
     }
+};
+
+// The window drawn and read back when the game asks for a picture (a crash report's).
+class WindowCapture final : public IScreenCaptureBackend {
+public:
+    explicit WindowCapture(Window& window) : window_(window) {}
+    bool Capture(const std::filesystem::path& file, int maxHeight, std::string& error) override {
+        if (window_.CaptureNow(file, maxHeight)) return true;
+        error = window_.lastError();
+        return false;
+    }
+
+private:
+    Window& window_;
 };
 
 class WindowFrontEnd final : public IFrontEnd {
@@ -45,6 +60,7 @@ public:
                 out.notice = "no audio device (" + error + "): the game is silent";
         }
         Clipboard::SetBackend(&clipboard_);
+        ScreenCapture::SetBackend(&capture_);
         last_ = std::chrono::steady_clock::now();
         return true;
     }
@@ -83,6 +99,7 @@ public:
 
     void Close() override {
         Clipboard::SetBackend(nullptr);
+        ScreenCapture::SetBackend(nullptr);
         if (audio_) {
             Audio::SetDevice(nullptr);
             audio_.reset();
@@ -93,6 +110,7 @@ public:
 private:
     Window window_;
     SdlClipboard clipboard_;
+    WindowCapture capture_{window_};
     std::shared_ptr<SdlAudioDevice> audio_;
     bool fixedSteps_;
     std::chrono::steady_clock::time_point last_;

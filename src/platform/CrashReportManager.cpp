@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/ScreenCapture.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/SideFile.h"
 
@@ -52,6 +53,18 @@ std::filesystem::path CrashReportManager::WriteReport(const std::string& kind,
         file = folder / ("crash-" + std::to_string(engine::Clock::UtcNowTicks()) + "-" +
                          std::to_string(n) + ".json");
         if (!std::filesystem::exists(file, ec)) break;
+    }
+    // With a window, the picture it showed beside the report (at most screenshotWidth pixels
+    // high); headless the report says why it has none.
+    std::filesystem::path picture = file;
+    picture.replace_extension(".png");
+    std::string why;
+    if (engine::ScreenCapture::Capture(picture, screenshotWidth, why)) {
+        report["screenshot"] = picture.filename().string();
+    } else {
+        report["screenshot"] = nullptr;
+        report["screenshotMissing"] = why;
+        std::filesystem::remove(picture, ec);
     }
     try {
         SideFile::Replace(file, report.dump(2) + "\n");

@@ -2,7 +2,8 @@
 // The error reporter: a fatal error or a task failure nobody awaited writes one JSON report
 // into its folder (the save folder's "crash-reports"), holding the analytics service's custom
 // keys, its last log lines and the reporter's attributes ("backendPlayerId" once the backend
-// player is known). Nothing else of the player goes into a report.
+// player is known), and, with a window, a screenshot beside it (the report names its file;
+// headless it says there is none). Nothing else of the player goes into a report.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,7 @@ public:
     void Teardown() { isSetup_ = false; }
 
     // The screenshot settings (quality, largest height in pixels) of a report made with a window.
+    // The picture is a PNG, which is lossless: the quality is kept for a lossy writer.
     void SetScreenshotProperties(int quality, int width);
     int screenshotQuality = 20;
     int screenshotWidth = 720;

@@ -2,8 +2,11 @@
 // program gets when the window cannot be had, and the window back end's own front end.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +18,10 @@
 #include "engine/FrontEnd.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine_sdl/WindowFrontEnd.h"
 
 namespace {
@@ -150,6 +157,71 @@ TEST_F(FrontEndTest, WindowFrontEndWritesTheLastFrameOfAScreenshotRun) {
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_NE(out.find("720x1280 (software renderer)"), std::string::npos) << out;
     std::filesystem::remove(file);
+}
+
+TEST_F(FrontEndTest, TheOpenWindowIsCapturedOnDemandAtMost720High) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("solvane-capture-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string error;
+    // Before any window: none to capture, and the reason says so.
+    EXPECT_FALSE(engine::ScreenCapture::Available());
+    EXPECT_FALSE(engine::ScreenCapture::Capture(folder / "none.png", 720, error));
+    EXPECT_EQ(error, "no window: a headless run takes no screenshot");
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.png"));
+    {
+        engine::FrontEndOptions options;
+        options.screenshot = true;
+        engine::WindowOpening opening;
+        engine::sdl::OpenWindowFrontEnd(options, opening);
+        ASSERT_NE(opening.frontEnd, nullptr) << opening.reason;
+        // A red panel over the left half of the screen.
+        auto* canvasObject = engine::GameObject::Create("Canvas");
+        canvasObject->AddComponent<engine::RectTransform>();
+        canvasObject->AddComponent<engine::Canvas>();
+        auto* panel = engine::GameObject::Create("Panel", canvasObject->transform());
+        auto* rect = panel->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0.5f, 1});
+        rect->SetSizeDelta({0, 0});
+        panel->AddComponent<engine::Image>()->SetColor({1, 0, 0, 1});
+        engine::Runtime::Step(engine::kFixedFrameStep);
+        ASSERT_TRUE(engine::ScreenCapture::Available());
+        // Asked between frames, nothing shown: the window's 720x1280 scaled to 405x720.
+        ASSERT_TRUE(engine::ScreenCapture::Capture(folder / "small.png", 720, error)) << error;
+        ASSERT_TRUE(engine::ScreenCapture::Capture(folder / "whole.png", 2000, error)) << error;
+        ASSERT_TRUE(engine::ScreenCapture::Capture(folder / "tiny.png", 64, error)) << error;
+        const struct {
+            const char* file;
+            int width, height;
+        } cases[] = {{"small.png", 405, 720}, {"whole.png", 720, 1280}, {"tiny.png", 36, 64}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file);
+            SDL_Surface* loaded = IMG_Load((folder / c.file).string().c_str());
+            ASSERT_NE(loaded, nullptr) << IMG_GetError();
+            SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->w, c.width);
+            EXPECT_EQ(picture->h, c.height);
+            const auto pixel = [picture](int x, int y) {
+                const auto* p =
+                    static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+                return std::vector<int>{p[0], p[1], p[2]};
+            };
+            // The panel's half red, the other half not, after the scaling too.
+            EXPECT_EQ(pixel(c.width / 4, c.height / 2), (std::vector<int>{255, 0, 0}));
+            EXPECT_NE(pixel(c.width * 3 / 4, c.height / 2), (std::vector<int>{255, 0, 0}));
+            SDL_FreeSurface(picture);
+        }
+        // A file that cannot be written: the window's reason.
+        EXPECT_FALSE(engine::ScreenCapture::Capture(folder / "missing" / "x.png", 720, error));
+        EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+        opening.frontEnd->Close();
+    }
+    EXPECT_FALSE(engine::ScreenCapture::Available()) << "a closed window takes no picture";
+    engine::Runtime::Reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

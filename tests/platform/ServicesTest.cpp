@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../engine/TaskTestSupport.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Service.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/AppReviewer.h"
@@ -106,6 +109,57 @@ TEST_F(ServicesTest, ACrashReportHoldsKeysLastLinesAndTheBackendPlayer) {
     ASSERT_EQ(report["lines"].size(), platform::CrashReportManager::kReportLines);
     EXPECT_EQ(report["lines"].back(), "Tarvo: line 59");
     EXPECT_EQ(crash.screenshotWidth, 720);
+}
+
+// Stands in for the window: writes a file and records the height it was allowed.
+class FakeCapture final : public engine::IScreenCaptureBackend {
+public:
+    bool Capture(const std::filesystem::path& file, int maxHeight, std::string& error) override {
+        heights.push_back(maxHeight);
+        if (fail) {
+            error = "screenshot: the frame cannot be read";
+            return false;
+        }
+        std::ofstream(file) << "png";
+        return true;
+    }
+    std::vector<int> heights;
+    bool fail = false;
+};
+
+TEST_F(ServicesTest, ACrashReportNamesItsScreenshotWithAWindowAndSaysWhyNotWithout) {
+    platform::CrashReportManager crash;
+    crash.folder = folder_ / "crash-reports";
+    crash.Setup();
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in);
+    };
+    // Headless: no picture, and the report says so.
+    const nlohmann::json headless = read(crash.WriteReport("task", "boom"));
+    EXPECT_TRUE(headless["screenshot"].is_null());
+    EXPECT_EQ(headless["screenshotMissing"], "no window: a headless run takes no screenshot");
+
+    FakeCapture window;
+    engine::ScreenCapture::SetBackend(&window);
+    const std::filesystem::path withWindow = crash.WriteReport("fatal", "again");
+    window.fail = true;
+    const std::filesystem::path failed = crash.WriteReport("fatal", "once more");
+    engine::ScreenCapture::SetBackend(nullptr);
+
+    const nlohmann::json shot = read(withWindow);
+    ASSERT_TRUE(shot["screenshot"].is_string());
+    const std::filesystem::path picture =
+        withWindow.parent_path() / shot["screenshot"].get<std::string>();
+    EXPECT_EQ(picture.extension(), ".png");
+    EXPECT_EQ(picture.stem(), withWindow.stem()) << "the picture is named after its report";
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    EXPECT_FALSE(shot.contains("screenshotMissing"));
+    EXPECT_EQ(window.heights, (std::vector<int>{720, 720})) << "at most 720 pixels high";
+    // A capture that fails leaves the report written, with the window's reason.
+    const nlohmann::json none = read(failed);
+    EXPECT_TRUE(none["screenshot"].is_null());
+    EXPECT_EQ(none["screenshotMissing"], "screenshot: the frame cannot be read");
 }
 
 TEST_F(ServicesTest, AttributionCarriesRevenueAndTheSandboxOfDevelopmentBuilds) {

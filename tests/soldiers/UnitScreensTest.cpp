@@ -65,6 +65,7 @@ std::shared_ptr<LocalizationTable> KeyTable() {
         LocalizationData row;
         row.key = key;
         row.en = en;
+        row.ja = std::string("ja:") + en;
         table->rows.push_back(row);
     }
     return table;
@@ -410,9 +411,36 @@ TEST_F(AbilityScreenTest, AFinishedLimitBreakLeavesTheListAtTheRedraw) {
     EXPECT_EQ(Row(1)->look().priceCurrency, CurrencyType::Medal);
     statuses_[limit_.rewardId] = Status::MaxLevel;
     screen_->HideRow(limit_);
+    EXPECT_FALSE(Row(1)->gameObject()->activeSelf());
     screen_->ReDraw();
     EXPECT_EQ(Row(1)->look().kind, AbilityRowKind::Level);
+    EXPECT_TRUE(Row(1)->gameObject()->activeInHierarchy()) << "the hidden cell shows again";
     EXPECT_TRUE(screen_->layout().limitBreaks.empty());
+}
+
+// A row shown again reuses what it showed only while its level, the language and the unit stay.
+TEST_F(AbilityScreenTest, ARowShownAgainFollowsItsLevelTheLanguageAndTheUnit) {
+    Open(1, true);
+    ASSERT_EQ(TextAt("AbilityRow1Level"), "Lv.0/5");
+    EXPECT_EQ(Row(1)->costText->text(), "reinforce");
+    data_->AddAbility(table_.rows[0].rewardId, 2, 5);
+    screen_->Refresh();
+    EXPECT_EQ(TextAt("AbilityRow1Level"), "Lv.2/5");
+    EXPECT_EQ(Row(1)->look().desc, table_.rows[0].GetLevelUpDesc(2, 3));
+    local_->SetLanguage("ja");
+    screen_->Refresh();
+    EXPECT_EQ(Row(1)->costText->text(), "ja:reinforce");
+    // Closed and opened again in the same language and level: the same texts.
+    screen_->Hide();
+    Open(1, true);
+    EXPECT_EQ(Row(1)->costText->text(), "ja:reinforce");
+    EXPECT_EQ(TextAt("AbilityRow1Level"), "ja:Lv.2/5");
+    // Another unit with the same tables: its own not-found condition, nothing of the first.
+    statuses_[table_.rows[0].rewardId] = Status::NotFound;
+    screen_->Hide();
+    Open(2, true);
+    EXPECT_EQ(Row(1)->look().kind, AbilityRowKind::NotFound);
+    EXPECT_EQ(Row(1)->look().desc, "ja:find:" + table_.rows[0].GetNotFoundDesc(Unit(2)));
 }
 
 TEST_F(AbilityScreenTest, TheHeroShowsNoCountAndTheSummonLinkSwitchesTheView) {

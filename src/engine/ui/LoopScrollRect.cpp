@@ -41,14 +41,42 @@ bool LoopScrollRect::Fetch(std::int32_t index, bool atFront) {
 }
 
 void LoopScrollRect::RefillCells() {
-    ReturnAll();
     if (scrollRect) {
         scrollRect->StopMovement();
         if (RectTransform* content = scrollRect->content()) {
             content->SetAnchoredPosition({content->anchoredPosition().x, 0});
         }
     }
+    // The rows in place show the first items now: placed and filled for them rather than handed
+    // back and fetched anew, which would switch each one off and on again.
+    std::erase_if(rows_, [](const Row& row) { return row.transform.get() == nullptr; });
+    const std::int32_t wanted =
+        rowHeight > 0 && scrollRect && scrollRect->content() ? VisibleRows() : 0;
+    while (!rows_.empty() && static_cast<std::int32_t>(rows_.size()) > wanted) {
+        Row row = rows_.back();
+        rows_.pop_back();
+        if (Transform* t = row.transform.get(); t && prefabSource) prefabSource->ReturnObject(t);
+    }
+    std::int32_t index = 0;
+    for (Row& row : rows_) {
+        row.index = index++;
+        Transform* t = row.transform.get();
+        // As a row fetched anew: shown, whatever was done to it meanwhile.
+        if (!t->gameObject()->activeSelf()) t->gameObject()->SetActive(true);
+        Place(t, row.index);
+        if (dataSource) dataSource->ProvideData(t, row.index);
+    }
     UpdateRows();
+}
+
+std::int32_t LoopScrollRect::VisibleRows() const {
+    // As UpdateRows counts them with the list at its top.
+    RectTransform* viewport = scrollRect->viewport();
+    if (!viewport) viewport = scrollRect->GetComponent<RectTransform>();
+    const float viewHeight = viewport ? viewport->rect().height : 0;
+    const std::int32_t last =
+        std::min(static_cast<std::int32_t>(std::ceil(viewHeight / rowHeight)) - 1, totalCount - 1);
+    return totalCount <= 0 || last < 0 ? 0 : last + 1;
 }
 
 void LoopScrollRect::RefreshCells() {

@@ -56,6 +56,8 @@ private:
         WeakRef<Transform> transform;
     };
     void Place(Transform* row, std::int32_t index);
+    // How many rows show with the list at its top.
+    std::int32_t VisibleRows() const;
     void ReturnAll();
     bool Fetch(std::int32_t index, bool atFront);
     std::deque<Row> rows_;

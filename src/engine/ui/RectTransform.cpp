@@ -220,12 +220,23 @@ bool RectTransform::Sync(const Rect* parentRectNow, Rect& resolved) {
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     // Brings this element and its ancestors up to date first (a parent may have been resized
     // since the last canvas update).
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = const_cast<RectTransform*>(this); r; r = r->parentRect())
-        chain.push_back(r);
-    if (Canvas* c = chain.back()->parts().canvas) c->UpdateRootRect();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        RectTransform* r = *it;
+    // The chain up to the root in place for the usual depths (asked many times a frame);
+    // deeper trees take the rest on the heap.
+    constexpr std::size_t kInline = 32;
+    RectTransform* near[kInline];
+    std::vector<RectTransform*> far;
+    std::size_t depth = 0;
+    for (RectTransform* r = const_cast<RectTransform*>(this); r; r = r->parentRect()) {
+        if (depth < kInline)
+            near[depth] = r;
+        else
+            far.push_back(r);
+        ++depth;
+    }
+    const auto at = [&](std::size_t i) { return i < kInline ? near[i] : far[i - kInline]; };
+    if (Canvas* c = at(depth - 1)->parts().canvas) c->UpdateRootRect();
+    for (std::size_t i = depth; i-- > 0;) {
+        RectTransform* r = at(i);
         const Vector2 lp = r->LocalPivotPosition();
         const Vector3 cur = r->transform()->localPosition();
         if (cur.x != lp.x || cur.y != lp.y)

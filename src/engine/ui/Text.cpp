@@ -20,6 +20,12 @@ void Text::SetText(std::string text) {
     runsStale_ = true;
     Changed();
 }
+void Text::AssignText(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text);
+    runsStale_ = true;
+    Changed();
+}
 void Text::SetFont(std::shared_ptr<Font> font) {
     font_ = std::move(font);
     Changed();
@@ -65,12 +71,26 @@ void Text::SetFontSizeMax(float v) {
 const std::vector<TextRun>& Text::runs() const {
     if (!runsStale_) return runs_;
     runsStale_ = false;
-    if (richText_) {
+    if (richText_ && text_.find('<') != std::string::npos) {
         runs_ = RichText::Parse(text_);
-    } else {
-        runs_.clear();
-        if (!text_.empty()) runs_.push_back(TextRun{text_, {}, {}, false, false, false, {}});
+        return runs_;
     }
+    // Without markup the text is one plain run, written into the kept one: a text no longer
+    // than one shown before allocates nothing.
+    if (text_.empty()) {
+        runs_.clear();
+        return runs_;
+    }
+    if (runs_.size() != 1) {
+        runs_.clear();
+        runs_.emplace_back();
+    }
+    TextRun& run = runs_.front();
+    run.text.assign(text_);
+    run.color.reset();
+    run.size = {};
+    run.bold = run.italic = run.superscript = false;
+    run.link.clear();
     return runs_;
 }
 
@@ -106,14 +126,14 @@ const TextLayoutResult& Text::layout() const {
                     hi = std::max(fontSizeMin_, fontSizeMax_);
         usedSize_ = lo;
         for (float size = std::floor(hi); size >= lo; size -= 1) {
-            layout_ = LayoutText(r, Settings(size, rect, wrap_));
+            LayoutText(r, Settings(size, rect, wrap_), layout_);
             if (layout_.Fits(rect)) {
                 usedSize_ = size;
                 break;
             }
         }
     }
-    layout_ = LayoutText(r, Settings(usedSize_, rect, wrap_));
+    LayoutText(r, Settings(usedSize_, rect, wrap_), layout_);
 
     links_.clear();
     for (std::size_t i = 0; i < layout_.glyphs.size(); ++i) {

@@ -28,6 +28,9 @@ class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
+    // The same written into the text's own storage: no allocation once it has held a text as
+    // long (a recycled cell showing another row's texts).
+    void AssignText(std::string_view text);
     const std::shared_ptr<Font>& font() const { return font_; }
     void SetFont(std::shared_ptr<Font> font);
     float fontSize() const { return fontSize_; }

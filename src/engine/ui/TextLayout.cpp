@@ -1,6 +1,9 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "engine/Utf8.h"
 
 namespace engine {
 namespace {
@@ -16,32 +19,58 @@ struct Item {
     bool superscript;
 };
 
+// Lines: [first, last) item ranges.
+struct Line {
+    std::size_t first, last;
+    float width;
+};
+
+// The working storage of the layout, kept between calls on the one UI thread.
+struct Scratch {
+    std::vector<Item> items;
+    std::vector<Line> lines;
+    std::vector<float> heights;
+};
+
+Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& s) {
+    TextLayoutResult out;
+    LayoutText(runs, s, out);
+    return out;
+}
+
+void LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& s,
+                TextLayoutResult& out) {
     const Font* base = s.font ? s.font : Font::Default().get();
     const IFontMetrics& metrics = Font::metrics();
+    Scratch& scratch = TheScratch();
 
     // Characters with their sizes; "\n" kept as a break item.
-    std::vector<Item> items;
+    std::vector<Item>& items = scratch.items;
+    items.clear();
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const TextRun& run = runs[r];
         const float size =
             run.size.Resolve(s.fontSize) * (run.superscript ? kSuperscriptScale : 1.0f);
-        for (char32_t c : DecodeUtf8(run.text)) {
+        const std::string_view text = run.text;
+        for (std::size_t at = 0; at < text.size();) {
+            const char32_t c = DecodeUtf8At(text, at);
             const Font* f = base->FontFor(c);
             const float adv = c == U'\n' ? 0 : metrics.Advance(*f, c, size, s.bold || run.bold);
             items.push_back(Item{c, static_cast<int>(r), size, adv, f, run.superscript});
         }
     }
 
-    // Lines: [first, last) item ranges, breaking at "\n" and, when wrapping, before the item
-    // that would overflow (at the last space or wide character when there is one).
-    struct Line {
-        std::size_t first, last;
-        float width;
-    };
-    std::vector<Line> lines;
+    // Lines, breaking at "\n" and, when wrapping, before the item that would overflow (at the
+    // last space or wide character when there is one).
+    std::vector<Line>& lines = scratch.lines;
+    lines.clear();
     std::size_t start = 0;
     float width = 0;
     std::size_t breakAt = SIZE_MAX;  // the line may end before this item
@@ -79,9 +108,12 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
     }
     lines.push_back(Line{start, items.size(), width});
 
-    TextLayoutResult out;
+    out.glyphs.clear();
+    out.width = 0;
+    out.height = 0;
     out.lineCount = static_cast<int>(lines.size());
-    std::vector<float> heights;
+    std::vector<float>& heights = scratch.heights;
+    heights.clear();
     for (const Line& line : lines) {
         float size = 0;
         for (std::size_t i = line.first; i < line.last; ++i)
@@ -117,7 +149,6 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
         }
         top -= h;
     }
-    return out;
 }
 
 }  // namespace engine

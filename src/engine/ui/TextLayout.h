@@ -52,5 +52,9 @@ struct TextLayoutResult {
 };
 
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings);
+// The same into `out`, whose storage (and the layout's own working storage) is kept: laying out
+// again a text no longer than before allocates nothing.
+void LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings,
+                TextLayoutResult& out);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/BigInteger.h"
 #include "foundation/Utils.h"
 #include "masterdata/AbilityServiceTables.h"
 #include "masterdata/PlayerParamTable.h"
@@ -28,6 +29,11 @@ std::string PercentText(float rate) {
     return text;
 }
 
+std::string PriceText(CurrencyType currency, int64_t price) {
+    return BigInteger(static_cast<double>(price)).ToReadableString() + " " +
+           hud::Localized(CurrencyTypeExtensions::ToLocalKey(currency));
+}
+
 std::string DropRateText(float rate) {
     return hud::Localized("drop-rate") + " " + PercentText(rate);
 }
@@ -51,6 +57,7 @@ AbilityRowLook Level(const SoldierAbilityMaster& master, int32_t level, bool can
     look.priceShown = !atMax;
     look.priceCurrency = CurrencyType::SoldierAP;
     look.price = atMax ? 0 : master.baseCostExp;
+    if (look.priceShown) look.priceText = PriceText(look.priceCurrency, look.price);
     return look;
 }
 
@@ -62,6 +69,7 @@ AbilityRowLook Random(const SoldierAbilityMaster& master, int32_t level, float d
     look.buttonShown = false;
     look.priceShown = false;
     look.price = 0;
+    look.priceText.clear();
     look.buttonText.clear();
     look.alternativeShown = canTrain;
     look.dropRateText = DropRateText(dropRate);
@@ -81,6 +89,7 @@ AbilityRowLook Draw(const RandomAbilityMaster& draw, bool isFree, bool hasBadge,
     look.priceShown = canTrain && !isFree;
     look.priceCurrency = CurrencyType::Dia;
     look.price = isFree ? 0 : draw.price;
+    if (look.priceShown) look.priceText = PriceText(look.priceCurrency, look.price);
     look.freeShown = isFree && canTrain;
     look.badgeShown = isFree && hasBadge;
     return look;
@@ -99,6 +108,7 @@ AbilityRowLook LimitBreak(const SoldierLvLimitBreakMaster& master, bool canTrain
     look.priceShown = canTrain;
     look.priceCurrency = master.priceType;
     look.price = master.price;
+    if (look.priceShown) look.priceText = PriceText(look.priceCurrency, look.price);
     return look;
 }
 
@@ -115,6 +125,7 @@ AbilityRowLook Reset(const ResetAbilityMaster& reset, bool canTrain) {
     look.priceShown = canTrain;
     look.priceCurrency = CurrencyType::Dia;
     look.price = reset.price;
+    if (look.priceShown) look.priceText = PriceText(look.priceCurrency, look.price);
     return look;
 }
 
@@ -139,17 +150,15 @@ void AbilityListLayout::Build(const std::vector<SoldierLvLimitBreakMaster>* brea
                               const AbilityCheckFound& checkFound, const PlayerParamMaster& player,
                               SoldierData& data) {
     randomPickRowIndex = 0;
-    int32_t next = 1;
-    limitBreaks.clear();
-    normals.clear();
-    randoms.clear();
+    limitBreaks.Clear(1);
     if (breaks && checkFound)
         for (const SoldierLvLimitBreakMaster& row : *breaks) {
             const AbilityStatusType status = checkFound(row, player, data, 0);
             if (status == AbilityStatusType::Hidden || status == AbilityStatusType::MaxLevel)
                 continue;
-            limitBreaks[next++] = &row;
+            limitBreaks.Add(&row);
         }
+    normals.Clear(limitBreaks.RowOf(limitBreaks.size()));
     if (masters && checkFound)
         for (std::size_t i = 0; i < masters->size(); ++i) {
             const SoldierAbilityMaster& row = (*masters)[i];
@@ -158,11 +167,12 @@ void AbilityListLayout::Build(const std::vector<SoldierLvLimitBreakMaster>* brea
             if (status != AbilityStatusType::CanLevelUp && status != AbilityStatusType::NotFound &&
                 status != AbilityStatusType::MaxLevel)
                 continue;
-            normals[next++] = NormalRow{static_cast<int32_t>(i), &row};
+            normals.Add(NormalRow{static_cast<int32_t>(i), &row});
         }
+    randoms.Clear(normals.RowOf(normals.size()));
     if (randomMasters)
-        for (const SoldierAbilityMaster& row : *randomMasters) randoms[next++] = &row;
-    resetPickRowIndex = next;
+        for (const SoldierAbilityMaster& row : *randomMasters) randoms.Add(&row);
+    resetPickRowIndex = randoms.RowOf(randoms.size());
 }
 
 }  // namespace solvane

@@ -4,7 +4,7 @@
 // the draw, each limit break, each point-bought and each random ability, and the reset.
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +46,7 @@ struct AbilityRowLook {
     bool priceShown = false;
     CurrencyType priceCurrency = CurrencyType::Dia;
     int64_t price = 0;
+    std::string priceText;  // the price and its currency, when shown
     bool freeShown = false;
     bool badgeShown = false;
 };
@@ -56,6 +57,8 @@ namespace ability_rows {
 std::string DropRateText(float rate);
 // The rate in percent with one decimal and "%".
 std::string PercentText(float rate);
+// A price as a readable big number and the currency's name ("1.2K Dia").
+std::string PriceText(CurrencyType currency, int64_t price);
 
 // `level` is the shown level (never negative); `employDisplay` hides the button.
 AbilityRowLook Level(const SoldierAbilityMaster& master, int32_t level, bool canTrain,
@@ -74,6 +77,38 @@ AbilityRowLook NotFound(const RewardBase& master, const ISoldierAbility& ability
 using AbilityCheckFound = std::function<AbilityStatusType(
     const ISoldierAbility&, const PlayerParamMasterBase&, ISoldierData&, int32_t)>;
 
+// Rows of one kind by row index. Each kind takes a run of consecutive row indices, so the rows
+// sit in a vector from the run's first index on; a rebuild keeps the vector's storage.
+template <class T>
+class AbilityRowRun {
+public:
+    void Clear(int32_t first) {
+        first_ = first;
+        items_.clear();
+    }
+    // Takes the next row index.
+    void Add(T item) { items_.push_back(item); }
+    int32_t first() const { return first_; }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    std::size_t count(int32_t row) const { return Find(row) ? 1 : 0; }
+    const T* Find(int32_t row) const {
+        if (row < first_ || row - first_ >= static_cast<int32_t>(items_.size())) return nullptr;
+        return &items_[static_cast<std::size_t>(row - first_)];
+    }
+    const T& at(int32_t row) const {
+        if (const T* item = Find(row)) return *item;
+        throw std::out_of_range("no such ability row: " + std::to_string(row));
+    }
+    // The row index of the item at `position` of the run.
+    int32_t RowOf(std::size_t position) const { return first_ + static_cast<int32_t>(position); }
+    const std::vector<T>& items() const { return items_; }
+
+private:
+    int32_t first_ = 0;
+    std::vector<T> items_;
+};
+
 // The list's rows: 0 the draw, then the limit breaks still to do, the point-bought abilities that
 // are not hidden, every random ability, and the reset last. Asking the status records what
 // became visible or found, so building the layout is also when that happens.
@@ -84,9 +119,9 @@ struct AbilityListLayout {
     };
     int32_t randomPickRowIndex = 0;
     int32_t resetPickRowIndex = 1;
-    std::map<int32_t, const SoldierLvLimitBreakMaster*> limitBreaks;
-    std::map<int32_t, NormalRow> normals;
-    std::map<int32_t, const SoldierAbilityMaster*> randoms;
+    AbilityRowRun<const SoldierLvLimitBreakMaster*> limitBreaks;
+    AbilityRowRun<NormalRow> normals;
+    AbilityRowRun<const SoldierAbilityMaster*> randoms;
 
     int32_t rowCount() const { return resetPickRowIndex + 1; }
     void Build(const std::vector<SoldierLvLimitBreakMaster>* breaks,

@@ -1,7 +1,9 @@
 #include "screens/units/PlayerAbilityUI.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/Main.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "foundation/scene/ObjectPool.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "growth/CharaManager.h"
@@ -113,36 +117,52 @@ bool FreeDrawLeftInRecord() {
     return !save->Get<CachedData>(SaveRecordSlot::cache).dailyData.drawnFreeAbility;
 }
 
-std::string PriceText(CurrencyType currency, int64_t price) {
-    return BigInteger(static_cast<double>(price)).ToReadableString() + " " +
-           hud::Localized(CurrencyTypeExtensions::ToLocalKey(currency));
-}
-
 }  // namespace
 
 // --- one row ------------------------------------------------------------------------------
 
+namespace {
+void Put(engine::Text* text, std::string_view value) {
+    if (text) text->AssignText(value);
+}
+}  // namespace
+
 void PlayerAbilityRowUI::Apply(const AbilityRowLook& look) {
+    if (iconImage && look.master && look.master != iconMaster_)
+        iconImage->SetSprite(SpriteLoader::Load(look.master->iconKey()));
+    iconMaster_ = look.master;
+    ShowTexts(look);
+}
+
+void PlayerAbilityRowUI::Apply(const AbilityRowLook& look, const engine::SpritePtr& icon) {
+    if (iconImage && look.master) iconImage->SetSprite(icon);
+    iconMaster_ = look.master;
+    ShowTexts(look);
+}
+
+void PlayerAbilityRowUI::ShowTexts(const AbilityRowLook& look) {
+    // Assigned into the kept look and the widgets' own storage: a recycled cell that has shown
+    // texts as long before allocates nothing.
     look_ = look;
     master = look.master;
-    if (iconImage && look.master) iconImage->SetSprite(SpriteLoader::Load(look.master->iconKey()));
-    SetText(nameText, look.name);
-    if (nameRectTransform)
+    Put(nameText, look.name);
+    if (nameRectTransform && nameRectTransform->sizeDelta().x != look.nameWidth)
         nameRectTransform->SetSizeDelta({look.nameWidth, nameRectTransform->sizeDelta().y});
     SetActiveIfDiffers(lvObject, look.levelShown);
-    if (look.levelShown) SetText(lvText, look.levelText);
-    SetText(descText, look.desc);
+    if (look.levelShown) Put(lvText, look.levelText);
+    Put(descText, look.desc);
     SetActiveIfDiffers(buttonAlternativeObj, look.alternativeShown);
-    if (look.kind == AbilityRowKind::Random) SetText(dropRateText, look.dropRateText);
+    if (look.kind == AbilityRowKind::Random) Put(dropRateText, look.dropRateText);
     SetActiveIfDiffers(costObject, look.buttonShown);
-    SetText(costText, look.buttonText);
+    Put(costText, look.buttonText);
     if (cost) {
         SetActiveIfDiffers(cost->gameObject(), look.priceShown);
-        if (look.priceShown) SetText(cost, PriceText(look.priceCurrency, look.price));
+        if (look.priceShown) Put(cost, look.priceText);
     }
     if (freeToDrawText) SetActiveIfDiffers(freeToDrawText->gameObject(), look.freeShown);
     SetActiveIfDiffers(badge, look.badgeShown);
-    if (layoutElement) layoutElement->SetSizeDelta({layoutElement->sizeDelta().x, look.height});
+    if (layoutElement && layoutElement->sizeDelta().y != look.height)
+        layoutElement->SetSizeDelta({layoutElement->sizeDelta().x, look.height});
 }
 
 void PlayerAbilityRowUI::UpdateUI(const SoldierAbilityMaster& ability, int32_t level, bool canTrain,
@@ -183,15 +203,24 @@ void PlayerAbilityRowUI::UpdateNotFoundUI(const RewardBase& row, const ISoldierA
 void PlayerAbilityRowUI::NameAfterRow(int32_t rowIndex) {
     if (namedRow_ == rowIndex) return;
     namedRow_ = rowIndex;
-    const std::string stem = "AbilityRow" + std::to_string(rowIndex);
-    gameObject()->SetName(stem);
-    if (nameText) nameText->gameObject()->SetName(stem + "Name");
-    if (lvText) lvText->gameObject()->SetName(stem + "Level");
-    if (descText) descText->gameObject()->SetName(stem + "Desc");
-    if (dropRateText) dropRateText->gameObject()->SetName(stem + "DropRate");
-    if (costObject) costObject->SetName(stem + "Cost");
-    if (cost) cost->gameObject()->SetName(stem + "Price");
-    if (freeToDrawText) freeToDrawText->gameObject()->SetName(stem + "Free");
+    // "AbilityRow" and the index, then each part's suffix, built in place.
+    char name[40] = "AbilityRow";
+    constexpr std::size_t kStem = 10;
+    const auto [end, ec] = std::to_chars(name + kStem, name + 20, rowIndex);
+    const auto stem = static_cast<std::size_t>(end - name);
+    const auto rename = [&](engine::GameObject* go, std::string_view suffix) {
+        if (!go) return;
+        suffix.copy(name + stem, suffix.size());
+        go->AssignName(std::string_view(name, stem + suffix.size()));
+    };
+    rename(gameObject(), "");
+    if (nameText) rename(nameText->gameObject(), "Name");
+    if (lvText) rename(lvText->gameObject(), "Level");
+    if (descText) rename(descText->gameObject(), "Desc");
+    if (dropRateText) rename(dropRateText->gameObject(), "DropRate");
+    rename(costObject, "Cost");
+    if (cost) rename(cost->gameObject(), "Price");
+    if (freeToDrawText) rename(freeToDrawText->gameObject(), "Free");
 }
 
 void PlayerAbilityRowUI::OnCostClicked() {
@@ -239,7 +268,9 @@ void PlayerAbilityInfoPanelUI::Setup(std::function<void(bool)> setActive) {
 
 void PlayerAbilityInfoPanelUI::UpdateUI(const PlayerParamMaster& master, const SoldierData& data,
                                         int32_t number) {
-    if (figure) figure->SetSprite(SpriteLoader::Load(master.iconKey()));
+    // The picture is loaded again only for another unit (an opening for the same unit keeps it).
+    if (figure && &master != figureMaster_) figure->SetSprite(SpriteLoader::Load(master.iconKey()));
+    figureMaster_ = &master;
     SetText(nameText, master.name());
     UpdateStatusUI(master);
     const int32_t hero = heroIndex ? heroIndex() : -1;
@@ -398,6 +429,7 @@ void PlayerAbilityUI::ResetRow(bool isRefresh) {
     layout_.Build(soldierLvLimitBreakMasters, masters, randomMasters, checkFound,
                   *targetPlayerMaster, *targetSoldierData);
     rows.assign(static_cast<std::size_t>(layout_.rowCount()), nullptr);
+    if (memos_.size() < rows.size()) memos_.resize(rows.size());
     if (!loopScrollUI) return;
     loopScrollUI->SetUp(layout_.rowCount(),
                         [this](engine::Transform* cell, int32_t i) { ProvideData(cell, i); });
@@ -407,29 +439,68 @@ void PlayerAbilityUI::ResetRow(bool isRefresh) {
         loopScrollUI->ReDraw();
 }
 
+void PlayerAbilityUI::ForgetMemos() {
+    for (RowMemo& memo : memos_) memo.valid = false;
+}
+
+void PlayerAbilityUI::CheckMemoStamp() {
+    LocalizationManager* local = Mgr::LocalOrNull();
+    const void* texts = local ? static_cast<const void*>(local->lookUpTable()) : nullptr;
+    const std::string_view language = local ? std::string_view(local->usingLangCode()) : "";
+    if (texts == memoTexts_ && language == memoLanguage_ && targetPlayerMaster == memoPlayer_)
+        return;
+    ForgetMemos();
+    memoTexts_ = texts;
+    memoLanguage_.assign(language);
+    memoPlayer_ = targetPlayerMaster;
+}
+
+template <class Build>
+void PlayerAbilityUI::ShowRow(PlayerAbilityRowUI& row, int32_t rowIdx, const RowInputs& inputs,
+                              Build build) {
+    if (rowIdx < 0 || static_cast<std::size_t>(rowIdx) >= memos_.size()) {
+        row.Apply(build());
+        return;
+    }
+    RowMemo& memo = memos_[static_cast<std::size_t>(rowIdx)];
+    if (!memo.valid || !(memo.inputs == inputs)) {
+        memo.look = build();
+        memo.inputs = inputs;
+        memo.icon = memo.look.master ? SpriteLoader::Load(memo.look.master->iconKey()) : nullptr;
+        memo.valid = true;
+    }
+    row.Apply(memo.look, memo.icon);
+}
+
 void PlayerAbilityUI::ProvideData(engine::Transform* cell, int32_t rowIdx) {
     auto* row = cell ? cell->gameObject()->GetComponent<PlayerAbilityRowUI>() : nullptr;
     if (!row || !targetPlayerMaster || !targetSoldierData) return;
     const PlayerParamMaster& player = *targetPlayerMaster;
     SoldierData& data = *targetSoldierData;
     row->NameAfterRow(rowIdx);
+    CheckMemoStamp();
     if (rowIdx == layout_.randomPickRowIndex) {
         if (randomAbilityMaster) {
             const bool free = freeDrawLeft ? freeDrawLeft() : FreeDrawLeftInRecord();
             // The count does not depend on an ability, so a unit without random abilities
             // asks it too.
-            const int32_t left = callbacks_.totalCount ? callbacks_.totalCount() : 0;
-            row->UpdateDrawRandomAbilityUI(*randomAbilityMaster, free, left > 0, canTrain);
+            const bool badge = (callbacks_.totalCount ? callbacks_.totalCount() : 0) > 0;
+            const RandomAbilityMaster& draw = *randomAbilityMaster;
+            ShowRow(*row, rowIdx, {AbilityRowKind::Draw, &draw, 0, 0, canTrain, free, badge},
+                    [&] { return ability_rows::Draw(draw, free, badge, canTrain); });
         }
-    } else if (auto lb = layout_.limitBreaks.find(rowIdx); lb != layout_.limitBreaks.end()) {
+    } else if (auto* lb = layout_.limitBreaks.Find(rowIdx)) {
+        const SoldierLvLimitBreakMaster& limitBreak = **lb;
         const AbilityStatusType status =
-            checkFound ? checkFound(*lb->second, player, data, 0) : AbilityStatusType::NotFound;
+            checkFound ? checkFound(limitBreak, player, data, 0) : AbilityStatusType::NotFound;
         if (status == AbilityStatusType::CanLevelUp)
-            row->UpdateLvLimitBreak(*lb->second, canTrain);
+            ShowRow(*row, rowIdx, {AbilityRowKind::LimitBreak, &limitBreak, 0, 0, canTrain},
+                    [&] { return ability_rows::LimitBreak(limitBreak, canTrain); });
         else if (status == AbilityStatusType::NotFound)
-            row->UpdateNotFoundUI(*lb->second, *lb->second, player);
-    } else if (auto n = layout_.normals.find(rowIdx); n != layout_.normals.end()) {
-        const SoldierAbilityMaster& ability = *n->second.master;
+            ShowRow(*row, rowIdx, {AbilityRowKind::NotFound, &limitBreak},
+                    [&] { return ability_rows::NotFound(limitBreak, limitBreak, player); });
+    } else if (auto* n = layout_.normals.Find(rowIdx)) {
+        const SoldierAbilityMaster& ability = *n->master;
         const int32_t raw = data.GetAbilityLevelInt(ability.rewardId);
         const AbilityStatusType status =
             checkFound ? checkFound(ability, player, data, raw) : AbilityStatusType::CanLevelUp;
@@ -437,21 +508,30 @@ void PlayerAbilityUI::ProvideData(engine::Transform* cell, int32_t rowIdx) {
             case AbilityStatusType::Hidden:
                 break;
             case AbilityStatusType::NotFound:
-                row->UpdateNotFoundUI(ability, ability, player);
+                ShowRow(*row, rowIdx, {AbilityRowKind::NotFound, &ability},
+                        [&] { return ability_rows::NotFound(ability, ability, player); });
                 break;
             case AbilityStatusType::CanLevelUp:
-            case AbilityStatusType::MaxLevel:
-                row->UpdateUI(ability, raw < 0 ? 0 : raw, canTrain, false);
+            case AbilityStatusType::MaxLevel: {
+                const int32_t level = raw < 0 ? 0 : raw;
+                ShowRow(*row, rowIdx, {AbilityRowKind::Level, &ability, level, 0, canTrain},
+                        [&] { return ability_rows::Level(ability, level, canTrain, false); });
                 break;
+            }
             default:
                 throw std::out_of_range("PlayerAbilityUI: ability " + ability.key + " has status " +
                                         std::to_string(static_cast<int32_t>(status)));
         }
-    } else if (auto r = layout_.randoms.find(rowIdx); r != layout_.randoms.end()) {
-        const float rate = callbacks_.dropRate ? callbacks_.dropRate(*r->second) : 0.0f;
-        row->UpdateRandomUI(*r->second, data.GetAbilityLevel(r->second->rewardId), rate, canTrain);
+    } else if (auto* r = layout_.randoms.Find(rowIdx)) {
+        const SoldierAbilityMaster& ability = **r;
+        const float rate = callbacks_.dropRate ? callbacks_.dropRate(ability) : 0.0f;
+        const int32_t level = data.GetAbilityLevel(ability.rewardId);
+        ShowRow(*row, rowIdx, {AbilityRowKind::Random, &ability, level, rate, canTrain},
+                [&] { return ability_rows::Random(ability, level, rate, canTrain); });
     } else if (rowIdx == layout_.resetPickRowIndex && resetAbilityMaster) {
-        row->UpdateResetAbilityUI(*resetAbilityMaster, canTrain);
+        const ResetAbilityMaster& reset = *resetAbilityMaster;
+        ShowRow(*row, rowIdx, {AbilityRowKind::Reset, &reset, 0, 0, canTrain},
+                [&] { return ability_rows::Reset(reset, canTrain); });
     }
     row->onCostClick = [this](PlayerAbilityRowUI& clicked) { OnClicked(clicked); };
     if (rowIdx >= 0 && static_cast<std::size_t>(rowIdx) < rows.size())
@@ -523,9 +603,10 @@ PlayerAbilityRowUI* PlayerAbilityUI::FindRow(const RewardBase& target) const {
 }
 
 PlayerAbilityRowUI* PlayerAbilityUI::GetAbilityRow(int32_t abilityIdx) const {
-    for (const auto& [rowIdx, normal] : layout_.normals)
-        if (normal.index == abilityIdx) {
-            const auto at = static_cast<std::size_t>(rowIdx);
+    const auto& normals = layout_.normals.items();
+    for (std::size_t i = 0; i < normals.size(); ++i)
+        if (normals[i].index == abilityIdx) {
+            const auto at = static_cast<std::size_t>(layout_.normals.RowOf(i));
             return at < rows.size() ? rows[at] : nullptr;
         }
     return nullptr;
@@ -574,7 +655,9 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
     info->summonIconImage = ImageOf(built, "AbilitySummonIcon");
     info->summonBtn = MakeButton(info->summonObj);
     info->playerDatailBtn = MakeButton(built.at("AbilityUnitDetail"));
-    SetText(TextOf(built, "AbilityUnitDetailText"), hud::Localized("unit-detail"));
+    // The labels resolve when first shown: the screen is built before the texts are loaded.
+    if (engine::Text* label = TextOf(built, "AbilityUnitDetailText"))
+        label->gameObject()->AddComponent<LocalizedText>()->key = "unit-detail";
     info->heroIndex = [main]() -> int32_t {
         IGameMode* mode = main && main->world ? main->world->currentMode : nullptr;
         return mode ? mode->YouPlayerIndex() : -1;
@@ -613,9 +696,10 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
     // The close button.
     auto* exit = MakeButton(built.at("AbilityExit"));
     exit->onClick.AddListener([screen] { screen->Hide(); });
-    SetText(TextOf(built, "AbilityExitLabel"), hud::Localized("standin-close"));
-    if (auto* label = TextOf(built, "AbilityExitLabel"))
+    if (auto* label = TextOf(built, "AbilityExitLabel")) {
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->gameObject()->AddComponent<LocalizedText>()->key = "standin-close";
+    }
     panel->SetActive(false);
     return screen;
 }

@@ -10,6 +10,7 @@
 
 #include "app/screens/PlayerAbilityScreens.h"
 #include "engine/Behaviour.h"
+#include "engine/world/Sprite.h"
 #include "foundation/scene/PoolElement.h"
 #include "screens/units/AbilityRowLooks.h"
 
@@ -65,15 +66,20 @@ public:
     void UpdateResetAbilityUI(const ResetAbilityMaster& reset, bool canTrain);
     void UpdateNotFoundUI(const RewardBase& row, const ISoldierAbility& ability,
                           const PlayerParamMaster& playerMaster);
-    // Shows a worked-out look on the widgets.
+    // Shows a worked-out look on the widgets; the icon is loaded when the master changes.
     void Apply(const AbilityRowLook& look);
+    // The same with the icon already loaded (the screen keeps it with the row's texts).
+    void Apply(const AbilityRowLook& look, const engine::SpritePtr& icon);
     const AbilityRowLook& look() const { return look_; }
     // Names the cell's objects after the row it shows ("AbilityRow3Cost"), for scripted play.
+    // The names are written into the objects' own storage, so a recycled cell allocates nothing.
     void NameAfterRow(int32_t rowIndex);
     void OnCostClicked();
 
 private:
+    void ShowTexts(const AbilityRowLook& look);
     AbilityRowLook look_;
+    const RewardBase* iconMaster_ = nullptr;
     int32_t namedRow_ = -2;
 };
 
@@ -115,6 +121,7 @@ public:
 
 private:
     int32_t levelUpPlays_ = 0;
+    const PlayerParamMaster* figureMaster_ = nullptr;
 };
 
 class PlayerAbilityUI : public engine::Behaviour, public IPlayerAbilityUI {
@@ -171,10 +178,38 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What a row's look was worked out from. A row shown again with the same inputs (scrolled
+    // back into view, the screen opened again for the unit) reuses its texts and icon instead of
+    // formatting and loading them anew.
+    struct RowInputs {
+        AbilityRowKind kind = AbilityRowKind::Level;
+        const RewardBase* master = nullptr;
+        int32_t level = 0;
+        float rate = 0;
+        bool canTrain = false;
+        bool free = false;
+        bool badge = false;
+        bool operator==(const RowInputs&) const = default;
+    };
+    struct RowMemo {
+        bool valid = false;
+        RowInputs inputs;
+        AbilityRowLook look;
+        engine::SpritePtr icon;
+    };
+    template <class Build>
+    void ShowRow(PlayerAbilityRowUI& row, int32_t rowIdx, const RowInputs& inputs, Build build);
+    // Forgets every kept look when the language or the unit changed.
+    void CheckMemoStamp();
+    void ForgetMemos();
     void ResetRow(bool isRefresh);
     void OnClicked(PlayerAbilityRowUI& row);
     PlayerAbilityCallbacks callbacks_;
     AbilityListLayout layout_;
+    std::vector<RowMemo> memos_;
+    const void* memoTexts_ = nullptr;
+    std::string memoLanguage_;
+    const PlayerParamMaster* memoPlayer_ = nullptr;
 };
 
 // Part of the scene row "PlayerAbility": the screen on the root UI's "AbilityPanel", the level-up
