@@ -58,6 +58,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
@@ -274,6 +275,13 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
      }},
+    {"StandInMissionPanelUI", [](MainSceneBuild&) {
+         AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
+     }},
+    {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
+         AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
+     }},
+    {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
     {"StandInChestUI", [](MainSceneBuild&) { AddStandIn<IChestUI, StandInChestUI>(); }},
     {"StandInArtifactChestUI", [](MainSceneBuild&) {
          AddStandIn<IArtifactChestUI, StandInArtifactChestUI>();
@@ -450,6 +458,10 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
+    {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
+     SCREEN(ISeasonPremiumPassPurchaseUI)},
+    {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
     {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},
     {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},
     {"screen IEpicUI",                           "StandInEpicUI", SCREEN(IEpicUI)},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Main.h"
+#include "app/UseCases.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
@@ -102,6 +103,7 @@ engine::RectTransform* HudRoot::rectTransform() {
 }
 
 void HudRoot::Setup(Main* main) {
+    main_ = main;
     if (engine::Canvas* c = canvas(); c && main && main->mainCam) c->SetWorldCamera(main->mainCam);
     if (UpperBtnUI* b = upperBtns()) b->Setup();
     if (winUI) winUI->Setup(main);
@@ -202,11 +204,36 @@ void HudRoot::HideAllOverlays() {
 void HudRoot::Awake() {
     SceneSingleton<HudRoot>::Awake();
     if (IsSingletonInstance() && !Screens::Find<BattleHud>()) Screens::Set<BattleHud>(this);
+    if (IsSingletonInstance() && !Screens::Find<DepthProgressParts>())
+        Screens::Set<DepthProgressParts>(this);
 }
 
 void HudRoot::OnDestroy() {
     Screens::Clear<BattleHud>(this);
+    Screens::Clear<DepthProgressParts>(this);
     Screens::Clear<ISkillPanel>(skillPanel);
+}
+
+void HudRoot::AddSeasonalMissionProgress(int32_t category, int32_t added) {
+    if (main_ && main_->useCase)
+        main_->useCase->mission.AddSeasonalMissionProgress(category, added);
+}
+
+void HudRoot::PowerUpPortal(int32_t count) {
+    if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
+        portal->PowerUpPortal(count);
+}
+
+void HudRoot::BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
+                           bool isSecret) {
+    ++bossBarShows;
+    if (!bossHpUI) return;
+    bossHpUI->Setup(bossIndex, std::string(), hp, maxHp, isSecret);
+    bossHpUI->Show();
+}
+
+void HudRoot::BossHpUIHide() {
+    if (bossHpUI) bossHpUI->Hide();
 }
 
 void HudRoot::OnKillShown(const BigInteger& runCoin, int32_t depth) {
