@@ -23,3 +23,16 @@ for preset in dev asan; do
   echo "== test: $preset"
   bash scripts/with-postgres.sh ctest --preset "$preset" -j "$JOBS"
 done
+# A release build of the game alone: it carries none of the developer tools and refuses scripts.
+echo "== build: release game"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$JOBS" --target solvane
+if nm -C build/release/solvane | grep -E 'DebugOptionRow|ExecuteDebugCommand|UseCase_Debug'; then
+  echo "the release game holds developer tools" >&2
+  exit 1
+fi
+refusal=$(build/release/solvane --headless --play /dev/null 2>&1 || true)
+if [[ "$refusal" != *"--play is only available in development builds"* ]]; then
+  echo "the release game does not refuse --play" >&2
+  exit 1
+fi

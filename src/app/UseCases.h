@@ -19,7 +19,9 @@
 #include "app/usecases/UseCase_CheckChangeDate.h"
 #include "app/usecases/UseCase_CheckTrialItemEnd.h"
 #include "app/usecases/UseCase_Cooking.h"
+#if SOLVANE_DEBUG_TOOLS
 #include "app/usecases/UseCase_Debug.h"
+#endif
 #include "app/usecases/UseCase_DrawGacha.h"
 #include "app/usecases/UseCase_DrawRandomAbility.h"
 #include "app/usecases/UseCase_GameEvent.h"
@@ -88,6 +90,15 @@ class Main;
 // The use cases in set-up order: field, type, and whether their own Setup runs or only their
 // root is set.
 // clang-format off
+// The debug use case is part of development builds only; it is set up last.
+#if SOLVANE_DEBUG_TOOLS
+#define SOLVANE_DEBUG_USE_CASE(X) X(debug, UseCase_Debug, Setup)
+inline constexpr std::size_t kUseCaseCount = 72;
+#else
+#define SOLVANE_DEBUG_USE_CASE(X)
+inline constexpr std::size_t kUseCaseCount = 71;
+#endif
+
 #define SOLVANE_USE_CASES(X) \
     X(setupExLibrary, UseCase_SetupExLibrary, Setup) \
     X(login, UseCase_Login, Setup) \
@@ -160,13 +171,13 @@ class Main;
     X(talkUniqueSoldier, UseCase_TalkUniqueSoldier, Setup) \
     X(viewUniqueSoldierResult, UseCase_ViewUniqueSoldierResult, Setup) \
     X(useSortie, UseCase_UseSortie, Setup) \
-    X(debug, UseCase_Debug, Setup)
+    SOLVANE_DEBUG_USE_CASE(X)
 // clang-format on
 
 class UseCases : public engine::Behaviour {
 public:
     // The field names in set-up order.
-    static const std::array<std::string_view, 72>& SetupOrder();
+    static const std::array<std::string_view, kUseCaseCount>& SetupOrder();
 
     // The focus use case hooks its handlers; the fatal-error use case gets the root.
     void OnMainAwaked(Main* main);
@@ -247,7 +258,9 @@ public:
     UseCase_TalkUniqueSoldier talkUniqueSoldier;
     UseCase_ViewUniqueSoldierResult viewUniqueSoldierResult;
     UseCase_UseSortie useSortie;
+#if SOLVANE_DEBUG_TOOLS
     UseCase_Debug debug;
+#endif
 
     // Debug tools and tests follow the set-up and frame steps through this (names of fields).
     std::function<void(std::string_view)> trace;

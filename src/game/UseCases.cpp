@@ -32,9 +32,9 @@ void SetupStep(UseCase_AutoSave& useCase, Main* main, UseCaseKindSetup /*setup*/
 
 }  // namespace
 
-const std::array<std::string_view, 72>& UseCases::SetupOrder() {
+const std::array<std::string_view, kUseCaseCount>& UseCases::SetupOrder() {
 #define SOLVANE_USE_CASE_NAME(field, type, kind) #field,
-    static const std::array<std::string_view, 72> order = {
+    static const std::array<std::string_view, kUseCaseCount> order = {
         SOLVANE_USE_CASES(SOLVANE_USE_CASE_NAME)};
 #undef SOLVANE_USE_CASE_NAME
     return order;

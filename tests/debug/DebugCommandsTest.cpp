@@ -1,0 +1,173 @@
+// The developer panel's command row: how names are shown, what a typed filter keeps, the order of
+// the command table, and what running a command by name does.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "debug/DebugCommands.h"
+#include "debug/DebugOptionRow.h"
+#include "engine/Log.h"
+#include "foundation/DateTime.h"
+#include "foundation/TimeSpan.h"
+#include "save/FlagType.h"
+#include "save/OnePlayData.h"
+#include "save/PlayData.h"
+#include "save/RecordTablesFixture.h"
+
+namespace solvane {
+namespace {
+
+TEST(DebugDisplayName, ShowsWordsOfANameOrKey) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"SetMaxCoin", "Set Max Coin"},
+        {"Elapse_1Hour", "Elapse 1 Hour"},
+        {"GetUniqueSoldierAP999", "Get Unique Soldier AP 999"},
+        {"SellAllIAPPack", "Sell All IAP Pack"},
+        {"Test_GetRandom1000NormalArtifacts", "Test Get Random 1000 Normal Artifacts"},
+        {"FireAttributionEvent_Depth300", "Fire Attribution Event Depth 300"},
+        {"story-1-tutorial", "story 1 tutorial"},
+        {"301000007", "301000007"},
+        {"a  B", "a  B"},  // a word takes the place of one blank before it, not of two
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DebugDisplayName(c.name), c.shown) << c.name;
+}
+
+TEST(DebugParseIntOrZero, ReadsWholeNumbersOnly) {
+    EXPECT_EQ(DebugParseIntOrZero("301000007"), 301000007);
+    EXPECT_EQ(DebugParseIntOrZero("-5"), -5);
+    EXPECT_EQ(DebugParseIntOrZero("x"), 0);
+    EXPECT_EQ(DebugParseIntOrZero("5x"), 0);
+    EXPECT_EQ(DebugParseIntOrZero(""), 0);
+    EXPECT_EQ(DebugParseIntOrZero("99999999999"), 0);  // beyond 32 bits
+}
+
+std::vector<std::string> Kept(DebugOptionRow& row, const char* typed) {
+    row.OnValueChanged(typed);
+    return row.filteredOption();
+}
+
+TEST(DebugOptionRow, FiltersCommandsBySubsequenceCaseSensitively) {
+    DebugOptionRow row;
+    row.SetOptions(DebugCommandNames());
+    ASSERT_EQ(row.shown().front(), "Set Max Coin");
+    EXPECT_EQ(row.GetCurrentOption(), "SetMaxCoin");  // the raw name, not the shown one
+
+    EXPECT_EQ(Kept(row, "SMC"), std::vector<std::string>{"SetMaxCoin"});
+    EXPECT_EQ(Kept(row, "smc"), (std::vector<std::string>{"Test_GetRandom1000NormalArtifacts",
+                                                          "Test_GetRandom1000HardArtifacts",
+                                                          "Test_GetRandom1000EventArtifacts"}));
+    // A typed blank is ignored; the first kept entry is selected.
+    row.Select(1);
+    EXPECT_EQ(Kept(row, "Max Depth"),
+              (std::vector<std::string>{"SetMaxDepthMinusOne", "SetMaxDepth"}));
+    EXPECT_EQ(row.selected(), 0);
+    EXPECT_EQ(row.GetCurrentOption(), "SetMaxDepthMinusOne");
+    EXPECT_EQ(row.GetOption(1), "SetMaxDepth");
+
+    // Nothing kept: no current option.
+    EXPECT_TRUE(Kept(row, "Zzz").empty());
+    EXPECT_EQ(row.GetCurrentOption(), "");
+    EXPECT_EQ(row.GetOption(-1), "");
+}
+
+TEST(DebugOptionRow, SetOptionsAppliesTheTypedFilter) {
+    DebugOptionRow row;
+    row.inputText = "Minus";
+    row.SetOptions(DebugCommandNames());
+    EXPECT_EQ(row.GetCurrentOption(), "SetMaxDepthMinusOne");
+    EXPECT_EQ(row.shown(), std::vector<std::string>{"Set Max Depth Minus One"});
+}
+
+TEST(DebugOptionRow, TheTwoInputRowKeepsBlanksAndRawEntries) {
+    DebugOptionRow row(/*displayNames=*/false);
+    row.SetOptions({"story-1-tutorial", "story 2", "Elapse_1Hour"});
+    EXPECT_EQ(row.shown(),
+              (std::vector<std::string>{"story-1-tutorial", "story 2", "Elapse_1Hour"}));
+    EXPECT_EQ(Kept(row, "y 2"), std::vector<std::string>{"story 2"});
+}
+
+TEST(DebugCommands, ListsTheTableInDeclarationOrder) {
+    const auto names = DebugCommandNames();
+    ASSERT_EQ(names.size(), 54u);
+    EXPECT_EQ(names.front(), "SetMaxCoin");
+    EXPECT_EQ(names[9], "Elapse_1Hour");
+    EXPECT_EQ(names[23], "SetMaxMedal");
+    EXPECT_EQ(names.back(), "GetAllEliteAbility");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]);
+    }
+}
+
+class DebugCommandRun : public RecordTest {
+protected:
+    bool Run(const char* name) { return ExecuteDebugCommand(name, context); }
+
+    PlayData play;
+    OnePlayData one;
+    int saves = 0;
+    DebugCommandContext context{&play, &one, [this] { ++saves; }};
+};
+
+TEST_F(DebugCommandRun, LogsTheNameAndRunsTheCommandOfExactlyThatName) {
+    std::vector<std::string> lines;
+    auto token = engine::Log::MessageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, engine::LogType) {
+            lines.push_back(message);
+        });
+    EXPECT_TRUE(Run("SetMaxCoin"));
+    EXPECT_FALSE(Run("setmaxcoin"));
+    EXPECT_FALSE(Run("Set Max Coin"));
+    engine::Log::MessageReceived().Unsubscribe(token);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"ExecuteCommand: SetMaxCoin", "ExecuteCommand: setmaxcoin",
+                                        "ExecuteCommand: Set Max Coin"}));
+    EXPECT_EQ(one.stats.coin, BigInteger(std::numeric_limits<double>::max()));
+}
+
+TEST_F(DebugCommandRun, CurrencyAndExperienceCommands) {
+    const BigInteger full(std::numeric_limits<double>::max());
+    EXPECT_TRUE(Run("SetMaxDia"));
+    EXPECT_TRUE(Run("SetMaxGem"));
+    EXPECT_TRUE(Run("SetMaxEmerald"));
+    EXPECT_TRUE(Run("SetMaxMedal"));
+    EXPECT_EQ(play.dia, full);
+    EXPECT_EQ(play.gem, full);
+    EXPECT_EQ(play.emerald, full);
+    EXPECT_EQ(one.stats.medal, BigInteger(99999.0));
+
+    one.stats.totalExp = 5;
+    EXPECT_TRUE(Run("Add1000Exp"));
+    EXPECT_TRUE(Run("Add10000Exp"));
+    EXPECT_TRUE(Run("Add100000Exp"));
+    EXPECT_EQ(static_cast<int32_t>(one.stats.totalExp), 111005);
+    EXPECT_EQ(saves, 0);  // these leave the records to the next ordinary save
+}
+
+TEST_F(DebugCommandRun, FlagAndDailyBonusCommandsSaveThePlayRecord) {
+    play.dailyBonus.lastReceiveDate = DateTime::MinValue + TimeSpan::FromDays(3);
+    EXPECT_TRUE(Run("UnlockHardMode"));
+    EXPECT_TRUE(play.flag.IsTrue(FlagType::HardUnlocked));
+    EXPECT_TRUE(Run("ResetDailyBonus"));
+    EXPECT_EQ(play.dailyBonus.lastReceiveDate, DateTime::MinValue);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(DebugCommandRun, WithoutARunRecordTheRunCommandsChangeNothing) {
+    context.one = nullptr;
+    EXPECT_TRUE(Run("SetMaxCoin"));
+    EXPECT_TRUE(Run("Add1000Exp"));
+    EXPECT_EQ(one.stats.coin, BigInteger(600));
+}
+
+TEST_F(DebugCommandRun, ACommandNotInThisBuildOnlyLogs) {
+    EXPECT_FALSE(Run("SetMaxDepth"));
+}
+
+}  // namespace
+}  // namespace solvane
