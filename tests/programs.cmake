@@ -275,6 +275,14 @@ add_test(NAME solvane_main_menu_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_main_menu.cmake)
 set_tests_properties(solvane_main_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "main menu: the same lines twice")
+# The shop menu headless, same seed twice: an ad row bought and cooling, a store pack bought from
+# its row, the week's limited packs replaced at Sunday 00:00 (tests/fixtures/solvane_shop_menu.cmake).
+add_test(NAME solvane_shop_menu_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_shop_menu
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_shop_menu.cmake)
+set_tests_properties(solvane_shop_menu_same_seed_twice PROPERTIES TIMEOUT 300
+  PASS_REGULAR_EXPRESSION "shop menu: the same lines twice")
 add_test(NAME solvane_update_required_blocks
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DDATA=${CMAKE_SOURCE_DIR}/data
           -DCONFIG=${CMAKE_SOURCE_DIR}/config -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_update_required
@@ -414,6 +422,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_main_menu.cmake)
   set_tests_properties(solvane_window_main_menu PROPERTIES
     PASS_REGULAR_EXPRESSION "main menu drawn as its reference")
+  # The shop panel's diamond tab with its prices in the window against its reference picture
+  # (tests/fixtures/solvane_screenshot_shop.cmake).
+  add_test(NAME solvane_window_shop_menu
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_shop_menu
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop.cmake)
+  set_tests_properties(solvane_window_shop_menu PROPERTIES
+    PASS_REGULAR_EXPRESSION "shop panel drawn as its reference")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/OrderedMap.h"
 #include "masterdata/AbilityServiceTables.h"
 #include "masterdata/AbilityTypeMasterTable.h"
 #include "masterdata/AchievementTable.h"
@@ -144,7 +145,8 @@ public:
     std::vector<const ShopMaster*> questAutoShopTable;
     std::vector<const ShopMaster*> secretBossDefinitionShopTable;
     std::vector<const CurrencyMaster*> allCurrencies;
-    std::unordered_map<int32_t, std::vector<const ShopMaster*>> seasonalShopIndex2ShopMasters;
+    // In the title data's order: the seasonal shop's tabs follow it.
+    OrderedMap<int32_t, std::vector<const ShopMaster*>> seasonalShopIndex2ShopMasters;
     std::unordered_map<int32_t, OneServerSeasonalShopItemData> shopId2SeasonShopItem;
 
     MasterManager() = default;

@@ -10,6 +10,7 @@
 #include "app/ResourceManager.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/MenuScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "battle/World.h"
@@ -179,6 +180,7 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
                 Save().Get<UniqueSoldierRecruitingData>(SaveRecordSlot::uniqueSoldierRecruiting);
             if (recruiting.recruiting && main && main->useCase)
                 co_await main->useCase->recruit.RecruitAsync(recruiting.priceType);
+            ShowSeasonalShopGuide();
             co_await engine::Tasks::WaitWhile([this] { return isAfterDeadShown; },
                                               engine::FramePhase::BeforeUpdate, token);
             uiLocks.Take();
@@ -286,6 +288,20 @@ void UseCase_AfterDead::SetupLineup() {
     // Buying is the shop's own business, which has no purchase flow yet: nothing is bought.
     shop.Setup([](const ShopMaster&) {}, [this] { HideAfterDeadShop(); },
                [](const ShopMaster&) { return false; });
+}
+
+void UseCase_AfterDead::ShowSeasonalShopGuide() {
+    UseCases* u = main ? main->useCase : nullptr;
+    ServerManager* server = Mgr::ServerOrNull();
+    if (!u || !server || !server->hasServerTimeFetched()) return;
+    const FlagData& flags = Play().flag;
+    if (flags.IsTrue(FlagType::Tutorial_SeasonalShop) || flags.IsFalse(FlagType::Stage10Clear))
+        return;
+    if (u->viewSeasonalShopMenuMenu.currentShops.empty()) return;
+    IRebirthMenuUI* menu = Screens::Find<IRebirthMenuUI>();
+    engine::RectTransform* rect = menu ? menu->seasonalShopButtonRect() : nullptr;
+    if (rect && u->viewTapGuide.ShowIfNeed(FlagType::Tutorial_SeasonalShop, rect))
+        engine::Log::Info("UseCase_AfterDead: the seasonal shop guide is shown");
 }
 
 void UseCase_AfterDead::ShowAfterDeadShop() {

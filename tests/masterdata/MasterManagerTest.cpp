@@ -283,6 +283,24 @@ TEST_F(MasterManagerTest, SeasonalEntriesAreReplacedOnEveryUpdate) {
     EXPECT_EQ(m.seasonalShopIndex2ShopMasters.count(103), 0u);
 }
 
+TEST_F(MasterManagerTest, SeasonalShopsKeepTheTitleDataOrder) {
+    // The seasonal panel's tabs follow this order, so it must be the reply's, not a hash's.
+    auto mp = Empty();
+    MasterManager& m = *mp;
+    m.Load();
+    ServerSeasonalShopData data;
+    for (int index : {7, 2, 55, 3, 40, 1}) {
+        OneServerSeasonalShopData shop;
+        shop.seasonShopIndex = index;
+        shop.shopItems = {Item(1, 720'000'000)};
+        data.shops.push_back(shop);
+    }
+    m.UpdateSeasonShopData(data);
+    std::vector<int32_t> order;
+    for (const auto& [index, entries] : m.seasonalShopIndex2ShopMasters) order.push_back(index);
+    EXPECT_EQ(order, (std::vector<int32_t>{7, 2, 55, 3, 40, 1}));
+}
+
 TEST_F(MasterManagerTest, BadSeasonalItemsAreSkippedWithoutHalfReplacingTheShop) {
     auto mp = Empty();
     MasterManager& m = *mp;

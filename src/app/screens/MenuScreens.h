@@ -7,6 +7,10 @@
 
 #include "save/MenuType.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace solvane {
 
 class MyButton;
@@ -96,6 +100,8 @@ public:
     virtual void SetBackgroundShown(bool shown) = 0;
     virtual void SetFooterShown(bool shown) = 0;
     virtual void SetSeasonalShopGuide(bool shown) = 0;
+    // The footer's seasonal-shop button, for its one-time guide to point at (none: not drawn).
+    virtual engine::RectTransform* seasonalShopButtonRect() = 0;
 };
 
 }  // namespace solvane

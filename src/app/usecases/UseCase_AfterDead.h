@@ -39,6 +39,9 @@ public:
     // --- the after-death shop ---
     void SetupLineup();
     void ShowAfterDeadShop();
+    // The one-time guide on the rebirth footer's seasonal-shop button, once the tenth stage is
+    // cleared and a seasonal shop is open now.
+    void ShowSeasonalShopGuide();
     void HideAfterDeadShop();
     void UpdateCurrencySortingOrder(int sortingNo);
     void UpdateUI(float cameraPosY, float menuY, float menuHeight);

@@ -275,8 +275,9 @@ engine::Task<> UseCase_Login::RunLoginSteps(bool force) {
     ThrowIfGone(alive);
     const bool trialEnded = co_await u.checkTrialItemEnd.CheckTrialEndAsync();
     ThrowIfGone(alive);
-    if (firstLogin && !trialEnded && u.recommendItem.CanRecommendNone()) {
-        co_await u.recommendItem.RecommendNoneAsync();
+    if (firstLogin && !trialEnded && u.recommendItem.CanRecommend(RecommendType::None)) {
+        auto recommendation = u.recommendItem.RecommendAsync(RecommendType::None);
+        co_await recommendation;
         ThrowIfGone(alive);
     }
     u.switchGameSpeed.OnArtifactReflected();

@@ -256,6 +256,16 @@ engine::Task<bool> UseCase_Purchase::TryPurchaseAsync(const ShopMaster* master,
     if (priceType == CurrencyType::Dia || priceType == CurrencyType::Money) {
         if (ServerManager* server = Mgr::ServerOrNull()) server->WriteBuyShopEvent(shopId);
     }
+    if (priceType == CurrencyType::Ads && !usedMagicKey && main && main->useCase) {
+        SaveManager* saves = PurchaseSave();
+        const bool adsRemoved =
+            saves && saves->Get<PlayData>(SaveRecordSlot::play).flag.IsAdsRemoved();
+        UseCase_RecommendItem& recommend = main->useCase->recommendItem;
+        if (!adsRemoved && recommend.CanRecommend(RecommendType::AdsRemove)) {
+            auto offer = recommend.RecommendAsync(RecommendType::AdsRemove);
+            co_await offer;
+        }
+    }
     co_return true;
 }
 
@@ -468,12 +478,16 @@ void UseCase_Purchase::AddReward(int32_t rewardId, int32_t value, int32_t addedV
         case RewardType::QuestAuto:
             u->quest.CheckAllAutomation();
             break;
+        case RewardType::RemoveAds:
+            u->checkTrialItemEnd.CheckItemLeftTime();
+            break;
         case RewardType::GameSpeedUp:
             u->switchGameSpeed.OnArtifactReflected();
             break;
         default:
             break;
     }
+    u->viewShopMenu.OnRewarded(rewardId, value, addedValue);
 }
 
 UseCase_Purchase::GrantedList UseCase_Purchase::GetPurchasedItems(const ShopMaster& master) const {
@@ -491,7 +505,6 @@ UseCase_Purchase::GrantedList UseCase_Purchase::GetPurchasedItems(const ShopMast
 
 engine::Task<> UseCase_Purchase::OnPurchaseSuccessAsync(const ShopMaster* master,
                                                         GrantedList granted, bool useMagicKey) {
-    (void)useMagicKey;
     actions::PlaySE("se/lvup");
     if (main && main->useCase) {
         for (CurrencyType type : {CurrencyType::Gem, CurrencyType::Emerald, CurrencyType::Dia})
@@ -502,6 +515,8 @@ engine::Task<> UseCase_Purchase::OnPurchaseSuccessAsync(const ShopMaster* master
         Toast("toast-purchase", {master->name()});
     engine::Log::InfoF("UseCase_Purchase: shop {} granted {} reward(s)", master->shopId,
                        granted.size());
+    if (main && main->useCase)
+        main->useCase->viewShopMenu.OnPurchaseSuccess(*master, granted, useMagicKey);
     co_return;
 }
 
@@ -584,6 +599,11 @@ void UseCase_Purchase::OnServerTitleDataReceived(
     const TitleDataEntry<ServerSeasonalShopData>& seasonalShop) {
     serverShopData = shop.code.IsSuccess() ? shop.data : nullptr;
     serverSeasonalShopData = seasonalShop.code.IsSuccess() ? seasonalShop.data : nullptr;
+    UseCases* u = main ? main->useCase : nullptr;
+    if (!u) return;
+    if (serverShopData) u->viewShopMenu.OnServerTitleDataReceived(serverShopData.get());
+    if (serverSeasonalShopData)
+        u->viewSeasonalShopMenuMenu.OnServerTitleDataReceived(*serverSeasonalShopData);
 }
 
 void UseCase_Purchase::ChooseLimitedPack() {

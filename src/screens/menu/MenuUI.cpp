@@ -14,6 +14,7 @@
 #include "foundation/scene/SpriteLoader.h"
 #include "growth/AbilityManager.h"
 #include "save/PlayData.h"
+#include "screens/menu/ShopPanelStandIn.h"
 #include "ui/Badges.h"
 #include "ui/HudCommon.h"
 #include "ui/HudScene.h"
@@ -218,6 +219,8 @@ MenuPanel* MenuUI::panel(MenuType menu) {
             return &playerListUI;
         case MenuType::Cooking:
             return &cookingListUI;
+        case MenuType::Shop:
+            return shopListUI;
         default:
             return nullptr;
     }
@@ -265,6 +268,8 @@ void MenuUI::ChangeArea(float y, float height) {
 
 void MenuUI::OnDestroy() {
     Screens::Clear<MainMenuUI>(this);
+    // The shop panel waits hidden, so it may never have woken to clear its own slot.
+    if (shopListUI) Screens::Clear<IShopListUI>(shopListUI);
     if (levelUpNumUI) Screens::Clear<ILevelUpNumUI>(levelUpNumUI);
 }
 
@@ -328,6 +333,13 @@ void BuildMenuUI(const engine::GameObject* rootUI, World* world) {
     menu->powerUpListUI.object = obj("PowerUpPanel");
     menu->playerListUI.object = obj("SoldierPanel");
     menu->cookingListUI.object = obj("CookingPanel");
+    if (engine::GameObject* shopObject = obj("ShopPanel")) {
+        menu->shopListUI = shopObject->AddComponent<ShopPanelStandIn>();
+        menu->shopListUI->Build();
+        Screens::Set<IShopListUI>(menu->shopListUI);
+        // Hidden until its tab opens, so it covers none of the other panels.
+        shopObject->SetActive(false);
+    }
     // The panels' own screens, added next on their still active objects, close them (a
     // component added to an inactive object would never start, nor clear its slot when
     // destroyed); the menu's set-up closes them all again before the first tab opens.

@@ -26,6 +26,7 @@ class GameObject;
 namespace solvane {
 
 class Main;
+class ShopPanelStandIn;
 class World;
 
 // The footer's tabs in menu order (their `tap` names), and the localization key of each caption.
@@ -119,6 +120,8 @@ public:
     ObjectMenuPanel powerUpListUI;
     ObjectMenuPanel playerListUI;
     ObjectMenuPanel cookingListUI;
+    // The shop tab's panel (a drawn stand-in until the shop's screen comes).
+    ShopPanelStandIn* shopListUI = nullptr;
 
     void Setup(std::function<void(MenuType)> onMenuClick) override;
     FooterButtonsUI& footer() override { return *bottomMenuBtnUI; }

@@ -81,6 +81,7 @@ struct NullRebirthMenuUIParts : IRebirthMenuUI {
     void SetBackgroundShown(bool shown) override { (void)shown; }
     void SetFooterShown(bool shown) override { (void)shown; }
     void SetSeasonalShopGuide(bool shown) override { (void)shown; }
+    engine::RectTransform* seasonalShopButtonRect() override { return nullptr; }
 };
 
 // The options screen's optional parts; a fake gives the rest.
