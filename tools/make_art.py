@@ -671,8 +671,8 @@ def icons(out):
         out.sprite(row["icon"], c, ["icon"])
 
 
-# The unit screens: an icon per special ability (rarity frame, a mark coloured by its ability
-# type), the draw, reset and level-limit-break items, the ability row frames, the level-up
+# The unit screens: an icon per special ability and unique soldier ability (rarity frame, a mark
+# coloured by its ability type), the draw, reset and level-limit-break items, the ability row frames, the level-up
 # popup's frame and the draw's two effects.
 def unit_screens(out):
     with open(os.path.join(ROOT, "data", "master", "SoldierAbilityTable.json")) as f:
@@ -680,6 +680,9 @@ def unit_screens(out):
     rows = list(table["rows"])
     for each in table["playerIndex2abilities"]:
         rows += each.get("rows", []) + each.get("randomRows", [])
+    # The unique soldiers' abilities, shown on the recruit choice's panels.
+    with open(os.path.join(ROOT, "data", "master", "UniqueSoldierAbilityTable.json")) as f:
+        rows += json.load(f)["rows"]
     seen = set()
     for row in rows:
         if row["key"] in seen:
@@ -722,6 +725,53 @@ def unit_screens(out):
         out.sprite("effect/unit/" + name, c, ["effect"])
 
 
+# The soldier screens: a cell's frame, its four decorations (one per rarity band), the sheen of
+# the two top rarities, the pedestal, the marks (immortal, favourite, check box and tick) and the
+# rank gauges of the status rows (the bar of each rank and its empty back).
+def soldier_screens(out):
+    out.sprite("ui/soldier/cell-frame", framed(54, 70, (0, 0, 0), (255, 255, 255), 5), ["ui"])
+    for i, rays in enumerate((1, 2, 3, 5)):
+        c = Canvas(50, 6)
+        for k in range(rays):
+            x = 25 + (k - (rays - 1) / 2.0) * 9
+            c.ellipse(int(x), 3, 3, 2, (255, 255, 255))
+        c.rect(2, 2, 48, 4, (255, 255, 255), 160)
+        out.sprite("ui/soldier/decoration-%d" % i, c, ["ui"])
+    c = Canvas(54, 70)
+    for k in range(0, 124, 8):
+        c.line(k - 54, 70, k, 0, (255, 255, 255), 90)
+    out.sprite("ui/soldier/sheen", c, ["ui"])
+    c = Canvas(38, 5)
+    c.ellipse(19, 2, 18, 2, (255, 255, 255))
+    out.sprite("ui/soldier/pedestal", c, ["ui"])
+    c = Canvas(16, 16)
+    c.ellipse(8, 8, 7, 7, (250, 220, 120))
+    c.ellipse(8, 8, 4, 4, (255, 250, 230))
+    out.sprite("ui/soldier/immortal", c, ["ui"])
+    c = Canvas(16, 16)
+    c.ellipse(5, 6, 4, 4, (240, 80, 120))
+    c.ellipse(11, 6, 4, 4, (240, 80, 120))
+    c.tri((1, 7), (15, 7), (8, 15), (240, 80, 120))
+    out.sprite("ui/soldier/favorite", c, ["ui"])
+    out.sprite("ui/soldier/check-box", framed(16, 16, (30, 30, 40), (230, 230, 230), 2), ["ui"])
+    c = Canvas(16, 16)
+    c.line(3, 8, 7, 12, (90, 230, 110))
+    c.line(7, 12, 13, 3, (90, 230, 110))
+    c.line(3, 9, 7, 13, (90, 230, 110))
+    c.line(7, 13, 13, 4, (90, 230, 110))
+    out.sprite("ui/soldier/check", c, ["ui"])
+    # A party place's plus sign in its circle (open and locked).
+    for name, edge in (("plus-circle", (230, 230, 240)), ("plus-circle-off", (110, 110, 120))):
+        c = Canvas(32, 32)
+        c.ellipse(16, 16, 15, 15, edge)
+        c.ellipse(16, 16, 13, 13, (40, 40, 52))
+        out.sprite("ui/soldier/" + name, c, ["ui"])
+    c = Canvas(16, 16)
+    c.rect(6, 1, 10, 15, (255, 255, 255))
+    c.rect(1, 6, 15, 10, (255, 255, 255))
+    out.sprite("ui/soldier/plus", c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -734,6 +784,7 @@ def main():
     portrait_parts(out)
     icons(out)
     unit_screens(out)
+    soldier_screens(out)
     out.manifest("art.manifest.json")
 
 

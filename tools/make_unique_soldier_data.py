@@ -130,7 +130,8 @@ def inherit_ability_rows():
 
 
 # Party slots: the first three open, then bar levels, then Dia, then a pack.
-SLOTS = [(1, 0), (1, 0), (1, 0), (2, 3), (2, 6), (2, 10), (3, 300), (3, 600), (4, 0)]
+SLOTS = [(1, 0), (1, 0), (1, 0), (2, 3), (2, 6), (2, 10), (3, 300), (3, 600), (4, 0), (2, 15), (3, 900),
+         (4, 0)]
 
 
 def slot_rows():
@@ -333,7 +334,7 @@ KO = {
     "unique-record-title-MoveDistance": "이동 거리", "unique-record-title-HighestStatus": "최고 스테이터스",
     "unique-record-title-SoulPoint": "소울 포인트",
 }
-for _i in range(9):
+for _i in range(len(SLOTS)):
     KO["r-name-forming-slot-%d" % _i] = "편성 슬롯 %d" % (_i + 1)
     KO["r-desc-forming-slot-%d" % _i] = "편성할 수 있는 자리가 하나 늘어난다."
 

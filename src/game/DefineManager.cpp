@@ -20,9 +20,12 @@ void DefineManager::LoadRaritySprites() {
     if (!res) return;
     itemIconFrames.clear();
     starSprites.clear();
+    starRefineSprites.clear();
     for (int i = 0; i <= 5; ++i) {
         itemIconFrames.push_back(res->Load<engine::Sprite>("ui/item-frame-" + std::to_string(i)));
         starSprites.push_back(res->Load<engine::Sprite>("ui/star-" + std::to_string(i)));
+        // The stars that pop in on the welcome of a new soldier are the same pictures.
+        starRefineSprites.push_back(starSprites.back());
     }
 }
 

@@ -40,6 +40,12 @@
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/soldiers/UniqueConfirmUIs.h"
+#include "screens/soldiers/UniqueSoldierAfterSelectedUI.h"
+#include "screens/soldiers/UniqueSoldierDetailUI.h"
+#include "screens/soldiers/UniqueSoldierEmployUI.h"
+#include "screens/soldiers/UniqueSoldierListUI.h"
+#include "screens/soldiers/UniqueSoldierPartyUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
@@ -129,12 +135,22 @@ World* BuiltWorld() {
 //                  (screens/soldiers/BarListUI.h)
 //   ConvocationUniqueDetailUI  the recruit screen over the HUD
 //                  (screens/soldiers/ConvocationUniqueDetailUI.h)
-//   StandInBar...  the bar's screens: the employ screen, the screen after
-//                  the choice, the confirmations, the recruit still
-//   StandIn...     the roster's screens: the record screen and its burial confirmation, the
-//                  reward and bar level-up screens, the immortality effect, the soldier list and
-//                  its deletion confirmation, the party and party change screens, the soldier
-//                  detail, the status-up banner, the present list and its confirmation
+//   UniqueSoldierEmployUI  the choice of three after a recruit
+//                  (screens/soldiers/UniqueSoldierEmployUI.h)
+//   UniqueSoldierAfterSelectedUI  the welcome of the employed soldier
+//                  (screens/soldiers/UniqueSoldierAfterSelectedUI.h)
+//   UniqueSoldierListUI  the soldier list's grid over the bar tab
+//                  (screens/soldiers/UniqueSoldierListUI.h)
+//   UniqueSoldierDetailUI  a soldier's detail with its three tabs
+//                  (screens/soldiers/UniqueSoldierDetailUI.h)
+//   UniqueSoldierPartyUI  the party's places and its three buttons
+//                  (screens/soldiers/UniqueSoldierPartyUI.h)
+//   Unique...ConfirmUI  the burial and release confirmations with the rewards left
+//                  (screens/soldiers/UniqueConfirmUIs.h)
+//   StandInBar...  the bar's other screens: the confirmations, the recruit still
+//   StandIn...     the roster's screens: the record screen, the reward and bar level-up
+//                  screens, the immortality effect, the party change screen, the status-up
+//                  banner, the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
@@ -277,15 +293,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"ConvocationUniqueDetailUI", [](MainSceneBuild&) {
          // On its own, not on the overlay stack: the choice and welcome screens shown over it
-         // after a recruit are drawn stand-ins outside the stack.
+         // after a recruit order themselves by their canvases too.
          if (HudRoot::Exists())
              BuildConvocationUniqueDetailUI(HudRoot::Instance()->transform(), nullptr);
      }},
-    {"StandInUniqueSoldierEmployUI", [](MainSceneBuild&) {
-         AddStandIn<IUniqueSoldierEmployUI, StandInUniqueSoldierEmployUI>();
+    {"UniqueSoldierEmployUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierEmployUI(HudRoot::Instance()->transform());
      }},
-    {"StandInUniqueSoldierAfterSelectedUI", [](MainSceneBuild&) {
-         AddStandIn<IUniqueSoldierAfterSelectedUI, StandInUniqueSoldierAfterSelectedUI>();
+    {"UniqueSoldierAfterSelectedUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists())
+             BuildUniqueSoldierAfterSelectedUI(HudRoot::Instance()->transform());
      }},
     {"StandInSimpleConfirmUI", [](MainSceneBuild&) {
          AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
@@ -295,14 +312,24 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
     {"StandInUniqueSoldierRecordUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierRecordUI, StandInUniqueSoldierRecordUI>(); }},
-    {"StandInUniqueBuryConfirmUI", [](MainSceneBuild&) { AddStandIn<IUniqueBuryConfirmUI, StandInUniqueBuryConfirmUI>(); }},
+    {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
+     }},
     {"StandInBarLevelUpUI", [](MainSceneBuild&) { AddStandIn<IBarLevelUpUI, StandInBarLevelUpUI>(); }},
     {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
-    {"StandInUniqueSoldierListUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierListUI, StandInUniqueSoldierListUI>(); }},
-    {"StandInUniqueDeleteConfirmUI", [](MainSceneBuild&) { AddStandIn<IUniqueDeleteConfirmUI, StandInUniqueDeleteConfirmUI>(); }},
-    {"StandInUniqueSoldierPartyUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyUI, StandInUniqueSoldierPartyUI>(); }},
+    {"UniqueSoldierListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
+     }},
+    {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());
+     }},
+    {"UniqueSoldierPartyUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierPartyUI(HudRoot::Instance()->transform());
+     }},
     {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
-    {"StandInUniqueSoldierDetailUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierDetailUI, StandInUniqueSoldierDetailUI>(); }},
+    {"UniqueSoldierDetailUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
+     }},
     {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
@@ -434,9 +461,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
     {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
-    {"screen IUniqueSoldierEmployUI",            "StandInUniqueSoldierEmployUI",
+    {"screen IUniqueSoldierEmployUI",            "UniqueSoldierEmployUI",
                                                                  SCREEN(IUniqueSoldierEmployUI)},
-    {"screen IUniqueSoldierAfterSelectedUI",     "StandInUniqueSoldierAfterSelectedUI",
+    {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
     {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
@@ -444,14 +471,14 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
     {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
-    {"screen IUniqueBuryConfirmUI", "StandInUniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
+    {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
-    {"screen IUniqueSoldierListUI", "StandInUniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
-    {"screen IUniqueDeleteConfirmUI", "StandInUniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
-    {"screen IUniqueSoldierPartyUI", "StandInUniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
+    {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
+    {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
+    {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
-    {"screen IUniqueSoldierDetailUI", "StandInUniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
+    {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
     {"screen IBattleStatusUpUI", "StandInBattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
     {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
     {"screen IPresentConfirmUI", "StandInPresentConfirmUI", SCREEN(IPresentConfirmUI)},

@@ -15,6 +15,7 @@
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/StoryTables.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UnlockFormingTable.h"
 #include "masterdata/types/AttrType.h"
 
 namespace solvane {
@@ -178,6 +179,15 @@ void CheckAbilityServices(const MasterManager& m, std::vector<std::string>& faul
     }
 }
 
+// The party screen reads one unlock row per place; a locked place without its row could never be
+// opened or told apart from a pack place.
+void CheckFormingPlaces(const MasterManager& m, std::vector<std::string>& faults) {
+    const auto rows = m.unlockFormingTable.rows.size();
+    if (rows > 0 && rows < static_cast<std::size_t>(SolvaneConst::MaxFormingSoldierNum))
+        faults.push_back("UnlockFormingTable: " + std::to_string(rows) + " rows for the " +
+                         std::to_string(SolvaneConst::MaxFormingSoldierNum) + " party places");
+}
+
 }  // namespace
 
 std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m) {
@@ -255,6 +265,7 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
     CheckMonsterAttributes(m, c.faults);
     CheckChests(m, c.faults);
     CheckAbilityServices(m, c.faults);
+    CheckFormingPlaces(m, c.faults);
     return std::move(c.faults);
 }
 

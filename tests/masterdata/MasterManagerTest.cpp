@@ -17,6 +17,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/MonsterParamTable.h"
+#include "masterdata/UnlockFormingTable.h"
 #include "masterdata/types/AttrType.h"
 #include "masterdata/types/EnumInfo.h"
 
@@ -569,6 +570,29 @@ TEST_F(MasterManagerTest, ReferenceCheckNamesRewardsAndAbilityTypesWithoutRows) 
     EXPECT_NE(faults[0].find("LoginBonusTable: row 1 gives reward 200000009"), std::string::npos)
         << faults[0];
     EXPECT_NE(faults[1].find("ability type 4242"), std::string::npos) << faults[1];
+}
+
+// The party screen reads one unlock row per place: a table short of places is named.
+TEST_F(MasterManagerTest, AnUnlockTableShortOfPartyPlacesIsReported) {
+    for (const std::size_t rows : {std::size_t{9}, std::size_t{12}}) {
+        SCOPED_TRACE(rows);
+        auto mp = Empty();
+        MasterManager& m = *mp;
+        for (std::size_t i = 0; i < rows; ++i) {
+            UnlockFormingMaster place;
+            place.key = "forming-slot-" + std::to_string(i);
+            place.rewardId = 708'000'000 + static_cast<int32_t>(i);
+            m.unlockFormingTable.rows.push_back(place);
+        }
+        m.Load();
+        const auto faults = MasterDataCheck::CheckReferences(m);
+        if (rows == 12) {
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+            EXPECT_EQ(faults[0], "UnlockFormingTable: 9 rows for the 12 party places");
+        }
+    }
 }
 
 TEST_F(MasterManagerTest, RecruitDataThatWouldKeepADrawSpinningIsReported) {

@@ -7,12 +7,17 @@
 #include "app/screens/Screens.h"
 #include "common/WidgetDriver.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine_ui/UiFixture.h"
+#include "masterdata/StoryViews.h"
 #include "save/BarData.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "soldiers/BarLogic.h"
 #include "ui/CostButtons.h"
 #include "ui/CurrencyUI.h"
@@ -124,6 +129,50 @@ TEST_F(ConvocationDetailTest, TheTotalsAndTheAdTimeLeftFollowTheUseCase) {
         << "fed every frame, drawn once a second";
     detail_->UpdateAdsCoolTime(false, 0);
     EXPECT_FALSE(Shown(detail_->adsCoolTimeBarUI));
+}
+
+// A portrait template that fails while it is made.
+class BrokenPortraits : public IStoryCharaViewLoader {
+public:
+    IStoryCharaView* LoadView(const std::string& path, StoryCharaViewKind) override {
+        throw std::runtime_error("cannot read " + path);
+    }
+};
+
+TEST_F(ConvocationDetailTest, TheFeaturedKindsStandOverTheScreenAndLoopOnce) {
+    ASSERT_EQ(detail_->soldierViewUIs.size(), 2u);
+    // The fixture has no portraits: the places stay empty, the figures still show.
+    EXPECT_EQ(detail_->viewUIs, (std::vector<IStoryCharaView*>{nullptr, nullptr}));
+    detail_->SetVisible(true);
+    const int order = detail_->SortingOrder();
+    for (UniqueSoldierViewUIWithId* figure : detail_->soldierViewUIs)
+        EXPECT_EQ(figure->spriteRenderer->sortingOrder(), order + 3);
+    EXPECT_EQ(detail_->frontCanvas->sortingOrder(), order + 2);
+    EXPECT_TRUE(detail_->animSeq.IsActive());
+    const int loops = engine::Tweens::ActiveSequences();
+    detail_->SetVisible(false);
+    detail_->SetVisible(true);
+    UiTest::Frame();
+    EXPECT_EQ(engine::Tweens::ActiveSequences(), loops) << "shown twice: one loop";
+    // Idle 3 s, walk 3 s, attack 4 s, then again.
+    EXPECT_FLOAT_EQ(detail_->animSeq.Duration(false), 10.0f);
+    EXPECT_EQ(detail_->animSeq.Loops(), -1);
+}
+
+TEST_F(ConvocationDetailTest, APortraitThatFailsIsLoggedAndLeavesItsPlaceEmpty) {
+    BrokenPortraits broken;
+    IStoryCharaViewLoader* before = StoryCharaViews::Loader();
+    StoryCharaViews::SetLoader(&broken);
+    engine::LogCapture log;
+    detail_->Setup([] {}, [](bool) {});
+    StoryCharaViews::SetLoader(before);
+    int logged = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind("不正な立ち絵 path: Story/unique/", 0) == 0) ++logged;
+    EXPECT_EQ(logged, 2) << "one line per featured kind, with its portrait's key";
+    EXPECT_EQ(detail_->viewUIs, (std::vector<IStoryCharaView*>{nullptr, nullptr}));
+    detail_->SetVisible(true);
+    EXPECT_TRUE(detail_->soldierViewUIs[0]->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

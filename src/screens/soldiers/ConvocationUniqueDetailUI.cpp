@@ -1,22 +1,32 @@
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/StoryViews.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "presentation/CharaAnimation.h"
 #include "save/BarData.h"
+#include "save/ConfigData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/CostButtons.h"
 #include "ui/CurrencyUI.h"
 #include "ui/HudCommon.h"
@@ -44,6 +54,20 @@ constexpr engine::Color kSwitch{0.25f, 0.45f, 0.75f, 1};
 constexpr engine::Color kSwitchOn{0.55f, 0.35f, 0.8f, 1};
 constexpr engine::Color kClose{0.4f, 0.4f, 0.45f, 1};
 constexpr engine::Color kCoolTime{0.7f, 0.8f, 1, 1};
+constexpr engine::Color kDetailStage{0.14f, 0.15f, 0.24f, 1};
+
+// The featured soldier kinds (unique-soldier master indices), left and right.
+const std::vector<int32_t> kFeaturedMasters = {2, 5};
+constexpr float kDetailFeaturedX[] = {-150, 150};
+// The portraits stand high enough for the stage to hide where they end.
+constexpr float kDetailPortraitY = 45;
+// A portrait's unit is a hundred screen pixels, as on the talk screens; a figure's two hundred.
+constexpr float kDetailPortraitScale = 100;
+constexpr float kDetailFigureScale = 200;
+// The figures' loop: how long each animation plays.
+constexpr float kIdleSeconds = 3;
+constexpr float kWalkSeconds = 3;
+constexpr float kAttackSeconds = 4;
 
 // clang-format off
 const std::vector<SoldierScreenRow> kDetail = {
@@ -55,6 +79,11 @@ const std::vector<SoldierScreenRow> kDetail = {
     {"ConvocationDiaIcon",        "ConvocationBox",        P::Panel, {1, 1},       {-244, -90},  {28, 28},   kTextColour},
     // the featured soldiers' place
     {"ConvocationPlaces",         "ConvocationBox",        P::Panel, {0.5f, 1},    {0, -136},    {620, 380}, kPlace},
+    {"ConvocationPortraits",      "ConvocationPlaces",     P::Group, {0.5f, 0.5f}, {0, 0},       {620, 380}, kPlace},
+    // drawn over the portraits, under the figures standing on it
+    {"ConvocationFront",          "ConvocationPlaces",     P::Group, {0.5f, 0},    {0, 0},       {620, 90},  kPlace},
+    {"ConvocationStage",          "ConvocationFront",      P::Panel, {0.5f, 0.5f}, {0, 0},       {620, 90},  kDetailStage},
+    {"ConvocationFigures",        "ConvocationPlaces",     P::Group, {0.5f, 0},    {0, 30},      {620, 10},  kPlace},
     {"ConvocationTotal",          "ConvocationBox",        P::Text,  {0, 1},       {24, -530},   {300, 40},  kTextColour},
     {"ConvocationDefinition",     "ConvocationBox",        P::Text,  {0, 1},       {24, -576},   {600, 40},  kTextColour},
     // the controls
@@ -98,12 +127,21 @@ void PressShown(MyButton* button) {
         button->onClick.Invoke();
 }
 
+int32_t ArtStyleOfPlayer() {
+    const SaveManager* save = Mgr::SaveOrNull();
+    return save && save->HasRecord(SaveRecordSlot::config)
+               ? static_cast<int32_t>(save->Get<ConfigData>(SaveRecordSlot::config).elieArtStyle)
+               : 0;
+}
+
 SaveManager* LoadedSaves() {
     SaveManager* save = Mgr::SaveOrNull();
     return save && save->HasRecord(SaveRecordSlot::bar) ? save : nullptr;
 }
 
 }  // namespace
+
+ConvocationUniqueDetailUI::~ConvocationUniqueDetailUI() = default;
 
 void ConvocationUniqueDetailUI::Setup(std::function<void()> onConvocation,
                                       std::function<void(bool isPayDia)> onSwitchAds) {
@@ -126,6 +164,80 @@ void ConvocationUniqueDetailUI::Setup(std::function<void()> onConvocation,
         switchAdsButton->Setup(std::move(onSwitchAds), false);
         switchAdsButton->UpdateToggle(false);
     }
+    SetUpFeatured();
+}
+
+void ConvocationUniqueDetailUI::SetUpFeatured() {
+    // Made once per set-up: an earlier set-up's portraits go.
+    for (IStoryCharaView* view : viewUIs)
+        if (view) view->Destroy();
+    viewUIs.assign(charaViewPlaces.size(), nullptr);
+    const MasterManager* masters = Mgr::MasterOrNull();
+    for (std::size_t i = 0; i < charaViewPlaces.size() && i < charaMasterIndex.size(); ++i) {
+        const int32_t index = charaMasterIndex[i];
+        if (!masters || index < 0 || index >= masters->uniquePlayerTable.Count()) continue;
+        const UniquePlayerParamMaster& master = masters->uniquePlayerTable[index];
+        SetCharacterView(static_cast<int>(i), master);
+        if (i < soldierViewUIs.size() && soldierViewUIs[i])
+            soldierViewUIs[i]->UpdateUI(index, CharaAnimType::Idle);
+    }
+}
+
+void ConvocationUniqueDetailUI::SetCharacterView(int placeIndex,
+                                                 const UniquePlayerParamMaster& master) {
+    const auto at = static_cast<std::size_t>(placeIndex);
+    if (placeIndex < 0 || at >= charaViewPlaces.size() || !charaViewPlaces[at]) return;
+    if (viewUIs.size() < charaViewPlaces.size()) viewUIs.resize(charaViewPlaces.size(), nullptr);
+    const int32_t style = ArtStyleOfPlayer();
+    try {
+        IStoryCharaView* tmpl = master.LoadStoryCharaView(style);
+        if (!tmpl) return;  // no portrait: the place stays empty
+        IStoryCharaView* view = tmpl->Instantiate(charaViewPlaces[at]);
+        if (!view) throw std::runtime_error("no portrait");
+        view->SetScale(master.storyViewScale);
+        view->SetSortingOrder(SortingOrder() + 1);
+        view->SetLocalPosition({master.storyViewOffsetX, master.storyViewOffsetY, 0});
+        view->Show(FaceType::Normal);
+        viewUIs[at] = view;
+    } catch (const std::exception&) {
+        engine::Log::Error("不正な立ち絵 path: " + master.GetStoryCharaViewKey(style));
+        viewUIs[at] = nullptr;
+    }
+}
+
+void ConvocationUniqueDetailUI::AnimationLoop() {
+    animSeq.Kill();
+    engine::WeakRef<ConvocationUniqueDetailUI> self = this;
+    const auto play = [self](CharaAnimType type) {
+        return [self, type] {
+            ConvocationUniqueDetailUI* screen = self.get();
+            if (!screen) return;
+            // Only the first two figures take part.
+            for (std::size_t i = 0; i < screen->soldierViewUIs.size() && i < 2; ++i)
+                if (UniqueSoldierViewUIWithId* figure = screen->soldierViewUIs[i])
+                    figure->Play(type, 1);
+        };
+    };
+    animSeq = engine::Tweens::NewSequence();
+    animSeq.AppendCallback(play(CharaAnimType::Idle));
+    animSeq.AppendInterval(kIdleSeconds);
+    animSeq.AppendCallback(play(CharaAnimType::Walk));
+    animSeq.AppendInterval(kWalkSeconds);
+    animSeq.AppendCallback(play(CharaAnimType::Attack));
+    animSeq.AppendInterval(kAttackSeconds);
+    animSeq.SetLoops(-1);
+    animSeq.SetLink([self] { return self.get() != nullptr; });
+}
+
+void ConvocationUniqueDetailUI::OnAfterShown() {
+    // The portraits over the screen, the front canvas over them, the figures over that.
+    const int order = SortingOrder();
+    for (std::size_t i = 0; i < viewUIs.size(); ++i)
+        if (viewUIs[i]) viewUIs[i]->SetSortingOrder(order + 1);
+    if (frontCanvas) frontCanvas->SetSortingOrder(order + 2);
+    for (UniqueSoldierViewUIWithId* figure : soldierViewUIs)
+        if (figure) figure->SetSortingOrder(order + 3);
+    AnimationLoop();
 }
 
 void ConvocationUniqueDetailUI::SetVisible(bool shown) {
@@ -232,6 +344,7 @@ void ConvocationUniqueDetailUI::OnBeforeShown() {
 }
 
 void ConvocationUniqueDetailUI::OnDestroy() {
+    animSeq.Kill();
     ScriptButtons::WithdrawIfPlaying(this);
     Screens::Clear<IConvocationUniqueDetailUI>(this);
 }
@@ -302,6 +415,28 @@ ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* par
         DetailObject(objects, "ConvocationSwitchOn")->GetComponent<engine::Image>();
     screen->switchAdsButton->offImg =
         DetailObject(objects, "ConvocationSwitchOff")->GetComponent<engine::Image>();
+
+    // The featured kinds: a portrait place and a figure each, the stage drawn between them.
+    screen->charaMasterIndex = kFeaturedMasters;
+    auto* front = DetailObject(objects, "ConvocationFront")->AddComponent<engine::Canvas>();
+    front->SetOverrideSorting(true);
+    front->SetSortingOrder(kDetailSortingOrder + 2);
+    screen->frontCanvas = front;
+    for (std::size_t i = 0; i < kFeaturedMasters.size(); ++i) {
+        const std::string n = std::to_string(i);
+        auto* place = engine::GameObject::Create(
+            "ConvocationPortrait" + n, DetailObject(objects, "ConvocationPortraits")->transform());
+        hud::AnchoredRect(place, {0.5f, 0.5f}, {kDetailFeaturedX[i], kDetailPortraitY}, {10, 10});
+        place->transform()->SetLocalScale({kDetailPortraitScale, kDetailPortraitScale, 1});
+        screen->charaViewPlaces.push_back(place->transform());
+        auto* stand = engine::GameObject::Create(
+            "ConvocationFigurePlace" + n, DetailObject(objects, "ConvocationFigures")->transform());
+        hud::AnchoredRect(stand, {0.5f, 0.5f}, {kDetailFeaturedX[i], 0}, {10, 10});
+        screen->figureAnimations.emplace_back();
+        screen->soldierViewUIs.push_back(
+            MakeScreenFigure(stand->transform(), "ConvocationFigure" + n, kDetailFigureScale,
+                             screen->figureAnimations.back()));
+    }
 
     screen->closeButton = DetailButton(DetailObject(objects, "ConvocationClose"));
     screen->closeButton->onClick.AddListener([screen] { screen->SetVisible(false); });

@@ -1,18 +1,22 @@
 #pragma once
-// The recruit screen over the HUD: the price in dia on the recruit button, the player's dia, the
-// roster's size, the recruits left to the guaranteed pick, and the free, ad and pay-dia-instead
-// controls with the time left to the next ad draw. The recruiting use case pushes every state.
+// The recruit screen over the HUD: two featured soldier kinds large as story portraits and small
+// as animated figures, the price in dia on the recruit button, the player's dia, the roster's
+// size, the recruits left to the guaranteed pick, and the free, ad and pay-dia-instead controls
+// with the time left to the next ad draw. The recruiting use case pushes every state.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/screens/BarScreens.h"
 #include "engine/Object.h"
+#include "engine/tween/Tween.h"
 #include "ui/OverlayUI.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Text;
 class Transform;
@@ -22,6 +26,10 @@ namespace solvane {
 
 class AdsButton;
 class AdsCoolTimeBarUI;
+class CharaFlipAnimation;
+class IStoryCharaView;
+class UniquePlayerParamMaster;
+class UniqueSoldierViewUIWithId;
 class CurrencyUI;
 class MyButton;
 class MyImageToggleButton;
@@ -39,6 +47,22 @@ public:
     AdsCoolTimeBarUI* adsCoolTimeBarUI = nullptr;
     MyImageToggleButton* switchAdsButton = nullptr;
     MyButton* closeButton = nullptr;
+    // The featured kinds: their master indices and, parallel, the places of their portraits and
+    // their figures; the canvas drawn between the portraits and the figures.
+    std::vector<int32_t> charaMasterIndex;
+    std::vector<engine::Transform*> charaViewPlaces;
+    std::vector<UniqueSoldierViewUIWithId*> soldierViewUIs;
+    engine::Canvas* frontCanvas = nullptr;
+
+    // --- state ---
+    // The portraits made at set-up; an entry stays empty when its portrait cannot be made.
+    std::vector<IStoryCharaView*> viewUIs;
+    // The figures' loop: idle, walk, attack.
+    engine::Sequence animSeq;
+    // What the figures play, owned here.
+    std::vector<std::unique_ptr<CharaFlipAnimation>> figureAnimations;
+
+    ~ConvocationUniqueDetailUI() override;
     // Texts and their keys, resolved each time the screen is shown.
     std::vector<std::pair<engine::WeakRef<engine::Text>, std::string>> labels;
 
@@ -57,13 +81,19 @@ public:
     void UpdateAdsCoolTime(bool show, int32_t leftMsecs) override;
     // The player's dia on the screen.
     void UpdateCurrency();
+    // The portrait of a featured kind in its place; a broken one is logged and leaves it empty.
+    void SetCharacterView(int placeIndex, const UniquePlayerParamMaster& master);
+    // Starts the figures' loop anew (the one running is dropped).
+    void AnimationLoop();
 
 protected:
     void OnBeforeShown() override;
+    void OnAfterShown() override;
     void OnDestroy() override;
 
 private:
     void OfferScriptButtons(bool shown);
+    void SetUpFeatured();
     std::function<void()> onConvocation_;
 };
 

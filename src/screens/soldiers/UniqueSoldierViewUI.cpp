@@ -1,8 +1,13 @@
 #include "screens/soldiers/UniqueSoldierViewUI.h"
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/world/SpriteRenderer.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/FlipAnimation.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "presentation/CharaAnimation.h"
 #include "save/UniqueSoldierData.h"
 
 namespace solvane {
@@ -44,6 +49,26 @@ void UniqueSoldierViewUIWithId::UpdateUI(const IVisualParams& visual, CharaAnimT
                                          FighterVariationType variation) {
     (void)variation;
     CharacterViewUI::UpdateUI(&visual, anim);
+}
+
+UniqueSoldierViewUIWithId* MakeScreenFigure(engine::Transform* place, const std::string& name,
+                                            float scale,
+                                            std::unique_ptr<CharaFlipAnimation>& animation) {
+    auto* holder = engine::GameObject::Create(name, place);
+    holder->transform()->SetLocalScale({scale, scale, 1});
+    auto* root = engine::GameObject::Create(name + "Root", holder->transform());
+    auto* sprite = engine::GameObject::Create(name + "Sprite", root->transform());
+    auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
+    auto* driver = sprite->AddComponent<DraviUtils::FlipAnimSprRenderer>();
+    driver->sprRenderer = renderer;
+    driver->autoUpdate = true;
+    auto* view = holder->AddComponent<UniqueSoldierViewUIWithId>();
+    view->root = root->transform();
+    view->spriteRenderer = renderer;
+    animation = std::make_unique<CharaFlipAnimation>();
+    animation->animator = driver;
+    view->flipAnimation = animation.get();
+    return view;
 }
 
 }  // namespace solvane

@@ -3,14 +3,21 @@
 // particular soldier with its own looks. The bar's party slots keep the id of the soldier they
 // show (-1 for a type only or an empty slot), which the bar's taps read.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "app/Bar.h"
 #include "battle/VisualParams.h"
 #include "presentation/CharacterViewUI.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace solvane {
 
+class CharaFlipAnimation;
 class UniquePlayerParamMaster;
 
 class UniqueSoldierViewUIWithId : public CharacterViewUI, public UniqueSoldierViewUI {
@@ -38,5 +45,11 @@ private:
     // The flip book keeps a reference to what it was set up with.
     std::optional<VisualParams> params_;
 };
+
+// A soldier's figure in a screen: a holder named `name` under `place`, `scale` screen pixels to a
+// unit of the flip book, with the flip book under it; `animation` keeps what it plays.
+UniqueSoldierViewUIWithId* MakeScreenFigure(engine::Transform* place, const std::string& name,
+                                            float scale,
+                                            std::unique_ptr<CharaFlipAnimation>& animation);
 
 }  // namespace solvane

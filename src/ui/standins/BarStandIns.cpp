@@ -24,10 +24,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "masterdata/MasterManager.h"
-#include "masterdata/MasterText.h"
-#include "masterdata/UniquePlayerParamTable.h"
 #include "masterdata/UniqueRecruitVfxTables.h"
-#include "masterdata/types/RarityType.h"
 #include "presentation/CharacterViewUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/BarScreenUI.h"
@@ -53,10 +50,6 @@ constexpr float kFigureSpacing = 0.36f;
 constexpr float kCounterY = 4.4f;
 constexpr engine::Vector2 kFigureSize{0.32f, 0.9f};
 
-bool ScriptPlays() {
-    return engine::Service<ScriptButtons>::Find() != nullptr;
-}
-
 // Owns what the bar's place points at: its use cases, its screen and its figures.
 class BarParts : public engine::Behaviour {
 public:
@@ -75,100 +68,6 @@ public:
 };
 
 }  // namespace
-
-// --- the employ screen ---
-
-StandInUniqueSoldierEmployUI::~StandInUniqueSoldierEmployUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInUniqueSoldierEmployUI::Setup(std::function<void(int32_t)> onEmploy,
-                                         std::function<void(int32_t)> onDetail,
-                                         std::function<void(int32_t)> onAbilityDetail) {
-    (void)onDetail;
-    (void)onAbilityDetail;
-    onEmploy_ = std::move(onEmploy);
-}
-
-std::string StandInUniqueSoldierEmployUI::Describe(const UniqueSoldierData& soldier) {
-    const int32_t masterIndex = soldier.MasterIndex();
-    const auto& rows = Mgr::Master().uniquePlayerTable;
-    const UniquePlayerParamMaster* master =
-        masterIndex >= 0 && masterIndex < rows.Count() ? &rows[masterIndex] : nullptr;
-    const std::string rarity = master ? EnumName(master->rarity) : std::string("?");
-    const std::string name = master ? MasterText::Get(master->nameKey()) : std::string("?");
-    return "master " + std::to_string(masterIndex) + ", rarity " + rarity + ", name " + name;
-}
-
-void StandInUniqueSoldierEmployUI::UpdateUI(const std::vector<UniqueSoldierData>& candidates) {
-    lines_.clear();
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        lines_.push_back(Describe(candidates[i]));
-        engine::Log::InfoF("EmployUI: candidate {}: {}", i, lines_.back());
-    }
-    if (!shown_) return;
-    ScriptButtons::WithdrawIfPlaying(this);
-    std::vector<StandInPanelView::Button> buttons;
-    static const char* const kLabels[] = {"standin-employ-left", "standin-employ-middle",
-                                          "standin-employ-right"};
-    std::string body;
-    for (std::size_t i = 0; i < lines_.size() && i < 3; ++i) {
-        const auto index = static_cast<int32_t>(i);
-        ScriptButtons::OfferIfPlaying(
-            "employ_" + std::to_string(i), [this, index] { Employ(index); }, this);
-        buttons.push_back({kLabels[i], [this, index] { Employ(index); }});
-        body += (body.empty() ? "" : "\n\n") + lines_[i];
-    }
-    panel_.Show("standin-employ-title", body, std::move(buttons));
-    // Nobody chooses in a headless run without a script: the middle one, the best rarity.
-    if (!ScriptPlays() && lines_.size() > 1)
-        timer_.Start([this] { return shown_; }, [this] { Employ(1); });
-}
-
-void StandInUniqueSoldierEmployUI::Show() {
-    shown_ = true;
-}
-
-void StandInUniqueSoldierEmployUI::Employ(int32_t index) {
-    if (!shown_ || !onEmploy_) return;
-    engine::Log::InfoF("EmployUI: employ {}", index);
-    onEmploy_(index);
-}
-
-void StandInUniqueSoldierEmployUI::Hide() {
-    shown_ = false;
-    timer_.Cancel();
-    panel_.Hide();
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-// --- after the choice ---
-
-StandInUniqueSoldierAfterSelectedUI::~StandInUniqueSoldierAfterSelectedUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-    *open_ = false;
-}
-
-engine::Task<> StandInUniqueSoldierAfterSelectedUI::ShowAsync(const UniqueSoldierData& soldier) {
-    const std::string line = StandInUniqueSoldierEmployUI::Describe(soldier);
-    engine::Log::InfoF("AfterSelectedUI: employed id {}: {}", soldier.UniqueId(), line);
-    std::shared_ptr<bool> open = open_;
-    *open = true;
-    ScriptButtons::WithdrawIfPlaying(this);
-    ScriptButtons::OfferIfPlaying(
-        "after_selected_close", [this] { Close(); }, this);
-    timer_.Start(std::function<bool()>([open] { return *open; }), [this] { Close(); });
-    panel_.Show("standin-after-selected-title", line, {{"standin-close", [this] { Close(); }}});
-    const std::function<bool()> waiting = [open] { return *open; };
-    co_await engine::Tasks::WaitWhile(waiting);
-}
-
-void StandInUniqueSoldierAfterSelectedUI::Close() {
-    *open_ = false;
-    timer_.Cancel();
-    panel_.Hide();
-    ScriptButtons::WithdrawIfPlaying(this);
-}
 
 // --- the confirmations ---
 

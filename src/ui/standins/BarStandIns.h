@@ -1,12 +1,9 @@
 #pragma once
-// The stand-ins of the bar's screens until the real ones exist: the employ screen, the screen
-// after the choice, the two confirmations and the recruit still; and the bar place with its
-// figures (real soldier views). Each stand-in offers its buttons to a scripted run
-// (`press BUTTON`); in a window those that wait draw a plain panel. The confirmations and the
-// screen after the choice answer by themselves after a few frames (yes, close); the employ screen
-// waits for a press while a script plays or a player watches, and employs the middle candidate by
-// itself otherwise. Each screen is one row of the main scene (ui/standins/StandInSlot.h); the bar
-// itself is the "Bar" row (BuildBar).
+// The stand-ins of the bar's screens until the real ones exist: the two confirmations and the
+// recruit still; and the bar place with its figures (real soldier views). Each stand-in offers
+// its buttons to a scripted run (`press BUTTON`); in a window those that wait draw a plain panel.
+// The confirmations answer by themselves after a few frames (yes). Each screen is one row of the
+// main scene (ui/standins/StandInSlot.h); the bar itself is the "Bar" row (BuildBar).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,41 +22,6 @@
 namespace solvane {
 
 class Main;
-
-// Buttons "employ_0", "employ_1", "employ_2" (left, middle, right); offered while shown.
-class StandInUniqueSoldierEmployUI : public IUniqueSoldierEmployUI {
-public:
-    ~StandInUniqueSoldierEmployUI() override;
-    void Setup(std::function<void(int32_t)> onEmploy, std::function<void(int32_t)> onDetail,
-               std::function<void(int32_t)> onAbilityDetail) override;
-    void UpdateUI(const std::vector<UniqueSoldierData>& candidates) override;
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-    // "master M, rarity R, name N" of a candidate (also what the log and the panel show).
-    static std::string Describe(const UniqueSoldierData& soldier);
-
-private:
-    void Employ(int32_t index);
-    std::function<void(int32_t)> onEmploy_;
-    std::vector<std::string> lines_;
-    bool shown_ = false;
-    StandInTimer timer_;
-    StandInPanelView panel_{"Employ"};
-};
-
-// Button "after_selected_close"; closes by itself after a few frames.
-class StandInUniqueSoldierAfterSelectedUI : public IUniqueSoldierAfterSelectedUI {
-public:
-    ~StandInUniqueSoldierAfterSelectedUI() override;
-    engine::Task<> ShowAsync(const UniqueSoldierData& soldier) override;
-
-private:
-    void Close();
-    std::shared_ptr<bool> open_ = std::make_shared<bool>(false);
-    StandInTimer timer_;
-    StandInPanelView panel_{"AfterSelected"};
-};
 
 // Buttons "confirm_ok", "confirm_cancel"; says yes by itself after a few frames.
 class StandInSimpleConfirmUI : public ISimpleConfirmUI {

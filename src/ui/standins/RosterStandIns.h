@@ -1,11 +1,10 @@
 #pragma once
-// The stand-ins of the roster's screens until the real ones exist: the record screen with its
-// burial confirmation, the reward and bar level-up screens, the immortality effect, the soldier
-// list with its deletion confirmation, the party and party change screens, the soldier detail,
-// the status-up banner, the inheritance item list and its present confirmation. Each logs what
-// it shows (one line a row), offers its buttons to a scripted run (`press BUTTON`) and, in a
-// window, draws a plain panel with its rows' text. Confirmations and the reward screens answer
-// by themselves after a few frames (yes, close); the record screen waits for a press while a
+// The stand-ins of the roster's screens until the real ones exist: the record screen, the reward
+// and bar level-up screens, the immortality effect, the party change screen, the status-up
+// banner, the inheritance item list and its present confirmation.
+// Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
+// BUTTON`) and, in a window, draws a plain panel with its rows' text. The reward screens answer
+// by themselves after a few frames (close); the record screen waits for a press while a
 // script plays or a player watches and buries by itself otherwise. Each screen is one row of the
 // main scene (ui/standins/StandInSlot.h).
 #include <array>
@@ -78,41 +77,6 @@ private:
     StandInTimer timer_;
 };
 
-// Buttons "<prefix>_ok", "<prefix>_cancel"; says yes by itself after a few frames.
-class StandInRewardsConfirm : RosterStandInBase {
-public:
-    StandInRewardsConfirm(std::string name, std::string prefix)
-        : RosterStandInBase(std::move(name)), prefix_(std::move(prefix)) {}
-    ~StandInRewardsConfirm() override;
-    engine::Task<bool> Ask(const MergedRewardList& rewards, std::string text);
-
-private:
-    void Answer(bool yes);
-    std::string prefix_;
-    std::shared_ptr<int> answer_ = std::make_shared<int>(0);
-    StandInTimer timer_;
-};
-
-class StandInUniqueBuryConfirmUI : public IUniqueBuryConfirmUI {
-public:
-    engine::Task<bool> ConfirmAsync(const MergedRewardList& rewards, std::string text) override {
-        return confirm_.Ask(rewards, std::move(text));
-    }
-
-private:
-    StandInRewardsConfirm confirm_{"BuryConfirm", "bury"};
-};
-
-class StandInUniqueDeleteConfirmUI : public IUniqueDeleteConfirmUI {
-public:
-    engine::Task<bool> ConfirmAsync(const MergedRewardList& rewards, std::string text) override {
-        return confirm_.Ask(rewards, std::move(text));
-    }
-
-private:
-    StandInRewardsConfirm confirm_{"DeleteConfirm", "delete"};
-};
-
 // Button "bar_level_up_close"; closes by itself after a few frames.
 class StandInBarLevelUpUI : public IBarLevelUpUI, RosterStandInBase {
 public:
@@ -132,67 +96,6 @@ private:
 class StandInImmortalGetUI : public IImmortalGetUI {
 public:
     engine::Task<> WaitForImmortalEffect(const UniqueSoldierData& soldier) override;
-};
-
-// Buttons "unique_list_sort", "unique_list_move" / "unique_list_move_end", "unique_list_delete"
-// / "unique_list_delete_cancel" / "unique_list_delete_apply" (with a selection),
-// "unique_list_close", and "unique_list_row_N" for every row shown.
-class StandInUniqueSoldierListUI : public IUniqueSoldierListUI, RosterStandInBase {
-public:
-    StandInUniqueSoldierListUI() : RosterStandInBase("UniqueList") {}
-    ~StandInUniqueSoldierListUI() override;
-    void Setup(Callbacks callbacks) override { callbacks_ = std::move(callbacks); }
-    void UpdateUI(const std::vector<Entry>& entries,
-                  const UniqueSoldierFormingData& party) override;
-    void RedrawRows(const std::vector<int32_t>& selectedIds) override;
-    void UpdateCount(const std::string& barCount, const std::string& lodgingCount) override;
-    void UpdateSortText(const std::string& text) override;
-    void StartMove() override { SetMode(Mode::Move); }
-    void EndMove() override { SetMode(Mode::Browse); }
-    void StartDelete() override { SetMode(Mode::Delete); }
-    void EndDelete() override { SetMode(Mode::Browse); }
-    void SetApplyDeleteShown(bool shown) override;
-    void OnApplyDelete() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-
-private:
-    enum class Mode { Browse, Move, Delete };
-    void SetMode(Mode mode);
-    void Draw();
-    Callbacks callbacks_;
-    std::vector<Entry> entries_;
-    const UniqueSoldierFormingData* party_ = nullptr;
-    std::vector<int32_t> selected_;
-    std::string barCount_, lodgingCount_, sortText_, lastLog_;
-    Mode mode_ = Mode::Browse;
-    bool applyShown_ = false;
-    bool applying_ = false;
-    bool shown_ = false;
-};
-
-// Buttons "party_save", "party_strongest", "party_removal", "party_close", "party_slot_N" for the
-// slots shown.
-class StandInUniqueSoldierPartyUI : public IUniqueSoldierPartyUI, RosterStandInBase {
-public:
-    StandInUniqueSoldierPartyUI() : RosterStandInBase("Party") {}
-    ~StandInUniqueSoldierPartyUI() override;
-    void Setup(std::function<void()> onSave, std::function<void()> onStrongest,
-               std::function<void()> onRemoval) override;
-    void ApplyForming(int32_t maxShownCount, const std::array<int32_t, 12>& uniqueIds,
-                      std::function<void(int32_t)> onSlotTap) override;
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-
-private:
-    void Draw();
-    std::function<void()> onSave_, onStrongest_, onRemoval_;
-    std::function<void(int32_t)> onSlotTap_;
-    int32_t maxShown_ = 12;
-    std::array<int32_t, 12> ids_{};
-    bool shown_ = false;
 };
 
 // Buttons "party_change_pick_N" (a candidate), "party_change_ok", "party_change_cancel",
@@ -217,36 +120,6 @@ private:
     int32_t beforeId_ = -1;
     int32_t chosen_ = -1;
     std::string sortText_;
-    bool shown_ = false;
-};
-
-// Buttons "detail_status_N" (a status by its number), "detail_reset", "detail_favorite",
-// "detail_close".
-class StandInUniqueSoldierDetailUI : public IUniqueSoldierDetailUI, RosterStandInBase {
-public:
-    StandInUniqueSoldierDetailUI() : RosterStandInBase("Detail") {}
-    ~StandInUniqueSoldierDetailUI() override;
-    void Setup(Callbacks callbacks) override { callbacks_ = std::move(callbacks); }
-    void UpdateUI(UniqueSoldierData& soldier, bool employment, const RewardBase* resetRow,
-                  int32_t resetPrice) override;
-    void UpdateStatusRow(BattleStatusType type) override;
-    void UpdateStatusPoint(int32_t points) override;
-    void UpdateAbilityPoint(int32_t ap) override { (void)ap; }
-    void Refresh() override { Draw(); }
-    void SelectTab(int32_t toggleNo) override { (void)toggleNo; }
-    void AddOnExit(std::function<void()> onExit) override { onExit_ = std::move(onExit); }
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-    void OnUpdate() override {}
-
-private:
-    void Draw();
-    Callbacks callbacks_;
-    std::function<void()> onExit_;
-    UniqueSoldierData* soldier_ = nullptr;
-    const RewardBase* resetRow_ = nullptr;
-    bool employment_ = false;
     bool shown_ = false;
 };
 

@@ -1,0 +1,867 @@
+#include "screens/soldiers/UniqueSoldierDetailUI.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/DefineManager.h"
+#include "app/screens/Screens.h"
+#include "app/usecases/UseCase_ViewUniqueSoldierDetail.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LoopScrollRect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
+#include "foundation/scene/ObjectPool.h"
+#include "foundation/scene/SpriteLoader.h"
+#include "masterdata/AbilityServiceTables.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/RewardBase.h"
+#include "masterdata/StoryViews.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueSoldierAbilityTable.h"
+#include "masterdata/types/AttackTargetType.h"
+#include "masterdata/types/FaceType.h"
+#include "masterdata/types/FighterType.h"
+#include "save/ConfigData.h"
+#include "save/SaveManager.h"
+#include "save/UniqueSoldierData.h"
+#include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/units/AbilityRowLooks.h"
+#include "screens/units/PlayerAbilityUI.h"
+#include "soldiers/SoldierAbilityLogic.h"
+#include "soldiers/UniqueLevelLogic.h"
+#include "ui/Badges.h"
+#include "ui/CostButtons.h"
+#include "ui/CurrencyUI.h"
+#include "ui/DetailIcons.h"
+#include "ui/HudCommon.h"
+#include "ui/LoopScrollUI.h"
+#include "ui/MyButton.h"
+
+namespace solvane {
+
+namespace {
+
+using P = SoldierScreenPart;
+
+// Over the soldier list (78) and under the confirmations (82); the party screens' stand-ins
+// (80) open it from their grid.
+constexpr int kSoldierDetailSortingOrder = 81;
+// The key of the ability reset's row in the reset-ability table.
+constexpr int32_t kResetAbilityIndex = 1000;
+constexpr float kStatusRowPitch = 62;
+constexpr float kAbilityRowPitch = 160;
+constexpr int32_t kAbilityPool = 6;
+
+constexpr engine::Color kDetailShade{0, 0, 0, 0.7f};
+constexpr engine::Color kDetailBody{0.12f, 0.13f, 0.2f, 0.97f};
+constexpr engine::Color kDetailRow{0.2f, 0.22f, 0.32f, 1};
+constexpr engine::Color kDetailWhite{1, 1, 1, 1};
+constexpr engine::Color kDetailTitle{1, 0.85f, 0.4f, 1};
+constexpr engine::Color kDetailTab{0.25f, 0.45f, 0.75f, 1};
+constexpr engine::Color kDetailTabOn{0.95f, 0.75f, 0.25f, 1};
+constexpr engine::Color kDetailGrey{0.4f, 0.4f, 0.45f, 1};
+constexpr engine::Color kDetailGaugeBack{0.06f, 0.07f, 0.1f, 1};
+constexpr engine::Color kDetailClear{0, 0, 0, 0};
+
+// clang-format off
+const std::vector<SoldierScreenRow> kDetailRows = {
+    // name                     parent                  part      anchor        position     size         colour
+    {"UniqueSoldierDetailUI",   "",                     P::Panel, {0.5f, 0.5f}, {0, 0},      {720, 1280}, kDetailShade},
+    {"DetailPlace",             "UniqueSoldierDetailUI", P::Group, {0.5f, 0.5f}, {0, 120},   {400, 600},  kDetailClear},
+    {"DetailNameArea",          "UniqueSoldierDetailUI", P::Panel, {0, 1},      {20, -30},   {300, 64},   kDetailBody},
+    {"DetailName",              "DetailNameArea",       P::Text,  {0, 0.5f},    {20, 0},     {600, 56},   kDetailTitle},
+    {"DetailFavorite",          "UniqueSoldierDetailUI", P::Panel, {1, 1},      {-110, -34}, {56, 56},    kDetailGrey},
+    {"DetailFavoriteOn",        "DetailFavorite",       P::Panel, {0.5f, 0.5f}, {0, 0},      {48, 48},    kDetailWhite},
+    {"DetailCharaShow",         "UniqueSoldierDetailUI", P::Panel, {1, 1},      {-30, -34},  {56, 56},    kDetailTab},
+    {"DetailMenu",              "UniqueSoldierDetailUI", P::Group, {0.5f, 0},   {0, 0},      {720, 1140}, kDetailClear},
+    {"DetailTab0",              "DetailMenu",           P::Panel, {0, 1},       {20, -10},   {220, 64},   kDetailTab},
+    {"DetailTab0Text",          "DetailTab0",           P::Text,  {0.5f, 0.5f}, {0, 0},      {210, 56},   kDetailWhite},
+    {"DetailTab1",              "DetailMenu",           P::Panel, {0, 1},       {250, -10},  {220, 64},   kDetailTab},
+    {"DetailTab1Text",          "DetailTab1",           P::Text,  {0.5f, 0.5f}, {0, 0},      {210, 56},   kDetailWhite},
+    {"DetailTab1Badge",         "DetailTab1",           P::Panel, {1, 1},       {6, 6},      {26, 26},    kDetailWhite},
+    {"DetailTab2",              "DetailMenu",           P::Panel, {0, 1},       {480, -10},  {220, 64},   kDetailTab},
+    {"DetailTab2Text",          "DetailTab2",           P::Text,  {0.5f, 0.5f}, {0, 0},      {210, 56},   kDetailWhite},
+    {"DetailTab2Badge",         "DetailTab2",           P::Panel, {1, 1},       {6, 6},      {26, 26},    kDetailWhite},
+    // the overview: the picture shows above its facts
+    {"DetailOverview",          "DetailMenu",           P::Panel, {0.5f, 0},    {0, 110},    {680, 300},  kDetailBody},
+    {"DetailLevel",             "DetailOverview",       P::Text,  {0, 1},       {20, -20},   {300, 44},   kDetailWhite},
+    {"DetailFighterType",       "DetailOverview",       P::Text,  {0, 1},       {20, -74},   {300, 44},   kDetailWhite},
+    {"DetailAge",               "DetailOverview",       P::Text,  {0, 1},       {20, -128},  {300, 44},   kDetailWhite},
+    {"DetailImmortal",          "DetailOverview",       P::Panel, {1, 1},       {-20, -20},  {48, 48},    kDetailWhite},
+    {"DetailHumanType",         "DetailOverview",       P::Panel, {1, 1},       {-80, -20},  {48, 48},    kDetailWhite},
+    {"DetailStatusToggle",      "DetailOverview",       P::Panel, {1, 0},       {-20, 20},   {160, 56},   kDetailTab},
+    // the statuses
+    {"DetailStatus",            "DetailMenu",           P::Panel, {0.5f, 0},    {0, 110},    {680, 940},  kDetailBody},
+    {"DetailStatusPoints",      "DetailStatus",         P::Text,  {0, 1},       {20, -10},   {400, 44},   kDetailTitle},
+    {"DetailStatusReset",       "DetailStatus",         P::Panel, {0, 0},       {10, 10},    {660, 64},   kDetailRow},
+    {"DetailStatusResetText",   "DetailStatusReset",    P::Text,  {0, 0.5f},    {14, 0},     {400, 56},   kDetailWhite},
+    // the abilities
+    {"DetailAbility",           "DetailMenu",           P::Panel, {0.5f, 0},    {0, 110},    {680, 940},  kDetailBody},
+    {"DetailAbilityPoints",     "DetailAbility",        P::Text,  {0, 1},       {20, -10},   {400, 44},   kDetailTitle},
+    {"DetailAbilityList",       "DetailAbility",        P::Group, {0.5f, 0},    {0, 10},     {680, 870},  kDetailClear},
+    {"DetailAbilityContent",    "DetailAbilityList",    P::Group, {0.5f, 1},    {0, 0},      {680, 870},  kDetailClear},
+    {"DetailClose",             "DetailMenu",           P::Panel, {0.5f, 0},    {0, 24},     {240, 70},   kDetailGrey},
+    {"DetailCloseText",         "DetailClose",          P::Text,  {0.5f, 0.5f}, {0, 0},      {230, 60},   kDetailWhite},
+};
+// clang-format on
+
+engine::GameObject* DetailPart(const SoldierScreenObjects& objects, std::string_view name) {
+    auto found = objects.find(name);
+    return found == objects.end() ? nullptr : found->second;
+}
+engine::Text* DetailTextOf(const SoldierScreenObjects& objects, std::string_view name) {
+    engine::GameObject* go = DetailPart(objects, name);
+    return go ? go->GetComponent<engine::Text>() : nullptr;
+}
+
+MyButton* DetailButtonOn(engine::GameObject* go) {
+    auto* image = go->GetComponent<engine::Image>();
+    if (image) image->SetRaycastTarget(true);
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    return button;
+}
+
+void DetailPress(MyButton* button) {
+    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
+        button->onClick.Invoke();
+}
+
+engine::Text* DetailAddText(engine::GameObject* parent, const std::string& name,
+                            engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
+                            engine::TextAnchor align = engine::TextAnchor::MiddleLeft) {
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    hud::AnchoredRect(go, anchor, at, size);
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(22);
+    text->SetColor(kDetailWhite);
+    text->SetAlignment(align);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Image* DetailAddImage(engine::GameObject* parent, const std::string& name,
+                              engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
+                              engine::Color colour = kDetailWhite) {
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    hud::AnchoredRect(go, anchor, at, size);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A cost button with its three looks, its text over a currency icon and a badge.
+CostButton* DetailCostButton(engine::GameObject* parent, const std::string& name,
+                             engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    hud::AnchoredRect(go, anchor, at, size);
+    auto* image = go->AddComponent<engine::Image>();
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    auto* cost = go->AddComponent<CostButton>();
+    cost->button = button;
+    cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
+    cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
+    cost->redSprite = SpriteLoader::Load("ui/cost-red");
+    cost->UpdateNormal();
+    cost->text = DetailAddText(go, name + "Text", {0.5f, 0.5f}, {14, 0}, {size.x - 40, size.y - 8},
+                               engine::TextAnchor::MiddleCenter);
+    cost->currencyUI = go->AddComponent<CurrencyUI>();
+    cost->currencyUI->valueText = cost->text;
+    cost->currencyUI->iconImage =
+        DetailAddImage(go, name + "Currency", {0, 0.5f}, {8, 0}, {28, 28});
+    auto* badge = DetailAddImage(go, name + "Badge", {1, 1}, {8, 8}, {26, 26});
+    auto* switcher = badge->gameObject()->AddComponent<BadgeSwitcher>();
+    switcher->icon = badge;
+    switcher->badgeSprs = {SpriteLoader::Load("ui/badge-new"), SpriteLoader::Load("ui/badge-info"),
+                           SpriteLoader::Load("ui/badge-ok")};
+    cost->badge = badge->gameObject();
+    cost->badgeSwitcher = switcher;
+    badge->gameObject()->SetActive(false);
+    return cost;
+}
+
+int32_t DetailArtStyle() {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (!save || !save->HasRecord(SaveRecordSlot::config)) return 0;
+    return static_cast<int32_t>(save->Get<ConfigData>(SaveRecordSlot::config).elieArtStyle);
+}
+
+UniqueSoldierAbilityBasicStatusRowUI* BuildStatusRow(engine::GameObject* parent, int32_t index) {
+    const std::string name = "DetailStatusRow" + std::to_string(index);
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    hud::AnchoredRect(go, {0.5f, 1}, {0, -60 - kStatusRowPitch * static_cast<float>(index)},
+                      {660, 56});
+    go->AddComponent<engine::Image>()->SetColor(kDetailRow);
+    auto* row = go->AddComponent<UniqueSoldierAbilityBasicStatusRowUI>();
+    engine::Image* icon = DetailAddImage(go, name + "Icon", {0, 0.5f}, {8, 0}, {40, 40});
+    row->battleStatusIconUI = icon->gameObject()->AddComponent<BattleStatusIconUI>();
+    row->battleStatusIconUI->icon = icon;
+    row->statusNameText = DetailAddText(go, name + "Name", {0, 0.5f}, {56, 8}, {170, 36});
+    row->statusValueText = DetailAddText(go, name + "Value", {0, 0.5f}, {226, 8}, {150, 36});
+    engine::Image* rank = DetailAddImage(go, name + "Rank", {0, 0.5f}, {380, 0}, {40, 40});
+    row->evalRankIconUI = rank->gameObject()->AddComponent<EvalRankIconUI>();
+    row->evalRankIconUI->icon = rank;
+    DetailAddImage(go, name + "Gauge", {0, 0}, {56, 6}, {320, 12}, kDetailGaugeBack);
+    row->fillBarBgImage = DetailAddImage(go, name + "GaugeBack", {0, 0}, {56, 6}, {320, 12});
+    row->fillBarBgImage->SetType(engine::Image::Type::Filled);
+    row->fillBarImage = DetailAddImage(go, name + "GaugeFill", {0, 0}, {56, 6}, {320, 12});
+    row->fillBarImage->SetType(engine::Image::Type::Filled);
+    row->costButton = DetailCostButton(go, name + "Cost", {1, 0.5f}, {-8, 0}, {200, 48});
+    row->costButton->onClick([row] { row->OnReinforceClicked(); });
+    return row;
+}
+
+}  // namespace
+
+// --- UniqueSoldierAbilityBasicStatusRowUI ---
+
+void UniqueSoldierAbilityBasicStatusRowUI::SetType(BattleStatusType type) {
+    statusType = type;
+    if (battleStatusIconUI) battleStatusIconUI->UpdateUI(type);
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::UpdateValue(const BigInteger& value,
+                                                       EvalRankType rankType, float fill,
+                                                       bool isEmployDisp) {
+    if (evalRankIconUI) evalRankIconUI->UpdateUI(rankType);
+    hud::SetText(statusNameText,
+                 hud::Localized(BattleStatusTypeExtensions::ToLocalKey(statusType)));
+    hud::SetText(statusValueText, UniqueLevelLogic::GetStatusString(statusType, value));
+    const DefineManager* define = Mgr::DefineOrNull();
+    if (fillBarImage) {
+        if (define) fillBarImage->SetSprite(define->GetEvalRankBarSprite(rankType));
+        fillBarImage->SetFillAmount(fill);
+    }
+    // A rank's gauge fills over the full gauge of the rank below.
+    if (fillBarBgImage) {
+        const int rank = static_cast<int>(rankType);
+        if (rank >= 1) {
+            if (define)
+                fillBarBgImage->SetSprite(
+                    define->GetEvalRankBarSprite(static_cast<EvalRankType>(rank - 1)));
+            fillBarBgImage->SetFillAmount(1);
+        } else {
+            fillBarBgImage->SetFillAmount(0);
+        }
+    }
+    if (isEmployDisp) {
+        HideCostButton();
+        return;
+    }
+    ShowCostButton();
+    if (costButton && costButton->currencyUI)
+        costButton->currencyUI->UpdateCurrency(CurrencyType::StatusPoint);
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::UpdateCostBtn(bool isRankUp) {
+    rankUp_ = isRankUp;
+    if (!costButton) return;
+    if (isRankUp)
+        costButton->UpdateRed();
+    else
+        costButton->UpdateNormal();
+    costButton->UpdateText(hud::Localized(isRankUp ? "btn-reinforce-2" : "btn-reinforce"));
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::OnReinforceClicked() {
+    if (onBasicReinforced) onBasicReinforced(statusType, *this);
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::PlayVfx() {
+    if (costButton) costButton->PlayVfx();
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::ShowBadge() {
+    if (costButton) costButton->ShowBadge(BadgeSwitcher::BadgeType::Normal);
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::HideBadge() {
+    if (costButton) costButton->HideBadge();
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::ShowCostButton() {
+    if (costButton) hud::SetActiveIfDiffers(costButton->gameObject(), true);
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::HideCostButton() {
+    if (costButton) hud::SetActiveIfDiffers(costButton->gameObject(), false);
+}
+
+void UniqueSoldierAbilityBasicStatusRowUI::OnUpdate() {
+    if (costButton && costButton->gameObject()->activeInHierarchy()) costButton->OnUpdate();
+}
+
+// --- UniqueSoldierBaseStatusUI ---
+
+void UniqueSoldierBaseStatusUI::Setup(
+    std::function<void(BattleStatusType, UniqueSoldierAbilityBasicStatusRowUI&)> onBasicReinforced,
+    std::function<void(const RewardBase&)> onClickStatusReset) {
+    for (std::size_t i = 0; i < basicRows.size(); ++i) {
+        if (!basicRows[i]) continue;
+        basicRows[i]->SetType(static_cast<BattleStatusType>(i));
+        basicRows[i]->onBasicReinforced = onBasicReinforced;
+    }
+    onClickStatusReset_ = std::move(onClickStatusReset);
+    if (statusResetButton)
+        statusResetButton->onClick([this] {
+            if (onClickStatusReset_ && statusResetReward) onClickStatusReset_(*statusResetReward);
+        });
+}
+
+void UniqueSoldierBaseStatusUI::UpdateUI(UniqueSoldierData& targetData, bool employDisp,
+                                         const RewardBase* reward, int32_t resetPrice) {
+    statusResetReward = reward;
+    isEmployDisp = employDisp;
+    targetUniqueSoldierData = &targetData;
+    UpdateAllBasicRowUI(targetData, targetData.Master());
+    hud::SetActiveIfDiffers(statusResetRow, !employDisp && reward != nullptr);
+    if (statusResetButton && !employDisp) {
+        if (statusResetButton->currencyUI)
+            statusResetButton->currencyUI->UpdateCurrency(CurrencyType::Dia);
+        statusResetButton->UpdateUI(BigInteger(resetPrice));
+    }
+    hud::SetText(statusPointUI, hud::LocalizedFormat("unique-detail-status-points",
+                                                     {targetData.uniqueStatus.GetPoint()}));
+    UpdateBadge();
+}
+
+bool UniqueSoldierBaseStatusUI::IsShowBadge() const {
+    if (isEmployDisp || !targetUniqueSoldierData) return false;
+    return targetUniqueSoldierData->uniqueStatus.CanConsumePoint();
+}
+
+void UniqueSoldierBaseStatusUI::UpdateBadge() {
+    const bool show = IsShowBadge();
+    for (UniqueSoldierAbilityBasicStatusRowUI* row : basicRows) {
+        if (!row) continue;
+        if (show)
+            row->ShowBadge();
+        else
+            row->HideBadge();
+    }
+}
+
+void UniqueSoldierBaseStatusUI::UpdateBasicRowUI(UniqueSoldierData& targetData,
+                                                 BattleStatusType statusType,
+                                                 const UniquePlayerParamMaster* master,
+                                                 bool employDisp) {
+    const int index = static_cast<int>(statusType);
+    if (index < 0 || index >= static_cast<int>(basicRows.size()))
+        throw std::out_of_range("status type " + std::to_string(index) +
+                                " has no row on the status tab");
+    UniqueSoldierAbilityBasicStatusRowUI* row = basicRows[static_cast<std::size_t>(index)];
+    if (!row) return;
+    const UniqueStatusData& status = targetData.uniqueStatus;
+    const float level = status.GetTotalLevel(statusType);
+    row->UpdateValue(BigInteger(UniqueLevelLogic::CalcBasicStatusValue(statusType, level)),
+                     UniqueLevelLogic::EvaluationStatusRank(level),
+                     UniqueLevelLogic::GetEvaluationStatusRankFillRatio(level), employDisp);
+    const float step = UniqueLevelLogic::CalcBasicStatusLevelUp(
+        statusType, status.GetInitialLevel(statusType), level);
+    const auto whole = static_cast<int64_t>(level);
+    row->UpdateCostBtn(whole % 10 == 9 && status.CheckLevelUp(statusType, step));
+    // A single-target soldier cannot reinforce its area range.
+    if (statusType == BattleStatusType::MultipleRange && master &&
+        master->attackTargetType == AttackTargetType::Single)
+        row->HideCostButton();
+}
+
+void UniqueSoldierBaseStatusUI::UpdateAllBasicRowUI(UniqueSoldierData& targetData,
+                                                    const UniquePlayerParamMaster* master) {
+    for (std::size_t i = 0; i < basicRows.size(); ++i)
+        UpdateBasicRowUI(targetData, static_cast<BattleStatusType>(i), master, isEmployDisp);
+}
+
+void UniqueSoldierBaseStatusUI::UpdateStatusPointUI(int32_t point) {
+    hud::SetText(statusPointUI, hud::LocalizedFormat("unique-detail-status-points", {point}));
+    UpdateBadge();
+}
+
+UniqueSoldierAbilityBasicStatusRowUI* UniqueSoldierBaseStatusUI::GetBasicRowUI(
+    BattleStatusType statusType) const {
+    const auto index = static_cast<std::size_t>(statusType);
+    return index < basicRows.size() ? basicRows[index] : nullptr;
+}
+
+void UniqueSoldierBaseStatusUI::OnUpdate() {
+    for (UniqueSoldierAbilityBasicStatusRowUI* row : basicRows)
+        if (row) row->OnUpdate();
+}
+
+// --- UniqueSoldierAbilityUI ---
+
+void UniqueSoldierAbilityUI::UpdateUI(
+    UniqueSoldierData& targetData, bool train,
+    const std::vector<const UniqueSoldierAbilityMaster*>& abilities, bool employDisp) {
+    targetUniqueSoldierData = &targetData;
+    playerMaster = targetData.Master();
+    canTrain = train;
+    isEmployDisp = employDisp;
+    masters = abilities;
+    hud::SetText(currencyUI,
+                 hud::LocalizedFormat("unique-detail-ability-points",
+                                      {static_cast<int32_t>(targetData.soldierData.Ap())}));
+    isShowBadges.clear();
+    UpdateBadge();
+    ResetRow(false);
+}
+
+void UniqueSoldierAbilityUI::UpdateBadge() {
+    isShowBadge = false;
+    for (const UniqueSoldierAbilityMaster* ability : masters) {
+        if (!ability) continue;
+        const bool can = canTrain && targetUniqueSoldierData && canAbilityLevelUp &&
+                         canAbilityLevelUp(*ability, targetUniqueSoldierData->soldierData);
+        isShowBadges[ability->Index()] = can;
+        if (can) isShowBadge = true;
+    }
+}
+
+void UniqueSoldierAbilityUI::UpdatePointUI(int32_t point) {
+    hud::SetText(currencyUI, hud::LocalizedFormat("unique-detail-ability-points", {point}));
+    UpdateBadge();
+}
+
+void UniqueSoldierAbilityUI::OnOverlayShown() {
+    if (loopScrollUI && !loopScrollUI->HasContents()) ReDraw();
+}
+
+void UniqueSoldierAbilityUI::ResetRow(bool isRefresh) {
+    rowIndexToNormalAbilityDictionary.clear();
+    int32_t next = 0;
+    if (targetUniqueSoldierData && playerMaster) {
+        SoldierData& data = targetUniqueSoldierData->soldierData;
+        for (std::size_t k = 0; k < masters.size(); ++k) {
+            const UniqueSoldierAbilityMaster* ability = masters[k];
+            if (!ability) continue;
+            const int32_t level = data.GetAbilityLevelInt(ability->rewardId);
+            const AbilityStatusType status = checkFound
+                                                 ? checkFound(*ability, *playerMaster, data, level)
+                                                 : AbilityStatusType::CanLevelUp;
+            if (status == AbilityStatusType::Hidden) continue;
+            rowIndexToNormalAbilityDictionary[next++] = {static_cast<int32_t>(k), ability, status};
+        }
+    }
+    resetPickRowIndex = -1;
+    resetAbilityMaster = nullptr;
+    if (!isEmployDisp && targetUniqueSoldierData) {
+        const MasterManager* master = Mgr::MasterOrNull();
+        resetAbilityMaster = master ? master->resetAbilityTable.Find(kResetAbilityIndex) : nullptr;
+        resetPickRowIndex = next++;
+    }
+    rowCount_ = next;
+    if (!loopScrollUI) return;
+    loopScrollUI->SetUp(
+        next, [this](engine::Transform* cell, int32_t index) { ProvideData(cell, index); });
+    if (isRefresh)
+        loopScrollUI->Refresh();
+    else
+        loopScrollUI->ReDraw();
+}
+
+void UniqueSoldierAbilityUI::ProvideData(engine::Transform* cell, int32_t index) {
+    auto* row = cell ? cell->gameObject()->GetComponent<PlayerAbilityRowUI>() : nullptr;
+    if (!row) return;
+    row->NameAfterRow(index);
+    bool filled = false;
+    if (auto found = rowIndexToNormalAbilityDictionary.find(index);
+        found != rowIndexToNormalAbilityDictionary.end() && targetUniqueSoldierData &&
+        playerMaster) {
+        const UniqueSoldierAbilityMaster& ability = *found->second.ability;
+        const int32_t level =
+            std::max(0, targetUniqueSoldierData->GetAbilityLevel(ability.rewardId));
+        const AbilityStatusType status =
+            checkFound
+                ? checkFound(ability, *playerMaster, targetUniqueSoldierData->soldierData, level)
+                : AbilityStatusType::CanLevelUp;
+        switch (status) {
+            case AbilityStatusType::Hidden:
+                break;
+            case AbilityStatusType::NotFound: {
+                // Not found yet: its name (or the unknown one) and how it is found.
+                AbilityRowLook look = ability_rows::Level(ability, 0, false, true);
+                look.kind = AbilityRowKind::NotFound;
+                look.name = ability.ShowNameIfNotFound() ? ability.name()
+                                                         : hud::Localized("artifact-unknown-name");
+                look.desc = hud::Localized("ability-found-condition");
+                row->Apply(look);
+                break;
+            }
+            case AbilityStatusType::CanLevelUp:
+            case AbilityStatusType::MaxLevel: {
+                row->UpdateUI(ability, level, canTrain, isEmployDisp);
+                auto badge = isShowBadges.find(ability.Index());
+                hud::SetActiveIfDiffers(row->badge, badge != isShowBadges.end() && badge->second);
+                break;
+            }
+            default:
+                throw std::out_of_range("ability status " +
+                                        std::to_string(static_cast<int32_t>(status)));
+        }
+        filled = true;
+    }
+    if (!filled && !isEmployDisp && index == resetPickRowIndex && resetAbilityMaster)
+        row->UpdateResetAbilityUI(*resetAbilityMaster, canTrain);
+    row->onCostClick = [this](PlayerAbilityRowUI& clicked) {
+        if (onClicked) onClicked(clicked);
+    };
+}
+
+// --- UniqueSoldierDetailUI ---
+
+void UniqueSoldierDetailUI::Setup(Callbacks callbacks) {
+    callbacks_ = std::move(callbacks);
+    onExit_.clear();
+    if (statusUI)
+        statusUI->Setup(
+            [this](BattleStatusType type, UniqueSoldierAbilityBasicStatusRowUI&) {
+                std::function<void(BattleStatusType)> reinforce = callbacks_.onStatusReinforce;
+                if (reinforce) reinforce(type);
+            },
+            [this](const RewardBase& row) {
+                std::function<void(const RewardBase&)> reset = callbacks_.onStatusReset;
+                if (reset) reset(row);
+            });
+    if (abilityUI) {
+        abilityUI->checkFound = [](const ISoldierAbility& ability,
+                                   const PlayerParamMasterBase& player, ISoldierData& data,
+                                   int32_t level) {
+            return SoldierAbilityLogic::CheckFound(ability, player, data, level);
+        };
+        // The detail use case's own rule of when an ability can be levelled now.
+        abilityUI->canAbilityLevelUp = [](const UniqueSoldierAbilityMaster& ability,
+                                          SoldierData& data) {
+            return UseCase_ViewUniqueSoldierDetail::CanAbilityLevelUp(ability, data);
+        };
+        abilityUI->onClicked = [this](PlayerAbilityRowUI& row) {
+            std::function<void(const RewardBase&)> train = callbacks_.onAbilityTrain;
+            if (train && row.master) train(*row.master);
+        };
+    }
+    for (engine::GameObject* panel : panels) hud::SetActiveIfDiffers(panel, false);
+    prevPanelNo = -1;
+    OnToggled(0);
+    for (engine::GameObject* badge : badges) hud::SetActiveIfDiffers(badge, false);
+    ShowInner();
+}
+
+void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, bool employment,
+                                     const RewardBase* resetRow, int32_t resetPrice) {
+    soldier_ = &soldier;
+    employment_ = employment;
+    hud::SetText(nameText, soldier.Name());
+    if (nameArea && nameText) {
+        const engine::Vector2 size = nameArea->sizeDelta();
+        nameArea->SetSizeDelta({nameText->preferredWidth() + 40, size.y});
+    }
+    const std::vector<const UniqueSoldierAbilityMaster*> abilities = soldier.GetCapableAbilities();
+    // The overview: the soldier's own figures (the computed ones need its party place).
+    const UniquePlayerParamMaster* master = soldier.Master();
+    hud::SetActiveIfDiffers(statusToggle, false);
+    hud::SetText(levelText, hud::LocalizedFormat("unit-job-level", {soldier.Level()}));
+    hud::SetText(fighterTypeText, master ? FighterExtensions::LocalizedName(master->type) : "");
+    hud::SetText(ageText,
+                 hud::LocalizedFormat("unique-chara-age", {soldier.Age().ToReadableString()}));
+    hud::SetActiveIfDiffers(immortalIcon, soldier.IsImmortal());
+    if (humanTypeIconUI) humanTypeIconUI->UpdateUI(soldier.HumanType());
+    if (master)
+        ShowStandingPicture(*master);
+    else if (currentCharaView)
+        currentCharaView->Hide();
+    if (statusUI) statusUI->UpdateUI(soldier, employment, resetRow, resetPrice);
+    if (abilityUI) abilityUI->UpdateUI(soldier, !employment, abilities, employment);
+    hud::SetActiveIfDiffers(favoriteOn, soldier.IsFavorite());
+    if (favoriteToggle) {
+        favoriteToggle->onClick.RemoveAllListeners();
+        favoriteToggle->onClick.AddListener([this] {
+            if (!soldier_) return;
+            const bool on = !(favoriteOn && favoriteOn->activeSelf());
+            hud::SetActiveIfDiffers(favoriteOn, on);
+            engine::Log::InfoF("UniqueSoldierDetailUI: id {} favourite {}", soldier_->UniqueId(),
+                               on ? "on" : "off");
+            std::function<void(bool)> favourite = callbacks_.onFavorite;
+            if (favourite) favourite(on);
+        });
+    }
+    UpdateStatusBadge();
+    UpdateAbilityBadgeUI();
+    engine::Log::InfoF("UniqueSoldierDetailUI: id {} {} Lv.{}, {} status points{}",
+                       soldier.UniqueId(), soldier.Name(), soldier.Level(),
+                       soldier.uniqueStatus.GetPoint(), employment ? ", a candidate" : "");
+}
+
+void UniqueSoldierDetailUI::ShowStandingPicture(const UniquePlayerParamMaster& master) {
+    if (currentCharaView) currentCharaView->Hide();
+    currentCharaView = nullptr;
+    auto found = uniqueCharaViews.find(master.index);
+    if (found == uniqueCharaViews.end()) {
+        IStoryCharaView* made = nullptr;
+        const int32_t style = DetailArtStyle();
+        try {
+            ++pictureLoads;
+            if (IStoryCharaView* view = master.LoadStoryCharaView(style)) {
+                made = view->Instantiate(place);
+                if (made) {
+                    made->SetScale(master.storyViewScale);
+                    made->SetSortingOrder(SortingOrder() + 1);
+                    made->SetLocalPosition({master.storyViewOffsetX, master.storyViewOffsetY, 0});
+                }
+            }
+        } catch (const std::exception&) {
+            engine::Log::Error("不正な立ち絵 path: " + master.GetStoryCharaViewKey(style));
+            made = nullptr;
+        }
+        found = uniqueCharaViews.emplace(master.index, made).first;
+    }
+    currentCharaView = found->second;
+    if (currentCharaView) currentCharaView->Show(FaceType::Normal);
+}
+
+void UniqueSoldierDetailUI::UpdateStatusRow(BattleStatusType type) {
+    if (statusUI && soldier_)
+        statusUI->UpdateBasicRowUI(*soldier_, type, soldier_->Master(), employment_);
+}
+
+void UniqueSoldierDetailUI::UpdateStatusPoint(int32_t points) {
+    if (statusUI) statusUI->UpdateStatusPointUI(points);
+    UpdateStatusBadge();
+}
+
+void UniqueSoldierDetailUI::UpdateAbilityPoint(int32_t ap) {
+    if (abilityUI) abilityUI->UpdatePointUI(ap);
+    UpdateAbilityBadgeUI();
+}
+
+void UniqueSoldierDetailUI::Refresh() {
+    if (!soldier_) return;
+    if (statusUI) statusUI->UpdateAllBasicRowUI(*soldier_, soldier_->Master());
+    if (abilityUI) abilityUI->Refresh();
+    UpdateStatusBadge();
+    UpdateAbilityBadgeUI();
+}
+
+void UniqueSoldierDetailUI::AddOnExit(std::function<void()> onExit) {
+    if (onExit) onExit_.push_back(std::move(onExit));
+}
+
+void UniqueSoldierDetailUI::Show() {
+    OverlayUI::Show();
+    OfferScriptButtons();
+}
+
+void UniqueSoldierDetailUI::OnUpdate() {
+    if (statusUI && IsShown()) statusUI->OnUpdate();
+}
+
+void UniqueSoldierDetailUI::OnToggled(int32_t no) {
+    if (no < 0 || no >= kTabs) return;
+    if (prevPanelNo >= 0 && prevPanelNo < kTabs)
+        hud::SetActiveIfDiffers(panels[static_cast<std::size_t>(prevPanelNo)], false);
+    hud::SetActiveIfDiffers(panels[static_cast<std::size_t>(no)], isShowInner);
+    if (prevPanelNo != no && IsShown()) engine::Log::InfoF("UniqueSoldierDetailUI: tab {}", no);
+    prevPanelNo = no;
+    for (int32_t i = 0; i < kTabs; ++i)
+        if (engine::Image* tab = tabImages[static_cast<std::size_t>(i)])
+            tab->SetColor(i == no ? kDetailTabOn : kDetailTab);
+    if (no == 2 && abilityUI) abilityUI->OnOverlayShown();
+}
+
+void UniqueSoldierDetailUI::ShowInner() {
+    isShowInner = true;
+    if (charaShowButton) hud::SetActiveIfDiffers(charaShowButton->gameObject(), true);
+    hud::SetActiveIfDiffers(menu, true);
+    if (prevPanelNo >= 0 && prevPanelNo < kTabs)
+        hud::SetActiveIfDiffers(panels[static_cast<std::size_t>(prevPanelNo)], true);
+}
+
+void UniqueSoldierDetailUI::HideInner() {
+    isShowInner = false;
+    if (charaShowButton) hud::SetActiveIfDiffers(charaShowButton->gameObject(), false);
+    if (prevPanelNo >= 0 && prevPanelNo < kTabs)
+        hud::SetActiveIfDiffers(panels[static_cast<std::size_t>(prevPanelNo)], false);
+    hud::SetActiveIfDiffers(menu, false);
+}
+
+void UniqueSoldierDetailUI::OnClickCharaShowButton() {
+    if (isShowInner)
+        HideInner();
+    else
+        ShowInner();
+}
+
+void UniqueSoldierDetailUI::OnClickBackground() {
+    if (!isShowInner) ShowInner();
+}
+
+void UniqueSoldierDetailUI::UpdateStatusBadge() {
+    hud::SetActiveIfDiffers(badges[1], statusUI && statusUI->IsShowBadge());
+}
+
+void UniqueSoldierDetailUI::UpdateAbilityBadgeUI() {
+    hud::SetActiveIfDiffers(badges[2], abilityUI && abilityUI->isShowBadge);
+}
+
+void UniqueSoldierDetailUI::OfferScriptButtons() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    if (!IsShown()) return;
+    for (int32_t s = 0; s < 11; ++s) {
+        ScriptButtons::OfferIfPlaying(
+            "detail_status_" + std::to_string(s),
+            [this, s] {
+                UniqueSoldierAbilityBasicStatusRowUI* row =
+                    statusUI ? statusUI->GetBasicRowUI(static_cast<BattleStatusType>(s)) : nullptr;
+                if (row && row->costButton) DetailPress(row->costButton->button);
+            },
+            this);
+    }
+    for (int32_t t = 0; t < kTabs; ++t)
+        ScriptButtons::OfferIfPlaying(
+            "detail_tab_" + std::to_string(t),
+            [this, t] { DetailPress(tabButtons[static_cast<std::size_t>(t)]); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "detail_reset",
+        [this] {
+            if (statusUI && statusUI->statusResetButton)
+                DetailPress(statusUI->statusResetButton->button);
+        },
+        this);
+    ScriptButtons::OfferIfPlaying(
+        "detail_favorite", [this] { DetailPress(favoriteToggle); }, this);
+    ScriptButtons::OfferIfPlaying(
+        "detail_close", [this] { DetailPress(closeButton); }, this);
+}
+
+void UniqueSoldierDetailUI::OnAfterShown() {
+    for (auto& [text, key] : labels) hud::SetText(text.get(), hud::Localized(key));
+    if (abilityUI) abilityUI->OnOverlayShown();
+}
+
+void UniqueSoldierDetailUI::OnHidden() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    std::function<void()> hidden = callbacks_.onHidden;
+    std::vector<std::function<void()>> exits = std::move(onExit_);
+    onExit_.clear();
+    soldier_ = nullptr;
+    if (hidden) hidden();
+    for (const auto& exit : exits)
+        if (exit) exit();
+}
+
+void UniqueSoldierDetailUI::OnDestroy() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    Screens::Clear<IUniqueSoldierDetailUI>(this);
+}
+
+UniqueSoldierDetailUI* BuildUniqueSoldierDetailUI(engine::Transform* parent) {
+    const SoldierScreenObjects objects = BuildSoldierScreenRows(kDetailRows, parent);
+    engine::GameObject* root = DetailPart(objects, "UniqueSoldierDetailUI");
+    if (!root) return nullptr;
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kSoldierDetailSortingOrder);
+    root->AddComponent<engine::CanvasGroup>();
+    auto* screen = root->AddComponent<UniqueSoldierDetailUI>();
+    screen->backgroundButton = DetailButtonOn(root);
+    screen->backgroundButton->onClick.AddListener([screen] { screen->OnClickBackground(); });
+    screen->place = DetailPart(objects, "DetailPlace")->transform();
+    screen->nameArea = DetailPart(objects, "DetailNameArea")->GetComponent<engine::RectTransform>();
+    screen->nameText = DetailTextOf(objects, "DetailName");
+    screen->nameText->SetFontSize(34);
+    screen->favoriteToggle = DetailButtonOn(DetailPart(objects, "DetailFavorite"));
+    screen->favoriteOn = DetailPart(objects, "DetailFavoriteOn");
+    screen->favoriteOn->GetComponent<engine::Image>()->SetSprite(
+        SpriteLoader::Load("ui/soldier/favorite"));
+    screen->charaShowButton = DetailButtonOn(DetailPart(objects, "DetailCharaShow"));
+    screen->charaShowButton->onClick.AddListener([screen] { screen->OnClickCharaShowButton(); });
+    screen->menu = DetailPart(objects, "DetailMenu");
+    const char* tabKeys[] = {"unique-detail-tab-overview", "unique-detail-tab-status",
+                             "unique-detail-tab-ability"};
+    const char* panelNames[] = {"DetailOverview", "DetailStatus", "DetailAbility"};
+    for (int32_t t = 0; t < UniqueSoldierDetailUI::kTabs; ++t) {
+        const std::string tab = "DetailTab" + std::to_string(t);
+        const auto at = static_cast<std::size_t>(t);
+        screen->tabButtons[at] = DetailButtonOn(DetailPart(objects, tab));
+        screen->tabButtons[at]->onClick.AddListener([screen, t] { screen->OnToggled(t); });
+        screen->tabImages[at] = DetailPart(objects, tab)->GetComponent<engine::Image>();
+        engine::Text* label = DetailTextOf(objects, tab + "Text");
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        screen->labels.emplace_back(label, tabKeys[t]);
+        screen->panels[at] = DetailPart(objects, panelNames[t]);
+        if (engine::GameObject* badge = DetailPart(objects, tab + "Badge")) {
+            badge->GetComponent<engine::Image>()->SetSprite(SpriteLoader::Load("ui/badge-new"));
+            screen->badges[at] = badge;
+        }
+    }
+    // The overview.
+    screen->levelText = DetailTextOf(objects, "DetailLevel");
+    screen->fighterTypeText = DetailTextOf(objects, "DetailFighterType");
+    screen->ageText = DetailTextOf(objects, "DetailAge");
+    screen->immortalIcon = DetailPart(objects, "DetailImmortal");
+    screen->immortalIcon->GetComponent<engine::Image>()->SetSprite(
+        SpriteLoader::Load("ui/soldier/immortal"));
+    engine::GameObject* human = DetailPart(objects, "DetailHumanType");
+    screen->humanTypeIconUI = human->AddComponent<HumanTypeIconUI>();
+    screen->humanTypeIconUI->icon = human->GetComponent<engine::Image>();
+    screen->statusToggle = DetailPart(objects, "DetailStatusToggle");
+    // The statuses.
+    engine::GameObject* statusPanel = DetailPart(objects, "DetailStatus");
+    screen->statusUI = statusPanel->AddComponent<UniqueSoldierBaseStatusUI>();
+    for (int32_t s = 0; s < 11; ++s)
+        screen->statusUI->basicRows[static_cast<std::size_t>(s)] = BuildStatusRow(statusPanel, s);
+    screen->statusUI->statusPointUI = DetailTextOf(objects, "DetailStatusPoints");
+    screen->statusUI->statusResetRow = DetailPart(objects, "DetailStatusReset");
+    screen->labels.emplace_back(DetailTextOf(objects, "DetailStatusResetText"),
+                                "unique-detail-status-reset");
+    screen->statusUI->statusResetButton = DetailCostButton(
+        screen->statusUI->statusResetRow, "DetailStatusResetCost", {1, 0.5f}, {-8, 0}, {200, 52});
+    // The abilities: a recycling list of the unit screens' rows.
+    engine::GameObject* abilityPanel = DetailPart(objects, "DetailAbility");
+    screen->abilityUI = abilityPanel->AddComponent<UniqueSoldierAbilityUI>();
+    screen->abilityUI->currencyUI = DetailTextOf(objects, "DetailAbilityPoints");
+    engine::GameObject* list = DetailPart(objects, "DetailAbilityList");
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->SetViewport(list->GetComponent<engine::RectTransform>());
+    scroll->SetContent(
+        DetailPart(objects, "DetailAbilityContent")->GetComponent<engine::RectTransform>());
+    scroll->SetHorizontal(false);
+    list->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.01f});
+    list->AddComponent<engine::Mask>();
+    auto* loop = list->AddComponent<engine::LoopScrollRect>();
+    loop->scrollRect = scroll;
+    loop->rowHeight = kAbilityRowPitch;
+    auto* poolGo = engine::GameObject::Create("DetailAbilityPool", root->transform());
+    poolGo->SetActive(false);
+    auto* pool = poolGo->AddComponent<ObjectPool>();
+    pool->poolSize = kAbilityPool;
+    pool->template_ = engine::Template("DetailAbilityRow",
+                                       [] { return BuildPlayerAbilityRow(nullptr)->gameObject(); });
+    poolGo->SetActive(true);
+    auto* loopUI = list->AddComponent<LoopScrollUI>();
+    loopUI->loopScrollRect = loop;
+    loopUI->rowObjectPool = pool;
+    screen->abilityUI->loopScrollUI = loopUI;
+    // The close button.
+    screen->closeButton = DetailButtonOn(DetailPart(objects, "DetailClose"));
+    screen->closeButton->onClick.AddListener([screen] { screen->Hide(); });
+    engine::Text* close = DetailTextOf(objects, "DetailCloseText");
+    close->SetAlignment(engine::TextAnchor::MiddleCenter);
+    screen->labels.emplace_back(close, "unique-list-close");
+    Screens::Set<IUniqueSoldierDetailUI>(screen);
+    root->SetActive(false);
+    return screen;
+}
+
+}  // namespace solvane
