@@ -60,7 +60,7 @@ struct OpenPanel : IQuestListUI {
     void UpdateLvAndCost(int32_t, int32_t) override {}
     void PlayCostEffect(int32_t) override {}
     void PlayCoinAnim(int32_t, const BigInteger&) override {}
-    void OnItemOrCurrencyChanged() override {}
+    bool OnItemOrCurrencyChanged() override { return false; }
 };
 
 struct Quests {

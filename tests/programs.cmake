@@ -422,6 +422,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_main_menu.cmake)
   set_tests_properties(solvane_window_main_menu PROPERTIES
     PASS_REGULAR_EXPRESSION "main menu drawn as its reference")
+  # The quest and cooking panels in Japanese in the window against their reference pictures
+  # (tests/fixtures/solvane_screenshot_menu_panels_ja.cmake).
+  add_test(NAME solvane_window_menu_panels_ja
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_menu_panels_ja
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_menu_panels_ja.cmake)
+  set_tests_properties(solvane_window_menu_panels_ja PROPERTIES
+    PASS_REGULAR_EXPRESSION "menu panels drawn in Japanese as their references")
   # The shop panel's diamond tab with its prices in the window against its reference picture
   # (tests/fixtures/solvane_screenshot_shop.cmake).
   add_test(NAME solvane_window_shop_menu
@@ -442,6 +452,13 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record.cmake)
   set_tests_properties(solvane_window_record_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "record screen shown")
+  # The mission panel's three tabs in the window (tests/fixtures/solvane_screenshot_missions.cmake).
+  add_test(NAME solvane_window_missions
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_missions
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_missions.cmake)
+  set_tests_properties(solvane_window_missions PROPERTIES
+    PASS_REGULAR_EXPRESSION "mission panel: three tabs drawn")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -493,6 +510,16 @@ add_test(NAME solvane_purchase
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_purchase.cmake)
 set_tests_properties(solvane_purchase PROPERTIES
   PASS_REGULAR_EXPRESSION "purchase: bought once, a held-back payment granted once at the next start")
+# The missions played by script headless twice with seed 1: a daily mission received, the
+# season pass's step on both sides around the pass's purchase, the daily reset a day later
+# (tests/fixtures/solvane_missions.cmake).
+add_test(NAME solvane_missions
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_missions
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/missions/missions.play
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_missions.cmake)
+set_tests_properties(solvane_missions PROPERTIES
+  PASS_REGULAR_EXPRESSION "missions: received, the pass bought and its step paid, reset the next day; the same lines twice")
 # Chests opened by script headless twice with the same seed (materials with an ad and the next
 # chest, artifact chests), and an opening cut on its choice screen resumed at the next start with
 # the same seed and candidates (tests/fixtures/solvane_chest_open.cmake).

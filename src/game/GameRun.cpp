@@ -188,37 +188,6 @@ private:
     long treasureBase_ = 0;
 };
 
-// Counts the boss alerts and shows the HUD's boss bar when the scene has one; the power-up flow
-// raises the portal; the rest of a depth record's parts are not built yet.
-struct BossBarParts : DepthProgressParts {
-    void AddSeasonalMissionProgress(int32_t category, int32_t added) override {
-        (void)category;
-        (void)added;
-    }
-    void PlayStatsUIUpdate(int32_t row) override { (void)row; }
-    void PowerUpPortal(int32_t count) override {
-        if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
-            portal->PowerUpPortal(count);
-    }
-    void SetBossBgm(const std::string& bgmKey) override { (void)bgmKey; }
-    void OnBossAlert(const StageBossMaster& stageBoss) override { (void)stageBoss; }
-    void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
-                      bool isSecret) override {
-        ++alerts;
-        if (BossHpUI* bar = BossBar()) {
-            bar->Setup(bossIndex, std::string(), hp, maxHp, isSecret);
-            bar->Show();
-        }
-    }
-    void BossHpUIHide() override {
-        if (BossHpUI* bar = BossBar()) bar->Hide();
-    }
-    static BossHpUI* BossBar() {
-        return HudRoot::Exists() ? HudRoot::Instance()->bossHpUI : nullptr;
-    }
-    long alerts = 0;
-};
-
 // Hears a start that failed: the reason goes to standard error at once, and a run without a
 // window (where no player sees the boot-failure screen) ends.
 struct StartFailureReport : StartFailureListener {
@@ -246,8 +215,6 @@ struct GameRun::State {
     // Tap hits and the damage they dealt; the taps themselves are the player's statistic.
     long tapHits = 0;
     double tapDamage = 0;
-    BossBarParts bossBar;
-    std::optional<engine::ScopedService<DepthProgressParts>> bossBarSlot;
     StartFailureReport startFailure;
     std::optional<engine::ScopedService<StartFailureListener>> startFailureSlot;
     BattleEventToken killCounter{};
@@ -321,7 +288,6 @@ void GameRun::Start(bool hasWindow, std::FILE* err) {
         s.tapDamage += info.damage.Value();
     });
     s.subscribed = true;
-    s.bossBarSlot.emplace(&s.bossBar);
 
     engine::GameObject* reportObject = engine::GameObject::Create("RunReport");
     engine::Object::DontDestroyOnLoad(reportObject);
@@ -344,7 +310,7 @@ bool GameRun::Finish(std::FILE* out, std::FILE* err) {
     std::fprintf(out, "depth %d, kills %ld\n", f.depth, s.kills);
     std::fprintf(out, "coins %.0f, experience %d\n", f.coins, f.experience);
     std::fprintf(out, "gems %.0f, diamonds %.0f\n", f.gems, f.diamonds);
-    std::fprintf(out, "boss alerts %ld, bosses defeated %ld\n", s.bossBar.alerts, s.bossKills);
+    std::fprintf(out, "boss alerts %ld, bosses defeated %ld\n", HudRoot::bossBarShows, s.bossKills);
     std::fprintf(out, "run ends %d, deepest depth %d\n", f.runEnds, f.deepest);
     std::fprintf(out, "taps %.0f, tap hits %ld, tap damage %.0f\n", f.taps, s.tapHits, s.tapDamage);
     std::fprintf(out, "treasures popped %ld\n", f.treasures);

@@ -35,7 +35,9 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -56,6 +58,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
@@ -65,7 +68,6 @@
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIns.h"
-#include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {
 
@@ -121,8 +123,11 @@ World* BuiltWorld() {
 //   CameraAutoModeUI  the notice a tap that makes the camera follow a fighter shows
 //   MenuUI         the footer, the main menu (MainMenuUI) and its level-up count button
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
+//   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
+//                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
+//   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -220,13 +225,14 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (GameDisplay::windowShown()) AddStandIn<BossDefeatParts, HudBossDefeatParts>();
      }},
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
-    {"UpgradeLists", [](MainSceneBuild& b) { BuildUpgradeListStandIns(b.main); }},
+    {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
          BuildPlayerAbilityStandIns();
          BuildUnitScreens(b.main);
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
+    {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
@@ -269,6 +275,13 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
      }},
+    {"StandInMissionPanelUI", [](MainSceneBuild&) {
+         AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
+     }},
+    {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
+         AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
+     }},
+    {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
     {"StandInChestUI", [](MainSceneBuild&) { AddStandIn<IChestUI, StandInChestUI>(); }},
     {"StandInArtifactChestUI", [](MainSceneBuild&) {
          AddStandIn<IArtifactChestUI, StandInArtifactChestUI>();
@@ -412,10 +425,10 @@ const std::vector<SceneDataField> kMainSceneData = {
      }},
     {"screen IBlackCenterDialogueUI",            "StoryStandIns", SCREEN(IBlackCenterDialogueUI)},
     {"screen ICurseWordsUI",                     "StoryStandIns", SCREEN(ICurseWordsUI)},
-    {"screen IQuestListUI",                      "UpgradeLists", SCREEN(IQuestListUI)},
-    {"screen IPowerUpListUI",                    "UpgradeLists", SCREEN(IPowerUpListUI)},
+    {"screen IQuestListUI",                      "MenuPanels",   SCREEN(IQuestListUI)},
+    {"screen IPowerUpListUI",                    "MenuPanels",   SCREEN(IPowerUpListUI)},
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
-    {"screen ICookingListUI",                    "SoldierMenu",  SCREEN(ICookingListUI)},
+    {"screen ICookingListUI",                    "MenuPanels",   SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
     {"screen IGachaRateUI",                      "SoldierMenu",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
@@ -427,6 +440,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILevelUpNumUI",                     "MenuUI",       SCREEN(ILevelUpNumUI)},
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
+    {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
@@ -444,6 +458,10 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
+    {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
+     SCREEN(ISeasonPremiumPassPurchaseUI)},
+    {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
     {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},
     {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},
     {"screen IEpicUI",                           "StandInEpicUI", SCREEN(IEpicUI)},

@@ -198,7 +198,8 @@ void MgrHost::CreateManagers() {
     for (const char* table :
          {"localization/Common", "localization/Master", "localization/UniqueSoldier",
           "localization/Hud", "localization/Upgrades", "localization/Toasts", "localization/Chest",
-          "localization/Roster", "localization/Backup", "localization/Store", "localization/Units"})
+          "localization/Roster", "localization/Backup", "localization/Store", "localization/Units",
+          "localization/Missions"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }

@@ -80,13 +80,12 @@ int32_t UseCase_Cooking::Held(const CookingMaster& master) const {
 }
 
 void UseCase_Cooking::SetupNewMode(World* world) {
-    (void)world;
     if (!listUI) return;
     CookingRowCallbacks callbacks;
     callbacks.onPointerDown = [this](int32_t i) { OnPointerDown(i); };
     callbacks.onPointerUp = [this](int32_t i) { OnPointerUp(i); };
     callbacks.onClick = [this](int32_t i) { OnClick(i); };
-    listUI->Setup(currentMode(), std::move(callbacks));
+    listUI->Setup(world, std::move(callbacks));
 }
 
 void UseCase_Cooking::Reload() {
@@ -124,7 +123,10 @@ void UseCase_Cooking::UpdateLvAndCosts(int32_t index) {
 }
 
 void UseCase_Cooking::OnPointerDown(int32_t index) {
-    UpdateLvAndCosts(index);
+    if (!listUI || !cookingMasters || index < 0 ||
+        static_cast<std::size_t>(index) >= cookingMasters->size())
+        return;
+    listUI->UpdateLevelUpUI(index);
 }
 
 void UseCase_Cooking::OnPointerUp(int32_t index) {

@@ -14,11 +14,11 @@
 #include "app/usecases/UseCase_ViewBar.h"
 #include "battle/World.h"
 #include "foundation/Mgr.h"
+#include "items/GrantSave.h"
 #include "items/RewardManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/types/RewardType.h"
 #include "modes/IGameMode.h"
-#include "save/ConsumeData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -63,21 +63,6 @@ const char* ToastKey(RewardType kind) {
     }
 }
 
-// The run's records (through its mode: the mode's data, the play and cache records) and the
-// consume record go in one transaction, so a process killed half-way leaves either the reward
-// with its consume record or neither. A save manager whose load went wrong writes nothing.
-void SaveReceipt(IGameMode* mode) {
-    SaveManager* save = Mgr::SaveOrNull();
-    if (!save || save->fatalErrorOnLoad() || save->startFailed()) return;
-    auto transaction = save->Transaction();
-    if (mode)
-        mode->SavePlayingData();
-    else
-        save->SavePlayAndCacheData(true);
-    save->Get<ConsumeData>(SaveRecordSlot::consume).Save(true);
-    transaction.Commit();
-}
-
 }  // namespace
 
 void UseCase_ReceiveReward::Setup(Main* mainRoot) {
@@ -117,7 +102,10 @@ void UseCase_ReceiveReward::ReceiveReward(int32_t rewardId, const BigInteger& va
             break;
     }
 
-    if (save) SaveReceipt(mode);
+    if (save) {
+        const int32_t ids[] = {rewardId};
+        SaveGrants(mode, ids);
+    }
     if (useCases) useCases->viewShopMenu.UpdateShowHeldRowUI(rewardId);
 }
 

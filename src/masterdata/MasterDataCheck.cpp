@@ -238,6 +238,17 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
             [&](std::size_t i, const auto& r) { c.Reward("LoginBonusTable", i, r.rewardId); });
     EachRow(m.dailyMissions,
             [&](std::size_t i, const auto& r) { c.Reward("DailyMissionTable", i, r.rewardId); });
+    // The daily progress reads mission ids 0 to 5 as taps, quests, cookings, ads, minutes played
+    // and missions received, and the panel shows the rows in table order.
+    if (!m.dailyMissions.rows.empty()) {
+        const auto& rows = m.dailyMissions.rows;
+        bool inOrder = rows.size() == 6;
+        for (std::size_t i = 0; inOrder && i < rows.size(); ++i)
+            inOrder = rows[i].missionId == static_cast<int32_t>(i);
+        if (!inOrder)
+            c.faults.push_back("DailyMissionTable: " + std::to_string(rows.size()) +
+                               " rows; the daily missions are six rows with ids 0 to 5 in order");
+    }
     EachRow(m.normalMissions,
             [&](std::size_t i, const auto& r) { c.Reward("NormalMissionTable", i, r.rewardId); });
     EachRow(m.timeAttackRewardTable, [&](std::size_t i, const auto& r) {

@@ -11,4 +11,9 @@ bool UseCase_LoginBonus::CanReceive() const {
     return save && save->Get<PlayData>(SaveRecordSlot::play).dailyBonus.IsReceivable();
 }
 
+void UseCase_LoginBonus::ResetLoginBonus() {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (save) save->Get<PlayData>(SaveRecordSlot::play).dailyBonus.ResetLastReceiveDate();
+}
+
 }  // namespace solvane

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/Main.h"
+#include "app/UseCases.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "battle/BattleView.h"
 #include "battle/Fighter.h"
@@ -31,8 +33,19 @@ void DefendModeUI::OnDestroy() {
     Screens::Clear<IDefendModeUI>(this);
 }
 
+void ModeUI::Show() {
+    hud::SetActiveIfDiffers(gameObject(), true);
+}
+
+void ModeUI::Hide() {
+    hud::SetActiveIfDiffers(gameObject(), false);
+}
+
 void DefendModeUI::SetShown(bool shown) {
-    hud::SetActiveIfDiffers(this, shown);
+    if (shown)
+        Show();
+    else
+        Hide();
 }
 
 void DefendModeUI::ShowFood(const BigInteger& amount) {
@@ -90,6 +103,7 @@ engine::RectTransform* HudRoot::rectTransform() {
 }
 
 void HudRoot::Setup(Main* main) {
+    main_ = main;
     if (engine::Canvas* c = canvas(); c && main && main->mainCam) c->SetWorldCamera(main->mainCam);
     if (UpperBtnUI* b = upperBtns()) b->Setup();
     if (winUI) winUI->Setup(main);
@@ -136,9 +150,18 @@ void HudRoot::UpdateFooterUnlock() {
     if (MainMenuUI* menu = Screens::Find<MainMenuUI>()) menu->UpdateFooterUnlock();
 }
 
+void HudRoot::ShowLoading() {
+    if (auto* loading = Screens::Find<ILoadingUI>()) loading->Show();
+}
+
 void HudRoot::ShowDefendHud(bool defend) {
-    if (defendUI) hud::SetActiveIfDiffers(defendUI, defend);
-    if (normalUI) hud::SetActiveIfDiffers(normalUI, !defend);
+    if (defendUI) defendUI->SetShown(defend);
+    if (normalUI) {
+        if (defend)
+            normalUI->Hide();
+        else
+            normalUI->Show();
+    }
 }
 
 void HudRoot::UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,
@@ -181,11 +204,36 @@ void HudRoot::HideAllOverlays() {
 void HudRoot::Awake() {
     SceneSingleton<HudRoot>::Awake();
     if (IsSingletonInstance() && !Screens::Find<BattleHud>()) Screens::Set<BattleHud>(this);
+    if (IsSingletonInstance() && !Screens::Find<DepthProgressParts>())
+        Screens::Set<DepthProgressParts>(this);
 }
 
 void HudRoot::OnDestroy() {
     Screens::Clear<BattleHud>(this);
+    Screens::Clear<DepthProgressParts>(this);
     Screens::Clear<ISkillPanel>(skillPanel);
+}
+
+void HudRoot::AddSeasonalMissionProgress(int32_t category, int32_t added) {
+    if (main_ && main_->useCase)
+        main_->useCase->mission.AddSeasonalMissionProgress(category, added);
+}
+
+void HudRoot::PowerUpPortal(int32_t count) {
+    if (auto* portal = engine::Service<UseCase_PowerUp_Portal>::Find())
+        portal->PowerUpPortal(count);
+}
+
+void HudRoot::BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
+                           bool isSecret) {
+    ++bossBarShows;
+    if (!bossHpUI) return;
+    bossHpUI->Setup(bossIndex, std::string(), hp, maxHp, isSecret);
+    bossHpUI->Show();
+}
+
+void HudRoot::BossHpUIHide() {
+    if (bossHpUI) bossHpUI->Hide();
 }
 
 void HudRoot::OnKillShown(const BigInteger& runCoin, int32_t depth) {

@@ -32,7 +32,15 @@ class IPlace;
 class StageBossMaster;
 class World;
 
-class NormalModeUI : public TarvoUIGroup {
+// The base of a mode's HUD group: the start-up and the modes show and hide it as a whole.
+class ModeUI : public TarvoUIGroup {
+public:
+    void Show();
+    void Hide();
+};
+
+// The HUD of the normal, hard and labyrinth modes.
+class NormalModeUI : public ModeUI {
 public:
     UpperBtnUI* upperBtns = nullptr;
     CurrencyUI* currencyUI = nullptr;
@@ -65,7 +73,7 @@ private:
 // The defence HUD's group of the root UI: the food and medal headers the mode refreshes as its
 // currencies change, and the wave display. It is the mode's IDefendModeUI while it lives; the
 // wave-pass effects come with the event screens and do nothing until then.
-class DefendModeUI : public TarvoUIGroup, public IDefendModeUI {
+class DefendModeUI : public ModeUI, public IDefendModeUI {
 public:
     CurrencyUI* foodUI = nullptr;
     CurrencyUI* medalUI = nullptr;
@@ -97,9 +105,15 @@ public:
 };
 
 // It is also the battle's HUD seam while it lives (unless another is set).
-class HudRoot : public SceneSingleton<HudRoot>, public SolvaneUI, public BattleHud {
+class HudRoot : public SceneSingleton<HudRoot>,
+                public SolvaneUI,
+                public BattleHud,
+                public DepthProgressParts {
 public:
     HudRoot() { dontDestroy = false; }
+
+    // How often the boss bar came up in this process (the headless run's figures print it).
+    static inline long bossBarShows = 0;
 
     // The confirmation dialog has no drawn screen yet: it answers no (an offer counts as
     // declined) unless a script accepted the next one (`accept-restore`), for the process.
@@ -165,7 +179,8 @@ public:
     void OnUpdate() override;
     void OnIndicatorLowUpdate() override;
     void LockStageDisp() override;
-    void ShowLoading() override {}
+    // The full loading cover (it goes with the scene it covers).
+    void ShowLoading() override;
     void ShowDefendHud(bool defend) override;
     void UpdateHeaderCurrencies(const BigInteger& coin, const BigInteger& gem,
                                 const BigInteger& dia, const BigInteger& emerald) override;
@@ -207,11 +222,25 @@ public:
         (void)bossNameKey;
     }
 
+    // --- what a depth record hands on: each part to its owner ---
+    void AddSeasonalMissionProgress(int32_t category, int32_t added) override;
+    // The statistics screen is not built: nothing to refresh.
+    void PlayStatsUIUpdate(int32_t row) override { (void)row; }
+    void PowerUpPortal(int32_t count) override;
+    void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
+                      bool isSecret) override;
+    void BossHpUIHide() override;
+    // The boss music and the alert's banner and story come with the boss presentation; until
+    // then the bar alone announces the boss.
+    void SetBossBgm(const std::string& bgmKey) override { (void)bgmKey; }
+    void OnBossAlert(const StageBossMaster& stageBoss) override { (void)stageBoss; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    Main* main_ = nullptr;
     engine::WeakRef<engine::Canvas> canvas_;
     engine::WeakRef<engine::RectTransform> rect_;
 };

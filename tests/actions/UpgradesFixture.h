@@ -101,7 +101,7 @@ struct QuietQuestPanel : IQuestListUI {
     void UpdateLvAndCost(int32_t, int32_t) override {}
     void PlayCostEffect(int32_t) override {}
     void PlayCoinAnim(int32_t, const BigInteger&) override {}
-    void OnItemOrCurrencyChanged() override {}
+    bool OnItemOrCurrencyChanged() override { return false; }
 };
 
 struct QuietPowerUpPanel : IPowerUpListUI {
@@ -115,7 +115,7 @@ struct QuietPowerUpPanel : IPowerUpListUI {
     void ShowMaxLevel(int32_t, bool) override {}
     void UpdateCost(int32_t) override {}
     void PlayCostEffect(int32_t) override {}
-    void OnItemOrCurrencyChanged() override {}
+    bool OnItemOrCurrencyChanged() override { return false; }
 };
 
 struct QuietSkillBtn : ISkillBtn {

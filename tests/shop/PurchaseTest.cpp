@@ -26,6 +26,7 @@
 #include "save/PaymentData.h"
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
+#include "save/SeasonalMissionData.h"
 #include "shop/PurchaseRules.h"
 
 namespace solvane {
@@ -204,6 +205,23 @@ TEST_F(PurchaseDeliveryTest, AKillAnywhereInTheGrantNeitherLosesNorDoublesIt) {
     }
     EXPECT_TRUE(finished);
     EXPECT_GT(kills, 3) << "the delivery's save has several writes to be killed at";
+}
+
+// The season pass's pack writes the season record: its delivery saves it with the grant, so the
+// pass and its bonus progress are there after the next start.
+TEST_F(PurchaseDeliveryTest, ASeasonPassDeliveryKeepsThePassAndItsProgress) {
+    ShopMaster pass = Entry(1040, true);
+    pass.rewardType = RewardType::SeasonPass;
+    pass.rewardId = 720000003;
+    pass.isPack = true;
+    pass.purchaseItemId = "solvane.pass.season3";
+    pass.packContents = {{1040, 720000003, 1, 0}, {1040, 721000003, 10, 0}};
+    ASSERT_TRUE(purchase_.OnPurchaseCompleted("solvane.pass.season3", "T0003", pass));
+    Restart();
+    manager().OnGameStart();
+    auto& seasons = manager().Get<SeasonalMissionData>(SaveRecordSlot::seasonalMission);
+    EXPECT_TRUE(seasons.IsPurchasedSeasonPremiumPass(3));
+    EXPECT_EQ(static_cast<int32_t>(seasons.Get(3).progress), 10);
 }
 
 TEST_F(PurchaseDeliveryTest, ASecondClickWhilePurchasingIsRefusedWithoutACallback) {

@@ -1,10 +1,14 @@
-// The dimmed wait screen: its two looks, the annotation and the status line.
+// The dimmed wait screen (its two looks, the annotation and the status line) and the full
+// loading cover a scene reload shows, and the mode HUDs' switch.
 #include <gtest/gtest.h>
 
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine_ui/UiFixture.h"
+#include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "ui/HudRoot.h"
+#include "ui/HudScene.h"
 
 namespace {
 
@@ -54,6 +58,36 @@ TEST_F(SimpleLoadingTest, ADestroyedScreenLeavesItsSlot) {
     engine::GameObject::Destroy(ui_->gameObject());
     Frame();
     EXPECT_EQ(Screens::Find<ISimpleLoadingUI>(), nullptr);
+}
+
+class RootUITest : public uitest::UiTest {};
+
+TEST_F(RootUITest, AReloadCoversTheScreenAndTheDefenceSwapsTheModeHuds) {
+    HudRoot* root = BuildRootUI(nullptr);
+    ASSERT_NE(root, nullptr);
+    LoadingUI* loading = BuildLoadingUI(root->gameObject());
+    ASSERT_EQ(Screens::Find<ILoadingUI>(), loading);
+    EXPECT_FALSE(loading->IsShown());
+    root->ShowLoading();
+    EXPECT_TRUE(loading->IsShown());
+    ASSERT_NE(loading->loadingTextUI, nullptr);
+
+    ASSERT_NE(root->normalUI, nullptr);
+    ASSERT_NE(root->defendUI, nullptr);
+    root->ShowDefendHud(true);
+    EXPECT_FALSE(root->normalUI->gameObject()->activeSelf());
+    EXPECT_TRUE(root->defendUI->gameObject()->activeSelf());
+    root->ShowDefendHud(false);
+    EXPECT_TRUE(root->normalUI->gameObject()->activeSelf());
+    EXPECT_FALSE(root->defendUI->gameObject()->activeSelf());
+    // The labyrinth boss shows both while it runs.
+    root->defendUI->SetShown(true);
+    EXPECT_TRUE(root->normalUI->gameObject()->activeSelf());
+    EXPECT_TRUE(root->defendUI->gameObject()->activeSelf());
+
+    engine::GameObject::Destroy(loading->gameObject());
+    Frame();
+    EXPECT_EQ(Screens::Find<ILoadingUI>(), nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ public:
     virtual void UpdateStatusText(const std::string& status) = 0;
 };
 
+// The full loading cover while the next run is set up or the scene reloads.
+class ILoadingUI {
+public:
+    virtual ~ILoadingUI() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsShown() const = 0;
+};
+
 // The error dialog with the support-inquiry button.
 class IErrorWithInquiryUI {
 public:

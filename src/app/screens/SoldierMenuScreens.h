@@ -11,6 +11,8 @@
 
 namespace solvane {
 
+class World;
+
 class IGameMode;
 
 // What the gacha screen's buttons call: an ad (or magic key) redraw, decide, decide and draw
@@ -74,13 +76,17 @@ class ICookingListUI {
 public:
     virtual ~ICookingListUI() = default;
     virtual bool isOpen() const = 0;
-    virtual void Setup(IGameMode* mode, CookingRowCallbacks callbacks) = 0;
+    // The world whose current mode's run the rows read.
+    virtual void Setup(World* world, CookingRowCallbacks callbacks) = 0;
     // The row's dish and how many are held, the dishes made, the materials held, the price, and
     // whether its cook button is enabled (running or at the maximum count: `running`,
     // `atMaxLevel` for its text).
     virtual void UpdateRow(int32_t index, int32_t held, int32_t total, const BigInteger& price,
                            bool enabled, bool running, bool atMaxLevel) = 0;
-    virtual void OnItemOrCurrencyChanged() = 0;
+    // While a cook button is held: the row previews the next level.
+    virtual void UpdateLevelUpUI(int32_t index) = 0;
+    // The cook buttons' states again; the cooking tab never has a badge (false).
+    virtual bool OnItemOrCurrencyChanged() = 0;
 };
 
 }  // namespace solvane

@@ -54,8 +54,8 @@ public:
     virtual void PlayCostEffect(int32_t index) = 0;
     // Plays the row's coin animation when the row is in view.
     virtual void PlayCoinAnim(int32_t index, const BigInteger& reward) = 0;
-    // Re-checks the cost buttons' affordability.
-    virtual void OnItemOrCurrencyChanged() = 0;
+    // Re-checks every row; true when one asks for the tab badge.
+    virtual bool OnItemOrCurrencyChanged() = 0;
     // The cost button of a quest's row, for a tutorial to point at (none: no panel drawn).
     virtual MyButton* CostButtonOf(int32_t index) {
         (void)index;
@@ -81,7 +81,8 @@ public:
     // Recomputes and shows the row's cost in the current mode (the maximum count's refresh).
     virtual void UpdateCost(int32_t index) = 0;
     virtual void PlayCostEffect(int32_t index) = 0;
-    virtual void OnItemOrCurrencyChanged() = 0;
+    // Re-checks every row; true when one asks for the tab badge.
+    virtual bool OnItemOrCurrencyChanged() = 0;
 };
 
 // One skill (or sortie) button of the battle HUD.

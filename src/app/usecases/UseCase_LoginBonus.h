@@ -14,6 +14,8 @@ public:
     // Whether today's bonus can be received: the server time is known and the last bonus was
     // received on an earlier server day (or the development switch forces it).
     bool CanReceive() const;
+    // Makes today's bonus receivable again (the last receipt moves to the smallest date).
+    void ResetLoginBonus();
 
     Main* main = nullptr;
 };

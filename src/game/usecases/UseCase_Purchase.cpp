@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
@@ -17,6 +18,7 @@
 #include "foundation/TextTemplate.h"
 #include "foundation/Utils.h"
 #include "growth/AbilityManager.h"
+#include "items/GrantSave.h"
 #include "items/RewardManager.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/SampleTables.h"
@@ -70,14 +72,19 @@ void PurchaseCrashLog(const std::string& line) {
     if (AnalyticsManager* analytics = Mgr::AnalyticsOrNull()) analytics->AddCrashReportLog(line);
 }
 
-// Writes every record a grant can touch; inside a transaction these are queued and land
-// together with whatever else the transaction holds.
-void SaveGrantRecords(SaveManager& save) {
-    save.Get<PlayData>(SaveRecordSlot::play).Save(false);
-    save.Get<CachedData>(SaveRecordSlot::cache).Save(false);
-    save.Get<ConsumeData>(SaveRecordSlot::consume).Save(false);
+// The purchase's own records beside the grant's: the seasonal shop's counts, the options the
+// character unlocks change, the analytics' figures when the purchase moved them.
+void SavePurchaseRecords(SaveManager& save, bool analyticsChanged) {
     save.Get<ConfigData>(SaveRecordSlot::config).Save(false);
     save.Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData).Save(false);
+    if (analyticsChanged) save.Get<AnalyticsData>(SaveRecordSlot::analytics).Save(false);
+}
+
+std::vector<int32_t> RewardIdsOf(const UseCase_Purchase::GrantedList& granted) {
+    std::vector<int32_t> ids;
+    ids.reserve(granted.size());
+    for (const auto& [rewardId, amount] : granted) ids.push_back(rewardId);
+    return ids;
 }
 
 }  // namespace
@@ -453,8 +460,10 @@ UseCase_Purchase::GrantedList UseCase_Purchase::GrantPurchasedItem(const ShopMas
     AnalyticsData& analytics = saves->Get<AnalyticsData>(SaveRecordSlot::analytics);
     const bool analyticsChanged = analytics.OnPurchase(master);
     if (save) {
-        SaveGrantRecords(*saves);
-        if (analyticsChanged) analytics.Save(false);
+        const std::vector<int32_t> ids = RewardIdsOf(granted);
+        SaveGrants(PurchaseMode(main), ids, [analyticsChanged](SaveManager& records) {
+            SavePurchaseRecords(records, analyticsChanged);
+        });
         transaction->Commit();
     }
     return granted;
@@ -510,7 +519,12 @@ engine::Task<> UseCase_Purchase::OnPurchaseSuccessAsync(const ShopMaster* master
         for (CurrencyType type : {CurrencyType::Gem, CurrencyType::Emerald, CurrencyType::Dia})
             main->useCase->receiveReward.OnCurrencyChanged(type);
     }
-    // The reward popup and the roulette are not built: every result is told by the toast.
+    // A roulette entry's presentation is the wheel, which grants its prize itself.
+    if (master->rewardType == RewardType::Roulette && main && main->useCase) {
+        auto roulette = main->useCase->roulette.RouletteAsync();
+        co_await roulette;
+    }
+    // The reward popup is not built: every other result is told by the toast.
     if (master->resultType != ShopResultType::LevelAndEffect)
         Toast("toast-purchase", {master->name()});
     engine::Log::InfoF("UseCase_Purchase: shop {} granted {} reward(s)", master->shopId,
@@ -546,13 +560,15 @@ bool UseCase_Purchase::OnPurchaseCompleted(const std::string& productId,
         auto transaction = save->Transaction();
         if (!alreadyGranted) {
             granted = GrantPurchasedItem(master, false, false);
-            SaveGrantRecords(*save);
-            save->Get<AnalyticsData>(SaveRecordSlot::analytics).Save(false);
             payment.AddGrantedTransaction(transactionId);
         }
         payment.TryChangePurchaseState(productId, PurchaseLogState::Received,
                                        &platform::TarvoPurchaseCode::Success());
-        payment.Save(false);
+        const std::vector<int32_t> ids = RewardIdsOf(granted);
+        SaveGrants(PurchaseMode(main), ids, [&payment, alreadyGranted](SaveManager& records) {
+            if (!alreadyGranted) SavePurchaseRecords(records, true);
+            payment.Save(false);
+        });
         transaction.Commit();
     }
     if (alreadyGranted)

@@ -203,6 +203,30 @@ void ObjectMenuPanel::HideInstantly() {
     if (object) object->SetActive(false);
 }
 
+void ObjectMenuPanel::OnActive() {
+    if (screen) screen->OnActive();
+}
+
+void ObjectMenuPanel::OnDeactive() {
+    if (screen) screen->OnDeactive();
+}
+
+void ObjectMenuPanel::OnOverlayAdded() {
+    if (screen) screen->OnOverlayAdded(nullptr);
+}
+
+void ObjectMenuPanel::OnOverlayHidden() {
+    if (screen) screen->OnOverlayHidden(nullptr);
+}
+
+void ObjectMenuPanel::OnItemOrCurrencyChanged() {
+    if (screen) screen->OnItemOrCurrencyChanged();
+}
+
+bool ObjectMenuPanel::OnUpdate() {
+    return screen && screen->OnUpdate();
+}
+
 // --- MenuUI -------------------------------------------------------------------------------
 
 void MenuUI::Setup(std::function<void(MenuType)> onMenuClick) {

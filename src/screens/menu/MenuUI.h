@@ -88,19 +88,21 @@ private:
 };
 
 // A panel of the menu as the menu use case drives it: one object shown and hidden, with the
-// scroll views the menu puts back to their tops (besides one on the object itself).
+// scroll views the menu puts back to their tops (besides one on the object itself), and the
+// panel's screen on it, if it has one, receiving the menu's hooks and reporting its badge.
 class ObjectMenuPanel : public MenuPanel {
 public:
     engine::GameObject* object = nullptr;
     std::vector<engine::ScrollRect*> scrollRects;
+    MenuPanelBase* screen = nullptr;
     void Show() override;
     void HideInstantly() override;
-    void OnActive() override {}
-    void OnDeactive() override {}
-    void OnOverlayAdded() override {}
-    void OnOverlayHidden() override {}
-    void OnItemOrCurrencyChanged() override {}
-    bool OnUpdate() override { return false; }
+    void OnActive() override;
+    void OnDeactive() override;
+    void OnOverlayAdded() override;
+    void OnOverlayHidden() override;
+    void OnItemOrCurrencyChanged() override;
+    bool OnUpdate() override;
 };
 
 // The main menu: its footer, one panel per menu, the markers bounding the lists' visible part,

@@ -15,7 +15,6 @@
 #include "foundation/ScriptButtons.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/Utils.h"
-#include "masterdata/CookingTable.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/PlayerParamTable.h"
@@ -39,11 +38,6 @@ namespace {
 const std::vector<PlayerParamMaster>* SoldierRows() {
     MasterManager* master = Mgr::MasterOrNull();
     return master ? &master->playerTable.rows : nullptr;
-}
-
-const std::vector<CookingMaster>* Recipes() {
-    MasterManager* master = Mgr::MasterOrNull();
-    return master ? &master->cookingTable.rows : nullptr;
 }
 
 int32_t SoldierBatch(int32_t level) {
@@ -368,42 +362,6 @@ void PlayerListStandIn::OnDestroy() {
     Screens::Clear<IPlayerListUI>(this);
 }
 
-// --- CookingListStandIn -------------------------------------------------------------------
-
-void CookingListStandIn::Setup(IGameMode* mode, CookingRowCallbacks callbacks) {
-    (void)mode;
-    const std::vector<CookingMaster>* recipes = Recipes();
-    const std::size_t n = recipes ? recipes->size() : 0;
-    EnsureRows(static_cast<int32_t>(n),
-               RowCallbacks(std::move(callbacks.onPointerDown), std::move(callbacks.onPointerUp),
-                            std::move(callbacks.onClick)));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const bool used = i < n;
-        SetActiveIfDiffers(rows[i].root, used);
-        if (!used) continue;
-        const RewardBase* dish = (*recipes)[i].reward();
-        SetText(rows[i].nameText, dish ? dish->name() : std::string());
-    }
-}
-
-void CookingListStandIn::UpdateRow(int32_t index, int32_t held, int32_t total,
-                                   const BigInteger& price, bool enabled, bool running,
-                                   bool atMaxLevel) {
-    (void)total;
-    (void)running;
-    MenuRowUI* r = row(index);
-    if (!r) return;
-    r->level = held;
-    SetText(r->levelText, hud::LocalizedFormat("level-unit", {held}));
-    r->costButton->UpdateUI(CurrencyType::Coin, price);
-    r->costButton->CheckMaxLevel(atMaxLevel);
-    ShowRowState(index, true, enabled);
-}
-
-void CookingListStandIn::OnDestroy() {
-    Screens::Clear<ICookingListUI>(this);
-}
-
 // --- StandInGachaUI -----------------------------------------------------------------------
 
 StandInGachaUI::~StandInGachaUI() {
@@ -494,7 +452,6 @@ void BuildSoldierMenuStandIns(Main* main) {
     AddStandIn<IGachaRateUI, StandInGachaRateUI>();
     if (!main || !main->uiObject) return;
     engine::GameObject* soldier = FindUnderRoot(main->uiObject->transform(), "SoldierPanel");
-    engine::GameObject* cooking = FindUnderRoot(main->uiObject->transform(), "CookingPanel");
     if (soldier) {
         auto* list = soldier->AddComponent<PlayerListStandIn>();
         list->rowPrefix = "SoldierRow";
@@ -536,12 +493,6 @@ void BuildSoldierMenuStandIns(Main* main) {
         iconButton->onClick.AddListener([list] { list->ClickGachaIcon(); });
         list->HideInstantly();
         Screens::Set<IPlayerListUI>(list);
-    }
-    if (cooking) {
-        auto* list = cooking->AddComponent<CookingListStandIn>();
-        list->rowPrefix = "CookingRow";
-        list->HideInstantly();
-        Screens::Set<ICookingListUI>(list);
     }
 }
 

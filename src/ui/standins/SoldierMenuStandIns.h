@@ -1,11 +1,10 @@
 #pragma once
 // Plain drawn stand-ins of the soldier menu: the soldier panel's list (one row per soldier type
 // with its name, level and cost button, one row per formed unique soldier of the run with its
-// name, level and the coins passed on to it, and the gacha button under the rows), the cooking list
-// (one row per recipe) and the gacha screen (a panel with the drawn soldier and its decide and
-// redraw buttons, offered to scripted play as "gacha_decide", "gacha_draw_more",
-// "gacha_redraw" and "gacha_close") and the draw-rate screen (a logged table). What they do not
-// draw (badges, previews' parameters) they ignore.
+// name, level and the coins passed on to it, and the gacha button under the rows), the gacha screen
+// (a panel with the drawn soldier and its decide and redraw buttons, offered to scripted play as
+// "gacha_decide", "gacha_draw_more", "gacha_redraw" and "gacha_close") and the draw-rate screen (a
+// logged table). What they do not draw (badges, previews' parameters) they ignore.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,8 +12,8 @@
 
 #include "app/screens/SoldierMenuScreens.h"
 #include "app/screens/UniqueSoldierScreens.h"
+#include "ui/standins/StandInPanel.h"
 #include "ui/standins/StandInPanelView.h"
-#include "ui/standins/UpgradeListStandIns.h"
 
 namespace solvane {
 
@@ -91,18 +90,6 @@ private:
     std::function<void()> onGachaIconClick_;
 };
 
-class CookingListStandIn : public StandInPanel, public ICookingListUI {
-public:
-    bool isOpen() const override { return open(); }
-    void Setup(IGameMode* mode, CookingRowCallbacks callbacks) override;
-    void UpdateRow(int32_t index, int32_t held, int32_t total, const BigInteger& price,
-                   bool enabled, bool running, bool atMaxLevel) override;
-    void OnItemOrCurrencyChanged() override {}
-
-protected:
-    void OnDestroy() override;
-};
-
 class StandInGachaUI : public IGachaUI {
 public:
     StandInGachaUI() : view_("Gacha") {}
@@ -145,8 +132,8 @@ private:
     std::function<std::vector<GachaRateRow>()> rates_;
 };
 
-// Adds the soldier and cooking lists to the root UI's "SoldierPanel" and "CookingPanel" objects
-// and registers them; the gacha screen goes to the scene's stand-ins.
+// Adds the soldier list to the root UI's "SoldierPanel" object and registers it; the gacha
+// screen goes to the scene's stand-ins.
 void BuildSoldierMenuStandIns(Main* main);
 
 }  // namespace solvane

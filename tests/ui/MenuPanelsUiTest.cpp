@@ -1,5 +1,5 @@
-// The drawn quest and power-up panels of the root UI: rows made from the masters, their texts,
-// and the cost button reaching the use case's row callbacks.
+// The menu's panels on the root UI: rows made from the masters, their texts, scrolling, the cost
+// button reaching the use case's row callbacks, and the texts they ask for being shipped.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,12 +18,13 @@
 #include "masterdata/MasterText.h"
 #include "masterdata/PowerUpTable.h"
 #include "masterdata/QuestTable.h"
+#include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/QuestListUI.h"
 #include "ui/HudActions.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
-#include "ui/standins/UpgradeListStandIns.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::vector<QuestMaster> Quests(int count) {
     return masters;
 }
 
-class MenuStandInsTest : public uitest::UiTest {
+class MenuPanelsUiTest : public uitest::UiTest {
 protected:
     void SetUp() override {
         engine::Screen::SetDeviceSize(720, 1280);
@@ -44,9 +45,9 @@ protected:
         // The main scene's own row for the panels, on the root UI's objects.
         auto* menu = dynamic_cast<MenuUI*>(engine::Service<MainMenuUI>::Find());
         ASSERT_NE(menu, nullptr);
-        AddUpgradeListStandIns(menu->questPanel.object, menu->powerUpListUI.object);
+        BuildMenuPanels(*menu);
         RegisterHudActions(verbs_);
-        quest_ = dynamic_cast<QuestListStandIn*>(engine::Service<IQuestListUI>::Find());
+        quest_ = dynamic_cast<QuestListUI*>(engine::Service<IQuestListUI>::Find());
         Frame();
     }
     UpgradeRowCallbacks Recording() {
@@ -64,23 +65,23 @@ protected:
         return go && go->activeInHierarchy();
     }
     ActionVerbs verbs_;
-    QuestListStandIn* quest_ = nullptr;
+    QuestListUI* quest_ = nullptr;
     std::vector<int32_t> clicks_, downs_;
 };
 
-TEST_F(MenuStandInsTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow) {
+TEST_F(MenuPanelsUiTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow) {
     ASSERT_NE(quest_, nullptr);
     ASSERT_NE(engine::Service<IPowerUpListUI>::Find(), nullptr);
     EXPECT_FALSE(quest_->isOpen());  // hidden until its tab is chosen
     std::vector<QuestMaster> masters = Quests(8);
     quest_->Setup(nullptr, masters, Recording());
-    quest_->Show();
+    quest_->gameObject()->SetActive(true);
     Frame();
     EXPECT_TRUE(quest_->isOpen());
     // Every quest has its row; the rows below the panel's edge come into it by scrolling.
     EXPECT_EQ(quest_->rows.size(), 8u);
     EXPECT_TRUE(Shown("QuestRow7"));
-    ASSERT_NE(quest_->scrollRect, nullptr);
+    ASSERT_NE(quest_->list.scrollRect, nullptr);
     const auto panelBottom = [this] {
         return quest_->GetComponent<engine::RectTransform>()->worldRect().y;
     };
@@ -91,15 +92,15 @@ TEST_F(MenuStandInsTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow)
             .y;
     };
     EXPECT_LT(rowBottom(7), panelBottom()) << "below the panel until scrolled";
-    quest_->scrollRect->SetVerticalNormalizedPosition(0);
+    quest_->list.scrollRect->SetVerticalNormalizedPosition(0);
     Frame();
     EXPECT_GE(rowBottom(7), panelBottom() - 0.5f) << "the last row inside at the bottom";
-    quest_->scrollRect->SetVerticalNormalizedPosition(1);
+    quest_->list.scrollRect->SetVerticalNormalizedPosition(1);
     Frame();
     EXPECT_EQ(quest_->rows[1].nameText->text(), MasterText::Get(masters[1].nameKey()));
 
     quest_->UpdateUI(2, 1, 0, 1000, false);
-    EXPECT_EQ(quest_->rows[2].levelText->text(), hud::LocalizedFormat("level-unit", {1}));
+    EXPECT_EQ(quest_->rows[2].lvText->text(), hud::Localized("lv") + "1");
 
     TapObject("QuestRow2Cost");
     EXPECT_EQ(clicks_, std::vector<int32_t>{2});
@@ -115,55 +116,33 @@ TEST_F(MenuStandInsTest, QuestRowsShowNameAndLevelAndTheirCostButtonBuysThatRow)
     EXPECT_EQ(clicks_, (std::vector<int32_t>{2, 0}));
 }
 
-// The cost button's look follows what its row can do: bought only as the rows' rule says, never
-// in a buyable look while it cannot be bought.
-TEST(RowCostLook, YellowForAFirstLevelRedBeforeATenthNormalOtherwiseAndWhenNotBuyable) {
-    struct Case {
-        int32_t level;
-        bool buyable;
-        bool isReturn;
-        CostLook look;
-    };
-    for (const Case& c :
-         {Case{0, true, false, CostLook::Yellow}, Case{0, false, false, CostLook::Normal},
-          Case{5, true, false, CostLook::Normal}, Case{9, true, false, CostLook::Red},
-          Case{19, true, false, CostLook::Red}, Case{9, false, false, CostLook::Normal},
-          Case{10, true, false, CostLook::Normal}, Case{3, true, true, CostLook::Yellow},
-          Case{9, false, true, CostLook::Normal}}) {
-        EXPECT_EQ(RowCostLook(c.level, c.buyable, c.isReturn), c.look)
-            << c.level << " " << c.buyable << " " << c.isReturn;
-    }
-}
-
-TEST_F(MenuStandInsTest, ALockedRowShowsItsPadlockAndConditionAndItsCostButtonCovered) {
+TEST_F(MenuPanelsUiTest, ALockedRowShowsItsPadlockAndConditionAndItsCostButtonCovered) {
     std::vector<QuestMaster> masters = Quests(2);
+    masters[0].requiredDepth = 30;
     quest_->Setup(nullptr, masters, Recording());
-    quest_->Show();
-    quest_->ShowRowState(0, false, false, false, "Opens at 30 m");
-    quest_->ShowRowState(1, true, true);
+    quest_->gameObject()->SetActive(true);
+    quest_->SetCanUnlock(0, false, false);
+    quest_->SetCanUnlock(1, true, true);
     Frame();
     EXPECT_TRUE(Shown("QuestRow0Lock"));
     EXPECT_EQ(engine::GameObject::Find("QuestRow0LockText")->GetComponent<engine::Text>()->text(),
-              "Opens at 30 m");
+              hud::LocalizedFormat("unlock-cond", {30}));
     EXPECT_TRUE(Shown("QuestRow0CostDark"));
     EXPECT_FALSE(Shown("QuestRow0Level"));
-    EXPECT_EQ(quest_->rows[0].costButton->currentColor, 0);
-    // The second row, at level 0 and buyable, is yellow and uncovered.
     EXPECT_FALSE(Shown("QuestRow1Lock"));
     EXPECT_FALSE(Shown("QuestRow1CostDark"));
-    EXPECT_EQ(quest_->rows[1].costButton->currentColor, 1);
     // Unlocked again: the level comes back, the padlock goes.
-    quest_->ShowRowState(0, true, false);
+    quest_->SetCanUnlock(0, true, false);
     Frame();
     EXPECT_FALSE(Shown("QuestRow0Lock"));
     EXPECT_TRUE(Shown("QuestRow0Level"));
     EXPECT_TRUE(Shown("QuestRow0CostDark"));
 }
 
-TEST_F(MenuStandInsTest, AHiddenPanelTakesNoTapAndADestroyedOneLeavesItsSlot) {
+TEST_F(MenuPanelsUiTest, AHiddenPanelTakesNoTapAndADestroyedOneLeavesItsSlot) {
     std::vector<QuestMaster> masters = Quests(2);
     quest_->Setup(nullptr, masters, Recording());
-    quest_->HideInstantly();
+    quest_->gameObject()->SetActive(false);
     Frame();
     EXPECT_FALSE(verbs_.Find("tap")->ready({1, 1, "tap", {"QuestRow0Cost"}}));
     EXPECT_TRUE(clicks_.empty());
@@ -178,7 +157,7 @@ TEST_F(MenuStandInsTest, AHiddenPanelTakesNoTapAndADestroyedOneLeavesItsSlot) {
 TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
     std::map<std::string, LocalizationData> texts;
     for (const char* table : {"localization/Common", "localization/Master", "localization/Hud",
-                              "localization/Upgrades"}) {
+                              "localization/Upgrades", "localization/Units"}) {
         const auto loaded = LocalizationTable::Load(table);
         ASSERT_NE(loaded, nullptr) << table;
         for (const LocalizationData& row : loaded->rows) texts[row.key] = row;
@@ -194,8 +173,11 @@ TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
         return &t;
     };
     for (std::string_view key : kFooterCaptionKeys) expectText(std::string(key));
-    for (const char* key : {"level-unit", "unlock-cond", "levelup-to-max", "unit-item",
-                            "defend-wave", "defend-wave-next"})
+    for (const char* key :
+         {"level-unit", "unlock-cond", "levelup-to-max", "unit-item", "defend-wave",
+          "defend-wave-next", "lv", "btn-unlock", "btn-reinforce", "btn-reinforce-2",
+          "btn-reinforce-3", "btn-max-level", "btn-start-quest", "btn-in-quest", "btn-cooking",
+          "btn-in-cooking", "unit-material"})
         expectText(key);
     for (const QuestMaster& quest : LoadTable<QuestTable>()) expectText(quest.nameKey());
     const auto powerUps = LoadTable<PowerUpTable>();
