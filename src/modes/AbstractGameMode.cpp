@@ -197,8 +197,9 @@ engine::Task<> AbstractGameMode::ShowResultAsync(RebirthRewards& rewards) {
 
     IReturnResultUI* screen = Screens::Find<IReturnResultUI>();
     if (!screen) co_return;
-    screen->SetHeaderText("return-result-title");
+    // Clearing resets the header, so the header is set after it.
     screen->Clear();
+    screen->SetHeaderText("return-result-title");
     screen->ResetRows();
     for (const auto& [rewardId, amount] : rewards.rewardIds)
         if (amount > 0.0) screen->AddRow(rewardId, amount);

@@ -255,8 +255,9 @@ engine::Task<> DefenderGameMode::ShowResultAsync(RebirthRewards& rewards) {
     if (hasReward) mult = DrawResultMultiplier();
     lastResultMultiplier = mult;
     if (!screen) co_return;
-    screen->SetHeaderText(header);
+    // Clearing resets the header, so the header is set after it.
     screen->Clear();
+    screen->SetHeaderText(header);
     screen->ResetRows();
     for (const auto& [rewardId, amount] : rewards.rewardIds)
         if (amount.Value() > 0) screen->AddRow(rewardId, amount);

@@ -374,6 +374,20 @@ void HorizontalRewardsUI::UpdateUI(const std::vector<int32_t>& rewardIds,
     if (layout) layout->UpdateLayout();
 }
 
+void HorizontalRewardsUI::UpdateUI(const std::vector<std::pair<int32_t, BigInteger>>& rewards) {
+    for (std::size_t i = 0; i < rewardIcons.size(); ++i) {
+        ItemIconUI* icon = rewardIcons[i];
+        if (!icon) continue;
+        if (i >= rewards.size() || rewards[i].first == -1) {
+            icon->gameObject()->SetActive(false);
+            continue;
+        }
+        icon->gameObject()->SetActive(true);
+        icon->Setup(FindReward(rewards[i].first), rewards[i].second, true, false, false);
+    }
+    if (layout) layout->UpdateLayout();
+}
+
 void ScrollableHorizontalRewardsUI::UpdateUI(const std::map<int32_t, int32_t>& rewards) {
     UpdateUI(std::vector<std::pair<int32_t, int32_t>>(rewards.begin(), rewards.end()));
 }

@@ -93,6 +93,8 @@ public:
     void UpdateUI(const std::vector<std::pair<int32_t, int32_t>>& rewards);
     // Slots past the ids, or with id -1, are hidden; ids past the slots are not shown.
     void UpdateUI(const std::vector<int32_t>& rewardIds, const std::vector<int32_t>& values);
+    // The big-number form: amounts shown in readable form, however large.
+    void UpdateUI(const std::vector<std::pair<int32_t, BigInteger>>& rewards);
 };
 
 class ScrollableHorizontalRewardsUI : public engine::Behaviour {

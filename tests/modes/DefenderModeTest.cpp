@@ -208,7 +208,8 @@ TEST_F(DefenderModeTest, WavesWithoutUsableMonstersAreStillBuilt) {
 class FakeResultScreen : public IReturnResultUI {
 public:
     void SetHeaderText(const std::string& key) override { header = key; }
-    void Clear() override {}
+    // Clearing resets the header as the reward popup does.
+    void Clear() override { header = "ui-get-reward"; }
     void ResetRows() override { rows.clear(); }
     void AddRow(int rewardId, const BigInteger&) override { rows.push_back(rewardId); }
     engine::Task<> UpdateUIAsync(IGameMode&, bool, Main*) override { co_return; }

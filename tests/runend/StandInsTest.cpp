@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "RunEndFixture.h"
 #include "app/GameDisplay.h"
@@ -14,8 +17,13 @@
 #include "engine/ui/Text.h"
 #include "foundation/ScriptButtons.h"
 #include "game/GameScenes.h"
+#include "masterdata/MasterText.h"
+#include "modes/RebirthRewards.h"
+#include "ui/HudCommon.h"
+#include "ui/ItemIcons.h"
 #include "ui/WorldView.h"
 #include "ui/standins/ReturnResultStandIn.h"
+#include "ui/standins/RunEndStandIns.h"
 
 namespace {
 
@@ -131,6 +139,105 @@ TEST_F(RunEndTest, TheResultStandInWaitsOnlyForAWatchingPlayer) {
     Frame();
     EXPECT_TRUE(watched.IsCompleted());
     EXPECT_FALSE(result.IsShown());
+}
+
+// The result step clears the screen before it names the header: clearing resets the header of
+// the reward popup the screen is built on, so a header set first would be lost.
+TEST_F(RunEndTest, TheResultHeaderIsSetAfterTheScreenIsCleared) {
+    struct Screen : solvane::IReturnResultUI {
+        void SetHeaderText(const std::string& key) override { header = key; }
+        void Clear() override { header = "ui-get-reward"; }
+        void ResetRows() override {}
+        void AddRow(int, const solvane::BigInteger&) override { ++rows; }
+        engine::Task<> UpdateUIAsync(solvane::IGameMode&, bool, solvane::Main*) override {
+            co_return;
+        }
+        bool hasAdsButton() const override { return false; }
+        void SetAdsButtonText(const std::string&, int) override {}
+        bool adsWatched() const override { return false; }
+        std::string header;
+        int rows = 0;
+    } screen;
+    engine::ScopedService<solvane::IReturnResultUI> scoped(&screen);
+    ASSERT_TRUE(main->world && main->world->currentMode);
+    solvane::RebirthRewards rewards;
+    rewards.rewardIds[100000000] = solvane::BigInteger(3);
+    rewards.rewardIds[600000002] = solvane::BigInteger(0);
+    main->world->currentMode->ShowResultAsync(rewards).Forget();
+    EXPECT_EQ(screen.header, "return-result-title");
+    EXPECT_EQ(screen.rows, 1);  // the empty chest row is left out
+}
+
+// The return confirmation lists every reward but the chests, then all chests as one icon of the
+// unknown kind; amounts stay big numbers; the bonus lines follow the ad and the first return.
+TEST_F(RunEndTest, TheReturnConfirmationKeepsBigAmountsAndJoinsTheChests) {
+    const int32_t coin = 100000000, unknownChest = 600000018;
+    solvane::RebirthRewards rewards;
+    rewards.rewardIds[600000002] = solvane::BigInteger(2);
+    rewards.rewardIds[coin] = solvane::BigInteger(5e12);
+    rewards.rewardIds[600000003] = solvane::BigInteger(1);
+    rewards.rewardIds[600000004] = solvane::BigInteger(4);
+    solvane::StandInReturnConfirmUI screen;
+    screen.SetContent(rewards, false, false);
+    ASSERT_EQ(screen.content.rewards.size(), 2u);
+    EXPECT_EQ(screen.content.rewards[0].first, coin);
+    EXPECT_EQ(screen.content.rewards[0].second.Value(), 5e12);
+    EXPECT_EQ(screen.content.rewards[0].second.ToReadableString(),
+              solvane::BigInteger(5e12).ToReadableString());
+    EXPECT_EQ(screen.content.rewards[0].second.ToReadableString().find("2147483647"),
+              std::string::npos);
+    EXPECT_EQ(screen.content.rewards[1].first, unknownChest);
+    EXPECT_EQ(screen.content.rewards[1].second.Value(), 7.0);
+    EXPECT_EQ(screen.content.bonusText, "");
+    EXPECT_TRUE(screen.content.showAdsButton);
+
+    // The strip's big-number form shows the coins readably, not cut to 32 bits (the icon's
+    // amount text is read through a source that writes its arguments out).
+    struct Texts : solvane::IMasterTextSource {
+        bool TryGet(std::string_view key, std::string& text) const override {
+            text = std::string(key);
+            return true;
+        }
+        std::string Format(std::string_view key,
+                           const std::vector<solvane::TextArg>& args) const override {
+            std::string text(key);
+            for (const solvane::TextArg& arg : args)
+                if (const auto* s = std::get_if<std::string>(&arg)) text += " " + *s;
+            return text;
+        }
+    } texts;
+    const solvane::IMasterTextSource* before = solvane::MasterText::Source();
+    solvane::MasterText::SetSource(&texts);
+    engine::GameObject* holder = engine::GameObject::Create("ReturnStrip");
+    auto* strip = holder->AddComponent<solvane::HorizontalRewardsUI>();
+    for (int i = 0; i < 3; ++i)
+        strip->rewardIcons.push_back(engine::Object::Instantiate<solvane::ItemIconUI>(
+            solvane::ItemIconTemplate(), holder->transform()));
+    strip->UpdateUI(screen.content.rewards);
+    const std::string coins = strip->rewardIcons[0]->valueText->text();
+    EXPECT_EQ(coins, "unit-item " + solvane::BigInteger(5e12).ToReadableString());
+    EXPECT_EQ(coins.find("2147483647"), std::string::npos) << coins;
+    EXPECT_EQ(coins.find("2,147,483,647"), std::string::npos) << coins;
+    EXPECT_EQ(strip->rewardIcons[1]->valueText->text(), "unit-item 7");
+    EXPECT_FALSE(strip->rewardIcons[2]->gameObject()->activeSelf());
+    engine::Object::Destroy(holder);
+    solvane::MasterText::SetSource(before);
+
+    const std::string ads = solvane::hud::Localized("return-ads-percent");
+    const std::string first = solvane::hud::LocalizedFormat(
+        "return-first-bonus", {solvane::TemplateArg::Named("gem", 500)});
+    EXPECT_NE(first.find("500"), std::string::npos);
+    struct Case {
+        bool isAds, isFirst;
+        std::string text;
+    };
+    for (const Case& c : {Case{true, true, ads + "\n" + first}, Case{true, false, ads},
+                          Case{false, true, "\n" + first}}) {
+        screen.SetContent(solvane::RebirthRewards{}, c.isAds, c.isFirst);
+        EXPECT_TRUE(screen.content.rewards.empty());
+        EXPECT_EQ(screen.content.bonusText, c.text) << c.isAds << c.isFirst;
+        EXPECT_EQ(screen.content.showAdsButton, !c.isAds);
+    }
 }
 
 }  // namespace

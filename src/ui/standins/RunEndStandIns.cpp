@@ -173,9 +173,7 @@ void StandInReturnConfirmUI::Setup(std::function<void()> onReturn,
 
 void StandInReturnConfirmUI::SetContent(const RebirthRewards& rewards, bool isShowReturnGemAds,
                                         bool firstRebirth) {
-    (void)rewards;
-    (void)isShowReturnGemAds;
-    (void)firstRebirth;
+    content = ReturnConfirmContent::Make(rewards, isShowReturnGemAds, firstRebirth);
 }
 
 void StandInReturnConfirmUI::Show() {

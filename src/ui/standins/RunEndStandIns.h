@@ -17,6 +17,7 @@
 #include "app/screens/TransferScreens.h"
 #include "engine/Task.h"
 #include "save/AdsType.h"
+#include "screens/dialogs/ReturnConfirmContent.h"
 #include "ui/standins/StandInPanelView.h"
 #include "ui/standins/StandInTimer.h"
 
@@ -117,6 +118,9 @@ public:
     void Show() override;
     void Hide() override;
     bool IsShown() const override { return shown_; }
+
+    // What the last SetContent would show: the reward strip, the bonus lines, the ad button.
+    ReturnConfirmContent content;
 
 private:
     std::function<void()> onReturn_;
