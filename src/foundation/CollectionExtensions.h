@@ -2,6 +2,7 @@
 // Small helpers over lists, dictionaries and sets: debug texts, a look-up with a fallback, and
 // random or first picks from sets (which enumerate in insertion order, so picks are repeatable
 // under a seeded engine random source).
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -35,6 +36,13 @@ constexpr bool IsText = std::is_convertible_v<const T&, std::string_view>;
 
 class ArrayExtensions {
 public:
+    // The element at index, or none when index is outside the list.
+    template <class List>
+    static auto AtOrNull(List& list, int64_t index) -> decltype(&list[0]) {
+        if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+        return &list[static_cast<std::size_t>(index)];
+    }
+
     // "[1, 2, 3]"; texts are written in double quotes: ["a", "b"].
     template <class Collection>
     static std::string ToString(const Collection& c) {

@@ -9,6 +9,7 @@
 #include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/Assets.h"
+#include "foundation/CollectionExtensions.h"
 #include "foundation/Mgr.h"
 #include "growth/LevelLogic.h"
 #include "masterdata/CookingTable.h"
@@ -116,15 +117,12 @@ void CookingRowUI::UpdateCookingText(bool isCooking, bool isMaxLevel) {
 
 const CookingMaster* CookingListUI::Master(int32_t index) const {
     const std::vector<CookingMaster>* recipes = Recipes();
-    if (!recipes || index < 0 || static_cast<std::size_t>(index) >= recipes->size() ||
-        static_cast<std::size_t>(index) >= rows.size())
-        return nullptr;
-    return &(*recipes)[static_cast<std::size_t>(index)];
+    if (!recipes || !ArrayExtensions::AtOrNull(rows, index)) return nullptr;
+    return ArrayExtensions::AtOrNull(*recipes, index);
 }
 
 CookingRowUI* CookingListUI::GetRow(int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return nullptr;
-    return &rows[static_cast<std::size_t>(index)];
+    return ArrayExtensions::AtOrNull(rows, index);
 }
 
 IGameMode* CookingListUI::mode() const {

@@ -8,6 +8,7 @@
 #include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/ui/Image.h"
+#include "foundation/CollectionExtensions.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "growth/AbilityManager.h"
@@ -109,15 +110,12 @@ void PowerUpRowUI::SetCanUnlock(bool canUnlock) {
 
 const PowerUpMaster* PowerUpListUI::Master(int32_t index) const {
     const std::vector<PowerUpMaster>* masters = PowerUpMasters();
-    if (!masters || index < 0 || static_cast<std::size_t>(index) >= masters->size() ||
-        static_cast<std::size_t>(index) >= rows.size())
-        return nullptr;
-    return &(*masters)[static_cast<std::size_t>(index)];
+    if (!masters || !ArrayExtensions::AtOrNull(rows, index)) return nullptr;
+    return ArrayExtensions::AtOrNull(*masters, index);
 }
 
 PowerUpRowUI* PowerUpListUI::Row(int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return nullptr;
-    return &rows[static_cast<std::size_t>(index)];
+    return ArrayExtensions::AtOrNull(rows, index);
 }
 
 IGameMode* PowerUpListUI::mode() const {

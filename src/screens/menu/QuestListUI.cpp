@@ -9,6 +9,7 @@
 #include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/ui/Image.h"
+#include "foundation/CollectionExtensions.h"
 #include "foundation/EncryptedQuestData.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
@@ -116,15 +117,12 @@ void QuestRowUI::UpdateStartText(bool inQuest) {
 // --- QuestListUI --------------------------------------------------------------------------
 
 const QuestMaster* QuestListUI::GetMaster(int32_t index) const {
-    if (!masters_ || index < 0 || static_cast<std::size_t>(index) >= masters_->size() ||
-        static_cast<std::size_t>(index) >= rows.size())
-        return nullptr;
-    return &(*masters_)[static_cast<std::size_t>(index)];
+    if (!masters_ || !ArrayExtensions::AtOrNull(rows, index)) return nullptr;
+    return ArrayExtensions::AtOrNull(*masters_, index);
 }
 
 QuestRowUI* QuestListUI::GetRow(int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return nullptr;
-    return &rows[static_cast<std::size_t>(index)];
+    return ArrayExtensions::AtOrNull(rows, index);
 }
 
 IGameMode* QuestListUI::mode() const {

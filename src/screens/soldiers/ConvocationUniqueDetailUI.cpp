@@ -1,14 +1,11 @@
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -188,21 +185,12 @@ void ConvocationUniqueDetailUI::SetCharacterView(int placeIndex,
     const auto at = static_cast<std::size_t>(placeIndex);
     if (placeIndex < 0 || at >= charaViewPlaces.size() || !charaViewPlaces[at]) return;
     if (viewUIs.size() < charaViewPlaces.size()) viewUIs.resize(charaViewPlaces.size(), nullptr);
-    const int32_t style = ArtStyleOfPlayer();
-    try {
-        IStoryCharaView* tmpl = master.LoadStoryCharaView(style);
-        if (!tmpl) return;  // no portrait: the place stays empty
-        IStoryCharaView* view = tmpl->Instantiate(charaViewPlaces[at]);
-        if (!view) throw std::runtime_error("no portrait");
-        view->SetScale(master.storyViewScale);
-        view->SetSortingOrder(SortingOrder() + 1);
-        view->SetLocalPosition({master.storyViewOffsetX, master.storyViewOffsetY, 0});
-        view->Show(FaceType::Normal);
-        viewUIs[at] = view;
-    } catch (const std::exception&) {
-        engine::Log::Error("不正な立ち絵 path: " + master.GetStoryCharaViewKey(style));
-        viewUIs[at] = nullptr;
-    }
+    // No portrait, or one that cannot be made: the place stays empty.
+    IStoryCharaView* view =
+        MakeStandingPicture(master, ArtStyleOfPlayer(), charaViewPlaces[at], SortingOrder() + 1,
+                            {master.storyViewOffsetX, master.storyViewOffsetY, 0});
+    if (view) view->Show(FaceType::Normal);
+    viewUIs[at] = view;
 }
 
 void ConvocationUniqueDetailUI::AnimationLoop() {

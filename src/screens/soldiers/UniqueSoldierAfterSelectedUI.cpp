@@ -1,9 +1,7 @@
 #include "screens/soldiers/UniqueSoldierAfterSelectedUI.h"
 
-#include <exception>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +30,7 @@
 #include "save/UniqueSoldierData.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "ui/HudCommon.h"
 #include "ui/InputWidgets.h"
 #include "ui/MyButton.h"
@@ -155,20 +154,10 @@ void UniqueSoldierAfterSelectedUI::UpdateUI(const UniqueSoldierData& soldier) {
 
     // The standing picture; a broken one is logged and the screen goes on without it.
     if (master && characterPlace) {
-        const int32_t style = WelcomeArtStyle();
-        try {
-            if (IStoryCharaView* tmpl = master->LoadStoryCharaView(style)) {
-                IStoryCharaView* view = tmpl->Instantiate(characterPlace);
-                if (!view) throw std::runtime_error("no portrait");
-                view->SetScale(master->storyViewScale);
-                view->SetSortingOrder(SortingOrder() + 1);
-                view->SetLocalPosition(
-                    {master->afterSelectedViewOffsetX, master->afterSelectedViewOffsetY, 0});
-                view->Show(FaceType::Normal);
-            }
-        } catch (const std::exception&) {
-            engine::Log::Error("不正な立ち絵 path: " + master->GetStoryCharaViewKey(style));
-        }
+        if (IStoryCharaView* view = MakeStandingPicture(
+                *master, WelcomeArtStyle(), characterPlace, SortingOrder() + 1,
+                {master->afterSelectedViewOffsetX, master->afterSelectedViewOffsetY, 0}))
+            view->Show(FaceType::Normal);
     }
 
     // The first-meeting line.

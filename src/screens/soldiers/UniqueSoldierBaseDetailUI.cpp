@@ -1,11 +1,9 @@
 #include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -133,22 +131,10 @@ void UniqueSoldierBaseDetailUI::UpdateUI(const UniquePlayerParamMaster& master,
     // The standing picture, made on its kind's first showing.
     auto found = uniqueCharaViews.find(master.index);
     if (found == uniqueCharaViews.end()) {
-        IStoryCharaView* made = nullptr;
-        const int32_t style = KindArtStyle();
-        try {
-            ++pictureLoads;
-            if (IStoryCharaView* view = master.LoadStoryCharaView(style)) {
-                made = view->Instantiate(place);
-                if (made) {
-                    made->SetScale(master.storyViewScale);
-                    made->SetSortingOrder(SortingOrder() + 1);
-                    made->SetLocalPosition({master.storyViewOffsetX, master.storyViewOffsetY, 0});
-                }
-            }
-        } catch (const std::exception&) {
-            engine::Log::Error("不正な立ち絵 path: " + master.GetStoryCharaViewKey(style));
-            made = nullptr;
-        }
+        ++pictureLoads;
+        IStoryCharaView* made =
+            MakeStandingPicture(master, KindArtStyle(), place, SortingOrder() + 1,
+                                {master.storyViewOffsetX, master.storyViewOffsetY, 0});
         found = uniqueCharaViews.emplace(master.index, made).first;
     }
     currentCharaView = found->second;

@@ -36,6 +36,7 @@
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "screens/units/AbilityRowLooks.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
@@ -608,22 +609,10 @@ void UniqueSoldierDetailUI::ShowStandingPicture(const UniquePlayerParamMaster& m
     currentCharaView = nullptr;
     auto found = uniqueCharaViews.find(master.index);
     if (found == uniqueCharaViews.end()) {
-        IStoryCharaView* made = nullptr;
-        const int32_t style = DetailArtStyle();
-        try {
-            ++pictureLoads;
-            if (IStoryCharaView* view = master.LoadStoryCharaView(style)) {
-                made = view->Instantiate(place);
-                if (made) {
-                    made->SetScale(master.storyViewScale);
-                    made->SetSortingOrder(SortingOrder() + 1);
-                    made->SetLocalPosition({master.storyViewOffsetX, master.storyViewOffsetY, 0});
-                }
-            }
-        } catch (const std::exception&) {
-            engine::Log::Error("不正な立ち絵 path: " + master.GetStoryCharaViewKey(style));
-            made = nullptr;
-        }
+        ++pictureLoads;
+        IStoryCharaView* made =
+            MakeStandingPicture(master, DetailArtStyle(), place, SortingOrder() + 1,
+                                {master.storyViewOffsetX, master.storyViewOffsetY, 0});
         found = uniqueCharaViews.emplace(master.index, made).first;
     }
     currentCharaView = found->second;

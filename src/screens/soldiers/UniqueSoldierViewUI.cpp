@@ -1,6 +1,10 @@
 #include "screens/soldiers/UniqueSoldierViewUI.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/Mgr.h"
@@ -69,6 +73,24 @@ UniqueSoldierViewUIWithId* MakeScreenFigure(engine::Transform* place, const std:
     animation->animator = driver;
     view->flipAnimation = animation.get();
     return view;
+}
+
+IStoryCharaView* MakeStandingPicture(const UniquePlayerParamMaster& master, int32_t style,
+                                     engine::Transform* place, int sortingOrder,
+                                     engine::Vector3 offset) {
+    try {
+        IStoryCharaView* tmpl = master.LoadStoryCharaView(style);
+        if (!tmpl) return nullptr;
+        IStoryCharaView* view = tmpl->Instantiate(place);
+        if (!view) throw std::runtime_error("no portrait");
+        view->SetScale(master.storyViewScale);
+        view->SetSortingOrder(sortingOrder);
+        view->SetLocalPosition(offset);
+        return view;
+    } catch (const std::exception&) {
+        engine::Log::Error("不正な立ち絵 path: " + master.GetStoryCharaViewKey(style));
+        return nullptr;
+    }
 }
 
 }  // namespace solvane

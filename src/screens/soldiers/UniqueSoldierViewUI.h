@@ -9,6 +9,7 @@
 
 #include "app/Bar.h"
 #include "battle/VisualParams.h"
+#include "engine/Math.h"
 #include "presentation/CharacterViewUI.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class Transform;
 namespace solvane {
 
 class CharaFlipAnimation;
+class IStoryCharaView;
 class UniquePlayerParamMaster;
 
 class UniqueSoldierViewUIWithId : public CharacterViewUI, public UniqueSoldierViewUI {
@@ -51,5 +53,13 @@ private:
 UniqueSoldierViewUIWithId* MakeScreenFigure(engine::Transform* place, const std::string& name,
                                             float scale,
                                             std::unique_ptr<CharaFlipAnimation>& animation);
+
+// A kind's standing picture under `place`, scaled as its master says, drawn at `sortingOrder`
+// and put at `offset`; not shown yet. None when the kind has no picture; a picture that cannot
+// be made is logged ("不正な立ち絵 path: " with its key) and none is returned, so the screen
+// goes on without it.
+IStoryCharaView* MakeStandingPicture(const UniquePlayerParamMaster& master, int32_t style,
+                                     engine::Transform* place, int sortingOrder,
+                                     engine::Vector3 offset);
 
 }  // namespace solvane
