@@ -6,6 +6,7 @@
 #include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/MgrHost.h"
+#include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "app/screens/AdsPopupUI.h"
 #include "app/screens/BarScreens.h"
@@ -28,6 +29,7 @@
 #include "engine/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "foundation/Mgr.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "modes/DungeonModeFactory.h"
 #include "presentation/BackgroundSets.h"
@@ -35,6 +37,8 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AssetsLoadingUI.h"
+#include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/menu/MenuPanels.h"
@@ -128,6 +132,9 @@ World* BuiltWorld() {
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   AssetsLoadingUI  the start-up loading screen the preload reports to, on Mgr.UI and Mgr.Res
+//                  (screens/dialogs/AssetsLoadingUI.h)
+//   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -233,6 +240,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
+    {"AssetsLoadingUI", [](MainSceneBuild& b) { BuildAssetsLoadingUI(b.main->uiObject); }},
+    {"FirstLoadingUI", [](MainSceneBuild& b) { BuildFirstLoadingUI(b.main->uiObject); }},
     {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
          AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
      }},
@@ -441,6 +450,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
+    {"ui assetsLoadingUI",                       "AssetsLoadingUI",
+     [] { return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI; }},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
