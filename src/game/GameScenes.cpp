@@ -311,7 +311,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"BarListUI", [](MainSceneBuild&) {
-         if (HudRoot::Exists()) BuildBarListUI(HudRoot::Instance()->transform());
+         if (!HudRoot::Exists()) return;
+         BarListUI* list = BuildBarListUI(HudRoot::Instance()->transform());
+         // The bar tab's panel: its badge is the footer's bar badge.
+         if (auto* menu = dynamic_cast<MenuUI*>(Screens::Find<MainMenuUI>()))
+             menu->SetBarList(list);
      }},
     {"ConvocationUniqueDetailUI", [](MainSceneBuild&) {
          // On its own, not on the overlay stack: the choice and welcome screens shown over it
