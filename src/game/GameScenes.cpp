@@ -48,6 +48,7 @@
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "screens/soldiers/UniqueConfirmUIs.h"
 #include "screens/soldiers/UniqueSoldierAfterSelectedUI.h"
+#include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
@@ -153,6 +154,8 @@ World* BuiltWorld() {
 //                  (screens/soldiers/UniqueSoldierAfterSelectedUI.h)
 //   UniqueSoldierListUI  the soldier list's grid over the bar tab
 //                  (screens/soldiers/UniqueSoldierListUI.h)
+//   UniqueSoldierBaseDetailUI  a soldier kind's detail the recruit screen's featured icons open
+//                  (screens/soldiers/UniqueSoldierBaseDetailUI.h)
 //   UniqueSoldierDetailUI  a soldier's detail with its three tabs
 //                  (screens/soldiers/UniqueSoldierDetailUI.h)
 //   UniqueSoldierPartyUI  the party's places and its three buttons
@@ -353,6 +356,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) BuildUniqueSoldierPartyUI(HudRoot::Instance()->transform());
      }},
     {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
+    {"UniqueSoldierBaseDetailUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierBaseDetailUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueSoldierDetailUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
      }},
@@ -494,6 +500,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
     {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
+    {"screen IUniqueSoldierBaseDetailUI",        "UniqueSoldierBaseDetailUI",
+                                                                 SCREEN(IUniqueSoldierBaseDetailUI)},
     {"screen IUniqueSoldierEmployUI",            "UniqueSoldierEmployUI",
                                                                  SCREEN(IUniqueSoldierEmployUI)},
     {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/CryptoFloat.h"
 #include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/StoryViews.h"
@@ -30,6 +32,7 @@
 #include "ui/HudCommon.h"
 #include "ui/InputWidgets.h"
 #include "ui/ItemIcons.h"
+#include "ui/MyButton.h"
 
 namespace solvane {
 
@@ -156,6 +159,22 @@ void UniqueSoldierBaseDetailUI::OnAfterShown() {
     const int c = SortingOrder();
     if (currentCharaView) currentCharaView->SetSortingOrder(c + 1);
     SetSortingOrder(c + 3);
+    // A script closes it as a tap would.
+    ScriptButtons::OfferIfPlaying(
+        "kind_detail_close",
+        [this] {
+            if (closeButton) closeButton->onClick.Invoke();
+        },
+        this);
+}
+
+void UniqueSoldierBaseDetailUI::OnDestroy() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    Screens::Clear<IUniqueSoldierBaseDetailUI>(this);
+}
+
+void UniqueSoldierBaseDetailUI::OnHidden() {
+    ScriptButtons::WithdrawIfPlaying(this);
 }
 
 UniqueSoldierBaseDetailUI* BuildUniqueSoldierBaseDetailUI(engine::Transform* parent) {
@@ -213,6 +232,11 @@ UniqueSoldierBaseDetailUI* BuildUniqueSoldierBaseDetailUI(engine::Transform* par
         ->GetComponent<engine::Text>()
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
     screen->SetUp();
+    // A tap anywhere on it closes it.
+    screen->closeButton = root->AddComponent<MyButton>();
+    screen->closeButton->SetTargetGraphic(root->GetComponent<engine::Image>());
+    screen->closeButton->onClick.AddListener([screen] { screen->Hide(); });
+    Screens::Set<IUniqueSoldierBaseDetailUI>(screen);
     root->SetActive(false);
     return screen;
 }
