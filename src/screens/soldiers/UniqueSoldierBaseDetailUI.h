@@ -20,6 +20,7 @@ class Transform;
 
 namespace solvane {
 
+class CharaFlipAnimation;
 class FighterIconUI;
 class HumanTypeIconUI;
 class ImmortalIconUI;
@@ -50,6 +51,8 @@ public:
     std::unique_ptr<UniqueSoldierData> soldierData;
     int32_t pictureLoads = 0;
     MyButton* closeButton = nullptr;
+    // What the figure plays, owned here.
+    std::unique_ptr<CharaFlipAnimation> figureAnimation;
 
     UniqueSoldierBaseDetailUI();
     ~UniqueSoldierBaseDetailUI() override;
