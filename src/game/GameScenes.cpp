@@ -36,6 +36,8 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/RewardGetUI.h"
+#include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
@@ -61,7 +63,6 @@
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
-#include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/ShopDetailStandIn.h"
@@ -93,6 +94,12 @@ UseCases* BuiltUseCases() {
 World* BuiltWorld() {
     Main* main = BuiltMain();
     return main ? main->world : nullptr;
+}
+
+// Where the dialogs and popups go: under the root UI, or unparented (undrawn, still answering)
+// in a scene without one.
+engine::Transform* RootUITransform() {
+    return HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr;
 }
 
 // clang-format off
@@ -242,9 +249,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRestoreDataUI", [](MainSceneBuild&) {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
-    {"StandInMessageDialog", [](MainSceneBuild&) {
-         AddStandIn<MessageDialog, StandInMessageDialog>();
-     }},
+    {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
     {"StandInAdsPopupUI", [](MainSceneBuild& b) {
          // The retry's default waits while an ad plays.
          AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
@@ -272,9 +277,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInReturnResultUI", [](MainSceneBuild&) {
          AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
-    {"StandInRewardGetUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetUI, StandInRewardGetUI>();
-     }},
+    {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
      }},
@@ -317,9 +320,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists())
              BuildUniqueSoldierAfterSelectedUI(HudRoot::Instance()->transform());
      }},
-    {"StandInSimpleConfirmUI", [](MainSceneBuild&) {
-         AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
-     }},
+    {"SimpleConfirmUI", [](MainSceneBuild&) { BuildSimpleConfirmUI(RootUITransform()); }},
     {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
@@ -443,7 +444,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
     {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
-    {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
+    {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
@@ -457,7 +458,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
-    {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
@@ -483,7 +484,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierEmployUI)},
     {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
-    {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen ISimpleConfirmUI",                  "SimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",

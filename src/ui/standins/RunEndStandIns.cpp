@@ -94,10 +94,6 @@ void StandInRestoreDataUI::Draw() {
                  {"standin-close", [this] { Hide(); }}});
 }
 
-void StandInMessageDialog::Show(const std::string& titleKey, const std::string& bodyKey) {
-    engine::Log::Info("MessageUI: " + titleKey + " / " + bodyKey);
-}
-
 StandInAdsPopupUI::~StandInAdsPopupUI() {
     ScriptButtons::WithdrawIfPlaying(this);
 }

@@ -68,11 +68,6 @@ private:
     StandInPanelView panel_{"RestoreData"};
 };
 
-class StandInMessageDialog : public MessageDialog {
-public:
-    void Show(const std::string& titleKey, const std::string& bodyKey) override;
-};
-
 // The hero's retry offer: buttons "retry_ads" and "retry_decline"; the default declines. The
 // other ad offers (cool-downs, the unique soldiers' revival) have no stand-in: their offer is
 // left unshown, as without a popup.
