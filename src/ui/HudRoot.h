@@ -230,10 +230,10 @@ public:
     void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                       bool isSecret) override;
     void BossHpUIHide() override;
-    // The boss music and the alert's banner and story come with the boss presentation; until
-    // then the bar alone announces the boss.
+    // The boss music and the alert's story come with the boss presentation; until then the bar
+    // and the warning banner announce the boss.
     void SetBossBgm(const std::string& bgmKey) override { (void)bgmKey; }
-    void OnBossAlert(const StageBossMaster& stageBoss) override { (void)stageBoss; }
+    void OnBossAlert(const StageBossMaster& stageBoss) override;
 
 protected:
     void Awake() override;

@@ -42,6 +42,7 @@
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
 #include "screens/dialogs/RewardGetUI.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/ToastManager.h"
 
 namespace solvane {
@@ -356,7 +357,7 @@ TEST_F(ReceiveRewardTest, TheSingleRewardPopupHoldsOnlyTheOneRewardAndClosesItse
     EXPECT_FALSE(popup.rewardMsgText->gameObject()->activeSelf());
     EXPECT_TRUE(popup.IsShown());
     EXPECT_TRUE(log.Contains("RewardGetUI: 100000000 x 12345"));
-    for (int i = 0; i < StandInTimer::kAnswerFrames + 2 && popup.IsShown(); ++i)
+    for (int i = 0; i < UnwatchedAnswer::kAnswerFrames + 2 && popup.IsShown(); ++i)
         engine::Runtime::Step(1.0f / 60.0f);
     EXPECT_FALSE(popup.IsShown());
 }

@@ -16,9 +16,9 @@
 #include "screens/dialogs/BasePanel.h"
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
-#include "ui/standins/StandInTimer.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(SimpleConfirmTest, NobodyToPressAnswersYesAfterTheUsualFrames) {
     engine::LogCapture log;
     auto answer = ui_->ConfirmAsync("title", "text", "", "");
     EXPECT_TRUE(log.Contains("SimpleConfirmUI: title / text"));
-    Frames(StandInTimer::kAnswerFrames - 2);
+    Frames(UnwatchedAnswer::kAnswerFrames - 2);
     EXPECT_FALSE(answer.IsCompleted()) << "it waits as long as before";
     Frames(4);
     ASSERT_TRUE(answer.IsCompleted());
@@ -104,7 +104,7 @@ TEST_F(SimpleConfirmTest, TheMessageDialogHasOnlyOkAndClosesByItself) {
     EXPECT_EQ(message->titleText->text(), "return-ads-complete-title");
     EXPECT_EQ(message->okText->text(), "btn-ok");
     EXPECT_FALSE(message->cancelButton->gameObject()->activeSelf());
-    Frames(StandInTimer::kAnswerFrames + 2);
+    Frames(UnwatchedAnswer::kAnswerFrames + 2);
     EXPECT_FALSE(message->IsShown());
     EXPECT_EQ(Screens::Find<ISimpleConfirmUI>(), ui_) << "the question keeps its own slot";
 }

@@ -16,6 +16,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/TextTemplate.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/RewardBase.h"
 #include "screens/soldiers/SoldierScreensScene.h"
@@ -140,7 +141,8 @@ void RewardGetUI::Show() {
         },
         [self] {
             if (RewardGetUI* ui = self.get()) ui->Hide();
-        });
+        },
+        /*scriptAnswers=*/false);
 }
 
 engine::Tween RewardGetUI::PlayShow() {
@@ -194,6 +196,7 @@ RewardGetUI* BuildRewardGetUI(engine::Transform* parent) {
     };
     ui->headerTextUI = text("RewardGetHeader", 44);
     ui->rewardMsgText = text("RewardGetMessage", 28);
+    objects.at("RewardGetCloseHint")->AddComponent<LocalizedText>()->key = "ui-tap-to-close";
     text("RewardGetCloseHint", 24);
     ui->particle = objects.at("RewardGetGlow");
     ui->particle->GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -12,8 +12,8 @@
 
 #include "app/screens/RewardGetUI.h"
 #include "foundation/BigInteger.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/OverlayUI.h"
-#include "ui/standins/StandInTimer.h"
 
 namespace engine {
 class Text;
@@ -68,7 +68,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    StandInTimer timer_;
+    UnwatchedAnswer timer_;
 };
 
 // Builds the popup hidden under `parent` (the root UI; none: unparented and undrawn, still

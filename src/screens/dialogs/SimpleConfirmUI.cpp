@@ -169,7 +169,8 @@ void SimpleConfirmUI::OnAfterShown() {
         },
         [self] {
             if (SimpleConfirmUI* ui = self.get()) DialogPress(ui->okButton);
-        });
+        },
+        /*scriptAnswers=*/false);
 }
 
 void SimpleConfirmUI::OnHidden() {

@@ -11,8 +11,8 @@
 
 #include "app/screens/BarScreens.h"
 #include "app/screens/RunEndScreens.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/OverlayUI.h"
-#include "ui/standins/StandInTimer.h"
 
 namespace engine {
 class Text;
@@ -59,7 +59,7 @@ protected:
 private:
     std::function<void()> onClickOk_;
     std::function<void()> onClickCancel_;
-    StandInTimer timer_;
+    UnwatchedAnswer timer_;
 };
 
 // The message with the OK button alone; texts are localization keys.
