@@ -39,6 +39,7 @@
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/soldiers/BarListUI.h"
@@ -240,9 +241,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
-    {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
-         AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
+    {"ErrorWithInquiryUI", [](MainSceneBuild&) { BuildErrorWithInquiryUI(RootUITransform()); }},
+    {"ApplicationQuitUI", [](MainSceneBuild&) {
+         ApplicationQuitUI* quit = BuildApplicationQuitUI(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->quitUI = quit;
      }},
+    {"CheckAppVerPopupUI", [](MainSceneBuild&) { BuildCheckAppVerPopupUI(RootUITransform()); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
@@ -442,7 +446,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
-    {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
+    {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
@@ -485,6 +489,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
     {"screen ISimpleConfirmUI",                  "SimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen UpdatePopupUI",                     "CheckAppVerPopupUI", SCREEN(UpdatePopupUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",

@@ -128,6 +128,8 @@ public:
     WinUI* winUI = nullptr;
     StageDispUI* stageDispUI = nullptr;
     ICautionUI* cautionUI = nullptr;
+    // The back key's quit question (none: the back key with nothing open does nothing).
+    ModalScreen* quitUI = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
     CurrencyUI* headerCoinUI = nullptr;
     HudSkillPanel* skillPanel = nullptr;
@@ -169,6 +171,7 @@ public:
         if (talkScreens) talkScreens->Setup(main);
     }
     TalkUIBase* talkUI() override { return talkScreens ? talkScreens->talkUI() : nullptr; }
+    ModalScreen* applicationQuitUI() override { return quitUI; }
     void DestroyAllTalkCharaViews() override {
         if (talkScreens) talkScreens->DestroyAllTalkCharaViews();
     }

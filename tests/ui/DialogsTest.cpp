@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "app/screens/Screens.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/BigInteger.h"
 #include "screens/dialogs/BasePanel.h"
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
+#include "screens/dialogs/SystemDialogs.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
@@ -214,6 +217,71 @@ TEST_F(RewardGetTest, OnlyAPopupThatPlaysAwakeSparklesAndATapClosesIt) {
         EXPECT_FALSE(ui_->IsShown());
         Frames(2);
     }
+}
+
+class SystemDialogsTest : public uitest::UiTest {};
+
+TEST_F(SystemDialogsTest, AnErrorCodeIsAppendedAfterThePanelTookTheMessagesHeight) {
+    ErrorWithInquiryUI* ui = BuildErrorWithInquiryUI(MakeCanvas("root")->transform());
+    ASSERT_EQ(Screens::Find<IErrorWithInquiryUI>(), ui);
+    struct Case {
+        const char* code;
+        const char* shown;
+    };
+    const Case cases[] = {{"E1", "Restore failed.(ErrorCode:E1)"}, {"", "Restore failed."}};
+    for (const Case& c : cases) {
+        ui->UpdateUI("title", "Restore failed.", c.code);
+        EXPECT_EQ(ui->msgText->text(), c.shown);
+        EXPECT_EQ(ui->titleText->text(), "title");
+        ui->msgText->SetText("Restore failed.");
+        EXPECT_FLOAT_EQ(ui->panelRect->sizeDelta().y,
+                        ui->msgText->preferredHeight() + ErrorWithInquiryUI::kSizePadding)
+            << "measured without the code: " << c.code;
+    }
+    // A longer message grows the panel.
+    const float oneLine = ui->panelRect->sizeDelta().y;
+    ui->UpdateUI("title", "a\nb\nc\nd", "");
+    EXPECT_GT(ui->panelRect->sizeDelta().y, oneLine);
+
+    engine::LogCapture log;
+    ui->Show("network-error-title", "not-available-ads", "");
+    EXPECT_TRUE(log.Contains("ErrorWithInquiryUI: network-error-title / not-available-ads"));
+    EXPECT_TRUE(ui->IsShown());
+    ui->closeButton->onClick.Invoke();
+    EXPECT_FALSE(ui->IsShown());
+}
+
+TEST_F(SystemDialogsTest, TheQuitQuestionQuitsOnYesAndOpensAgainAfterNo) {
+    ApplicationQuitUI* ui = BuildApplicationQuitUI(MakeCanvas("root")->transform());
+    engine::Application::ResetQuit();
+    for (int round = 0; round < 2; ++round) {
+        ui->Show();
+        EXPECT_TRUE(ui->IsShown()) << round;
+        ui->noBtn->onClick.Invoke();
+        EXPECT_FALSE(ui->IsShown()) << round;
+        Frames(1);
+    }
+    EXPECT_FALSE(engine::Application::quitRequested());
+    ui->Show();
+    ui->yesBtn->onClick.Invoke();
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::ResetQuit();
+}
+
+TEST_F(SystemDialogsTest, TheUpdatePopupStaysAfterOkAndOnlyTheLastActionRuns) {
+    CheckAppVerPopupUI* ui = BuildCheckAppVerPopupUI(MakeCanvas("root")->transform());
+    ASSERT_EQ(Screens::Find<UpdatePopupUI>(), ui);
+    ui->Setup("2.0.0", [] { FAIL() << "replaced"; });
+    EXPECT_EQ(ui->msgText->text(), "check-app-version-msg") << "no text table: the key";
+    int opened = 0;
+    Screens::Get<UpdatePopupUI>().Open("Update to 2.0.0", [&] { ++opened; });
+    EXPECT_EQ(ui->msgText->text(), "Update to 2.0.0");
+    ui->okBtn->onClick.Invoke();
+    ui->okBtn->onClick.Invoke();
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(ui->IsShown());
+    Frames(UnwatchedAnswer::kAnswerFrames + 2);
+    EXPECT_TRUE(ui->IsShown()) << "a required update is never answered for the player";
 }
 
 }  // namespace

@@ -10,12 +10,6 @@
 
 namespace solvane {
 
-void StandInErrorWithInquiryUI::Show(const std::string& titleKey, const std::string& messageKey,
-                                     const std::string& errorCode) {
-    engine::Log::Warning("ErrorWithInquiryUI: " + titleKey + " / " + messageKey +
-                         (errorCode.empty() ? "" : " (" + errorCode + ")"));
-}
-
 namespace {
 
 // A key as a log line or a password input shows it: the first two characters, then stars.

@@ -25,12 +25,6 @@ namespace solvane {
 
 class IGameMode;
 
-class StandInErrorWithInquiryUI : public IErrorWithInquiryUI {
-public:
-    void Show(const std::string& titleKey, const std::string& messageKey,
-              const std::string& errorCode) override;
-};
-
 // Keeps what it was shown; in a window a panel shows the player id and the whole key, which the
 // player writes down, until "transfer_complete_close". The log line masks the key, a credential.
 class StandInTransferCompleteUI : public ITransferCompleteUI {
