@@ -36,6 +36,7 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/RewardGetMultipleUI.h"
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
@@ -196,7 +197,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UseCases", [](MainSceneBuild& b) {
          b.main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
          b.main->useCase->handleFatalError.BootFailureCanvasObj =
-             engine::Templates::Find(BootFailureWindow::kTemplateKey);
+             engine::Templates::Find(BootFailureUI::kTemplateKey);
      }},
     {"MenuBadges", [](MainSceneBuild& b) {
          if (b.main->useCase)
@@ -303,9 +304,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
          AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
      }},
-    {"StandInRewardGetMultipleUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
-     }},
+    {"RewardGetMultipleUI", [](MainSceneBuild&) { BuildRewardGetMultipleUI(RootUITransform()); }},
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"BarListUI", [](MainSceneBuild&) {
@@ -475,8 +474,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILockedChestUI",                    "StandInLockedChestUI", SCREEN(ILockedChestUI)},
     {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
                                                                  SCREEN(ISecretBossRewardUI)},
-    {"screen IRewardGetMultipleUI",              "StandInRewardGetMultipleUI",
-                                                                 SCREEN(IRewardGetMultipleUI)},
+    {"screen IRewardGetMultipleUI",              "RewardGetMultipleUI", SCREEN(IRewardGetMultipleUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;
@@ -592,7 +590,7 @@ void RegisterGameFactories() {
 
 void RegisterGameScenes() {
     GameInitializer::OnGameStart();
-    BootFailureWindow::RegisterTemplate();
+    BootFailureUI::RegisterTemplate();
     engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
     engine::SceneManager::RegisterScene(
         "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDisplay.h"
 #include "app/screens/Screens.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -16,10 +17,12 @@
 #include "engine_ui/UiFixture.h"
 #include "foundation/BigInteger.h"
 #include "screens/dialogs/BasePanel.h"
+#include "screens/dialogs/RewardGetMultipleUI.h"
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
+#include "ui/FillBars.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
 
@@ -282,6 +285,53 @@ TEST_F(SystemDialogsTest, TheUpdatePopupStaysAfterOkAndOnlyTheLastActionRuns) {
     EXPECT_TRUE(ui->IsShown());
     Frames(UnwatchedAnswer::kAnswerFrames + 2);
     EXPECT_TRUE(ui->IsShown()) << "a required update is never answered for the player";
+}
+
+class RewardGetMultipleTest : public uitest::UiTest {
+protected:
+    void SetUp() override { ui_ = BuildRewardGetMultipleUI(MakeCanvas("root")->transform()); }
+    bool FooterShown() const { return ui_->footerTextUI->gameObject()->activeSelf(); }
+    RewardGetMultipleUI* ui_ = nullptr;
+};
+
+TEST_F(RewardGetMultipleTest, NoExperienceStillWaitsOutTheGaugeAndThenThePlayersClose) {
+    struct WindowShown {
+        WindowShown() { GameDisplay::SetWindowShown(true); }
+        ~WindowShown() { GameDisplay::SetWindowShown(false); }
+    } window;
+    ui_->ClearUI();
+    EXPECT_EQ(ui_->headerTextUI->text(), "ui-get-reward");
+    EXPECT_EQ(ui_->footerTextUI->text(), "ui-tap-to-close");
+    EXPECT_FALSE(ui_->fillLevelBarUI->gameObject()->activeSelf()) << "no gauge after a clear";
+    ui_->AddReward(100000000, BigInteger(4));
+    auto shown = ui_->ShowAndLevelUpBarAnimationAsync(10, 0);
+    EXPECT_TRUE(ui_->IsShown());
+    EXPECT_TRUE(ui_->fillLevelBarUI->gameObject()->activeSelf());
+    EXPECT_FALSE(FooterShown()) << "no close hint while the gauge is to come";
+    Frames(60);  // 1 s: neither a tap nor the 1.2 s yet
+    EXPECT_FALSE(FooterShown());
+    Frames(20);
+    EXPECT_TRUE(FooterShown()) << "after 1.2 s the hint comes back";
+    Frames(UnwatchedAnswer::kAnswerFrames * 3);
+    EXPECT_FALSE(shown.IsCompleted()) << "a watching player closes it";
+    ui_->gameObject()->GetComponent<MyButton>()->onClick.Invoke();
+    Frames(2);
+    EXPECT_TRUE(shown.IsCompleted());
+}
+
+TEST_F(RewardGetMultipleTest, UnwatchedItClosesByItselfAndAFullPopupDropsTheRest) {
+    ui_->ClearUI();
+    ui_->SetHeader("materials x3");
+    engine::LogCapture log;
+    for (int i = 0; i <= RewardGetMultipleUI::kSlots; ++i) ui_->AddReward(200000000, BigInteger(1));
+    EXPECT_TRUE(log.Contains("20つ以上の報酬を表示できない."));
+    EXPECT_EQ(ui_->currentIndex, RewardGetMultipleUI::kSlots);
+    auto shown = ui_->ShowAsync();
+    EXPECT_TRUE(log.Contains("RewardGetMultipleUI: materials x3 / 200000000 x 1, 200000000 x 1"));
+    EXPECT_FALSE(ui_->fillLevelBarUI->gameObject()->activeSelf()) << "the plain form has no gauge";
+    Frames(UnwatchedAnswer::kAnswerFrames + 2);
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_FALSE(ui_->IsShown());
 }
 
 }  // namespace

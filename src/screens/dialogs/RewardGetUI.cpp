@@ -219,7 +219,8 @@ RewardGetUI* BuildRewardGetUI(engine::Transform* parent) {
     ui->ClearUI();
     ui->Setup(nullptr);
     root->SetActive(false);
-    Screens::Set<IRewardGetUI>(ui);
+    // A screen registered before (a test's fake) keeps its slot.
+    if (!Screens::Find<IRewardGetUI>()) Screens::Set<IRewardGetUI>(ui);
     return ui;
 }
 

@@ -198,7 +198,8 @@ void MessageDialogUI::OnDestroy() {
 
 SimpleConfirmUI* BuildSimpleConfirmUI(engine::Transform* parent) {
     auto* dialog = BuildDialog<SimpleConfirmUI>(parent, "SimpleConfirmUI");
-    Screens::Set<ISimpleConfirmUI>(dialog);
+    // A screen registered before (a test's fake) keeps its slot.
+    if (!Screens::Find<ISimpleConfirmUI>()) Screens::Set<ISimpleConfirmUI>(dialog);
     return dialog;
 }
 
@@ -208,7 +209,8 @@ MessageDialogUI* BuildMessageDialog(engine::Transform* parent) {
     dialog->cancelButton->gameObject()->SetActive(false);
     if (auto* rect = dialog->okButton->gameObject()->GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition({0, 40});
-    Screens::Set<MessageDialog>(dialog);
+    // A screen registered before (a test's fake) keeps its slot.
+    if (!Screens::Find<MessageDialog>()) Screens::Set<MessageDialog>(dialog);
     return dialog;
 }
 

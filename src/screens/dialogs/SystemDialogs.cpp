@@ -197,7 +197,8 @@ ErrorWithInquiryUI* BuildErrorWithInquiryUI(engine::Transform* parent) {
     built.objects.at("ErrorCloseText")->AddComponent<LocalizedText>()->key = "btn-close";
     ui->Setup(nullptr);
     built.root->SetActive(false);
-    Screens::Set<IErrorWithInquiryUI>(ui);
+    // A screen registered before (a test's fake) keeps its slot.
+    if (!Screens::Find<IErrorWithInquiryUI>()) Screens::Set<IErrorWithInquiryUI>(ui);
     return ui;
 }
 
@@ -291,7 +292,8 @@ CheckAppVerPopupUI* BuildCheckAppVerPopupUI(engine::Transform* parent) {
     built.objects.at("UpdateOkText")->AddComponent<LocalizedText>()->key = "btn-ok";
     ui->OverlayUI::Setup(nullptr);
     built.root->SetActive(false);
-    Screens::Set<UpdatePopupUI>(ui);
+    // A screen registered before (a test's fake) keeps its slot.
+    if (!Screens::Find<UpdatePopupUI>()) Screens::Set<UpdatePopupUI>(ui);
     return ui;
 }
 
