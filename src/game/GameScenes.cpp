@@ -40,7 +40,11 @@
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/RewardGetMultipleUI.h"
+#include "screens/dialogs/RewardGetUI.h"
+#include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/soldiers/BarListUI.h"
@@ -66,7 +70,6 @@
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
-#include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/ShopDetailStandIn.h"
@@ -98,6 +101,12 @@ UseCases* BuiltUseCases() {
 World* BuiltWorld() {
     Main* main = BuiltMain();
     return main ? main->world : nullptr;
+}
+
+// Where the dialogs and popups go: under the root UI, or unparented (undrawn, still answering)
+// in a scene without one.
+engine::Transform* RootUITransform() {
+    return HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr;
 }
 
 // clang-format off
@@ -198,7 +207,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UseCases", [](MainSceneBuild& b) {
          b.main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
          b.main->useCase->handleFatalError.BootFailureCanvasObj =
-             engine::Templates::Find(BootFailureWindow::kTemplateKey);
+             engine::Templates::Find(BootFailureUI::kTemplateKey);
      }},
     {"MenuBadges", [](MainSceneBuild& b) {
          if (b.main->useCase)
@@ -245,18 +254,19 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
     {"AssetsLoadingUI", [](MainSceneBuild& b) { BuildAssetsLoadingUI(b.main->uiObject); }},
     {"FirstLoadingUI", [](MainSceneBuild& b) { BuildFirstLoadingUI(b.main->uiObject); }},
-    {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
-         AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
+    {"ErrorWithInquiryUI", [](MainSceneBuild&) { BuildErrorWithInquiryUI(RootUITransform()); }},
+    {"ApplicationQuitUI", [](MainSceneBuild&) {
+         ApplicationQuitUI* quit = BuildApplicationQuitUI(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->quitUI = quit;
      }},
+    {"CheckAppVerPopupUI", [](MainSceneBuild&) { BuildCheckAppVerPopupUI(RootUITransform()); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
     {"StandInRestoreDataUI", [](MainSceneBuild&) {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
-    {"StandInMessageDialog", [](MainSceneBuild&) {
-         AddStandIn<MessageDialog, StandInMessageDialog>();
-     }},
+    {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
     {"StandInAdsPopupUI", [](MainSceneBuild& b) {
          // The retry's default waits while an ad plays.
          AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
@@ -284,9 +294,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInReturnResultUI", [](MainSceneBuild&) {
          AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
-    {"StandInRewardGetUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetUI, StandInRewardGetUI>();
-     }},
+    {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
      }},
@@ -308,9 +316,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
          AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
      }},
-    {"StandInRewardGetMultipleUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
-     }},
+    {"RewardGetMultipleUI", [](MainSceneBuild&) { BuildRewardGetMultipleUI(RootUITransform()); }},
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"BarListUI", [](MainSceneBuild&) {
@@ -333,9 +339,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists())
              BuildUniqueSoldierAfterSelectedUI(HudRoot::Instance()->transform());
      }},
-    {"StandInSimpleConfirmUI", [](MainSceneBuild&) {
-         AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
-     }},
+    {"SimpleConfirmUI", [](MainSceneBuild&) { BuildSimpleConfirmUI(RootUITransform()); }},
     {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
@@ -462,9 +466,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
     {"ui assetsLoadingUI",                       "AssetsLoadingUI",
      [] { return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI; }},
-    {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
+    {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
-    {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
+    {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
@@ -478,7 +482,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
-    {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
@@ -491,8 +495,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILockedChestUI",                    "StandInLockedChestUI", SCREEN(ILockedChestUI)},
     {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
                                                                  SCREEN(ISecretBossRewardUI)},
-    {"screen IRewardGetMultipleUI",              "StandInRewardGetMultipleUI",
-                                                                 SCREEN(IRewardGetMultipleUI)},
+    {"screen IRewardGetMultipleUI",              "RewardGetMultipleUI", SCREEN(IRewardGetMultipleUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;
@@ -506,7 +509,8 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierEmployUI)},
     {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
-    {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen ISimpleConfirmUI",                  "SimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen UpdatePopupUI",                     "CheckAppVerPopupUI", SCREEN(UpdatePopupUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
@@ -609,7 +613,7 @@ void RegisterGameFactories() {
 
 void RegisterGameScenes() {
     GameInitializer::OnGameStart();
-    BootFailureWindow::RegisterTemplate();
+    BootFailureUI::RegisterTemplate();
     engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
     engine::SceneManager::RegisterScene(
         "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); });
