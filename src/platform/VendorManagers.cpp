@@ -267,7 +267,8 @@ bool GameServicesManager::Store(const char* section, const std::string& id, doub
 void GameServicesManager::Show(const char* section, const char* title) {
     shownLines.clear();
     shownLines.push_back(title);
-    for (const auto& [id, value] : Read()[section].items())
+    const nlohmann::json doc = Read();
+    for (const auto& [id, value] : doc[section].items())
         shownLines.push_back(id + ": " + value.dump());
     for (const std::string& line : shownLines) engine::Log::Info("game services: " + line);
 }
