@@ -37,6 +37,7 @@
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/news/TitleNewsListUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/soldiers/BarListUI.h"
@@ -333,6 +334,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueSoldierListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
      }},
+    {"TitleNewsListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildTitleNewsListUI(HudRoot::Instance()->overlayStackUI);
+     }},
     {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());
      }},
@@ -493,6 +497,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
+    {"screen ITitleNewsListUI", "TitleNewsListUI", SCREEN(ITitleNewsListUI)},
+    {"screen INewsMessageMaker", "TitleNewsListUI", SCREEN(INewsMessageMaker)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
