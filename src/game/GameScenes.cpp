@@ -37,9 +37,9 @@
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
-#include "screens/news/TitleNewsListUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
@@ -59,6 +59,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/GiftBoxStandIn.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
@@ -276,6 +277,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
      }},
+    {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
      }},
@@ -462,6 +464,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},

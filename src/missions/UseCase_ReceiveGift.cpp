@@ -243,8 +243,8 @@ engine::Task<> UseCase_ReceiveGift::ReceiveGiftAsync(SolvaneGift gift, GiftRowUI
                     granted = main->useCase->purchase.GrantPurchasedItem(*shop, false, false);
                 purchaseRecords = true;
                 if (save) {
-                    save->Get<PlayData>(SaveRecordSlot::play).flag.AddIAPItemId(
-                        gift.itemInstanceId);
+                    save->Get<PlayData>(SaveRecordSlot::play)
+                        .flag.AddIAPItemId(gift.itemInstanceId);
                     PaymentData& payment = save->Get<PaymentData>(SaveRecordSlot::payment);
                     IAPLogData* log = nullptr;
                     if (payment.TryGetNotClosedIAPLog(shop->purchaseItemId.value_or(""), log) &&

@@ -145,8 +145,7 @@ void UseCase_ViewLeaderboard::UpdateAchievementProgress(AchievementCategory cate
     }
 }
 
-void UseCase_ViewLeaderboard::UpdateLeaderboardScore(LeaderboardCategory category,
-                                                     int32_t value) {
+void UseCase_ViewLeaderboard::UpdateLeaderboardScore(LeaderboardCategory category, int32_t value) {
     const SessionData& session = SessionData::Current();
     if (session.debugStopRanking || !session.isSocialLogin) return;
     const MasterManager* master = Mgr::MasterOrNull();

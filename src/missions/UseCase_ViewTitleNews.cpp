@@ -167,7 +167,8 @@ void UseCase_ViewTitleNews::OpenEachNews(const TarvoTitleNews& news, TitleNewsRo
 // login even when the page cannot be opened. Addresses come from the backend: they are opened
 // only as https pages through the engine's opener, never through a shell.
 void UseCase_ViewTitleNews::OnClickLink(const std::string& linkKey) {
-    if (CachedData* cache = view_title_news::Cache(); cache && !cache->clickLinkSet.contains(linkKey)) {
+    if (CachedData* cache = view_title_news::Cache();
+        cache && !cache->clickLinkSet.contains(linkKey)) {
         cache->clickLinkSet.insert(linkKey);
         cache->Save(false);
     }

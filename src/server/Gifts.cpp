@@ -118,7 +118,7 @@ int32_t ServerManager::ParseId(const nlohmann::json* object) {
 }
 
 std::pair<bool, std::optional<std::string>> SolvaneGift::IsValid(const MasterManager* master,
-                                                                  const FlagData* flags) const {
+                                                                 const FlagData* flags) const {
     static const char* const kNoShop =
         "GiftType.Shop の shopId に対応する ShopMaster が見つかりません.";
     switch (giftType) {
@@ -129,18 +129,18 @@ std::pair<bool, std::optional<std::string>> SolvaneGift::IsValid(const MasterMan
             if (master && master->GetShopMaster(id)) return {true, std::nullopt};
             return {false, kNoShop};
         case GiftType::Event:
-            if (master && master->gameEventTable.FindRankingReward(id))
-                return {true, std::nullopt};
-            return {false, "GiftType.Event の eventRewardId に対応する RankingReward が見つかりません."};
+            if (master && master->gameEventTable.FindRankingReward(id)) return {true, std::nullopt};
+            return {false,
+                    "GiftType.Event の eventRewardId に対応する RankingReward が見つかりません."};
         case GiftType::IAPItem:
             if (!master || !master->GetShopMaster(id)) return {false, kNoShop};
             if (flags && flags->ContainsIAPItemId(itemInstanceId)) return {false, std::nullopt};
             return {true, std::nullopt};
         default:
-            return {false, "不正な GiftType: " +
-                                  (giftType == GiftType::None
-                                       ? std::string("None")
-                                       : std::to_string(static_cast<int32_t>(giftType)))};
+            return {false,
+                    "不正な GiftType: " + (giftType == GiftType::None
+                                               ? std::string("None")
+                                               : std::to_string(static_cast<int32_t>(giftType)))};
     }
 }
 

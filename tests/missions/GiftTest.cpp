@@ -161,9 +161,7 @@ protected:
     template <class T>
     T Await(engine::Task<T> task) {
         std::optional<T> out;
-        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> {
-            o = co_await t;
-        };
+        auto run = [](engine::Task<T> t, std::optional<T>& o) -> engine::Task<> { o = co_await t; };
         engine::Task<> runner = run(std::move(task), out);
         for (int i = 0; i < 60 && !out; ++i) engine::Runtime::Step(1.0f / 60.0f);
         EXPECT_TRUE(out) << "no answer";
@@ -245,7 +243,8 @@ TEST_F(GiftTest, TheFetchCorrectsStoreProductsMarksPurchasesAndDropsWhatCannotBe
     EXPECT_TRUE(gift().serverGifts->empty()) << "already in the inventory at the first fetch";
     EXPECT_TRUE(play().flag.IsTrue(FlagType::CorrectIAPItem));
     EXPECT_TRUE(play().IsPurchased(11)) << "marked bought before it is received";
-    EXPECT_FALSE(log.Contains("不正な Gift を除外")) << "a granted store product is dropped silently";
+    EXPECT_FALSE(log.Contains("不正な Gift を除外"))
+        << "a granted store product is dropped silently";
 
     SolvaneGift emptyReward = Gift(GiftType::Reward, -1, "empty");
     emptyReward.reward = GiftRewards{};

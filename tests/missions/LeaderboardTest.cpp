@@ -46,11 +46,11 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         int id = 0;
-        for (Category category : {Category::NormalDepth, Category::HardDepth, Category::FirstAFGet,
-                                  Category::FirstAFGet_Legend, Category::FirstAFGet_Illusion,
-                                  Category::FirstAFGet_God, Category::AFCount,
-                                  Category::CompleteDeadParts, Category::DefeatDemonLord,
-                                  Category::ReunionElie})
+        for (Category category :
+             {Category::NormalDepth, Category::HardDepth, Category::FirstAFGet,
+              Category::FirstAFGet_Legend, Category::FirstAFGet_Illusion, Category::FirstAFGet_God,
+              Category::AFCount, Category::CompleteDeadParts, Category::DefeatDemonLord,
+              Category::ReunionElie})
             for (int32_t target : {10, 50, 100}) {
                 AchievementMaster row;
                 row.achievementId = ++id;
@@ -67,9 +67,9 @@ protected:
             row.accessId = access;
             master().leaderboardTable.rows.push_back(row);
         }
-        for (auto [index, rarity] : {std::pair{1, RarityType::Legend},
-                                     std::pair{2, RarityType::Illusion},
-                                     std::pair{3, RarityType::God}, std::pair{501000, RarityType::Rare}}) {
+        for (auto [index, rarity] :
+             {std::pair{1, RarityType::Legend}, std::pair{2, RarityType::Illusion},
+              std::pair{3, RarityType::God}, std::pair{501000, RarityType::Rare}}) {
             ArtifactMaster row;
             row.rewardId = 301000000 + index;
             row.rarityType = rarity;
@@ -123,9 +123,9 @@ TEST_F(LeaderboardTest, LevelsAreQueuedFromTheStoredOneWhileThePreviousTargetIsM
         std::vector<std::tuple<Category, int32_t, long>> queued;
     };
     const Category n = Category::NormalDepth;
-    for (const Case& c : {Case{0, 30, {{n, 1, 100}, {n, 2, 60}}},
-                          Case{1, 120, {{n, 2, 100}, {n, 3, 100}}},
-                          Case{0, 5, {{n, 1, 50}}}, Case{3, 500, {}}}) {
+    for (const Case& c :
+         {Case{0, 30, {{n, 1, 100}, {n, 2, 60}}}, Case{1, 120, {{n, 2, 100}, {n, 3, 100}}},
+          Case{0, 5, {{n, 1, 50}}}, Case{3, 500, {}}}) {
         SCOPED_TRACE(c.value);
         board().achievementReports.clear();
         cache().SetAchievementLevel(n, c.stored);
@@ -177,9 +177,9 @@ TEST_F(LeaderboardTest, BossKillsRebirthsAndTheDebugSwitch) {
         GameModeType kind;
         std::vector<Category> reported;
     };
-    for (const Case& c : {Case{GameModeType::Hard, {Category::HardDepth}},
-                          Case{GameModeType::Normal, {Category::NormalDepth}},
-                          Case{GameModeType::Labyrinth, {}}}) {
+    for (const Case& c :
+         {Case{GameModeType::Hard, {Category::HardDepth}},
+          Case{GameModeType::Normal, {Category::NormalDepth}}, Case{GameModeType::Labyrinth, {}}}) {
         board().achievementReports.clear();
         mode.kind = c.kind;
         seam->UpdateAchievementOnBossDefeat(mode, 3);
@@ -202,9 +202,9 @@ TEST_F(LeaderboardTest, BossKillsRebirthsAndTheDebugSwitch) {
     board().achievementReports.clear();
     mode.kind = GameModeType::Normal;
     board().UpdateAchievementOnReturn(mode, rewards);
-    EXPECT_EQ(QueuedCategories(), (std::vector<Category>{Category::DefeatDemonLord,
-                                                         Category::ReunionElie,
-                                                         Category::NormalDepth}));
+    EXPECT_EQ(QueuedCategories(),
+              (std::vector<Category>{Category::DefeatDemonLord, Category::ReunionElie,
+                                     Category::NormalDepth}));
     EXPECT_EQ(board().achievementReports.back().value, 77) << "the statistic truncated";
     Send();
     EXPECT_EQ(services_.Read()["leaderboards"].value("board.normal", 0.0), 77.0);
@@ -259,7 +259,8 @@ TEST_F(LeaderboardTest, APlatformScreenOpensOnlyAfterASignIn) {
     Send(3);
     EXPECT_TRUE(SessionData::Current().isSocialLogin);
     EXPECT_EQ(services_.shownLines,
-              (std::vector<std::string>{"Achievements", "NormalDepth.10: 100.0", "NormalDepth.50: 20.0"}));
+              (std::vector<std::string>{"Achievements", "NormalDepth.10: 100.0",
+                                        "NormalDepth.50: 20.0"}));
 }
 
 }  // namespace leaderboard_test

@@ -198,11 +198,10 @@ TEST_F(TitleNewsTest, ALinkOpensTheFirstOfItsKeyAndASurveyIsFilledWithEscapedVal
         const char* opened;  // null: nothing opens
         const char* logged;
     };
-    for (const Case& c :
-         {Case{"s", "OpenURL: https://example.test/form?name=a+b%26c&n=0", nullptr},
-          Case{"plain", "OpenURL: https://example.test/{1}", nullptr},
-          Case{"bad", nullptr, "アンケートの URL を組み立てられません"},
-          Case{"missing", nullptr, "リンク情報が正しく取得できませんでした。"}}) {
+    for (const Case& c : {Case{"s", "OpenURL: https://example.test/form?name=a+b%26c&n=0", nullptr},
+                          Case{"plain", "OpenURL: https://example.test/{1}", nullptr},
+                          Case{"bad", nullptr, "アンケートの URL を組み立てられません"},
+                          Case{"missing", nullptr, "リンク情報が正しく取得できませんでした。"}}) {
         SCOPED_TRACE(c.key);
         engine::LogCapture log;
         message_.onClickLink(c.key);
@@ -252,7 +251,8 @@ TEST_F(TitleNewsTest, AClickedSurveyIsRewardedOnceAndALinkWithoutRewardsGrantsNo
     Restart();
     manager().OnGameStart();
     EXPECT_EQ(manager().Get<PlayData>(SaveRecordSlot::play).dia.Value(), 50);
-    EXPECT_TRUE(manager().Get<CachedData>(SaveRecordSlot::cache).receivedLinkRewardSet.contains("s"));
+    EXPECT_TRUE(
+        manager().Get<CachedData>(SaveRecordSlot::cache).receivedLinkRewardSet.contains("s"));
 }
 
 }  // namespace title_news_test

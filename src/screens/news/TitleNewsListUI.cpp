@@ -61,8 +61,7 @@ void NewsPress(MyButton* button) {
 
 TitleNewsRowUI* BuildNewsRow(engine::Transform* parent, std::size_t index) {
     auto* go = engine::GameObject::Create("TitleNewsRow" + std::to_string(index), parent);
-    hud::AnchoredRect(go, {0.5f, 1},
-                      {0, -static_cast<float>(index) * kNewsRowPitch}, kNewsRowSize);
+    hud::AnchoredRect(go, {0.5f, 1}, {0, -static_cast<float>(index) * kNewsRowPitch}, kNewsRowSize);
     auto* image = go->AddComponent<engine::Image>();
     image->SetColor(kNewsRow);
     auto* row = go->AddComponent<TitleNewsRowUI>();
