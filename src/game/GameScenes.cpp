@@ -337,7 +337,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
      }},
     {"TitleNewsListUI", [](MainSceneBuild&) {
-         if (HudRoot::Exists()) BuildTitleNewsListUI(HudRoot::Instance()->overlayStackUI);
+         if (HudRoot::Exists()) BuildTitleNewsListUI(*HudRoot::Instance());
      }},
     {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());

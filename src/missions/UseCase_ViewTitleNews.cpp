@@ -93,9 +93,14 @@ engine::Task<bool> UseCase_ViewTitleNews::FetchTitleNewsAsync() {
     if (code != 0 || !fetched) co_return false;  // the badge keeps its count
     std::vector<TarvoTitleNews> news = std::move(*fetched);
     const DateTime now = server->UtcNow();
+    // A news scheduled ahead waits for its time without alarming anyone (a warning); one without
+    // an id is a fault of the operators' data.
     for (std::size_t i = news.size(); i-- > 0;) {
         if (news[i].IsValid(now)) continue;
-        engine::Log::Error("不正なお知らせを除外: " + news[i].newsId);
+        if (now < news[i].postedDate)
+            engine::Log::Warning("公開前のお知らせを除外: " + news[i].newsId);
+        else
+            engine::Log::Error("不正なお知らせを除外: " + news[i].newsId);
         news.erase(news.begin() + static_cast<std::ptrdiff_t>(i));
     }
     serverNews = std::move(news);

@@ -151,7 +151,8 @@ TEST_F(TitleNewsTest, TheBadgeCountsUnreadServedNewsAndAFailedFetchKeepsIt) {
     engine::LogCapture log;
     ASSERT_TRUE(Fetch());
     EXPECT_EQ(news().serverNews->size(), 2u) << "a future news and a blank id are hidden";
-    EXPECT_TRUE(log.Contains("不正なお知らせを除外: future"));
+    EXPECT_TRUE(log.Contains("公開前のお知らせを除外: future")) << "a warning, not an error";
+    EXPECT_EQ(log.Errors(), 1) << "only the blank id is a fault";
     EXPECT_EQ(badge(), 2);
 
     auto opening = news().OpenNewsAsync();

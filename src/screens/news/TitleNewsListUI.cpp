@@ -13,6 +13,7 @@
 #include "screens/news/NewsMessageUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "ui/HudCommon.h"
+#include "ui/HudRoot.h"
 #include "ui/MyButton.h"
 
 namespace solvane {
@@ -168,6 +169,15 @@ TitleNewsListUI* BuildTitleNewsListUI(OverlayStackUI* stack) {
     Screens::Set<INewsMessageMaker>(screen);
     root->SetActive(false);
     return screen;
+}
+
+TitleNewsListUI* BuildTitleNewsListUI(HudRoot& hud) {
+    if (!hud.overlayStackUI) {
+        auto* go = engine::GameObject::Create("OverlayStack", hud.transform());
+        hud::AnchoredRect(go, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+        hud.overlayStackUI = go->AddComponent<OverlayStackUI>();
+    }
+    return BuildTitleNewsListUI(hud.overlayStackUI);
 }
 
 }  // namespace solvane

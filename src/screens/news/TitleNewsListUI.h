@@ -20,6 +20,7 @@ class Transform;
 
 namespace solvane {
 
+class HudRoot;
 class MyButton;
 
 // One row of the list.
@@ -68,7 +69,9 @@ private:
     std::vector<TarvoTitleNews> news_;
 };
 
-// Builds the list hidden under the root UI's overlay stack and registers it.
+// Builds the list hidden under the overlay stack and registers it.
 TitleNewsListUI* BuildTitleNewsListUI(OverlayStackUI* stack);
+// The same under the root UI's overlay stack, made over the whole screen when it has none yet.
+TitleNewsListUI* BuildTitleNewsListUI(HudRoot& hud);
 
 }  // namespace solvane
