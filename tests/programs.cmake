@@ -236,7 +236,8 @@ set_tests_properties(solvane_daily_bonus PROPERTIES
 
 # The boss-defeat flow in the whole program, on a data copy whose hero can fight through the first
 # stage alone: the first boss falls, the stored depth passes it and stops before the next living
-# boss, and the same seed gives the same figures twice.
+# boss, the same seed gives the same figures twice, and the game services keep the kill's
+# NormalDepth progress.
 add_test(NAME solvane_headless_boss_defeat
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss -DFRAMES=${SOLVANE_HEADLESS_RUN_FRAMES}
