@@ -89,7 +89,7 @@ TarvoTitleNews News(const std::string& id, DateTime posted, const std::string& l
     return TarvoTitleNews(item);
 }
 
-class TitleNewsTest : public RecordTest {
+class TitleNewsFlowTest : public RecordTest {
 protected:
     void SetUp() override {
         RecordTest::SetUp();
@@ -144,7 +144,7 @@ protected:
     engine::ScopedService<INewsMessageMaker> messageSlot_{&message_};
 };
 
-TEST_F(TitleNewsTest, TheBadgeCountsUnreadServedNewsAndAFailedFetchKeepsIt) {
+TEST_F(TitleNewsFlowTest, TheBadgeCountsUnreadServedNewsAndAFailedFetchKeepsIt) {
     const DateTime dec1(2026, 12, 1, 0, 0, 0);
     server_.news = {News("future", DateTime(2026, 12, 20, 0, 0, 0)), News("a", dec1),
                     News("b", dec1), News(" ", dec1)};
@@ -181,7 +181,7 @@ TEST_F(TitleNewsTest, TheBadgeCountsUnreadServedNewsAndAFailedFetchKeepsIt) {
     }
 }
 
-TEST_F(TitleNewsTest, ALinkOpensTheFirstOfItsKeyAndASurveyIsFilledWithEscapedValues) {
+TEST_F(TitleNewsFlowTest, ALinkOpensTheFirstOfItsKeyAndASurveyIsFilledWithEscapedValues) {
     manager().Get<UserData>(SaveRecordSlot::user).userName = "a b&c";
     const std::string links =
         R"({"key": "s", "url": "https://example.test/form?name={1}&n={8}", "linkType": 1,)"
@@ -223,7 +223,7 @@ TEST_F(TitleNewsTest, ALinkOpensTheFirstOfItsKeyAndASurveyIsFilledWithEscapedVal
     EXPECT_TRUE(log.Contains("リンク情報が正しく取得できませんでした。"));
 }
 
-TEST_F(TitleNewsTest, AClickedSurveyIsRewardedOnceAndALinkWithoutRewardsGrantsNothing) {
+TEST_F(TitleNewsFlowTest, AClickedSurveyIsRewardedOnceAndALinkWithoutRewardsGrantsNothing) {
     const std::string links =
         R"({"key": "s", "url": "https://example.test/s", "linkType": 1,)"
         R"( "rewards": [{"rewardId": 102000000, "value": 50}]},)"
