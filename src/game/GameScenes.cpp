@@ -47,6 +47,7 @@
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
@@ -67,6 +68,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/GiftBoxStandIn.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
@@ -295,6 +297,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
+    {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
      }},
@@ -352,6 +355,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
     {"UniqueSoldierListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
+     }},
+    {"TitleNewsListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildTitleNewsListUI(*HudRoot::Instance());
      }},
     {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());
@@ -483,6 +489,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
@@ -520,6 +527,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
+    {"screen ITitleNewsListUI", "TitleNewsListUI", SCREEN(ITitleNewsListUI)},
+    {"screen INewsMessageMaker", "TitleNewsListUI", SCREEN(INewsMessageMaker)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
