@@ -49,6 +49,8 @@
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
 #include "screens/units/PlayerAbilityUI.h"
+#include "screens/units/UniqueSoldierRecordUI.h"
+#include "screens/units/UniqueSoldierResultUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -324,7 +326,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
-    {"StandInUniqueSoldierRecordUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierRecordUI, StandInUniqueSoldierRecordUI>(); }},
+    {"UniqueSoldierRecordUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierRecordUI(HudRoot::Instance()->transform());
+     }},
+    {"UniqueSoldierResultUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierResultUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
@@ -488,7 +495,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
-    {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
+    {"screen IUniqueSoldierRecordUI", "UniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
+    {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
