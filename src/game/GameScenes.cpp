@@ -48,6 +48,7 @@
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
+#include "screens/units/LockedChestUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
 #include "screens/units/UniqueSoldierResultUI.h"
@@ -292,8 +293,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInChooseArtifactChestUI", [](MainSceneBuild&) {
          AddStandIn<IChooseArtifactChestUI, StandInChooseArtifactChestUI>();
      }},
-    {"StandInLockedChestUI", [](MainSceneBuild&) {
-         AddStandIn<ILockedChestUI, StandInLockedChestUI>();
+    {"LockedChestUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildLockedChestUI(HudRoot::Instance()->transform());
      }},
     {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
          AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
@@ -474,7 +475,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEpicUI",                           "StandInEpicUI", SCREEN(IEpicUI)},
     {"screen IChooseArtifactChestUI",            "StandInChooseArtifactChestUI",
                                                                  SCREEN(IChooseArtifactChestUI)},
-    {"screen ILockedChestUI",                    "StandInLockedChestUI", SCREEN(ILockedChestUI)},
+    {"screen ILockedChestUI",                    "LockedChestUI", SCREEN(ILockedChestUI)},
     {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
                                                                  SCREEN(ISecretBossRewardUI)},
     {"screen IRewardGetMultipleUI",              "StandInRewardGetMultipleUI",
