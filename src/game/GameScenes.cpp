@@ -11,6 +11,7 @@
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ChestScreens.h"
+#include "app/screens/ItemDetailScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
@@ -48,6 +49,7 @@
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
+#include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
@@ -333,6 +335,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueSoldierResultUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierResultUI(HudRoot::Instance()->transform());
      }},
+    {"ItemDetailUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildItemDetailUI(HudRoot::Instance()->transform());
+     }},
+    {"ItemChestDetailUI", [](MainSceneBuild& b) {
+         if (HudRoot::Exists()) BuildItemChestDetailUI(HudRoot::Instance()->transform(), b.main);
+     }},
     {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
@@ -498,6 +506,8 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IRecruitPresentation)},
     {"screen IUniqueSoldierRecordUI", "UniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
     {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
+    {"screen IItemDetailUI", "ItemDetailUI", SCREEN(IItemDetailUI)},
+    {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},

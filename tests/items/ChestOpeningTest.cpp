@@ -32,9 +32,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "foundation/SolvaneConst.h"
 #include "growth/AbilityManager.h"
 #include "items/RewardManager.h"
 #include "items/RewardSampler.h"
+#include "masterdata/ChestSampleTable.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/types/ChestSampleType.h"
@@ -45,6 +47,7 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveTestFixture.h"
+#include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
 #include "ui/AdsOrOkChooseFlow.h"
 #include "ui/standins/ChestStandIns.h"
@@ -634,6 +637,48 @@ TEST_F(ChestOpeningTest, TheKeyDialogStaysUpUntilAKeyIsHeldAndThenUsesIt) {
     EXPECT_TRUE(log.Contains("chest: key " + std::to_string(key) + " used"));
     engine::Object::DestroyImmediate(canvas);
     EXPECT_EQ(Screens::Find<ILockedChestUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The chest detail writes every rarity's chance from the chest's own sampler, 0 for a rarity it
+// never gives.
+TEST_F(ChestOpeningTest, TheChestDetailWritesEveryRarityFromTheChestsSampler) {
+    engine::GameObject* canvas = engine::GameObject::Create("SolvaneUI");
+    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+    canvas->AddComponent<engine::Canvas>();
+    ItemChestDetailUI* detail = BuildItemChestDetailUI(canvas->transform(), &root_);
+    ASSERT_EQ(Screens::Find<IItemChestDetailUI>(), detail);
+    const ChestSampleMaster& chest = master_.chestSampleTable.Get(ChestSampleType::AFNormal);
+    RewardSampler* sampler = open().GetSampler(ChestSampleType::AFNormal);
+    ASSERT_NE(sampler, nullptr);
+    const std::vector<float> expected = sampler->ToPercentProbabilities();
+    detail->UpdateUI(chest.rewardId);
+    ASSERT_EQ(detail->artifactRateRowUI.size(),
+              static_cast<std::size_t>(SolvaneConst::RarityNumber));
+    bool anyZero = false;
+    for (std::size_t r = 0; r < detail->artifactRateRowUI.size(); ++r) {
+        SCOPED_TRACE(r);
+        const float want = r < expected.size() ? expected[r] : 0.0f;
+        EXPECT_FLOAT_EQ(detail->artifactRateRowUI[r]->shownPercent, want);
+        anyZero = anyZero || want == 0.0f;
+    }
+    EXPECT_TRUE(anyZero) << "the normal artifact chest gives no God artifact";
+    EXPECT_EQ(detail->artifactRateRowUI.back()->rateText->text(), "0%");
+    EXPECT_EQ(detail->nameText->text(), chest.name());
+    struct Case {
+        float percent;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{12.5f, "12.5%"}, Case{60.0f, "60%"}, Case{0.04f, "0%"}, Case{33.333f, "33.3%"}})
+        EXPECT_EQ(ArtifactRateRowUI::PercentText(c.percent), c.text) << c.percent;
+    engine::Object::DestroyImmediate(canvas);
+    EXPECT_EQ(Screens::Find<IItemChestDetailUI>(), nullptr);
 }
 
 }  // namespace
