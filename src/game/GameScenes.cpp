@@ -13,6 +13,7 @@
 #include "app/screens/ChestScreens.h"
 #include "app/screens/ItemDetailScreens.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/PlayStatsScreen.h"
 #include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RosterScreens.h"
@@ -51,6 +52,7 @@
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
+#include "screens/units/PlayStatsUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
 #include "screens/units/UniqueSoldierResultUI.h"
@@ -341,6 +343,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"ItemChestDetailUI", [](MainSceneBuild& b) {
          if (HudRoot::Exists()) BuildItemChestDetailUI(HudRoot::Instance()->transform(), b.main);
      }},
+    {"PlayStatsUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildPlayStatsUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
@@ -508,6 +513,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
     {"screen IItemDetailUI", "ItemDetailUI", SCREEN(IItemDetailUI)},
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
+    {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
