@@ -82,14 +82,15 @@ PlayStatsRowUI* MakeStatsRow(engine::Transform* parent, int32_t index) {
     return row;
 }
 
+// The records, once the save has made them (the screen is built before the game starts).
 PlayData* StatsPlay() {
-    SaveManager* save = Mgr::SaveOrNull();
-    return save ? &save->Get<PlayData>(SaveRecordSlot::play) : nullptr;
+    return hud::CurrentPlay();
 }
 
 AnalyticsData* StatsAnalytics() {
     SaveManager* save = Mgr::SaveOrNull();
-    return save ? &save->Get<AnalyticsData>(SaveRecordSlot::analytics) : nullptr;
+    if (!save || !save->HasRecord(SaveRecordSlot::analytics)) return nullptr;
+    return dynamic_cast<AnalyticsData*>(&save->Record(SaveRecordSlot::analytics));
 }
 
 }  // namespace

@@ -281,6 +281,9 @@ void UniqueSoldierRecordUI::UpdateTicket() {
         master ? master->GetShopMaster(SolvaneConst::shopIdImmortalPotion) : nullptr;
     const BigInteger price = shop ? shop->CalcPrice() : BigInteger(0);
     SaveManager* save = Mgr::SaveOrNull();
+    if (save &&
+        (!save->HasRecord(SaveRecordSlot::consume) || !save->HasRecord(SaveRecordSlot::play)))
+        save = nullptr;
     int64_t potions = 0;
     if (save)
         potions = static_cast<int>(save->Get<ConsumeData>(SaveRecordSlot::consume).immortalPotion);
