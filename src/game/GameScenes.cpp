@@ -50,6 +50,7 @@
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
+#include "screens/units/ImmortalGetUI.h"
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
 #include "screens/units/PlayStatsUI.h"
@@ -350,7 +351,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
     {"StandInBarLevelUpUI", [](MainSceneBuild&) { AddStandIn<IBarLevelUpUI, StandInBarLevelUpUI>(); }},
-    {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
+    {"ImmortalGetUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildImmortalGetUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueSoldierListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
      }},
@@ -516,7 +519,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
-    {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
+    {"screen IImmortalGetUI", "ImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},

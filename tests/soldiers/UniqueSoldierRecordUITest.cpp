@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Service.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,7 @@
 #include "save/PlayData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
+#include "screens/units/ImmortalGetUI.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
 #include "ui/DetailIcons.h"
 #include "ui/MyButton.h"
@@ -223,6 +225,43 @@ TEST_F(UniqueSoldierRecordUITest, ATapCompletesTheCountingRowAndTheChoicesComeHa
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_TRUE(buttons.Press("record_confirm"));
     EXPECT_EQ(heard_, "bury(choice) ");
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+// The immortality presentation: the message a second after the effects, then a tap ends it; a
+// tap that began before the wait and ends during it completes it.
+TEST_F(UniqueSoldierRecordUITest, TheImmortalityEffectEndsOnATapBegunBeforeItsWait) {
+    ImmortalGetUI* effect = BuildImmortalGetUI(canvas_->transform());
+    ASSERT_EQ(Screens::Find<IImmortalGetUI>(), effect);
+    effect->answerWhenNobodyCan = false;
+    auto task = effect->WaitForImmortalEffect(*soldier_);
+    EXPECT_TRUE(effect->IsShown());
+    EXPECT_TRUE(effect->vfxLens->activeSelf());
+    EXPECT_FALSE(effect->infoPanel->activeSelf());
+    // The finger goes down during the effects.
+    engine::Input::InjectTouch(1, {360, 640}, engine::TouchPhase::Began);
+    ui_.Frames(30);
+    EXPECT_FALSE(effect->infoPanel->activeSelf()) << "the message comes after a second";
+    ui_.Frames(40);
+    EXPECT_TRUE(effect->infoPanel->activeSelf());
+    EXPECT_FALSE(task.IsCompleted());
+    engine::Input::InjectTouch(1, {360, 640}, engine::TouchPhase::Ended);
+    ui_.Frames(3);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(effect->vfxLens->activeSelf());
+    ui_.Frames(30);
+    EXPECT_FALSE(effect->IsShown());
+
+    // Nobody to tap: it ends by itself after the message.
+    effect->answerWhenNobodyCan = true;
+    auto alone = effect->WaitForImmortalEffect(*soldier_);
+    ui_.Frames(120);
+    EXPECT_TRUE(alone.IsCompleted());
 }
 
 }  // namespace

@@ -117,11 +117,6 @@ engine::Task<> StandInBarLevelUpUI::ShowAsync() {
         [this] { Withdraw(); });
 }
 
-engine::Task<> StandInImmortalGetUI::WaitForImmortalEffect(const UniqueSoldierData& soldier) {
-    engine::Log::InfoF("ImmortalGetUI: id {} is immortal", soldier.UniqueId());
-    co_return;
-}
-
 // --- the party change ---
 
 StandInUniqueSoldierPartyChangeUI::~StandInUniqueSoldierPartyChangeUI() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-ins of the roster's screens until the real ones exist: the bar level-up screen, the
-// immortality effect, the party change screen, the status-up banner, the inheritance item list
-// and its present confirmation.
+// party change screen, the status-up banner, the inheritance item list and its present
+// confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
 // BUTTON`) and, in a window, draws a plain panel with its rows' text. The level-up screen answers
 // by itself after a few frames (close). Each screen is one row of the main scene
@@ -58,12 +58,6 @@ public:
 private:
     std::vector<std::string> rows_;
     StandInTimer timer_;
-};
-
-// Logs the soldier and ends at once.
-class StandInImmortalGetUI : public IImmortalGetUI {
-public:
-    engine::Task<> WaitForImmortalEffect(const UniqueSoldierData& soldier) override;
 };
 
 // Buttons "party_change_pick_N" (a candidate), "party_change_ok", "party_change_cancel",
