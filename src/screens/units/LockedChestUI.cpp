@@ -127,8 +127,20 @@ engine::Task<ChooseBtnResult> LockedChestUI::WaitForInputAsync(Main* main) {
                        master ? master->keyRewardId : -1, held);
     engine::Log::Info("LockedChestUI: " + (openTextUI ? openTextUI->text() : std::string()));
     auto flow = std::make_shared<AdsOrOkChooseFlow>();
-    flow->AddOkButton(okButton, 0);
-    flow->AddExitButton(exitButton);
+    // The buttons reach this question's flow only while it is open.
+    const std::weak_ptr<AdsOrOkChooseFlow> open = flow;
+    if (okButton) {
+        okButton->onClick.RemoveAllListeners();
+        okButton->onClick.AddListener([open] {
+            if (auto f = open.lock()) f->OnOk(0);
+        });
+    }
+    if (exitButton) {
+        exitButton->onClick.RemoveAllListeners();
+        exitButton->onClick.AddListener([open] {
+            if (auto f = open.lock()) f->OnExit();
+        });
+    }
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
         "locked_chest_key", [this] { LockedPress(okButton); }, this);
@@ -153,7 +165,7 @@ engine::Task<ChooseBtnResult> LockedChestUI::WaitForInputAsync(Main* main) {
     engine::WeakRef<LockedChestUI> self = this;
     auto answer = flow->WaitAsync(main);
     const ChooseBtnResult result = co_await answer;
-    // The buttons point at this question's flow, which ends here.
+    // This question's flow ends here.
     if (LockedChestUI* dialog = self.get()) {
         if (dialog->okButton) dialog->okButton->onClick.RemoveAllListeners();
         if (dialog->exitButton) dialog->exitButton->onClick.RemoveAllListeners();
