@@ -140,8 +140,9 @@ World* BuiltWorld() {
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
-//                  reveal, the choice of three, the key dialog, the secret-boss draw screen and
-//                  the multiple-reward popup (ui/standins/ChestStandIns.h)
+//                  reveal, the choice of three, the secret-boss draw screen and the
+//                  multiple-reward popup (ui/standins/ChestStandIns.h)
+//   LockedChestUI  the key dialog of a locked chest (screens/units/LockedChestUI.h)
 //   Bar            the bar place with its use cases, its screen and white cover
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
 //   BarListUI      the bar tab: the recruit, soldier-list, party and purchase rows
@@ -161,10 +162,13 @@ World* BuiltWorld() {
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
-//   StandIn...     the roster's screens: the record screen, the reward and bar level-up
-//                  screens, the immortality effect, the party change screen, the status-up
-//                  banner, the present list and its confirmation
+//   StandIn...     the roster's screens: the bar level-up screen, the party change screen, the
+//                  status-up banner, the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
+//   UniqueSoldierRecordUI, UniqueSoldierResultUI, ImmortalGetUI  the farewell record, the run's
+//                  result and the immortality presentation (screens/units/)
+//   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
+//                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
