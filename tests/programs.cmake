@@ -530,6 +530,14 @@ add_test(NAME solvane_chest_open
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_chest_open.cmake)
 set_tests_properties(solvane_chest_open PROPERTIES
   PASS_REGULAR_EXPRESSION "chests: the same lines twice, resumed with the same seed")
+# The locked epic chest's key dialog: no key, asked again, then the break-open try; twice with the
+# same lines (tests/fixtures/solvane_locked_chest.cmake).
+add_test(NAME solvane_locked_chest
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_locked_chest
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_locked_chest.cmake)
+set_tests_properties(solvane_locked_chest PROPERTIES
+  PASS_REGULAR_EXPRESSION "locked chest: the same lines twice")
 # The roster after those launches: the soldier list sorted, a soldier moved out of the party and
 # back, then dismissed through its record screen, the rewards it left and the bar's level logged;
 # twice, with the same lines (tests/fixtures/solvane_roster.cmake).

@@ -227,8 +227,8 @@ public:
 
     // --- what a depth record hands on: each part to its owner ---
     void AddSeasonalMissionProgress(int32_t category, int32_t added) override;
-    // The statistics screen is not built: nothing to refresh.
-    void PlayStatsUIUpdate(int32_t row) override { (void)row; }
+    // The statistics screen's row of that category, when the screen is there.
+    void PlayStatsUIUpdate(int32_t row) override;
     void PowerUpPortal(int32_t count) override;
     void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                       bool isSecret) override;
