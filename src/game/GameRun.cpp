@@ -36,6 +36,7 @@
 #include "game/StoreActions.h"
 #include "items/ChestActions.h"
 #include "modes/EventActions.h"
+#include "missions/MissionActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
@@ -106,6 +107,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoreActions(verbs);
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
+    RegisterMissionActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

@@ -58,6 +58,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/EventStandIns.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
@@ -346,6 +347,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
+    {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
+    {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
+    {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
+    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -526,6 +531,10 @@ const std::vector<SceneDataField> kMainSceneData = {
          return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
                 HudRoot::Instance()->monsterTapHelpParent;
      }},
+    {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
+    {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
+    {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
+    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     // Parts not built yet: their rows come with them.
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},
