@@ -351,6 +351,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
     {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
+    {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -535,6 +537,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
     {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
+    {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     // Parts not built yet: their rows come with them.
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},

@@ -116,7 +116,18 @@ void UseCase_GameEvent::OnServerTitleDataReceived(const TitleDataEntry<EventTitl
 void UseCase_GameEvent::OnServerLoginBonusTitleDataReceived(
     const TitleDataEntry<SpecialLoginBonusTitleData>& entry) {
     specialLoginBonusTitleData = entry.code.IsSuccess() ? entry.data : nullptr;
-    if (!specialLoginBonusTitleData) return;
+    IEventListUI* list = Screens::Find<IEventListUI>();
+    if (!specialLoginBonusTitleData) {
+        if (list) list->CreateLoginBonusRows({}, nullptr);
+        return;
+    }
+    if (list) {
+        std::vector<const OneSpecialLoginBonusTitleData*> rows;
+        for (const auto& row : specialLoginBonusTitleData->rows) rows.push_back(&row);
+        list->CreateLoginBonusRows(rows, [this](const OneSpecialLoginBonusTitleData& row) {
+            if (main && main->useCase) main->useCase->viewSpecialLoginBonus.ShowLoginBonusUI(row);
+        });
+    }
     if (main && main->useCase && main->useCase->viewSpecialLoginBonus.IsBonusLeftToRetrieve())
         UnlockEventMenu();
 }
@@ -125,11 +136,22 @@ void UseCase_GameEvent::OnServerLimitedBossTitleDataReceived(
     const TitleDataEntry<LimitedSecretBossTitleData>& entry) {
     validLimitedSecretBossList.clear();
     limitedSecretBossTitleData = entry.code.IsSuccess() ? entry.data : nullptr;
-    if (!limitedSecretBossTitleData) return;
+    IEventListUI* list = Screens::Find<IEventListUI>();
+    if (!limitedSecretBossTitleData) {
+        if (list) list->CreateLimitedBossRows({}, nullptr);
+        return;
+    }
     const UseCases* u = main ? main->useCase : nullptr;
     for (const OneLimitedSecretBossTitleData& row : limitedSecretBossTitleData->rows)
         if (row.CheckValidation() && u && u->checkAppVersion.CheckAppVersion(row.appVersion))
             validLimitedSecretBossList.push_back(&row);
+    if (list)
+        list->CreateLimitedBossRows(
+            validLimitedSecretBossList, [this](const OneLimitedSecretBossTitleData& row) {
+                if (main && main->useCase)
+                    main->useCase->viewLimitedBossInfo.ShowLimitedBossInfo(row);
+            });
+    if (u && u->viewLimitedBossInfo.IsBossAppears()) UnlockEventMenu();
 }
 
 void UseCase_GameEvent::OnServerCampaignTitleDataReceived(
@@ -181,11 +203,24 @@ void UseCase_GameEvent::OnServerStatusUpdated() {
         else
             list->HideCampaignBadge(event.eventId);
     }
+    const bool timed = EventServerTimeFetched();
+    const DateTime today = timed ? Mgr::Server().serverTimeNow().Date() : DateTime::MinValue;
+    if (specialLoginBonusTitleData) {
+        const auto& rows = specialLoginBonusTitleData->rows;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            list->UpdateLoginBonusRow(i, !timed ? EventRowState::ServerNotLogined
+                                         : rows[i].IsTimeInRange(today) ? EventRowState::Enabled
+                                                                        : EventRowState::Hidden);
+    }
+    for (std::size_t i = 0; i < validLimitedSecretBossList.size(); ++i)
+        list->UpdateLimitedBossRow(i,
+                                   timed && validLimitedSecretBossList[i]->CheckLimitedPeriod(today));
 }
 
 void UseCase_GameEvent::OnServerDisconnected() {
     eventTitleData = nullptr;
     specialLoginBonusTitleData = nullptr;
+    if (IEventListUI* list = Screens::Find<IEventListUI>()) list->CreateLoginBonusRows({}, nullptr);
     TitleDataEntry<LimitedSecretBossTitleData> none;
     none.code = TarvoServerCode::NotLogin();
     OnServerLimitedBossTitleDataReceived(none);

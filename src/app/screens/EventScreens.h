@@ -2,10 +2,12 @@
 // The event menu's screens (the list of events, an event's detail panel, its ranking panel) and
 // the time attack's result screen: what the event and time-attack flows show and what the player
 // presses there. The screens only show and call back; the rules are in missions/.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Task.h"
@@ -18,6 +20,8 @@ namespace solvane {
 class GameEventMaster;
 struct LeaderboardEntry;
 struct OneCampaignTitleData;
+struct OneSpecialLoginBonusTitleData;
+struct OneLimitedSecretBossTitleData;
 
 // What an event row shows: open (its start button), hidden, or a notice and untappable.
 enum class EventRowState : int32_t {
@@ -53,6 +57,47 @@ public:
     virtual void HideCampaignBadge(int32_t eventId) = 0;
     // What the row shows now (Hidden for a row it never got).
     virtual EventRowState RowState(int32_t eventId) const = 0;
+
+    // The calendars' rows after the event rows, one per title-data row (none: cleared).
+    virtual void CreateLoginBonusRows(
+        const std::vector<const OneSpecialLoginBonusTitleData*>& rows,
+        std::function<void(const OneSpecialLoginBonusTitleData&)> onClick) = 0;
+    // Enabled, Hidden or ServerNotLogined.
+    virtual void UpdateLoginBonusRow(std::size_t index, EventRowState state) = 0;
+    // The limited bosses' rows, one per boss of the event list's valid list.
+    virtual void CreateLimitedBossRows(
+        const std::vector<const OneLimitedSecretBossTitleData*>& rows,
+        std::function<void(const OneLimitedSecretBossTitleData&)> onClick) = 0;
+    virtual void UpdateLimitedBossRow(std::size_t index, bool shown) = 0;
+    virtual void SetLimitedMissionBadge(std::size_t index, bool shown) = 0;
+};
+
+// A calendar's panel: one reward a server day, in order.
+class ISpecialLoginBonusUI {
+public:
+    virtual ~ISpecialLoginBonusUI() = default;
+    // `picture` is the asset key of the panel's picture, empty for none.
+    virtual void Setup(std::function<void()> onReceive, const OneSpecialLoginBonusTitleData& row,
+                       const std::string& picture) = 0;
+    // `taken` rewards received so far; whether today's is received.
+    virtual void UpdateUI(int32_t taken, bool receivedToday) = 0;
+    virtual void Show() = 0;
+    virtual bool IsShown() const = 0;
+    // Draws the eye to the receive button.
+    virtual void FocusToNextStep() = 0;
+};
+
+// A limited boss's info panel: the boss, a sample of its chest and its defeat mission.
+class ILimitedBossInfoUI {
+public:
+    virtual ~ILimitedBossInfoUI() = default;
+    virtual void SetReceiveHandler(std::function<void(const OneLimitedSecretBossTitleData&)> h) = 0;
+    virtual void UpdateUI(const OneLimitedSecretBossTitleData& row) = 0;
+    // The mission row: the goal and the count (none: its error state), and the status.
+    virtual void UpdateMissionRow(int32_t goal, double value, bool found,
+                                  int32_t /*MissionStatusType*/ status) = 0;
+    virtual void Show() = 0;
+    virtual bool IsShown() const = 0;
 };
 
 // An event's detail panel; the challenge button is enabled by the panel itself (tickets, clear

@@ -9,6 +9,7 @@
 #include "masterdata/GameEventTable.h"
 #include "server/CampaignTitleData.h"
 #include "server/ServerManager.h"
+#include "server/TitleData.h"
 
 namespace solvane {
 
@@ -79,6 +80,48 @@ void StandInEventListUI::Offer() {
             },
             this);
     }
+}
+
+void StandInEventListUI::CreateLoginBonusRows(
+    const std::vector<const OneSpecialLoginBonusTitleData*>& rows,
+    std::function<void(const OneSpecialLoginBonusTitleData&)> onClick) {
+    loginBonusRows_ = rows;
+    onLoginBonus_ = std::move(onClick);
+    loginBonusStates.assign(rows.size(), EventRowState::Hidden);
+    Offer();
+}
+
+void StandInEventListUI::UpdateLoginBonusRow(std::size_t index, EventRowState state) {
+    if (index >= loginBonusStates.size() || loginBonusStates[index] == state) return;
+    loginBonusStates[index] = state;
+    engine::Log::Info("EventListUI: calendar " + loginBonusRows_[index]->key + " " +
+                      RowStateName(state));
+    Offer();
+}
+
+void StandInEventListUI::CreateLimitedBossRows(
+    const std::vector<const OneLimitedSecretBossTitleData*>& rows,
+    std::function<void(const OneLimitedSecretBossTitleData&)> onClick) {
+    bossRows_ = rows;
+    onBoss_ = std::move(onClick);
+    limitedBossShown.assign(rows.size(), false);
+    limitedBossBadges.assign(rows.size(), false);
+    Offer();
+}
+
+void StandInEventListUI::UpdateLimitedBossRow(std::size_t index, bool shown) {
+    if (index >= limitedBossShown.size() || limitedBossShown[index] == shown) return;
+    limitedBossShown[index] = shown;
+    engine::Log::Info("EventListUI: limited boss " + bossRows_[index]->key +
+                      (shown ? " open" : " hidden"));
+    Offer();
+}
+
+void StandInEventListUI::SetLimitedMissionBadge(std::size_t index, bool shown) {
+    if (index >= limitedBossBadges.size() || limitedBossBadges[index] == shown) return;
+    limitedBossBadges[index] = shown;
+    engine::Log::Info("EventListUI: limited boss " + bossRows_[index]->key + " badge " +
+                      (shown ? "on" : "off"));
 }
 
 // --- the detail ---
@@ -213,6 +256,95 @@ void StandInTimeAttackResultUI::Show() {
 }
 
 void StandInTimeAttackResultUI::Close() {
+    shown_ = false;
+    timer_.Cancel();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+// --- the calendar ---
+
+StandInSpecialLoginBonusUI::~StandInSpecialLoginBonusUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInSpecialLoginBonusUI::Setup(std::function<void()> onReceive,
+                                       const OneSpecialLoginBonusTitleData& row,
+                                       const std::string& pictureKey) {
+    onReceive_ = std::move(onReceive);
+    key_ = row.key;
+    days_ = row.rewards.size();
+    picture = pictureKey;
+}
+
+void StandInSpecialLoginBonusUI::UpdateUI(int32_t takenDays, bool received) {
+    taken = takenDays;
+    receivedToday = received;
+    if (shown_)
+        engine::Log::Info("SpecialLoginBonusUI: " + key_ + " day " + std::to_string(taken) + "/" +
+                          std::to_string(days_) + (receivedToday ? ", received" : ""));
+}
+
+// Nobody watching: the panel's focus is the receive button, so it is pressed, then closed.
+void StandInSpecialLoginBonusUI::Show() {
+    shown_ = true;
+    engine::Log::Info("SpecialLoginBonusUI: " + key_ + " day " + std::to_string(taken) + "/" +
+                      std::to_string(days_) + (receivedToday ? ", received" : ", receivable") +
+                      (picture.empty() ? "" : ", picture " + picture));
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "calendar_receive",
+        [this] {
+            if (onReceive_) onReceive_();
+        },
+        this);
+    ScriptButtons::OfferIfPlaying(
+        "calendar_close", [this] { Close(); }, this);
+    timer_.Start([this] { return shown_; },
+                 [this] {
+                     if (!receivedToday && onReceive_) onReceive_();
+                     Close();
+                 });
+}
+
+void StandInSpecialLoginBonusUI::Close() {
+    shown_ = false;
+    timer_.Cancel();
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+// --- the limited boss ---
+
+StandInLimitedBossInfoUI::~StandInLimitedBossInfoUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+}
+
+void StandInLimitedBossInfoUI::UpdateMissionRow(int32_t goal, double value, bool found,
+                                                int32_t rowStatus) {
+    status = rowStatus;
+    mission_ = found ? std::to_string(static_cast<int64_t>(value)) + "/" + std::to_string(goal)
+                     : std::string("no mission");
+    if (shown_ && row_)
+        engine::Log::Info("LimitedBossInfoUI: " + row_->key + " " + mission_ + " status " +
+                          std::to_string(status));
+}
+
+void StandInLimitedBossInfoUI::Show() {
+    shown_ = true;
+    if (row_)
+        engine::Log::Info("LimitedBossInfoUI: " + row_->key + " " + mission_ + " status " +
+                          std::to_string(status));
+    ScriptButtons::WithdrawIfPlaying(this);
+    ScriptButtons::OfferIfPlaying(
+        "limited_boss_receive",
+        [this] {
+            if (onReceive_ && row_) onReceive_(*row_);
+        },
+        this);
+    ScriptButtons::OfferIfPlaying(
+        "limited_boss_close", [this] { Close(); }, this);
+}
+
+void StandInLimitedBossInfoUI::Close() {
     shown_ = false;
     timer_.Cancel();
     ScriptButtons::WithdrawIfPlaying(this);

@@ -30,9 +30,26 @@ public:
     void HideCampaignBadge(int32_t eventId) override;
     EventRowState RowState(int32_t eventId) const override;
     bool HasCampaignBadge(int32_t eventId) const { return badges_.contains(eventId); }
+    void CreateLoginBonusRows(
+        const std::vector<const OneSpecialLoginBonusTitleData*>& rows,
+        std::function<void(const OneSpecialLoginBonusTitleData&)> onClick) override;
+    void UpdateLoginBonusRow(std::size_t index, EventRowState state) override;
+    void CreateLimitedBossRows(
+        const std::vector<const OneLimitedSecretBossTitleData*>& rows,
+        std::function<void(const OneLimitedSecretBossTitleData&)> onClick) override;
+    void UpdateLimitedBossRow(std::size_t index, bool shown) override;
+    void SetLimitedMissionBadge(std::size_t index, bool shown) override;
+
+    std::vector<EventRowState> loginBonusStates;
+    std::vector<bool> limitedBossShown;
+    std::vector<bool> limitedBossBadges;
 
 private:
     void Offer();
+    std::vector<const OneSpecialLoginBonusTitleData*> loginBonusRows_;
+    std::function<void(const OneSpecialLoginBonusTitleData&)> onLoginBonus_;
+    std::vector<const OneLimitedSecretBossTitleData*> bossRows_;
+    std::function<void(const OneLimitedSecretBossTitleData&)> onBoss_;
     std::function<void(const GameEventMaster&)> onClick_;
     std::map<int32_t, EventRowState> states_;
     std::map<int32_t, const GameEventMaster*> events_;
@@ -91,6 +108,51 @@ public:
     Result result;
 
 private:
+    bool shown_ = false;
+    StandInTimer timer_;
+};
+
+class StandInSpecialLoginBonusUI : public ISpecialLoginBonusUI {
+public:
+    ~StandInSpecialLoginBonusUI() override;
+    void Setup(std::function<void()> onReceive, const OneSpecialLoginBonusTitleData& row,
+               const std::string& picture) override;
+    void UpdateUI(int32_t taken, bool receivedToday) override;
+    void Show() override;
+    bool IsShown() const override { return shown_; }
+    void FocusToNextStep() override {}
+    void Close();
+
+    std::string picture;
+    int32_t taken = 0;
+    bool receivedToday = false;
+
+private:
+    std::function<void()> onReceive_;
+    std::string key_;
+    std::size_t days_ = 0;
+    bool shown_ = false;
+    StandInTimer timer_;
+};
+
+class StandInLimitedBossInfoUI : public ILimitedBossInfoUI {
+public:
+    ~StandInLimitedBossInfoUI() override;
+    void SetReceiveHandler(std::function<void(const OneLimitedSecretBossTitleData&)> h) override {
+        onReceive_ = std::move(h);
+    }
+    void UpdateUI(const OneLimitedSecretBossTitleData& row) override { row_ = &row; }
+    void UpdateMissionRow(int32_t goal, double value, bool found, int32_t status) override;
+    void Show() override;
+    bool IsShown() const override { return shown_; }
+    void Close();
+
+    int32_t status = 0;
+
+private:
+    std::function<void(const OneLimitedSecretBossTitleData&)> onReceive_;
+    const OneLimitedSecretBossTitleData* row_ = nullptr;
+    std::string mission_;
     bool shown_ = false;
     StandInTimer timer_;
 };
