@@ -637,3 +637,12 @@ add_test(NAME solvane_hosted_backend
           $<TARGET_FILE:solvane_backend> ${CMAKE_CURRENT_BINARY_DIR}/solvane_hosted_backend
           ${CMAKE_SOURCE_DIR})
 set_tests_properties(solvane_hosted_backend PROPERTIES SKIP_RETURN_CODE 77)
+
+# The events in the whole program: a login inside a calendar pays its days one a day, and a time
+# attack started by the development verb ends in its result and score, the same twice.
+add_test(NAME solvane_events
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_events
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_events.cmake)
+set_tests_properties(solvane_events PROPERTIES
+  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, same on a fresh run")
