@@ -99,7 +99,8 @@ void UseCase_ViewSpecialLoginBonus::ShowLoginBonusUI(const OneSpecialLoginBonusT
 void UseCase_ViewSpecialLoginBonus::OnClickReceive(const OneSpecialLoginBonusTitleData& row) {
     DateTime today;
     LimitedEventData* record = CalendarRecord();
-    if (!CalendarToday(today) || !record || !main) return;
+    // A panel left open past the calendar's last day pays nothing more.
+    if (!CalendarToday(today) || !record || !main || !row.IsTimeInRange(today)) return;
     int32_t index = 0;
     DateTime last = DateTime::MinValue;
     SpecialLoginBonusData* data = nullptr;
