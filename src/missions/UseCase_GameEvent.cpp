@@ -68,7 +68,9 @@ const OneCampaignTitleData* TodaysCampaign(const CampaignTitleData* campaigns, i
 }
 
 // The badge lasts until midnight after today (server date).
-DateTime CampaignUntil() { return Mgr::Server().serverTimeNow().Date().AddDays(1); }
+DateTime CampaignUntil() {
+    return Mgr::Server().serverTimeNow().Date().AddDays(1);
+}
 
 void EventToast(const std::string& text, float seconds) {
     if (ToastManager* toast = Mgr::ToastOrNull()) toast->ShowMsg(text, seconds);
@@ -97,9 +99,8 @@ void UseCase_GameEvent::Setup(Main* mainRoot) {
         // The event shop, the special screen and the unique party are screens of their own
         // that are not built yet; their buttons do nothing here.
         detail->Setup(std::move(handlers));
-        SubscribeTicketRecovery([detail](int32_t index, int32_t tickets) {
-            detail->OnTicketRecovery(index, tickets);
-        });
+        SubscribeTicketRecovery(
+            [detail](int32_t index, int32_t tickets) { detail->OnTicketRecovery(index, tickets); });
     }
     OnServerStatusUpdated();
     // The login is set up before this use case and lives as long as it (one registry).
@@ -177,8 +178,8 @@ void UseCase_GameEvent::OnServerStatusUpdated() {
     const bool debug = EventDebugOn();
     for (const GameEventMaster& event : MasterManager::Current().gameEventTable.rows) {
         if (play->flag.IsFalse(event.unlockFlag)) {
-            list->UpdateEventRow(event, event.hideIfLocked ? EventRowState::Hidden
-                                                           : EventRowState::NotFound);
+            list->UpdateEventRow(
+                event, event.hideIfLocked ? EventRowState::Hidden : EventRowState::NotFound);
             continue;
         }
         if (!connected) {
@@ -213,8 +214,8 @@ void UseCase_GameEvent::OnServerStatusUpdated() {
                                                                         : EventRowState::Hidden);
     }
     for (std::size_t i = 0; i < validLimitedSecretBossList.size(); ++i)
-        list->UpdateLimitedBossRow(i,
-                                   timed && validLimitedSecretBossList[i]->CheckLimitedPeriod(today));
+        list->UpdateLimitedBossRow(
+            i, timed && validLimitedSecretBossList[i]->CheckLimitedPeriod(today));
 }
 
 void UseCase_GameEvent::OnServerDisconnected() {
@@ -303,7 +304,9 @@ engine::Task<> UseCase_GameEvent::StartEventAsync(const GameEventMaster& event) 
     main->ChangeNewMode(event.gameModeType);
 }
 
-void UseCase_GameEvent::OnEventFinished() { SessionData::Current().FinishCurrentEvent(); }
+void UseCase_GameEvent::OnEventFinished() {
+    SessionData::Current().FinishCurrentEvent();
+}
 
 std::vector<const ShopMaster*> UseCase_GameEvent::GetShopMasters() const {
     std::vector<const ShopMaster*> rows;

@@ -66,7 +66,8 @@ void UseCase_TimeAttack::Setup(Main* mainRoot) {
     // The app was closed during a time attack: it goes on from the saved count.
     if (play && play->inTimeAttackMode) {
         ShowHud(true);
-        if (TimeAttackUI* hud = TimeAttackHud()) hud->UpdateUI(timeAttackMilisec, play->timeAttackMilisec);
+        if (TimeAttackUI* hud = TimeAttackHud())
+            hud->UpdateUI(timeAttackMilisec, play->timeAttackMilisec);
     }
 }
 
@@ -120,7 +121,8 @@ void UseCase_TimeAttack::OnUpdate() {
     if (!play || !play->inTimeAttackMode || !world || world->IsStopped()) return;
     const auto add = static_cast<int64_t>(static_cast<double>(engine::Time::deltaTime()) * 1000.0);
     AddClampedMillisecs(play->timeAttackMilisec, add);
-    if (TimeAttackUI* hud = TimeAttackHud()) hud->UpdateUI(timeAttackMilisec, play->timeAttackMilisec);
+    if (TimeAttackUI* hud = TimeAttackHud())
+        hud->UpdateUI(timeAttackMilisec, play->timeAttackMilisec);
     if (play->timeAttackMilisec >= timeAttackMilisec) EndTimeAttackAsync().Forget();
 }
 
@@ -204,7 +206,8 @@ engine::Task<> UseCase_TimeAttack::ShowResultAndReceiveRewardsAsync(int32_t left
         ServerManager* server = Mgr::ServerOrNull();
         const GameModeType modeType = mode ? mode->type() : GameModeType::Normal;
         if (server && server->hasServerTimeFetched() && !SessionData::Current().debugStopRanking) {
-            const int32_t score = GetTimeAttackScore(depth, static_cast<int64_t>(timeAttackMilisec) - count);
+            const int32_t score =
+                GetTimeAttackScore(depth, static_cast<int64_t>(timeAttackMilisec) - count);
             auto send = server->SendScoreTAAsync(modeType, score);
             const auto [code, message] = co_await send;
             if (code.IsSuccess()) {
@@ -237,10 +240,10 @@ engine::Task<> UseCase_TimeAttack::ShowResultAndReceiveRewardsAsync(int32_t left
         shown.mode = modeType;
         shown.rewards = rewards.amounts;
         shown.count = count;
-        engine::Log::InfoF("UseCase_TimeAttack: result depth {}, score {}, rank {}, rewards {}",
-                           depth,
-                           GetTimeAttackScore(depth, static_cast<int64_t>(timeAttackMilisec) - count),
-                           static_cast<int32_t>(rewards.rank), rewards.amounts.size());
+        engine::Log::InfoF(
+            "UseCase_TimeAttack: result depth {}, score {}, rank {}, rewards {}", depth,
+            GetTimeAttackScore(depth, static_cast<int64_t>(timeAttackMilisec) - count),
+            static_cast<int32_t>(rewards.rank), rewards.amounts.size());
         if (screen) {
             screen->UpdateUI(shown);
             screen->Show();

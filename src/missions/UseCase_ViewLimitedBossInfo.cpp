@@ -88,7 +88,8 @@ bool UseCase_ViewLimitedBossInfo::IsBossAppears() const {
     if (!BossToday(today) || !titleData) return false;
     const UseCases* u = main ? main->useCase : nullptr;
     for (const OneLimitedSecretBossTitleData& row : titleData->rows)
-        if (row.CheckLimitedPeriod(today) && u && u->checkAppVersion.CheckAppVersion(row.appVersion))
+        if (row.CheckLimitedPeriod(today) && u &&
+            u->checkAppVersion.CheckAppVersion(row.appVersion))
             return true;
     return false;
 }
@@ -111,7 +112,8 @@ void UseCase_ViewLimitedBossInfo::CheckMissionProgress(const OneLimitedSecretBos
     LimitedMissionData& data = saved ? *saved : empty;
     const double value = data.GetValue(kBossCategory);
     MissionStatusType status = data.GetStatus(kBossCategory);
-    const NormalMissionMaster* mission = row.TryGetMissionOrMax(kBossCategory, data.GetLevel(kBossCategory));
+    const NormalMissionMaster* mission =
+        row.TryGetMissionOrMax(kBossCategory, data.GetLevel(kBossCategory));
     if (status == MissionStatusType::NotCompleted && mission && value >= mission->value) {
         status = MissionStatusType::Completed;
         if (saved) saved->UpdateStatus(kBossCategory, status);
@@ -121,10 +123,12 @@ void UseCase_ViewLimitedBossInfo::CheckMissionProgress(const OneLimitedSecretBos
                                 static_cast<int32_t>(status));
 }
 
-bool UseCase_ViewLimitedBossInfo::HasMissionCompleted(const OneLimitedSecretBossTitleData& row) const {
+bool UseCase_ViewLimitedBossInfo::HasMissionCompleted(
+    const OneLimitedSecretBossTitleData& row) const {
     LimitedMissionData* data = SavedMission(row.key);
     if (!data) return false;
-    const NormalMissionMaster* mission = row.TryGetMissionOrMax(kBossCategory, data->GetLevel(kBossCategory));
+    const NormalMissionMaster* mission =
+        row.TryGetMissionOrMax(kBossCategory, data->GetLevel(kBossCategory));
     return mission && data->GetStatus(kBossCategory) != MissionStatusType::Received &&
            data->GetValue(kBossCategory) >= mission->value;
 }

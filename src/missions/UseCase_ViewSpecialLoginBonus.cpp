@@ -120,9 +120,8 @@ void UseCase_ViewSpecialLoginBonus::OnClickReceive(const OneSpecialLoginBonusTit
     SaveGrants(mode, ids, [](SaveManager& save) {
         save.Get<LimitedEventData>(SaveRecordSlot::limited).Save(false);
     });
-    engine::Log::Info("SpecialLoginBonus: " + row.key + " day " + std::to_string(index + 1) +
-                      ", " + std::to_string(reward.rewardId) + " x " +
-                      std::to_string(reward.value));
+    engine::Log::Info("SpecialLoginBonus: " + row.key + " day " + std::to_string(index + 1) + ", " +
+                      std::to_string(reward.rewardId) + " x " + std::to_string(reward.value));
     if (main->useCase)
         main->useCase->receiveReward.ShowSingleRewardGetUI(reward.rewardId,
                                                            BigInteger(reward.value));
@@ -133,9 +132,9 @@ void UseCase_ViewSpecialLoginBonus::OnClickReceive(const OneSpecialLoginBonusTit
 engine::Task<bool> UseCase_ViewSpecialLoginBonus::ReceiveLoginRewardAsync() {
     DateTime today;
     const SaveManager* save = Mgr::SaveOrNull();
-    const PlayData* play =
-        save && save->HasRecord(SaveRecordSlot::play) ? &save->Get<PlayData>(SaveRecordSlot::play)
-                                                      : nullptr;
+    const PlayData* play = save && save->HasRecord(SaveRecordSlot::play)
+                               ? &save->Get<PlayData>(SaveRecordSlot::play)
+                               : nullptr;
     if (!CalendarToday(today) || !specialLoginBonusTitleData || isChecking || !play ||
         play->flag.IsFalse(FlagType::Tutorial1))
         co_return false;

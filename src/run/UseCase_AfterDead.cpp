@@ -201,7 +201,8 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
         session.nextModeType = next;
         cached.Save(false);
         // An event run ends here: the next run is an ordinary one.
-        if (session.IsInEvent() && main && main->useCase) main->useCase->gameEvent.OnEventFinished();
+        if (session.IsInEvent() && main && main->useCase)
+            main->useCase->gameEvent.OnEventFinished();
 
         if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Show();
         co_await wait(334);

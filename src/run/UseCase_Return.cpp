@@ -310,7 +310,8 @@ engine::Task<> UseCase_Return::OnRebirthAsync(bool isReturn, RebirthRewards& rew
     SessionData& session = SessionData::Current();
 
     // A time attack cut short by the rebirth gives no score and no reward.
-    if (play.inTimeAttackMode && main && main->useCase) main->useCase->timeAttack.FinishTimeAttackMode();
+    if (play.inTimeAttackMode && main && main->useCase)
+        main->useCase->timeAttack.FinishTimeAttackMode();
     GrantRunRewards(main, rewards);
     ApplyRunExperience(*one, play, rewards);
     for (FlagType flag : rewards.flags) play.flag.SetOn(flag);

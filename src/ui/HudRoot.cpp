@@ -127,7 +127,9 @@ void HudRoot::LockStageDisp() {
     if (stageDispUI) stageDispUI->isLock = true;
 }
 
-bool HudRoot::IsStageDispLocked() const { return stageDispUI && stageDispUI->isLock; }
+bool HudRoot::IsStageDispLocked() const {
+    return stageDispUI && stageDispUI->isLock;
+}
 
 void HudRoot::SetStageDispLock(bool locked) {
     if (stageDispUI) stageDispUI->isLock = locked;

@@ -40,9 +40,7 @@ protected:
             solvane::Screens::Find<solvane::ISpecialLoginBonusUI>());
         ASSERT_TRUE(panel);
     }
-    solvane::UseCase_ViewSpecialLoginBonus& uc() {
-        return main->useCase->viewSpecialLoginBonus;
-    }
+    solvane::UseCase_ViewSpecialLoginBonus& uc() { return main->useCase->viewSpecialLoginBonus; }
     void Give(std::vector<solvane::OneSpecialLoginBonusTitleData> rows) {
         auto data = std::make_shared<solvane::SpecialLoginBonusTitleData>();
         data->rows = std::move(rows);
@@ -131,9 +129,9 @@ TEST_F(EventCalendarTest, ThePictureIsAKeyInsideTheAssetStore) {
         const char* path;
         const char* key;
     };
-    for (const Case& c : {Case{0, "event/login/winter", "event/login/winter"},
-                          Case{0, "../secrets/key", ""}, Case{0, "/etc/passwd", ""},
-                          Case{1, "https://example.com/a.png", ""}}) {
+    for (const Case& c :
+         {Case{0, "event/login/winter", "event/login/winter"}, Case{0, "../secrets/key", ""},
+          Case{0, "/etc/passwd", ""}, Case{1, "https://example.com/a.png", ""}}) {
         auto row = Calendar("winter", 1);
         row.resourceLocationType = c.location;
         row.resourcePath = c.path;
@@ -197,8 +195,9 @@ TEST_F(LimitedBossTest, GoalsOneThreeFiveAfterThreeDefeatsPayLevelZeroThenLevelO
     solvane::LimitedMissionData* data = nullptr;
     ASSERT_TRUE(record().TryGetLimitedMission("frost", data));
     const auto category = solvane::MissionCategory::LimitedDefeatBoss;
-    const auto gems = [] { return solvane::Mgr::Save().Get<solvane::PlayData>(
-                                      solvane::SaveRecordSlot::play).gem; };
+    const auto gems = [] {
+        return solvane::Mgr::Save().Get<solvane::PlayData>(solvane::SaveRecordSlot::play).gem;
+    };
     const auto before = gems();
     uc().OnReceivePressed(row);
     EXPECT_EQ(data->GetLevel(category), 1);

@@ -37,8 +37,9 @@ struct RankingServer : CountingServer {
     engine::Task<std::pair<int32_t, std::optional<solvane::TopRankingResult>>> GetTopRanking(
         std::string name) override {
         reads.push_back(name);
-        if (topCode != 0) co_return std::pair<int32_t, std::optional<solvane::TopRankingResult>>{
-            topCode, std::nullopt};
+        if (topCode != 0)
+            co_return std::pair<int32_t, std::optional<solvane::TopRankingResult>>{topCode,
+                                                                                   std::nullopt};
         solvane::TopRankingResult top;
         top.entries = entries;
         co_return std::pair<int32_t, std::optional<solvane::TopRankingResult>>{0, top};
@@ -156,18 +157,29 @@ TEST_F(GameEventTest, RowsFollowTheTitleDataAndTheServerClock) {
     const Case cases[] = {
         {"no title data", true, false, {}, EventRowState::ServerNotLogined},
         {"no server time", false, true, {{0, 0, Status::Active}}, EventRowState::ServerNotLogined},
-        {"missing from eventData", true, true, {{1, 0, Status::Active}},
+        {"missing from eventData",
+         true,
+         true,
+         {{1, 0, Status::Active}},
          EventRowState::InMaintenance},
-        {"in maintenance", true, true, {{0, 0, Status::InMaintenance}},
+        {"in maintenance",
+         true,
+         true,
+         {{0, 0, Status::InMaintenance}},
          EventRowState::InMaintenance},
-        {"minVersion = version", true, true, {{0, version, Status::Active}},
+        {"minVersion = version",
+         true,
+         true,
+         {{0, version, Status::Active}},
          EventRowState::Enabled},
-        {"minVersion = version + 1", true, true, {{0, version + 1, Status::Active}},
+        {"minVersion = version + 1",
+         true,
+         true,
+         {{0, version + 1, Status::Active}},
          EventRowState::NeedUpdate},
         // A status the game does not know leaves the row as it was (open, from the case before
         // last... here: needs an update).
-        {"unknown status", true, true, {{0, 0, static_cast<Status>(7)}},
-         EventRowState::NeedUpdate},
+        {"unknown status", true, true, {{0, 0, static_cast<Status>(7)}}, EventRowState::NeedUpdate},
     };
     for (const Case& c : cases) {
         ranks.fetched = c.serverTime;
@@ -285,8 +297,7 @@ TEST_F(GameEventTest, TicketsComeBackEveryThreeHoursOneEventAFrame) {
         engine::Time::BeginFrame(c.frameSeconds);
         uc().OnUpdate(1 + count);
         EXPECT_EQ(static_cast<int32_t>(eventData(1).ticket), c.ticketAfter) << c.what;
-        EXPECT_EQ(static_cast<int32_t>(eventData(1).gemElapsedMillisecs), c.elapsedAfter)
-            << c.what;
+        EXPECT_EQ(static_cast<int32_t>(eventData(1).gemElapsedMillisecs), c.elapsedAfter) << c.what;
     }
     EXPECT_EQ(raised, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {1, max}, {1, max}}));
     // The other events wait for their own frames.
@@ -316,7 +327,8 @@ TEST_F(GameEventTest, TheRankingOpensOnItsTabShowsTheOwnRankAndGivesBackTheStop)
         int64_t ownValue;
         bool held;
     };
-    for (const Case& c : {Case{overall, 1, 12, false}, Case{weekly, 0, weekly->zeroStatsValue, true}}) {
+    for (const Case& c :
+         {Case{overall, 1, 12, false}, Case{weekly, 0, weekly->zeroStatsValue, true}}) {
         ranks.entries = {{"other", "p2", 0, 90}, {"me", "me", 1, c.ownValue}};
         ranks.reads.clear();
         main->world->stop = c.held;
@@ -325,10 +337,9 @@ TEST_F(GameEventTest, TheRankingOpensOnItsTabShowsTheOwnRankAndGivesBackTheStop)
         uc().CreateRankinAsync(*c.event).Forget();
         EXPECT_EQ(panel->tab, c.tab);
         for (int i = 0; i < 10 && ranks.reads.size() < 2; ++i) Frame();
-        EXPECT_EQ(ranks.reads, (std::vector<std::string>{c.tab == 0 ? c.event->statsKey
-                                                                    : c.event->statsKeyTotal,
-                                                         c.tab == 0 ? c.event->statsKey
-                                                                    : c.event->statsKeyTotal}));
+        EXPECT_EQ(ranks.reads, (std::vector<std::string>{
+                                   c.tab == 0 ? c.event->statsKey : c.event->statsKeyTotal,
+                                   c.tab == 0 ? c.event->statsKey : c.event->statsKeyTotal}));
         EXPECT_TRUE(main->world->stop);
         EXPECT_TRUE(log.Contains(c.ownValue == c.event->zeroStatsValue ? "own none" : "own 2"));
         panel->Close();

@@ -105,9 +105,9 @@ TEST_F(TimeAttackTest, TheChanceAndTheOptionDecideTheStart) {
         bool rewardTaken;
         bool starts;
     };
-    for (const Case& c : {Case{0, 0, false, false}, Case{100, 0, false, true},
-                          Case{250, 0, true, true}, Case{100, 1, false, true},
-                          Case{100, 1, true, false}, Case{100, 2, false, false}}) {
+    for (const Case& c :
+         {Case{0, 0, false, false}, Case{100, 0, false, true}, Case{250, 0, true, true},
+          Case{100, 1, false, true}, Case{100, 1, true, false}, Case{100, 2, false, false}}) {
         ability.chance = c.chance;
         config().timeAttackOptionNo = c.option;
         cached().dailyData.isRecieveTimeAttackDailyReward = c.rewardTaken;
@@ -201,9 +201,8 @@ TEST_F(TimeAttackTest, RewardsAddUpToTheDepthReachedWithTheHighestTier) {
 TEST_F(TimeAttackTest, TheResultSendsTheScoreEveryTimeAndPaysOnceADayGivingBackTheStop) {
     solvane::IGameMode* mode = main->world->currentMode;
     ASSERT_TRUE(mode && mode->one());
-    const auto& rows = solvane::MasterManager::Current()
-                           .GetTimeAttackRewardTable(mode->routeType())
-                           .rows;
+    const auto& rows =
+        solvane::MasterManager::Current().GetTimeAttackRewardTable(mode->routeType()).rows;
     ASSERT_FALSE(rows.empty());
     mode->one()->dungeon.OnDepthUpdated(rows[0].depth);
     cached().dailyData.isRecieveTimeAttackDailyReward = false;

@@ -36,11 +36,16 @@ enum class EventRowState : int32_t {
 // The localization key of a row's notice; empty for the open and the hidden row.
 inline const char* EventRowNoticeKey(EventRowState state) {
     switch (state) {
-    case EventRowState::NotFound: return "event-not-found";
-    case EventRowState::ServerNotLogined: return "server-not-connected";
-    case EventRowState::InMaintenance: return "event-in-maintenance";
-    case EventRowState::NeedUpdate: return "event-need-update";
-    default: return "";
+        case EventRowState::NotFound:
+            return "event-not-found";
+        case EventRowState::ServerNotLogined:
+            return "server-not-connected";
+        case EventRowState::InMaintenance:
+            return "event-in-maintenance";
+        case EventRowState::NeedUpdate:
+            return "event-need-update";
+        default:
+            return "";
     }
 }
 

@@ -29,8 +29,10 @@ public:
 
     void CheckFooterCampaign() {}
     void OnServerTitleDataReceived(const TitleDataEntry<EventTitleData>& entry);
-    void OnServerLoginBonusTitleDataReceived(const TitleDataEntry<SpecialLoginBonusTitleData>& entry);
-    void OnServerLimitedBossTitleDataReceived(const TitleDataEntry<LimitedSecretBossTitleData>& entry);
+    void OnServerLoginBonusTitleDataReceived(
+        const TitleDataEntry<SpecialLoginBonusTitleData>& entry);
+    void OnServerLimitedBossTitleDataReceived(
+        const TitleDataEntry<LimitedSecretBossTitleData>& entry);
     void OnServerCampaignTitleDataReceived(const TitleDataEntry<CampaignTitleData>& entry);
     // Recomputes every row of the list.
     void OnServerStatusUpdated();

@@ -4,9 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/Tasks.h"
-#include "masterdata/types/EnumInfo.h"
 #include "foundation/ScriptButtons.h"
 #include "masterdata/GameEventTable.h"
+#include "masterdata/types/EnumInfo.h"
 #include "server/CampaignTitleData.h"
 #include "server/ServerManager.h"
 #include "server/TitleData.h"
@@ -17,12 +17,18 @@ namespace {
 
 const char* RowStateName(EventRowState state) {
     switch (state) {
-    case EventRowState::Hidden: return "hidden";
-    case EventRowState::Enabled: return "open";
-    case EventRowState::NotFound: return "event-not-found";
-    case EventRowState::ServerNotLogined: return "server-not-connected";
-    case EventRowState::InMaintenance: return "event-in-maintenance";
-    case EventRowState::NeedUpdate: return "event-need-update";
+        case EventRowState::Hidden:
+            return "hidden";
+        case EventRowState::Enabled:
+            return "open";
+        case EventRowState::NotFound:
+            return "event-not-found";
+        case EventRowState::ServerNotLogined:
+            return "server-not-connected";
+        case EventRowState::InMaintenance:
+            return "event-in-maintenance";
+        case EventRowState::NeedUpdate:
+            return "event-need-update";
     }
     return "?";
 }
@@ -191,8 +197,8 @@ void StandInEventRankingUI::UpdateUI(const GameEventMaster& event,
                        (weekly ? " weekly" : " total") + ", " + std::to_string(top.size()) +
                        " entries";
     for (std::size_t i = 0; i < top.size() && i < 3; ++i)
-        line += (i == 0 ? ": " : ", ") + top[i].displayName + " " +
-                std::to_string(top[i].statValue);
+        line +=
+            (i == 0 ? ": " : ", ") + top[i].displayName + " " + std::to_string(top[i].statValue);
     engine::Log::Info(line);
 }
 
