@@ -639,10 +639,11 @@ add_test(NAME solvane_hosted_backend
 set_tests_properties(solvane_hosted_backend PROPERTIES SKIP_RETURN_CODE 77)
 
 # The events in the whole program: a login inside a calendar pays its days one a day, and a time
-# attack started by the development verb ends in its result and score, the same twice.
+# attack started by the development verb ends in its result and score, and an event row starts
+# its event, the same twice.
 add_test(NAME solvane_events
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_events
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_events.cmake)
 set_tests_properties(solvane_events PROPERTIES
-  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, same on a fresh run")
+  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, same on a fresh run")
