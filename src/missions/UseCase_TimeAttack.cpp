@@ -26,6 +26,7 @@
 #include "masterdata/MasterText.h"
 #include "masterdata/types/AcquisitionRouteType.h"
 #include "modes/IGameMode.h"
+#include "save/OnePlayData.h"
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
 #include "save/ElapsedTime.h"

@@ -7,6 +7,7 @@
 #include "app/screens/EventScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
+#include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/Format.h"

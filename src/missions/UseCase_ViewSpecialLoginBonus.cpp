@@ -7,6 +7,7 @@
 #include "app/UseCases.h"
 #include "app/screens/EventScreens.h"
 #include "app/screens/Screens.h"
+#include "battle/World.h"
 #include "app/usecases/UseCase_LoginBonus.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
