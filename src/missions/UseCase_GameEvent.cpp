@@ -96,8 +96,11 @@ void UseCase_GameEvent::Setup(Main* mainRoot) {
         IEventDetailUI::Handlers handlers;
         handlers.onChallenge = [this](const GameEventMaster& e) { OnChallengeClicked(e); };
         handlers.onRanking = [this](const GameEventMaster& e) { OnRankingClicked(e); };
-        // The event shop, the special screen and the unique party are screens of their own
-        // that are not built yet; their buttons do nothing here.
+        handlers.onUniqueFormation = [this](const GameEventMaster& e) {
+            if (main && main->useCase) main->useCase->viewUniqueSoldierParty.Show(e.eventId);
+        };
+        // The event shop and the special screen are screens of their own that are not built
+        // yet; their buttons do nothing here.
         detail->Setup(std::move(handlers));
         SubscribeTicketRecovery(
             [detail](int32_t index, int32_t tickets) { detail->OnTicketRecovery(index, tickets); });

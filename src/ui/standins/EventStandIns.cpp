@@ -181,6 +181,7 @@ void StandInEventDetailUI::Offer() {
     };
     offer("event_challenge", handlers_.onChallenge);
     offer("event_ranking", handlers_.onRanking);
+    offer("event_party", handlers_.onUniqueFormation);
     ScriptButtons::OfferIfPlaying(
         "event_detail_close", [this] { Hide(); }, this);
 }

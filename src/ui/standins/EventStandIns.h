@@ -1,12 +1,16 @@
 #pragma once
-// The event menu's list, an event's detail and ranking panels and the time attack's result
-// screen until their screens exist. Each keeps what it was given and logs it ("EventListUI: ...",
-// "EventDetailUI: ...", "EventRankingUI: ...", "TimeAttackResultUI: ...") so headless checks read
-// what a flow showed, and offers its buttons to scripted play: "event_row_<id>" for an open row,
-// "event_challenge", "event_ranking", "event_detail_close" while the detail is shown,
-// "ranking_tab_weekly", "ranking_tab_total", "ranking_close" while the ranking is shown,
-// "time_attack_result_close" while the result is shown. The ranking and the result close by
-// themselves after `StandInTimer::kAnswerFrames` frames unless a player watches.
+// The event menu's list, an event's detail and ranking panels, the calendar's and the limited
+// boss's panels and the time attack's result screen until their screens exist. Each keeps what it
+// was given and logs it ("EventListUI: ...", "EventDetailUI: ...", "EventRankingUI: ...",
+// "SpecialLoginBonusUI: ...", "LimitedBossInfoUI: ...", "TimeAttackResultUI: ...") so headless
+// checks read what a flow showed, and offers its buttons to scripted play: "event_row_<id>" for
+// an open row, "event_calendar_<key>" and "event_limited_boss_<key>" for an open calendar or boss
+// row, "event_challenge", "event_ranking", "event_party", "event_detail_close" while the detail
+// is shown, "ranking_tab_weekly", "ranking_tab_total", "ranking_close" while the ranking is shown,
+// "calendar_receive", "calendar_close", "limited_boss_receive", "limited_boss_close" while their
+// panels are shown, "time_attack_result_close" while the result is shown. The ranking and the
+// result close by themselves after `StandInTimer::kAnswerFrames` frames unless a player watches;
+// the calendar, unanswered, receives today's reward and closes.
 #include <cstdint>
 #include <functional>
 #include <map>
