@@ -258,12 +258,13 @@ TEST_F(GameEventTest, TheChallengeStartsOnceAndNotInASecretFightOrWithTheHeroDow
     EXPECT_EQ(story.plays, 1);
     EXPECT_TRUE(main->world->IsStopped());  // the world lock holds during the story
     EXPECT_FALSE(session.IsInEvent());
+    // The start holds the story it plays; the scene may go with the mode change that follows.
+    main->story = kept;
     story.finished = true;
     Frame();
-    main->story = kept;
     EXPECT_TRUE(session.IsInEvent());
     EXPECT_EQ(session.currentEventIndex, event.eventId);
-    EXPECT_FALSE(uc().isStartingEvent);
+    EXPECT_EQ(session.nextModeType, event.gameModeType);
 }
 
 TEST_F(GameEventTest, TicketsComeBackEveryThreeHoursOneEventAFrame) {
