@@ -35,6 +35,7 @@
 #include "game/PurchaseActions.h"
 #include "game/StoreActions.h"
 #include "items/ChestActions.h"
+#include "missions/GiftActions.h"
 #include "missions/MissionActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
@@ -107,6 +108,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoreActions(verbs);
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
+    RegisterGiftActions(verbs);
     RegisterMissionActions(verbs);
 }
 

@@ -36,9 +36,14 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/RewardGetMultipleUI.h"
+#include "screens/dialogs/RewardGetUI.h"
+#include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
@@ -59,10 +64,10 @@
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/EventStandIns.h"
+#include "ui/standins/GiftBoxStandIn.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
-#include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/ShopDetailStandIn.h"
@@ -94,6 +99,12 @@ UseCases* BuiltUseCases() {
 World* BuiltWorld() {
     Main* main = BuiltMain();
     return main ? main->world : nullptr;
+}
+
+// Where the dialogs and popups go: under the root UI, or unparented (undrawn, still answering)
+// in a scene without one.
+engine::Transform* RootUITransform() {
+    return HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr;
 }
 
 // clang-format off
@@ -189,7 +200,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UseCases", [](MainSceneBuild& b) {
          b.main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
          b.main->useCase->handleFatalError.BootFailureCanvasObj =
-             engine::Templates::Find(BootFailureWindow::kTemplateKey);
+             engine::Templates::Find(BootFailureUI::kTemplateKey);
      }},
     {"MenuBadges", [](MainSceneBuild& b) {
          if (b.main->useCase)
@@ -234,18 +245,19 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
-    {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
-         AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
+    {"ErrorWithInquiryUI", [](MainSceneBuild&) { BuildErrorWithInquiryUI(RootUITransform()); }},
+    {"ApplicationQuitUI", [](MainSceneBuild&) {
+         ApplicationQuitUI* quit = BuildApplicationQuitUI(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->quitUI = quit;
      }},
+    {"CheckAppVerPopupUI", [](MainSceneBuild&) { BuildCheckAppVerPopupUI(RootUITransform()); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
     {"StandInRestoreDataUI", [](MainSceneBuild&) {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
-    {"StandInMessageDialog", [](MainSceneBuild&) {
-         AddStandIn<MessageDialog, StandInMessageDialog>();
-     }},
+    {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
     {"StandInAdsPopupUI", [](MainSceneBuild& b) {
          // The retry's default waits while an ad plays.
          AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
@@ -273,9 +285,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInReturnResultUI", [](MainSceneBuild&) {
          AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
-    {"StandInRewardGetUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetUI, StandInRewardGetUI>();
-     }},
+    {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
+    {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
      }},
@@ -297,9 +308,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
          AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
      }},
-    {"StandInRewardGetMultipleUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
-     }},
+    {"RewardGetMultipleUI", [](MainSceneBuild&) { BuildRewardGetMultipleUI(RootUITransform()); }},
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"BarListUI", [](MainSceneBuild&) {
@@ -318,9 +327,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists())
              BuildUniqueSoldierAfterSelectedUI(HudRoot::Instance()->transform());
      }},
-    {"StandInSimpleConfirmUI", [](MainSceneBuild&) {
-         AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
-     }},
+    {"SimpleConfirmUI", [](MainSceneBuild&) { BuildSimpleConfirmUI(RootUITransform()); }},
     {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
@@ -333,6 +340,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
     {"UniqueSoldierListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
+     }},
+    {"TitleNewsListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildTitleNewsListUI(*HudRoot::Instance());
      }},
     {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());
@@ -448,9 +458,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
-    {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
+    {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
-    {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
+    {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
@@ -464,7 +474,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
-    {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
@@ -477,8 +488,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILockedChestUI",                    "StandInLockedChestUI", SCREEN(ILockedChestUI)},
     {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
                                                                  SCREEN(ISecretBossRewardUI)},
-    {"screen IRewardGetMultipleUI",              "StandInRewardGetMultipleUI",
-                                                                 SCREEN(IRewardGetMultipleUI)},
+    {"screen IRewardGetMultipleUI",              "RewardGetMultipleUI", SCREEN(IRewardGetMultipleUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;
@@ -490,7 +500,8 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierEmployUI)},
     {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
-    {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen ISimpleConfirmUI",                  "SimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen UpdatePopupUI",                     "CheckAppVerPopupUI", SCREEN(UpdatePopupUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
@@ -500,6 +511,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
+    {"screen ITitleNewsListUI", "TitleNewsListUI", SCREEN(ITitleNewsListUI)},
+    {"screen INewsMessageMaker", "TitleNewsListUI", SCREEN(INewsMessageMaker)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
@@ -599,7 +612,7 @@ void RegisterGameFactories() {
 
 void RegisterGameScenes() {
     GameInitializer::OnGameStart();
-    BootFailureWindow::RegisterTemplate();
+    BootFailureUI::RegisterTemplate();
     engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
     engine::SceneManager::RegisterScene(
         "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); });
