@@ -656,3 +656,13 @@ add_test(NAME solvane_gifts_and_news
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_gifts.cmake)
 set_tests_properties(solvane_gifts_and_news PROPERTIES
   PASS_REGULAR_EXPRESSION "gifts and news: gifts received once, the survey rewarded once")
+
+# The events in the whole program: a login inside a calendar pays its days one a day, and a time
+# attack started by the development verb ends in its result and score, and an event row starts
+# its event, the same twice.
+add_test(NAME solvane_events
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_events
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_events.cmake)
+set_tests_properties(solvane_events PROPERTIES
+  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, same on a fresh run")

@@ -36,6 +36,7 @@
 #include "game/StoreActions.h"
 #include "items/ChestActions.h"
 #include "missions/GiftActions.h"
+#include "missions/MissionActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
@@ -108,6 +109,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
     RegisterGiftActions(verbs);
+    RegisterMissionActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

@@ -76,6 +76,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/EventStandIns.h"
 #include "ui/standins/GiftBoxStandIn.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
@@ -403,6 +404,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
+    {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
+    {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
+    {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
+    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
+    {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -594,6 +601,12 @@ const std::vector<SceneDataField> kMainSceneData = {
          return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
                 HudRoot::Instance()->monsterTapHelpParent;
      }},
+    {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
+    {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
+    {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
+    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
+    {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     // Parts not built yet: their rows come with them.
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},

@@ -139,6 +139,14 @@ void HudRoot::LockStageDisp() {
     if (stageDispUI) stageDispUI->isLock = true;
 }
 
+bool HudRoot::IsStageDispLocked() const {
+    return stageDispUI && stageDispUI->isLock;
+}
+
+void HudRoot::SetStageDispLock(bool locked) {
+    if (stageDispUI) stageDispUI->isLock = locked;
+}
+
 void HudRoot::OnPlaceChanged(IPlace& place, World* world) {
     const std::vector<TarvoUIType>& shown = place.GetActiveTarvoUIsInThisPlace();
     for (TarvoUIGroup* group : tarvoUiGroups)
@@ -306,6 +314,14 @@ engine::Task<> HudBossDefeatParts::ShowWinAsync(int32_t monsterIndex, int32_t de
         return w && w->IsShowing();
     };
     co_await engine::Tasks::WaitWhile(showing);
+}
+
+engine::Task<> HudBossDefeatParts::EndTimeAttackAsync() {
+    HudRoot* root = SceneRoot();
+    Main* main = root ? root->main() : nullptr;
+    if (!main || !main->useCase) co_return;
+    engine::Task<> end = main->useCase->timeAttack.EndTimeAttackAsync();
+    co_await end;
 }
 
 void HudBossDefeatParts::LockStageDisp(bool locked) {
