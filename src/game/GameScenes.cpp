@@ -35,7 +35,11 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AfterDeadDarken.h"
+#include "screens/dialogs/BattleStatusUpUI.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/ReturnConfirmUI.h"
+#include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
@@ -60,7 +64,6 @@
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
-#include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
@@ -128,6 +131,10 @@ World* BuiltWorld() {
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   ReturnConfirmUI  the confirmation of a voluntary return (screens/dialogs/ReturnConfirmUI.h)
+//   ReturnResultUI the run's result screen (screens/dialogs/ReturnResultUI.h)
+//   AfterDeadDarken  the black curtain of the after-death flow (screens/dialogs/AfterDeadDarken.h)
+//   BattleStatusUpUI the status-up banner of a unique soldier (screens/dialogs/BattleStatusUpUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -154,8 +161,8 @@ World* BuiltWorld() {
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
 //   StandIn...     the roster's screens: the record screen, the reward and bar level-up
-//                  screens, the immortality effect, the party change screen, the status-up
-//                  banner, the present list and its confirmation
+//                  screens, the immortality effect, the party change screen, the present list
+//                  and its confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
@@ -253,12 +260,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
                  return m && m->useCase && m->useCase->watchAds.IsWatching();
              };
      }},
-    {"StandInReturnConfirmUI", [](MainSceneBuild&) {
-         AddStandIn<IReturnConfirmUI, StandInReturnConfirmUI>();
+    {"ReturnConfirmUI", [](MainSceneBuild&) {
+         BuildReturnConfirmUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
      }},
     {"StandInExpGainUI", [](MainSceneBuild&) { AddStandIn<IExpGainUI, StandInExpGainUI>(); }},
-    {"StandInAfterDeadDarken", [](MainSceneBuild&) {
-         AddStandIn<IAfterDeadDarken, StandInAfterDeadDarken>();
+    {"AfterDeadDarken", [](MainSceneBuild&) {
+         BuildAfterDeadDarken(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
      }},
     {"StandInRebirthMenuFooterBtnUI", [](MainSceneBuild&) {
          AddStandIn<IRebirthMenuFooterBtnUI, StandInRebirthMenuFooterBtnUI>();
@@ -269,8 +276,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInShopDetailPopup", [](MainSceneBuild&) {
          AddStandIn<IShopDetailPopupOpener, StandInShopDetailPopup>();
      }},
-    {"StandInReturnResultUI", [](MainSceneBuild&) {
-         AddStandIn<IReturnResultUI, StandInReturnResultUI>();
+    {"ReturnResultUI", [](MainSceneBuild&) {
+         BuildReturnResultUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
      }},
     {"StandInRewardGetUI", [](MainSceneBuild&) {
          AddStandIn<IRewardGetUI, StandInRewardGetUI>();
@@ -343,7 +350,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueSoldierDetailUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
      }},
-    {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
+    {"BattleStatusUpUI", [](MainSceneBuild&) {
+         BuildBattleStatusUpUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+     }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
     {"Story", [](MainSceneBuild& b) {
@@ -448,15 +457,15 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
     {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
-    {"screen IReturnConfirmUI",                  "StandInReturnConfirmUI", SCREEN(IReturnConfirmUI)},
+    {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
-    {"screen IAfterDeadDarken",                  "StandInAfterDeadDarken", SCREEN(IAfterDeadDarken)},
+    {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
                                                                  SCREEN(IShopDetailPopupOpener)},
-    {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
+    {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
@@ -497,7 +506,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
-    {"screen IBattleStatusUpUI", "StandInBattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
+    {"screen IBattleStatusUpUI", "BattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
     {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
     {"screen IPresentConfirmUI", "StandInPresentConfirmUI", SCREEN(IPresentConfirmUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},

@@ -264,8 +264,10 @@ engine::Task<> DefenderGameMode::ShowResultAsync(RebirthRewards& rewards) {
     if (hasReward && screen->hasAdsButton()) {
         screen->SetAdsButtonText("ads_receive", mult);
     }
-    co_await screen->UpdateUIAsync(*this, rewards.firstRebirth, main);
-    if (hasReward && screen->adsWatched()) MultiplyEventGems(rewards, mult);
+    engine::Task<bool> shown =
+        screen->UpdateUIAsync(*this, rewards.firstRebirth, main, hasReward, event);
+    const bool watched = co_await shown;
+    if (hasReward && watched) MultiplyEventGems(rewards, mult);
 }
 
 // --- lane and battle ----------------------------------------------------------------------------

@@ -212,14 +212,20 @@ public:
     void Clear() override { header = "ui-get-reward"; }
     void ResetRows() override { rows.clear(); }
     void AddRow(int rewardId, const BigInteger&) override { rows.push_back(rewardId); }
-    engine::Task<> UpdateUIAsync(IGameMode&, bool, Main*) override { co_return; }
+    engine::Task<bool> UpdateUIAsync(IGameMode&, bool, Main*, bool ads,
+                                     const GameEventMaster* event) override {
+        showAds = ads;
+        eventMaster = event;
+        co_return watched;
+    }
     bool hasAdsButton() const override { return true; }
     void SetAdsButtonText(const std::string& key, int multiplier) override {
         adsText = key + " " + std::to_string(multiplier);
     }
-    bool adsWatched() const override { return watched; }
 
     std::string header, adsText;
+    bool showAds = false;
+    const GameEventMaster* eventMaster = nullptr;
     std::vector<int> rows;
     bool watched = false;
 };
@@ -263,6 +269,9 @@ TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     EXPECT_TRUE(mult == 2 || mult == 3 || mult == 5 || mult == 10) << mult;
     EXPECT_EQ(screen.adsText, "ads_receive " + std::to_string(mult));
     EXPECT_EQ(screen.header, "event-result-header-2");
+    // The ad is offered with rewards, and the event names its ticket to a run without rewards.
+    EXPECT_TRUE(screen.showAds);
+    EXPECT_NE(screen.eventMaster, nullptr);
     EXPECT_EQ(rewards.rewardIds[105000002].Value(), 100.0 * mult);
     EXPECT_EQ(rewards.rewardIds[600000002].Value(), 2.0);
     EXPECT_EQ(mode->currentStatus, DefenderGameMode::Status::ShowResult);
@@ -274,6 +283,7 @@ TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     EXPECT_EQ(mode->lastResultMultiplier, 1);
     EXPECT_TRUE(screen.adsText.empty());
     EXPECT_TRUE(screen.rows.empty());
+    EXPECT_FALSE(screen.showAds);
 }
 
 }  // namespace

@@ -321,10 +321,6 @@ void StandInUniqueSoldierPartyChangeUI::Draw() {
     Present("standin-party-change-title", {ids, sortText_}, std::move(buttons));
 }
 
-void StandInBattleStatusUpUI::ShowAndPlay(BattleStatusType type, double before, double after) {
-    engine::Log::InfoF("BattleStatusUpUI: {} {:.1f} -> {:.1f}", EnumName(type), before, after);
-}
-
 // --- presents ---
 
 StandInInheritanceItemListUI::~StandInInheritanceItemListUI() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-ins of the roster's screens until the real ones exist: the record screen, the reward
-// and bar level-up screens, the immortality effect, the party change screen, the status-up
-// banner, the inheritance item list and its present confirmation.
+// and bar level-up screens, the immortality effect, the party change screen, the
+// inheritance item list and its present confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
 // BUTTON`) and, in a window, draws a plain panel with its rows' text. The reward screens answer
 // by themselves after a few frames (close); the record screen waits for a press while a
@@ -121,12 +121,6 @@ private:
     int32_t chosen_ = -1;
     std::string sortText_;
     bool shown_ = false;
-};
-
-// Logs the status with its values.
-class StandInBattleStatusUpUI : public IBattleStatusUpUI {
-public:
-    void ShowAndPlay(BattleStatusType type, double before, double after) override;
 };
 
 // Buttons "present_item_N" (an entry), "present_close".
