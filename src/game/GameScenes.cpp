@@ -36,7 +36,10 @@
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AfterDeadDarken.h"
+#include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
+#include "screens/dialogs/DeadPartsCollectionUI.h"
+#include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
@@ -135,6 +138,9 @@ World* BuiltWorld() {
 //   ReturnResultUI the run's result screen (screens/dialogs/ReturnResultUI.h)
 //   AfterDeadDarken  the black curtain of the after-death flow (screens/dialogs/AfterDeadDarken.h)
 //   BattleStatusUpUI the status-up banner of a unique soldier (screens/dialogs/BattleStatusUpUI.h)
+//   BarLevelUpUI   the bar's level-up with its rewards (screens/dialogs/BarLevelUpUI.h)
+//   DeadPartsCollectionUI  the body-part collection (screens/dialogs/DeadPartsCollectionUI.h)
+//   EliteDetailUI  a kind beside its elite variant (screens/dialogs/EliteDetailUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -160,9 +166,8 @@ World* BuiltWorld() {
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
-//   StandIn...     the roster's screens: the record screen, the reward and bar level-up
-//                  screens, the immortality effect, the party change screen, the present list
-//                  and its confirmation
+//   StandIn...     the roster's screens: the record screen, the immortality effect, the party
+//                  change screen, the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
@@ -335,7 +340,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
-    {"StandInBarLevelUpUI", [](MainSceneBuild&) { AddStandIn<IBarLevelUpUI, StandInBarLevelUpUI>(); }},
+    {"BarLevelUpUI", [](MainSceneBuild&) {
+         BuildBarLevelUpUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+     }},
+    {"DeadPartsCollectionUI", [](MainSceneBuild&) {
+         BuildDeadPartsCollectionUI(HudRoot::Exists() ? HudRoot::Instance()->transform()
+                                                      : nullptr);
+     }},
+    {"EliteDetailUI", [](MainSceneBuild&) {
+         BuildEliteDetailUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+     }},
     {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
     {"UniqueSoldierListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
@@ -499,7 +513,8 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IRecruitPresentation)},
     {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
-    {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
+    {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
+    {"screen IEliteDetailUI", "EliteDetailUI", SCREEN(IEliteDetailUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},

@@ -1,12 +1,11 @@
 #pragma once
-// The stand-ins of the roster's screens until the real ones exist: the record screen, the reward
-// and bar level-up screens, the immortality effect, the party change screen, the
-// inheritance item list and its present confirmation.
+// The stand-ins of the roster's screens until the real ones exist: the record screen, the
+// immortality effect, the party change screen, the inheritance item list and its present
+// confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
-// BUTTON`) and, in a window, draws a plain panel with its rows' text. The reward screens answer
-// by themselves after a few frames (close); the record screen waits for a press while a
-// script plays or a player watches and buries by itself otherwise. Each screen is one row of the
-// main scene (ui/standins/StandInSlot.h).
+// BUTTON`) and, in a window, draws a plain panel with its rows' text. The record screen waits
+// for a press while a script plays or a player watches and buries by itself otherwise. Each
+// screen is one row of the main scene (ui/standins/StandInSlot.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -74,21 +73,6 @@ private:
     std::unique_ptr<CharaFlipAnimation> figureAnimation_;
     std::vector<std::string> rows_;
     std::shared_ptr<bool> shown_ = std::make_shared<bool>(false);
-    StandInTimer timer_;
-};
-
-// Button "bar_level_up_close"; closes by itself after a few frames.
-class StandInBarLevelUpUI : public IBarLevelUpUI, RosterStandInBase {
-public:
-    StandInBarLevelUpUI() : RosterStandInBase("BarLevelUp") {}
-    ~StandInBarLevelUpUI() override;
-    void Clear() override { rows_.clear(); }
-    void SetLevels(int32_t oldLevel, int32_t newLevel) override;
-    void AddReward(int32_t rewardId, int32_t count) override;
-    engine::Task<> ShowAsync() override;
-
-private:
-    std::vector<std::string> rows_;
     StandInTimer timer_;
 };
 
