@@ -14,6 +14,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
 #include "foundation/TextTemplate.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "save/PlayData.h"
 #include "screens/dialogs/ResultScreenParts.h"
 #include "ui/HudCommon.h"
@@ -74,14 +75,25 @@ void DeadPartsCollectionUI::UpdateUI() {
                      -static_cast<float>(i / kPartIconsPerRow) * kPartIconPitch});
             }
             icons.push_back(made);
+            iconShows_[static_cast<size_t>(i)] = -1;
         }
-        if (ItemIconUI* icon = icons[static_cast<size_t>(i)]) icon->Setup(rewardId, true, !owned);
+        signed char& shows = iconShows_[static_cast<size_t>(i)];
+        if (ItemIconUI* icon = icons[static_cast<size_t>(i)]; icon && shows != (owned ? 1 : 0)) {
+            icon->Setup(rewardId, true, !owned);
+            shows = owned ? 1 : 0;
+        }
         if (engine::Image* part = deadParts[static_cast<size_t>(i)])
             hud::SetActiveIfDiffers(part->gameObject(), owned);
     }
     rate = static_cast<double>(ownedCount) / kParts * 100.0;
-    hud::SetText(completeRateTextUI,
-                 hud::LocalizedFormat("artifact-size-and-rate", {ownedCount, kParts, rate}));
+    const LocalizationManager* local = Mgr::LocalOrNull();
+    const std::string& language = local ? local->usingLangCode() : textLanguage_;
+    if (ownedCount != textCount_ || language != textLanguage_) {
+        hud::SetText(completeRateTextUI,
+                     hud::LocalizedFormat("artifact-size-and-rate", {ownedCount, kParts, rate}));
+        textCount_ = ownedCount;
+        textLanguage_ = language;
+    }
     if (animator) {
         const bool moving = rate > kAnimatedAbove;
         animator->SetEnabled(moving);

@@ -4,6 +4,7 @@
 // and the completion rate; past 60 % the figure moves. It is filled anew on every showing; the
 // icons made for the first showing are reused.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Template.h"
@@ -43,6 +44,14 @@ public:
     std::string ScreenName() const override { return "DeadPartsCollectionUI"; }
     void OnBeforeShown() override { UpdateUI(); }
     void UpdateUI();
+
+private:
+    // What each icon was last set up as (-1: not yet, 0: not held, 1: held): an icon shown again
+    // as it was is left alone, so a showing that changes nothing sets up nothing.
+    std::array<signed char, kParts> iconShows_{};
+    // The rate text's count and language when it was last written (-1: never).
+    int textCount_ = -1;
+    std::string textLanguage_;
 };
 
 // Builds the screen hidden under `parent` (the root UI; without one it is made undrawn; scene row
