@@ -268,6 +268,10 @@ void ReturnResultUI::ShowEndAtOnce(IGameMode& currentMode, bool isFirstReturn,
                                    const GameEventMaster* eventMaster) {
     isShowEnd = true;
     isClose = true;
+    hud::SetActiveIfDiffers(closeTextObj, false);
+    hud::SetActiveIfDiffers(rewardObj, false);
+    if (firstReturnBonusText) hud::SetActiveIfDiffers(firstReturnBonusText->gameObject(), false);
+    if (noRewardTextUI) hud::SetActiveIfDiffers(noRewardTextUI->gameObject(), false);
     engine::Log::Info("ReturnResultUI: " + headerKey + ", " + std::to_string(currentIndex) +
                       " rewards");
     for (ResultRowUI* row : rows) {
