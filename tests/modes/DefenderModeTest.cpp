@@ -8,6 +8,7 @@
 
 #include "EventModesFixture.h"
 #include "app/screens/ReturnResultUI.h"
+#include "app/screens/RewardGetUI.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -256,9 +257,24 @@ TEST_F(DefenderModeTest, TheResultPaysGemsAndChestsByTheWavesHeld) {
     EXPECT_EQ(mode->currentStatus, DefenderGameMode::Status::Finish);
 }
 
+// The reward popup shown again after a watched ad: what it was given.
+struct FakeRewardPopup : IRewardGetUI {
+    void ClearUI() override { rewards.clear(); }
+    void AddReward(int32_t rewardId, const BigInteger& value) override {
+        rewards.emplace_back(rewardId, value.Value());
+    }
+    void SetRewardMsg(const std::string&) override {}
+    void Show() override { shown = true; }
+    bool IsShown() const override { return shown; }
+    std::vector<std::pair<int32_t, double>> rewards;
+    bool shown = false;
+};
+
 TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     FakeResultScreen screen;
     engine::Service<IReturnResultUI>::Set(&screen);
+    FakeRewardPopup popup;
+    engine::ScopedService<IRewardGetUI> popupSlot(&popup);
     auto mode = Started();
     RebirthRewards rewards;
     rewards.rewardIds[105000002] = BigInteger(100);
@@ -275,6 +291,11 @@ TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     EXPECT_EQ(rewards.rewardIds[105000002].Value(), 100.0 * mult);
     EXPECT_EQ(rewards.rewardIds[600000002].Value(), 2.0);
     EXPECT_EQ(mode->currentStatus, DefenderGameMode::Status::ShowResult);
+    // The popup shows the multiplied event gems again, and nothing else.
+    EXPECT_TRUE(popup.shown);
+    ASSERT_EQ(popup.rewards.size(), 1u);
+    EXPECT_EQ(popup.rewards[0], std::make_pair(105000002, 100.0 * mult));
+    popup.shown = false;
 
     // No reward: the multiplier stays 1 and the button text is left alone.
     screen.adsText.clear();
