@@ -352,3 +352,36 @@ TEST_F(RunEndTest, TheReturnConfirmationKeepsBigAmountsAndJoinsTheChests) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nobody answers the return confirmation: it closes by itself after the answer frames, without
+// a return. A script's "return_confirm" returns once and closes it; "return_close" only closes.
+TEST_F(RunEndTest, TheReturnConfirmationClosesUnansweredAndReturnsOnlyByItsButton) {
+    auto* screen =
+        dynamic_cast<solvane::ReturnConfirmUI*>(Screens::Find<solvane::IReturnConfirmUI>());
+    ASSERT_NE(screen, nullptr);
+    int returns = 0;
+    screen->Setup([&returns] { ++returns; }, nullptr);
+    screen->UpdateUI(solvane::RebirthRewards{}, false, true);
+    screen->Show();
+    EXPECT_TRUE(screen->IsShown());
+    for (int i = 0; i < solvane::UnwatchedAnswer::kAnswerFrames + 2; ++i) Frame();
+    EXPECT_FALSE(screen->IsShown());
+    EXPECT_EQ(returns, 0);
+
+    solvane::ScriptButtons buttons;
+    engine::ScopedService<solvane::ScriptButtons> scripted(&buttons);
+    for (const char* button : {"return_close", "return_confirm"}) {
+        SCOPED_TRACE(button);
+        screen->Show();
+        ASSERT_TRUE(buttons.IsOffered(button));
+        EXPECT_TRUE(buttons.Press(button));
+        EXPECT_FALSE(screen->IsShown());
+        EXPECT_FALSE(buttons.IsOffered(button));
+        for (int i = 0; i < 20; ++i) Frame();
+    }
+    EXPECT_EQ(returns, 1);
+}
+
+}  // namespace
