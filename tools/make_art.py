@@ -828,6 +828,24 @@ def dead_parts(out):
         out.sprite("items/artifacts/icon-dead_part_%02d" % i, icon, ["icon"])
 
 
+# The artifacts' icons the reward popups and chest screens show: a rarity frame round a stone
+# whose cut and colour follow the artifact's ability kind.
+def artifact_icons(out):
+    for row in load_rows("ArtifactTable"):
+        if row["key"].startswith("dead_part_"):
+            continue  # the body parts' icons are their drawings (dead_parts)
+        rarity = max(0, min(5, int(row.get("rarityType", 0))))
+        kind = int(row.get("abilityType", 0))
+        mark = ((kind * 53) % 180 + 75, (kind * 97) % 180 + 75, (kind * 31) % 180 + 75)
+        c = framed(24, 24, darker(RARITY_COLOURS[rarity], 0.35), RARITY_COLOURS[rarity])
+        if kind % 2 == 0:
+            c.tri((12, 4), (5, 19), (19, 19), mark)
+        else:
+            c.ellipse(12, 12, 7, 7, mark)
+        c.ellipse(10, 10, 2, 2, (255, 255, 255))
+        out.sprite("items/artifacts/icon-" + row["key"], c, ["icon"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -842,6 +860,7 @@ def main():
     dead_parts(out)
     unit_screens(out)
     soldier_screens(out)
+    artifact_icons(out)
     out.manifest("art.manifest.json")
 
 

@@ -6,22 +6,26 @@
 #include "app/MainParts.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace solvane {
 
-class BootFailureWindow : public engine::Behaviour, public BootFailureUI {
+class BootFailureUI : public engine::Behaviour, public IBootFailureUI {
 public:
     void ShowWindow(const std::string& message, const std::string& idLine) override;
+    void UpdateHeader(const std::string& msg);
+    void UpdateDesc(const std::string& msg);
     // The support button: the form with the error, for the player of the id line.
     void OnInquiryButton();
 
-    // The canvas's texts (scene data of the template).
-    engine::Text* titleText = nullptr;
-    engine::Text* messageText = nullptr;
+    // The canvas's parts (scene data of the template).
+    engine::Text* headerText = nullptr;
+    engine::Text* descText = nullptr;
     engine::Text* errorText = nullptr;
     engine::Text* idText = nullptr;
-    engine::Text* buttonText = nullptr;
+    engine::Text* inquiryButtonText = nullptr;
+    engine::Button* inquiryButton = nullptr;
 
     const std::string& message() const { return message_; }
 

@@ -230,9 +230,9 @@ public:
 };
 
 // The window that replaces the game when it cannot start.
-class BootFailureUI {
+class IBootFailureUI {
 public:
-    virtual ~BootFailureUI() = default;
+    virtual ~IBootFailureUI() = default;
     // `idLine` names the player (never a login id); `message` holds the error.
     virtual void ShowWindow(const std::string& message, const std::string& idLine) = 0;
 };

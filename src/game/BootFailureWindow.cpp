@@ -33,16 +33,31 @@ engine::Text* AddText(engine::Component* parent, const char* name, engine::Vecto
 
 }  // namespace
 
-void BootFailureWindow::ShowWindow(const std::string& message, const std::string& idLine) {
+void BootFailureUI::ShowWindow(const std::string& message, const std::string& idLine) {
     message_ = message;
-    if (titleText) titleText->SetText(Local("boot-failure-title"));
-    if (messageText) messageText->SetText(Local("boot-failure-msg"));
+    UpdateHeader(Local("boot-failure-title"));
+    UpdateDesc(Local("boot-failure-msg"));
     if (errorText) errorText->SetText(message);
     if (idText) idText->SetText(idLine);
-    if (buttonText) buttonText->SetText(Local("option-inquiry"));
+    if (inquiryButtonText) inquiryButtonText->SetText(Local("option-inquiry"));
+    if (inquiryButton) {
+        inquiryButton->onClick().RemoveAllListeners();
+        engine::WeakRef<BootFailureUI> self = this;
+        inquiryButton->onClick().AddListener([self] {
+            if (BootFailureUI* ui = self.get()) ui->OnInquiryButton();
+        });
+    }
 }
 
-void BootFailureWindow::OnInquiryButton() {
+void BootFailureUI::UpdateHeader(const std::string& msg) {
+    if (headerText) headerText->SetText(msg);
+}
+
+void BootFailureUI::UpdateDesc(const std::string& msg) {
+    if (descText) descText->SetText(msg);
+}
+
+void BootFailureUI::OnInquiryButton() {
     const std::string playerId =
         Mgr::SessionOrNull() ? Mgr::Session().data.backendPlayerId : std::string();
     auto* local = Mgr::LocalOrNull();
@@ -50,7 +65,7 @@ void BootFailureWindow::OnInquiryButton() {
                          message_, true, "");
 }
 
-void BootFailureWindow::RegisterTemplate() {
+void BootFailureUI::RegisterTemplate() {
     engine::Templates::Register(kTemplateKey, [] {
         auto* root = engine::GameObject::Create("BootFailureCanvas");
         root->AddComponent<engine::RectTransform>();
@@ -59,9 +74,9 @@ void BootFailureWindow::RegisterTemplate() {
         auto* panelRt = panel->AddComponent<engine::RectTransform>();
         panelRt->SetSizeDelta({680, 1200});
         panel->AddComponent<engine::Image>()->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
-        auto* window = root->AddComponent<BootFailureWindow>();
-        window->titleText = AddText(panelRt, "Title", {640, 80}, {0, 520}, 44);
-        window->messageText = AddText(panelRt, "Message", {640, 160}, {0, 400}, 28);
+        auto* window = root->AddComponent<BootFailureUI>();
+        window->headerText = AddText(panelRt, "Title", {640, 80}, {0, 520}, 44);
+        window->descText = AddText(panelRt, "Message", {640, 160}, {0, 400}, 28);
         window->errorText = AddText(panelRt, "Error", {640, 640}, {0, 0}, 20);
         window->idText = AddText(panelRt, "Id", {640, 80}, {0, -380}, 24);
         auto* button = engine::GameObject::Create("InquiryButton", panelRt->transform());
@@ -69,9 +84,8 @@ void BootFailureWindow::RegisterTemplate() {
         buttonRt->SetSizeDelta({320, 100});
         buttonRt->SetAnchoredPosition({0, -500});
         button->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.45f, 0.75f, 1));
-        button->AddComponent<engine::Button>()->onClick().AddListener(
-            [window] { window->OnInquiryButton(); });
-        window->buttonText = AddText(buttonRt, "Label", {300, 90}, {0, 0}, 28);
+        window->inquiryButton = button->AddComponent<engine::Button>();
+        window->inquiryButtonText = AddText(buttonRt, "Label", {300, 90}, {0, 0}, 28);
         return root;
     });
 }

@@ -43,7 +43,11 @@
 #include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
+#include "screens/dialogs/RewardGetMultipleUI.h"
+#include "screens/dialogs/RewardGetUI.h"
+#include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/soldiers/BarListUI.h"
@@ -67,7 +71,6 @@
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
-#include "ui/standins/RewardGetStandIn.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/ShopDetailStandIn.h"
@@ -99,6 +102,12 @@ UseCases* BuiltUseCases() {
 World* BuiltWorld() {
     Main* main = BuiltMain();
     return main ? main->world : nullptr;
+}
+
+// Where the dialogs and popups go: under the root UI, or unparented (undrawn, still answering)
+// in a scene without one.
+engine::Transform* RootUITransform() {
+    return HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr;
 }
 
 // clang-format off
@@ -200,7 +209,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UseCases", [](MainSceneBuild& b) {
          b.main->useCase = engine::GameObject::Create("UseCases")->AddComponent<UseCases>();
          b.main->useCase->handleFatalError.BootFailureCanvasObj =
-             engine::Templates::Find(BootFailureWindow::kTemplateKey);
+             engine::Templates::Find(BootFailureUI::kTemplateKey);
      }},
     {"MenuBadges", [](MainSceneBuild& b) {
          if (b.main->useCase)
@@ -245,18 +254,19 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
-    {"StandInErrorWithInquiryUI", [](MainSceneBuild&) {
-         AddStandIn<IErrorWithInquiryUI, StandInErrorWithInquiryUI>();
+    {"ErrorWithInquiryUI", [](MainSceneBuild&) { BuildErrorWithInquiryUI(RootUITransform()); }},
+    {"ApplicationQuitUI", [](MainSceneBuild&) {
+         ApplicationQuitUI* quit = BuildApplicationQuitUI(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->quitUI = quit;
      }},
+    {"CheckAppVerPopupUI", [](MainSceneBuild&) { BuildCheckAppVerPopupUI(RootUITransform()); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
     {"StandInRestoreDataUI", [](MainSceneBuild&) {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
-    {"StandInMessageDialog", [](MainSceneBuild&) {
-         AddStandIn<MessageDialog, StandInMessageDialog>();
-     }},
+    {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
     {"StandInAdsPopupUI", [](MainSceneBuild& b) {
          // The retry's default waits while an ad plays.
          AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
@@ -284,9 +294,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
      }},
-    {"StandInRewardGetUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetUI, StandInRewardGetUI>();
-     }},
+    {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
      }},
@@ -308,9 +316,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
          AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
      }},
-    {"StandInRewardGetMultipleUI", [](MainSceneBuild&) {
-         AddStandIn<IRewardGetMultipleUI, StandInRewardGetMultipleUI>();
-     }},
+    {"RewardGetMultipleUI", [](MainSceneBuild&) { BuildRewardGetMultipleUI(RootUITransform()); }},
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"BarListUI", [](MainSceneBuild&) {
@@ -329,9 +335,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists())
              BuildUniqueSoldierAfterSelectedUI(HudRoot::Instance()->transform());
      }},
-    {"StandInSimpleConfirmUI", [](MainSceneBuild&) {
-         AddStandIn<ISimpleConfirmUI, StandInSimpleConfirmUI>();
-     }},
+    {"SimpleConfirmUI", [](MainSceneBuild&) { BuildSimpleConfirmUI(RootUITransform()); }},
     {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
@@ -464,9 +468,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
-    {"screen IErrorWithInquiryUI",               "StandInErrorWithInquiryUI",
+    {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
-    {"screen MessageDialog",                     "StandInMessageDialog", SCREEN(MessageDialog)},
+    {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
@@ -480,7 +484,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
-    {"screen IRewardGetUI",                      "StandInRewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
@@ -493,8 +497,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ILockedChestUI",                    "StandInLockedChestUI", SCREEN(ILockedChestUI)},
     {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
                                                                  SCREEN(ISecretBossRewardUI)},
-    {"screen IRewardGetMultipleUI",              "StandInRewardGetMultipleUI",
-                                                                 SCREEN(IRewardGetMultipleUI)},
+    {"screen IRewardGetMultipleUI",              "RewardGetMultipleUI", SCREEN(IRewardGetMultipleUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();
          return m && m->placeRoot && m->placeRoot->bar;
@@ -506,7 +509,8 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierEmployUI)},
     {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
-    {"screen ISimpleConfirmUI",                  "StandInSimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen ISimpleConfirmUI",                  "SimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
+    {"screen UpdatePopupUI",                     "CheckAppVerPopupUI", SCREEN(UpdatePopupUI)},
     {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
@@ -610,7 +614,7 @@ void RegisterGameFactories() {
 
 void RegisterGameScenes() {
     GameInitializer::OnGameStart();
-    BootFailureWindow::RegisterTemplate();
+    BootFailureUI::RegisterTemplate();
     engine::SceneManager::SetBuildScenes({"Scenes/Logo.scene", "Scenes/Main.scene"});
     engine::SceneManager::RegisterScene(
         "Logo", [] { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); });

@@ -83,6 +83,52 @@ void WinUI::Show(const std::string& bossName, int32_t meter, bool isSecret) {
 // --- secret-boss warning
 // --------------------------------------------------------------------------
 
+engine::Canvas* CautionUI::canvas() {
+    if (!canvas_) canvas_ = GetComponent<engine::Canvas>();
+    return canvas_.get();
+}
+
+engine::CanvasGroup* CautionUI::cg() {
+    if (!cg_) cg_ = GetComponent<engine::CanvasGroup>();
+    return cg_.get();
+}
+
+bool CautionUI::IsActive() {
+    engine::Canvas* c = canvas();
+    return c && c->enabled();
+}
+
+void CautionUI::Kill() {
+    if (sequence.IsActive()) sequence.Complete();
+}
+
+void CautionUI::Play() {
+    if (IsActive()) Kill();
+    engine::CanvasGroup* group = cg();
+    if (group) group->SetAlpha(0);
+    if (engine::Canvas* c = canvas()) c->SetEnabled(true);
+    engine::WeakRef<CautionUI> self = this;
+    sequence = engine::Tweens::NewSequence();
+    sequence.AppendInterval(kLeadSecs);
+    sequence.AppendCallback([self] {
+        if (auto* ui = self.get(); ui && ui->ac) ui->ac->Play();
+    });
+    if (group) {
+        sequence.Append(engine::TweenTo::Fade(group, 1, 0.5f));
+        sequence.Append(engine::TweenTo::Fade(group, 0.6f, 0.5f));
+        sequence.Append(engine::TweenTo::Fade(group, 1, 0.5f));
+        sequence.Append(engine::TweenTo::Fade(group, 0, 0.5f));
+    } else {
+        sequence.AppendInterval(kTotalSecs - kLeadSecs);
+    }
+    sequence.OnComplete([self] {
+        CautionUI* ui = self.get();
+        if (!ui) return;
+        if (auto* g = ui->cg()) g->SetAlpha(0);
+        if (auto* c = ui->canvas()) c->SetEnabled(false);
+    });
+}
+
 engine::Canvas* SecretCautionUI::canvas() {
     if (!canvas_) canvas_ = GetComponent<engine::Canvas>();
     return canvas_.get();

@@ -47,6 +47,29 @@ public:
     virtual void Play() = 0;
 };
 
+// The banner that warns of a boss ahead: after a 0.7 s lead the warning sounds and the banner
+// fades in, dips and comes back, then fades out (2.7 s in all). Played again while it runs, it
+// ends the running one at once and starts over from transparent.
+class CautionUI : public engine::Behaviour, public ICautionUI {
+public:
+    static constexpr float kLeadSecs = 0.7f;
+    static constexpr float kTotalSecs = 2.7f;
+
+    SoundPlayer* ac = nullptr;
+    engine::Sequence sequence;
+
+    void Play() override;
+    // Completes the running banner at once.
+    void Kill();
+    bool IsActive();
+
+private:
+    engine::Canvas* canvas();
+    engine::CanvasGroup* cg();
+    engine::WeakRef<engine::Canvas> canvas_;
+    engine::WeakRef<engine::CanvasGroup> cg_;
+};
+
 class SecretCautionUI : public engine::Behaviour, public ICautionUI {
 public:
     static constexpr float kTotalSecs = 2.9f;

@@ -133,6 +133,10 @@ void HudRoot::OnPlaceChanged(IPlace& place, World* world) {
         if (group) group->OnPlaceChanged(shown, world);
 }
 
+void HudRoot::OnBossAlert(const StageBossMaster& stageBoss) {
+    if (ICautionUI* caution = GetCautionUI(&stageBoss)) caution->Play();
+}
+
 ICautionUI* HudRoot::GetCautionUI(const StageBossMaster* boss) const {
     if (boss && boss->index != 0) return secretCautionUI;
     return cautionUI;

@@ -128,6 +128,8 @@ public:
     WinUI* winUI = nullptr;
     StageDispUI* stageDispUI = nullptr;
     ICautionUI* cautionUI = nullptr;
+    // The back key's quit question (none: the back key with nothing open does nothing).
+    ModalScreen* quitUI = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
     CurrencyUI* headerCoinUI = nullptr;
     HudSkillPanel* skillPanel = nullptr;
@@ -169,6 +171,7 @@ public:
         if (talkScreens) talkScreens->Setup(main);
     }
     TalkUIBase* talkUI() override { return talkScreens ? talkScreens->talkUI() : nullptr; }
+    ModalScreen* applicationQuitUI() override { return quitUI; }
     void DestroyAllTalkCharaViews() override {
         if (talkScreens) talkScreens->DestroyAllTalkCharaViews();
     }
@@ -230,10 +233,10 @@ public:
     void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                       bool isSecret) override;
     void BossHpUIHide() override;
-    // The boss music and the alert's banner and story come with the boss presentation; until
-    // then the bar alone announces the boss.
+    // The boss music and the alert's story come with the boss presentation; until then the bar
+    // and the warning banner announce the boss.
     void SetBossBgm(const std::string& bgmKey) override { (void)bgmKey; }
-    void OnBossAlert(const StageBossMaster& stageBoss) override { (void)stageBoss; }
+    void OnBossAlert(const StageBossMaster& stageBoss) override;
 
 protected:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "ui/Badges.h"
 #include "ui/HudCommon.h"
@@ -116,6 +117,8 @@ const std::vector<HudLayoutRow> kLayout = {
     {"WinBossText",      "WinBanner",  P::Text,   Top,        {0, -30},      {600, 60},    kText},
     {"WinPointText",     "WinBanner",  P::Text,   Top,        {0, -110},     {600, 50},    kText},
     {"SecretCaution",    "",           P::Panel,  Centre,     {0, 0},        {720, 200},   kBossBack},
+    {"Caution",          "",           P::Panel,  Centre,     {0, 0},        {720, 200},   kBossBack},
+    {"CautionText",      "Caution",    P::Text,   Centre,     {0, 0},        {680, 120},   kText},
     {"BackIndicator",    "",           P::Button, Left,       {16, -120},    {72, 72},     kPlate},
     {"TopIndicator",     "",           P::Button, {1, 0.5f},  {-16, -120},   {72, 72},     kPlate},
     {"Toast",            "",           P::Panel,  Top,        {0, -170},     {660, 72},    kBanner},
@@ -384,6 +387,11 @@ HudRoot* BuildRootUI(Main* main) {
     cautionCanvas->SetEnabled(false);
     obj("SecretCaution")->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
     root->secretCautionUI = obj("SecretCaution")->AddComponent<SecretCautionUI>();
+    obj("Caution")->AddComponent<engine::Canvas>()->SetEnabled(false);
+    obj("Caution")->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    root->cautionUI = obj("Caution")->AddComponent<CautionUI>();
+    text("CautionText")->SetAlignment(engine::TextAnchor::MiddleCenter);
+    obj("CautionText")->AddComponent<LocalizedText>()->key = "boss-caution";
 
     auto* indicator = rootObject->AddComponent<IndicatorUI>();
     auto* back = obj("BackIndicator")->AddComponent<CameraBackIndicator>();

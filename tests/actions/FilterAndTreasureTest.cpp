@@ -14,7 +14,7 @@
 #include "engine/Random.h"
 #include "masterdata/ArtifactTable.h"
 #include "run/TreasureView.h"
-#include "ui/standins/RewardGetStandIn.h"
+#include "screens/dialogs/RewardGetUI.h"
 
 namespace solvane::testing_actions {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(TreasureTest, CountingGoesOnWhileTheWorldIsStoppedAndAVanishClearsBothFla
 }
 
 TEST_F(TreasureTest, ATakeAfterAVanishPaysOnceAndLeavesTheNextTreasureAlone) {
-    StandInRewardGetUI rewards;
+    RewardGetUI& rewards = *BuildRewardGetUI(nullptr);
     engine::ScopedService<IRewardGetUI> slot(&rewards);
     treasure_.PopTreasure();
     TreasureView* first = OnLane();
@@ -191,9 +191,9 @@ TEST_F(TreasureTest, ATakeAfterAVanishPaysOnceAndLeavesTheNextTreasureAlone) {
     const float interval = treasure_.treasureIntervalTime;
     treasure_.GetReward(first, id, value);
     ASSERT_EQ(rewards.showCount, 1);
-    ASSERT_EQ(rewards.rewards.size(), 1u);
-    EXPECT_EQ(rewards.rewards[0].first, id);
-    EXPECT_EQ(rewards.rewards[0].second.Value(), value.Value());
+    ASSERT_EQ(rewards.shownRewards.size(), 1u);
+    EXPECT_EQ(rewards.shownRewards[0].first, id);
+    EXPECT_EQ(rewards.shownRewards[0].second.Value(), value.Value());
     EXPECT_TRUE(treasure_.isPopTreasure) << "the newer treasure keeps its place";
     EXPECT_EQ(OnLane(), first);
     EXPECT_EQ(treasure_.treasureIntervalTime, interval);
@@ -242,7 +242,7 @@ namespace solvane::testing_actions {
 namespace {
 
 TEST_F(TreasureTest, AWatchedAdPaysTheRewardTimesTheRateAndTakesTheTreasure) {
-    StandInRewardGetUI rewards;
+    RewardGetUI& rewards = *BuildRewardGetUI(nullptr);
     engine::ScopedService<IRewardGetUI> slot(&rewards);
     // A magic key stands in for the ad, so the ad's answer comes at once.
     struct KeyMode : testing_modes::RunMode {
@@ -263,8 +263,8 @@ TEST_F(TreasureTest, AWatchedAdPaysTheRewardTimesTheRateAndTakesTheTreasure) {
     treasure_.PlayAdsAsync(view, 101000000, BigInteger(120)).Forget();
     Frame();
     ASSERT_EQ(rewards.showCount, 1);
-    ASSERT_EQ(rewards.rewards.size(), 1u);
-    EXPECT_EQ(rewards.rewards[0].second.Value(), 120.0);
+    ASSERT_EQ(rewards.shownRewards.size(), 1u);
+    EXPECT_EQ(rewards.shownRewards[0].second.Value(), 120.0);
     EXPECT_EQ(play().gem.Value(), gems + 120) << "the reward reached the player";
     EXPECT_FALSE(treasure_.isPopTreasure);
     EXPECT_EQ(OnLane(), nullptr);

@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "foundation/EncryptedQuestData.h"
 #include "platform/VendorManagers.h"
-#include "ui/standins/RewardGetStandIn.h"
+#include "screens/dialogs/RewardGetUI.h"
 
 namespace solvane::testing_actions {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(ReturnBonusTest, OneGrantPerOffer) {
     ToFrameOfTen();
     // Headless there is no offer screen: the offer is received at once, and only once; the
     // coins reach the run and the reward popup shows them.
-    StandInRewardGetUI popup;
+    RewardGetUI& popup = *BuildRewardGetUI(nullptr);
     engine::ScopedService<IRewardGetUI> popupSlot(&popup);
     const double before = coins();
     auto offered = bonus_.ReceiveLogoutReward(TimeSpan::FromHours(1));
@@ -79,9 +79,9 @@ TEST_F(ReturnBonusTest, OneGrantPerOffer) {
     EXPECT_EQ(bonus_.grantCount, 1);
     EXPECT_GT(bonus_.lastGrantedCoin.Value(), 1.0);
     EXPECT_EQ(coins(), before + bonus_.lastGrantedCoin.Value());
-    ASSERT_EQ(popup.rewards.size(), 1u);
-    EXPECT_EQ(popup.rewards[0].first, 100000000);
-    EXPECT_EQ(popup.rewards[0].second.Value(), bonus_.lastGrantedCoin.Value());
+    ASSERT_EQ(popup.shownRewards.size(), 1u);
+    EXPECT_EQ(popup.shownRewards[0].first, 100000000);
+    EXPECT_EQ(popup.shownRewards[0].second.Value(), bonus_.lastGrantedCoin.Value());
     bonus_.GetReturnBonus(BigInteger(5));  // the same frame
     engine::Time::BeginFrame(1.0 / 60);
     bonus_.GetReturnBonus(BigInteger(5));  // a later press of the same offer

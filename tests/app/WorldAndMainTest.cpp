@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "growth/CharaManager.h"
 #include "modes/IGameMode.h"
 #include "platform/VendorManagers.h"
@@ -381,9 +382,15 @@ TEST_F(AppTest, AFailingStartShowsTheBootFailureWindowWithoutLoginIds) {
     EXPECT_NE(fatal.lastIdLine.find(playerId), std::string::npos);
     for (const auto& line : log.Lines())
         EXPECT_EQ(line.text.find("SECRETCUSTOMID"), std::string::npos) << line.text;
-    auto* window = engine::Object::FindObjectOfType<solvane::BootFailureWindow>();
+    auto* window = engine::Object::FindObjectOfType<solvane::BootFailureUI>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->message().find("SECRETCUSTOMID"), std::string::npos);
+    ASSERT_NE(window->idText, nullptr);
+    EXPECT_EQ(window->idText->text(), fatal.lastIdLine);
+    EXPECT_EQ(window->headerText->text(), solvane::Mgr::Local().Get("boot-failure-title"));
+    EXPECT_EQ(window->descText->text(), solvane::Mgr::Local().Get("boot-failure-msg"));
+    window->UpdateHeader("later header");
+    EXPECT_EQ(window->headerText->text(), "later header");
 }
 
 }  // namespace

@@ -41,8 +41,9 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
+#include "screens/dialogs/RewardGetUI.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/ToastManager.h"
-#include "ui/standins/RewardGetStandIn.h"
 
 namespace solvane {
 namespace {
@@ -343,20 +344,20 @@ TEST_F(ReceiveRewardTest, TheToastNamesTheKindWithTheAmountAndTheGenericOneHasNo
     Mgr::SetAudio(nullptr);
 }
 
-TEST_F(ReceiveRewardTest, TheSingleRewardPopupHoldsOnlyTheOneRewardAndTheStandInClosesItself) {
-    StandInRewardGetUI popup;
+TEST_F(ReceiveRewardTest, TheSingleRewardPopupHoldsOnlyTheOneRewardAndClosesItselfHeadless) {
+    RewardGetUI& popup = *BuildRewardGetUI(nullptr);
     engine::ScopedService<IRewardGetUI> slot(&popup);
     popup.AddReward(101000000, BigInteger(3));
     popup.SetRewardMsg("an earlier message");
     engine::LogCapture log;
     receipt_.ShowSingleRewardGetUI(100000000, BigInteger(12345));
-    ASSERT_EQ(popup.rewards.size(), 1u);
-    EXPECT_EQ(popup.rewards[0].first, 100000000);
-    EXPECT_EQ(popup.rewards[0].second.Value(), 12345);
-    EXPECT_TRUE(popup.message.empty());
+    ASSERT_EQ(popup.shownRewards.size(), 1u);
+    EXPECT_EQ(popup.shownRewards[0].first, 100000000);
+    EXPECT_EQ(popup.shownRewards[0].second.Value(), 12345);
+    EXPECT_FALSE(popup.rewardMsgText->gameObject()->activeSelf());
     EXPECT_TRUE(popup.IsShown());
     EXPECT_TRUE(log.Contains("RewardGetUI: 100000000 x 12345"));
-    for (int i = 0; i < StandInTimer::kAnswerFrames + 2 && popup.IsShown(); ++i)
+    for (int i = 0; i < UnwatchedAnswer::kAnswerFrames + 2 && popup.IsShown(); ++i)
         engine::Runtime::Step(1.0f / 60.0f);
     EXPECT_FALSE(popup.IsShown());
 }

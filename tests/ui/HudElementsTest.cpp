@@ -310,6 +310,30 @@ TEST_F(HudTest, ASecondSecretWarningEndsTheFirstAtOnce) {
     EXPECT_FALSE(caution->IsActive());
 }
 
+TEST_F(HudTest, TheBossWarningRestartsFromTransparentWithANewLead) {
+    auto* canvas = MakeCanvas("caution");
+    auto* caution = canvas->gameObject()->AddComponent<CautionUI>();
+    auto* group = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
+    caution->Play();
+    Run(1.3f);
+    EXPECT_GT(group->alpha(), 0.5f);
+    caution->Play();
+    EXPECT_TRUE(caution->IsActive());
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "started over from transparent";
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "the new 0.7 s lead";
+    Run(0.6f);  // 1.2 s: fading in
+    EXPECT_GT(group->alpha(), 0.5f);
+    Run(0.5f);  // 1.7 s: the dip towards 0.6
+    EXPECT_LT(group->alpha(), 0.8f);
+    EXPECT_GT(group->alpha(), 0.5f);
+    Run(0.9f);  // 2.6 s
+    EXPECT_TRUE(caution->IsActive());
+    Run(0.2f);  // 2.8 s: 2.7 s in all
+    EXPECT_FALSE(caution->IsActive());
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+}
+
 class StageDispTest : public HudTest {
 protected:
     struct Mode : IGameMode {

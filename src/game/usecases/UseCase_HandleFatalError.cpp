@@ -101,7 +101,7 @@ void UseCase_HandleFatalError::HandleFatalError(const std::string& errorMessage,
     bool shown = false;
     if (BootFailureCanvasObj) {
         if (engine::GameObject* canvas = engine::Object::Instantiate(BootFailureCanvasObj)) {
-            if (auto* ui = canvas->GetComponentInChildren<BootFailureWindow>()) {
+            if (auto* ui = canvas->GetComponentInChildren<BootFailureUI>()) {
                 ui->ShowWindow(message, lastIdLine);
                 shown = true;
             }

@@ -71,41 +71,6 @@ public:
 
 // --- the confirmations ---
 
-StandInSimpleConfirmUI::~StandInSimpleConfirmUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-    if (*answer_ == 0) *answer_ = 2;
-}
-
-engine::Task<bool> StandInSimpleConfirmUI::ConfirmAsync(std::string title, std::string text,
-                                                        std::string okText,
-                                                        std::string cancelText) {
-    (void)okText;
-    (void)cancelText;
-    engine::Log::Info("SimpleConfirmUI: " + title + " / " + text);
-    answer_ = std::make_shared<int>(0);
-    std::shared_ptr<int> answer = answer_;
-    ScriptButtons::WithdrawIfPlaying(this);
-    ScriptButtons::OfferIfPlaying(
-        "confirm_ok", [this] { Answer(true); }, this);
-    ScriptButtons::OfferIfPlaying(
-        "confirm_cancel", [this] { Answer(false); }, this);
-    timer_.Start([answer] { return *answer == 0; }, [this] { Answer(true); });
-    panel_.Show("standin-confirm-title", title + "\n" + text,
-                {{"standin-confirm-ok", [this] { Answer(true); }},
-                 {"standin-confirm-cancel", [this] { Answer(false); }}});
-    const std::function<bool()> waiting = [answer] { return *answer == 0; };
-    co_await engine::Tasks::WaitWhile(waiting);
-    co_return *answer == 1;
-}
-
-void StandInSimpleConfirmUI::Answer(bool yes) {
-    if (*answer_ != 0) return;
-    *answer_ = yes ? 1 : 2;
-    timer_.Cancel();
-    panel_.Hide();
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
 StandInBuyConfirmUI::~StandInBuyConfirmUI() {
     ScriptButtons::WithdrawIfPlaying(this);
     *open_ = false;

@@ -23,21 +23,6 @@ namespace solvane {
 
 class Main;
 
-// Buttons "confirm_ok", "confirm_cancel"; says yes by itself after a few frames.
-class StandInSimpleConfirmUI : public ISimpleConfirmUI {
-public:
-    ~StandInSimpleConfirmUI() override;
-    engine::Task<bool> ConfirmAsync(std::string title, std::string text, std::string okText,
-                                    std::string cancelText) override;
-
-private:
-    void Answer(bool yes);
-    // 0 waiting, 1 yes, 2 no; shared with the waiting flow, which may outlive the screen.
-    std::shared_ptr<int> answer_ = std::make_shared<int>(0);
-    StandInTimer timer_;
-    StandInPanelView panel_{"SimpleConfirm"};
-};
-
 // Buttons "buy_ok", "buy_cancel"; buys by itself after a few frames.
 class StandInBuyConfirmUI : public IBuyConfirmUI {
 public:

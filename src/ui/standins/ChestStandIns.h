@@ -170,25 +170,4 @@ private:
     StandInTimer timer_;
 };
 
-class StandInRewardGetMultipleUI : public IRewardGetMultipleUI {
-public:
-    ~StandInRewardGetMultipleUI() override;
-    void ClearUI() override;
-    void SetHeader(const std::string& text) override { header = text; }
-    void AddReward(int32_t rewardId, const BigInteger& amount) override;
-    engine::Task<> ShowAsync() override;
-    engine::Task<> ShowAndLevelUpBarAnimationAsync(int32_t barExp, int32_t addExp) override;
-    void Close();
-
-    std::string header;
-    std::vector<std::pair<int32_t, BigInteger>> rewards;
-
-private:
-    engine::Task<> ShowPanelAsync(std::string body);
-
-    std::shared_ptr<bool> open_ = std::make_shared<bool>(false);
-    StandInPanelView panel_{"RewardGetMultiple"};
-    StandInTimer timer_;
-};
-
 }  // namespace solvane

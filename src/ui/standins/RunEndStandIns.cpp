@@ -10,12 +10,6 @@
 
 namespace solvane {
 
-void StandInErrorWithInquiryUI::Show(const std::string& titleKey, const std::string& messageKey,
-                                     const std::string& errorCode) {
-    engine::Log::Warning("ErrorWithInquiryUI: " + titleKey + " / " + messageKey +
-                         (errorCode.empty() ? "" : " (" + errorCode + ")"));
-}
-
 namespace {
 
 // A key as a log line or a password input shows it: the first two characters, then stars.
@@ -92,10 +86,6 @@ void StandInRestoreDataUI::Draw() {
                 hud::LocalizedFormat("restore-data-body", {inpId, MaskedKey(inpPass, 0)}),
                 {{"restore-data-restore", [this] { OnClickRestore(); }},
                  {"standin-close", [this] { Hide(); }}});
-}
-
-void StandInMessageDialog::Show(const std::string& titleKey, const std::string& bodyKey) {
-    engine::Log::Info("MessageUI: " + titleKey + " / " + bodyKey);
 }
 
 StandInAdsPopupUI::~StandInAdsPopupUI() {

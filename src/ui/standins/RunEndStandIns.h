@@ -24,12 +24,6 @@ namespace solvane {
 
 class IGameMode;
 
-class StandInErrorWithInquiryUI : public IErrorWithInquiryUI {
-public:
-    void Show(const std::string& titleKey, const std::string& messageKey,
-              const std::string& errorCode) override;
-};
-
 // Keeps what it was shown; in a window a panel shows the player id and the whole key, which the
 // player writes down, until "transfer_complete_close". The log line masks the key, a credential.
 class StandInTransferCompleteUI : public ITransferCompleteUI {
@@ -65,11 +59,6 @@ private:
     bool bound_ = false;
     bool shown_ = false;
     StandInPanelView panel_{"RestoreData"};
-};
-
-class StandInMessageDialog : public MessageDialog {
-public:
-    void Show(const std::string& titleKey, const std::string& bodyKey) override;
 };
 
 // The hero's retry offer: buttons "retry_ads" and "retry_decline"; the default declines. The
