@@ -35,6 +35,7 @@
 #include "game/PurchaseActions.h"
 #include "game/StoreActions.h"
 #include "items/ChestActions.h"
+#include "missions/GiftActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
@@ -106,6 +107,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoreActions(verbs);
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
+    RegisterGiftActions(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines
