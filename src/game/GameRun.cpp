@@ -47,6 +47,7 @@
 #include "items/ChestActions.h"
 #include "masterdata/MasterText.h"
 #include "missions/GiftActions.h"
+#include "missions/MissionActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
@@ -199,6 +200,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
     RegisterGiftActions(verbs);
+    RegisterMissionActions(verbs);
     RegisterDialogVerb(verbs);
 }
 

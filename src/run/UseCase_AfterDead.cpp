@@ -54,9 +54,9 @@ engine::CancellationToken Token(Main* main) {
     return {};
 }
 
-AssetsLoadingUI* LoadingOverlay() {
-    UIManager* ui = Mgr::UIOrNull();
-    return ui ? ui->assetsLoadingUI : nullptr;
+// The full cover over the in-place set-up of the next mode.
+ILoadingUI* LoadingOverlay() {
+    return Screens::Find<ILoadingUI>();
 }
 
 }  // namespace
@@ -200,8 +200,11 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
         cached.currentMode = next;
         session.nextModeType = next;
         cached.Save(false);
+        // An event run ends here: the next run is an ordinary one.
+        if (session.IsInEvent() && main && main->useCase)
+            main->useCase->gameEvent.OnEventFinished();
 
-        if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Show();
+        if (ILoadingUI* loading = LoadingOverlay()) loading->Show();
         co_await wait(334);
         if (bar) bar->DeactivateGlobalLights();
         if (main && main->useCase)
@@ -222,7 +225,7 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
             static_cast<int>((engine::Time::timeAsDouble() - backupStart) * 1000.0);
         if (elapsedMs < 400) co_await wait(400 - elapsedMs);
 
-        if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Hide();
+        if (ILoadingUI* loading = LoadingOverlay()) loading->Hide();
         if (music) music->StartBgmPlayer1(3.0f);
         co_await wait(1200);
         Cached().isAfterDead = false;
@@ -246,8 +249,18 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
     if (!mode || !mode->OnStart(main)) co_return;
     engine::Log::Info("UseCase_AfterDead: the next run started (" +
                       std::string(EnumName(mode->type())) + ")");
-    if (GameModeTypeExtensions::IsNormalOrHard(session.prevModeType) && story)
-        co_await story->PlayNextStoryAsync(main, EvTriggerType::AfterReturn, true);
+    if (!GameModeTypeExtensions::IsNormalOrHard(session.prevModeType)) co_return;
+    bool played = false;
+    if (story) {
+        engine::Task<bool> afterReturn =
+            story->PlayNextStoryAsync(main, EvTriggerType::AfterReturn, true);
+        played = co_await afterReturn;
+    }
+    // A time attack may begin with the new run when no story took its place.
+    if (!played && main && main->useCase) {
+        engine::Task<> check = main->useCase->timeAttack.CheckStartTimeAttackAsync();
+        co_await check;
+    }
 }
 
 void UseCase_AfterDead::SetupLineup() {
