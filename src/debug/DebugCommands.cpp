@@ -8,7 +8,11 @@
 #include "engine/Log.h"
 #include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
+#include "foundation/TimeSpan.h"
+#include "foundation/Utils.h"
+#include "masterdata/GameEventTable.h"
 #include "save/FlagType.h"
+#include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 
@@ -44,6 +48,77 @@ void ResetDailyBonus(DebugCommandContext& c) {
     c.play->dailyBonus.lastReceiveDate = DateTime::MinValue;
     if (c.savePlay) c.savePlay();
 }
+void UnlockAllMenu(DebugCommandContext& c) {
+    if (!c.play) return;
+    for (FlagType flag :
+         {FlagType::UnlockMenuPowerUp, FlagType::UnlockMenuPlayer, FlagType::UnlockMenuShop,
+          FlagType::UnlockMenuCooking, FlagType::UnlockMenuQuest, FlagType::UnlockMenuEvent,
+          FlagType::UnlockMenuBar}) {
+        c.play->flag.SetOn(flag);
+    }
+    if (c.updateFooterUnlock) c.updateFooterUnlock();
+}
+void UnlockAllEvent(DebugCommandContext& c) {
+    if (!c.play || !c.events) return;
+    for (const auto& event : *c.events) {
+        c.play->flag.SetOn(event.unlockFlag);
+        if (c.refreshEvents) c.refreshEvents();
+    }
+}
+void ResetAllEventClearCount(DebugCommandContext& c) {
+    if (!c.play || !c.events) return;
+    auto& data = c.play->eventId2data;
+    for (const auto& event : *c.events) {
+        // An event whose id lies outside the saved list has no count to reset.
+        if (event.eventId < 0 || static_cast<std::size_t>(event.eventId) >= data.size()) continue;
+        data[static_cast<std::size_t>(event.eventId)].clearCount = 0;
+    }
+    if (c.savePlayWithBackup) c.savePlayWithBackup();
+}
+// The portal level and the portal object both stand at `portal`.
+void SetPortal(DebugCommandContext& c, int32_t portal) {
+    auto& levels = c.one->stats.powerUpLevels;
+    if (levels.size() > 1) levels[1] = portal;
+    if (c.setPortalX) c.setPortalX(static_cast<float>(portal));
+}
+void SetMaxDepthMinusOne(DebugCommandContext& c) {
+    if (!c.one) return;
+    const int32_t limit = c.maxDepth;
+    const int32_t boss = Utils::ToBossIndex(static_cast<float>(limit));
+    c.one->dungeon.SetInitialDepth(limit - 1);
+    c.one->dungeon.defeatBossIndex = boss - 2;
+    SetPortal(c, limit - 7);
+    if (c.saveOne) c.saveOne();
+}
+void SetMaxDepth(DebugCommandContext& c) {
+    if (!c.one) return;
+    const int32_t limit = c.maxDepth;
+    const int32_t boss = Utils::ToBossIndex(static_cast<float>(limit));
+    c.one->dungeon.SetInitialDepth(limit);
+    c.one->dungeon.defeatBossIndex = boss - 1;
+    c.one->dungeon.currentBossHpIndex = boss - 1;
+    c.one->dungeon.secretBossIndex = 0;
+    SetPortal(c, limit - 10);
+    if (c.saveOne) c.saveOne();
+}
+// Pretends the app lost focus `hours` before the server's time now; every call counts from now,
+// so two shifts of six hours make six, not twelve.
+bool ShiftLastUnfocus(DebugCommandContext& c, int hours, bool log) {
+    if (!c.serverTimeNow || !c.last) return false;
+    const auto now = c.serverTimeNow();
+    if (!now) return false;
+    const DateTime date = *now - TimeSpan::FromHours(hours);
+    if (log) engine::Log::Info("Update last unfocus date: " + date.ToString());
+    c.last->Debug_UpdateLastUnfocusDateForce(date);
+    return true;
+}
+template <int Hours>
+void ElapseHours(DebugCommandContext& c) {
+    if (ShiftLastUnfocus(c, Hours, false) && c.startLogin) c.startLogin();
+}
+void SetLastUnfocusDate1Hour(DebugCommandContext& c) {
+    ShiftLastUnfocus(c, 1, true);
+}
 template <std::int32_t Amount>
 void AddExp(DebugCommandContext& c) {
     if (c.one) c.one->stats.totalExp = static_cast<std::int32_t>(c.one->stats.totalExp) + Amount;
@@ -64,16 +139,16 @@ constexpr std::array kCommands = {
     DebugCommand{kStatus, "SetMaxDia", SetMaxDia},
     DebugCommand{kStatus, "SetMaxGem", SetMaxGem},
     DebugCommand{kStatus, "SetMaxEmerald", SetMaxEmerald},
-    DebugCommand{kFlag, "UnlockAllMenu"},
-    DebugCommand{kFlag, "UnlockAllEvent"},
-    DebugCommand{kStatus, "SetMaxDepthMinusOne"},
-    DebugCommand{kStatus, "SetMaxDepth"},
+    DebugCommand{kFlag, "UnlockAllMenu", UnlockAllMenu},
+    DebugCommand{kFlag, "UnlockAllEvent", UnlockAllEvent},
+    DebugCommand{kStatus, "SetMaxDepthMinusOne", SetMaxDepthMinusOne},
+    DebugCommand{kStatus, "SetMaxDepth", SetMaxDepth},
     DebugCommand{kFlag, "UnlockHardMode", UnlockHardMode},
-    DebugCommand{kTime, "Elapse_1Hour"},
-    DebugCommand{kTime, "Elapse_2Hour"},
-    DebugCommand{kTime, "Elapse_3Hour"},
-    DebugCommand{kTime, "Elapse_6Hour"},
-    DebugCommand{kTime, "SetLastUnfocusDate1Hour"},
+    DebugCommand{kTime, "Elapse_1Hour", ElapseHours<1>},
+    DebugCommand{kTime, "Elapse_2Hour", ElapseHours<2>},
+    DebugCommand{kTime, "Elapse_3Hour", ElapseHours<3>},
+    DebugCommand{kTime, "Elapse_6Hour", ElapseHours<6>},
+    DebugCommand{kTime, "SetLastUnfocusDate1Hour", SetLastUnfocusDate1Hour},
     DebugCommand{kLoginBonus, "ResetDailyBonus", ResetDailyBonus},
     DebugCommand{kOutside, "RequestReviewForce"},
     DebugCommand{kOutside, "RequestReview"},
@@ -106,7 +181,7 @@ constexpr std::array kCommands = {
     DebugCommand{kArtifact, "GetAllEventShopArtifacts"},
     DebugCommand{kArtifact, "GetAllDeadBodyParts"},
     DebugCommand{kArtifact, "ResetAllDeadBodyParts"},
-    DebugCommand{kEvent, "ResetAllEventClearCount"},
+    DebugCommand{kEvent, "ResetAllEventClearCount", ResetAllEventClearCount},
     DebugCommand{kSoldier, "ResetAllSoldierData"},
     DebugCommand{kStatus, "Add1000Exp", AddExp<1000>},
     DebugCommand{kStatus, "Add10000Exp", AddExp<10000>},

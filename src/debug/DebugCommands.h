@@ -1,15 +1,21 @@
 #pragma once
 // The developer panel's cheat commands: one static table, in the order the command row lists
 // them, and the lookup the row's button runs.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "foundation/DateTime.h"
 
 namespace solvane {
 
 class PlayData;
 class OnePlayData;
+class LastUnforcusData;
+class GameEventMaster;
 
 // What a command reaches; the panel fills it from the save and the current mode. A missing
 // record makes the commands that need it do nothing.
@@ -18,6 +24,25 @@ struct DebugCommandContext {
     OnePlayData* one = nullptr;
     // Writes the play record (no backup).
     std::function<void()> savePlay;
+
+    // The current mode's depth limit; the depth commands need a run record and this.
+    int32_t maxDepth = 0;
+    // Writes the run record (no backup).
+    std::function<void()> saveOne;
+    // Moves the portal object to a lane position.
+    std::function<void(float)> setPortalX;
+    // Writes the play record with a backup.
+    std::function<void()> savePlayWithBackup;
+    // The footer buttons re-read their lock state.
+    std::function<void()> updateFooterUnlock;
+    // The event rows in table order, and the refresh of every event row's state.
+    const std::vector<GameEventMaster>* events = nullptr;
+    std::function<void()> refreshEvents;
+    // The server's time now, none while it has not been fetched.
+    std::function<std::optional<DateTime>()> serverTimeNow;
+    LastUnforcusData* last = nullptr;
+    // Starts a login without waiting for it (force off).
+    std::function<void()> startLogin;
 };
 
 struct DebugCommand {

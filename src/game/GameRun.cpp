@@ -48,6 +48,10 @@
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 
+#if SOLVANE_DEBUG_TOOLS
+#include "debug/DebugActions.h"
+#endif
+
 namespace solvane {
 
 namespace {
@@ -106,6 +110,9 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoreActions(verbs);
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
+#if SOLVANE_DEBUG_TOOLS
+    RegisterDebugActions(verbs);
+#endif
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

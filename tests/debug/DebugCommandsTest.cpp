@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "engine/Log.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
+#include "masterdata/GameEventTable.h"
 #include "save/FlagType.h"
+#include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
@@ -111,7 +114,16 @@ protected:
     PlayData play;
     OnePlayData one;
     int saves = 0;
-    DebugCommandContext context{&play, &one, [this] { ++saves; }};
+    DebugCommandContext context = MakeContext();
+
+private:
+    DebugCommandContext MakeContext() {
+        DebugCommandContext c;
+        c.play = &play;
+        c.one = &one;
+        c.savePlay = [this] { ++saves; };
+        return c;
+    }
 };
 
 TEST_F(DebugCommandRun, LogsTheNameAndRunsTheCommandOfExactlyThatName) {
@@ -166,7 +178,127 @@ TEST_F(DebugCommandRun, WithoutARunRecordTheRunCommandsChangeNothing) {
 }
 
 TEST_F(DebugCommandRun, ACommandNotInThisBuildOnlyLogs) {
-    EXPECT_FALSE(Run("SetMaxDepth"));
+    EXPECT_FALSE(Run("GetAllEliteAbility"));
+}
+
+TEST_F(DebugCommandRun, DepthCommandsPutTheRunAtOrJustShortOfTheModesLimit) {
+    int oneSaves = 0;
+    std::vector<float> portalX;
+    context.saveOne = [&] { ++oneSaves; };
+    context.setPortalX = [&](float x) { portalX.push_back(x); };
+    context.maxDepth = 300;
+    one.stats.powerUpLevels.assign(3, CryptoInt(4));
+    one.dungeon.currentBossHpIndex = 3;
+    one.dungeon.secretBossIndex = 2;
+
+    // One short of the limit leaves the boss HP and secret boss indexes alone.
+    EXPECT_TRUE(Run("SetMaxDepthMinusOne"));
+    EXPECT_EQ(one.dungeon.Depth(), 299);
+    EXPECT_EQ(static_cast<int32_t>(one.dungeon.defeatBossIndex), 8);
+    EXPECT_EQ(static_cast<int32_t>(one.dungeon.currentBossHpIndex), 3);
+    EXPECT_EQ(static_cast<int32_t>(one.dungeon.secretBossIndex), 2);
+    EXPECT_EQ(static_cast<int32_t>(one.stats.portalLevel()), 293);
+
+    EXPECT_TRUE(Run("SetMaxDepth"));
+    EXPECT_EQ(one.dungeon.Depth(), 300);
+    EXPECT_EQ(static_cast<int32_t>(one.dungeon.defeatBossIndex), 9);
+    EXPECT_EQ(static_cast<int32_t>(one.dungeon.currentBossHpIndex), 9);
+    EXPECT_EQ(static_cast<int32_t>(one.dungeon.secretBossIndex), 0);
+    EXPECT_EQ(static_cast<int32_t>(one.stats.portalLevel()), 290);
+    EXPECT_EQ(portalX, (std::vector<float>{293.0f, 290.0f}));
+    EXPECT_EQ(oneSaves, 2);
+
+    context.one = nullptr;  // no run record: nothing moves, nothing is saved
+    EXPECT_TRUE(Run("SetMaxDepth"));
+    EXPECT_EQ(oneSaves, 2);
+}
+
+TEST_F(DebugCommandRun, UnlockCommandsSetTheFlagsAndRefreshWithoutSaving) {
+    int footer = 0;
+    int refreshes = 0;
+    std::vector<GameEventMaster> events(2);
+    events[0].unlockFlag = FlagType::UnlockMenuQuest;
+    events[1].unlockFlag = FlagType::HardUnlocked;
+    context.events = &events;
+    context.updateFooterUnlock = [&] { ++footer; };
+    context.refreshEvents = [&] { ++refreshes; };
+
+    EXPECT_TRUE(Run("UnlockAllMenu"));
+    for (FlagType flag :
+         {FlagType::UnlockMenuQuest, FlagType::UnlockMenuPowerUp, FlagType::UnlockMenuPlayer,
+          FlagType::UnlockMenuCooking, FlagType::UnlockMenuShop, FlagType::UnlockMenuEvent,
+          FlagType::UnlockMenuBar}) {
+        EXPECT_TRUE(play.flag.IsTrue(flag)) << static_cast<int>(flag);
+    }
+    EXPECT_EQ(footer, 1);
+    EXPECT_FALSE(play.flag.IsTrue(FlagType::HardUnlocked));
+    EXPECT_TRUE(Run("UnlockAllEvent"));
+    EXPECT_TRUE(play.flag.IsTrue(FlagType::HardUnlocked));
+    EXPECT_EQ(refreshes, 2);  // once per event row
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(DebugCommandRun, ResetAllEventClearCountSkipsAnEventOutsideTheSavedList) {
+    int backups = 0;
+    context.savePlayWithBackup = [&] { ++backups; };
+    std::vector<GameEventMaster> events(2);
+    events[0].eventId = 1;
+    events[1].eventId = 50;  // past the saved list
+    context.events = &events;
+    play.eventId2data.resize(3);
+    play.eventId2data[1].clearCount = 4;
+    play.eventId2data[2].clearCount = 7;
+    EXPECT_TRUE(Run("ResetAllEventClearCount"));
+    EXPECT_EQ(static_cast<int32_t>(play.eventId2data[1].clearCount), 0);
+    EXPECT_EQ(static_cast<int32_t>(play.eventId2data[2].clearCount), 7);  // not an event row
+    EXPECT_EQ(backups, 1);
+}
+
+TEST_F(DebugCommandRun, TimeShiftsCountFromTheServerTimeOfEachCall) {
+    LastUnforcusData last;
+    std::optional<DateTime> now;
+    int logins = 0;
+    context.last = &last;
+    context.serverTimeNow = [&] { return now; };
+    context.startLogin = [&] { ++logins; };
+
+    // Without a fetched server time nothing changes.
+    EXPECT_TRUE(Run("Elapse_1Hour"));
+    EXPECT_TRUE(Run("SetLastUnfocusDate1Hour"));
+    EXPECT_EQ(last.LastUnfocusDate(), DateTime::MinValue);
+    EXPECT_FALSE(last.skipNextUpdate);
+    EXPECT_EQ(logins, 0);
+
+    const DateTime base = DateTime::MinValue + TimeSpan::FromDays(800);
+    now = base;
+    const struct {
+        const char* name;
+        int hours;
+    } cases[] = {{"Elapse_1Hour", 1},
+                 {"Elapse_2Hour", 2},
+                 {"Elapse_3Hour", 3},
+                 {"Elapse_6Hour", 6},
+                 {"Elapse_6Hour", 6}};
+    int expectedLogins = 0;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Run(c.name));
+        EXPECT_EQ(last.LastUnfocusDate(), base - TimeSpan::FromHours(c.hours)) << c.name;
+        EXPECT_TRUE(last.skipNextUpdate);
+        EXPECT_EQ(logins, ++expectedLogins);
+    }
+
+    std::vector<std::string> lines;
+    auto token = engine::Log::MessageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, engine::LogType) {
+            lines.push_back(message);
+        });
+    EXPECT_TRUE(Run("SetLastUnfocusDate1Hour"));
+    engine::Log::MessageReceived().Unsubscribe(token);
+    const DateTime hourAgo = base - TimeSpan::FromHours(1);
+    EXPECT_EQ(last.LastUnfocusDate(), hourAgo);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Update last unfocus date: " + hourAgo.ToString());
+    EXPECT_EQ(logins, expectedLogins);  // the shift waits for the next ordinary login
 }
 
 }  // namespace
