@@ -13,6 +13,8 @@
 #include "engine/Object.h"
 #include "foundation/ActionScript.h"
 #include "foundation/Mgr.h"
+#include "growth/AbilityManager.h"
+#include "growth/CharaManager.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "save/LastUnforcusData.h"
@@ -43,9 +45,20 @@ DebugCommandContext LiveDebugCommandContext(Main& main) {
         c.maxDepth = mode->maxDepth();
     }
     if (world) c.setPortalX = [world](float x) { world->SetPortalX(x); };
-    if (MasterManager* master = Mgr::MasterOrNull()) c.events = &master->gameEventTable.rows;
+    if (MasterManager* master = Mgr::MasterOrNull()) {
+        c.events = &master->gameEventTable.rows;
+        c.soldierKinds = master->playerTable.Count();
+        c.soldierAbilities = &master->soldierAbilityTable.playerIndex2abilities;
+    }
+    c.rebuildSoldiers = [world] {
+        IGameMode* current = world ? world->currentMode : nullptr;
+        if (AbilityManager* ability = Mgr::AbilityOrNull(); ability && current)
+            ability->UpdateSoldierAbilityCache(*current);
+        if (CharaManager* chara = Mgr::CharaOrNull()) chara->UpdateAll();
+    };
     if (UseCases* u = main.useCase) {
         c.refreshEvents = [u] { u->gameEvent.OnServerStatusUpdated(); };
+        c.reflectArtifact = [u] { u->openChest.ReflectArtifact(); };
         c.startLogin = [u] { u->login.LoginAsync(false).Forget(); };
     }
     if (SolvaneUI* ui = main.ui) c.updateFooterUnlock = [ui] { ui->UpdateFooterUnlock(); };

@@ -11,10 +11,13 @@
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
 #include "masterdata/GameEventTable.h"
+#include "masterdata/SoldierAbilityTable.h"
+#include "masterdata/types/AbilityType.h"
 #include "save/FlagType.h"
 #include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
+#include "save/SoldierData.h"
 
 namespace solvane {
 
@@ -119,6 +122,54 @@ void ElapseHours(DebugCommandContext& c) {
 void SetLastUnfocusDate1Hour(DebugCommandContext& c) {
     ShiftLastUnfocus(c, 1, true);
 }
+void ResetAllSoldierData(DebugCommandContext& c) {
+    if (!c.play) return;
+    for (int32_t kind = 0; kind < c.soldierKinds; ++kind) {
+        SoldierData* data = nullptr;
+        if (c.play->TryGetSoldierData(kind, data) && data) data->Reset();
+    }
+    if (c.savePlayWithBackup) c.savePlayWithBackup();
+}
+void SetMaxSoldierAp(DebugCommandContext& c) {
+    if (!c.play) return;
+    for (int32_t kind = 0; kind < c.soldierKinds; ++kind) {
+        if (SoldierData* data = c.play->GetSoldierData(kind)) data->ap = 999999;
+    }
+    if (c.savePlay) c.savePlay();
+}
+// Raises every chosen ability of every kind by its maximum level, capped there: a second run
+// leaves the levels as they are.
+template <class Chosen>
+void RaiseAbilities(DebugCommandContext& c, bool pointRows, Chosen chosen) {
+    if (!c.play || !c.soldierAbilities) return;
+    for (int32_t kind = 0; kind < c.soldierKinds; ++kind) {
+        const auto index = static_cast<std::size_t>(kind);
+        if (index >= c.soldierAbilities->size()) break;
+        SoldierData* data = c.play->GetSoldierData(kind);
+        if (!data) continue;
+        const auto& table = (*c.soldierAbilities)[index];
+        for (const auto& row : table.randomRows)
+            if (chosen(row)) data->AddAbility(row.rewardId, row.maxLevel, row.maxLevel);
+        if (!pointRows) continue;
+        for (const auto& row : table.rows)
+            if (chosen(row)) data->AddAbility(row.rewardId, row.maxLevel, row.maxLevel);
+    }
+}
+void GetAllSoldierAbilities(DebugCommandContext& c) {
+    if (!c.play) return;
+    RaiseAbilities(c, true, [](const SoldierAbilityMaster&) { return true; });
+    if (c.reflectArtifact) c.reflectArtifact();
+    if (c.rebuildSoldiers) c.rebuildSoldiers();
+    if (c.savePlay) c.savePlay();
+}
+void GetAllEliteAbility(DebugCommandContext& c) {
+    if (!c.play) return;
+    RaiseAbilities(c, false, [](const SoldierAbilityMaster& row) {
+        return row.abilityType == AbilityType::PlayerEliteUp;
+    });
+    if (c.reflectArtifact) c.reflectArtifact();
+    if (c.savePlay) c.savePlay();
+}
 template <std::int32_t Amount>
 void AddExp(DebugCommandContext& c) {
     if (c.one) c.one->stats.totalExp = static_cast<std::int32_t>(c.one->stats.totalExp) + Amount;
@@ -182,13 +233,13 @@ constexpr std::array kCommands = {
     DebugCommand{kArtifact, "GetAllDeadBodyParts"},
     DebugCommand{kArtifact, "ResetAllDeadBodyParts"},
     DebugCommand{kEvent, "ResetAllEventClearCount", ResetAllEventClearCount},
-    DebugCommand{kSoldier, "ResetAllSoldierData"},
+    DebugCommand{kSoldier, "ResetAllSoldierData", ResetAllSoldierData},
     DebugCommand{kStatus, "Add1000Exp", AddExp<1000>},
     DebugCommand{kStatus, "Add10000Exp", AddExp<10000>},
     DebugCommand{kStatus, "Add100000Exp", AddExp<100000>},
-    DebugCommand{kSoldier, "SetMaxSoldierAp"},
-    DebugCommand{kSoldier, "GetAllSoldierAbilities"},
-    DebugCommand{kSoldier, "GetAllEliteAbility"},
+    DebugCommand{kSoldier, "SetMaxSoldierAp", SetMaxSoldierAp},
+    DebugCommand{kSoldier, "GetAllSoldierAbilities", GetAllSoldierAbilities},
+    DebugCommand{kSoldier, "GetAllEliteAbility", GetAllEliteAbility},
 };
 
 }  // namespace

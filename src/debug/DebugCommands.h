@@ -16,6 +16,7 @@ class PlayData;
 class OnePlayData;
 class LastUnforcusData;
 class GameEventMaster;
+class EachSoldierAbilityTable;
 
 // What a command reaches; the panel fills it from the save and the current mode. A missing
 // record makes the commands that need it do nothing.
@@ -43,6 +44,14 @@ struct DebugCommandContext {
     LastUnforcusData* last = nullptr;
     // Starts a login without waiting for it (force off).
     std::function<void()> startLogin;
+
+    // The number of soldier kinds (player table rows) and each kind's ability rows by index.
+    int32_t soldierKinds = 0;
+    const std::vector<EachSoldierAbilityTable>* soldierAbilities = nullptr;
+    // The artifacts' effects applied again, and the soldiers' ability sums and cached parameters
+    // rebuilt for the current mode.
+    std::function<void()> reflectArtifact;
+    std::function<void()> rebuildSoldiers;
 };
 
 struct DebugCommand {

@@ -13,11 +13,13 @@
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
 #include "masterdata/GameEventTable.h"
+#include "masterdata/SoldierAbilityTable.h"
 #include "save/FlagType.h"
 #include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
+#include "save/SoldierData.h"
 
 namespace solvane {
 namespace {
@@ -178,7 +180,7 @@ TEST_F(DebugCommandRun, WithoutARunRecordTheRunCommandsChangeNothing) {
 }
 
 TEST_F(DebugCommandRun, ACommandNotInThisBuildOnlyLogs) {
-    EXPECT_FALSE(Run("GetAllEliteAbility"));
+    EXPECT_FALSE(Run("GetAllNormalArtifacts"));
 }
 
 TEST_F(DebugCommandRun, DepthCommandsPutTheRunAtOrJustShortOfTheModesLimit) {
@@ -299,6 +301,85 @@ TEST_F(DebugCommandRun, TimeShiftsCountFromTheServerTimeOfEachCall) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "Update last unfocus date: " + hourAgo.ToString());
     EXPECT_EQ(logins, expectedLogins);  // the shift waits for the next ordinary login
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+SoldierAbilityMaster AbilityRow(int32_t rewardId, AbilityType type, int32_t maxLevel) {
+    SoldierAbilityMaster row;
+    row.rewardId = rewardId;
+    row.abilityType = type;
+    row.maxLevel = maxLevel;
+    return row;
+}
+
+// Two soldier kinds with records and ability rows, and a third kind the player table counts but
+// no record holds.
+class DebugSoldierCommands : public DebugCommandRun {
+protected:
+    void SetUp() override {
+        DebugCommandRun::SetUp();
+        play.playerIndex2data.resize(2);
+        tables.resize(2);
+        tables[0].randomRows = {AbilityRow(1001, AbilityType::PlayerEliteUp, 3),
+                                AbilityRow(1002, AbilityType::None, 5)};
+        tables[0].rows = {AbilityRow(1003, AbilityType::None, 2)};
+        tables[1].randomRows = {AbilityRow(2001, AbilityType::None, 4)};
+        context.soldierKinds = 3;
+        context.soldierAbilities = &tables;
+        context.reflectArtifact = [this] { ++reflects; };
+        context.rebuildSoldiers = [this] { ++rebuilds; };
+        context.savePlayWithBackup = [this] { ++backups; };
+    }
+    int Level(int kind, int rewardId) {
+        return play.playerIndex2data[static_cast<std::size_t>(kind)].GetAbilityLevelInt(rewardId);
+    }
+
+    std::vector<EachSoldierAbilityTable> tables;
+    int reflects = 0;
+    int rebuilds = 0;
+    int backups = 0;
+};
+
+TEST_F(DebugSoldierCommands, EliteAbilitiesAloneThenEveryAbilityAtItsMaximumOnceOrTwice) {
+    play.playerIndex2data[0].SetFound(1002);  // found, not learned: -1
+    play.playerIndex2data[1].AddAbility(2001, 1, 4);
+
+    EXPECT_TRUE(Run("GetAllEliteAbility"));
+    EXPECT_EQ(Level(0, 1001), 3);
+    EXPECT_EQ(Level(0, 1002), -1);
+    EXPECT_EQ(Level(0, 1003), 0);
+    EXPECT_EQ(Level(1, 2001), 1);  // no elite row for this kind
+    EXPECT_EQ(reflects, 1);
+    EXPECT_EQ(rebuilds, 0);  // the sums catch up with the next rebuild elsewhere
+
+    for (int round = 1; round <= 2; ++round) {
+        EXPECT_TRUE(Run("GetAllSoldierAbilities"));
+        EXPECT_EQ(Level(0, 1001), 3) << round;
+        EXPECT_EQ(Level(0, 1002), 5) << round;
+        EXPECT_EQ(Level(0, 1003), 2) << round;
+        EXPECT_EQ(Level(1, 2001), 4) << round;
+        EXPECT_EQ(rebuilds, round);
+    }
+    EXPECT_EQ(saves, 3);
+}
+
+TEST_F(DebugSoldierCommands, ResetThenFullPointsLeavesNoAbilities) {
+    play.playerIndex2data[0].AddAbility(1003, 2, 2);
+    play.playerIndex2data[1].ap = 12;
+    EXPECT_TRUE(Run("ResetAllSoldierData"));
+    EXPECT_EQ(backups, 1);
+    EXPECT_TRUE(Run("SetMaxSoldierAp"));
+    for (int kind = 0; kind < 2; ++kind) {
+        EXPECT_EQ(static_cast<int32_t>(play.playerIndex2data[static_cast<std::size_t>(kind)].ap),
+                  999999);
+    }
+    EXPECT_EQ(Level(0, 1003), 0);
+    EXPECT_EQ(saves, 1);
 }
 
 }  // namespace
