@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UseCases.h"
+#include "app/usecases/UseCase_Option.h"
 #include "battle/World.h"
 #include "debug/DebugCommands.h"
 #include "engine/Application.h"
@@ -17,11 +18,13 @@
 #include "growth/CharaManager.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
+#include "platform/VendorManagers.h"
 #include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "server/ServerManager.h"
+#include "story/commands/FeatureCommands.h"
 
 namespace solvane {
 
@@ -62,6 +65,15 @@ DebugCommandContext LiveDebugCommandContext(Main& main) {
         c.startLogin = [u] { u->login.LoginAsync(false).Forget(); };
     }
     if (SolvaneUI* ui = main.ui) c.updateFooterUnlock = [ui] { ui->UpdateFooterUnlock(); };
+    c.notification = Mgr::NotificationOrNull();
+    c.attribution = Mgr::AttributionOrNull();
+    c.server = Mgr::ServerOrNull();
+    if (save && save->HasRecord(SaveRecordSlot::user)) c.user = &save->user();
+    Main* scene = &main;
+    c.startAppReview = [scene] {
+        events::AppReview::PlayAppReviewAsync(scene, engine::CancellationToken()).Forget();
+    };
+    c.openStoreUrl = [] { UseCase_Option::OpenStoreURL(); };
     c.serverTimeNow = []() -> std::optional<DateTime> {
         ServerManager* server = Mgr::ServerOrNull();
         if (!server || !server->hasServerTimeFetched()) return std::nullopt;

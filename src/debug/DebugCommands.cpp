@@ -5,19 +5,26 @@
 #include <limits>
 #include <string>
 
+#include "app/DefineManager.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Task.h"
 #include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
 #include "masterdata/GameEventTable.h"
+#include "masterdata/MasterText.h"
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/types/AbilityType.h"
+#include "platform/VendorManagers.h"
 #include "save/FlagType.h"
 #include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SoldierData.h"
+#include "save/UserData.h"
+#include "server/ServerManager.h"
 
 namespace solvane {
 
@@ -170,6 +177,60 @@ void GetAllEliteAbility(DebugCommandContext& c) {
     if (c.reflectArtifact) c.reflectArtifact();
     if (c.savePlay) c.savePlay();
 }
+void RequestReviewForce(DebugCommandContext& c) {
+    if (c.startAppReview) c.startAppReview();
+}
+void RequestReview(DebugCommandContext& c) {
+    // A player who has rated is not asked again.
+    if (c.user && static_cast<int32_t>(c.user->lastReviewValue) > 0) return;
+    RequestReviewForce(c);
+}
+void OpenStoreUrl(DebugCommandContext& c) {
+    if (c.openStoreUrl) c.openStoreUrl();
+}
+// The return-bonus notice ten seconds from now, under its own id, so it replaces the pending one.
+void ScheduleNotificationInstant(DebugCommandContext& c) {
+    if (!c.notification) return;
+    c.notification->Cancel(DefineManager::ReturnBonusNotificationId);
+    auto next = c.notification->CreateNotification();
+    if (!next) return;
+    next->id = DefineManager::ReturnBonusNotificationId;
+    next->title = MasterText::Get("notif-return-max-coin-header");
+    next->text = MasterText::Format("notif-return-max-coin-body", {int64_t{100}});
+    next->deliveryTicks = engine::Clock::LocalNowTicks() + 10 * engine::Clock::TicksPerSecond;
+    c.notification->Schedule(std::move(*next));
+}
+engine::Task<> LinkDeviceIdTask(ServerManager* server, bool unlink) {
+    engine::Task<int32_t> call =
+        unlink ? server->UnlinkDeviceIdAsync() : server->LinkDeviceIdAsync();
+    const int32_t code = co_await call;
+    const std::string id = DebugMaskedId(server->deviceId());
+    if (code == 0) {
+        engine::Log::Info(std::string(unlink ? "<color=green>DeviceId UNLINK Success</color>: "
+                                             : "<color=green>DeviceIdLink Success</color>: ") +
+                          id);
+        co_return;
+    }
+    engine::Log::Error(std::string(unlink ? "デバイスIDのアンリンクに失敗しました。"
+                                          : "デバイスIDのリンクに失敗しました。") +
+                       ServerManager::ErrorName(code));
+    engine::Log::Error(id);
+}
+void LinkDeviceId(DebugCommandContext& c) {
+    if (c.server) LinkDeviceIdTask(c.server, false).Forget();
+}
+void UnlinkDeviceId(DebugCommandContext& c) {
+    if (c.server) LinkDeviceIdTask(c.server, true).Forget();
+}
+void LogDeviceId(DebugCommandContext& c) {
+    if (c.server) engine::Log::Info(DebugMaskedId(c.server->deviceId()));
+}
+template <const char* const* Token>
+void FireAttributionEvent(DebugCommandContext& c) {
+    if (c.attribution) c.attribution->FireEvent(*Token);
+}
+constexpr const char* kDepth300 = platform::AttributionManager::EventToken_depth_300;
+constexpr const char* kDepth600 = platform::AttributionManager::EventToken_depth_600;
 template <std::int32_t Amount>
 void AddExp(DebugCommandContext& c) {
     if (c.one) c.one->stats.totalExp = static_cast<std::int32_t>(c.one->stats.totalExp) + Amount;
@@ -201,17 +262,17 @@ constexpr std::array kCommands = {
     DebugCommand{kTime, "Elapse_6Hour", ElapseHours<6>},
     DebugCommand{kTime, "SetLastUnfocusDate1Hour", SetLastUnfocusDate1Hour},
     DebugCommand{kLoginBonus, "ResetDailyBonus", ResetDailyBonus},
-    DebugCommand{kOutside, "RequestReviewForce"},
-    DebugCommand{kOutside, "RequestReview"},
-    DebugCommand{kOutside, "ScheduleNotificationInstant"},
+    DebugCommand{kOutside, "RequestReviewForce", RequestReviewForce},
+    DebugCommand{kOutside, "RequestReview", RequestReview},
+    DebugCommand{kOutside, "ScheduleNotificationInstant", ScheduleNotificationInstant},
     DebugCommand{kOutside, "StartAdsInspector"},
-    DebugCommand{kOutside, "OpenStoreUrl"},
-    DebugCommand{kOutside, "LinkDeviceId"},
-    DebugCommand{kOutside, "UnlinkDeviceId"},
-    DebugCommand{kOutside, "LogDeviceId"},
+    DebugCommand{kOutside, "OpenStoreUrl", OpenStoreUrl},
+    DebugCommand{kOutside, "LinkDeviceId", LinkDeviceId},
+    DebugCommand{kOutside, "UnlinkDeviceId", UnlinkDeviceId},
+    DebugCommand{kOutside, "LogDeviceId", LogDeviceId},
     DebugCommand{kStatus, "SetMaxMedal", SetMaxMedal},
-    DebugCommand{kOutside, "FireAttributionEvent_Depth300"},
-    DebugCommand{kOutside, "FireAttributionEvent_Depth600"},
+    DebugCommand{kEvent, "FireAttributionEvent_Depth300", FireAttributionEvent<&kDepth300>},
+    DebugCommand{kEvent, "FireAttributionEvent_Depth600", FireAttributionEvent<&kDepth600>},
     DebugCommand{kArtifact, "SetMaxStatusWithoutSpecial"},
     DebugCommand{kArtifact, "GetAllNonEventArtifacts"},
     DebugCommand{kArtifact, "MaxArtifacts_Normal3"},
@@ -243,6 +304,11 @@ constexpr std::array kCommands = {
 };
 
 }  // namespace
+
+std::string DebugMaskedId(std::string_view id) {
+    if (id.size() <= 4) return std::string(id.size(), '*');
+    return std::string(id.size() - 4, '*') + std::string(id.substr(id.size() - 4));
+}
 
 std::span<const DebugCommand> DebugCommands() {
     return kCommands;

@@ -5,10 +5,16 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/DateTime.h"
+
+namespace platform {
+class NotificationManager;
+class AttributionManager;
+}  // namespace platform
 
 namespace solvane {
 
@@ -17,6 +23,8 @@ class OnePlayData;
 class LastUnforcusData;
 class GameEventMaster;
 class EachSoldierAbilityTable;
+class ServerManager;
+class UserData;
 
 // What a command reaches; the panel fills it from the save and the current mode. A missing
 // record makes the commands that need it do nothing.
@@ -52,7 +60,20 @@ struct DebugCommandContext {
     // rebuilt for the current mode.
     std::function<void()> reflectArtifact;
     std::function<void()> rebuildSoldiers;
+
+    // The platform services and the backend the device commands try out.
+    platform::NotificationManager* notification = nullptr;
+    platform::AttributionManager* attribution = nullptr;
+    ServerManager* server = nullptr;
+    // The user record (the stored store rating) and the rating flow, started without waiting.
+    UserData* user = nullptr;
+    std::function<void()> startAppReview;
+    std::function<void()> openStoreUrl;
 };
+
+// An id as the panel shows it: every character but the last four starred (an id is a login
+// credential); one of four characters or fewer is starred whole.
+std::string DebugMaskedId(std::string_view id);
 
 struct DebugCommand {
     std::string_view directoryPath;  // the category; the row lists commands flat, never by it

@@ -14,12 +14,15 @@
 #include "foundation/TimeSpan.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/SoldierAbilityTable.h"
+#include "platform/VendorManagers.h"
 #include "save/FlagType.h"
 #include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/RecordTablesFixture.h"
 #include "save/SoldierData.h"
+#include "save/UserData.h"
+#include "server/ServerManager.h"
 
 namespace solvane {
 namespace {
@@ -380,6 +383,71 @@ TEST_F(DebugSoldierCommands, ResetThenFullPointsLeavesNoAbilities) {
     }
     EXPECT_EQ(Level(0, 1003), 0);
     EXPECT_EQ(saves, 1);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST(DebugMaskedId, ShowsOnlyTheLastFourCharacters) {
+    const struct {
+        const char* id;
+        const char* shown;
+    } cases[] = {{"ABCDEF123456", "********3456"}, {"12345", "*2345"}, {"1234", "****"}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(DebugMaskedId(c.id), c.shown) << c.id;
+}
+
+// A backend that refuses the device link: the base class answers "not logged in".
+class RefusingServer : public ServerManager {
+public:
+    std::string deviceId() const override { return "DEVICE-0000-4321"; }
+};
+
+TEST_F(DebugCommandRun, DeviceCommandsReachThePlatformServices) {
+    platform::NotificationManager notification;
+    platform::AttributionManager attribution;
+    RefusingServer server;
+    UserData user;
+    int reviews = 0;
+    context.notification = &notification;
+    context.attribution = &attribution;
+    context.server = &server;
+    context.user = &user;
+    context.startAppReview = [&] { ++reviews; };
+
+    // The rating request: again and again when forced, only before a rating otherwise.
+    user.lastReviewValue = 0;
+    EXPECT_TRUE(Run("RequestReview"));
+    user.lastReviewValue = 4;
+    EXPECT_TRUE(Run("RequestReview"));
+    EXPECT_TRUE(Run("RequestReviewForce"));
+    EXPECT_EQ(reviews, 2);
+
+    // Twice in a row: one pending notice, under the return bonus's id.
+    EXPECT_TRUE(Run("ScheduleNotificationInstant"));
+    EXPECT_TRUE(Run("ScheduleNotificationInstant"));
+    const auto* notice = notification.Find(1000);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_GT(notice->deliveryTicks, 0);
+
+    EXPECT_TRUE(Run("FireAttributionEvent_Depth300"));
+    EXPECT_TRUE(Run("FireAttributionEvent_Depth600"));
+    EXPECT_EQ(attribution.firedEvents, (std::vector<std::string>{"dp300m", "dp600m"}));
+
+    std::vector<std::string> lines;
+    auto token = engine::Log::MessageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, engine::LogType) {
+            lines.push_back(message);
+        });
+    EXPECT_TRUE(Run("LinkDeviceId"));
+    EXPECT_TRUE(Run("LogDeviceId"));
+    engine::Log::MessageReceived().Unsubscribe(token);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1].rfind("デバイスIDのリンクに失敗しました。", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "************4321");
+    EXPECT_EQ(lines[4], "************4321");
 }
 
 }  // namespace
