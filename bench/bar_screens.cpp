@@ -76,7 +76,7 @@ void BM_RecruitScreenFedItsTimeLeft(benchmark::State& state) {
     root->AddComponent<engine::RectTransform>();
     root->AddComponent<engine::Canvas>();
     ConvocationUniqueDetailUI* detail = BuildConvocationUniqueDetailUI(root->transform(), nullptr);
-    detail->Setup([] {}, [](bool) {});
+    detail->Setup([] {}, [](const UniquePlayerParamMaster&) {}, [](bool) {});
     detail->SetVisible(true);
     detail->UpdateCost(300, false, false, false);
     Run(state, *detail->adsCoolTimeBarUI,

@@ -236,7 +236,8 @@ set_tests_properties(solvane_daily_bonus PROPERTIES
 
 # The boss-defeat flow in the whole program, on a data copy whose hero can fight through the first
 # stage alone: the first boss falls, the stored depth passes it and stops before the next living
-# boss, and the same seed gives the same figures twice.
+# boss, the same seed gives the same figures twice, and the game services keep the kill's
+# NormalDepth progress.
 add_test(NAME solvane_headless_boss_defeat
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_headless_boss -DFRAMES=${SOLVANE_HEADLESS_RUN_FRAMES}
@@ -637,6 +638,16 @@ add_test(NAME solvane_hosted_backend
           $<TARGET_FILE:solvane_backend> ${CMAKE_CURRENT_BINARY_DIR}/solvane_hosted_backend
           ${CMAKE_SOURCE_DIR})
 set_tests_properties(solvane_hosted_backend PROPERTIES SKIP_RETURN_CODE 77)
+
+# Gifts and news in the whole program: an operator's two gifts received from the gift box's
+# buttons, the box empty after; a survey link clicked twice opens twice and is rewarded once at
+# the next launch.
+add_test(NAME solvane_gifts_and_news
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_gifts_and_news
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_gifts.cmake)
+set_tests_properties(solvane_gifts_and_news PROPERTIES
+  PASS_REGULAR_EXPRESSION "gifts and news: gifts received once, the survey rewarded once")
 
 # The developer panel's commands by name (`debug NAME`), headless, twice with one seed: the depth
 # limit, an hour's time shift and its login, the footer unlocks and the coins

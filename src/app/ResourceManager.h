@@ -111,10 +111,10 @@ private:
     std::unordered_map<std::string, Entry> path2loadedObj_;
 };
 
-// The asset-loading screen, as far as the preload reaches it.
-class AssetsLoadingUI {
+// The start-up loading screen, as far as the preload and the start-up reach it.
+class IAssetsLoadingUI {
 public:
-    virtual ~AssetsLoadingUI() = default;
+    virtual ~IAssetsLoadingUI() = default;
     virtual void SetProgress(float percent) = 0;
     virtual void UpdateText(const std::string& text) = 0;
     virtual void Show() {}
@@ -157,7 +157,7 @@ public:
     std::vector<engine::Template> gameModeType2bgTemplate;
     engine::Template hardVolumeTemplate;
     // The loading screen the preload reports to (none: nothing shown).
-    AssetsLoadingUI* assetsLoadingUI = nullptr;
+    IAssetsLoadingUI* assetsLoadingUI = nullptr;
 
 private:
     static void LogLoadFailure(const std::string& path, const char* typeName);

@@ -10,7 +10,7 @@
 namespace solvane {
 
 class OverlayStackUI;
-class AssetsLoadingUI;
+class IAssetsLoadingUI;
 
 class UIManager {
 public:
@@ -33,7 +33,7 @@ public:
     void SetEventSystem(engine::EventSystem* system) { eventSystem_ = system; }
 
     OverlayStackUI* overlayStackUI = nullptr;
-    AssetsLoadingUI* assetsLoadingUI = nullptr;
+    IAssetsLoadingUI* assetsLoadingUI = nullptr;
     std::int32_t eventSystemLockCount = 0;
     bool forceUnlock = false;
     std::int32_t forceUnlockLockCount = 0;

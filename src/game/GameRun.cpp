@@ -35,6 +35,7 @@
 #include "game/PurchaseActions.h"
 #include "game/StoreActions.h"
 #include "items/ChestActions.h"
+#include "missions/GiftActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
@@ -110,6 +111,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoreActions(verbs);
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
+    RegisterGiftActions(verbs);
 #if SOLVANE_DEBUG_TOOLS
     RegisterDebugActions(verbs);
 #endif

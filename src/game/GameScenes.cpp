@@ -6,6 +6,7 @@
 #include "app/GameInitializer.h"
 #include "app/Main.h"
 #include "app/MgrHost.h"
+#include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "app/screens/AdsPopupUI.h"
 #include "app/screens/BarScreens.h"
@@ -28,6 +29,7 @@
 #include "engine/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "foundation/Mgr.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "modes/DungeonModeFactory.h"
 #include "presentation/BackgroundSets.h"
@@ -35,6 +37,8 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AssetsLoadingUI.h"
+#include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
 #include "screens/dialogs/RewardGetUI.h"
@@ -43,11 +47,13 @@
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "screens/soldiers/UniqueConfirmUIs.h"
 #include "screens/soldiers/UniqueSoldierAfterSelectedUI.h"
+#include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
@@ -62,6 +68,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/GiftBoxStandIn.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/ReturnResultStandIn.h"
@@ -137,6 +144,9 @@ engine::Transform* RootUITransform() {
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   AssetsLoadingUI  the start-up loading screen the preload reports to, on Mgr.UI and Mgr.Res
+//                  (screens/dialogs/AssetsLoadingUI.h)
+//   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
@@ -155,6 +165,8 @@ engine::Transform* RootUITransform() {
 //                  (screens/soldiers/UniqueSoldierAfterSelectedUI.h)
 //   UniqueSoldierListUI  the soldier list's grid over the bar tab
 //                  (screens/soldiers/UniqueSoldierListUI.h)
+//   UniqueSoldierBaseDetailUI  a soldier kind's detail the recruit screen's featured icons open
+//                  (screens/soldiers/UniqueSoldierBaseDetailUI.h)
 //   UniqueSoldierDetailUI  a soldier's detail with its three tabs
 //                  (screens/soldiers/UniqueSoldierDetailUI.h)
 //   UniqueSoldierPartyUI  the party's places and its three buttons
@@ -242,6 +254,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
+    {"AssetsLoadingUI", [](MainSceneBuild& b) { BuildAssetsLoadingUI(b.main->uiObject); }},
+    {"FirstLoadingUI", [](MainSceneBuild& b) { BuildFirstLoadingUI(b.main->uiObject); }},
     {"ErrorWithInquiryUI", [](MainSceneBuild&) { BuildErrorWithInquiryUI(RootUITransform()); }},
     {"ApplicationQuitUI", [](MainSceneBuild&) {
          ApplicationQuitUI* quit = BuildApplicationQuitUI(RootUITransform());
@@ -283,6 +297,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IReturnResultUI, StandInReturnResultUI>();
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
+    {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
      }},
@@ -308,7 +323,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
     {"BarListUI", [](MainSceneBuild&) {
-         if (HudRoot::Exists()) BuildBarListUI(HudRoot::Instance()->transform());
+         if (!HudRoot::Exists()) return;
+         BarListUI* list = BuildBarListUI(HudRoot::Instance()->transform());
+         // The bar tab's panel: its badge is the footer's bar badge.
+         if (auto* menu = dynamic_cast<MenuUI*>(Screens::Find<MainMenuUI>()))
+             menu->SetBarList(list);
      }},
     {"ConvocationUniqueDetailUI", [](MainSceneBuild&) {
          // On its own, not on the overlay stack: the choice and welcome screens shown over it
@@ -337,6 +356,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueSoldierListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
      }},
+    {"TitleNewsListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildTitleNewsListUI(*HudRoot::Instance());
+     }},
     {"UniqueDeleteConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueDeleteConfirmUI(HudRoot::Instance()->transform());
      }},
@@ -344,6 +366,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) BuildUniqueSoldierPartyUI(HudRoot::Instance()->transform());
      }},
     {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
+    {"UniqueSoldierBaseDetailUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierBaseDetailUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueSoldierDetailUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
      }},
@@ -445,6 +470,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen MenuBadgeSources",                  "MenuBadges",   SCREEN(MenuBadgeSources)},
     {"screen ISimpleLoadingUI",                  "SimpleLoadingUI", SCREEN(ISimpleLoadingUI)},
     {"screen ILoadingUI",                        "LoadingUI",    SCREEN(ILoadingUI)},
+    {"ui assetsLoadingUI",                       "AssetsLoadingUI",
+     [] { return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI; }},
     {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
@@ -462,6 +489,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
+    {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
@@ -482,6 +510,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
     {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
+    {"screen IUniqueSoldierBaseDetailUI",        "UniqueSoldierBaseDetailUI",
+                                                                 SCREEN(IUniqueSoldierBaseDetailUI)},
     {"screen IUniqueSoldierEmployUI",            "UniqueSoldierEmployUI",
                                                                  SCREEN(IUniqueSoldierEmployUI)},
     {"screen IUniqueSoldierAfterSelectedUI",     "UniqueSoldierAfterSelectedUI",
@@ -497,6 +527,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
+    {"screen ITitleNewsListUI", "TitleNewsListUI", SCREEN(ITitleNewsListUI)},
+    {"screen INewsMessageMaker", "TitleNewsListUI", SCREEN(INewsMessageMaker)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},

@@ -124,6 +124,7 @@ void MgrHost::CreateManagers() {
     Managers& m = *managers_;
     if (auto config = TryLoadTable<GameConfig>()) m.config = *config;
     m.analytics.file = engine::Application::persistentDataPath() / "analytics.jsonl";
+    m.gameServices.file = engine::Application::persistentDataPath() / "game-services.json";
     m.attribution.analytics = &m.analytics;
     m.attribution.developmentBuild = m.config.development;
     m.crashReport.folder = engine::Application::persistentDataPath() / "crash-reports";

@@ -49,7 +49,7 @@ void CrashLog(const std::string& line) {
     if (auto* analytics = Mgr::AnalyticsOrNull()) analytics->AddCrashReportLog(line);
 }
 
-void LoadingText(AssetsLoadingUI* ui, const char* key) {
+void LoadingText(IAssetsLoadingUI* ui, const char* key) {
     if (!ui) return;
     auto* local = Mgr::LocalOrNull();
     ui->UpdateText(local ? local->Get(key) : std::string(key));
@@ -68,7 +68,7 @@ engine::Task<> ResourceManager::LoadAssetsAsync(std::string label, ResType resTy
     co_await Loader().LoadAssetsAsync<engine::AudioClip>(label, resType, progress);
     co_await engine::Tasks::DelayFrame(1);
     CrashLog("LoadAssetsAsync textassets.");
-    LoadingText(assetsLoadingUI, "loading-textassets");
+    LoadingText(assetsLoadingUI, "loading-scriptableobjects");
     co_await Loader().LoadAssetsAsync<engine::Json>(label, resType, progress);
     co_await engine::Tasks::DelayFrame(1);
     CrashLog("LoadAssetsAsync gameobjects.");

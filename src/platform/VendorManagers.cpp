@@ -1,6 +1,7 @@
 #include "platform/VendorManagers.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -181,10 +182,95 @@ engine::Task<std::int32_t> GameServicesManager::LoginGameServicesAsync() {
     co_return 0;
 }
 
-void GameServicesManager::SignIn() {
+void GameServicesManager::SignIn(Answer onResult) {
     ++signInCount;
-    isSignedIn = true;
-    engine::Log::Info("game services: signed in");
+    isSignedIn = signInAnswer;
+    engine::Log::Info(isSignedIn ? "game services: signed in" : "game services: sign-in refused");
+    Later(std::move(onResult), isSignedIn);
+}
+
+void GameServicesManager::ReportProgress(const std::string& achievementId, double percent,
+                                         Answer onResult) {
+    const bool ok = isSignedIn && !refuseReports && Store("achievements", achievementId, percent);
+    Later(std::move(onResult), ok);
+}
+
+void GameServicesManager::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                                      Answer onResult) {
+    const bool ok = isSignedIn && !refuseReports &&
+                    Store("leaderboards", leaderboardId, static_cast<double>(score));
+    Later(std::move(onResult), ok);
+}
+
+void GameServicesManager::ShowAchievementsUI() {
+    Show("achievements", "Achievements");
+}
+
+void GameServicesManager::ShowLeaderboardUI() {
+    Show("leaderboards", "Leaderboards");
+}
+
+nlohmann::json GameServicesManager::Read() const {
+    nlohmann::json empty = {{"achievements", nlohmann::json::object()},
+                            {"leaderboards", nlohmann::json::object()}};
+    if (file.empty()) return empty;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return empty;
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object()) {
+        engine::Log::Error("game services: " + file.string() + " does not read; starting over");
+        return empty;
+    }
+    for (const char* section : {"achievements", "leaderboards"})
+        if (!doc.contains(section) || !doc[section].is_object())
+            doc[section] = nlohmann::json::object();
+    return doc;
+}
+
+void GameServicesManager::Later(Answer onResult, bool ok) {
+    if (!onResult) return;
+    auto answer = [](Answer callback, bool result) -> engine::Task<> {
+        co_await engine::Tasks::DelayFrame(1);
+        callback(result);
+    };
+    auto task = answer(std::move(onResult), ok);
+    task.Forget();
+}
+
+// Keeps the higher value of the id; a file that cannot be written refuses the report.
+bool GameServicesManager::Store(const char* section, const std::string& id, double value) {
+    if (file.empty()) return true;
+    nlohmann::json doc = Read();
+    nlohmann::json& entries = doc[section];
+    const auto found = entries.find(id);
+    if (found != entries.end() && found->is_number() && found->get<double>() >= value) return true;
+    entries[id] = value;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << doc.dump(2);
+        if (!out) {
+            engine::Log::Error("game services: cannot write " + temp.string());
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        engine::Log::Error("game services: cannot write " + file.string());
+        return false;
+    }
+    return true;
+}
+
+void GameServicesManager::Show(const char* section, const char* title) {
+    shownLines.clear();
+    shownLines.push_back(title);
+    const nlohmann::json doc = Read();
+    for (const auto& [id, value] : doc[section].items())
+        shownLines.push_back(id + ": " + value.dump());
+    for (const std::string& line : shownLines) engine::Log::Info("game services: " + line);
 }
 
 }  // namespace platform

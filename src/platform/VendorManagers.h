@@ -266,17 +266,43 @@ public:
 
 // The platform's game services (achievements and leaderboards). Linking and logging in do
 // nothing and succeed: the boards are the backend's.
+// The platform's game services on this machine: sign-in answers `signInAnswer`; achievement
+// progress and leaderboard scores are kept in the JSON file `file` ({"achievements": {id:
+// percent}, "leaderboards": {id: best score}}); every answer comes a frame later, as the
+// platform's would. Its two screens list that file.
 class GameServicesManager {
 public:
+    using Answer = std::function<void(bool)>;
+
     void Setup() { isSetup_ = true; }
     bool IsSetup() const { return isSetup_; }
     void LinkGameServicesAsync() {}
     engine::Task<std::int32_t> LoginGameServicesAsync();
-    void SignIn();
+    // Counts the sign-in and answers whether it succeeded.
+    void SignIn(Answer onResult = nullptr);
+    // A progress report (percent, kept when higher than the stored one); refused while signed
+    // out or while `refuseReports` is set.
+    void ReportProgress(const std::string& achievementId, double percent, Answer onResult);
+    // A leaderboard score (the best one is kept); same refusals as progress.
+    void ReportScore(std::int64_t score, const std::string& leaderboardId, Answer onResult);
+    // The platform's screens: the lines of the file, logged and kept in `shownLines`.
+    void ShowAchievementsUI();
+    void ShowLeaderboardUI();
+    // The stored document; an empty one when there is no file or it does not read.
+    nlohmann::json Read() const;
+
+    bool signInAnswer = true;
+    bool refuseReports = false;
     bool isSignedIn = false;
     int signInCount = 0;
+    // Where progress and scores are kept; empty: nothing is kept.
+    std::filesystem::path file;
+    std::vector<std::string> shownLines;
 
 private:
+    void Later(Answer onResult, bool ok);
+    bool Store(const char* section, const std::string& id, double value);
+    void Show(const char* section, const char* title);
     bool isSetup_ = false;
 };
 

@@ -54,9 +54,9 @@ engine::CancellationToken Token(Main* main) {
     return {};
 }
 
-AssetsLoadingUI* LoadingOverlay() {
-    UIManager* ui = Mgr::UIOrNull();
-    return ui ? ui->assetsLoadingUI : nullptr;
+// The full cover over the in-place set-up of the next mode.
+ILoadingUI* LoadingOverlay() {
+    return Screens::Find<ILoadingUI>();
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
         session.nextModeType = next;
         cached.Save(false);
 
-        if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Show();
+        if (ILoadingUI* loading = LoadingOverlay()) loading->Show();
         co_await wait(334);
         if (bar) bar->DeactivateGlobalLights();
         if (main && main->useCase)
@@ -222,7 +222,7 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
             static_cast<int>((engine::Time::timeAsDouble() - backupStart) * 1000.0);
         if (elapsedMs < 400) co_await wait(400 - elapsedMs);
 
-        if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Hide();
+        if (ILoadingUI* loading = LoadingOverlay()) loading->Hide();
         if (music) music->StartBgmPlayer1(3.0f);
         co_await wait(1200);
         Cached().isAfterDead = false;

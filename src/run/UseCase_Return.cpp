@@ -264,6 +264,8 @@ engine::Task<> UseCase_Return::OnRebirthProc1Async(bool isReturn, bool skipStory
             co_await main->story->PlayNextStoryAsync(main, trigger, true);
         }
     }
+    if (main && main->useCase)
+        main->useCase->viewLeaderboard.UpdateAchievementOnReturn(*mode, rewards);
     co_await OnRebirthAsync(false, rewards, skipStory);
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/Mgr.h"
 #include "masterdata/MasterManager.h"
+#include "save/FlagData.h"
 #include "server/ServerManager.h"
 
 namespace solvane {
@@ -114,6 +115,33 @@ int32_t ServerManager::ParseId(const nlohmann::json* object) {
     auto it = object->find("id");
     if (it == object->end()) return -1;
     return ParseInt32(TextOf(*it)).value_or(-1);
+}
+
+std::pair<bool, std::optional<std::string>> SolvaneGift::IsValid(const MasterManager* master,
+                                                                 const FlagData* flags) const {
+    static const char* const kNoShop =
+        "GiftType.Shop の shopId に対応する ShopMaster が見つかりません.";
+    switch (giftType) {
+        case GiftType::Reward:
+            if (reward && !reward->empty()) return {true, std::nullopt};
+            return {false, "GiftType.Reward は最低１つ以上の reward が必要."};
+        case GiftType::Shop:
+            if (master && master->GetShopMaster(id)) return {true, std::nullopt};
+            return {false, kNoShop};
+        case GiftType::Event:
+            if (master && master->gameEventTable.FindRankingReward(id)) return {true, std::nullopt};
+            return {false,
+                    "GiftType.Event の eventRewardId に対応する RankingReward が見つかりません."};
+        case GiftType::IAPItem:
+            if (!master || !master->GetShopMaster(id)) return {false, kNoShop};
+            if (flags && flags->ContainsIAPItemId(itemInstanceId)) return {false, std::nullopt};
+            return {true, std::nullopt};
+        default:
+            return {false,
+                    "不正な GiftType: " + (giftType == GiftType::None
+                                               ? std::string("None")
+                                               : std::to_string(static_cast<int32_t>(giftType)))};
+    }
 }
 
 }  // namespace solvane

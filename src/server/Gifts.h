@@ -12,6 +12,8 @@
 
 namespace solvane {
 
+class FlagData;
+class MasterManager;
 class RewardBase;
 
 // The vocabulary of a gift's "giftType"; a number outside the table is kept as it is.
@@ -44,6 +46,15 @@ struct SolvaneGift {
     GiftType giftType = GiftType::None;
     int32_t id = -1;
     std::optional<GiftRewards> reward;
+
+    // Every kind but a store product is a backend container that must be opened at the backend
+    // before it is granted.
+    bool IsContainer() const { return giftType != GiftType::IAPItem; }
+    // Whether this client can honour the gift, with the reason when it cannot; a store product
+    // already granted is invalid without a reason. The master tables and the flags given are
+    // those of the game (none: nothing can be honoured that needs them).
+    std::pair<bool, std::optional<std::string>> IsValid(const MasterManager* master,
+                                                        const FlagData* flags) const;
 };
 
 // Custom data of a gift that cannot be read (not JSON, an unknown "giftType", a list that is

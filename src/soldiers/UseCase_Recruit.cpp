@@ -517,9 +517,28 @@ engine::Task<> UseCase_Recruit::EmploySoldier(UniqueSoldierData* soldier,
     if (auto* employUI = Screens::Find<IUniqueSoldierEmployUI>()) employUI->Hide();
 }
 
-void UseCase_Recruit::OnClickSoldierDetail(int32_t) {}
+namespace {
 
-void UseCase_Recruit::OnClickSoldierAbilityDetail(int32_t) {}
+constexpr int32_t kDetailFirstTab = 0;
+constexpr int32_t kDetailAbilityTab = 2;
+
+void OpenCandidateDetail(Main* main, std::vector<UniqueSoldierData>& candidates, int32_t index,
+                         int32_t tab) {
+    if (index < 0 || static_cast<std::size_t>(index) >= candidates.size()) return;
+    if (!main || !main->useCase) return;
+    main->useCase->viewUniqueSoldierDetail.OpenAbilityUI(
+        &candidates[static_cast<std::size_t>(index)], tab, {});
+}
+
+}  // namespace
+
+void UseCase_Recruit::OnClickSoldierDetail(int32_t index) {
+    OpenCandidateDetail(main, currentCandidates, index, kDetailFirstTab);
+}
+
+void UseCase_Recruit::OnClickSoldierAbilityDetail(int32_t index) {
+    OpenCandidateDetail(main, currentCandidates, index, kDetailAbilityTab);
+}
 
 void UseCase_Recruit::SetNextTutorialDraw() {
     nextTutorialDraw = true;

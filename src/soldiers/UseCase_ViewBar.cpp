@@ -21,6 +21,8 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/ShopTable.h"
+#include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueSoldierTemplateTable.h"
 #include "masterdata/UnlockFormingTable.h"
 #include "masterdata/types/CurrencyType.h"
 #include "modes/IGameMode.h"
@@ -106,6 +108,7 @@ void UseCase_ViewBar::Setup(Main* mainRoot) {
     }
     if (IConvocationUniqueDetailUI* detail = Detail())
         detail->Setup([this] { OnClickConvocation(); },
+                      [this](const UniquePlayerParamMaster& master) { OnDetailClick(master); },
                       [this](bool isPayDia) { OnClickSwitchAds(isPayDia); });
     if (MasterManager* master = Mgr::MasterOrNull())
         immortalPotionShopMaster = master->GetShopMaster(kShopIdImmortalPotion);
@@ -196,6 +199,16 @@ void UseCase_ViewBar::UpdateBarListConvocationUI() {
     UpdateBarLevel();
     if (IConvocationUniqueDetailUI* detail = Detail())
         detail->UpdateCost(BarLogic::ConvocationPrice, isAds, isFree, isPayDiaInsteadOfAds);
+}
+
+void UseCase_ViewBar::OnDetailClick(const UniquePlayerParamMaster& master) {
+    auto* kind = Screens::Find<IUniqueSoldierBaseDetailUI>();
+    if (!kind) return;
+    kind->ShowKind();
+    const MasterManager* masters = Mgr::MasterOrNull();
+    const UniqueSoldierTemplate* fixed =
+        masters ? masters->uniqueSoldierTemplateTable.FindTemplate(master.index) : nullptr;
+    kind->UpdateUI(master, fixed);
 }
 
 void UseCase_ViewBar::OnClickConvocation() {

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/soldiers/BarListUI.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
@@ -143,6 +144,34 @@ TEST_F(MenuUITest, TheMenuUseCaseOpensOnlyTheModesFirstPanelAndTheFooterReachesI
     EXPECT_TRUE(menu_->questPanel.object->activeSelf());
     EXPECT_FALSE(menu_->powerUpListUI.object->activeSelf());
     EXPECT_FALSE(Active(footer_->btns[1]->black));
+    handle.Teardown();
+}
+
+TEST_F(MenuUITest, TheBarTabOpensTheBarListAndCarriesItsBadge) {
+    UnlockAllMenus();
+    BarListUI* list = BuildBarListUI(HudRoot::Instance()->transform());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(menu_->panel(MenuType::Bar), nullptr) << "no bar tab until the bar list is linked";
+    menu_->SetBarList(list);
+    UseCase_HandleMenu handle;
+    handle.Setup(&main_);
+    handle.SetupNewMode(world);
+    const BottomMenuBtn& bar = *footer_->btns[static_cast<std::size_t>(MenuType::Bar)];
+
+    // The list's badge is the tab's, whichever tab is open.
+    list->showBadge = true;
+    handle.OnUpdate();
+    EXPECT_TRUE(Active(bar.badge));
+    list->showBadge = false;
+    handle.OnUpdate();
+    EXPECT_FALSE(Active(bar.badge));
+
+    footer_->ButtonOf(static_cast<int>(MenuType::Bar))->onClick.Invoke();
+    EXPECT_EQ(handle.current, MenuType::Bar);
+    EXPECT_TRUE(list->gameObject()->activeSelf());
+    footer_->ButtonOf(static_cast<int>(MenuType::Quest))->onClick.Invoke();
+    EXPECT_FALSE(list->gameObject()->activeSelf()) << "leaving the tab closes the list";
+    EXPECT_TRUE(menu_->questPanel.object->activeSelf());
     handle.Teardown();
 }
 

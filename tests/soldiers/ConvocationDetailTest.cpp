@@ -5,6 +5,7 @@
 
 #include "SoldiersFixture.h"
 #include "app/screens/Screens.h"
+#include "app/usecases/UseCase_ViewBar.h"
 #include "common/WidgetDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_ui/UiFixture.h"
+#include "masterdata/MasterManager.h"
 #include "masterdata/StoryViews.h"
 #include "save/BarData.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
+#include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 #include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "soldiers/BarLogic.h"
 #include "ui/CostButtons.h"
@@ -39,6 +42,9 @@ protected:
         detail_ = BuildConvocationUniqueDetailUI(canvas_->transform(), nullptr);
         ASSERT_NE(detail_, nullptr);
         detail_->Setup([this] { heard_ += "recruit "; },
+                       [this](const UniquePlayerParamMaster& kind) {
+                           heard_ += "detail " + std::to_string(kind.index) + " ";
+                       },
                        [this](bool payDia) { heard_ += payDia ? "dia " : "ad "; });
     }
     void TearDown() override {
@@ -116,6 +122,28 @@ TEST_F(ConvocationDetailTest, ItsButtonsRecruitSwitchAndClose) {
     EXPECT_FALSE(ui_.Tap("ConvocationBtn")) << "gone with the screen";
 }
 
+TEST_F(ConvocationDetailTest, AFeaturedIconOpensItsKindsDetailWhichATapCloses) {
+    ASSERT_EQ(detail_->uniqueSoldierIconUIs.size(), 2u);
+    detail_->SetVisible(true);
+    UiTest::Frame();
+    ASSERT_TRUE(ui_.Tap("ConvocationIcon1"));
+    ASSERT_TRUE(ui_.Tap("ConvocationIcon0"));
+    EXPECT_EQ(heard_, "detail 5 detail 2 ") << "each icon its own featured kind";
+
+    // Through the bar's use case: the kind detail shows over the recruit screen with the kind.
+    UniqueSoldierBaseDetailUI* kind = BuildUniqueSoldierBaseDetailUI(canvas_->transform());
+    ASSERT_EQ(Screens::Find<IUniqueSoldierBaseDetailUI>(), kind);
+    UseCase_ViewBar viewBar;
+    viewBar.OnDetailClick(master().uniquePlayerTable[5]);
+    EXPECT_TRUE(kind->IsShown());
+    EXPECT_EQ(kind->soldierData->MasterIndex(), 5);
+    EXPECT_GT(kind->SortingOrder(), detail_->SortingOrder());
+    UiTest::Frame();
+    ASSERT_TRUE(ui_.Tap("UniqueSoldierBaseDetailUI"));
+    EXPECT_FALSE(kind->IsShown()) << "a tap closes it";
+    EXPECT_TRUE(detail_->IsShown()) << "the recruit screen stays";
+}
+
 TEST_F(ConvocationDetailTest, TheTotalsAndTheAdTimeLeftFollowTheUseCase) {
     detail_->SetVisible(true);
     detail_->UpdateTotal(12, 38);
@@ -164,7 +192,7 @@ TEST_F(ConvocationDetailTest, APortraitThatFailsIsLoggedAndLeavesItsPlaceEmpty) 
     IStoryCharaViewLoader* before = StoryCharaViews::Loader();
     StoryCharaViews::SetLoader(&broken);
     engine::LogCapture log;
-    detail_->Setup([] {}, [](bool) {});
+    detail_->Setup([] {}, [](const UniquePlayerParamMaster&) {}, [](bool) {});
     StoryCharaViews::SetLoader(before);
     int logged = 0;
     for (const auto& line : log.Lines())

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "SoldiersFixture.h"
+#include "app/Main.h"
+#include "app/UseCases.h"
+#include "app/screens/RosterScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/UpgradeScreens.h"
 #include "app/usecases/UseCase_Recruit.h"
@@ -38,6 +41,31 @@ struct Toasts : UpgradeToasts {
 
 struct OfflineServer : ServerManager {
     bool isLoggedIn() const override { return false; }
+};
+
+// The soldier detail, recording what it was asked to show.
+struct DetailScreen : IUniqueSoldierDetailUI {
+    void Setup(Callbacks) override {}
+    void UpdateUI(UniqueSoldierData& soldier, bool employment, const RewardBase*,
+                  int32_t) override {
+        shownSoldier = &soldier;
+        asCandidate = employment;
+    }
+    void UpdateStatusRow(BattleStatusType) override {}
+    void UpdateStatusPoint(int32_t) override {}
+    void UpdateAbilityPoint(int32_t) override {}
+    void Refresh() override {}
+    void SelectTab(int32_t toggleNo) override { tab = toggleNo; }
+    void AddOnExit(std::function<void()>) override { ++exits; }
+    void Show() override { ++shows; }
+    void Hide() override {}
+    bool IsShown() const override { return shows > 0; }
+    void OnUpdate() override {}
+    UniqueSoldierData* shownSoldier = nullptr;
+    bool asCandidate = false;
+    int32_t tab = -1;
+    int shows = 0;
+    int exits = 0;
 };
 
 class RecruitFlowTest : public SoldiersTest {
@@ -182,6 +210,43 @@ TEST_F(RecruitFlowTest, APendingDiaRecruitmentShowsTheSameCandidatesAfterARestar
     EXPECT_EQ(play().dia.Value(), dia - 700);
     EXPECT_EQ(afterRestart.Employ(1, RecruitPriceType::Dia), nullptr) << "nothing pending";
     EXPECT_EQ(play().dia.Value(), dia - 700);
+}
+
+TEST_F(RecruitFlowTest, TheChoicesDetailButtonsOpenTheCandidateOnItsFirstOrAbilityTab) {
+    Main root;
+    UseCases useCases;
+    root.useCase = &useCases;
+    recruit_.main = &root;
+    DetailScreen detail;
+    engine::ScopedService<IUniqueSoldierDetailUI> detailSlot{&detail};
+    Pending(RecruitPriceType::Dia);
+    ASSERT_EQ(recruit_.candidates().size(), 3u);
+
+    struct Case {
+        bool ability;
+        int32_t index;
+        int32_t tab;
+    };
+    for (const Case& c : {Case{false, 1, 0}, Case{true, 2, 2}, Case{false, 0, 0}}) {
+        SCOPED_TRACE(c.index);
+        if (c.ability)
+            recruit_.OnClickSoldierAbilityDetail(c.index);
+        else
+            recruit_.OnClickSoldierDetail(c.index);
+        EXPECT_EQ(detail.shownSoldier, &recruit_.candidates()[static_cast<std::size_t>(c.index)]);
+        EXPECT_TRUE(detail.asCandidate);
+        EXPECT_EQ(detail.tab, c.tab);
+    }
+    EXPECT_EQ(detail.shows, 3);
+    EXPECT_EQ(detail.exits, 0) << "no exit callback";
+
+    detail.shownSoldier = nullptr;
+    for (int32_t outside : {-1, 3}) {
+        recruit_.OnClickSoldierDetail(outside);
+        recruit_.OnClickSoldierAbilityDetail(outside);
+    }
+    EXPECT_EQ(detail.shownSoldier, nullptr) << "an index outside the candidates opens nothing";
+    EXPECT_EQ(detail.shows, 3);
 }
 
 TEST_F(RecruitFlowTest, NothingIsEmployedWithoutAPendingRecruitmentOrRoom) {

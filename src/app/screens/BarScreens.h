@@ -15,8 +15,10 @@
 namespace solvane {
 
 class MyButton;
+class UniquePlayerParamMaster;
 class UniqueSoldierData;
 struct UniqueRecruitVfxMaster;
+struct UniqueSoldierTemplate;
 
 // The bar menu panel (BarListUI).
 class IBarListUI {
@@ -61,7 +63,9 @@ public:
 class IConvocationUniqueDetailUI {
 public:
     virtual ~IConvocationUniqueDetailUI() = default;
+    // `onDetail`: a featured kind's icon was tapped.
     virtual void Setup(std::function<void()> onConvocation,
+                       std::function<void(const UniquePlayerParamMaster&)> onDetail,
                        std::function<void(bool isPayDia)> onSwitchAds) = 0;
     virtual bool IsShown() const = 0;
     virtual void SetVisible(bool shown) = 0;
@@ -73,6 +77,17 @@ public:
     virtual void UpdateTotal(int32_t soldierCount, int32_t leftToCeiling) = 0;
     // The ad charge's bar: shown with the milliseconds left, or hidden.
     virtual void UpdateAdsCoolTime(bool show, int32_t leftMsecs) = 0;
+};
+
+// The detail of a soldier kind as the recruit screens show it (UniqueSoldierBaseDetailUI):
+// shown first, then filled with the kind and its fixed template (none: the kind's own figures).
+class IUniqueSoldierBaseDetailUI {
+public:
+    virtual ~IUniqueSoldierBaseDetailUI() = default;
+    virtual void ShowKind() = 0;
+    virtual void UpdateUI(const UniquePlayerParamMaster& master,
+                          const UniqueSoldierTemplate* uniqueTemplate) = 0;
+    virtual bool IsKindShown() const = 0;
 };
 
 // The employ screen (UniqueSoldierEmployUI): the three candidates, one employ button each.

@@ -54,6 +54,8 @@ public:
     // puts the records in memory back as they were.
     UniqueSoldierData* Employ(int32_t index, RecruitPriceType priceType);
     engine::Task<> EmploySoldier(UniqueSoldierData* soldier, RecruitPriceType priceType);
+    // The candidate's detail as a candidate, on its first tab or on its ability tab; an index
+    // outside the candidates opens nothing.
     void OnClickSoldierDetail(int32_t index);
     void OnClickSoldierAbilityDetail(int32_t index);
 

@@ -35,7 +35,8 @@ public:
     void UpdateBarListConvocationUI();
     void OnClickConvocation();
     void OnClickConvocationIcon() {}
-    void OnDetailClick(const UniquePlayerParamMaster&) {}
+    // Shows the kind detail, then fills it with the kind and its fixed template, if it has one.
+    void OnDetailClick(const UniquePlayerParamMaster& master);
     void OnClickExpandLodging();
     engine::Task<> OnClickExpandLodgingAsync(bool isFull);
     void OnExpandLodgingBought();

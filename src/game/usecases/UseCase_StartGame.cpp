@@ -85,7 +85,7 @@ void DismissNotifications() {
         notification->DismissAllDisplayed();
 }
 
-AssetsLoadingUI* LoadingOverlay() {
+IAssetsLoadingUI* LoadingOverlay() {
     UIManager* ui = Mgr::UIOrNull();
     return ui ? ui->assetsLoadingUI : nullptr;
 }
@@ -189,7 +189,7 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
     UseCases& u = *main->useCase;
     const engine::CancellationToken token = DestroyToken(main);
 
-    if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Show();
+    if (IAssetsLoadingUI* loading = LoadingOverlay()) loading->Show();
     if (AnalyticsManager* analytics = Mgr::AnalyticsOrNull()) {
         UseCase_HandleDynamicLink* links = &u.handleDynamicLink;
         analytics->Setup([links](const std::string& link) { links->OnDynamicLink(link); });
@@ -207,7 +207,7 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
         u.login.LoginAsync(false).Forget();
         SetMixerLevels();
         GameProgressValidator::Validate(main);
-        if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Hide();
+        if (IAssetsLoadingUI* loading = LoadingOverlay()) loading->Hide();
         DismissNotifications();
         if (ui) ui->ShowDefendHud(false);
         auto afterDead = u.afterDead.StartAfterDeadAsync(cached().currentMode, false, true);
@@ -219,7 +219,7 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
     }
 
     firstModeLoad = co_await SetupAndChangeGameModeAsync(modeType, false);
-    if (AssetsLoadingUI* loading = LoadingOverlay()) loading->Hide();
+    if (IAssetsLoadingUI* loading = LoadingOverlay()) loading->Hide();
     if (Record<ConfigData>(SaveRecordSlot::config).elieArtStyle == -1)
         co_await u.selectArtStyle.ShowSelectEleiAsync();
     co_await StartGameAsync();

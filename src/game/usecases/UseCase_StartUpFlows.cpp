@@ -191,8 +191,4 @@ engine::Task<> UseCase_Purchase::InitializeIAPAsync() {
     co_await init;
 }
 
-void UseCase_ViewLeaderboard::Login() {
-    if (GameServicesManager* services = Mgr::GameServicesOrNull()) services->SignIn();
-}
-
 }  // namespace solvane

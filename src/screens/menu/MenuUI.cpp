@@ -245,9 +245,16 @@ MenuPanel* MenuUI::panel(MenuType menu) {
             return &cookingListUI;
         case MenuType::Shop:
             return shopListUI;
+        case MenuType::Bar:
+            return barListUI.object ? &barListUI : nullptr;
         default:
             return nullptr;
     }
+}
+
+void MenuUI::SetBarList(MenuPanelBase* list) {
+    barListUI.object = list ? list->gameObject() : nullptr;
+    barListUI.screen = list;
 }
 
 void MenuUI::SetLevelUpNumVisible(bool visible) {

@@ -117,13 +117,19 @@ public:
     engine::Transform* upper = nullptr;
     engine::Transform* bottom = nullptr;
     World* world = nullptr;
-    // The panels the menu has (the shop, event and bar tabs open their own places).
+    // The panels the menu has (the event tab opens its own place).
     ObjectMenuPanel questPanel;
     ObjectMenuPanel powerUpListUI;
     ObjectMenuPanel playerListUI;
     ObjectMenuPanel cookingListUI;
     // The shop tab's panel (a drawn stand-in until the shop's screen comes).
     ShopPanelStandIn* shopListUI = nullptr;
+    // The bar tab's panel: the bar list, made with the bar (none until it is linked), shown while
+    // the bar is entered; its badge is the bar tab's.
+    ObjectMenuPanel barListUI;
+
+    // Makes `list` the bar tab's panel (the bar is built after the menu).
+    void SetBarList(MenuPanelBase* list);
 
     void Setup(std::function<void(MenuType)> onMenuClick) override;
     FooterButtonsUI& footer() override { return *bottomMenuBtnUI; }

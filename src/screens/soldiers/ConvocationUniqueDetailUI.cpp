@@ -28,6 +28,7 @@
 #include "ui/CurrencyUI.h"
 #include "ui/HudCommon.h"
 #include "ui/MyButton.h"
+#include "ui/UniqueSoldierIcons.h"
 
 namespace solvane {
 
@@ -56,6 +57,8 @@ constexpr engine::Color kDetailStage{0.14f, 0.15f, 0.24f, 1};
 // The featured soldier kinds (unique-soldier master indices), left and right.
 const std::vector<int32_t> kFeaturedMasters = {2, 5};
 constexpr float kDetailFeaturedX[] = {-150, 150};
+constexpr float kDetailIconOffsetX = 90;
+constexpr float kDetailIconSize = 64;
 // The portraits stand high enough for the stage to hide where they end.
 constexpr float kDetailPortraitY = 45;
 // A portrait's unit is a hundred screen pixels, as on the talk screens; a figure's two hundred.
@@ -141,8 +144,10 @@ SaveManager* LoadedSaves() {
 ConvocationUniqueDetailUI::~ConvocationUniqueDetailUI() = default;
 
 void ConvocationUniqueDetailUI::Setup(std::function<void()> onConvocation,
+                                      std::function<void(const UniquePlayerParamMaster&)> onDetail,
                                       std::function<void(bool isPayDia)> onSwitchAds) {
     onConvocation_ = std::move(onConvocation);
+    onDetail_ = std::move(onDetail);
     engine::WeakRef<ConvocationUniqueDetailUI> self = this;
     const auto recruit = [self] {
         ConvocationUniqueDetailUI* screen = self.get();
@@ -177,6 +182,18 @@ void ConvocationUniqueDetailUI::SetUpFeatured() {
         SetCharacterView(static_cast<int>(i), master);
         if (i < soldierViewUIs.size() && soldierViewUIs[i])
             soldierViewUIs[i]->UpdateUI(index, CharaAnimType::Idle);
+        if (i < uniqueSoldierIconUIs.size() && uniqueSoldierIconUIs[i]) {
+            engine::WeakRef<ConvocationUniqueDetailUI> self = this;
+            uniqueSoldierIconUIs[i]->Setup(
+                master,
+                [self](const UniquePlayerParamMaster& shown) {
+                    ConvocationUniqueDetailUI* screen = self.get();
+                    if (!screen) return;
+                    std::function<void(const UniquePlayerParamMaster&)> call = screen->onDetail_;
+                    if (call) call(shown);
+                },
+                true, false, false);
+        }
     }
 }
 
@@ -257,6 +274,13 @@ void ConvocationUniqueDetailUI::OfferScriptButtons(bool shown) {
         this);
     ScriptButtons::OfferIfPlaying(
         "convocation_close", [this] { PressShown(closeButton); }, this);
+    for (std::size_t i = 0; i < uniqueSoldierIconUIs.size(); ++i) {
+        UniqueSoldierIconUI* icon = uniqueSoldierIconUIs[i];
+        if (!icon) continue;
+        ScriptButtons::OfferIfPlaying(
+            "convocation_detail_" + std::to_string(i), [icon] { PressShown(icon->myButton); },
+            this);
+    }
 }
 
 void ConvocationUniqueDetailUI::UpdateCost(int32_t price, bool isAds, bool isFree,
@@ -424,6 +448,15 @@ ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* par
         screen->soldierViewUIs.push_back(
             MakeScreenFigure(stand->transform(), "ConvocationFigure" + n, kDetailFigureScale,
                              screen->figureAnimations.back()));
+        // The icon stands on the stage beside its figure, over the portraits.
+        auto* iconObject = engine::GameObject::Create("ConvocationIcon" + n, front->transform());
+        hud::AnchoredRect(iconObject, {0.5f, 0.5f}, {kDetailFeaturedX[i] + kDetailIconOffsetX, 0},
+                          {kDetailIconSize, kDetailIconSize});
+        auto* iconImage = iconObject->AddComponent<engine::Image>();
+        auto* icon = iconObject->AddComponent<UniqueSoldierIconUI>();
+        icon->iconImage = iconImage;
+        icon->myButton = DetailButton(iconObject);
+        screen->uniqueSoldierIconUIs.push_back(icon);
     }
 
     screen->closeButton = DetailButton(DetailObject(objects, "ConvocationClose"));

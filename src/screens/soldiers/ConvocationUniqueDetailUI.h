@@ -29,6 +29,7 @@ class AdsCoolTimeBarUI;
 class CharaFlipAnimation;
 class IStoryCharaView;
 class UniquePlayerParamMaster;
+class UniqueSoldierIconUI;
 class UniqueSoldierViewUIWithId;
 class CurrencyUI;
 class MyButton;
@@ -52,6 +53,8 @@ public:
     std::vector<int32_t> charaMasterIndex;
     std::vector<engine::Transform*> charaViewPlaces;
     std::vector<UniqueSoldierViewUIWithId*> soldierViewUIs;
+    // Their icons, parallel too: a tap opens the kind's detail.
+    std::vector<UniqueSoldierIconUI*> uniqueSoldierIconUIs;
     engine::Canvas* frontCanvas = nullptr;
 
     // --- state ---
@@ -72,6 +75,7 @@ public:
 
     // --- IConvocationUniqueDetailUI ---
     void Setup(std::function<void()> onConvocation,
+               std::function<void(const UniquePlayerParamMaster&)> onDetail,
                std::function<void(bool isPayDia)> onSwitchAds) override;
     bool IsShown() const override { return OverlayUI::IsShown(); }
     void SetVisible(bool shown) override;
@@ -95,6 +99,7 @@ private:
     void OfferScriptButtons(bool shown);
     void SetUpFeatured();
     std::function<void()> onConvocation_;
+    std::function<void(const UniquePlayerParamMaster&)> onDetail_;
 };
 
 // Builds the recruit screen hidden under `parent` (the root UI; the scene row

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/CryptoFloat.h"
 #include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/StoryViews.h"
@@ -30,6 +32,7 @@
 #include "ui/HudCommon.h"
 #include "ui/InputWidgets.h"
 #include "ui/ItemIcons.h"
+#include "ui/MyButton.h"
 
 namespace solvane {
 
@@ -39,6 +42,8 @@ using P = SoldierScreenPart;
 
 // Over the recruit screen (75), under the confirmations (82).
 constexpr int kKindDetailSortingOrder = 80;
+constexpr float kKindPortraitScale = 100;
+constexpr float kKindFigureScale = 200;
 constexpr int kKindAbilityIcons = 4;
 constexpr engine::Color kKindShade{0, 0, 0, 0.7f};
 constexpr engine::Color kKindBody{0.12f, 0.13f, 0.2f, 0.97f};
@@ -57,7 +62,7 @@ const std::vector<SoldierScreenRow> kKindRows = {
     {"KindFighter",              "KindBody",                P::Panel, {1, 1},       {-20, -14}, {48, 48},    kKindWhite},
     {"KindImmortal",             "KindBody",                P::Panel, {1, 1},       {-76, -14}, {48, 48},    kKindWhite},
     {"KindHumanType",            "KindBody",                P::Panel, {1, 1},       {-132, -14},{48, 48},    kKindWhite},
-    {"KindFigure",               "KindBody",                P::Group, {0, 1},       {40, -120}, {120, 120},  kKindNone},
+    {"KindFigure",               "KindBody",                P::Group, {0, 1},       {140, -380}, {120, 120}, kKindNone},
     {"KindRadar",                "KindBody",                P::Group, {1, 1},       {-20, -100},{360, 300},  kKindNone},
     {"KindAbilities",            "KindBody",                P::Group, {0.5f, 0},    {0, 30},    {460, 110},  kKindNone},
     {"KindAbilityEmpty",         "KindBody",                P::Text,  {0.5f, 0},    {0, 60},    {460, 40},   kKindWhite},
@@ -156,6 +161,22 @@ void UniqueSoldierBaseDetailUI::OnAfterShown() {
     const int c = SortingOrder();
     if (currentCharaView) currentCharaView->SetSortingOrder(c + 1);
     SetSortingOrder(c + 3);
+    // A script closes it as a tap would.
+    ScriptButtons::OfferIfPlaying(
+        "kind_detail_close",
+        [this] {
+            if (closeButton) closeButton->onClick.Invoke();
+        },
+        this);
+}
+
+void UniqueSoldierBaseDetailUI::OnDestroy() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    Screens::Clear<IUniqueSoldierBaseDetailUI>(this);
+}
+
+void UniqueSoldierBaseDetailUI::OnHidden() {
+    ScriptButtons::WithdrawIfPlaying(this);
 }
 
 UniqueSoldierBaseDetailUI* BuildUniqueSoldierBaseDetailUI(engine::Transform* parent) {
@@ -169,6 +190,8 @@ UniqueSoldierBaseDetailUI* BuildUniqueSoldierBaseDetailUI(engine::Transform* par
     root->AddComponent<engine::CanvasGroup>();
     auto* screen = root->AddComponent<UniqueSoldierBaseDetailUI>();
     screen->place = part("KindPlace")->transform();
+    // A portrait's unit is a hundred screen pixels, as on the recruit screen.
+    screen->place->SetLocalScale({kKindPortraitScale, kKindPortraitScale, 1});
     screen->nameText = part("KindName")->GetComponent<engine::Text>();
     screen->nameText->SetFontSize(34);
     engine::GameObject* stars = part("KindStars");
@@ -189,9 +212,9 @@ UniqueSoldierBaseDetailUI* BuildUniqueSoldierBaseDetailUI(engine::Transform* par
     engine::GameObject* human = part("KindHumanType");
     screen->humanTypeIconUI = human->AddComponent<HumanTypeIconUI>();
     screen->humanTypeIconUI->icon = human->GetComponent<engine::Image>();
-    engine::GameObject* figure = part("KindFigure");
-    figure->transform()->SetLocalScale({110, 110, 1});
-    screen->viewUI = figure->AddComponent<UniqueSoldierViewUIWithId>();
+    // The figure draws through its own sprite and flip-book.
+    screen->viewUI = MakeScreenFigure(part("KindFigure")->transform(), "KindFigureView",
+                                      kKindFigureScale, screen->figureAnimation);
     screen->statusRadarUI = BuildStatusRadarUI(part("KindRadar")->transform());
     const engine::Template iconTemplate = ItemIconTemplate(96);
     for (int i = 0; i < kKindAbilityIcons; ++i) {
@@ -213,6 +236,11 @@ UniqueSoldierBaseDetailUI* BuildUniqueSoldierBaseDetailUI(engine::Transform* par
         ->GetComponent<engine::Text>()
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
     screen->SetUp();
+    // A tap anywhere on it closes it.
+    screen->closeButton = root->AddComponent<MyButton>();
+    screen->closeButton->SetTargetGraphic(root->GetComponent<engine::Image>());
+    screen->closeButton->onClick.AddListener([screen] { screen->Hide(); });
+    Screens::Set<IUniqueSoldierBaseDetailUI>(screen);
     root->SetActive(false);
     return screen;
 }

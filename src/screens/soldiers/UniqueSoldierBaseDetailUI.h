@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/screens/BarScreens.h"
 #include "ui/OverlayUI.h"
 
 namespace engine {
@@ -19,11 +20,13 @@ class Transform;
 
 namespace solvane {
 
+class CharaFlipAnimation;
 class FighterIconUI;
 class HumanTypeIconUI;
 class ImmortalIconUI;
 class IStoryCharaView;
 class ItemIconUI;
+class MyButton;
 class RarityStarUI;
 class StatusRadarUI;
 class UniquePlayerParamMaster;
@@ -31,7 +34,7 @@ class UniqueSoldierData;
 class UniqueSoldierViewUIWithId;
 struct UniqueSoldierTemplate;
 
-class UniqueSoldierBaseDetailUI : public OverlayUI {
+class UniqueSoldierBaseDetailUI : public OverlayUI, public IUniqueSoldierBaseDetailUI {
 public:
     UniqueSoldierViewUIWithId* viewUI = nullptr;
     RarityStarUI* rarityStarUI = nullptr;
@@ -47,6 +50,9 @@ public:
     IStoryCharaView* currentCharaView = nullptr;
     std::unique_ptr<UniqueSoldierData> soldierData;
     int32_t pictureLoads = 0;
+    MyButton* closeButton = nullptr;
+    // What the figure plays, owned here.
+    std::unique_ptr<CharaFlipAnimation> figureAnimation;
 
     UniqueSoldierBaseDetailUI();
     ~UniqueSoldierBaseDetailUI() override;
@@ -57,15 +63,20 @@ public:
     // The kind with its fixed template, if it has one: a template's initial level above 0 wins
     // over the master's.
     void UpdateUI(const UniquePlayerParamMaster& master,
-                  const UniqueSoldierTemplate* uniqueTemplate);
+                  const UniqueSoldierTemplate* uniqueTemplate) override;
+    void ShowKind() override { Show(); }
+    bool IsKindShown() const override { return IsShown(); }
     void SetSortingOrder(int order);
 
 protected:
     void OnBeforeShown() override;
     void OnAfterShown() override;
+    void OnHidden() override;
+    void OnDestroy() override;
 };
 
-// Builds the kind detail hidden under `parent` (set up once).
+// Builds the kind detail hidden under `parent` (set up once) and registers it; a tap on it closes
+// it.
 UniqueSoldierBaseDetailUI* BuildUniqueSoldierBaseDetailUI(engine::Transform* parent);
 
 }  // namespace solvane
