@@ -530,6 +530,14 @@ add_test(NAME solvane_chest_open
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_chest_open.cmake)
 set_tests_properties(solvane_chest_open PROPERTIES
   PASS_REGULAR_EXPRESSION "chests: the same lines twice, resumed with the same seed")
+# The locked epic chest's key dialog: no key, asked again, then the break-open try; twice with the
+# same lines (tests/fixtures/solvane_locked_chest.cmake).
+add_test(NAME solvane_locked_chest
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_locked_chest
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_locked_chest.cmake)
+set_tests_properties(solvane_locked_chest PROPERTIES
+  PASS_REGULAR_EXPRESSION "locked chest: the same lines twice")
 # The roster after those launches: the soldier list sorted, a soldier moved out of the party and
 # back, then dismissed through its record screen, the rewards it left and the bar's level logged;
 # twice, with the same lines (tests/fixtures/solvane_roster.cmake).
@@ -648,6 +656,16 @@ add_test(NAME solvane_gifts_and_news
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_gifts.cmake)
 set_tests_properties(solvane_gifts_and_news PROPERTIES
   PASS_REGULAR_EXPRESSION "gifts and news: gifts received once, the survey rewarded once")
+
+# The events in the whole program: a login inside a calendar pays its days one a day, and a time
+# attack started by the development verb ends in its result and score, and an event row starts
+# its event, the same twice.
+add_test(NAME solvane_events
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_events
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_events.cmake)
+set_tests_properties(solvane_events PROPERTIES
+  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, same on a fresh run")
 
 # The developer panel's commands by name (`debug NAME`), headless, twice with one seed: the depth
 # limit, an hour's time shift and its login, the footer unlocks and the coins

@@ -106,6 +106,11 @@ public:
     // The stage display's lock and the loading overlay (scene reload).
     virtual void LockStageDisp() = 0;
     virtual void ShowLoading() = 0;
+    // The stage display's lock as it is and set back (a flow gives back what it found).
+    virtual bool IsStageDispLocked() const { return false; }
+    virtual void SetStageDispLock(bool locked) {
+        if (locked) LockStageDisp();
+    }
 
     // --- the screens and HUD parts a game start and a mode set-up reach (none: skipped) ---
     virtual SelectArtStyleUI* selectArtStyleUI() { return nullptr; }

@@ -36,6 +36,7 @@
 #include "game/StoreActions.h"
 #include "items/ChestActions.h"
 #include "missions/GiftActions.h"
+#include "missions/MissionActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
 #include "run/RunEndActions.h"
@@ -112,6 +113,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterStoryActions(verbs);
     RegisterPurchaseActions(verbs);
     RegisterGiftActions(verbs);
+    RegisterMissionActions(verbs);
 #if SOLVANE_DEBUG_TOOLS
     RegisterDebugActions(verbs);
 #endif

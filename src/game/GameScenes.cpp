@@ -12,7 +12,9 @@
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ChestScreens.h"
+#include "app/screens/ItemDetailScreens.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/PlayStatsScreen.h"
 #include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RosterScreens.h"
@@ -58,7 +60,13 @@
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
+#include "screens/units/ImmortalGetUI.h"
+#include "screens/units/ItemDetailUIs.h"
+#include "screens/units/LockedChestUI.h"
+#include "screens/units/PlayStatsUI.h"
 #include "screens/units/PlayerAbilityUI.h"
+#include "screens/units/UniqueSoldierRecordUI.h"
+#include "screens/units/UniqueSoldierResultUI.h"
 #include "story/StoryCatalogue.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -68,6 +76,7 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
+#include "ui/standins/EventStandIns.h"
 #include "ui/standins/GiftBoxStandIn.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
@@ -151,8 +160,9 @@ engine::Transform* RootUITransform() {
 //                  end's and the ad flow's screens and the reward popup until the real ones
 //                  exist
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
-//                  reveal, the choice of three, the key dialog, the secret-boss draw screen and
-//                  the multiple-reward popup (ui/standins/ChestStandIns.h)
+//                  reveal, the choice of three, the secret-boss draw screen and the
+//                  multiple-reward popup (ui/standins/ChestStandIns.h)
+//   LockedChestUI  the key dialog of a locked chest (screens/units/LockedChestUI.h)
 //   Bar            the bar place with its use cases, its screen and white cover
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
 //   BarListUI      the bar tab: the recruit, soldier-list, party and purchase rows
@@ -174,10 +184,13 @@ engine::Transform* RootUITransform() {
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
-//   StandIn...     the roster's screens: the record screen, the reward and bar level-up
-//                  screens, the immortality effect, the party change screen, the status-up
-//                  banner, the present list and its confirmation
+//   StandIn...     the roster's screens: the bar level-up screen, the party change screen, the
+//                  status-up banner, the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
+//   UniqueSoldierRecordUI, UniqueSoldierResultUI, ImmortalGetUI  the farewell record, the run's
+//                  result and the immortality presentation (screens/units/)
+//   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
+//                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -313,8 +326,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInChooseArtifactChestUI", [](MainSceneBuild&) {
          AddStandIn<IChooseArtifactChestUI, StandInChooseArtifactChestUI>();
      }},
-    {"StandInLockedChestUI", [](MainSceneBuild&) {
-         AddStandIn<ILockedChestUI, StandInLockedChestUI>();
+    {"LockedChestUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildLockedChestUI(HudRoot::Instance()->transform());
      }},
     {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
          AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
@@ -347,12 +360,28 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
-    {"StandInUniqueSoldierRecordUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierRecordUI, StandInUniqueSoldierRecordUI>(); }},
+    {"UniqueSoldierRecordUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierRecordUI(HudRoot::Instance()->transform());
+     }},
+    {"UniqueSoldierResultUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierResultUI(HudRoot::Instance()->transform());
+     }},
+    {"ItemDetailUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildItemDetailUI(HudRoot::Instance()->transform());
+     }},
+    {"ItemChestDetailUI", [](MainSceneBuild& b) {
+         if (HudRoot::Exists()) BuildItemChestDetailUI(HudRoot::Instance()->transform(), b.main);
+     }},
+    {"PlayStatsUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildPlayStatsUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
     {"StandInBarLevelUpUI", [](MainSceneBuild&) { AddStandIn<IBarLevelUpUI, StandInBarLevelUpUI>(); }},
-    {"StandInImmortalGetUI", [](MainSceneBuild&) { AddStandIn<IImmortalGetUI, StandInImmortalGetUI>(); }},
+    {"ImmortalGetUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildImmortalGetUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueSoldierListUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierListUI(HudRoot::Instance()->transform());
      }},
@@ -375,6 +404,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
+    {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
+    {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
+    {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
+    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
+    {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -499,7 +534,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEpicUI",                           "StandInEpicUI", SCREEN(IEpicUI)},
     {"screen IChooseArtifactChestUI",            "StandInChooseArtifactChestUI",
                                                                  SCREEN(IChooseArtifactChestUI)},
-    {"screen ILockedChestUI",                    "StandInLockedChestUI", SCREEN(ILockedChestUI)},
+    {"screen ILockedChestUI",                    "LockedChestUI", SCREEN(ILockedChestUI)},
     {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
                                                                  SCREEN(ISecretBossRewardUI)},
     {"screen IRewardGetMultipleUI",              "RewardGetMultipleUI", SCREEN(IRewardGetMultipleUI)},
@@ -522,10 +557,14 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},
-    {"screen IUniqueSoldierRecordUI", "StandInUniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
+    {"screen IUniqueSoldierRecordUI", "UniqueSoldierRecordUI", SCREEN(IUniqueSoldierRecordUI)},
+    {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
+    {"screen IItemDetailUI", "ItemDetailUI", SCREEN(IItemDetailUI)},
+    {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
+    {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
-    {"screen IImmortalGetUI", "StandInImmortalGetUI", SCREEN(IImmortalGetUI)},
+    {"screen IImmortalGetUI", "ImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
     {"screen ITitleNewsListUI", "TitleNewsListUI", SCREEN(ITitleNewsListUI)},
     {"screen INewsMessageMaker", "TitleNewsListUI", SCREEN(INewsMessageMaker)},
@@ -562,6 +601,12 @@ const std::vector<SceneDataField> kMainSceneData = {
          return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
                 HudRoot::Instance()->monsterTapHelpParent;
      }},
+    {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
+    {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
+    {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
+    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
+    {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     // Parts not built yet: their rows come with them.
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},

@@ -200,6 +200,9 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
         cached.currentMode = next;
         session.nextModeType = next;
         cached.Save(false);
+        // An event run ends here: the next run is an ordinary one.
+        if (session.IsInEvent() && main && main->useCase)
+            main->useCase->gameEvent.OnEventFinished();
 
         if (ILoadingUI* loading = LoadingOverlay()) loading->Show();
         co_await wait(334);
@@ -246,8 +249,18 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
     if (!mode || !mode->OnStart(main)) co_return;
     engine::Log::Info("UseCase_AfterDead: the next run started (" +
                       std::string(EnumName(mode->type())) + ")");
-    if (GameModeTypeExtensions::IsNormalOrHard(session.prevModeType) && story)
-        co_await story->PlayNextStoryAsync(main, EvTriggerType::AfterReturn, true);
+    if (!GameModeTypeExtensions::IsNormalOrHard(session.prevModeType)) co_return;
+    bool played = false;
+    if (story) {
+        engine::Task<bool> afterReturn =
+            story->PlayNextStoryAsync(main, EvTriggerType::AfterReturn, true);
+        played = co_await afterReturn;
+    }
+    // A time attack may begin with the new run when no story took its place.
+    if (!played && main && main->useCase) {
+        engine::Task<> check = main->useCase->timeAttack.CheckStartTimeAttackAsync();
+        co_await check;
+    }
 }
 
 void UseCase_AfterDead::SetupLineup() {

@@ -311,6 +311,9 @@ engine::Task<> UseCase_Return::OnRebirthAsync(bool isReturn, RebirthRewards& rew
     auto& cached = save.Get<CachedData>(SaveRecordSlot::cache);
     SessionData& session = SessionData::Current();
 
+    // A time attack cut short by the rebirth gives no score and no reward.
+    if (play.inTimeAttackMode && main && main->useCase)
+        main->useCase->timeAttack.FinishTimeAttackMode();
     GrantRunRewards(main, rewards);
     ApplyRunExperience(*one, play, rewards);
     for (FlagType flag : rewards.flags) play.flag.SetOn(flag);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/DateTime.h"
+#include "masterdata/MissionBase.h"
 #include "masterdata/StageTable.h"
 #include "masterdata/types/FlagType.h"
 #include "masterdata/types/RecommendBadgeType.h"
@@ -108,7 +109,12 @@ struct OneLimitedSecretBossTitleData {
     // -1: no flag needed.
     int32_t unlockFlag = -1;
     std::vector<LimitedStageBossMaster> masters;
+    // The boss's defeat missions: per category in list order, the position being the level.
+    std::vector<NormalMissionMaster> limitedMission;
 
+    // The mission of that level of the category, or none; OrMax falls back to its last level.
+    const NormalMissionMaster* TryGetMission(MissionCategory category, int32_t level) const;
+    const NormalMissionMaster* TryGetMissionOrMax(MissionCategory category, int32_t level) const;
     // The first chest type of the first boss row; -1 and false without one.
     bool TryGetDefaultSampleChestType(ChestSampleType& type) const;
     std::optional<DateTime> StartDate() const;

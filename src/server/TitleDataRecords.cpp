@@ -240,7 +240,47 @@ void OneLimitedSecretBossTitleData::Read(FieldReader& r) {
             ++i;
         }
     }
+    limitedMission.clear();
+    if (const engine::Json* list = r.Raw("limitedMission"); list && !list->is_null()) {
+        if (!list->is_array()) r.Fail("limitedMission", "is not an array");
+        int i = 0;
+        for (const auto& element : *list) {
+            if (!element.is_object())
+                r.Fail("limitedMission", "holds an element that is not an object");
+            FieldReader sub(element, r.source(), i, "",
+                            "limitedMission[" + std::to_string(i) + "].");
+            NormalMissionMaster mission;
+            mission.Read(sub);
+            limitedMission.push_back(std::move(mission));
+            ++i;
+        }
+    }
 }
+
+const NormalMissionMaster* OneLimitedSecretBossTitleData::TryGetMission(MissionCategory category,
+                                                                        int32_t level) const {
+    int32_t position = 0;
+    for (const NormalMissionMaster& m : limitedMission) {
+        if (m.category != category) continue;
+        if (position == level) return &m;
+        ++position;
+    }
+    return nullptr;
+}
+
+const NormalMissionMaster* OneLimitedSecretBossTitleData::TryGetMissionOrMax(
+    MissionCategory category, int32_t level) const {
+    const NormalMissionMaster* last = nullptr;
+    int32_t position = 0;
+    for (const NormalMissionMaster& m : limitedMission) {
+        if (m.category != category) continue;
+        if (position == level) return &m;
+        last = &m;
+        ++position;
+    }
+    return last;
+}
+
 void LimitedSecretBossTitleData::Read(FieldReader& r) {
     ReadList(r, "rows", rows);
 }

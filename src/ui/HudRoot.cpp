@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/PlayStatsScreen.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "battle/BattleView.h"
@@ -21,6 +22,8 @@
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/StageTable.h"
 #include "ui/HudCommon.h"
+#include "ui/MainHud.h"
+#include "ui/MyButton.h"
 #include "ui/ToastManager.h"
 
 namespace solvane {
@@ -111,8 +114,17 @@ void HudRoot::Setup(Main* main) {
     if (stageDispUI) stageDispUI->Setup(main);
     if (normalUI && normalUI->depthDisplay && main && main->depthChecker)
         main->depthChecker->depthDisplay = normalUI->depthDisplay;
-    // The screens that need the main object (epic, artifact, statistics, item effect, privacy,
-    // secret-boss reward, experience gain, quit) are not built yet: they are skipped.
+    // The statistics button shows its screen directly.
+    if (UpperBtnUI* b = upperBtns(); b && b->playstats && b->playstats->btn)
+        b->playstats->btn->onClick.AddListener([] {
+            if (IPlayStatsUI* stats = Screens::Find<IPlayStatsUI>()) stats->Show();
+        });
+    // The screens that need the main object (epic, artifact, item effect, privacy, secret-boss
+    // reward, experience gain, quit) are not built yet: they are skipped.
+}
+
+void HudRoot::PlayStatsUIUpdate(int32_t row) {
+    if (IPlayStatsUI* stats = Screens::Find<IPlayStatsUI>()) stats->UpdateRow(row);
 }
 
 void HudRoot::OnUpdate() {
@@ -125,6 +137,14 @@ void HudRoot::OnIndicatorLowUpdate() {
 
 void HudRoot::LockStageDisp() {
     if (stageDispUI) stageDispUI->isLock = true;
+}
+
+bool HudRoot::IsStageDispLocked() const {
+    return stageDispUI && stageDispUI->isLock;
+}
+
+void HudRoot::SetStageDispLock(bool locked) {
+    if (stageDispUI) stageDispUI->isLock = locked;
 }
 
 void HudRoot::OnPlaceChanged(IPlace& place, World* world) {
@@ -294,6 +314,14 @@ engine::Task<> HudBossDefeatParts::ShowWinAsync(int32_t monsterIndex, int32_t de
         return w && w->IsShowing();
     };
     co_await engine::Tasks::WaitWhile(showing);
+}
+
+engine::Task<> HudBossDefeatParts::EndTimeAttackAsync() {
+    HudRoot* root = SceneRoot();
+    Main* main = root ? root->main() : nullptr;
+    if (!main || !main->useCase) co_return;
+    engine::Task<> end = main->useCase->timeAttack.EndTimeAttackAsync();
+    co_await end;
 }
 
 void HudBossDefeatParts::LockStageDisp(bool locked) {

@@ -167,6 +167,7 @@ public:
 
     // --- the main scene's calls ---
     void Setup(Main* main) override;
+    Main* main() const { return main_; }
     void SetupTalkScreens(Main* main) override {
         if (talkScreens) talkScreens->Setup(main);
     }
@@ -182,6 +183,8 @@ public:
     void OnUpdate() override;
     void OnIndicatorLowUpdate() override;
     void LockStageDisp() override;
+    bool IsStageDispLocked() const override;
+    void SetStageDispLock(bool locked) override;
     // The full loading cover (it goes with the scene it covers).
     void ShowLoading() override;
     void ShowDefendHud(bool defend) override;
@@ -227,8 +230,8 @@ public:
 
     // --- what a depth record hands on: each part to its owner ---
     void AddSeasonalMissionProgress(int32_t category, int32_t added) override;
-    // The statistics screen is not built: nothing to refresh.
-    void PlayStatsUIUpdate(int32_t row) override { (void)row; }
+    // The statistics screen's row of that category, when the screen is there.
+    void PlayStatsUIUpdate(int32_t row) override;
     void PowerUpPortal(int32_t count) override;
     void BossHpUIShow(int32_t bossIndex, const BigInteger& hp, const BigInteger& maxHp,
                       bool isSecret) override;
@@ -266,7 +269,7 @@ public:
         (void)storyKey;
         co_return;
     }
-    engine::Task<> EndTimeAttackAsync() override { co_return; }
+    engine::Task<> EndTimeAttackAsync() override;
 };
 
 }  // namespace solvane

@@ -14,19 +14,32 @@
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/screens/ChestScreens.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_OpenChest.h"
 #include "app/usecases/UseCase_OpenMultipleChest.h"
 #include "battle/World.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
+#include "foundation/SolvaneConst.h"
 #include "growth/AbilityManager.h"
 #include "items/RewardManager.h"
 #include "items/RewardSampler.h"
+#include "masterdata/ChestSampleTable.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/MasterText.h"
+#include "masterdata/types/ChestSampleType.h"
 #include "modes/IGameMode.h"
 #include "platform/SaveFile.h"
 #include "save/CachedData.h"
@@ -34,6 +47,8 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveTestFixture.h"
+#include "screens/units/ItemDetailUIs.h"
+#include "screens/units/LockedChestUI.h"
 #include "ui/AdsOrOkChooseFlow.h"
 #include "ui/standins/ChestStandIns.h"
 
@@ -572,6 +587,98 @@ TEST_F(ChooseFlowTest, AMagicKeyAnswersItsOwnResultAndOkAnswersItsIndex) {
     Frames(2);
     ASSERT_TRUE(answered.IsCompleted());
     EXPECT_EQ(answered.GetResult(), ChooseBtnResult::Ok1);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The real key dialog over the shipped epic chest: the keys held, a press without a key leaves
+// the dialog up and asks again, a held key opens the chest and closes it.
+TEST_F(ChestOpeningTest, TheKeyDialogStaysUpUntilAKeyIsHeldAndThenUsesIt) {
+    engine::Screen::SetResolution(720, 1280, false);
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* canvas = engine::GameObject::Create("SolvaneUI");
+    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+    canvas->AddComponent<engine::Canvas>();
+    LockedChestUI* dialog = BuildLockedChestUI(canvas->transform());
+    ASSERT_EQ(Screens::Find<ILockedChestUI>(), dialog);
+    ScriptButtons buttons;
+    engine::ScopedService<ScriptButtons> scripted{&buttons};
+    const int32_t key = master_.chestSampleTable.Get(ChestSampleType::AFEpic).keyRewardId;
+    ASSERT_NE(key, -1) << "the epic chest is locked";
+    engine::LogCapture log;
+    const int type = static_cast<int>(ChestSampleType::AFEpic);
+    open().ConsumeChest(ChestGroupType::AF, type, 5);
+    open().OpenChestAsync(ChestGroupType::AF, type, false, 5).Forget();
+    ASSERT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->master, &master_.chestSampleTable.Get(ChestSampleType::AFEpic));
+    EXPECT_EQ(dialog->HeldKeys(), 0);
+    EXPECT_EQ(dialog->openTextUI->text(), MasterText::Format("epic-chest-open", {int64_t{0}}));
+    const auto asked = [&] {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            n += line.text.find("LockedChestUI: chest") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(asked(), 1);
+    ASSERT_TRUE(buttons.Press("locked_chest_key"));
+    Frames(3);
+    EXPECT_TRUE(dialog->IsShown()) << "no key: the dialog stays";
+    EXPECT_EQ(asked(), 2);
+    play().AddArtifact(key, 1, 10);
+    Frames(1);
+    ASSERT_TRUE(buttons.Press("locked_chest_key"));
+    Frames(40);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(play().GetSize(key), 0);
+    EXPECT_TRUE(log.Contains("chest: key " + std::to_string(key) + " used"));
+    engine::Object::DestroyImmediate(canvas);
+    EXPECT_EQ(Screens::Find<ILockedChestUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The chest detail writes every rarity's chance from the chest's own sampler, 0 for a rarity it
+// never gives.
+TEST_F(ChestOpeningTest, TheChestDetailWritesEveryRarityFromTheChestsSampler) {
+    engine::GameObject* canvas = engine::GameObject::Create("SolvaneUI");
+    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+    canvas->AddComponent<engine::Canvas>();
+    ItemChestDetailUI* detail = BuildItemChestDetailUI(canvas->transform(), &root_);
+    ASSERT_EQ(Screens::Find<IItemChestDetailUI>(), detail);
+    const ChestSampleMaster& chest = master_.chestSampleTable.Get(ChestSampleType::AFNormal);
+    RewardSampler* sampler = open().GetSampler(ChestSampleType::AFNormal);
+    ASSERT_NE(sampler, nullptr);
+    const std::vector<float> expected = sampler->ToPercentProbabilities();
+    detail->UpdateUI(chest.rewardId);
+    ASSERT_EQ(detail->artifactRateRowUI.size(),
+              static_cast<std::size_t>(SolvaneConst::RarityNumber));
+    bool anyZero = false;
+    for (std::size_t r = 0; r < detail->artifactRateRowUI.size(); ++r) {
+        SCOPED_TRACE(r);
+        const float want = r < expected.size() ? expected[r] : 0.0f;
+        EXPECT_FLOAT_EQ(detail->artifactRateRowUI[r]->shownPercent, want);
+        anyZero = anyZero || want == 0.0f;
+    }
+    EXPECT_TRUE(anyZero) << "the normal artifact chest gives no God artifact";
+    EXPECT_EQ(detail->artifactRateRowUI.back()->rateText->text(), "0%");
+    EXPECT_EQ(detail->nameText->text(), chest.name());
+    struct Case {
+        float percent;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{12.5f, "12.5%"}, Case{60.0f, "60%"}, Case{0.04f, "0%"}, Case{33.333f, "33.3%"}})
+        EXPECT_EQ(ArtifactRateRowUI::PercentText(c.percent), c.text) << c.percent;
+    engine::Object::DestroyImmediate(canvas);
+    EXPECT_EQ(Screens::Find<IItemChestDetailUI>(), nullptr);
 }
 
 }  // namespace

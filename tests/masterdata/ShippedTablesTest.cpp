@@ -24,6 +24,7 @@
 #include "masterdata/QuestTable.h"
 #include "masterdata/RecordTotalRankTable.h"
 #include "masterdata/SampleTables.h"
+#include "masterdata/ShopTable.h"
 #include "masterdata/SkillTable.h"
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/SoldierLvLimitBreakTable.h"
@@ -121,6 +122,20 @@ TEST(ShippedTables, ChestKindsCookingAndNewCharactersLoad) {
     EXPECT_GT(LoadTable<CookingTable>().Count(), 0);
     for (const auto& n : LoadTable<NewCharacterTable>())
         EXPECT_EQ(n.rewardType, RewardType::NewCharacter) << n.key;
+}
+
+// The epic chest is locked by the key the shop sells, so its key dialog can be shown at all.
+TEST(ShippedTables, TheEpicChestTakesTheKeyTheShopSells) {
+    const auto chests = LoadTable<ChestSampleTable>();
+    const auto shops = LoadTable<ShopTable>();
+    const auto sold = std::find_if(shops.begin(), shops.end(), [](const ShopMaster& s) {
+        return s.shopId == SolvaneConst::shopIdKeyEpic;
+    });
+    ASSERT_NE(sold, shops.end());
+    EXPECT_EQ(chests.Get(ChestSampleType::AFEpic).keyRewardId, sold->rewardId);
+    int keyed = 0;
+    for (const auto& c : chests) keyed += c.keyRewardId != -1 ? 1 : 0;
+    EXPECT_EQ(keyed, 1) << "only the epic chest is locked";
 }
 
 TEST(ShippedTables, SoldierAbilityTablesCoverEveryKind) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SoldiersFixture.h"
+#include "app/screens/Screens.h"
 #include "app/screens/UniqueSoldierScreens.h"
 #include "app/usecases/UseCase_BattleUnique.h"
 #include "app/usecases/UseCase_ViewUniqueRecord.h"
@@ -14,8 +15,18 @@
 #include "battle/HeadlessViews.h"
 #include "battle/UniquePlayerFighter.h"
 #include "battle/World.h"
+#include "common/WidgetDriver.h"
 #include "common/game/NullScreens.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Service.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/ScriptButtons.h"
 #include "growth/CharaManager.h"
 #include "items/RewardManager.h"
 #include "masterdata/MergedRewardList.h"
@@ -25,8 +36,11 @@
 #include "save/OnePlayData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
+#include "screens/units/UniqueSoldierResultUI.h"
 #include "server/ServerManager.h"
 #include "soldiers/UniquePlayerParams.h"
+#include "ui/HudCommon.h"
+#include "ui/MyButton.h"
 
 namespace solvane::testing_soldiers {
 namespace {
@@ -278,6 +292,105 @@ TEST_F(UniqueBattleFlowTest, ASoldierBuriedAtTheRunsEndIsPassedByQuietly) {
     ASSERT_TRUE(again.Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex)
                     .TryLoadSoldierData(keptId, reloaded));
     EXPECT_EQ(reloaded->Age().Value(), 33);
+}
+
+}  // namespace
+}  // namespace solvane::testing_soldiers
+
+namespace solvane::testing_soldiers {
+namespace {
+
+// The result screen over the run: rows come in a fifth of a second apart, next and the toggle
+// show once the last row is in, a fallen soldier says so, and the toggle switched on before next
+// keeps the screen away after later runs.
+class ResultScreenTest : public ResultFlowTest {
+protected:
+    void SetUp() override {
+        ResultFlowTest::SetUp();
+        engine::Screen::SetResolution(720, 1280, false);
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        canvas_ = engine::GameObject::Create("SolvaneUI");
+        canvas_->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+        canvas_->AddComponent<engine::Canvas>();
+        screen_ = BuildUniqueSoldierResultUI(canvas_->transform());
+        ASSERT_EQ(Screens::Find<IUniqueSoldierResultUI>(), screen_);
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(canvas_);
+        EXPECT_EQ(Screens::Find<IUniqueSoldierResultUI>(), nullptr);
+        ResultFlowTest::TearDown();
+    }
+    engine::GameObject* canvas_ = nullptr;
+    UniqueSoldierResultUI* screen_ = nullptr;
+    testing::WidgetDriver ui_;
+};
+
+TEST_F(ResultScreenTest, FiveRowsComeInAFifthOfASecondApartAndNextShowsAtOnePointEight) {
+    // Someone can press (a script plays), so the rows come in at their own pace.
+    ScriptButtons buttons;
+    engine::ScopedService<ScriptButtons> scripted{&buttons};
+    for (int slot = 0; slot < 5; ++slot) Form(slot, 0, false);
+    run->chara.uniquePlayers[2]->uniqueId = -1;  // an empty place takes no row
+    Form(6, 1, false).SetAlive(false);
+    UseCase_ViewUniqueSoldierResult flow;
+    flow.Setup(nullptr, &world_);
+    auto task = flow.ShowUniqueSoldierResultUIAsync();
+    ASSERT_EQ(screen_->shownRows, 5);
+    EXPECT_NE(screen_->rows[4]->agingText->text(), screen_->rows[0]->agingText->text())
+        << "the fallen soldier's row says so";
+    EXPECT_EQ(screen_->rows[4]->agingText->text(), hud::Localized("unique-chara-death-by-battle"));
+    EXPECT_EQ(screen_->rows.size(), 12u) << "the first row's copies up to a full party";
+    // Half a second in: rows 0-2 have begun fading in, rows 3 and 4 (0.6 s, 0.8 s) not yet.
+    ui_.Frames(30);
+    EXPECT_GT(screen_->rows[2]->canvasGroup->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(screen_->rows[4]->canvasGroup->alpha(), 0.0f);
+    int frames = 30;
+    while (!screen_->nextButton->gameObject()->activeSelf() && frames < 600) {
+        ui_.Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 108, 3) << "1.8 s at 60 frames a second";
+    EXPECT_TRUE(screen_->skipToggle->gameObject()->activeSelf());
+    EXPECT_FALSE(task.IsCompleted());
+    ASSERT_TRUE(buttons.Press("result_skip_toggle"));
+    ASSERT_TRUE(ui_.Tap("ResultNext"));
+    ui_.Frames(40);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(manager().Get<ConfigData>(SaveRecordSlot::config).showUniqueSoldierResult);
+    EXPECT_EQ(run->chara.uniquePlayers[0] ? 1 : 0, 1);
+
+    // The next run goes straight on.
+    auto again = flow.ShowUniqueSoldierResultUIAsync();
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(screen_->IsHidden());
+}
+
+TEST_F(ResultScreenTest, ATapCompletesEveryEntranceAndNobodyWatchingPressesNext) {
+    Form(0, 0, false);
+    Form(1, 0, false);
+    UseCase_ViewUniqueSoldierResult flow;
+    flow.Setup(nullptr, &world_);
+    auto task = flow.ShowUniqueSoldierResultUIAsync();
+    // No window and no script: the rows are in at once and next is pressed a few frames later.
+    EXPECT_TRUE(screen_->rows[1]->isEndAnimation);
+    ui_.Frames(60);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(manager().Get<ConfigData>(SaveRecordSlot::config).showUniqueSoldierResult);
+
+    ScriptButtons buttons;
+    engine::ScopedService<ScriptButtons> scripted{&buttons};
+    auto watched = flow.ShowUniqueSoldierResultUIAsync();
+    ui_.Frames(3);
+    EXPECT_FALSE(screen_->rows[1]->isEndAnimation);
+    ASSERT_TRUE(ui_.Tap("UniqueSoldierResultUI"));
+    EXPECT_TRUE(screen_->rows[0]->isEndAnimation);
+    EXPECT_TRUE(screen_->rows[1]->isEndAnimation);
+    EXPECT_FLOAT_EQ(screen_->rows[1]->canvasGroup->alpha(), 1.0f);
+    ui_.Frames(3);
+    EXPECT_TRUE(screen_->nextButton->gameObject()->activeSelf());
+    ASSERT_TRUE(buttons.Press("result_next"));
+    ui_.Frames(40);
+    EXPECT_TRUE(watched.IsCompleted());
 }
 
 }  // namespace

@@ -262,7 +262,8 @@ engine::Task<> UseCase_Login::RunLoginSteps(bool force) {
     World* world = main->world;
     const Fighter* you = world ? world->You() : nullptr;
     if (u.viewSpecialLoginBonus.IsBonusLeftToRetrieve() && !(you && you->isDead())) {
-        co_await u.viewSpecialLoginBonus.ReceiveLoginRewardAsync();
+        engine::Task<bool> walk = u.viewSpecialLoginBonus.ReceiveLoginRewardAsync();
+        co_await walk;
         ThrowIfGone(alive);
     }
     co_await u.receiveGift.CreateGiftBoxAsync();

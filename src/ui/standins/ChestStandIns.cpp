@@ -230,40 +230,6 @@ engine::Task<IChooseArtifactChestUI::Choice> StandInChooseArtifactChestUI::WaitF
     co_return choice;
 }
 
-// --- the key dialog ---
-
-void StandInLockedChestUI::UpdateUI(int32_t type) {
-    chestType = type;
-    const MasterManager* master = Mgr::MasterOrNull();
-    keyRewardId = master && type >= 0 && type < master->chestSampleTable.Count()
-                      ? master->chestSampleTable.Item(type).keyRewardId
-                      : -1;
-}
-
-void StandInLockedChestUI::Hide() {
-    shown = false;
-    choice_.Hide();
-}
-
-engine::Task<ChooseBtnResult> StandInLockedChestUI::WaitForInputAsync(Main* main) {
-    SaveManager* save = Mgr::SaveOrNull();
-    const int held = save && keyRewardId != -1
-                         ? save->Get<PlayData>(SaveRecordSlot::play).GetSize(keyRewardId)
-                         : 0;
-    engine::Log::InfoF("LockedChestUI: chest {} key {} held {}", chestType, keyRewardId, held);
-    const std::string body = MasterText::Format("standin-locked-chest-keys", {int64_t{held}});
-    // Nobody answers in a headless run without a script: a held key is used, else the try.
-    std::vector<StandInChoiceButton> buttons;
-    buttons.push_back(OkButton("locked_chest_key", "standin-locked-chest-key", 0));
-    StandInChoiceButton tryBreak;
-    tryBreak.scriptName = "locked_chest_break";
-    tryBreak.labelKey = "standin-locked-chest-break";
-    tryBreak.press = [](AdsOrOkChooseFlow& flow, Main*) { flow.OnExit(); };
-    buttons.push_back(std::move(tryBreak));
-    co_return co_await choice_.Wait(main, "standin-locked-chest-title", body, std::move(buttons),
-                                    held > 0 ? 0 : 1, AdsType::Artifact);
-}
-
 // --- the secret-boss draw screen ---
 
 StandInSecretBossRewardUI::~StandInSecretBossRewardUI() {

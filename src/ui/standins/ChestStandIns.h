@@ -1,6 +1,6 @@
 #pragma once
 // The chest opening's screens until the real ones exist: the material chest screen, the artifact
-// chest screen, the epic reveal, the choice of three, the key dialog, the secret-boss draw screen
+// chest screen, the epic reveal, the choice of three, the secret-boss draw screen
 // and the multiple-reward popup. Each logs what it shows ("ChestUI: ...", "ArtifactChestUI: ...")
 // so headless checks read what an opening showed, offers its buttons to scripted play and, in a
 // window, draws a plain panel (title, the rewards by name and amount, the buttons). The choice
@@ -127,21 +127,6 @@ public:
 
 private:
     StandInChoice choice_{"ChooseArtifact"};
-};
-
-class StandInLockedChestUI : public ILockedChestUI {
-public:
-    void UpdateUI(int32_t type) override;
-    void Show() override { shown = true; }
-    void Hide() override;
-    engine::Task<ChooseBtnResult> WaitForInputAsync(Main* main) override;
-
-    int32_t chestType = -1;
-    int32_t keyRewardId = -1;
-    bool shown = false;
-
-private:
-    StandInChoice choice_{"LockedChest"};
 };
 
 class StandInSecretBossRewardUI : public ISecretBossRewardUI {

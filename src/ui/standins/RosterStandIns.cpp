@@ -33,16 +33,6 @@ namespace solvane {
 
 namespace {
 
-// The record screen's figure: its feet on the panel box's top edge, its units in pixels, sorted
-// over the panel (StandInPanelView's canvas is at 80).
-constexpr float kFigureFeetY = 340;
-constexpr float kFigureScale = 300;
-constexpr int kFigureSortingOrder = 81;
-
-bool RosterScriptPlays() {
-    return engine::Service<ScriptButtons>::Find() != nullptr;
-}
-
 std::string RewardLine(const RewardBase* reward, int64_t amount) {
     return std::to_string(reward ? reward->rewardId : 0) + " x" + std::to_string(amount);
 }
@@ -79,125 +69,6 @@ void RosterStandInBase::Present(const std::string& titleKey, const std::vector<s
 void RosterStandInBase::Withdraw() {
     ScriptButtons::WithdrawIfPlaying(this);
     panel_.Hide();
-}
-
-// --- the record screen ---
-
-StandInUniqueSoldierRecordUI::~StandInUniqueSoldierRecordUI() {
-    *shown_ = false;
-    // The figure points at this screen's flip-book and parameters.
-    if (PlayerViewUI* view = figure_.get()) {
-        view->flipAnimation = nullptr;
-        engine::Object::Destroy(view->gameObject());
-    }
-}
-
-engine::Task<> StandInUniqueSoldierRecordUI::UpdateUIAsync(UniqueSoldierData& soldier,
-                                                           const RecordData& record,
-                                                           bool canResuscitate,
-                                                           bool hasBuryChoice) {
-    Offer(soldier, record, canResuscitate, hasBuryChoice);
-    co_return;
-}
-
-void StandInUniqueSoldierRecordUI::Offer(UniqueSoldierData& soldier, const RecordData& record,
-                                         bool canResuscitate, bool hasBuryChoice) {
-    rows_.clear();
-    rows_.push_back(soldier.Name() + " (" + std::to_string(soldier.UniqueId()) + ")");
-    // Two records a line, so every row fits the panel.
-    std::string pair;
-    for (const auto& [type, eval] : record.recordType2Eval) {
-        const std::string one =
-            MasterText::Get(UniqueSoldierRecordTypeExtensions::ToLocalKey(type)) + " " +
-            std::to_string(static_cast<int64_t>(eval.value.Value()));
-        if (pair.empty()) {
-            pair = one;
-        } else {
-            rows_.push_back(pair + "  /  " + one);
-            pair.clear();
-        }
-    }
-    if (!pair.empty()) rows_.push_back(pair);
-    rows_.push_back(hud::Localized("standin-record-total") + " " +
-                    std::to_string(record.totalRank));
-    engine::Log::InfoF("UniqueSoldierRecordUI: id {}, total rank {}, {} records",
-                       soldier.UniqueId(), record.totalRank, record.recordType2Eval.size());
-    UniqueSoldierData* data = &soldier;
-    const RecordData recordCopy = record;
-    const auto bury = [this, data, recordCopy, hasBuryChoice] {
-        if (actions_.bury) actions_.bury(*data, recordCopy, hasBuryChoice);
-    };
-    std::vector<Button> buttons;
-    if (canResuscitate) {
-        buttons.push_back({"record_bury", "standin-record-bury", bury});
-        const bool ageOver = UniqueAbilityLogic::IsLifeSpanOver(soldier);
-        SaveManager* save = Mgr::SaveOrNull();
-        const bool tutorial =
-            save &&
-            save->Get<PlayData>(SaveRecordSlot::play).flag.IsTrue(FlagType::Tutorial_Immortal);
-        if (ageOver && tutorial) {
-            buttons.push_back(
-                {"record_immortal", "standin-record-immortal", [this, data] {
-                     SaveManager* s = Mgr::SaveOrNull();
-                     const bool potion =
-                         s && s->Get<ConsumeData>(SaveRecordSlot::consume).immortalPotion >= 1;
-                     if (actions_.immortal) actions_.immortal(*data, potion, !potion);
-                 }});
-        } else if (!ageOver) {
-            buttons.push_back({"record_revive", "btn-resuscitation", [this, data] {
-                                   if (actions_.revive) actions_.revive(*data);
-                               }});
-        }
-    } else {
-        buttons.push_back({"record_confirm", "standin-confirm-ok", bury});
-    }
-    Present("standin-record-title", rows_, std::move(buttons));
-    ShowFigure(soldier);
-    // Nobody chooses in a headless run without a script: the soldier is buried.
-    if (!RosterScriptPlays()) {
-        std::shared_ptr<bool> shown = shown_;
-        timer_.Start([shown] { return *shown; }, bury);
-    }
-}
-
-void StandInUniqueSoldierRecordUI::ShowFigure(const UniqueSoldierData& soldier) {
-    engine::GameObject* panel = panel_.panelObject();
-    const MasterManager* master = Mgr::MasterOrNull();
-    if (!panel || !master) return;  // headless: nothing is drawn
-    const auto& rows = master->uniquePlayerTable.rows;
-    const int32_t index = soldier.MasterIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
-    PlayerViewUI* view = figure_.get();
-    if (!view) {
-        // Screen pixels: the holder turns the figure's units into pixels and stands it on the
-        // panel box's top edge (the box's top is 340 pixels above the screen's middle).
-        auto* holder = engine::GameObject::Create("RecordFigure", panel->transform());
-        holder->transform()->SetLocalPosition({0, kFigureFeetY, 0});
-        holder->transform()->SetLocalScale({kFigureScale, kFigureScale, 1});
-        auto* root = engine::GameObject::Create("RecordFigureRoot", holder->transform());
-        auto* sprite = engine::GameObject::Create("RecordFigureSprite", root->transform());
-        auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
-        // Above the panel's canvas.
-        renderer->SetSortingOrder(kFigureSortingOrder);
-        auto* driver = sprite->AddComponent<DraviUtils::FlipAnimSprRenderer>();
-        driver->sprRenderer = renderer;
-        driver->autoUpdate = true;
-        view = holder->AddComponent<PlayerViewUI>();
-        view->root = root->transform();
-        view->spriteRenderer = renderer;
-        figureAnimation_ = std::make_unique<CharaFlipAnimation>();
-        figureAnimation_->animator = driver;
-        view->flipAnimation = figureAnimation_.get();
-        figure_ = view;
-    }
-    figureParams_ = std::make_unique<VisualParams>(rows[static_cast<std::size_t>(index)], soldier);
-    view->UpdateUI(figureParams_.get(), CharaAnimType::Idle);
-}
-
-void StandInUniqueSoldierRecordUI::Hide() {
-    *shown_ = false;
-    timer_.Cancel();
-    Withdraw();
 }
 
 // --- the reward and level-up screens ---
@@ -244,11 +115,6 @@ engine::Task<> StandInBarLevelUpUI::ShowAsync() {
                     {{"bar_level_up_close", "standin-close", std::move(close)}});
         },
         [this] { Withdraw(); });
-}
-
-engine::Task<> StandInImmortalGetUI::WaitForImmortalEffect(const UniqueSoldierData& soldier) {
-    engine::Log::InfoF("ImmortalGetUI: id {} is immortal", soldier.UniqueId());
-    co_return;
 }
 
 // --- the party change ---

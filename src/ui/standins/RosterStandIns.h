@@ -1,12 +1,11 @@
 #pragma once
-// The stand-ins of the roster's screens until the real ones exist: the record screen, the reward
-// and bar level-up screens, the immortality effect, the party change screen, the status-up
-// banner, the inheritance item list and its present confirmation.
+// The stand-ins of the roster's screens until the real ones exist: the bar level-up screen, the
+// party change screen, the status-up banner, the inheritance item list and its present
+// confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
-// BUTTON`) and, in a window, draws a plain panel with its rows' text. The reward screens answer
-// by themselves after a few frames (close); the record screen waits for a press while a
-// script plays or a player watches and buries by itself otherwise. Each screen is one row of the
-// main scene (ui/standins/StandInSlot.h).
+// BUTTON`) and, in a window, draws a plain panel with its rows' text. The level-up screen answers
+// by itself after a few frames (close). Each screen is one row of the main scene
+// (ui/standins/StandInSlot.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -46,37 +45,6 @@ protected:
     StandInPanelView panel_;
 };
 
-// Buttons "record_bury", "record_immortal", "record_revive" with the revive choice, else
-// "record_confirm". In a window the soldier stands idle on the panel's top edge, a character view
-// sorted above the panel.
-class StandInUniqueSoldierRecordUI : public IUniqueSoldierRecordUI, RosterStandInBase {
-public:
-    StandInUniqueSoldierRecordUI() : RosterStandInBase("Record") {}
-    ~StandInUniqueSoldierRecordUI() override;
-    void SetAction(Actions actions) override { actions_ = std::move(actions); }
-    void Clear() override { rows_.clear(); }
-    void Show() override { *shown_ = true; }
-    void Hide() override;
-    bool IsShown() const override { return *shown_; }
-    engine::Task<> UpdateUIAsync(UniqueSoldierData& soldier, const RecordData& record,
-                                 bool canResuscitate, bool hasBuryChoice) override;
-    // The record rows' lines as shown.
-    const std::vector<std::string>& rows() const { return rows_; }
-
-private:
-    void Offer(UniqueSoldierData& soldier, const RecordData& record, bool canResuscitate,
-               bool hasBuryChoice);
-    void ShowFigure(const UniqueSoldierData& soldier);
-    Actions actions_;
-    engine::WeakRef<PlayerViewUI> figure_;
-    // The figure's flip-book keeps a reference to what it was set up with.
-    std::unique_ptr<VisualParams> figureParams_;
-    std::unique_ptr<CharaFlipAnimation> figureAnimation_;
-    std::vector<std::string> rows_;
-    std::shared_ptr<bool> shown_ = std::make_shared<bool>(false);
-    StandInTimer timer_;
-};
-
 // Button "bar_level_up_close"; closes by itself after a few frames.
 class StandInBarLevelUpUI : public IBarLevelUpUI, RosterStandInBase {
 public:
@@ -90,12 +58,6 @@ public:
 private:
     std::vector<std::string> rows_;
     StandInTimer timer_;
-};
-
-// Logs the soldier and ends at once.
-class StandInImmortalGetUI : public IImmortalGetUI {
-public:
-    engine::Task<> WaitForImmortalEffect(const UniqueSoldierData& soldier) override;
 };
 
 // Buttons "party_change_pick_N" (a candidate), "party_change_ok", "party_change_cancel",
