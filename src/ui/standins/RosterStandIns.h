@@ -43,8 +43,6 @@ protected:
     StandInPanelView panel_;
 };
 
-};
-
 // Buttons "present_item_N" (an entry), "present_close".
 class StandInInheritanceItemListUI : public IInheritanceItemListUI, RosterStandInBase {
 public:
