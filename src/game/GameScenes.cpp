@@ -66,6 +66,7 @@
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
+#include "screens/soldiers/UniqueSoldierPartyChangeUI.h"
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
 #include "screens/units/ImmortalGetUI.h"
 #include "screens/units/ItemDetailUIs.h"
@@ -194,11 +195,12 @@ engine::Transform* RootUITransform() {
 //                  (screens/soldiers/UniqueSoldierDetailUI.h)
 //   UniqueSoldierPartyUI  the party's places and its three buttons
 //                  (screens/soldiers/UniqueSoldierPartyUI.h)
+//   UniqueSoldierPartyChangeUI  the choice of one place's soldier over a grid of them all
+//                  (screens/soldiers/UniqueSoldierPartyChangeUI.h)
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
-//   StandIn...     the roster's screens: the party change screen, the present list and its
-//                  confirmation
+//   StandIn...     the roster's screens: the present list and its confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   UniqueSoldierRecordUI, UniqueSoldierResultUI, ImmortalGetUI  the farewell record, the run's
 //                  result and the immortality presentation (screens/units/)
@@ -416,7 +418,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueSoldierPartyUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierPartyUI(HudRoot::Instance()->transform());
      }},
-    {"StandInUniqueSoldierPartyChangeUI", [](MainSceneBuild&) { AddStandIn<IUniqueSoldierPartyChangeUI, StandInUniqueSoldierPartyChangeUI>(); }},
+    {"UniqueSoldierPartyChangeUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierPartyChangeUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueSoldierBaseDetailUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierBaseDetailUI(HudRoot::Instance()->transform());
      }},
@@ -595,7 +599,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen INewsMessageMaker", "TitleNewsListUI", SCREEN(INewsMessageMaker)},
     {"screen IUniqueDeleteConfirmUI", "UniqueDeleteConfirmUI", SCREEN(IUniqueDeleteConfirmUI)},
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
-    {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
+    {"screen IUniqueSoldierPartyChangeUI", "UniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
     {"screen IBattleStatusUpUI", "BattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
     {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},

@@ -224,7 +224,7 @@ void UseCase_ViewUniqueSoldierPartyChange::Show(const UniqueSoldierFormingData* 
         before = nullptr;
     auto* ui = Screens::Find<IUniqueSoldierPartyChangeUI>();
     if (!ui) return;
-    ui->ApplyContents(before, OrderedCandidates());
+    ui->ApplyContents(before, OrderedCandidates(), formingUniqueIds);
     UpdateSortTextUI();
     ui->Show();
 }
@@ -232,7 +232,7 @@ void UseCase_ViewUniqueSoldierPartyChange::Show(const UniqueSoldierFormingData* 
 void UseCase_ViewUniqueSoldierPartyChange::ChangeSortNext() {
     currentUniqueSoldierSortTypeIndex = (currentUniqueSoldierSortTypeIndex + 1) % 6;
     if (auto* ui = Screens::Find<IUniqueSoldierPartyChangeUI>())
-        ui->UpdateContents(OrderedCandidates());
+        ui->UpdateContents(OrderedCandidates(), formingUniqueIds);
     UpdateSortTextUI();
 }
 

@@ -130,8 +130,11 @@ public:
     virtual ~IUniqueSoldierPartyChangeUI() = default;
     virtual void Setup(std::function<void(bool, UniqueSoldierData*)> onHide,
                        std::function<void(int32_t)> onDetail, std::function<void()> onSort) = 0;
-    virtual void ApplyContents(UniqueSoldierData* before, const std::vector<Entry>& candidates) = 0;
-    virtual void UpdateContents(const std::vector<Entry>& candidates) = 0;
+    // formingUniqueIds: the working party (-1 = an empty place); its soldiers are marked.
+    virtual void ApplyContents(UniqueSoldierData* before, const std::vector<Entry>& candidates,
+                               const std::array<int32_t, 12>& formingUniqueIds) = 0;
+    virtual void UpdateContents(const std::vector<Entry>& candidates,
+                                const std::array<int32_t, 12>& formingUniqueIds) = 0;
     virtual void UpdateSortText(const std::string& text) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;

@@ -114,12 +114,13 @@ engine::Text* PlatedText(engine::GameObject* parent, const std::string& name,
     return PartyText(plate->gameObject(), name, {200, 30});
 }
 
-UniqueSoldierPartyRowUI* BuildPartyRow(engine::Transform* parent, int32_t index) {
-    const std::string name = "PartyPlace" + std::to_string(index);
+}  // namespace
+
+UniqueSoldierPartyRowUI* BuildUniqueSoldierPartyRowUI(engine::Transform* parent,
+                                                      const std::string& name,
+                                                      engine::Vector2 anchor, engine::Vector2 at) {
     auto* go = engine::GameObject::Create(name, parent);
-    const float x = 12 + kPlacePitchX * static_cast<float>(index % 3);
-    const float y = -kPlacePitchY * static_cast<float>(index / 3);
-    hud::AnchoredRect(go, {0, 1}, {x, y}, kPlaceSize);
+    hud::AnchoredRect(go, anchor, at, kPlaceSize);
     go->AddComponent<engine::Image>()->SetColor(kPartyPlace);
     auto* row = go->AddComponent<UniqueSoldierPartyRowUI>();
     row->button = PartyButtonOn(go);
@@ -145,6 +146,15 @@ UniqueSoldierPartyRowUI* BuildPartyRow(engine::Transform* parent, int32_t index)
     row->LockImage = lock->gameObject();
     row->LockImage->SetActive(false);
     return row;
+}
+
+namespace {
+
+UniqueSoldierPartyRowUI* BuildPartyRow(engine::Transform* parent, int32_t index) {
+    const float x = 12 + kPlacePitchX * static_cast<float>(index % 3);
+    const float y = -kPlacePitchY * static_cast<float>(index / 3);
+    return BuildUniqueSoldierPartyRowUI(parent, "PartyPlace" + std::to_string(index), {0, 1},
+                                        {x, y});
 }
 
 }  // namespace

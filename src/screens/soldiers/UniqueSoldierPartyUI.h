@@ -12,6 +12,7 @@
 
 #include "app/screens/RosterScreens.h"
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/world/Sprite.h"
 #include "masterdata/types/BattleStatusType.h"
 #include "ui/OverlayUI.h"
@@ -113,6 +114,12 @@ private:
     int32_t maxShown_ = kPlaces;
     std::function<void(int32_t)> onSelected_;
 };
+
+// Builds one place named `name` under `parent` (the party's places and the change screen's two
+// sides).
+UniqueSoldierPartyRowUI* BuildUniqueSoldierPartyRowUI(engine::Transform* parent,
+                                                      const std::string& name,
+                                                      engine::Vector2 anchor, engine::Vector2 at);
 
 // Builds the party screen hidden under `parent` (the root UI; the scene row
 // "UniqueSoldierPartyUI") and registers it.

@@ -1,6 +1,6 @@
 #pragma once
-// The stand-ins of the roster's screens until the real ones exist: the party change screen,
-// the inheritance item list and its present confirmation.
+// The stand-ins of the roster's screens until the real ones exist: the inheritance item list and
+// its present confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
 // BUTTON`) and, in a window, draws a plain panel with its rows' text. Each screen is one row of
 // the main scene (ui/standins/StandInSlot.h).
@@ -41,31 +41,6 @@ protected:
                  std::vector<Button> buttons);
     void Withdraw();
     StandInPanelView panel_;
-};
-
-// Buttons "party_change_pick_N" (a candidate), "party_change_ok", "party_change_cancel",
-// "party_change_sort".
-class StandInUniqueSoldierPartyChangeUI : public IUniqueSoldierPartyChangeUI, RosterStandInBase {
-public:
-    StandInUniqueSoldierPartyChangeUI() : RosterStandInBase("PartyChange") {}
-    ~StandInUniqueSoldierPartyChangeUI() override;
-    void Setup(std::function<void(bool, UniqueSoldierData*)> onHide,
-               std::function<void(int32_t)> onDetail, std::function<void()> onSort) override;
-    void ApplyContents(UniqueSoldierData* before, const std::vector<Entry>& candidates) override;
-    void UpdateContents(const std::vector<Entry>& candidates) override;
-    void UpdateSortText(const std::string& text) override { sortText_ = text; }
-    void Show() override;
-    void Hide() override;
-
-private:
-    void Draw();
-    std::function<void(bool, UniqueSoldierData*)> onHide_;
-    std::function<void()> onSort_;
-    std::vector<Entry> candidates_;
-    int32_t beforeId_ = -1;
-    int32_t chosen_ = -1;
-    std::string sortText_;
-    bool shown_ = false;
 };
 
 // Buttons "present_item_N" (an entry), "present_close".
