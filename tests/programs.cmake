@@ -460,6 +460,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_missions.cmake)
   set_tests_properties(solvane_window_missions PROPERTIES
     PASS_REGULAR_EXPRESSION "mission panel: three tabs drawn")
+  # The shared dialogs, the reward popup and the news screens in the window against their
+  # reference pictures (tests/fixtures/solvane_screenshot_dialogs.cmake).
+  add_test(NAME solvane_window_dialogs_and_news
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_dialogs
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_dialogs.cmake)
+  set_tests_properties(solvane_window_dialogs_and_news PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "dialogs, reward popup and news drawn as their references")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -482,6 +492,16 @@ add_test(NAME solvane_bar_screens_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_bar_screens.cmake)
 set_tests_properties(solvane_bar_screens_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "bar screens: same lines twice")
+
+# The yes/no question and the reward popup opened by script, headless, twice with one seed
+# (tests/fixtures/solvane_dialogs_headless.cmake).
+add_test(NAME solvane_dialogs_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/dialogs/question_and_rewards.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_dialogs_headless
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_dialogs_headless.cmake)
+set_tests_properties(solvane_dialogs_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "dialogs: same lines twice")
 
 # Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
 # shows the same three candidates at the next launch and is employed there; 30000 seconds away

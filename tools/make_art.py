@@ -628,6 +628,17 @@ def icons(out):
             c.ellipse(6, 6, 2, 2, (255, 255, 255))
         for key in ("items/icon-" + row["key"], "items/currencies/icon-" + row["key"]):
             out.sprite(key, c, ["icon"])
+    # Each event's own gem and ticket (made by the master data from the event rows).
+    for event in load_rows("GameEventTable"):
+        eid = event["eventId"]
+        gem_icon = Canvas(16, 16)
+        gem(gem_icon, (230, 90, 160))
+        ticket = Canvas(16, 16)
+        ticket.rect(2, 4, 14, 12, (230, 90, 160))
+        ticket.rect(4, 6, 12, 7, (255, 255, 255))
+        for kind, c in (("event-gem-%d" % eid, gem_icon), ("event-ticket-%d" % eid, ticket)):
+            for key in ("items/icon-" + kind, "items/currencies/icon-" + kind):
+                out.sprite(key, c, ["icon"])
     # The other rewards and the party-slot unlocks the bar's purchase rows show: a tile in the
     # kind's colour with a white mark (a roof for lodging, a banner for a party slot).
     marks = {"expand_lodging": "roof", "expand_lodging_3": "roof"}
@@ -772,10 +783,57 @@ def soldier_screens(out):
     out.sprite("ui/soldier/plus", c, ["ui"])
 
 
+# The body-part collection: the fallen giant's 31 parts, each a shape at its place on a 48x80
+# figure (x0, y0, x1, y1, ellipse?), in part order. The figure screen draws part i over the
+# grey outline when it is held; the artifact's icon shows the part alone, centred.
+DEAD_PART_SHAPES = [
+    (18, 2, 30, 14, True), (20, 12, 28, 17, True), (20, 6, 23, 9, True), (25, 6, 28, 9, True),
+    (22, 17, 26, 21, False), (23, 21, 25, 44, False), (17, 23, 31, 33, True), (25, 25, 29, 29, True),
+    (18, 26, 22, 32, True), (24, 33, 30, 37, True), (18, 34, 24, 39, True),
+    (12, 20, 18, 25, True), (30, 20, 36, 25, True), (10, 25, 15, 35, False), (33, 25, 38, 35, False),
+    (8, 35, 13, 45, False), (35, 35, 40, 45, False), (6, 45, 12, 50, True), (36, 45, 42, 50, True),
+    (17, 42, 31, 49, True), (16, 49, 22, 58, False), (26, 49, 32, 58, False),
+    (16, 58, 22, 62, True), (26, 58, 32, 62, True), (17, 62, 21, 72, False), (27, 62, 31, 72, False),
+    (14, 72, 22, 76, True), (26, 72, 34, 76, True), (23, 44, 25, 56, False),
+    (2, 14, 14, 24, True), (34, 14, 46, 24, True),
+]
+
+
+def dead_parts(out):
+    bone = (225, 215, 190)
+    edge = (120, 105, 80)
+    fig = Canvas(48, 80)
+    for x0, y0, x1, y1, round_ in DEAD_PART_SHAPES:
+        if round_:
+            fig.ellipse((x0 + x1) // 2, (y0 + y1) // 2, max(1, (x1 - x0) // 2), max(1, (y1 - y0) // 2), (70, 70, 80))
+        else:
+            fig.rect(x0, y0, x1, y1, (70, 70, 80))
+    out.sprite("ui/dead-parts/figure", fig, ["ui"])
+    for i, (x0, y0, x1, y1, round_) in enumerate(DEAD_PART_SHAPES):
+        part = Canvas(48, 80)
+        icon = Canvas(16, 16)
+        w, h = x1 - x0, y1 - y0
+        scale = 12.0 / max(w, h, 1)
+        iw, ih = max(2, int(w * scale)), max(2, int(h * scale))
+        ix0, iy0 = 8 - iw // 2, 8 - ih // 2
+        if round_:
+            part.ellipse((x0 + x1) // 2, (y0 + y1) // 2, max(1, w // 2), max(1, h // 2), bone)
+            icon.ellipse(8, 8, max(1, iw // 2 + 1), max(1, ih // 2 + 1), edge)
+            icon.ellipse(8, 8, max(1, iw // 2), max(1, ih // 2), bone)
+        else:
+            part.rect(x0, y0, x1, y1, bone)
+            icon.rect(ix0 - 1, iy0 - 1, ix0 + iw + 1, iy0 + ih + 1, edge)
+            icon.rect(ix0, iy0, ix0 + iw, iy0 + ih, bone)
+        out.sprite("ui/dead-parts/part-%02d" % i, part, ["ui"])
+        out.sprite("items/artifacts/icon-dead_part_%02d" % i, icon, ["icon"])
+
+
 # The artifacts' icons the reward popups and chest screens show: a rarity frame round a stone
 # whose cut and colour follow the artifact's ability kind.
 def artifact_icons(out):
     for row in load_rows("ArtifactTable"):
+        if row["key"].startswith("dead_part_"):
+            continue  # the body parts' icons are their drawings (dead_parts)
         rarity = max(0, min(5, int(row.get("rarityType", 0))))
         kind = int(row.get("abilityType", 0))
         mark = ((kind * 53) % 180 + 75, (kind * 97) % 180 + 75, (kind * 31) % 180 + 75)
@@ -799,6 +857,7 @@ def main():
     item_icon_parts(out)
     portrait_parts(out)
     icons(out)
+    dead_parts(out)
     unit_screens(out)
     soldier_screens(out)
     artifact_icons(out)

@@ -127,6 +127,23 @@ RARITY = {"normal": ("Common", "ノーマル"), "uncommon": ("Uncommon", "アン
           "epic": ("Epic", "エピック"), "god": ("Divine", "ゴッド"), "legend": ("Legend", "レジェンド"),
           "unknown": ("Mystery", "謎の"), "deadbody": ("Fallen", "亡骸の"), "raredeadbody": ("Rare Fallen", "レアな亡骸の")}
 
+# The 31 body parts of the collection (artifacts dead_part_00 .. dead_part_30), in part order:
+# (English, Japanese, Korean).
+DEAD_PARTS = [
+    ("Skull", "頭蓋", "두개골"), ("Jaw", "顎", "턱"), ("Left Eye", "左目", "왼눈"), ("Right Eye", "右目", "오른눈"),
+    ("Neck", "首", "목"), ("Spine", "背骨", "척추"), ("Ribs", "肋骨", "갈비뼈"), ("Heart", "心臓", "심장"),
+    ("Lungs", "肺", "폐"), ("Liver", "肝臓", "간"), ("Stomach", "胃", "위"),
+    ("Left Shoulder", "左肩", "왼어깨"), ("Right Shoulder", "右肩", "오른어깨"),
+    ("Left Upper Arm", "左上腕", "왼위팔"), ("Right Upper Arm", "右上腕", "오른위팔"),
+    ("Left Forearm", "左前腕", "왼아래팔"), ("Right Forearm", "右前腕", "오른아래팔"),
+    ("Left Hand", "左手", "왼손"), ("Right Hand", "右手", "오른손"), ("Pelvis", "骨盤", "골반"),
+    ("Left Thigh", "左腿", "왼허벅지"), ("Right Thigh", "右腿", "오른허벅지"),
+    ("Left Knee", "左膝", "왼무릎"), ("Right Knee", "右膝", "오른무릎"),
+    ("Left Shin", "左脛", "왼정강이"), ("Right Shin", "右脛", "오른정강이"),
+    ("Left Foot", "左足", "왼발"), ("Right Foot", "右足", "오른발"), ("Tail", "尾", "꼬리"),
+    ("Left Wing", "左翼", "왼날개"), ("Right Wing", "右翼", "오른날개"),
+]
+
 # The Korean texts, by the same keys as the tables above.
 ITEMS_KO = {
     "iron_ore": ("철광석", "얕은 층에서 캐낸 쇳덩이."),
@@ -290,6 +307,10 @@ def main():
             ko, dko = ITEMS_KO[key]
         elif key.startswith("chest-"):
             en, ja, den, dja, ko, dko = chest_texts(key)
+        elif key.startswith("dead_part_") and int(key[len("dead_part_"):]) < len(DEAD_PARTS):
+            en, ja, ko = DEAD_PARTS[int(key[len("dead_part_"):])]
+            den, dja, dko = ("A part of the fallen giant. Gather all 31.", "倒れた巨人の一部。31個すべて集めよう。",
+                             "쓰러진 거인의 일부. 31개를 모두 모으자.")
         else:
             return
         add("r-name-" + key, en, ja, ko)

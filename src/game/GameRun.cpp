@@ -1,11 +1,16 @@
 #include "game/GameRun.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -14,7 +19,11 @@
 #include "actions/UpgradeActions.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
+#include "app/screens/RewardGetUI.h"
+#include "app/screens/RunEndScreens.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_HandleFatalError.h"
 #include "battle/BattleEvent.h"
 #include "battle/BattleLogic.h"
@@ -28,6 +37,7 @@
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "foundation/ActionScript.h"
+#include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "game/BackupActions.h"
@@ -35,6 +45,7 @@
 #include "game/PurchaseActions.h"
 #include "game/StoreActions.h"
 #include "items/ChestActions.h"
+#include "masterdata/MasterText.h"
 #include "missions/GiftActions.h"
 #include "missions/MissionActions.h"
 #include "modes/EventActions.h"
@@ -93,6 +104,86 @@ void RegisterFlagVerb(ActionVerbs& verbs) {
     verbs.Add(std::move(flag));
 }
 
+// "ID:AMOUNT" with a reward id and a whole positive amount; nothing when it is not.
+std::optional<std::pair<int32_t, int64_t>> ParseRewardArg(const std::string& arg) {
+    const size_t colon = arg.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    int32_t id = 0;
+    int64_t amount = 0;
+    const char* idEnd = arg.data() + colon;
+    const char* end = arg.data() + arg.size();
+    const auto idRead = std::from_chars(arg.data(), idEnd, id);
+    const auto amountRead = std::from_chars(idEnd + 1, end, amount);
+    if (idRead.ec != std::errc() || idRead.ptr != idEnd || amountRead.ec != std::errc() ||
+        amountRead.ptr != end || amount <= 0)
+        return std::nullopt;
+    return std::pair{id, amount};
+}
+
+// `dialog KIND` (development builds): opens one of the shared dialogs with texts of the game's
+// own, so a script can show it at a known frame: "confirm" (the yes/no question of a restore
+// offer; its answer is dropped), "message" (the restore failure), "error" (the ads error with
+// its inquiry button and a code) or "rewards ID:AMOUNT..." (the reward popup with those rewards,
+// in order).
+void RegisterDialogVerb(ActionVerbs& verbs) {
+    ActionVerb dialog;
+    dialog.name = "dialog";
+    dialog.usage = "KIND [ID:AMOUNT...]";
+    dialog.minArgs = 1;
+    dialog.maxArgs = 9;
+    dialog.check = [](const std::vector<std::string>& args) {
+        if (!engine::Application::developmentBuild())
+            return std::string("dialog is for development builds only");
+        if (args[0] == "rewards") {
+            if (args.size() < 2) return std::string("dialog rewards needs ID:AMOUNT pairs");
+            for (size_t i = 1; i < args.size(); ++i)
+                if (!ParseRewardArg(args[i])) return "not an ID:AMOUNT pair: \"" + args[i] + "\"";
+            return std::string();
+        }
+        if (args[0] != "confirm" && args[0] != "message" && args[0] != "error")
+            return "unknown dialog \"" + args[0] + "\" (confirm, message, error, rewards)";
+        if (args.size() > 1) return "dialog " + args[0] + " takes no further words";
+        return std::string();
+    };
+    dialog.ready = [](const ActionCall& call) {
+        const std::string& kind = call.args[0];
+        if (kind == "confirm") return Screens::Find<ISimpleConfirmUI>() != nullptr;
+        if (kind == "message") return Screens::Find<MessageDialog>() != nullptr;
+        if (kind == "rewards") return Screens::Find<IRewardGetUI>() != nullptr;
+        return Screens::Find<IErrorWithInquiryUI>() != nullptr;
+    };
+    dialog.maxWaitFrames = 600;
+    dialog.waitFailure = [](const ActionCall& call) {
+        return "the scene has no " + call.args[0] + " dialog";
+    };
+    dialog.run = [](const ActionCall& call) {
+        const std::string& kind = call.args[0];
+        if (kind == "confirm") {
+            std::string title = MasterText::Get("can-restore-title");
+            std::string message = MasterText::Get("can-restore-msg");
+            std::string yes = MasterText::Get("btn-yes");
+            std::string no = MasterText::Get("btn-no");
+            auto asked = Screens::Get<ISimpleConfirmUI>().ConfirmAsync(
+                std::move(title), std::move(message), std::move(yes), std::move(no));
+            asked.Forget();
+        } else if (kind == "message") {
+            Screens::Get<MessageDialog>().Show("restore-failed", "restore-failed-msg");
+        } else if (kind == "rewards") {
+            IRewardGetUI& popup = Screens::Get<IRewardGetUI>();
+            popup.ClearUI();
+            for (size_t i = 1; i < call.args.size(); ++i) {
+                const auto reward = ParseRewardArg(call.args[i]);
+                popup.AddReward(reward->first, BigInteger(reward->second));
+            }
+            popup.Show();
+        } else {
+            Screens::Get<IErrorWithInquiryUI>().Show(
+                "network-error-title", "not-available-ads-disconnected-server", "E-1001");
+        }
+    };
+    verbs.Add(std::move(dialog));
+}
+
 // Every verb an action script may use. Each subsystem adds its verbs in its own file through
 // one registration function, called here.
 void RegisterActionVerbs(ActionVerbs& verbs) {
@@ -110,6 +201,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterPurchaseActions(verbs);
     RegisterGiftActions(verbs);
     RegisterMissionActions(verbs);
+    RegisterDialogVerb(verbs);
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

@@ -39,9 +39,16 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AfterDeadDarken.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
+#include "screens/dialogs/BarLevelUpUI.h"
+#include "screens/dialogs/BattleStatusUpUI.h"
+#include "screens/dialogs/DeadPartsCollectionUI.h"
+#include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/ReturnConfirmUI.h"
+#include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
@@ -80,7 +87,6 @@
 #include "ui/standins/GiftBoxStandIn.h"
 #include "ui/standins/MissionStandIns.h"
 #include "ui/standins/PlayerAbilityStandIns.h"
-#include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/ShopDetailStandIn.h"
@@ -153,6 +159,13 @@ engine::Transform* RootUITransform() {
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   ReturnConfirmUI  the confirmation of a voluntary return (screens/dialogs/ReturnConfirmUI.h)
+//   ReturnResultUI the run's result screen (screens/dialogs/ReturnResultUI.h)
+//   AfterDeadDarken  the black curtain of the after-death flow (screens/dialogs/AfterDeadDarken.h)
+//   BattleStatusUpUI the status-up banner of a unique soldier (screens/dialogs/BattleStatusUpUI.h)
+//   BarLevelUpUI   the bar's level-up with its rewards (screens/dialogs/BarLevelUpUI.h)
+//   DeadPartsCollectionUI  the body-part collection (screens/dialogs/DeadPartsCollectionUI.h)
+//   EliteDetailUI  a kind beside its elite variant (screens/dialogs/EliteDetailUI.h)
 //   AssetsLoadingUI  the start-up loading screen the preload reports to, on Mgr.UI and Mgr.Res
 //                  (screens/dialogs/AssetsLoadingUI.h)
 //   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
@@ -184,8 +197,8 @@ engine::Transform* RootUITransform() {
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
-//   StandIn...     the roster's screens: the bar level-up screen, the party change screen, the
-//                  status-up banner, the present list and its confirmation
+//   StandIn...     the roster's screens: the party change screen, the present list and its
+//                  confirmation
 //                  (ui/standins/RosterStandIns.h)
 //   UniqueSoldierRecordUI, UniqueSoldierResultUI, ImmortalGetUI  the farewell record, the run's
 //                  result and the immortality presentation (screens/units/)
@@ -290,12 +303,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
                  return m && m->useCase && m->useCase->watchAds.IsWatching();
              };
      }},
-    {"StandInReturnConfirmUI", [](MainSceneBuild&) {
-         AddStandIn<IReturnConfirmUI, StandInReturnConfirmUI>();
+    {"ReturnConfirmUI", [](MainSceneBuild&) {
+         BuildReturnConfirmUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
      }},
     {"StandInExpGainUI", [](MainSceneBuild&) { AddStandIn<IExpGainUI, StandInExpGainUI>(); }},
-    {"StandInAfterDeadDarken", [](MainSceneBuild&) {
-         AddStandIn<IAfterDeadDarken, StandInAfterDeadDarken>();
+    {"AfterDeadDarken", [](MainSceneBuild&) {
+         BuildAfterDeadDarken(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
      }},
     {"StandInRebirthMenuFooterBtnUI", [](MainSceneBuild&) {
          AddStandIn<IRebirthMenuFooterBtnUI, StandInRebirthMenuFooterBtnUI>();
@@ -306,8 +319,8 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInShopDetailPopup", [](MainSceneBuild&) {
          AddStandIn<IShopDetailPopupOpener, StandInShopDetailPopup>();
      }},
-    {"StandInReturnResultUI", [](MainSceneBuild&) {
-         AddStandIn<IReturnResultUI, StandInReturnResultUI>();
+    {"ReturnResultUI", [](MainSceneBuild&) {
+         BuildReturnResultUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
@@ -378,7 +391,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueBuryConfirmUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
-    {"StandInBarLevelUpUI", [](MainSceneBuild&) { AddStandIn<IBarLevelUpUI, StandInBarLevelUpUI>(); }},
+    {"BarLevelUpUI", [](MainSceneBuild&) {
+         BuildBarLevelUpUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+     }},
+    {"DeadPartsCollectionUI", [](MainSceneBuild&) {
+         BuildDeadPartsCollectionUI(HudRoot::Exists() ? HudRoot::Instance()->transform()
+                                                      : nullptr);
+     }},
+    {"EliteDetailUI", [](MainSceneBuild&) {
+         BuildEliteDetailUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+     }},
     {"ImmortalGetUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildImmortalGetUI(HudRoot::Instance()->transform());
      }},
@@ -401,7 +423,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueSoldierDetailUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
      }},
-    {"StandInBattleStatusUpUI", [](MainSceneBuild&) { AddStandIn<IBattleStatusUpUI, StandInBattleStatusUpUI>(); }},
+    {"BattleStatusUpUI", [](MainSceneBuild&) {
+         BuildBattleStatusUpUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+     }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
     {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
@@ -514,15 +538,15 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
     {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
-    {"screen IReturnConfirmUI",                  "StandInReturnConfirmUI", SCREEN(IReturnConfirmUI)},
+    {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
-    {"screen IAfterDeadDarken",                  "StandInAfterDeadDarken", SCREEN(IAfterDeadDarken)},
+    {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
                                                                  SCREEN(IShopDetailPopupOpener)},
-    {"screen IReturnResultUI",                   "StandInReturnResultUI", SCREEN(IReturnResultUI)},
+    {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
@@ -563,7 +587,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
-    {"screen IBarLevelUpUI", "StandInBarLevelUpUI", SCREEN(IBarLevelUpUI)},
+    {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
+    {"screen IEliteDetailUI", "EliteDetailUI", SCREEN(IEliteDetailUI)},
     {"screen IImmortalGetUI", "ImmortalGetUI", SCREEN(IImmortalGetUI)},
     {"screen IUniqueSoldierListUI", "UniqueSoldierListUI", SCREEN(IUniqueSoldierListUI)},
     {"screen ITitleNewsListUI", "TitleNewsListUI", SCREEN(ITitleNewsListUI)},
@@ -572,7 +597,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "StandInUniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
-    {"screen IBattleStatusUpUI", "StandInBattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
+    {"screen IBattleStatusUpUI", "BattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
     {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
     {"screen IPresentConfirmUI", "StandInPresentConfirmUI", SCREEN(IPresentConfirmUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},

@@ -188,6 +188,17 @@ void CheckFormingPlaces(const MasterManager& m, std::vector<std::string>& faults
                          std::to_string(SolvaneConst::MaxFormingSoldierNum) + " party places");
 }
 
+// The body-part collection and the part-count conditions read the 31 artifacts by id: a part
+// without its row could never be held or shown.
+void CheckDeadParts(const MasterManager& m, std::vector<std::string>& faults) {
+    if (m.artifactTable.rows.empty()) return;
+    std::unordered_set<int32_t> ids;
+    for (const auto& row : m.artifactTable.rows) ids.insert(row.rewardId);
+    for (int32_t id = SolvaneConst::DeadPartStartId; id <= SolvaneConst::DeadPartEndId; ++id)
+        if (!ids.count(id))
+            faults.push_back("ArtifactTable: the body part " + std::to_string(id) + " has no row");
+}
+
 }  // namespace
 
 std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m) {
@@ -277,6 +288,7 @@ std::vector<std::string> MasterDataCheck::CheckReferences(const MasterManager& m
     CheckChests(m, c.faults);
     CheckAbilityServices(m, c.faults);
     CheckFormingPlaces(m, c.faults);
+    CheckDeadParts(m, c.faults);
     return std::move(c.faults);
 }
 

@@ -203,7 +203,9 @@ engine::Task<> AbstractGameMode::ShowResultAsync(RebirthRewards& rewards) {
     screen->ResetRows();
     for (const auto& [rewardId, amount] : rewards.rewardIds)
         if (amount > 0.0) screen->AddRow(rewardId, amount);
-    co_await screen->UpdateUIAsync(*this, rewards.firstRebirth, main);
+    engine::Task<bool> shown =
+        screen->UpdateUIAsync(*this, rewards.firstRebirth, main, false, nullptr);
+    (void)co_await shown;
 }
 
 // --- lane and battle ----------------------------------------------------------------------------

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/Main.h"
 #include "app/ResourceManager.h"
 #include "app/screens/ReturnResultUI.h"
+#include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/DungeonArea.h"
@@ -13,6 +15,7 @@
 #include "battle/IParams.h"
 #include "battle/World.h"
 #include "engine/Log.h"
+#include "engine/Tasks.h"
 #include "foundation/FloatToInt.h"
 #include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
@@ -264,8 +267,22 @@ engine::Task<> DefenderGameMode::ShowResultAsync(RebirthRewards& rewards) {
     if (hasReward && screen->hasAdsButton()) {
         screen->SetAdsButtonText("ads_receive", mult);
     }
-    co_await screen->UpdateUIAsync(*this, rewards.firstRebirth, main);
-    if (hasReward && screen->adsWatched()) MultiplyEventGems(rewards, mult);
+    engine::Task<bool> shown =
+        screen->UpdateUIAsync(*this, rewards.firstRebirth, main, hasReward, event);
+    const bool watched = co_await shown;
+    if (!hasReward || !watched) co_return;
+    MultiplyEventGems(rewards, mult);
+    // The reward popup again, with the multiplied event gems.
+    IRewardGetUI* popup = Screens::Find<IRewardGetUI>();
+    if (!popup) co_return;
+    popup->ClearUI();
+    for (const auto& [rewardId, amount] : rewards.rewardIds)
+        if (RewardTypeExtensions::ToRewardType(rewardId) == RewardType::EventGem &&
+            amount.Value() > 0)
+            popup->AddReward(rewardId, amount);
+    popup->Show();
+    const std::function<bool()> open = [popup] { return popup->IsShown(); };
+    co_await engine::Tasks::WaitWhile(open);
 }
 
 // --- lane and battle ----------------------------------------------------------------------------

@@ -200,7 +200,7 @@ engine::Task<> UseCase_Return::OnReturnPanelShowAsync() {
     if (!mode || !one) co_return;
     RebirthRewards rewards = mode->CalculateResultRewards(one->dungeon.Depth(), true);
     screen.Setup([this] { OnReturn(); }, [this]() -> engine::Task<> { return PlayAdsAsync(); });
-    screen.SetContent(rewards, one->stats.isShowReturnGemAds, rewards.firstRebirth);
+    screen.UpdateUI(rewards, one->stats.isShowReturnGemAds, rewards.firstRebirth);
     screen.Show();
     co_await engine::Tasks::WaitWhile([&screen] { return screen.IsShown(); },
                                       engine::FramePhase::BeforeUpdate, Token(main));

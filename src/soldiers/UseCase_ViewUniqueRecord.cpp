@@ -16,6 +16,7 @@
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
+#include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
 #include "foundation/Utils.h"
 #include "items/RewardManager.h"
@@ -224,10 +225,10 @@ engine::Task<> UseCase_ViewUniqueRecord::ConfirmBuryUniqueSoldierAsync(UniqueSol
             newBarLevel = reached->level;
             barLevelRewards = BarLogic::CalcBarLevelRewards(oldLevel, newBarLevel);
             if (auto* levelUp = Screens::Find<IBarLevelUpUI>()) {
-                levelUp->Clear();
-                levelUp->SetLevels(oldLevel, newBarLevel);
+                levelUp->ClearUI();
+                levelUp->SetLevel(oldLevel, newBarLevel);
                 for (const auto& [rewardId, count] : barLevelRewards)
-                    levelUp->AddReward(rewardId, count);
+                    levelUp->AddReward(rewardId, BigInteger(count));
                 co_await levelUp->ShowAsync();
                 if (life.expired()) co_return;
             }

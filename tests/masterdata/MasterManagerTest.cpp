@@ -595,6 +595,41 @@ TEST_F(MasterManagerTest, AnUnlockTableShortOfPartyPlacesIsReported) {
     }
 }
 
+// The body-part collection reads its 31 artifacts by id: a part without its row is named; the
+// shipped table has them all.
+TEST_F(MasterManagerTest, ABodyPartWithoutItsArtifactRowIsReported) {
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete);
+        auto mp = Empty();
+        MasterManager& m = *mp;
+        for (int32_t id = SolvaneConst::DeadPartStartId; id <= SolvaneConst::DeadPartEndId; ++id) {
+            if (!complete && id == SolvaneConst::DeadPartStartId + 5) continue;
+            ArtifactMaster part;
+            part.key = "part-" + std::to_string(id);
+            part.rewardId = id;
+            part.abilityType = AbilityType::None;
+            m.artifactTable.rows.push_back(part);
+        }
+        m.Load();
+        std::vector<std::string> parts;
+        for (const std::string& fault : MasterDataCheck::CheckReferences(m))
+            if (fault.find("body part") != std::string::npos) parts.push_back(fault);
+        if (complete) {
+            EXPECT_TRUE(parts.empty()) << ::testing::PrintToString(parts);
+        } else {
+            ASSERT_EQ(parts.size(), 1u) << ::testing::PrintToString(parts);
+            EXPECT_EQ(parts[0], "ArtifactTable: the body part 301501005 has no row");
+        }
+    }
+    const ArtifactTable shipped = LoadTable<ArtifactTable>();
+    int held = 0;
+    for (const auto& row : shipped.rows)
+        if (row.rewardId >= SolvaneConst::DeadPartStartId &&
+            row.rewardId <= SolvaneConst::DeadPartEndId)
+            ++held;
+    EXPECT_EQ(held, 31);
+}
+
 TEST_F(MasterManagerTest, RecruitDataThatWouldKeepADrawSpinningIsReported) {
     auto mp = Empty();
     MasterManager& m = *mp;

@@ -8,6 +8,7 @@
 
 #include "EventModesFixture.h"
 #include "app/screens/ReturnResultUI.h"
+#include "app/screens/RewardGetUI.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -212,14 +213,20 @@ public:
     void Clear() override { header = "ui-get-reward"; }
     void ResetRows() override { rows.clear(); }
     void AddRow(int rewardId, const BigInteger&) override { rows.push_back(rewardId); }
-    engine::Task<> UpdateUIAsync(IGameMode&, bool, Main*) override { co_return; }
+    engine::Task<bool> UpdateUIAsync(IGameMode&, bool, Main*, bool ads,
+                                     const GameEventMaster* event) override {
+        showAds = ads;
+        eventMaster = event;
+        co_return watched;
+    }
     bool hasAdsButton() const override { return true; }
     void SetAdsButtonText(const std::string& key, int multiplier) override {
         adsText = key + " " + std::to_string(multiplier);
     }
-    bool adsWatched() const override { return watched; }
 
     std::string header, adsText;
+    bool showAds = false;
+    const GameEventMaster* eventMaster = nullptr;
     std::vector<int> rows;
     bool watched = false;
 };
@@ -250,9 +257,24 @@ TEST_F(DefenderModeTest, TheResultPaysGemsAndChestsByTheWavesHeld) {
     EXPECT_EQ(mode->currentStatus, DefenderGameMode::Status::Finish);
 }
 
+// The reward popup shown again after a watched ad: what it was given.
+struct FakeRewardPopup : IRewardGetUI {
+    void ClearUI() override { rewards.clear(); }
+    void AddReward(int32_t rewardId, const BigInteger& value) override {
+        rewards.emplace_back(rewardId, value.Value());
+    }
+    void SetRewardMsg(const std::string&) override {}
+    void Show() override { shown = true; }
+    bool IsShown() const override { return shown; }
+    std::vector<std::pair<int32_t, double>> rewards;
+    bool shown = false;
+};
+
 TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     FakeResultScreen screen;
     engine::Service<IReturnResultUI>::Set(&screen);
+    FakeRewardPopup popup;
+    engine::ScopedService<IRewardGetUI> popupSlot(&popup);
     auto mode = Started();
     RebirthRewards rewards;
     rewards.rewardIds[105000002] = BigInteger(100);
@@ -263,9 +285,17 @@ TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     EXPECT_TRUE(mult == 2 || mult == 3 || mult == 5 || mult == 10) << mult;
     EXPECT_EQ(screen.adsText, "ads_receive " + std::to_string(mult));
     EXPECT_EQ(screen.header, "event-result-header-2");
+    // The ad is offered with rewards, and the event names its ticket to a run without rewards.
+    EXPECT_TRUE(screen.showAds);
+    EXPECT_NE(screen.eventMaster, nullptr);
     EXPECT_EQ(rewards.rewardIds[105000002].Value(), 100.0 * mult);
     EXPECT_EQ(rewards.rewardIds[600000002].Value(), 2.0);
     EXPECT_EQ(mode->currentStatus, DefenderGameMode::Status::ShowResult);
+    // The popup shows the multiplied event gems again, and nothing else.
+    EXPECT_TRUE(popup.shown);
+    ASSERT_EQ(popup.rewards.size(), 1u);
+    EXPECT_EQ(popup.rewards[0], std::make_pair(105000002, 100.0 * mult));
+    popup.shown = false;
 
     // No reward: the multiplier stays 1 and the button text is left alone.
     screen.adsText.clear();
@@ -274,6 +304,7 @@ TEST_F(DefenderModeTest, AWatchedResultAdMultipliesOnlyTheEventGems) {
     EXPECT_EQ(mode->lastResultMultiplier, 1);
     EXPECT_TRUE(screen.adsText.empty());
     EXPECT_TRUE(screen.rows.empty());
+    EXPECT_FALSE(screen.showAds);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(RunEndFlowTest, TheReturnConfirmationShowsOnceAndItsFirstOpeningSetsTheFl
         void Setup(std::function<void()> r, std::function<engine::Task<>()>) override {
             onReturn = std::move(r);
         }
-        void SetContent(const solvane::RebirthRewards&, bool, bool) override {}
+        void UpdateUI(const solvane::RebirthRewards&, bool, bool) override {}
         void Show() override {
             shown = true;
             ++shows;

@@ -19,10 +19,13 @@
 #include "game/GameScenes.h"
 #include "masterdata/MasterText.h"
 #include "modes/RebirthRewards.h"
+#include "screens/dialogs/ReturnConfirmUI.h"
+#include "screens/dialogs/ReturnResultUI.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
+#include "ui/CostButtons.h"
 #include "ui/HudCommon.h"
 #include "ui/ItemIcons.h"
 #include "ui/WorldView.h"
-#include "ui/standins/ReturnResultStandIn.h"
 #include "ui/standins/RunEndStandIns.h"
 
 namespace {
@@ -105,40 +108,137 @@ TEST_F(RunEndTest, InAWindowWithoutAScriptTheRetryOfferWaitsForThePlayersPress) 
     EXPECT_FALSE(popup.IsShown());
 }
 
-// The result screen is read only by a player watching the window: a headless or a scripted run
-// goes on in the same frame, as it did with no result screen; the watching player sees the
-// header and the rewards and leaves with the press.
-TEST_F(RunEndTest, TheResultStandInWaitsOnlyForAWatchingPlayer) {
+// The result screen: a headless or scripted run sees the end at once (the rows at their values,
+// the no-reward text, all logged) and goes on in the same frame, as a run without a result
+// screen did. A player at the window sees the rows count up one after the other: a tap in row
+// 2's count completes it and row 3 starts; taps after the rows and before the end do nothing;
+// after the end a tap closes it.
+TEST_F(RunEndTest, TheResultCountsItsRowsUpATapSkipsOneAndTheEndWaitsForTheClose) {
     ASSERT_TRUE(main->world && main->world->currentMode);
     solvane::IGameMode& mode = *main->world->currentMode;
-    solvane::StandInReturnResultUI result;
-    result.SetHeaderText("return-result-title");
-    result.AddRow(3, solvane::BigInteger(250));
-    engine::Task<> headless = result.UpdateUIAsync(mode, false, main);
-    EXPECT_TRUE(headless.IsCompleted());
-
-    struct WindowShown {
-        WindowShown() { solvane::GameDisplay::SetWindowShown(true); }
-        ~WindowShown() { solvane::GameDisplay::SetWindowShown(false); }
-    } window;
+    auto* result =
+        dynamic_cast<solvane::ReturnResultUI*>(Screens::Find<solvane::IReturnResultUI>());
+    ASSERT_NE(result, nullptr);
+    result->Clear();
+    EXPECT_EQ(result->headerKey, "ui-get-reward");
+    result->SetHeaderText("return-result-title");
     {
-        solvane::ScriptButtons buttons;
-        engine::ScopedService<solvane::ScriptButtons> scripted(&buttons);
-        EXPECT_TRUE(result.UpdateUIAsync(mode, false, main).IsCompleted());
+        engine::LogCapture log;
+        engine::Task<bool> unread = result->UpdateUIAsync(mode, false, main, false, nullptr);
+        EXPECT_TRUE(unread.IsCompleted());
+        EXPECT_FALSE(result->IsShown());
+        EXPECT_TRUE(log.Contains("ReturnResultUI: return-result-title, 0 rewards"));
+        EXPECT_TRUE(
+            log.Contains("ReturnResultUI: " + solvane::hud::Localized("game-event-no-reward")));
+        for (const solvane::ResultRowUI* row : result->rows)
+            EXPECT_FALSE(row->value->text().empty());
     }
-    engine::Task<> watched = result.UpdateUIAsync(mode, false, main);
-    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames * 3; ++i) Frame();
-    EXPECT_FALSE(watched.IsCompleted());
-    ASSERT_TRUE(result.IsShown());
-    engine::GameObject* title = engine::GameObject::Find("ReturnResultTitle");
-    engine::GameObject* body = engine::GameObject::Find("ReturnResultBody");
-    ASSERT_TRUE(title && body);
-    EXPECT_FALSE(title->GetComponent<engine::Text>()->text().empty());
-    EXPECT_NE(body->GetComponent<engine::Text>()->text().find("250"), std::string::npos);
-    result.Leave();
+
+    solvane::GameDisplay::SetWindowShown(true);
+    struct WindowOff {
+        ~WindowOff() { solvane::GameDisplay::SetWindowShown(false); }
+    } off;
+    result->ResetRows();
+    engine::Task<bool> read = result->UpdateUIAsync(mode, false, main, false, nullptr);
+    ASSERT_TRUE(result->IsShown());
+    EXPECT_EQ(result->headerKey, "return-result-title");
+    ASSERT_GE(result->rows.size(), 3u);
     Frame();
-    EXPECT_TRUE(watched.IsCompleted());
-    EXPECT_FALSE(result.IsShown());
+    // One row at a time: the first counts, the second has not started.
+    EXPECT_EQ(result->index, 0);
+    EXPECT_TRUE(result->rows[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(result->rows[1]->gameObject()->activeSelf());
+    for (int i = 0; i < 120 && result->index == 0; ++i) Frame();
+    ASSERT_EQ(result->index, 1);
+    ASSERT_FALSE(result->rows[1]->isEnd());
+    result->OnClickNext();  // row 2 completes at once
+    EXPECT_TRUE(result->rows[1]->isEnd());
+    Frame();
+    EXPECT_EQ(result->index, 2);
+    EXPECT_TRUE(result->rows[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(result->rows[2]->isEnd());
+    for (int i = 0; i < 600 && result->index < static_cast<int>(result->rows.size()); ++i) Frame();
+    // The rows are done; no rewards: the no-reward text; taps do nothing before the end.
+    EXPECT_TRUE(result->noRewardTextUI->gameObject()->activeSelf());
+    EXPECT_EQ(result->noRewardTextUI->text(), solvane::hud::Localized("game-event-no-reward"));
+    EXPECT_FALSE(result->rewardObj->activeSelf());
+    result->OnClickNext();
+    Frame();
+    EXPECT_FALSE(read.IsCompleted());
+    EXPECT_FALSE(result->isShowEnd);
+    for (int i = 0; i < 80 && !result->isShowEnd; ++i) Frame();
+    ASSERT_TRUE(result->isShowEnd);
+    EXPECT_TRUE(result->closeTextObj->activeSelf());
+    result->OnClickNext();
+    Frame();
+    EXPECT_TRUE(read.IsCompleted());
+    EXPECT_FALSE(read.GetResult());
+    EXPECT_FALSE(result->IsShown());
+}
+
+// With the ad offered, a screen-wide tap after the end never closes, the receive button does;
+// the ad button before the end does nothing. An icon per reward; the ninth is refused and
+// logged with the slot count.
+TEST_F(RunEndTest, TheResultWithAnAdOfferClosesOnlyByTheReceiveButton) {
+    ASSERT_TRUE(main->world && main->world->currentMode);
+    solvane::IGameMode& mode = *main->world->currentMode;
+    auto* result =
+        dynamic_cast<solvane::ReturnResultUI*>(Screens::Find<solvane::IReturnResultUI>());
+    ASSERT_NE(result, nullptr);
+    result->Clear();
+    {
+        engine::LogCapture log;
+        for (int i = 0; i < solvane::ReturnResultUI::kRewardSlots + 1; ++i)
+            result->AddRow(100000000, solvane::BigInteger(5e12));
+        EXPECT_EQ(result->rewardCount(), solvane::ReturnResultUI::kRewardSlots);
+        EXPECT_TRUE(log.Contains("8つ以上の報酬を表示できない."));
+    }
+    solvane::GameDisplay::SetWindowShown(true);
+    struct WindowOff {
+        ~WindowOff() { solvane::GameDisplay::SetWindowShown(false); }
+    } off;
+    engine::Task<bool> read = result->UpdateUIAsync(mode, true, main, true, nullptr);
+    ASSERT_TRUE(result->IsShown());
+    EXPECT_FALSE(result->adsButton->gameObject()->activeSelf());
+    result->OnAdsPlay(main);  // before the end: nothing
+    EXPECT_FALSE(result->watchingAds);
+    for (int i = 0; i < 1200 && !result->isShowEnd; ++i) {
+        result->OnClickNext();
+        Frame();
+    }
+    ASSERT_TRUE(result->isShowEnd);
+    EXPECT_TRUE(result->rewardObj->activeSelf());
+    EXPECT_TRUE(result->firstReturnBonusText->gameObject()->activeSelf());
+    EXPECT_NE(result->firstReturnBonusText->text().find("500"), std::string::npos);
+    EXPECT_TRUE(result->adsButton->gameObject()->activeSelf());
+    EXPECT_TRUE(result->receiveButton->gameObject()->activeSelf());
+    EXPECT_FALSE(result->closeTextObj->activeSelf());
+    for (int i = 0; i < solvane::UnwatchedAnswer::kAnswerFrames * 2; ++i) {
+        result->OnClickNext();
+        Frame();
+    }
+    EXPECT_FALSE(read.IsCompleted());
+    result->receiveButton->onClick.Invoke();
+    Frame();
+    EXPECT_TRUE(read.IsCompleted());
+    EXPECT_FALSE(read.GetResult());
+}
+
+// The rows' units by category.
+TEST_F(RunEndTest, TheResultRowsTakeTheirCategorysUnit) {
+    using C = solvane::OnePlayStatsCategory;
+    const std::pair<C, const char*> cases[] = {
+        {C::MaxDepth, "depth-unit"},
+        {C::BossKill, "kill-unit"},
+        {C::MonsterKill, "kill-unit"},
+        {C::MaxSolderLevel, "level-unit"},
+        {C::CookingNum, "unit-material"},
+        {C::DefenderLeftTime, "left-time-unit"},
+        {C::PlayTime, ""},
+        {C::TapDamage, ""},
+    };
+    for (const auto& [category, unit] : cases)
+        EXPECT_EQ(solvane::ResultRowUI::UnitKey(category), unit) << static_cast<int>(category);
 }
 
 // The result step clears the screen before it names the header: clearing resets the header of
@@ -149,12 +249,12 @@ TEST_F(RunEndTest, TheResultHeaderIsSetAfterTheScreenIsCleared) {
         void Clear() override { header = "ui-get-reward"; }
         void ResetRows() override {}
         void AddRow(int, const solvane::BigInteger&) override { ++rows; }
-        engine::Task<> UpdateUIAsync(solvane::IGameMode&, bool, solvane::Main*) override {
-            co_return;
+        engine::Task<bool> UpdateUIAsync(solvane::IGameMode&, bool, solvane::Main*, bool,
+                                         const solvane::GameEventMaster*) override {
+            co_return false;
         }
         bool hasAdsButton() const override { return false; }
         void SetAdsButtonText(const std::string&, int) override {}
-        bool adsWatched() const override { return false; }
         std::string header;
         int rows = 0;
     } screen;
@@ -177,8 +277,17 @@ TEST_F(RunEndTest, TheReturnConfirmationKeepsBigAmountsAndJoinsTheChests) {
     rewards.rewardIds[coin] = solvane::BigInteger(5e12);
     rewards.rewardIds[600000003] = solvane::BigInteger(1);
     rewards.rewardIds[600000004] = solvane::BigInteger(4);
-    solvane::StandInReturnConfirmUI screen;
-    screen.SetContent(rewards, false, false);
+    auto* shown =
+        dynamic_cast<solvane::ReturnConfirmUI*>(Screens::Find<solvane::IReturnConfirmUI>());
+    ASSERT_NE(shown, nullptr);
+    solvane::ReturnConfirmUI& screen = *shown;
+    screen.UpdateUI(rewards, false, false);
+    // The screen's strip shows the coins first, then the one chest icon; the ad button offered.
+    EXPECT_TRUE(screen.horizontalRewardsUI->rewardIcons[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(screen.horizontalRewardsUI->rewardIcons[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(screen.horizontalRewardsUI->rewardIcons[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(screen.adsButton->gameObject()->activeSelf());
+    EXPECT_EQ(screen.adsButton->receiveTextUI->text(), solvane::hud::Localized("btn-return-ads"));
     ASSERT_EQ(screen.content.rewards.size(), 2u);
     EXPECT_EQ(screen.content.rewards[0].first, coin);
     EXPECT_EQ(screen.content.rewards[0].second.Value(), 5e12);
@@ -233,11 +342,46 @@ TEST_F(RunEndTest, TheReturnConfirmationKeepsBigAmountsAndJoinsTheChests) {
     };
     for (const Case& c : {Case{true, true, ads + "\n" + first}, Case{true, false, ads},
                           Case{false, true, "\n" + first}}) {
-        screen.SetContent(solvane::RebirthRewards{}, c.isAds, c.isFirst);
+        screen.UpdateUI(solvane::RebirthRewards{}, c.isAds, c.isFirst);
         EXPECT_TRUE(screen.content.rewards.empty());
         EXPECT_EQ(screen.content.bonusText, c.text) << c.isAds << c.isFirst;
+        EXPECT_EQ(screen.firstBonusTextUI->text(), c.text);
+        EXPECT_EQ(screen.adsButton->gameObject()->activeSelf(), !c.isAds);
         EXPECT_EQ(screen.content.showAdsButton, !c.isAds);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Nobody answers the return confirmation: it closes by itself after the answer frames, without
+// a return. A script's "return_confirm" returns once and closes it; "return_close" only closes.
+TEST_F(RunEndTest, TheReturnConfirmationClosesUnansweredAndReturnsOnlyByItsButton) {
+    auto* screen =
+        dynamic_cast<solvane::ReturnConfirmUI*>(Screens::Find<solvane::IReturnConfirmUI>());
+    ASSERT_NE(screen, nullptr);
+    int returns = 0;
+    screen->Setup([&returns] { ++returns; }, nullptr);
+    screen->UpdateUI(solvane::RebirthRewards{}, false, true);
+    screen->Show();
+    EXPECT_TRUE(screen->IsShown());
+    for (int i = 0; i < solvane::UnwatchedAnswer::kAnswerFrames + 2; ++i) Frame();
+    EXPECT_FALSE(screen->IsShown());
+    EXPECT_EQ(returns, 0);
+
+    solvane::ScriptButtons buttons;
+    engine::ScopedService<solvane::ScriptButtons> scripted(&buttons);
+    for (const char* button : {"return_close", "return_confirm"}) {
+        SCOPED_TRACE(button);
+        screen->Show();
+        ASSERT_TRUE(buttons.IsOffered(button));
+        EXPECT_TRUE(buttons.Press(button));
+        EXPECT_FALSE(screen->IsShown());
+        EXPECT_FALSE(buttons.IsOffered(button));
+        for (int i = 0; i < 20; ++i) Frame();
+    }
+    EXPECT_EQ(returns, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The run's result screen as the game modes drive it: a header text, one row per reward, then
-// shown until the player leaves it. The screen registers through `Screens`; without one (a
-// headless run) the result is not shown.
+// The run's result screen as the game modes drive it: a header text, one icon per reward, then
+// the statistic rows counting up, the rewards, and the wait until the player leaves it. The
+// screen registers through `Screens`; without one (a headless run) the result is not shown.
 #include <string>
 
 #include "engine/Task.h"
@@ -9,6 +9,7 @@
 
 namespace solvane {
 
+class GameEventMaster;
 class IGameMode;
 class Main;
 
@@ -19,14 +20,15 @@ public:
     virtual void Clear() = 0;
     virtual void ResetRows() = 0;
     virtual void AddRow(int rewardId, const BigInteger& amount) = 0;
-    // Shows the screen; completes when the player leaves it.
-    virtual engine::Task<> UpdateUIAsync(IGameMode& mode, bool firstRebirth, Main* main) = 0;
+    // Shows the screen and runs its sequence; completes when the player leaves it, with true
+    // when a reward ad was watched on it (`showAds` offers one; `eventMaster`, when given, names
+    // the event whose ticket a run without rewards asks for).
+    virtual engine::Task<bool> UpdateUIAsync(IGameMode& mode, bool isFirstReturn, Main* main,
+                                             bool showAds, const GameEventMaster* eventMaster) = 0;
     // The reward ad button, for the screens that offer one (false for the others): its text (a
-    // localization key formatted with the multiplier) and whether the last showing's ad was
-    // watched.
+    // localization key formatted with the multiplier).
     virtual bool hasAdsButton() const = 0;
     virtual void SetAdsButtonText(const std::string& localizationKey, int multiplier) = 0;
-    virtual bool adsWatched() const = 0;
 };
 
 }  // namespace solvane

@@ -14,6 +14,7 @@
 
 #include "app/screens/RewardGetMultipleScreen.h"
 #include "engine/Task.h"
+#include "foundation/BigInteger.h"
 #include "masterdata/types/BattleStatusType.h"
 
 namespace solvane {
@@ -63,9 +64,9 @@ public:
 class IBarLevelUpUI {
 public:
     virtual ~IBarLevelUpUI() = default;
-    virtual void Clear() = 0;
-    virtual void SetLevels(int32_t oldLevel, int32_t newLevel) = 0;
-    virtual void AddReward(int32_t rewardId, int32_t count) = 0;
+    virtual void ClearUI() = 0;
+    virtual void SetLevel(int32_t oldLevel, int32_t newLevel) = 0;
+    virtual void AddReward(int32_t rewardId, const BigInteger& value) = 0;
     virtual engine::Task<> ShowAsync() = 0;
 };
 

@@ -57,8 +57,8 @@ class IReturnConfirmUI {
 public:
     virtual ~IReturnConfirmUI() = default;
     virtual void Setup(std::function<void()> onReturn, std::function<engine::Task<>()> onAds) = 0;
-    virtual void SetContent(const RebirthRewards& rewards, bool isShowReturnGemAds,
-                            bool firstRebirth) = 0;
+    // Fills the screen: the rewards, whether the ad was watched, whether this is the first return.
+    virtual void UpdateUI(const RebirthRewards& rewards, bool isAds, bool isFirstReturn) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool IsShown() const = 0;

@@ -71,50 +71,6 @@ void RosterStandInBase::Withdraw() {
     panel_.Hide();
 }
 
-// --- the reward and level-up screens ---
-
-namespace {
-
-// Shows rows until pressed or a few frames passed.
-engine::Task<> ShowUntilClosed(StandInTimer& timer,
-                               std::function<void(std::function<void()>)> present,
-                               std::function<void()> withdraw) {
-    auto open = std::make_shared<bool>(true);
-    const std::function<void()> close = [open, withdraw] {
-        if (!*open) return;
-        *open = false;
-        withdraw();
-    };
-    present(close);
-    timer.Start([open] { return *open; }, close);
-    const std::function<bool()> waiting = [open] { return *open; };
-    co_await engine::Tasks::WaitWhile(waiting);
-}
-
-}  // namespace
-
-StandInBarLevelUpUI::~StandInBarLevelUpUI() = default;
-
-void StandInBarLevelUpUI::SetLevels(int32_t oldLevel, int32_t newLevel) {
-    engine::Log::InfoF("BarLevelUpUI: level {} -> {}", oldLevel, newLevel);
-    rows_.push_back(hud::Localized("standin-bar-level") + " " + std::to_string(oldLevel) + " -> " +
-                    std::to_string(newLevel));
-}
-
-void StandInBarLevelUpUI::AddReward(int32_t rewardId, int32_t count) {
-    engine::Log::InfoF("BarLevelUpUI: reward {} x{}", rewardId, count);
-    rows_.push_back(std::to_string(rewardId) + " x" + std::to_string(count));
-}
-
-engine::Task<> StandInBarLevelUpUI::ShowAsync() {
-    std::vector<std::string> rows = rows_;
-    return ShowUntilClosed(
-        timer_,
-        [this, rows](std::function<void()> close) {
-            Present("standin-bar-level-up-title", rows,
-                    {{"bar_level_up_close", "standin-close", std::move(close)}});
-        },
-        [this] { Withdraw(); });
 }
 
 // --- the party change ---
@@ -185,10 +141,6 @@ void StandInUniqueSoldierPartyChangeUI::Draw() {
                            if (onSort_) onSort_();
                        }});
     Present("standin-party-change-title", {ids, sortText_}, std::move(buttons));
-}
-
-void StandInBattleStatusUpUI::ShowAndPlay(BattleStatusType type, double before, double after) {
-    engine::Log::InfoF("BattleStatusUpUI: {} {:.1f} -> {:.1f}", EnumName(type), before, after);
 }
 
 // --- presents ---

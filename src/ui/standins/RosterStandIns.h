@@ -1,11 +1,9 @@
 #pragma once
-// The stand-ins of the roster's screens until the real ones exist: the bar level-up screen, the
-// party change screen, the status-up banner, the inheritance item list and its present
-// confirmation.
+// The stand-ins of the roster's screens until the real ones exist: the party change screen,
+// the inheritance item list and its present confirmation.
 // Each logs what it shows (one line a row), offers its buttons to a scripted run (`press
-// BUTTON`) and, in a window, draws a plain panel with its rows' text. The level-up screen answers
-// by itself after a few frames (close). Each screen is one row of the main scene
-// (ui/standins/StandInSlot.h).
+// BUTTON`) and, in a window, draws a plain panel with its rows' text. Each screen is one row of
+// the main scene (ui/standins/StandInSlot.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -45,21 +43,6 @@ protected:
     StandInPanelView panel_;
 };
 
-// Button "bar_level_up_close"; closes by itself after a few frames.
-class StandInBarLevelUpUI : public IBarLevelUpUI, RosterStandInBase {
-public:
-    StandInBarLevelUpUI() : RosterStandInBase("BarLevelUp") {}
-    ~StandInBarLevelUpUI() override;
-    void Clear() override { rows_.clear(); }
-    void SetLevels(int32_t oldLevel, int32_t newLevel) override;
-    void AddReward(int32_t rewardId, int32_t count) override;
-    engine::Task<> ShowAsync() override;
-
-private:
-    std::vector<std::string> rows_;
-    StandInTimer timer_;
-};
-
 // Buttons "party_change_pick_N" (a candidate), "party_change_ok", "party_change_cancel",
 // "party_change_sort".
 class StandInUniqueSoldierPartyChangeUI : public IUniqueSoldierPartyChangeUI, RosterStandInBase {
@@ -83,12 +66,6 @@ private:
     int32_t chosen_ = -1;
     std::string sortText_;
     bool shown_ = false;
-};
-
-// Logs the status with its values.
-class StandInBattleStatusUpUI : public IBattleStatusUpUI {
-public:
-    void ShowAndPlay(BattleStatusType type, double before, double after) override;
 };
 
 // Buttons "present_item_N" (an entry), "present_close".

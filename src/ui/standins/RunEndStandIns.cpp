@@ -151,58 +151,6 @@ void StandInAdsPopupUI::Hide() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
-StandInReturnConfirmUI::~StandInReturnConfirmUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInReturnConfirmUI::Setup(std::function<void()> onReturn,
-                                   std::function<engine::Task<>()> onAds) {
-    onReturn_ = std::move(onReturn);
-    onAds_ = std::move(onAds);
-}
-
-void StandInReturnConfirmUI::SetContent(const RebirthRewards& rewards, bool isShowReturnGemAds,
-                                        bool firstRebirth) {
-    content = ReturnConfirmContent::Make(rewards, isShowReturnGemAds, firstRebirth);
-}
-
-void StandInReturnConfirmUI::Show() {
-    shown_ = true;
-    ScriptButtons::WithdrawIfPlaying(this);
-    ScriptButtons::OfferIfPlaying(
-        "return_confirm",
-        [this] {
-            auto onReturn = onReturn_;
-            Hide();
-            if (onReturn) onReturn();
-        },
-        this);
-    ScriptButtons::OfferIfPlaying(
-        "return_ads",
-        [this] {
-            if (onAds_) onAds_().Forget();
-        },
-        this);
-    ScriptButtons::OfferIfPlaying(
-        "return_close", [this] { Hide(); }, this);
-    timer_.Start([this] { return shown_; }, [this] { Hide(); });
-    panel_.Show("standin-return-title", "",
-                {{"standin-return-confirm",
-                  [this] {
-                      auto onReturn = onReturn_;
-                      Hide();
-                      if (onReturn) onReturn();
-                  }},
-                 {"standin-close", [this] { Hide(); }}});
-}
-
-void StandInReturnConfirmUI::Hide() {
-    shown_ = false;
-    timer_.Cancel();
-    panel_.Hide();
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
 StandInExpGainUI::~StandInExpGainUI() {
     ScriptButtons::WithdrawIfPlaying(this);
 }

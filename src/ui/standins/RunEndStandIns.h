@@ -17,7 +17,6 @@
 #include "app/screens/TransferScreens.h"
 #include "engine/Task.h"
 #include "save/AdsType.h"
-#include "screens/dialogs/ReturnConfirmContent.h"
 #include "ui/standins/StandInPanelView.h"
 #include "ui/standins/StandInTimer.h"
 
@@ -97,28 +96,6 @@ private:
     StandInPanelView panel_{"Retry"};
 };
 
-// Buttons "return_confirm", "return_ads", "return_close"; the default closes the screen.
-class StandInReturnConfirmUI : public IReturnConfirmUI {
-public:
-    ~StandInReturnConfirmUI() override;
-    void Setup(std::function<void()> onReturn, std::function<engine::Task<>()> onAds) override;
-    void SetContent(const RebirthRewards& rewards, bool isShowReturnGemAds,
-                    bool firstRebirth) override;
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-
-    // What the last SetContent would show: the reward strip, the bonus lines, the ad button.
-    ReturnConfirmContent content;
-
-private:
-    std::function<void()> onReturn_;
-    std::function<engine::Task<>()> onAds_;
-    bool shown_ = false;
-    StandInTimer timer_;
-    StandInPanelView panel_{"ReturnConfirm"};
-};
-
 // Buttons "exp_receive", "exp_ticket", "exp_dia"; the default collects without a ticket.
 class StandInExpGainUI : public IExpGainUI {
 public:
@@ -142,18 +119,6 @@ private:
     bool dia_ = false;
     StandInTimer timer_;
     StandInPanelView panel_{"ExpGain"};
-};
-
-// The darkening shows nothing.
-class StandInAfterDeadDarken : public IAfterDeadDarken {
-public:
-    void Show() override {}
-    void Hide() override {}
-    void ShowBlack() override {}
-    void HideBlack() override {}
-    void FadeOutBlack(float seconds) override { (void)seconds; }
-    void StartParticles() override {}
-    void StopParticles() override {}
 };
 
 // The rebirth footer has no buttons: opening a tab does nothing.
