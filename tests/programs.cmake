@@ -686,3 +686,15 @@ add_test(NAME solvane_events
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_events.cmake)
 set_tests_properties(solvane_events PROPERTIES
   PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, same on a fresh run")
+
+# The developer panel's commands by name (`debug NAME`), headless, twice with one seed: the depth
+# limit, an hour's time shift and its login, the footer unlocks and the coins
+# (tests/fixtures/solvane_debug_commands.cmake).
+add_test(NAME solvane_debug_commands_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/debug_commands/commands.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_debug_commands
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_debug_commands.cmake)
+set_tests_properties(solvane_debug_commands_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "debug commands: same lines twice"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")

@@ -5,12 +5,26 @@
 #include <limits>
 #include <string>
 
+#include "app/DefineManager.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Task.h"
 #include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
+#include "foundation/TimeSpan.h"
+#include "foundation/Utils.h"
+#include "masterdata/GameEventTable.h"
+#include "masterdata/MasterText.h"
+#include "masterdata/SoldierAbilityTable.h"
+#include "masterdata/types/AbilityType.h"
+#include "platform/VendorManagers.h"
 #include "save/FlagType.h"
+#include "save/LastUnforcusData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
+#include "save/SoldierData.h"
+#include "save/UserData.h"
+#include "server/ServerManager.h"
 
 namespace solvane {
 
@@ -44,6 +58,179 @@ void ResetDailyBonus(DebugCommandContext& c) {
     c.play->dailyBonus.lastReceiveDate = DateTime::MinValue;
     if (c.savePlay) c.savePlay();
 }
+void UnlockAllMenu(DebugCommandContext& c) {
+    if (!c.play) return;
+    for (FlagType flag :
+         {FlagType::UnlockMenuPowerUp, FlagType::UnlockMenuPlayer, FlagType::UnlockMenuShop,
+          FlagType::UnlockMenuCooking, FlagType::UnlockMenuQuest, FlagType::UnlockMenuEvent,
+          FlagType::UnlockMenuBar}) {
+        c.play->flag.SetOn(flag);
+    }
+    if (c.updateFooterUnlock) c.updateFooterUnlock();
+}
+void UnlockAllEvent(DebugCommandContext& c) {
+    if (!c.play || !c.events) return;
+    for (const auto& event : *c.events) {
+        c.play->flag.SetOn(event.unlockFlag);
+        if (c.refreshEvents) c.refreshEvents();
+    }
+}
+void ResetAllEventClearCount(DebugCommandContext& c) {
+    if (!c.play || !c.events) return;
+    auto& data = c.play->eventId2data;
+    for (const auto& event : *c.events) {
+        // An event whose id lies outside the saved list has no count to reset.
+        if (event.eventId < 0 || static_cast<std::size_t>(event.eventId) >= data.size()) continue;
+        data[static_cast<std::size_t>(event.eventId)].clearCount = 0;
+    }
+    if (c.savePlayWithBackup) c.savePlayWithBackup();
+}
+// The portal level and the portal object both stand at `portal`.
+void SetPortal(DebugCommandContext& c, int32_t portal) {
+    auto& levels = c.one->stats.powerUpLevels;
+    if (levels.size() > 1) levels[1] = portal;
+    if (c.setPortalX) c.setPortalX(static_cast<float>(portal));
+}
+void SetMaxDepthMinusOne(DebugCommandContext& c) {
+    if (!c.one) return;
+    const int32_t limit = c.maxDepth;
+    const int32_t boss = Utils::ToBossIndex(static_cast<float>(limit));
+    c.one->dungeon.SetInitialDepth(limit - 1);
+    c.one->dungeon.defeatBossIndex = boss - 2;
+    SetPortal(c, limit - 7);
+    if (c.saveOne) c.saveOne();
+}
+void SetMaxDepth(DebugCommandContext& c) {
+    if (!c.one) return;
+    const int32_t limit = c.maxDepth;
+    const int32_t boss = Utils::ToBossIndex(static_cast<float>(limit));
+    c.one->dungeon.SetInitialDepth(limit);
+    c.one->dungeon.defeatBossIndex = boss - 1;
+    c.one->dungeon.currentBossHpIndex = boss - 1;
+    c.one->dungeon.secretBossIndex = 0;
+    SetPortal(c, limit - 10);
+    if (c.saveOne) c.saveOne();
+}
+// Pretends the app lost focus `hours` before the server's time now; every call counts from now,
+// so two shifts of six hours make six, not twelve.
+bool ShiftLastUnfocus(DebugCommandContext& c, int hours, bool log) {
+    if (!c.serverTimeNow || !c.last) return false;
+    const auto now = c.serverTimeNow();
+    if (!now) return false;
+    const DateTime date = *now - TimeSpan::FromHours(hours);
+    if (log) engine::Log::Info("Update last unfocus date: " + date.ToString());
+    c.last->Debug_UpdateLastUnfocusDateForce(date);
+    return true;
+}
+template <int Hours>
+void ElapseHours(DebugCommandContext& c) {
+    if (ShiftLastUnfocus(c, Hours, false) && c.startLogin) c.startLogin();
+}
+void SetLastUnfocusDate1Hour(DebugCommandContext& c) {
+    ShiftLastUnfocus(c, 1, true);
+}
+void ResetAllSoldierData(DebugCommandContext& c) {
+    if (!c.play) return;
+    for (int32_t kind = 0; kind < c.soldierKinds; ++kind) {
+        SoldierData* data = nullptr;
+        if (c.play->TryGetSoldierData(kind, data) && data) data->Reset();
+    }
+    if (c.savePlayWithBackup) c.savePlayWithBackup();
+}
+void SetMaxSoldierAp(DebugCommandContext& c) {
+    if (!c.play) return;
+    for (int32_t kind = 0; kind < c.soldierKinds; ++kind) {
+        if (SoldierData* data = c.play->GetSoldierData(kind)) data->ap = 999999;
+    }
+    if (c.savePlay) c.savePlay();
+}
+// Raises every chosen ability of every kind by its maximum level, capped there: a second run
+// leaves the levels as they are.
+template <class Chosen>
+void RaiseAbilities(DebugCommandContext& c, bool pointRows, Chosen chosen) {
+    if (!c.play || !c.soldierAbilities) return;
+    for (int32_t kind = 0; kind < c.soldierKinds; ++kind) {
+        const auto index = static_cast<std::size_t>(kind);
+        if (index >= c.soldierAbilities->size()) break;
+        SoldierData* data = c.play->GetSoldierData(kind);
+        if (!data) continue;
+        const auto& table = (*c.soldierAbilities)[index];
+        for (const auto& row : table.randomRows)
+            if (chosen(row)) data->AddAbility(row.rewardId, row.maxLevel, row.maxLevel);
+        if (!pointRows) continue;
+        for (const auto& row : table.rows)
+            if (chosen(row)) data->AddAbility(row.rewardId, row.maxLevel, row.maxLevel);
+    }
+}
+void GetAllSoldierAbilities(DebugCommandContext& c) {
+    if (!c.play) return;
+    RaiseAbilities(c, true, [](const SoldierAbilityMaster&) { return true; });
+    if (c.reflectArtifact) c.reflectArtifact();
+    if (c.rebuildSoldiers) c.rebuildSoldiers();
+    if (c.savePlay) c.savePlay();
+}
+void GetAllEliteAbility(DebugCommandContext& c) {
+    if (!c.play) return;
+    RaiseAbilities(c, false, [](const SoldierAbilityMaster& row) {
+        return row.abilityType == AbilityType::PlayerEliteUp;
+    });
+    if (c.reflectArtifact) c.reflectArtifact();
+    if (c.savePlay) c.savePlay();
+}
+void RequestReviewForce(DebugCommandContext& c) {
+    if (c.startAppReview) c.startAppReview();
+}
+void RequestReview(DebugCommandContext& c) {
+    // A player who has rated is not asked again.
+    if (c.user && static_cast<int32_t>(c.user->lastReviewValue) > 0) return;
+    RequestReviewForce(c);
+}
+void OpenStoreUrl(DebugCommandContext& c) {
+    if (c.openStoreUrl) c.openStoreUrl();
+}
+// The return-bonus notice ten seconds from now, under its own id, so it replaces the pending one.
+void ScheduleNotificationInstant(DebugCommandContext& c) {
+    if (!c.notification) return;
+    c.notification->Cancel(DefineManager::ReturnBonusNotificationId);
+    auto next = c.notification->CreateNotification();
+    if (!next) return;
+    next->id = DefineManager::ReturnBonusNotificationId;
+    next->title = MasterText::Get("notif-return-max-coin-header");
+    next->text = MasterText::Format("notif-return-max-coin-body", {int64_t{100}});
+    next->deliveryTicks = engine::Clock::LocalNowTicks() + 10 * engine::Clock::TicksPerSecond;
+    c.notification->Schedule(std::move(*next));
+}
+engine::Task<> LinkDeviceIdTask(ServerManager* server, bool unlink) {
+    engine::Task<int32_t> call =
+        unlink ? server->UnlinkDeviceIdAsync() : server->LinkDeviceIdAsync();
+    const int32_t code = co_await call;
+    const std::string id = DebugMaskedId(server->deviceId());
+    if (code == 0) {
+        engine::Log::Info(std::string(unlink ? "<color=green>DeviceId UNLINK Success</color>: "
+                                             : "<color=green>DeviceIdLink Success</color>: ") +
+                          id);
+        co_return;
+    }
+    engine::Log::Error(std::string(unlink ? "デバイスIDのアンリンクに失敗しました。"
+                                          : "デバイスIDのリンクに失敗しました。") +
+                       ServerManager::ErrorName(code));
+    engine::Log::Error(id);
+}
+void LinkDeviceId(DebugCommandContext& c) {
+    if (c.server) LinkDeviceIdTask(c.server, false).Forget();
+}
+void UnlinkDeviceId(DebugCommandContext& c) {
+    if (c.server) LinkDeviceIdTask(c.server, true).Forget();
+}
+void LogDeviceId(DebugCommandContext& c) {
+    if (c.server) engine::Log::Info(DebugMaskedId(c.server->deviceId()));
+}
+template <const char* const* Token>
+void FireAttributionEvent(DebugCommandContext& c) {
+    if (c.attribution) c.attribution->FireEvent(*Token);
+}
+constexpr const char* kDepth300 = platform::AttributionManager::EventToken_depth_300;
+constexpr const char* kDepth600 = platform::AttributionManager::EventToken_depth_600;
 template <std::int32_t Amount>
 void AddExp(DebugCommandContext& c) {
     if (c.one) c.one->stats.totalExp = static_cast<std::int32_t>(c.one->stats.totalExp) + Amount;
@@ -64,28 +251,28 @@ constexpr std::array kCommands = {
     DebugCommand{kStatus, "SetMaxDia", SetMaxDia},
     DebugCommand{kStatus, "SetMaxGem", SetMaxGem},
     DebugCommand{kStatus, "SetMaxEmerald", SetMaxEmerald},
-    DebugCommand{kFlag, "UnlockAllMenu"},
-    DebugCommand{kFlag, "UnlockAllEvent"},
-    DebugCommand{kStatus, "SetMaxDepthMinusOne"},
-    DebugCommand{kStatus, "SetMaxDepth"},
+    DebugCommand{kFlag, "UnlockAllMenu", UnlockAllMenu},
+    DebugCommand{kFlag, "UnlockAllEvent", UnlockAllEvent},
+    DebugCommand{kStatus, "SetMaxDepthMinusOne", SetMaxDepthMinusOne},
+    DebugCommand{kStatus, "SetMaxDepth", SetMaxDepth},
     DebugCommand{kFlag, "UnlockHardMode", UnlockHardMode},
-    DebugCommand{kTime, "Elapse_1Hour"},
-    DebugCommand{kTime, "Elapse_2Hour"},
-    DebugCommand{kTime, "Elapse_3Hour"},
-    DebugCommand{kTime, "Elapse_6Hour"},
-    DebugCommand{kTime, "SetLastUnfocusDate1Hour"},
+    DebugCommand{kTime, "Elapse_1Hour", ElapseHours<1>},
+    DebugCommand{kTime, "Elapse_2Hour", ElapseHours<2>},
+    DebugCommand{kTime, "Elapse_3Hour", ElapseHours<3>},
+    DebugCommand{kTime, "Elapse_6Hour", ElapseHours<6>},
+    DebugCommand{kTime, "SetLastUnfocusDate1Hour", SetLastUnfocusDate1Hour},
     DebugCommand{kLoginBonus, "ResetDailyBonus", ResetDailyBonus},
-    DebugCommand{kOutside, "RequestReviewForce"},
-    DebugCommand{kOutside, "RequestReview"},
-    DebugCommand{kOutside, "ScheduleNotificationInstant"},
+    DebugCommand{kOutside, "RequestReviewForce", RequestReviewForce},
+    DebugCommand{kOutside, "RequestReview", RequestReview},
+    DebugCommand{kOutside, "ScheduleNotificationInstant", ScheduleNotificationInstant},
     DebugCommand{kOutside, "StartAdsInspector"},
-    DebugCommand{kOutside, "OpenStoreUrl"},
-    DebugCommand{kOutside, "LinkDeviceId"},
-    DebugCommand{kOutside, "UnlinkDeviceId"},
-    DebugCommand{kOutside, "LogDeviceId"},
+    DebugCommand{kOutside, "OpenStoreUrl", OpenStoreUrl},
+    DebugCommand{kOutside, "LinkDeviceId", LinkDeviceId},
+    DebugCommand{kOutside, "UnlinkDeviceId", UnlinkDeviceId},
+    DebugCommand{kOutside, "LogDeviceId", LogDeviceId},
     DebugCommand{kStatus, "SetMaxMedal", SetMaxMedal},
-    DebugCommand{kOutside, "FireAttributionEvent_Depth300"},
-    DebugCommand{kOutside, "FireAttributionEvent_Depth600"},
+    DebugCommand{kEvent, "FireAttributionEvent_Depth300", FireAttributionEvent<&kDepth300>},
+    DebugCommand{kEvent, "FireAttributionEvent_Depth600", FireAttributionEvent<&kDepth600>},
     DebugCommand{kArtifact, "SetMaxStatusWithoutSpecial"},
     DebugCommand{kArtifact, "GetAllNonEventArtifacts"},
     DebugCommand{kArtifact, "MaxArtifacts_Normal3"},
@@ -106,17 +293,22 @@ constexpr std::array kCommands = {
     DebugCommand{kArtifact, "GetAllEventShopArtifacts"},
     DebugCommand{kArtifact, "GetAllDeadBodyParts"},
     DebugCommand{kArtifact, "ResetAllDeadBodyParts"},
-    DebugCommand{kEvent, "ResetAllEventClearCount"},
-    DebugCommand{kSoldier, "ResetAllSoldierData"},
+    DebugCommand{kEvent, "ResetAllEventClearCount", ResetAllEventClearCount},
+    DebugCommand{kSoldier, "ResetAllSoldierData", ResetAllSoldierData},
     DebugCommand{kStatus, "Add1000Exp", AddExp<1000>},
     DebugCommand{kStatus, "Add10000Exp", AddExp<10000>},
     DebugCommand{kStatus, "Add100000Exp", AddExp<100000>},
-    DebugCommand{kSoldier, "SetMaxSoldierAp"},
-    DebugCommand{kSoldier, "GetAllSoldierAbilities"},
-    DebugCommand{kSoldier, "GetAllEliteAbility"},
+    DebugCommand{kSoldier, "SetMaxSoldierAp", SetMaxSoldierAp},
+    DebugCommand{kSoldier, "GetAllSoldierAbilities", GetAllSoldierAbilities},
+    DebugCommand{kSoldier, "GetAllEliteAbility", GetAllEliteAbility},
 };
 
 }  // namespace
+
+std::string DebugMaskedId(std::string_view id) {
+    if (id.size() <= 4) return std::string(id.size(), '*');
+    return std::string(id.size() - 4, '*') + std::string(id.substr(id.size() - 4));
+}
 
 std::span<const DebugCommand> DebugCommands() {
     return kCommands;

@@ -1,15 +1,30 @@
 #pragma once
 // The developer panel's cheat commands: one static table, in the order the command row lists
 // them, and the lookup the row's button runs.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "foundation/DateTime.h"
+
+namespace platform {
+class NotificationManager;
+class AttributionManager;
+}  // namespace platform
 
 namespace solvane {
 
 class PlayData;
 class OnePlayData;
+class LastUnforcusData;
+class GameEventMaster;
+class EachSoldierAbilityTable;
+class ServerManager;
+class UserData;
 
 // What a command reaches; the panel fills it from the save and the current mode. A missing
 // record makes the commands that need it do nothing.
@@ -18,7 +33,47 @@ struct DebugCommandContext {
     OnePlayData* one = nullptr;
     // Writes the play record (no backup).
     std::function<void()> savePlay;
+
+    // The current mode's depth limit; the depth commands need a run record and this.
+    int32_t maxDepth = 0;
+    // Writes the run record (no backup).
+    std::function<void()> saveOne;
+    // Moves the portal object to a lane position.
+    std::function<void(float)> setPortalX;
+    // Writes the play record with a backup.
+    std::function<void()> savePlayWithBackup;
+    // The footer buttons re-read their lock state.
+    std::function<void()> updateFooterUnlock;
+    // The event rows in table order, and the refresh of every event row's state.
+    const std::vector<GameEventMaster>* events = nullptr;
+    std::function<void()> refreshEvents;
+    // The server's time now, none while it has not been fetched.
+    std::function<std::optional<DateTime>()> serverTimeNow;
+    LastUnforcusData* last = nullptr;
+    // Starts a login without waiting for it (force off).
+    std::function<void()> startLogin;
+
+    // The number of soldier kinds (player table rows) and each kind's ability rows by index.
+    int32_t soldierKinds = 0;
+    const std::vector<EachSoldierAbilityTable>* soldierAbilities = nullptr;
+    // The artifacts' effects applied again, and the soldiers' ability sums and cached parameters
+    // rebuilt for the current mode.
+    std::function<void()> reflectArtifact;
+    std::function<void()> rebuildSoldiers;
+
+    // The platform services and the backend the device commands try out.
+    platform::NotificationManager* notification = nullptr;
+    platform::AttributionManager* attribution = nullptr;
+    ServerManager* server = nullptr;
+    // The user record (the stored store rating) and the rating flow, started without waiting.
+    UserData* user = nullptr;
+    std::function<void()> startAppReview;
+    std::function<void()> openStoreUrl;
 };
+
+// An id as the panel shows it: every character but the last four starred (an id is a login
+// credential); one of four characters or fewer is starred whole.
+std::string DebugMaskedId(std::string_view id);
 
 struct DebugCommand {
     std::string_view directoryPath;  // the category; the row lists commands flat, never by it

@@ -61,6 +61,10 @@
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
 
+#if SOLVANE_DEBUG_TOOLS
+#include "debug/DebugActions.h"
+#endif
+
 namespace solvane {
 
 namespace {
@@ -202,6 +206,9 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterGiftActions(verbs);
     RegisterMissionActions(verbs);
     RegisterDialogVerb(verbs);
+#if SOLVANE_DEBUG_TOOLS
+    RegisterDebugActions(verbs);
+#endif
 }
 
 // Plays the action script: each frame (1-based, as "ran N frames" counts them) runs the lines

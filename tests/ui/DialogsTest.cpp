@@ -335,3 +335,38 @@ TEST_F(RewardGetMultipleTest, UnwatchedItClosesByItselfAndAFullPopupDropsTheRest
 }
 
 }  // namespace
+
+namespace {
+
+using namespace solvane;
+
+class DialogSlotTest : public uitest::UiTest {};
+
+// The dialogs are built hidden, so they never wake (and OnDestroy never runs); a scene reload
+// builds the new scene's dialogs beside the old ones before those go. A slot left on a freed
+// dialog crashed the first dialog shown after a language change.
+TEST_F(DialogSlotTest, AReloadTakesTheSlotsAndAFreedDialogNeverStaysInOne) {
+    engine::Canvas* oldScene = MakeCanvas("old");
+    SimpleConfirmUI* oldConfirm = BuildSimpleConfirmUI(oldScene->transform());
+    RewardGetUI* oldReward = BuildRewardGetUI(oldScene->transform());
+    ErrorWithInquiryUI* oldError = BuildErrorWithInquiryUI(oldScene->transform());
+    EXPECT_EQ(Screens::Find<ISimpleConfirmUI>(), oldConfirm);
+    EXPECT_EQ(Screens::Find<IRewardGetUI>(), oldReward);
+    EXPECT_EQ(Screens::Find<IErrorWithInquiryUI>(), oldError);
+
+    engine::Canvas* newScene = MakeCanvas("new");
+    SimpleConfirmUI* newConfirm = BuildSimpleConfirmUI(newScene->transform());
+    RewardGetUI* newReward = BuildRewardGetUI(newScene->transform());
+    ErrorWithInquiryUI* newError = BuildErrorWithInquiryUI(newScene->transform());
+    engine::Object::DestroyImmediate(oldScene->gameObject());
+    EXPECT_EQ(Screens::Find<ISimpleConfirmUI>(), newConfirm);
+    EXPECT_EQ(Screens::Find<IRewardGetUI>(), newReward);
+    EXPECT_EQ(Screens::Find<IErrorWithInquiryUI>(), newError);
+
+    engine::Object::DestroyImmediate(newScene->gameObject());
+    EXPECT_EQ(Screens::Find<ISimpleConfirmUI>(), nullptr);
+    EXPECT_EQ(Screens::Find<IRewardGetUI>(), nullptr);
+    EXPECT_EQ(Screens::Find<IErrorWithInquiryUI>(), nullptr);
+}
+
+}  // namespace

@@ -23,6 +23,17 @@ public:
     static void Set(T* screen) {
         engine::Service<T>::Set(screen);
     }
+    // Registers a scene's screen unless the slot holds a screen of another kind (a test's fake
+    // keeps its slot). One of the same kind is the scene being replaced, which the new scene is
+    // built beside before it goes: it gives way. Screens registered this way clear their slot in
+    // their destructor, so the slot never holds a freed screen (a screen built hidden never
+    // wakes, so its OnDestroy does not run).
+    template <class T, class S>
+    static void SetUnlessFaked(S* screen) {
+        T* current = Find<T>();
+        if (current && !dynamic_cast<S*>(current)) return;
+        Set<T>(screen);
+    }
     // Clears the slot only while it still holds `screen` (a newer registration stays).
     template <class T>
     static void Clear(const T* screen) {

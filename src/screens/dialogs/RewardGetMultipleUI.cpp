@@ -200,6 +200,10 @@ void RewardGetMultipleUI::OnHidden() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
+RewardGetMultipleUI::~RewardGetMultipleUI() {
+    Screens::Clear<IRewardGetMultipleUI>(this);
+}
+
 void RewardGetMultipleUI::OnDestroy() {
     timer_.Cancel();
     ScriptButtons::WithdrawIfPlaying(this);
@@ -261,8 +265,8 @@ RewardGetMultipleUI* BuildRewardGetMultipleUI(engine::Transform* parent) {
     ui->ClearUI();
     ui->Setup(nullptr);
     root->SetActive(false);
-    // A screen registered before (a test's fake) keeps its slot.
-    if (!Screens::Find<IRewardGetMultipleUI>()) Screens::Set<IRewardGetMultipleUI>(ui);
+    // A screen of another kind registered before (a test's fake) keeps its slot.
+    Screens::SetUnlessFaked<IRewardGetMultipleUI>(ui);
     return ui;
 }
 

@@ -28,6 +28,7 @@ class ItemIconUI;
 
 class RewardGetMultipleUI : public OverlayUI, public IRewardGetMultipleUI {
 public:
+    ~RewardGetMultipleUI() override;
     static constexpr int kSlots = 20;
     static constexpr float kTapOrSecs = 1.2f;
 

@@ -162,6 +162,10 @@ void RewardGetUI::OnHidden() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
+RewardGetUI::~RewardGetUI() {
+    Screens::Clear<IRewardGetUI>(this);
+}
+
 void RewardGetUI::OnDestroy() {
     timer_.Cancel();
     ScriptButtons::WithdrawIfPlaying(this);
@@ -219,8 +223,8 @@ RewardGetUI* BuildRewardGetUI(engine::Transform* parent) {
     ui->ClearUI();
     ui->Setup(nullptr);
     root->SetActive(false);
-    // A screen registered before (a test's fake) keeps its slot.
-    if (!Screens::Find<IRewardGetUI>()) Screens::Set<IRewardGetUI>(ui);
+    // A screen of another kind registered before (a test's fake) keeps its slot.
+    Screens::SetUnlessFaked<IRewardGetUI>(ui);
     return ui;
 }
 

@@ -27,6 +27,7 @@ class RewardBase;
 
 class RewardGetUI : public OverlayUI, public IRewardGetUI {
 public:
+    ~RewardGetUI() override;
     static constexpr int kSlots = 8;
     static constexpr const char* kFullLog = "{0}つ以上の報酬を表示できない.";
 

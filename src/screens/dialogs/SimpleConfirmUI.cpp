@@ -178,6 +178,10 @@ void SimpleConfirmUI::OnHidden() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
+SimpleConfirmUI::~SimpleConfirmUI() {
+    Screens::Clear<ISimpleConfirmUI>(this);
+}
+
 void SimpleConfirmUI::OnDestroy() {
     timer_.Cancel();
     ScriptButtons::WithdrawIfPlaying(this);
@@ -191,6 +195,10 @@ void MessageDialogUI::Show(const std::string& titleKey, const std::string& bodyK
     OverlayUI::Show();
 }
 
+MessageDialogUI::~MessageDialogUI() {
+    Screens::Clear<MessageDialog>(this);
+}
+
 void MessageDialogUI::OnDestroy() {
     SimpleConfirmUI::OnDestroy();
     Screens::Clear<MessageDialog>(this);
@@ -198,8 +206,8 @@ void MessageDialogUI::OnDestroy() {
 
 SimpleConfirmUI* BuildSimpleConfirmUI(engine::Transform* parent) {
     auto* dialog = BuildDialog<SimpleConfirmUI>(parent, "SimpleConfirmUI");
-    // A screen registered before (a test's fake) keeps its slot.
-    if (!Screens::Find<ISimpleConfirmUI>()) Screens::Set<ISimpleConfirmUI>(dialog);
+    // A screen of another kind registered before (a test's fake) keeps its slot.
+    Screens::SetUnlessFaked<ISimpleConfirmUI>(dialog);
     return dialog;
 }
 
@@ -209,8 +217,8 @@ MessageDialogUI* BuildMessageDialog(engine::Transform* parent) {
     dialog->cancelButton->gameObject()->SetActive(false);
     if (auto* rect = dialog->okButton->gameObject()->GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition({0, 40});
-    // A screen registered before (a test's fake) keeps its slot.
-    if (!Screens::Find<MessageDialog>()) Screens::Set<MessageDialog>(dialog);
+    // A screen of another kind registered before (a test's fake) keeps its slot.
+    Screens::SetUnlessFaked<MessageDialog>(dialog);
     return dialog;
 }
 

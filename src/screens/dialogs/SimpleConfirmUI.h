@@ -25,6 +25,7 @@ class MyButton;
 
 class SimpleConfirmUI : public OverlayUI, public ISimpleConfirmUI {
 public:
+    ~SimpleConfirmUI() override;
     // --- scene data ---
     engine::Text* titleText = nullptr;
     engine::Text* descText = nullptr;
@@ -65,6 +66,7 @@ private:
 // The message with the OK button alone; texts are localization keys.
 class MessageDialogUI : public SimpleConfirmUI, public MessageDialog {
 public:
+    ~MessageDialogUI() override;
     void Show(const std::string& titleKey, const std::string& bodyKey) override;
     std::string ScreenName() const override { return "MessageDialogUI"; }
 

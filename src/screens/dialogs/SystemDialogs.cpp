@@ -169,6 +169,10 @@ void ErrorWithInquiryUI::OnHidden() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
+ErrorWithInquiryUI::~ErrorWithInquiryUI() {
+    Screens::Clear<IErrorWithInquiryUI>(this);
+}
+
 void ErrorWithInquiryUI::OnDestroy() {
     timer_.Cancel();
     ScriptButtons::WithdrawIfPlaying(this);
@@ -197,8 +201,8 @@ ErrorWithInquiryUI* BuildErrorWithInquiryUI(engine::Transform* parent) {
     built.objects.at("ErrorCloseText")->AddComponent<LocalizedText>()->key = "btn-close";
     ui->Setup(nullptr);
     built.root->SetActive(false);
-    // A screen registered before (a test's fake) keeps its slot.
-    if (!Screens::Find<IErrorWithInquiryUI>()) Screens::Set<IErrorWithInquiryUI>(ui);
+    // A screen of another kind registered before (a test's fake) keeps its slot.
+    Screens::SetUnlessFaked<IErrorWithInquiryUI>(ui);
     return ui;
 }
 
@@ -278,6 +282,10 @@ void CheckAppVerPopupUI::Open(const std::string& text, std::function<void()> onO
         "update_ok", [this] { SystemPress(okBtn); }, this);
 }
 
+CheckAppVerPopupUI::~CheckAppVerPopupUI() {
+    Screens::Clear<UpdatePopupUI>(this);
+}
+
 void CheckAppVerPopupUI::OnDestroy() {
     ScriptButtons::WithdrawIfPlaying(this);
     Screens::Clear<UpdatePopupUI>(this);
@@ -292,8 +300,8 @@ CheckAppVerPopupUI* BuildCheckAppVerPopupUI(engine::Transform* parent) {
     built.objects.at("UpdateOkText")->AddComponent<LocalizedText>()->key = "btn-ok";
     ui->OverlayUI::Setup(nullptr);
     built.root->SetActive(false);
-    // A screen registered before (a test's fake) keeps its slot.
-    if (!Screens::Find<UpdatePopupUI>()) Screens::Set<UpdatePopupUI>(ui);
+    // A screen of another kind registered before (a test's fake) keeps its slot.
+    Screens::SetUnlessFaked<UpdatePopupUI>(ui);
     return ui;
 }
 

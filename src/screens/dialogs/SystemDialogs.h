@@ -24,6 +24,7 @@ class MyButton;
 // measured before the error code is appended.
 class ErrorWithInquiryUI : public OverlayUI, public IErrorWithInquiryUI {
 public:
+    ~ErrorWithInquiryUI() override;
     static constexpr float kSizePadding = 204.8f;
 
     // --- scene data ---
@@ -76,6 +77,7 @@ protected:
 // popup where it is.
 class CheckAppVerPopupUI : public OverlayUI, public UpdatePopupUI {
 public:
+    ~CheckAppVerPopupUI() override;
     engine::Text* msgText = nullptr;
     MyButton* okBtn = nullptr;
 

@@ -71,8 +71,6 @@ void RosterStandInBase::Withdraw() {
     panel_.Hide();
 }
 
-}
-
 // --- the party change ---
 
 StandInUniqueSoldierPartyChangeUI::~StandInUniqueSoldierPartyChangeUI() = default;
