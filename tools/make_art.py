@@ -824,7 +824,7 @@ def dead_parts(out):
             part.rect(x0, y0, x1, y1, bone)
             icon.rect(ix0 - 1, iy0 - 1, ix0 + iw + 1, iy0 + ih + 1, edge)
             icon.rect(ix0, iy0, ix0 + iw, iy0 + ih, bone)
-        out.sprite("ui/dead-parts/part-%02d" % i, part, ["ui"])
+        out.sprite("ui/dead-parts/remains-%02d" % i, part, ["ui"])
         out.sprite("items/artifacts/icon-dead_part_%02d" % i, icon, ["icon"])
 
 

@@ -605,7 +605,7 @@ TEST_F(MasterManagerTest, ABodyPartWithoutItsArtifactRowIsReported) {
         for (int32_t id = SolvaneConst::DeadPartStartId; id <= SolvaneConst::DeadPartEndId; ++id) {
             if (!complete && id == SolvaneConst::DeadPartStartId + 5) continue;
             ArtifactMaster part;
-            part.key = "part-" + std::to_string(id);
+            part.key = "remains-" + std::to_string(id);
             part.rewardId = id;
             part.abilityType = AbilityType::None;
             m.artifactTable.rows.push_back(part);

@@ -121,7 +121,7 @@ DeadPartsCollectionUI* BuildDeadPartsCollectionUI(engine::Transform* parent) {
     ui->deadPartsSorting = figure->AddComponent<engine::SortingGroup>();
     for (int i = 0; i < DeadPartsCollectionUI::kParts; ++i) {
         char key[32];
-        std::snprintf(key, sizeof key, "ui/dead-parts/part-%02d", i);
+        std::snprintf(key, sizeof key, "ui/dead-parts/remains-%02d", i);
         auto* go =
             engine::GameObject::Create("DeadPart" + std::to_string(i + 1), figure->transform());
         hud::AnchoredRect(go, {0.5f, 0.5f}, {0, 0}, {48 * kFigureScale, 80 * kFigureScale});
