@@ -93,10 +93,8 @@ class Main;
 // The debug use case is part of development builds only; it is set up last.
 #if SOLVANE_DEBUG_TOOLS
 #define SOLVANE_DEBUG_USE_CASE(X) X(debug, UseCase_Debug, Setup)
-inline constexpr std::size_t kUseCaseCount = 72;
 #else
 #define SOLVANE_DEBUG_USE_CASE(X)
-inline constexpr std::size_t kUseCaseCount = 71;
 #endif
 
 #define SOLVANE_USE_CASES(X) \
@@ -173,6 +171,11 @@ inline constexpr std::size_t kUseCaseCount = 71;
     X(useSortie, UseCase_UseSortie, Setup) \
     SOLVANE_DEBUG_USE_CASE(X)
 // clang-format on
+
+// How many the list holds, counted from it.
+#define SOLVANE_COUNT_USE_CASE(field, type, setup) +1
+inline constexpr std::size_t kUseCaseCount = 0 SOLVANE_USE_CASES(SOLVANE_COUNT_USE_CASE);
+#undef SOLVANE_COUNT_USE_CASE
 
 class UseCases : public engine::Behaviour {
 public:

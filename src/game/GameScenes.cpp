@@ -306,11 +306,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
              };
      }},
     {"ReturnConfirmUI", [](MainSceneBuild&) {
-         BuildReturnConfirmUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+         BuildReturnConfirmUI(RootUITransform());
      }},
     {"StandInExpGainUI", [](MainSceneBuild&) { AddStandIn<IExpGainUI, StandInExpGainUI>(); }},
     {"AfterDeadDarken", [](MainSceneBuild&) {
-         BuildAfterDeadDarken(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+         BuildAfterDeadDarken(RootUITransform());
      }},
     {"StandInRebirthMenuFooterBtnUI", [](MainSceneBuild&) {
          AddStandIn<IRebirthMenuFooterBtnUI, StandInRebirthMenuFooterBtnUI>();
@@ -322,7 +322,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IShopDetailPopupOpener, StandInShopDetailPopup>();
      }},
     {"ReturnResultUI", [](MainSceneBuild&) {
-         BuildReturnResultUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+         BuildReturnResultUI(RootUITransform());
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
@@ -394,14 +394,13 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) BuildUniqueBuryConfirmUI(HudRoot::Instance()->transform());
      }},
     {"BarLevelUpUI", [](MainSceneBuild&) {
-         BuildBarLevelUpUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+         BuildBarLevelUpUI(RootUITransform());
      }},
     {"DeadPartsCollectionUI", [](MainSceneBuild&) {
-         BuildDeadPartsCollectionUI(HudRoot::Exists() ? HudRoot::Instance()->transform()
-                                                      : nullptr);
+         BuildDeadPartsCollectionUI(RootUITransform());
      }},
     {"EliteDetailUI", [](MainSceneBuild&) {
-         BuildEliteDetailUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+         BuildEliteDetailUI(RootUITransform());
      }},
     {"ImmortalGetUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildImmortalGetUI(HudRoot::Instance()->transform());
@@ -428,7 +427,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) BuildUniqueSoldierDetailUI(HudRoot::Instance()->transform());
      }},
     {"BattleStatusUpUI", [](MainSceneBuild&) {
-         BuildBattleStatusUpUI(HudRoot::Exists() ? HudRoot::Instance()->transform() : nullptr);
+         BuildBattleStatusUpUI(RootUITransform());
      }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UIManager.h"
@@ -39,12 +40,6 @@
 namespace solvane {
 
 namespace {
-
-PlayData* EventPlayRecord() {
-    SaveManager* save = Mgr::SaveOrNull();
-    if (!save || !save->HasRecord(SaveRecordSlot::play)) return nullptr;
-    return &save->Get<PlayData>(SaveRecordSlot::play);
-}
 
 bool EventDebugOn() {
     SaveManager* save = Mgr::SaveOrNull();
@@ -165,7 +160,7 @@ void UseCase_GameEvent::OnServerCampaignTitleDataReceived(
 
 // Set once, after the first tutorial, when a calendar or a limited boss has something to offer.
 void UseCase_GameEvent::UnlockEventMenu() {
-    PlayData* play = EventPlayRecord();
+    PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     if (!play || play->flag.IsFalse(FlagType::Tutorial1) ||
         play->flag.IsTrue(FlagType::UnlockMenuEvent))
         return;
@@ -175,7 +170,7 @@ void UseCase_GameEvent::UnlockEventMenu() {
 
 void UseCase_GameEvent::OnServerStatusUpdated() {
     IEventListUI* list = Screens::Find<IEventListUI>();
-    const PlayData* play = EventPlayRecord();
+    const PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     if (!list || !play) return;
     const bool connected = EventServerTimeFetched() && eventTitleData;
     const bool debug = EventDebugOn();
@@ -272,7 +267,7 @@ engine::Task<> UseCase_GameEvent::StartEventAsync(const GameEventMaster& event) 
     std::exception_ptr failure;
     try {
         if (detail) detail->Hide();
-        const PlayData* play = EventPlayRecord();
+        const PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
         if (play && play->inTimeAttackMode && main->useCase)
             main->useCase->timeAttack.FinishTimeAttackMode();
         if (main->story) {
@@ -330,7 +325,7 @@ std::vector<const ShopMaster*> UseCase_GameEvent::GetShopMasters() const {
 
 void UseCase_GameEvent::OnUpdate(std::int64_t frameCount) {
     auto& events = MasterManager::Current().gameEventTable.rows;
-    PlayData* play = EventPlayRecord();
+    PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     if (events.empty() || !play) return;
     const auto count = static_cast<int64_t>(events.size());
     const int64_t index = frameCount % count;

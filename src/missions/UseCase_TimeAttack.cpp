@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UIManager.h"
@@ -42,15 +43,8 @@ namespace solvane {
 
 namespace {
 
-template <class T>
-T* TimeAttackRecord(SaveRecordSlot slot) {
-    SaveManager* save = Mgr::SaveOrNull();
-    if (!save || !save->HasRecord(slot)) return nullptr;
-    return &save->Get<T>(slot);
-}
-
 bool DailyRewardReceived() {
-    const CachedData* cached = TimeAttackRecord<CachedData>(SaveRecordSlot::cache);
+    const CachedData* cached = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache);
     return cached && cached->dailyData.isRecieveTimeAttackDailyReward;
 }
 
@@ -63,7 +57,7 @@ TimeAttackUI* TimeAttackHud() {
 
 void UseCase_TimeAttack::Setup(Main* mainRoot) {
     main = mainRoot;
-    const PlayData* play = TimeAttackRecord<PlayData>(SaveRecordSlot::play);
+    const PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     // The app was closed during a time attack: it goes on from the saved count.
     if (play && play->inTimeAttackMode) {
         ShowHud(true);
@@ -94,7 +88,7 @@ void UseCase_TimeAttack::ShowHud(bool shown) {
 }
 
 engine::Task<> UseCase_TimeAttack::CheckStartTimeAttackAsync() {
-    const ConfigData* config = TimeAttackRecord<ConfigData>(SaveRecordSlot::config);
+    const ConfigData* config = SavedRecordOrNull<ConfigData>(SaveRecordSlot::config);
     const int32_t option = config ? static_cast<int32_t>(config->timeAttackOptionNo) : 0;
     if (option == 2 || (option == 1 && DailyRewardReceived())) co_return;
     const AbilityManager* ability = Mgr::AbilityOrNull();
@@ -102,7 +96,7 @@ engine::Task<> UseCase_TimeAttack::CheckStartTimeAttackAsync() {
     if (chance <= 0) co_return;
     // Only a chance between the ends draws, so runs without the ability keep their sequence.
     if (chance < 100 && engine::Random::Range(0, 100) >= chance) co_return;
-    PlayData* play = TimeAttackRecord<PlayData>(SaveRecordSlot::play);
+    PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     if (!play) co_return;
     play->timeAttackMilisec = 0;
     if (main && main->story) {
@@ -117,7 +111,7 @@ engine::Task<> UseCase_TimeAttack::CheckStartTimeAttackAsync() {
 }
 
 void UseCase_TimeAttack::OnUpdate() {
-    PlayData* play = TimeAttackRecord<PlayData>(SaveRecordSlot::play);
+    PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     const World* world = main ? main->world : nullptr;
     if (!play || !play->inTimeAttackMode || !world || world->IsStopped()) return;
     const auto add = static_cast<int64_t>(static_cast<double>(engine::Time::deltaTime()) * 1000.0);
@@ -128,7 +122,7 @@ void UseCase_TimeAttack::OnUpdate() {
 }
 
 engine::Task<> UseCase_TimeAttack::EndTimeAttackAsync() {
-    const PlayData* play = TimeAttackRecord<PlayData>(SaveRecordSlot::play);
+    const PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     const int32_t count = play ? static_cast<int32_t>(play->timeAttackMilisec) : 0;
     FinishTimeAttackMode();
     engine::Task<> result = ShowResultAndReceiveRewardsAsync(count);
@@ -137,7 +131,7 @@ engine::Task<> UseCase_TimeAttack::EndTimeAttackAsync() {
 
 void UseCase_TimeAttack::FinishTimeAttackMode() {
     ShowHud(false);
-    if (PlayData* play = TimeAttackRecord<PlayData>(SaveRecordSlot::play)) {
+    if (PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play)) {
         play->timeAttackMilisec = 0;
         play->inTimeAttackMode = false;
         play->Save(false);
@@ -250,7 +244,7 @@ engine::Task<> UseCase_TimeAttack::ShowResultAndReceiveRewardsAsync(int32_t left
             screen->Show();
         }
         if (!received && !rewards.amounts.empty()) {
-            if (CachedData* cached = TimeAttackRecord<CachedData>(SaveRecordSlot::cache))
+            if (CachedData* cached = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache))
                 cached->dailyData.isRecieveTimeAttackDailyReward = true;
         }
         if (main)
@@ -274,7 +268,7 @@ engine::Task<> UseCase_TimeAttack::ShowResultAndReceiveRewardsAsync(int32_t left
 
 void UseCase_TimeAttack::Test_StartTimeAttack() {
     const GameConfig* config = Mgr::ConfigOrNull();
-    PlayData* play = TimeAttackRecord<PlayData>(SaveRecordSlot::play);
+    PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     if (!config || !config->development || !play) return;
     play->timeAttackMilisec = timeAttackMilisec - 5000;
     ShowHud(true);
@@ -284,7 +278,7 @@ void UseCase_TimeAttack::Test_StartTimeAttack() {
 
 void UseCase_TimeAttack::Test_FinishTimeAttack() {
     const GameConfig* config = Mgr::ConfigOrNull();
-    PlayData* play = TimeAttackRecord<PlayData>(SaveRecordSlot::play);
+    PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     if (!config || !config->development || !play) return;
     play->timeAttackMilisec = timeAttackMilisec;
 }

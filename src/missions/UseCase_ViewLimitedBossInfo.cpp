@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/screens/EventScreens.h"
@@ -32,15 +33,9 @@ bool BossToday(DateTime& today) {
     return true;
 }
 
-LimitedBossData* BossRecord() {
-    SaveManager* save = Mgr::SaveOrNull();
-    if (!save || !save->HasRecord(SaveRecordSlot::limitedBoss)) return nullptr;
-    return &save->Get<LimitedBossData>(SaveRecordSlot::limitedBoss);
-}
-
 // The boss's saved missions, or none (read as value 0, not completed, level 0).
 LimitedMissionData* SavedMission(const std::string& key) {
-    LimitedBossData* record = BossRecord();
+    LimitedBossData* record = SavedRecordOrNull<LimitedBossData>(SaveRecordSlot::limitedBoss);
     LimitedMissionData* data = nullptr;
     return record && record->TryGetLimitedMission(key, data) ? data : nullptr;
 }
@@ -137,7 +132,7 @@ bool UseCase_ViewLimitedBossInfo::HasMissionCompleted(
 void UseCase_ViewLimitedBossInfo::OnReceivePressed(const OneLimitedSecretBossTitleData& row) {
     IRewardGetUI* popup = Screens::Find<IRewardGetUI>();
     if (popup) popup->ClearUI();
-    LimitedBossData* record = BossRecord();
+    LimitedBossData* record = SavedRecordOrNull<LimitedBossData>(SaveRecordSlot::limitedBoss);
     if (!record || !main) return;
     LimitedMissionData empty;
     LimitedMissionData* saved = SavedMission(row.key);

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UIManager.h"
@@ -33,12 +34,6 @@ bool CalendarToday(DateTime& today) {
     return true;
 }
 
-LimitedEventData* CalendarRecord() {
-    SaveManager* save = Mgr::SaveOrNull();
-    if (!save || !save->HasRecord(SaveRecordSlot::limited)) return nullptr;
-    return &save->Get<LimitedEventData>(SaveRecordSlot::limited);
-}
-
 }  // namespace
 
 void UseCase_ViewSpecialLoginBonus::OnServerTitleDataReceived(
@@ -49,7 +44,7 @@ void UseCase_ViewSpecialLoginBonus::OnServerTitleDataReceived(
 bool UseCase_ViewSpecialLoginBonus::CanReceive(const OneSpecialLoginBonusTitleData& row) const {
     DateTime today;
     if (!CalendarToday(today) || !row.IsTimeInRange(today)) return false;
-    LimitedEventData* record = CalendarRecord();
+    LimitedEventData* record = SavedRecordOrNull<LimitedEventData>(SaveRecordSlot::limited);
     SpecialLoginBonusData* data = nullptr;
     if (!record || !record->TryGetLoginBonus(row.key, data) || !data) return true;
     if (static_cast<int32_t>(data->currentBonusDay) >= static_cast<int32_t>(row.rewards.size()))
@@ -87,7 +82,7 @@ void UseCase_ViewSpecialLoginBonus::ShowLoginBonusUI(const OneSpecialLoginBonusT
     const bool receivable = CanReceive(row);
     int32_t taken = 0;
     SpecialLoginBonusData* data = nullptr;
-    if (LimitedEventData* record = CalendarRecord();
+    if (LimitedEventData* record = SavedRecordOrNull<LimitedEventData>(SaveRecordSlot::limited);
         record && record->TryGetLoginBonus(row.key, data) && data)
         taken = data->currentBonusDay;
     const OneSpecialLoginBonusTitleData* shown = &row;
@@ -99,7 +94,7 @@ void UseCase_ViewSpecialLoginBonus::ShowLoginBonusUI(const OneSpecialLoginBonusT
 
 void UseCase_ViewSpecialLoginBonus::OnClickReceive(const OneSpecialLoginBonusTitleData& row) {
     DateTime today;
-    LimitedEventData* record = CalendarRecord();
+    LimitedEventData* record = SavedRecordOrNull<LimitedEventData>(SaveRecordSlot::limited);
     // A panel left open past the calendar's last day pays nothing more.
     if (!CalendarToday(today) || !record || !main || !row.IsTimeInRange(today)) return;
     int32_t index = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
@@ -30,13 +31,6 @@
 namespace solvane {
 
 namespace view_title_news {
-
-CachedData* Cache() {
-    SaveManager* save = Mgr::SaveOrNull();
-    return save && save->HasRecord(SaveRecordSlot::cache)
-               ? &save->Get<CachedData>(SaveRecordSlot::cache)
-               : nullptr;
-}
 
 // Clears a flag on every way out of a scope.
 class FetchScope {
@@ -111,7 +105,7 @@ engine::Task<bool> UseCase_ViewTitleNews::FetchTitleNewsAsync() {
 }
 
 void UseCase_ViewTitleNews::CleanCashedReadNews() {
-    CachedData* cache = view_title_news::Cache();
+    CachedData* cache = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache);
     if (!cache || !serverNews) return;
     std::vector<std::string> gone;
     for (const std::string& id : cache->readNewsSet) {
@@ -124,7 +118,7 @@ void UseCase_ViewTitleNews::CleanCashedReadNews() {
 
 void UseCase_ViewTitleNews::CheckBadge(const std::optional<std::vector<TarvoTitleNews>>& news) {
     if (!main || !main->useCase) return;
-    const CachedData* cache = view_title_news::Cache();
+    const CachedData* cache = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache);
     int unread = 0;
     if (news)
         for (const TarvoTitleNews& item : *news)
@@ -164,7 +158,8 @@ void UseCase_ViewTitleNews::OpenEachNews(const TarvoTitleNews& news, TitleNewsRo
             screen->UpdateUI(news);
             screen->Show();
         }
-    if (CachedData* cache = view_title_news::Cache()) cache->readNewsSet.insert(news.newsId);
+    if (CachedData* cache = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache))
+        cache->readNewsSet.insert(news.newsId);
     CheckBadge(serverNews);
 }
 
@@ -172,7 +167,7 @@ void UseCase_ViewTitleNews::OpenEachNews(const TarvoTitleNews& news, TitleNewsRo
 // login even when the page cannot be opened. Addresses come from the backend: they are opened
 // only as https pages through the engine's opener, never through a shell.
 void UseCase_ViewTitleNews::OnClickLink(const std::string& linkKey) {
-    if (CachedData* cache = view_title_news::Cache();
+    if (CachedData* cache = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache);
         cache && !cache->clickLinkSet.contains(linkKey)) {
         cache->clickLinkSet.insert(linkKey);
         cache->Save(false);
@@ -262,7 +257,7 @@ std::optional<std::vector<OneRewardData>> UseCase_ViewTitleNews::GetSurveyReward
 }
 
 engine::Task<> UseCase_ViewTitleNews::CheckSurveyReusltAsync() {
-    CachedData* cache = view_title_news::Cache();
+    CachedData* cache = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache);
     if (!cache) co_return;
     // A copy: granting saves the cache, and the set must not change under the walk.
     const std::vector<std::string> clicked(cache->clickLinkSet.begin(), cache->clickLinkSet.end());
@@ -286,7 +281,8 @@ engine::Task<> UseCase_ViewTitleNews::GetSurveyRewardAsync(std::string linkKey,
         engine::Log::Info("Survey: received " + std::to_string(reward.rewardId) + " x " +
                           std::to_string(reward.value) + " for " + linkKey);
     }
-    if (CachedData* cache = view_title_news::Cache()) cache->receivedLinkRewardSet.insert(linkKey);
+    if (CachedData* cache = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache))
+        cache->receivedLinkRewardSet.insert(linkKey);
     if (SaveManager* save = Mgr::SaveOrNull()) save->SaveAll(false);
     if (!popup || rewards.empty()) co_return;
     popup->ClearUI();

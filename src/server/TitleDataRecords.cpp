@@ -241,20 +241,7 @@ void OneLimitedSecretBossTitleData::Read(FieldReader& r) {
         }
     }
     limitedMission.clear();
-    if (const engine::Json* list = r.Raw("limitedMission"); list && !list->is_null()) {
-        if (!list->is_array()) r.Fail("limitedMission", "is not an array");
-        int i = 0;
-        for (const auto& element : *list) {
-            if (!element.is_object())
-                r.Fail("limitedMission", "holds an element that is not an object");
-            FieldReader sub(element, r.source(), i, "",
-                            "limitedMission[" + std::to_string(i) + "].");
-            NormalMissionMaster mission;
-            mission.Read(sub);
-            limitedMission.push_back(std::move(mission));
-            ++i;
-        }
-    }
+    ReadList(r, "limitedMission", limitedMission);
 }
 
 const NormalMissionMaster* OneLimitedSecretBossTitleData::TryGetMission(MissionCategory category,

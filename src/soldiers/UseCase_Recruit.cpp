@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
+#include "foundation/CollectionExtensions.h"
 #include "foundation/Mgr.h"
 #include "foundation/Utils.h"
 #include "foundation/WAM.h"
@@ -524,10 +525,9 @@ constexpr int32_t kDetailAbilityTab = 2;
 
 void OpenCandidateDetail(Main* main, std::vector<UniqueSoldierData>& candidates, int32_t index,
                          int32_t tab) {
-    if (index < 0 || static_cast<std::size_t>(index) >= candidates.size()) return;
-    if (!main || !main->useCase) return;
-    main->useCase->viewUniqueSoldierDetail.OpenAbilityUI(
-        &candidates[static_cast<std::size_t>(index)], tab, {});
+    UniqueSoldierData* soldier = ArrayExtensions::AtOrNull(candidates, index);
+    if (!soldier || !main || !main->useCase) return;
+    main->useCase->viewUniqueSoldierDetail.OpenAbilityUI(soldier, tab, {});
 }
 
 }  // namespace

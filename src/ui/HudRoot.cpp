@@ -136,7 +136,7 @@ void HudRoot::OnIndicatorLowUpdate() {
 }
 
 void HudRoot::LockStageDisp() {
-    if (stageDispUI) stageDispUI->isLock = true;
+    SetStageDispLock(true);
 }
 
 bool HudRoot::IsStageDispLocked() const {
@@ -325,7 +325,7 @@ engine::Task<> HudBossDefeatParts::EndTimeAttackAsync() {
 }
 
 void HudBossDefeatParts::LockStageDisp(bool locked) {
-    if (HudRoot* root = SceneRoot(); root && root->stageDispUI) root->stageDispUI->isLock = locked;
+    if (HudRoot* root = SceneRoot()) root->SetStageDispLock(locked);
 }
 
 void HudBossDefeatParts::CheckNewGoal(IGameMode& mode) {

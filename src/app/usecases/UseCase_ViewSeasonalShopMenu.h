@@ -18,7 +18,6 @@ struct ServerSeasonalShopData;
 
 class UseCase_ViewSeasonalShopMenu {
 public:
-    ~UseCase_ViewSeasonalShopMenu() { isSetup = false; }
     void Setup(Main* mainRoot);
     void SetupNewMode(World* world);
     void OnServerTitleDataReceived(const ServerSeasonalShopData& data);

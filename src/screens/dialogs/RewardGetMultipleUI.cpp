@@ -23,6 +23,7 @@
 #include "foundation/scene/PlatformUtils.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/RewardBase.h"
+#include "screens/dialogs/ResultScreenParts.h"
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "ui/FillBars.h"
@@ -215,10 +216,7 @@ RewardGetMultipleUI* BuildRewardGetMultipleUI(engine::Transform* parent) {
     engine::GameObject* root = objects.at("RewardGetMultipleUI");
     auto* shade = root->GetComponent<engine::Image>();
     shade->SetRaycastTarget(true);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kMultipleSortingOrder);
-    root->AddComponent<engine::CanvasGroup>();
+    result_parts::OwnLayer(root, kMultipleSortingOrder);
     auto* ui = root->AddComponent<RewardGetMultipleUI>();
     ui->showAnimationSecs = 0.2f;
     auto* close = root->AddComponent<MyButton>();

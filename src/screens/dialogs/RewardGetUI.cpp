@@ -19,6 +19,7 @@
 #include "foundation/scene/LocalizedComponents.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/RewardBase.h"
+#include "screens/dialogs/ResultScreenParts.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "ui/HudCommon.h"
 #include "ui/ItemIcons.h"
@@ -177,10 +178,7 @@ RewardGetUI* BuildRewardGetUI(engine::Transform* parent) {
     engine::GameObject* root = objects.at("RewardGetUI");
     auto* shade = root->GetComponent<engine::Image>();
     shade->SetRaycastTarget(true);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kRewardGetSortingOrder);
-    root->AddComponent<engine::CanvasGroup>();
+    result_parts::OwnLayer(root, kRewardGetSortingOrder);
     auto* ui = root->AddComponent<RewardGetUI>();
     ui->showAnimationSecs = 0.2f;
     ui->canBack = true;

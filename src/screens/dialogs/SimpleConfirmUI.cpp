@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ScriptButtons.h"
+#include "screens/dialogs/ResultScreenParts.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "ui/HudCommon.h"
 #include "ui/MyButton.h"
@@ -47,19 +48,6 @@ const std::vector<SoldierScreenRow> kConfirmDialogRows = {
 };
 // clang-format on
 
-MyButton* DialogButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void DialogPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 template <class T>
 T* BuildDialog(engine::Transform* parent, const std::string& name) {
     std::vector<SoldierScreenRow> rows = kConfirmDialogRows;
@@ -83,18 +71,15 @@ T* BuildDialog(engine::Transform* parent, const std::string& name) {
     };
     engine::GameObject* root = object("");
     root->GetComponent<engine::Image>()->SetRaycastTarget(true);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kConfirmSortingOrder);
-    root->AddComponent<engine::CanvasGroup>();
+    result_parts::OwnLayer(root, kConfirmSortingOrder);
     auto* dialog = root->AddComponent<T>();
     dialog->titleText = text("Title");
     dialog->titleText->SetFontSize(34);
     dialog->descText = text("Desc");
     dialog->okText = text("OkText");
     dialog->cancelText = text("CancelText");
-    dialog->okButton = DialogButton(object("Ok"));
-    dialog->cancelButton = DialogButton(object("Cancel"));
+    dialog->okButton = result_parts::Button(objects, (name + "Ok").c_str());
+    dialog->cancelButton = result_parts::Button(objects, (name + "Cancel").c_str());
     dialog->canBack = true;
     dialog->Setup(nullptr);
     root->SetActive(false);
@@ -157,10 +142,10 @@ void SimpleConfirmUI::OnAfterShown() {
     const std::string prefix = LogName() == std::string("MessageUI") ? "message" : "confirm";
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
-        prefix + "_ok", [this] { DialogPress(okButton); }, this);
+        prefix + "_ok", [this] { result_parts::Press(okButton); }, this);
     if (cancelButton && cancelButton->gameObject()->activeSelf())
         ScriptButtons::OfferIfPlaying(
-            prefix + "_cancel", [this] { DialogPress(cancelButton); }, this);
+            prefix + "_cancel", [this] { result_parts::Press(cancelButton); }, this);
     engine::WeakRef<SimpleConfirmUI> self = this;
     timer_.Start(
         [self] {
@@ -168,7 +153,7 @@ void SimpleConfirmUI::OnAfterShown() {
             return ui && ui->IsShown();
         },
         [self] {
-            if (SimpleConfirmUI* ui = self.get()) DialogPress(ui->okButton);
+            if (SimpleConfirmUI* ui = self.get()) result_parts::Press(ui->okButton);
         },
         /*scriptAnswers=*/false);
 }

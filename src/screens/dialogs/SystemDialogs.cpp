@@ -20,6 +20,7 @@
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/LocalizedComponents.h"
 #include "save/SessionData.h"
+#include "screens/dialogs/ResultScreenParts.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "ui/HudCommon.h"
 #include "ui/MyButton.h"
@@ -81,10 +82,7 @@ Built BuildSystemDialog(const std::vector<SoldierScreenRow>& rows, engine::Trans
     Built built{BuildSoldierScreenRows(rows, parent), nullptr};
     built.root = built.objects.at(rows.front().name);
     built.root->GetComponent<engine::Image>()->SetRaycastTarget(true);
-    auto* canvas = built.root->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(sortingOrder);
-    built.root->AddComponent<engine::CanvasGroup>();
+    result_parts::OwnLayer(built.root, sortingOrder);
     for (const SoldierScreenRow& row : rows)
         if (row.part == P::Text)
             built.objects.at(row.name)->GetComponent<engine::Text>()->SetAlignment(
@@ -94,20 +92,6 @@ Built BuildSystemDialog(const std::vector<SoldierScreenRow>& rows, engine::Trans
 
 engine::Text* SystemText(const Built& built, const char* name) {
     return built.objects.at(name)->GetComponent<engine::Text>();
-}
-
-MyButton* SystemButton(const Built& built, const char* name) {
-    engine::GameObject* go = built.objects.at(name);
-    auto* image = go->GetComponent<engine::Image>();
-    image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void SystemPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
 }
 
 std::string LanguageInUse() {
@@ -149,9 +133,9 @@ void ErrorWithInquiryUI::Show(const std::string& titleKey, const std::string& me
     OverlayUI::Show();
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
-        "error_close", [this] { SystemPress(closeButton); }, this);
+        "error_close", [this] { result_parts::Press(closeButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        "error_inquiry", [this] { SystemPress(inquiryButton); }, this);
+        "error_inquiry", [this] { result_parts::Press(inquiryButton); }, this);
     engine::WeakRef<ErrorWithInquiryUI> self = this;
     timer_.Start(
         [self] {
@@ -188,8 +172,8 @@ ErrorWithInquiryUI* BuildErrorWithInquiryUI(engine::Transform* parent) {
     ui->msgText = SystemText(built, "ErrorMessage");
     ui->msgText->SetFontSize(24);
     ui->panelRect = built.objects.at("ErrorPanel")->GetComponent<engine::RectTransform>();
-    ui->inquiryButton = SystemButton(built, "ErrorInquiry");
-    ui->closeButton = SystemButton(built, "ErrorClose");
+    ui->inquiryButton = result_parts::Button(built.objects, "ErrorInquiry");
+    ui->closeButton = result_parts::Button(built.objects, "ErrorClose");
     engine::WeakRef<ErrorWithInquiryUI> self = ui;
     ui->inquiryButton->onClick.AddListener([self] {
         if (ErrorWithInquiryUI* dialog = self.get()) dialog->OnInquiry();
@@ -233,9 +217,9 @@ void ApplicationQuitUI::OnAfterShown() {
     hud::SetText(questionText, hud::Localized("application-quit-msg"));
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
-        "quit_yes", [this] { SystemPress(yesBtn); }, this);
+        "quit_yes", [this] { result_parts::Press(yesBtn); }, this);
     ScriptButtons::OfferIfPlaying(
-        "quit_no", [this] { SystemPress(noBtn); }, this);
+        "quit_no", [this] { result_parts::Press(noBtn); }, this);
 }
 
 void ApplicationQuitUI::OnHidden() {
@@ -247,8 +231,8 @@ ApplicationQuitUI* BuildApplicationQuitUI(engine::Transform* parent) {
     auto* ui = built.root->AddComponent<ApplicationQuitUI>();
     ui->questionText = SystemText(built, "QuitText");
     ui->questionText->SetFontSize(30);
-    ui->yesBtn = SystemButton(built, "QuitYes");
-    ui->noBtn = SystemButton(built, "QuitNo");
+    ui->yesBtn = result_parts::Button(built.objects, "QuitYes");
+    ui->noBtn = result_parts::Button(built.objects, "QuitNo");
     built.objects.at("QuitYesText")->AddComponent<LocalizedText>()->key = "btn-yes";
     built.objects.at("QuitNoText")->AddComponent<LocalizedText>()->key = "btn-no";
     ui->OverlayUI::Setup(nullptr);
@@ -279,7 +263,7 @@ void CheckAppVerPopupUI::Open(const std::string& text, std::function<void()> onO
     Show();
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
-        "update_ok", [this] { SystemPress(okBtn); }, this);
+        "update_ok", [this] { result_parts::Press(okBtn); }, this);
 }
 
 CheckAppVerPopupUI::~CheckAppVerPopupUI() {
@@ -296,7 +280,7 @@ CheckAppVerPopupUI* BuildCheckAppVerPopupUI(engine::Transform* parent) {
     auto* ui = built.root->AddComponent<CheckAppVerPopupUI>();
     ui->msgText = SystemText(built, "UpdateMessage");
     ui->msgText->SetFontSize(28);
-    ui->okBtn = SystemButton(built, "UpdateOk");
+    ui->okBtn = result_parts::Button(built.objects, "UpdateOk");
     built.objects.at("UpdateOkText")->AddComponent<LocalizedText>()->key = "btn-ok";
     ui->OverlayUI::Setup(nullptr);
     built.root->SetActive(false);
