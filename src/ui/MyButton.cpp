@@ -316,4 +316,17 @@ void MyOnceToggleButton::ChangeToggle(std::int32_t index) {
     if (OnClickCallBack) OnClickCallBack(index);
 }
 
+MyButton* MakeImageButton(engine::GameObject* go) {
+    auto* image = go->GetComponent<engine::Image>();
+    if (image) image->SetRaycastTarget(true);
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    return button;
+}
+
+void PressIfShown(MyButton* button) {
+    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
+        button->onClick.Invoke();
+}
+
 }  // namespace solvane

@@ -140,4 +140,9 @@ public:
     void ChangeToggle(std::int32_t index);
 };
 
+// Makes the object a button whose own image takes the touches and shows the press.
+MyButton* MakeImageButton(engine::GameObject* go);
+// Presses a button as a finger would: only one that is shown and pressable answers.
+void PressIfShown(MyButton* button);
+
 }  // namespace solvane

@@ -23,17 +23,11 @@ engine::Text* CentredText(const SoldierScreenObjects& objects, const char* name)
 }
 
 MyButton* Button(const SoldierScreenObjects& objects, const char* name) {
-    engine::GameObject* go = Object(objects, name);
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
+    return MakeImageButton(Object(objects, name));
 }
 
 void Press(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
+    PressIfShown(button);
 }
 
 HorizontalRewardsUI* RewardStrip(const SoldierScreenObjects& objects, const char* name, int count,

@@ -44,11 +44,6 @@ const std::vector<SoldierScreenRow> kNewsMessage = {
 };
 // clang-format on
 
-void MessagePress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 engine::GameObject* BuildNewsMessage() {
     const SoldierScreenObjects objects = BuildSoldierScreenRows(kNewsMessage, nullptr);
     const auto object = [&](std::string_view name) { return objects.at(name); };
@@ -130,7 +125,7 @@ void NewsMessageUI::OfferScriptButtons() {
                 },
                 this);
     ScriptButtons::OfferIfPlaying(
-        "news_message_close", [this] { MessagePress(closeButton); }, this);
+        "news_message_close", [this] { PressIfShown(closeButton); }, this);
 }
 
 engine::Template NewsMessageTemplate() {

@@ -47,26 +47,13 @@ const std::vector<SoldierScreenRow> kNewsList = {
 };
 // clang-format on
 
-MyButton* NewsButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void NewsPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 TitleNewsRowUI* BuildNewsRow(engine::Transform* parent, std::size_t index) {
     auto* go = engine::GameObject::Create("TitleNewsRow" + std::to_string(index), parent);
     hud::AnchoredRect(go, {0.5f, 1}, {0, -static_cast<float>(index) * kNewsRowPitch}, kNewsRowSize);
     auto* image = go->AddComponent<engine::Image>();
     image->SetColor(kNewsRow);
     auto* row = go->AddComponent<TitleNewsRowUI>();
-    row->button = NewsButton(go);
+    row->button = MakeImageButton(go);
     auto* textGo = engine::GameObject::Create("TitleNewsRowName", go->transform());
     hud::AnchoredRect(textGo, {0.5f, 0.5f}, {0, 0}, {kNewsRowSize.x - 40, kNewsRowSize.y - 16});
     row->nameText = textGo->AddComponent<engine::Text>();
@@ -131,11 +118,11 @@ void TitleNewsListUI::OfferScriptButtons() {
             ScriptButtons::OfferIfPlaying(
                 "title_news_row_" + std::to_string(i),
                 [weak = engine::WeakRef<TitleNewsRowUI>(row)] {
-                    if (TitleNewsRowUI* r = weak.get()) NewsPress(r->button);
+                    if (TitleNewsRowUI* r = weak.get()) PressIfShown(r->button);
                 },
                 this);
     ScriptButtons::OfferIfPlaying(
-        "title_news_close", [this] { NewsPress(closeButton); }, this);
+        "title_news_close", [this] { PressIfShown(closeButton); }, this);
 }
 
 TitleNewsListUI* BuildTitleNewsListUI(OverlayStackUI* stack) {
@@ -155,7 +142,7 @@ TitleNewsListUI* BuildTitleNewsListUI(OverlayStackUI* stack) {
     screen->content = object("TitleNewsListContent")->transform();
     screen->scrollContent = object("TitleNewsListScroll");
     screen->noItemContent = object("TitleNewsListEmpty");
-    screen->closeButton = NewsButton(object("TitleNewsListClose"));
+    screen->closeButton = MakeImageButton(object("TitleNewsListClose"));
     screen->closeButton->onClick.AddListener([screen] { screen->Hide(); });
     text("TitleNewsListHeader")->SetAlignment(engine::TextAnchor::MiddleCenter);
     text("TitleNewsListHeader")->SetFontSize(34);

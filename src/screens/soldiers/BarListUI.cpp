@@ -163,14 +163,6 @@ void PressButton(MyButton* button) {
     if (button && button->IsInteractable()) button->onClick.Invoke();
 }
 
-MyButton* MakeButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
 }  // namespace
 
 // --- AdsCoolTimeBarUI ---
@@ -452,7 +444,7 @@ BarListUI* BuildBarListUI(engine::Transform* parent) {
     list->Label(TextOf(objects, "BarFreeToDraw"), "bar-free-to-draw");
     row->freeToDrawText->SetActive(false);
     row->currentTotal = TextOf(objects, "BarTotalText");
-    row->iconButton = MakeButton(ObjectOf(objects, "BarConvocationIcon"));
+    row->iconButton = MakeImageButton(ObjectOf(objects, "BarConvocationIcon"));
     list->Label(TextOf(objects, "BarConvocationIconText"), "bar-recruit-rates");
     TextOf(objects, "BarConvocationIconText")->SetAlignment(engine::TextAnchor::MiddleCenter);
     list->Label(TextOf(objects, "BarLevelLabel"), "bar-level-label");
@@ -469,7 +461,7 @@ BarListUI* BuildBarListUI(engine::Transform* parent) {
     const auto navRow = [&](const char* name, const char* textName, const char* key) {
         engine::GameObject* go = ObjectOf(objects, name);
         auto* bar = go->AddComponent<BarRowUI>();
-        bar->btn = MakeButton(go);
+        bar->btn = MakeImageButton(go);
         bar->btn->onClick.AddListener([bar] { bar->OnClickBtn(); });
         list->Label(TextOf(objects, textName), key);
         TextOf(objects, textName)->SetAlignment(engine::TextAnchor::MiddleCenter);

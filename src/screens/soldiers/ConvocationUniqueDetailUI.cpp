@@ -114,19 +114,6 @@ engine::Text* DetailText(const SoldierScreenObjects& objects, std::string_view n
     return go ? go->GetComponent<engine::Text>() : nullptr;
 }
 
-MyButton* DetailButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void PressShown(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 int32_t ArtStyleOfPlayer() {
     const SaveManager* save = Mgr::SaveOrNull();
     return save && save->HasRecord(SaveRecordSlot::config)
@@ -261,24 +248,24 @@ void ConvocationUniqueDetailUI::OfferScriptButtons(bool shown) {
         "convocation_recruit",
         [this] {
             if (adsButton && adsButton->gameObject()->activeInHierarchy())
-                PressShown(adsButton->btn);
+                PressIfShown(adsButton->btn);
             else
-                PressShown(convocationButton);
+                PressIfShown(convocationButton);
         },
         this);
     ScriptButtons::OfferIfPlaying(
         "convocation_switch",
         [this] {
-            if (switchAdsButton) PressShown(switchAdsButton->button);
+            if (switchAdsButton) PressIfShown(switchAdsButton->button);
         },
         this);
     ScriptButtons::OfferIfPlaying(
-        "convocation_close", [this] { PressShown(closeButton); }, this);
+        "convocation_close", [this] { PressIfShown(closeButton); }, this);
     for (std::size_t i = 0; i < uniqueSoldierIconUIs.size(); ++i) {
         UniqueSoldierIconUI* icon = uniqueSoldierIconUIs[i];
         if (!icon) continue;
         ScriptButtons::OfferIfPlaying(
-            "convocation_detail_" + std::to_string(i), [icon] { PressShown(icon->myButton); },
+            "convocation_detail_" + std::to_string(i), [icon] { PressIfShown(icon->myButton); },
             this);
     }
 }
@@ -403,7 +390,7 @@ ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* par
     DetailObject(objects, "ConvocationCostIcon")
         ->transform()
         ->SetParent(DetailObject(objects, "ConvocationCost")->transform(), true);
-    screen->convocationButton = DetailButton(DetailObject(objects, "ConvocationBtn"));
+    screen->convocationButton = MakeImageButton(DetailObject(objects, "ConvocationBtn"));
     screen->currentTotal = DetailText(objects, "ConvocationTotal");
     screen->definitionText = DetailText(objects, "ConvocationDefinition");
     screen->freeToDrawObj = DetailObject(objects, "ConvocationFree");
@@ -411,7 +398,7 @@ ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* par
 
     engine::GameObject* ads = DetailObject(objects, "ConvocationAds");
     screen->adsButton = ads->AddComponent<AdsButton>();
-    screen->adsButton->btn = DetailButton(ads);
+    screen->adsButton->btn = MakeImageButton(ads);
     screen->adsButton->receiveTextUI = DetailText(objects, "ConvocationAdsText");
 
     engine::GameObject* cool = DetailObject(objects, "ConvocationCoolTime");
@@ -421,7 +408,7 @@ ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* par
 
     engine::GameObject* toggle = DetailObject(objects, "ConvocationSwitch");
     screen->switchAdsButton = toggle->AddComponent<MyImageToggleButton>();
-    screen->switchAdsButton->button = DetailButton(toggle);
+    screen->switchAdsButton->button = MakeImageButton(toggle);
     // On: paying dia instead of the ad; off: the ad.
     screen->switchAdsButton->onImg =
         DetailObject(objects, "ConvocationSwitchOn")->GetComponent<engine::Image>();
@@ -455,11 +442,11 @@ ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* par
         auto* iconImage = iconObject->AddComponent<engine::Image>();
         auto* icon = iconObject->AddComponent<UniqueSoldierIconUI>();
         icon->iconImage = iconImage;
-        icon->myButton = DetailButton(iconObject);
+        icon->myButton = MakeImageButton(iconObject);
         screen->uniqueSoldierIconUIs.push_back(icon);
     }
 
-    screen->closeButton = DetailButton(DetailObject(objects, "ConvocationClose"));
+    screen->closeButton = MakeImageButton(DetailObject(objects, "ConvocationClose"));
     screen->closeButton->onClick.AddListener([screen] { screen->SetVisible(false); });
 
     screen->UpdateCost(0, false, false, false);

@@ -61,19 +61,6 @@ std::string ConfirmRewardLine(const RewardBase* reward, int64_t amount) {
     return std::to_string(reward ? reward->rewardId : 0) + " x" + std::to_string(amount);
 }
 
-MyButton* ConfirmButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void ConfirmPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 bool ConfirmNobodyCanPress() {
     return !GameDisplay::windowShown() && engine::Service<ScriptButtons>::Find() == nullptr;
 }
@@ -113,8 +100,8 @@ T* BuildConfirm(engine::Transform* parent, const std::string& name, const std::s
     dialog->descText->SetAlignment(engine::TextAnchor::MiddleCenter);
     dialog->itemsParent = object("Items")->transform();
     dialog->iconTemplate = ItemIconTemplate(kDialogIconSize);
-    dialog->okButton = ConfirmButton(object("Ok"));
-    dialog->cancelButton = ConfirmButton(object("Cancel"));
+    dialog->okButton = MakeImageButton(object("Ok"));
+    dialog->cancelButton = MakeImageButton(object("Cancel"));
     text("OkText")->SetAlignment(engine::TextAnchor::MiddleCenter);
     text("CancelText")->SetAlignment(engine::TextAnchor::MiddleCenter);
     dialog->labels.emplace_back(text("OkText"), "unique-confirm-ok");
@@ -213,9 +200,9 @@ engine::Task<bool> UniqueRewardsConfirmUI::AskAsync(const MergedRewardList& rewa
 void UniqueRewardsConfirmUI::OfferScriptButtons() {
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
-        scriptPrefix + "_ok", [this] { ConfirmPress(okButton); }, this);
+        scriptPrefix + "_ok", [this] { PressIfShown(okButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        scriptPrefix + "_cancel", [this] { ConfirmPress(cancelButton); }, this);
+        scriptPrefix + "_cancel", [this] { PressIfShown(cancelButton); }, this);
 }
 
 void UniqueRewardsConfirmUI::OnBeforeShown() {

@@ -126,19 +126,6 @@ engine::Text* DetailTextOf(const SoldierScreenObjects& objects, std::string_view
     return go ? go->GetComponent<engine::Text>() : nullptr;
 }
 
-MyButton* DetailButtonOn(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void DetailPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 engine::Text* DetailAddText(engine::GameObject* parent, const std::string& name,
                             engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
                             engine::TextAnchor align = engine::TextAnchor::MiddleLeft) {
@@ -712,25 +699,25 @@ void UniqueSoldierDetailUI::OfferScriptButtons() {
             [this, s] {
                 UniqueSoldierAbilityBasicStatusRowUI* row =
                     statusUI ? statusUI->GetBasicRowUI(static_cast<BattleStatusType>(s)) : nullptr;
-                if (row && row->costButton) DetailPress(row->costButton->button);
+                if (row && row->costButton) PressIfShown(row->costButton->button);
             },
             this);
     }
     for (int32_t t = 0; t < kTabs; ++t)
         ScriptButtons::OfferIfPlaying(
             "detail_tab_" + std::to_string(t),
-            [this, t] { DetailPress(tabButtons[static_cast<std::size_t>(t)]); }, this);
+            [this, t] { PressIfShown(tabButtons[static_cast<std::size_t>(t)]); }, this);
     ScriptButtons::OfferIfPlaying(
         "detail_reset",
         [this] {
             if (statusUI && statusUI->statusResetButton)
-                DetailPress(statusUI->statusResetButton->button);
+                PressIfShown(statusUI->statusResetButton->button);
         },
         this);
     ScriptButtons::OfferIfPlaying(
-        "detail_favorite", [this] { DetailPress(favoriteToggle); }, this);
+        "detail_favorite", [this] { PressIfShown(favoriteToggle); }, this);
     ScriptButtons::OfferIfPlaying(
-        "detail_close", [this] { DetailPress(closeButton); }, this);
+        "detail_close", [this] { PressIfShown(closeButton); }, this);
 }
 
 void UniqueSoldierDetailUI::OnAfterShown() {
@@ -763,17 +750,17 @@ UniqueSoldierDetailUI* BuildUniqueSoldierDetailUI(engine::Transform* parent) {
     canvas->SetSortingOrder(kSoldierDetailSortingOrder);
     root->AddComponent<engine::CanvasGroup>();
     auto* screen = root->AddComponent<UniqueSoldierDetailUI>();
-    screen->backgroundButton = DetailButtonOn(root);
+    screen->backgroundButton = MakeImageButton(root);
     screen->backgroundButton->onClick.AddListener([screen] { screen->OnClickBackground(); });
     screen->place = DetailPart(objects, "DetailPlace")->transform();
     screen->nameArea = DetailPart(objects, "DetailNameArea")->GetComponent<engine::RectTransform>();
     screen->nameText = DetailTextOf(objects, "DetailName");
     screen->nameText->SetFontSize(34);
-    screen->favoriteToggle = DetailButtonOn(DetailPart(objects, "DetailFavorite"));
+    screen->favoriteToggle = MakeImageButton(DetailPart(objects, "DetailFavorite"));
     screen->favoriteOn = DetailPart(objects, "DetailFavoriteOn");
     screen->favoriteOn->GetComponent<engine::Image>()->SetSprite(
         SpriteLoader::Load("ui/soldier/favorite"));
-    screen->charaShowButton = DetailButtonOn(DetailPart(objects, "DetailCharaShow"));
+    screen->charaShowButton = MakeImageButton(DetailPart(objects, "DetailCharaShow"));
     screen->charaShowButton->onClick.AddListener([screen] { screen->OnClickCharaShowButton(); });
     screen->menu = DetailPart(objects, "DetailMenu");
     const char* tabKeys[] = {"unique-detail-tab-overview", "unique-detail-tab-status",
@@ -782,7 +769,7 @@ UniqueSoldierDetailUI* BuildUniqueSoldierDetailUI(engine::Transform* parent) {
     for (int32_t t = 0; t < UniqueSoldierDetailUI::kTabs; ++t) {
         const std::string tab = "DetailTab" + std::to_string(t);
         const auto at = static_cast<std::size_t>(t);
-        screen->tabButtons[at] = DetailButtonOn(DetailPart(objects, tab));
+        screen->tabButtons[at] = MakeImageButton(DetailPart(objects, tab));
         screen->tabButtons[at]->onClick.AddListener([screen, t] { screen->OnToggled(t); });
         screen->tabImages[at] = DetailPart(objects, tab)->GetComponent<engine::Image>();
         engine::Text* label = DetailTextOf(objects, tab + "Text");
@@ -843,7 +830,7 @@ UniqueSoldierDetailUI* BuildUniqueSoldierDetailUI(engine::Transform* parent) {
     loopUI->rowObjectPool = pool;
     screen->abilityUI->loopScrollUI = loopUI;
     // The close button.
-    screen->closeButton = DetailButtonOn(DetailPart(objects, "DetailClose"));
+    screen->closeButton = MakeImageButton(DetailPart(objects, "DetailClose"));
     screen->closeButton->onClick.AddListener([screen] { screen->Hide(); });
     engine::Text* close = DetailTextOf(objects, "DetailCloseText");
     close->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -110,19 +110,6 @@ engine::Text* EmployTextOf(const SoldierScreenObjects& objects, std::string_view
     return go ? go->GetComponent<engine::Text>() : nullptr;
 }
 
-MyButton* ButtonOf(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void EmployPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 int EmployWrap(int value, int n) {
     return ((value % n) + n) % n;
 }
@@ -297,7 +284,7 @@ void UniqueSoldierEmployUI::EmployCandidate(int index) {
     selectedIndex = index;
     shiftOffset = EmployWrap(index - 1, kSlots);
     Refill();
-    EmployPress(employBtn);
+    PressIfShown(employBtn);
 }
 
 std::string UniqueSoldierEmployUI::Describe(const UniqueSoldierData& soldier) {
@@ -435,11 +422,11 @@ UniqueSoldierEmployUI* BuildUniqueSoldierEmployUI(engine::Transform* parent) {
         screen->employItemUI[static_cast<std::size_t>(i)] = item;
     }
 
-    screen->employBtn = ButtonOf(EmployObject(objects, "EmployBtn"));
-    screen->detailBtn = ButtonOf(EmployObject(objects, "EmployDetailBtn"));
-    screen->abilityDetailBtn = ButtonOf(EmployObject(objects, "EmployAbilityDetailBtn"));
-    screen->prevBtn = ButtonOf(EmployObject(objects, "EmployPrevBtn"));
-    screen->nextBtn = ButtonOf(EmployObject(objects, "EmployNextBtn"));
+    screen->employBtn = MakeImageButton(EmployObject(objects, "EmployBtn"));
+    screen->detailBtn = MakeImageButton(EmployObject(objects, "EmployDetailBtn"));
+    screen->abilityDetailBtn = MakeImageButton(EmployObject(objects, "EmployAbilityDetailBtn"));
+    screen->prevBtn = MakeImageButton(EmployObject(objects, "EmployPrevBtn"));
+    screen->nextBtn = MakeImageButton(EmployObject(objects, "EmployNextBtn"));
     screen->prevBtn->onClick.AddListener([screen] { screen->SelectPrevSoldier(); });
     screen->nextBtn->onClick.AddListener([screen] { screen->SelectNextSoldier(); });
 

@@ -164,20 +164,6 @@ engine::Image* ListImage(const SoldierScreenObjects& objects, std::string_view n
     return go ? go->GetComponent<engine::Image>() : nullptr;
 }
 
-MyButton* ListButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-// What a finger on a shown button does.
-void ListPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 void ListRebind(MyButton* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
@@ -350,10 +336,10 @@ UniqueSoldierItemUI* BuildUniqueSoldierItemUI(engine::Transform* parent, const s
     image("CheckBox")->SetSprite(SpriteLoader::Load("ui/soldier/check-box"));
     cell->checkImg = part("Check");
     image("Check")->SetSprite(SpriteLoader::Load("ui/soldier/check"));
-    cell->button = ListButton(root);
+    cell->button = MakeImageButton(root);
     cell->button->onClick.AddListener([cell] { cell->OnClickItem(); });
     // The detail button takes its own taps; the cover and the marks take none.
-    cell->detailButton = ListButton(part("Detail"));
+    cell->detailButton = MakeImageButton(part("Detail"));
     cell->detailButton->onClick.AddListener([cell] { cell->OnShowDetail(); });
     cell->dark->SetActive(false);
     cell->statObj->SetActive(false);
@@ -569,7 +555,7 @@ void UniqueSoldierListUI::OfferScriptButtons() {
     if (!IsShown()) return;
     const auto offer = [this](const char* name, MyButton* button) {
         ScriptButtons::OfferIfPlaying(
-            name, [button] { ListPress(button); }, this);
+            name, [button] { PressIfShown(button); }, this);
     };
     offer("unique_list_sort", sortButton);
     offer("unique_list_move", moveSoldierButtonStart);
@@ -666,17 +652,17 @@ UniqueSoldierListUI* BuildUniqueSoldierListUI(engine::Transform* parent) {
 
     screen->barCountText = ListText(objects, "UniqueListBarCount");
     screen->lodgingCountText = ListText(objects, "UniqueListLodgingCount");
-    screen->sortButton = ListButton(ListObject(objects, "UniqueListSort"));
+    screen->sortButton = MakeImageButton(ListObject(objects, "UniqueListSort"));
     screen->sortButtonText = ListText(objects, "UniqueListSortText");
-    screen->moveSoldierButtonStart = ListButton(ListObject(objects, "UniqueListMove"));
-    screen->moveSoldierButtonEnd = ListButton(ListObject(objects, "UniqueListMoveEnd"));
-    screen->deleteSoldierButtonStart = ListButton(ListObject(objects, "UniqueListDelete"));
-    screen->cancelDeleteButton = ListButton(ListObject(objects, "UniqueListDeleteCancel"));
-    screen->deleteApplyButton = ListButton(ListObject(objects, "UniqueListDeleteApply"));
+    screen->moveSoldierButtonStart = MakeImageButton(ListObject(objects, "UniqueListMove"));
+    screen->moveSoldierButtonEnd = MakeImageButton(ListObject(objects, "UniqueListMoveEnd"));
+    screen->deleteSoldierButtonStart = MakeImageButton(ListObject(objects, "UniqueListDelete"));
+    screen->cancelDeleteButton = MakeImageButton(ListObject(objects, "UniqueListDeleteCancel"));
+    screen->deleteApplyButton = MakeImageButton(ListObject(objects, "UniqueListDeleteApply"));
     screen->moveDescText = ListObject(objects, "UniqueListMoveDesc");
     screen->deleteDesc = ListObject(objects, "UniqueListDeleteDesc");
     screen->close = ListObject(objects, "UniqueListClose");
-    ListButton(screen->close)->onClick.AddListener([screen] { screen->Hide(); });
+    MakeImageButton(screen->close)->onClick.AddListener([screen] { screen->Hide(); });
 
     // The grid: a scroll view over pooled lines of cells, clipped at its edges.
     engine::GameObject* list = ListObject(objects, "UniqueSoldierGrid");

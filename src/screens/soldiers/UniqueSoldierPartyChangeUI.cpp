@@ -75,25 +75,12 @@ const std::vector<SoldierScreenRow> kChangeRows = {
 };
 // clang-format on
 
-MyButton* ChangeButtonOn(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
 void ChangeRebind(MyButton* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([action = std::move(action)] {
         if (action) action();
     });
-}
-
-void ChangePress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
 }
 
 UniqueSoldierGridLine* BuildChangeGridLine() {
@@ -294,11 +281,11 @@ void UniqueSoldierPartyChangeUI::OfferScriptButtons() {
             "party_change_pick_" + std::to_string(i), [this, entry] { OnClickItem(entry); }, this);
     }
     ScriptButtons::OfferIfPlaying(
-        "party_change_ok", [this] { ChangePress(saveButton); }, this);
+        "party_change_ok", [this] { PressIfShown(saveButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        "party_change_cancel", [this] { ChangePress(cancelButton); }, this);
+        "party_change_cancel", [this] { PressIfShown(cancelButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        "party_change_sort", [this] { ChangePress(sortButton); }, this);
+        "party_change_sort", [this] { PressIfShown(sortButton); }, this);
 }
 
 void UniqueSoldierPartyChangeUI::OnBeforeShown() {
@@ -355,9 +342,9 @@ UniqueSoldierPartyChangeUI* BuildUniqueSoldierPartyChangeUI(engine::Transform* p
     screen->saveButtonText->SetAlignment(engine::TextAnchor::MiddleCenter);
     screen->sortButtonText = text("PartyChangeSortText");
     screen->sortButtonText->SetAlignment(engine::TextAnchor::MiddleCenter);
-    screen->saveButton = ChangeButtonOn(part("PartyChangeSave"));
-    screen->cancelButton = ChangeButtonOn(part("PartyChangeCancel"));
-    screen->sortButton = ChangeButtonOn(part("PartyChangeSort"));
+    screen->saveButton = MakeImageButton(part("PartyChangeSave"));
+    screen->cancelButton = MakeImageButton(part("PartyChangeCancel"));
+    screen->sortButton = MakeImageButton(part("PartyChangeSort"));
 
     engine::Transform* body = part("PartyChangeBody")->transform();
     screen->uniqueSoldierBefore =

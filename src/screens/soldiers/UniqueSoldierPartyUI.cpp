@@ -70,19 +70,6 @@ constexpr engine::Vector2 kPlaceSize{216, 214};
 constexpr float kPlacePitchX = 226;
 constexpr float kPlacePitchY = 224;
 
-MyButton* PartyButtonOn(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void PartyPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 engine::Image* PartyImage(engine::GameObject* parent, const std::string& name,
                           engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
                           engine::Color colour) {
@@ -123,7 +110,7 @@ UniqueSoldierPartyRowUI* BuildUniqueSoldierPartyRowUI(engine::Transform* parent,
     hud::AnchoredRect(go, anchor, at, kPlaceSize);
     go->AddComponent<engine::Image>()->SetColor(kPartyPlace);
     auto* row = go->AddComponent<UniqueSoldierPartyRowUI>();
-    row->button = PartyButtonOn(go);
+    row->button = MakeImageButton(go);
     row->enablePlusCircle = SpriteLoader::Load("ui/soldier/plus-circle");
     row->disablePlusCircle = SpriteLoader::Load("ui/soldier/plus-circle-off");
     row->plusCircleImage =
@@ -363,17 +350,17 @@ void UniqueSoldierPartyUI::OfferScriptButtons() {
         ScriptButtons::OfferIfPlaying(
             "party_slot_" + std::to_string(i),
             [this, i] {
-                if (UniqueSoldierPartyRowUI* row = GetRow(i)) PartyPress(row->button);
+                if (UniqueSoldierPartyRowUI* row = GetRow(i)) PressIfShown(row->button);
             },
             this);
     ScriptButtons::OfferIfPlaying(
-        "party_save", [this] { PartyPress(saveButton); }, this);
+        "party_save", [this] { PressIfShown(saveButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        "party_strongest", [this] { PartyPress(strongestButton); }, this);
+        "party_strongest", [this] { PressIfShown(strongestButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        "party_removal", [this] { PartyPress(removalButton); }, this);
+        "party_removal", [this] { PressIfShown(removalButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        "party_close", [this] { PartyPress(closeButton); }, this);
+        "party_close", [this] { PressIfShown(closeButton); }, this);
 }
 
 void UniqueSoldierPartyUI::OnBeforeShown() {
@@ -419,10 +406,10 @@ UniqueSoldierPartyUI* BuildUniqueSoldierPartyUI(engine::Transform* parent) {
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
         screen->labels.emplace_back(label, key);
     }
-    screen->saveButton = PartyButtonOn(part("PartySave"));
-    screen->strongestButton = PartyButtonOn(part("PartyStrongest"));
-    screen->removalButton = PartyButtonOn(part("PartyRemoval"));
-    screen->closeButton = PartyButtonOn(part("PartyClose"));
+    screen->saveButton = MakeImageButton(part("PartySave"));
+    screen->strongestButton = MakeImageButton(part("PartyStrongest"));
+    screen->removalButton = MakeImageButton(part("PartyRemoval"));
+    screen->closeButton = MakeImageButton(part("PartyClose"));
     screen->closeButton->onClick.AddListener([screen] { screen->Hide(); });
     for (int32_t i = 0; i < UniqueSoldierPartyUI::kPlaces; ++i)
         screen->rows[static_cast<std::size_t>(i)] =

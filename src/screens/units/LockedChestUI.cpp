@@ -72,19 +72,6 @@ bool LockedNobodyCanPress() {
     return !GameDisplay::windowShown() && engine::Service<ScriptButtons>::Find() == nullptr;
 }
 
-MyButton* LockedButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void LockedPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 }  // namespace
 
 int32_t LockedChestUI::HeldKeys() const {
@@ -143,9 +130,9 @@ engine::Task<ChooseBtnResult> LockedChestUI::WaitForInputAsync(Main* main) {
     }
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
-        "locked_chest_key", [this] { LockedPress(okButton); }, this);
+        "locked_chest_key", [this] { PressIfShown(okButton); }, this);
     ScriptButtons::OfferIfPlaying(
-        "locked_chest_break", [this] { LockedPress(exitButton); }, this);
+        "locked_chest_break", [this] { PressIfShown(exitButton); }, this);
     if (answerWhenNobodyCan && LockedNobodyCanPress()) {
         std::weak_ptr<AdsOrOkChooseFlow> asked = flow;
         unwatched_.Start(
@@ -202,8 +189,8 @@ LockedChestUI* BuildLockedChestUI(engine::Transform* parent) {
     canvas->SetSortingOrder(kLockedSortingOrder);
     root->AddComponent<engine::CanvasGroup>();
     auto* dialog = root->AddComponent<LockedChestUI>();
-    dialog->okButton = LockedButton(objects.at("LockedOk"));
-    dialog->exitButton = LockedButton(objects.at("LockedExit"));
+    dialog->okButton = MakeImageButton(objects.at("LockedOk"));
+    dialog->exitButton = MakeImageButton(objects.at("LockedExit"));
     dialog->chestImage = objects.at("LockedChest")->GetComponent<engine::Image>();
     dialog->headerTextUI = text("LockedHeader");
     dialog->descTextUI = text("LockedDesc");

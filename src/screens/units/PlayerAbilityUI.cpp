@@ -103,14 +103,6 @@ const std::vector<SoldierScreenRow> kScreenRows = {
     {"AbilityExitLabel", "AbilityExit", P::Text, Centre, {0, 0}, {190, 48}, kWhite},
 };
 
-MyButton* MakeButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
 bool FreeDrawLeftInRecord() {
     SaveManager* save = Mgr::SaveOrNull();
     if (!save || !save->HasRecord(SaveRecordSlot::cache)) return false;
@@ -246,7 +238,7 @@ PlayerAbilityRowUI* BuildPlayerAbilityRow(engine::Transform* parent) {
     row->buttonAlternativeObj = built.at("Alternative");
     row->dropRateText = TextOf(built, "DropRate");
     row->costObject = built.at("Cost");
-    row->costButton = MakeButton(row->costObject);
+    row->costButton = MakeImageButton(row->costObject);
     row->costText = TextOf(built, "CostText");
     row->cost = TextOf(built, "Price");
     row->freeToDrawText = TextOf(built, "Free");
@@ -653,8 +645,8 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
         BuildStatusArea(built.at("AbilityStatusHost")->transform(), "AbilityStatus");
     info->summonObj = built.at("AbilitySummonLink");
     info->summonIconImage = ImageOf(built, "AbilitySummonIcon");
-    info->summonBtn = MakeButton(info->summonObj);
-    info->playerDatailBtn = MakeButton(built.at("AbilityUnitDetail"));
+    info->summonBtn = MakeImageButton(info->summonObj);
+    info->playerDatailBtn = MakeImageButton(built.at("AbilityUnitDetail"));
     // The labels resolve when first shown: the screen is built before the texts are loaded.
     if (engine::Text* label = TextOf(built, "AbilityUnitDetailText"))
         label->gameObject()->AddComponent<LocalizedText>()->key = "unit-detail";
@@ -694,7 +686,7 @@ PlayerAbilityUI* BuildPlayerAbilityUI(engine::GameObject* panel, Main* main) {
         return SoldierAbilityLogic::CheckFound(ability, player, data, level);
     };
     // The close button.
-    auto* exit = MakeButton(built.at("AbilityExit"));
+    auto* exit = MakeImageButton(built.at("AbilityExit"));
     exit->onClick.AddListener([screen] { screen->Hide(); });
     if (auto* label = TextOf(built, "AbilityExitLabel")) {
         label->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -96,19 +96,6 @@ bool RecordNobodyCanPress() {
     return !GameDisplay::windowShown() && engine::Service<ScriptButtons>::Find() == nullptr;
 }
 
-MyButton* RecordButton(engine::GameObject* go) {
-    auto* image = go->GetComponent<engine::Image>();
-    if (image) image->SetRaycastTarget(true);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-void RecordPress(MyButton* button) {
-    if (button && button->IsInteractable() && button->gameObject()->activeInHierarchy())
-        button->onClick.Invoke();
-}
-
 void CentreText(engine::Text* text) {
     if (text) text->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
@@ -357,16 +344,16 @@ void UniqueSoldierRecordUI::OfferScriptButtons(bool canResuscitate) {
     ScriptButtons::WithdrawIfPlaying(this);
     if (canResuscitate) {
         ScriptButtons::OfferIfPlaying(
-            "record_bury", [this] { RecordPress(buryButton); }, this);
+            "record_bury", [this] { PressIfShown(buryButton); }, this);
         if (resuscitationButton && resuscitationButton->activeSelf())
             ScriptButtons::OfferIfPlaying(
-                "record_immortal", [this] { RecordPress(ticketButton); }, this);
+                "record_immortal", [this] { PressIfShown(ticketButton); }, this);
         if (adsButton && adsButton->gameObject()->activeSelf())
             ScriptButtons::OfferIfPlaying(
-                "record_revive", [this] { RecordPress(adsButton); }, this);
+                "record_revive", [this] { PressIfShown(adsButton); }, this);
     } else {
         ScriptButtons::OfferIfPlaying(
-            "record_confirm", [this] { RecordPress(okButton); }, this);
+            "record_confirm", [this] { PressIfShown(okButton); }, this);
     }
 }
 
@@ -462,13 +449,13 @@ UniqueSoldierRecordUI* BuildUniqueSoldierRecordUI(engine::Transform* parent) {
     }
     screen->totalRankObj = objects.at("RecordTotal");
     screen->totalRankIcon = RankIcon(objects.at("RecordTotalRank"));
-    screen->buryButton = RecordButton(objects.at("RecordBury"));
+    screen->buryButton = MakeImageButton(objects.at("RecordBury"));
     screen->resuscitationButton = objects.at("RecordImmortal");
-    screen->ticketButton = RecordButton(objects.at("RecordImmortal"));
+    screen->ticketButton = MakeImageButton(objects.at("RecordImmortal"));
     screen->ticketText = text("RecordImmortalPrice");
-    screen->adsButton = RecordButton(objects.at("RecordAds"));
+    screen->adsButton = MakeImageButton(objects.at("RecordAds"));
     screen->adsText = text("RecordAdsText");
-    screen->okButton = RecordButton(objects.at("RecordOk"));
+    screen->okButton = MakeImageButton(objects.at("RecordOk"));
     for (const char* name : {"RecordBuryText", "RecordImmortalText", "RecordImmortalPrice",
                              "RecordAdsText", "RecordOkText", "RecordTotalTitle"})
         CentreText(text(name));
