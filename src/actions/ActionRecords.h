@@ -16,6 +16,7 @@
 #include "foundation/Mgr.h"
 #include "save/ElapsedTime.h"
 #include "save/SaveManager.h"
+#include "server/ServerManager.h"
 #include "ui/ToastManager.h"
 
 namespace solvane {
@@ -25,6 +26,20 @@ T* SavedRecordOrNull(SaveRecordSlot slot) {
     SaveManager* save = Mgr::SaveOrNull();
     if (!save || !save->HasRecord(slot)) return nullptr;
     return &save->Get<T>(slot);
+}
+
+// The backend once its time has been fetched, else none: every dated rule waits for it.
+inline ServerManager* FetchedTimeServer() {
+    ServerManager* server = Mgr::ServerOrNull();
+    return server && server->hasServerTimeFetched() ? server : nullptr;
+}
+inline bool HasFetchedServerTime() {
+    return FetchedTimeServer() != nullptr;
+}
+// The backend's now, or the smallest date before its time is fetched.
+inline DateTime FetchedServerNow() {
+    ServerManager* server = FetchedTimeServer();
+    return server ? server->serverTimeNow() : DateTime::MinValue;
 }
 
 // The frame's scaled time and the battle clock's unscaled time (capped at a second), in whole

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/ActionRecords.h"
 #include "engine/Log.h"
 #include "foundation/Mgr.h"
 #include "masterdata/ShopTable.h"
@@ -12,11 +13,6 @@
 
 namespace solvane {
 namespace {
-
-ServerManager* TimeServer() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched() ? server : nullptr;
-}
 
 bool IsDiamond(int32_t rewardId) {
     return RewardTypeExtensions::ToRewardType(rewardId) == RewardType::Diamond;
@@ -56,7 +52,7 @@ std::optional<std::pair<DateTime, DateTime>> SeasonalMissionModel::GetDueDate(
             break;
         }
         case SeasonalMissionCyclicType::Biweekly: {
-            ServerManager* server = TimeServer();
+            ServerManager* server = FetchedTimeServer();
             const DateTime now = server ? server->serverTimeNow() : DateTime::MinValue;
             due.first = GetLatestSeasonStart(now);
             due.second = due.first.Add(TimeSpan(13, 23, 59, 59));
@@ -72,7 +68,7 @@ SeasonalMissionModel::InitializeResultCode SeasonalMissionModel::TryInitialize(
     first = nullptr;
     lastInitializeResultCode =
         titleData ? InitializeResultCode::None : InitializeResultCode::InvalidData;
-    ServerManager* server = TimeServer();
+    ServerManager* server = FetchedTimeServer();
     if (!server) {
         lastInitializeResultCode = InitializeResultCode::NotFetchedServerTime;
         return lastInitializeResultCode;
@@ -155,7 +151,7 @@ SeasonalMissionModel::InitializeResultCode SeasonalMissionModel::TryInitialize(
 }
 
 bool SeasonalMissionModel::CheckInPeriod(const OneSeasonalMissionViewData& viewData) {
-    ServerManager* server = TimeServer();
+    ServerManager* server = FetchedTimeServer();
     if (server && (viewData.endDateTime - server->serverTimeNow()).Ticks() > 0) return true;
     lastInitializeResultCode = InitializeResultCode::None;
     return false;

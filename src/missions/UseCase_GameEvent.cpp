@@ -47,11 +47,6 @@ bool EventDebugOn() {
     return save->Get<DebugData>(SaveRecordSlot::debug).IsDebug();
 }
 
-bool EventServerTimeFetched() {
-    const ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched();
-}
-
 // The campaign entry of the event when today's server weekday is one of its days.
 const OneCampaignTitleData* TodaysCampaign(const CampaignTitleData* campaigns, int32_t eventId) {
     const ServerManager* server = Mgr::ServerOrNull();
@@ -172,7 +167,7 @@ void UseCase_GameEvent::OnServerStatusUpdated() {
     IEventListUI* list = Screens::Find<IEventListUI>();
     const PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
     if (!list || !play) return;
-    const bool connected = EventServerTimeFetched() && eventTitleData;
+    const bool connected = HasFetchedServerTime() && eventTitleData;
     const bool debug = EventDebugOn();
     for (const GameEventMaster& event : MasterManager::Current().gameEventTable.rows) {
         if (play->flag.IsFalse(event.unlockFlag)) {
@@ -202,7 +197,7 @@ void UseCase_GameEvent::OnServerStatusUpdated() {
         else
             list->HideCampaignBadge(event.eventId);
     }
-    const bool timed = EventServerTimeFetched();
+    const bool timed = HasFetchedServerTime();
     const DateTime today = timed ? Mgr::Server().serverTimeNow().Date() : DateTime::MinValue;
     if (specialLoginBonusTitleData) {
         const auto& rows = specialLoginBonusTitleData->rows;

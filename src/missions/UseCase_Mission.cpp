@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/ActionRecords.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/screens/ItemDetailScreens.h"
@@ -50,11 +51,6 @@ const MasterManager* Master() {
 
 IGameMode* CurrentMode(const Main* main) {
     return main && main->world ? main->world->currentMode : nullptr;
-}
-
-ServerManager* FetchedServer() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched() ? server : nullptr;
 }
 
 void Toast(const std::string& key) {
@@ -157,7 +153,7 @@ void UseCase_Mission::OnSecsUpdate() {
     if (!seasonModel || !seasonModel->isActive() || !choosingOneSeasonalMisisonViewData) return;
     IMissionPanelUI* panel = Panel();
     if (seasonModel->CheckInPeriod(*choosingOneSeasonalMisisonViewData)) {
-        if (ServerManager* server = FetchedServer(); server && panel)
+        if (ServerManager* server = FetchedTimeServer(); server && panel)
             panel->SetRemainingTime(choosingOneSeasonalMisisonViewData->endDateTime,
                                     server->serverTimeNow());
     } else if (panel) {
@@ -355,7 +351,7 @@ void UseCase_Mission::ReceiveSeasonalTitleData(
                              first->endDateTime.ToString()));
     if (IMissionPanelUI* panel = Panel()) {
         panel->SetupSeason(*choosingOneSeasonalMisisonViewData);
-        if (ServerManager* server = FetchedServer())
+        if (ServerManager* server = FetchedTimeServer())
             panel->SetRemainingTime(first->endDateTime, server->serverTimeNow());
     }
     CheckSeasonalMissionProgress();
@@ -401,7 +397,7 @@ void UseCase_Mission::ValidateSeasonalUIActivity() {
     using Code = SeasonalMissionModel::InitializeResultCode;
     using Key = SeasonalMissionConst::LocalizeKey;
     const std::string* key = &Key::ErrorInfo_Default;
-    if (!FetchedServer())
+    if (!FetchedTimeServer())
         key = &Key::ErrorInfo_Not_Fetched_ServerTime;
     else if (seasonModel && seasonModel->lastInitializeResultCode == Code::InvalidData)
         key = &Key::ErrorInfo_Invalid_Data;
@@ -503,7 +499,7 @@ void UseCase_Mission::ShowSeasonalMissionPurchaseUI() {
         parameter.end = view->endDateTime;
         parameter.bonusProgress =
             SeasonalMissionModel::GetProgressByShopMaster(*currentPremiumPassShopMaster);
-        if (ServerManager* server = FetchedServer()) parameter.now = server->serverTimeNow();
+        if (ServerManager* server = FetchedTimeServer()) parameter.now = server->serverTimeNow();
         parameter.dealPercentage =
             seasonModel->CalcDealPercentage(*view, *currentPremiumPassShopMaster);
         popup->SetParameter(parameter);

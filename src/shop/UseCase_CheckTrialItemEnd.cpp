@@ -26,16 +26,6 @@ namespace solvane {
 
 namespace {
 
-bool TrialHasServerTime() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched();
-}
-
-DateTime TrialServerNow() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched() ? server->serverTimeNow() : DateTime::MinValue;
-}
-
 bool TrialOverlayShown() {
     UIManager* ui = Mgr::UIOrNull();
     return ui && ui->overlayStackUI && ui->overlayStackUI->CountOfStack() > 0;
@@ -59,7 +49,8 @@ void UseCase_CheckTrialItemEnd::CheckItemLeftTime() {
     const bool permanent = ability && ability->Get(AbilityType::GameSpeedUpNormal) > 0;
     shop::PerkLabels shown;
     if (play)
-        shown = shop::ComputePerkLabels(*play, TrialHasServerTime(), TrialServerNow(), permanent);
+        shown =
+            shop::ComputePerkLabels(*play, HasFetchedServerTime(), FetchedServerNow(), permanent);
     removeAdsShown = shown.removeAdsShown;
     gameSpeedUpShown = shown.gameSpeedUpShown;
     if (!labels) return;
@@ -79,7 +70,7 @@ void UseCase_CheckTrialItemEnd::CheckItemLeftTime() {
 
 bool UseCase_CheckTrialItemEnd::CheckAdsRemoveTrial30days() {
     PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
-    if (!play || !shop::EndAdsRemoveTrial30days(*play, TrialHasServerTime(), TrialServerNow()))
+    if (!play || !shop::EndAdsRemoveTrial30days(*play, HasFetchedServerTime(), FetchedServerNow()))
         return false;
     play->Save(false);
     engine::Log::Info("UseCase_CheckTrialItemEnd: the bought ad removal ended");
@@ -88,7 +79,7 @@ bool UseCase_CheckTrialItemEnd::CheckAdsRemoveTrial30days() {
 
 bool UseCase_CheckTrialItemEnd::CheckAdsRemoveTrial1day() {
     PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
-    if (!play || !shop::EndAdsRemoveTrial1day(*play, TrialHasServerTime(), TrialServerNow()))
+    if (!play || !shop::EndAdsRemoveTrial1day(*play, HasFetchedServerTime(), FetchedServerNow()))
         return false;
     play->Save(false);
     engine::Log::Info("UseCase_CheckTrialItemEnd: the one-day ad removal trial ended");
@@ -97,7 +88,7 @@ bool UseCase_CheckTrialItemEnd::CheckAdsRemoveTrial1day() {
 
 bool UseCase_CheckTrialItemEnd::CheckGameSpeedUpTrial1day() {
     PlayData* play = SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
-    if (!play || !shop::EndGameSpeedUpTrial1day(*play, TrialHasServerTime(), TrialServerNow()))
+    if (!play || !shop::EndGameSpeedUpTrial1day(*play, HasFetchedServerTime(), FetchedServerNow()))
         return false;
     if (ConfigData* config = SavedRecordOrNull<ConfigData>(SaveRecordSlot::config)) {
         config->currentSpeedType = GameSpeedType::Normal;
@@ -114,7 +105,7 @@ bool UseCase_CheckTrialItemEnd::CheckGameSpeedUpTrial1day() {
 
 engine::Task<bool> UseCase_CheckTrialItemEnd::CheckTrialEndAsync() {
     World* world = main ? main->world : nullptr;
-    if (!TrialHasServerTime() || (world && world->IsStopped()) || isChecking) co_return false;
+    if (!FetchedTimeServer() || (world && world->IsStopped()) || isChecking) co_return false;
     TrialCheckingScope scope(&isChecking);
     UseCases* u = main ? main->useCase : nullptr;
     const engine::CancellationToken token = UseCasesToken(main);

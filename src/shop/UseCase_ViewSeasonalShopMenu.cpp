@@ -30,16 +30,6 @@ namespace solvane {
 
 namespace {
 
-bool SeasonHasServerTime() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched();
-}
-
-DateTime SeasonServerNow() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched() ? server->serverTimeNow() : DateTime::MinValue;
-}
-
 const ServerSeasonalShopData* SeasonBackend(Main* main) {
     UseCases* u = main ? main->useCase : nullptr;
     return u ? u->purchase.serverSeasonalShopData.get() : nullptr;
@@ -81,8 +71,8 @@ void UseCase_ViewSeasonalShopMenu::RecreateRows() {
             (void)entries;
             indexes.push_back(index);
         }
-    currentShops = shop::CurrentSeasonalShops(indexes, SeasonBackend(main), SeasonHasServerTime(),
-                                              SeasonServerNow());
+    currentShops = shop::CurrentSeasonalShops(indexes, SeasonBackend(main), HasFetchedServerTime(),
+                                              FetchedServerNow());
     if (listUI && masters) {
         for (int i = 0; i < listUI->tabCount(); ++i) {
             const auto k = static_cast<std::size_t>(i);
@@ -109,8 +99,8 @@ void UseCase_ViewSeasonalShopMenu::UpdateNextResetTime() {
         return;
     }
     bool changed = false;
-    nextResetTime = shop::UpdateSeasonalResetTimes(*record, backend, SeasonHasServerTime(),
-                                                   SeasonServerNow(), changed);
+    nextResetTime = shop::UpdateSeasonalResetTimes(*record, backend, HasFetchedServerTime(),
+                                                   FetchedServerNow(), changed);
     if (changed) record->Save(false);
 }
 
@@ -119,9 +109,9 @@ void UseCase_ViewSeasonalShopMenu::UpdateHeader(int index) {
         headerText = text;
         if (listUI) listUI->UpdateHeaderTextUI(text);
     };
-    if (!SeasonHasServerTime() || currentShops.empty()) {
-        show(MasterText::Get(SeasonHasServerTime() ? "seasonal-shop-nothing"
-                                                   : "seasonal-shop-cannot-show"));
+    if (!FetchedTimeServer() || currentShops.empty()) {
+        show(MasterText::Get(HasFetchedServerTime() ? "seasonal-shop-nothing"
+                                                    : "seasonal-shop-cannot-show"));
         if (listUI) listUI->HideCurrencyUI();
         return;
     }
@@ -139,16 +129,16 @@ void UseCase_ViewSeasonalShopMenu::UpdateHeader(int index) {
         else
             listUI->HideCurrencyUI();
     }
-    const DateTime now = SeasonServerNow();
+    const DateTime now = FetchedServerNow();
     const DateTime next = shop.GetNextResetTime(now);
     const char* key = next == shop.EndDateTime() ? "seasonal-shop-end" : "seasonal-shop-next-reset";
     show(MasterText::Get(key) + ": " + Utils::ToColonSeparatedText(next - now));
 }
 
 void UseCase_ViewSeasonalShopMenu::OnSecsUpdate() {
-    const bool hasTime = SeasonHasServerTime();
-    if (hasTime && SeasonServerNow() <= nextResetTime) {
-        const DateTime now = SeasonServerNow();
+    const bool hasTime = HasFetchedServerTime();
+    if (hasTime && FetchedServerNow() <= nextResetTime) {
+        const DateTime now = FetchedServerNow();
         bool allPublishing = true;
         for (const OneServerSeasonalShopData* shop : currentShops)
             if (!shop->IsPublishing(now)) allPublishing = false;

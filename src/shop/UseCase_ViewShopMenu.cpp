@@ -39,16 +39,6 @@ PlayData* ShopPlay() {
     return SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
 }
 
-bool ShopHasServerTime() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched();
-}
-
-DateTime ShopServerNow() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched() ? server->serverTimeNow() : DateTime::MinValue;
-}
-
 bool OverlayShown() {
     UIManager* ui = Mgr::UIOrNull();
     return ui && ui->overlayStackUI && ui->overlayStackUI->CountOfStack() > 0;
@@ -328,8 +318,8 @@ void UseCase_ViewShopMenu::OnRowsModified() {
     hasPackBadge = false;
     if (!listUI) return;
     PlayData* play = ShopPlay();
-    const bool hasTime = ShopHasServerTime();
-    const DateTime now = ShopServerNow();
+    const bool hasTime = HasFetchedServerTime();
+    const DateTime now = FetchedServerNow();
     const ServerShopData* backend = purchase ? purchase->serverShopData.get() : nullptr;
     for (int tab = 0; tab < IShopListUI::kTabCount; ++tab) {
         for (IShopRowUI* row : listUI->rows(tab)) {
@@ -409,7 +399,7 @@ void UseCase_ViewShopMenu::CheckBadge() {
 
 void UseCase_ViewShopMenu::CheckSale() {
     const ServerShopData* backend = purchase ? purchase->serverShopData.get() : nullptr;
-    isSale = shop::IsSale(backend, datedIds_, ShopHasServerTime(), ShopServerNow());
+    isSale = shop::IsSale(backend, datedIds_, HasFetchedServerTime(), FetchedServerNow());
 }
 
 void UseCase_ViewShopMenu::UpdateTime(int32_t frameCount) {
@@ -437,8 +427,8 @@ void UseCase_ViewShopMenu::UpdateTime(int32_t frameCount) {
             }
         }
     }
-    if (!ShopHasServerTime()) return;
-    const DateTime now = ShopServerNow();
+    if (!FetchedTimeServer()) return;
+    const DateTime now = FetchedServerNow();
     for (auto& [shopId, row] : shopId2limitedRow) {
         DateTime end = DateTime::MinValue;
         if (play) {

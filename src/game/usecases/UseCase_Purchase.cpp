@@ -58,16 +58,6 @@ IGameMode* PurchaseMode(Main* main) {
     return world ? world->currentMode : nullptr;
 }
 
-bool PurchaseHasServerTime() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched();
-}
-
-DateTime PurchaseServerNow() {
-    ServerManager* server = Mgr::ServerOrNull();
-    return server && server->hasServerTimeFetched() ? server->serverTimeNow() : DateTime::MinValue;
-}
-
 void PurchaseCrashLog(const std::string& line) {
     if (AnalyticsManager* analytics = Mgr::AnalyticsOrNull()) analytics->AddCrashReportLog(line);
 }
@@ -190,7 +180,7 @@ void UseCase_Purchase::OnPurchaseClickedWithCallback(const ShopMaster* shop,
     }
     if (shop->HasDetail() && shop->isPack) {
         // The pack is bought from its detail popup (none without an opener).
-        if (!shop->HasExpiredDate() || PurchaseHasServerTime())
+        if (!shop->HasExpiredDate() || HasFetchedServerTime())
             CreateDetailBundlePopup(shop, std::move(callback));
         else
             Toast("toast-iap-purchase-failed-server-not-login", {shop->name()});
@@ -227,7 +217,7 @@ engine::Task<bool> UseCase_Purchase::TryPurchaseAsync(const ShopMaster* master,
             co_return false;
         }
     }
-    if (master->priceType == CurrencyType::Free && !PurchaseHasServerTime()) {
+    if (master->priceType == CurrencyType::Free && !FetchedTimeServer()) {
         Toast("not-available-free-item", {master->name()});
         co_return false;
     }
@@ -347,7 +337,7 @@ engine::Task<bool> UseCase_Purchase::PurchaseIAPAsync(const ShopMaster* master) 
     std::string productId = master->purchaseItemId.value_or("");
     const OneServerShopData* offer = TryGetServerShopData(*master);
     if (offer && offer->isDiscount) productId = master->discountPurchaseItemId();
-    if (!PurchaseHasServerTime()) {
+    if (!FetchedTimeServer()) {
         Toast("toast-iap-purchase-failed-server-not-login", {master->name()});
         co_return false;
     }
@@ -362,7 +352,7 @@ engine::Task<bool> UseCase_Purchase::PurchaseIAPAsync(const ShopMaster* master) 
     if (open)
         open->state = PurchaseLogState::BeforePurchase;
     else
-        payment.AddPurchaseLog(master->shopId, productId, PurchaseServerNow());
+        payment.AddPurchaseLog(master->shopId, productId, FetchedServerNow());
     payment.Save(false);
     PurchaseCrashLog(
         Format("PurchaseAsync Start. shopId:{0}, productId:{1}", master->shopId, productId));
@@ -422,7 +412,7 @@ UseCase_Purchase::GrantedList UseCase_Purchase::GrantPurchasedItem(const ShopMas
     if (master.isPack) {
         if (master.rewardType == RewardType::DailyPack) {
             saves->Get<CachedData>(SaveRecordSlot::cache).dailyData.isBuyDailyPack = true;
-            play.lastBuyDailyPackDate = PurchaseServerNow();
+            play.lastBuyDailyPackDate = FetchedServerNow();
         }
         for (const PackContent& content : master.packContents) {
             AddReward(content.rewardId, content.value, content.addedValue);
@@ -592,8 +582,8 @@ shop::PurchaseContext UseCase_Purchase::Context() const {
         ctx.daily = &save->Get<CachedData>(SaveRecordSlot::cache).dailyData;
     }
     ctx.serverShop = serverShopData.get();
-    ctx.hasServerTime = PurchaseHasServerTime();
-    ctx.serverTimeNow = PurchaseServerNow();
+    ctx.hasServerTime = HasFetchedServerTime();
+    ctx.serverTimeNow = FetchedServerNow();
     ctx.meetsUnlock = &UnlockTypeExtensions::Meets;
     return ctx;
 }
@@ -625,13 +615,13 @@ void UseCase_Purchase::OnServerTitleDataReceived(
 void UseCase_Purchase::ChooseLimitedPack() {
     SaveManager* save = PurchaseSave();
     MasterManager* masters = Mgr::MasterOrNull();
-    if (!save || !masters || !PurchaseHasServerTime()) return;
+    if (!save || !masters || !FetchedTimeServer()) return;
     PlayData& play = save->Get<PlayData>(SaveRecordSlot::play);
     std::vector<int32_t> prevChosen;
     for (const auto& [shopId, date] : play.limitedPackDate)
         if (date != DateTime::MinValue) prevChosen.push_back(static_cast<int32_t>(shopId));
     play.limitedPackDate.clear();
-    const DateTime until = Utils::GetNextWeekFirstDay(PurchaseServerNow());
+    const DateTime until = Utils::GetNextWeekFirstDay(FetchedServerNow());
     // The weekly draw has a generator of its own, seeded from the game's seeded source and the
     // week: one seed draws the same packs, and drawing them moves none of the game's other
     // draws (a login on a new day would otherwise shift every later roll of the run).
