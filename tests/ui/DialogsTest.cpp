@@ -342,9 +342,8 @@ using namespace solvane;
 
 class DialogSlotTest : public uitest::UiTest {};
 
-// The dialogs are built hidden, so they never wake (and OnDestroy never runs); a scene reload
-// builds the new scene's dialogs beside the old ones before those go. A slot left on a freed
-// dialog crashed the first dialog shown after a language change.
+// A scene reload builds the new scene's dialogs beside the old ones before those go. A slot left on
+// a freed dialog crashed the first dialog shown after a language change.
 TEST_F(DialogSlotTest, AReloadTakesTheSlotsAndAFreedDialogNeverStaysInOne) {
     engine::Canvas* oldScene = MakeCanvas("old");
     SimpleConfirmUI* oldConfirm = BuildSimpleConfirmUI(oldScene->transform());

@@ -26,8 +26,8 @@ public:
     // Registers a scene's screen unless the slot holds a screen of another kind (a test's fake
     // keeps its slot). One of the same kind is the scene being replaced, which the new scene is
     // built beside before it goes: it gives way. Screens registered this way clear their slot in
-    // their destructor, so the slot never holds a freed screen (a screen built hidden never
-    // wakes, so its OnDestroy does not run).
+    // their destructor too, so the slot never holds a freed screen, whichever way the screen
+    // goes.
     template <class T, class S>
     static void SetUnlessFaked(S* screen) {
         T* current = Find<T>();
