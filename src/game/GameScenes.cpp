@@ -55,6 +55,7 @@
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/dialogs/SystemDialogs.h"
+#include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/news/TitleNewsListUI.h"
@@ -158,6 +159,7 @@ engine::Transform* RootUITransform() {
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
 //   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
+//   GachaRateUI    the soldier draw's rate table (screens/menu/GachaRateUI.h)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
@@ -279,6 +281,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
+    {"GachaRateUI", [](MainSceneBuild&) { BuildGachaRateUI(RootUITransform()); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
          BuildPlayerAbilityStandIns();
          BuildUnitScreens(b.main);
@@ -526,7 +529,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
     {"screen ICookingListUI",                    "MenuPanels",   SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
-    {"screen IGachaRateUI",                      "SoldierMenu",  SCREEN(IGachaRateUI)},
+    {"screen IGachaRateUI",                      "GachaRateUI",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
     {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
