@@ -39,6 +39,7 @@
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
@@ -161,6 +162,9 @@ engine::Transform* RootUITransform() {
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   AdsPopupUI, AdsTreasureUI, LogoutRewardUI  the ad offers: the cool-down, revival and retry
+//                  popup, a lane treasure's offer, the coins earned while away
+//                  (screens/dialogs/AdsOfferScreens.h)
 //   ReturnConfirmUI  the confirmation of a voluntary return (screens/dialogs/ReturnConfirmUI.h)
 //   ReturnResultUI the run's result screen (screens/dialogs/ReturnResultUI.h)
 //   AfterDeadDarken  the black curtain of the after-death flow (screens/dialogs/AfterDeadDarken.h)
@@ -172,8 +176,7 @@ engine::Transform* RootUITransform() {
 //                  (screens/dialogs/AssetsLoadingUI.h)
 //   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
-//                  end's and the ad flow's screens and the reward popup until the real ones
-//                  exist
+//                  end's screens until the real ones exist
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
 //                  reveal, the choice of three, the secret-boss draw screen and the
 //                  multiple-reward popup (ui/standins/ChestStandIns.h)
@@ -298,14 +301,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
     {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
-    {"StandInAdsPopupUI", [](MainSceneBuild& b) {
-         // The retry's default waits while an ad plays.
-         AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
+    {"AdsPopupUI", [](MainSceneBuild& b) {
+         // The decline nobody presses waits while an ad plays.
+         BuildAdsPopupUI(RootUITransform())->isWatching =
              [main = engine::WeakRef<Main>(b.main)] {
                  Main* m = main.get();
                  return m && m->useCase && m->useCase->watchAds.IsWatching();
              };
      }},
+    {"AdsTreasureUI", [](MainSceneBuild&) { BuildAdsTreasureUI(RootUITransform()); }},
+    {"LogoutRewardUI", [](MainSceneBuild&) { BuildLogoutRewardUI(RootUITransform()); }},
     {"ReturnConfirmUI", [](MainSceneBuild&) {
          BuildReturnConfirmUI(RootUITransform());
      }},
@@ -542,7 +547,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
-    {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
+    {"screen IAdsPopupUI",                       "AdsPopupUI",   SCREEN(IAdsPopupUI)},
+    {"screen IAdsTreasureUI",                    "AdsTreasureUI", SCREEN(IAdsTreasureUI)},
+    {"screen ILogoutRewardUI",                   "LogoutRewardUI", SCREEN(ILogoutRewardUI)},
     {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
     {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
