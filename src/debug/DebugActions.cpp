@@ -13,9 +13,11 @@
 #include "engine/Application.h"
 #include "engine/Object.h"
 #include "foundation/ActionScript.h"
+#include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
 #include "growth/AbilityManager.h"
 #include "growth/CharaManager.h"
+#include "items/RewardManager.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "platform/VendorManagers.h"
@@ -52,7 +54,12 @@ DebugCommandContext LiveDebugCommandContext(Main& main) {
         c.events = &master->gameEventTable.rows;
         c.soldierKinds = master->playerTable.Count();
         c.soldierAbilities = &master->soldierAbilityTable.playerIndex2abilities;
+        c.master = master;
     }
+    c.addReward = [world](int32_t rewardId, const BigInteger& amount) {
+        if (RewardManager* rewards = Mgr::RewardOrNull())
+            rewards->AddReward(rewardId, amount, world ? world->currentMode : nullptr);
+    };
     c.rebuildSoldiers = [world] {
         IGameMode* current = world ? world->currentMode : nullptr;
         if (AbilityManager* ability = Mgr::AbilityOrNull(); ability && current)

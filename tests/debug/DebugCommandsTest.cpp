@@ -183,7 +183,7 @@ TEST_F(DebugCommandRun, WithoutARunRecordTheRunCommandsChangeNothing) {
 }
 
 TEST_F(DebugCommandRun, ACommandNotInThisBuildOnlyLogs) {
-    EXPECT_FALSE(Run("GetAllNormalArtifacts"));
+    EXPECT_FALSE(Run("StartAdsInspector"));
 }
 
 TEST_F(DebugCommandRun, DepthCommandsPutTheRunAtOrJustShortOfTheModesLimit) {
