@@ -328,6 +328,13 @@ void RequestReview(DebugCommandContext& c) {
     if (c.user && static_cast<int32_t>(c.user->lastReviewValue) > 0) return;
     RequestReviewForce(c);
 }
+// The ads service's inspector; a close with an error logs the error's message.
+void StartAdsInspector(DebugCommandContext& c) {
+    if (!c.ads) return;
+    c.ads->OpenAdInspector([](const std::string& error) {
+        if (!error.empty()) engine::Log::Error(error);
+    });
+}
 void OpenStoreUrl(DebugCommandContext& c) {
     if (c.openStoreUrl) c.openStoreUrl();
 }
@@ -409,7 +416,7 @@ constexpr std::array kCommands = {
     DebugCommand{kOutside, "RequestReviewForce", RequestReviewForce},
     DebugCommand{kOutside, "RequestReview", RequestReview},
     DebugCommand{kOutside, "ScheduleNotificationInstant", ScheduleNotificationInstant},
-    DebugCommand{kOutside, "StartAdsInspector"},
+    DebugCommand{kOutside, "StartAdsInspector", StartAdsInspector},
     DebugCommand{kOutside, "OpenStoreUrl", OpenStoreUrl},
     DebugCommand{kOutside, "LinkDeviceId", LinkDeviceId},
     DebugCommand{kOutside, "UnlinkDeviceId", UnlinkDeviceId},

@@ -14,6 +14,7 @@
 namespace platform {
 class NotificationManager;
 class AttributionManager;
+class AdsManager;
 }  // namespace platform
 
 namespace solvane {
@@ -66,6 +67,7 @@ struct DebugCommandContext {
     // The platform services and the backend the device commands try out.
     platform::NotificationManager* notification = nullptr;
     platform::AttributionManager* attribution = nullptr;
+    platform::AdsManager* ads = nullptr;
     ServerManager* server = nullptr;
     // The user record (the stored store rating) and the rating flow, started without waiting.
     UserData* user = nullptr;
