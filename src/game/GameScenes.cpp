@@ -38,6 +38,10 @@
 #include "presentation/DamageTextView.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
+#if SOLVANE_DEBUG_TOOLS
+#include "debug/DebugActions.h"
+#include "debug/DebugPanelUI.h"
+#endif
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
@@ -464,6 +468,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists() && canvas)
              SetupMonsterTapHelp(*HudRoot::Instance(), canvas->transform());
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"DebugPanelUI", [](MainSceneBuild& b) {
+         DebugPanelUI* panel = BuildDebugPanelUI(RootUITransform());
+         panel->services = LiveDebugPanelServices(*b.main);
+     }},
+#endif
 };
 
 template <class T>
@@ -659,6 +669,9 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && u->viewPlayerList.uniqueCostTutorialPamphlet;
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"SolvaneUI.debugPanelUI",                   "DebugPanelUI", SCREEN(DebugPanelUI)},
+#endif
 };
 // clang-format on
 
