@@ -38,6 +38,10 @@
 #include "presentation/DamageTextView.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
+#if SOLVANE_DEBUG_TOOLS
+#include "debug/DebugActions.h"
+#include "debug/DebugPanelUI.h"
+#endif
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
@@ -58,6 +62,7 @@
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/ShopRows.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -445,6 +450,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
+    {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -465,6 +471,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists() && canvas)
              SetupMonsterTapHelp(*HudRoot::Instance(), canvas->transform());
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"DebugPanelUI", [](MainSceneBuild& b) {
+         DebugPanelUI* panel = BuildDebugPanelUI(RootUITransform());
+         panel->services = LiveDebugPanelServices(*b.main);
+     }},
+#endif
 };
 
 template <class T>
@@ -645,6 +657,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
+    {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
+         return Mgr::UIOrNull() && Mgr::UIOrNull()->shopUICreator;
+     }},
     // Parts not built yet: their rows come with them.
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},
@@ -657,6 +672,9 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && u->viewPlayerList.uniqueCostTutorialPamphlet;
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"SolvaneUI.debugPanelUI",                   "DebugPanelUI", SCREEN(DebugPanelUI)},
+#endif
 };
 // clang-format on
 
