@@ -831,7 +831,9 @@ def dead_parts(out):
 # The artifacts' icons the reward popups and chest screens show: a rarity frame round a stone
 # whose cut and colour follow the artifact's ability kind.
 def artifact_icons(out):
-    for row in load_rows("ArtifactTable"):
+    rows = [r for t in ("ArtifactTable", "ShopArtifactTable", "EventArtifactTable",
+                        "EventShopArtifactTable") for r in load_rows(t)]
+    for row in rows:
         if row["key"].startswith("dead_part_"):
             continue  # the body parts' icons are their drawings (dead_parts)
         rarity = max(0, min(5, int(row.get("rarityType", 0))))
@@ -860,6 +862,19 @@ def shop_art(out):
         c.ellipse(9, 5, 3, 2, TRIM)
         c.ellipse(15, 5, 3, 2, TRIM)
         out.sprite("shop/icon-" + str(shop_id), c, ["icon"])
+    # The shop's own goods whose icons the rows show: magic keys, the roulette, the quests'
+    # automation (one per quest) and the season pass with its progress.
+    goods = [r["key"] for r in load_rows("OtherRewardTable") if r.get("rewardType") in (700, 701)]
+    goods += [str(5000 + int(r["questId"])) for r in load_rows("QuestTable")]
+    for i, key in enumerate(goods):
+        colour = ((i * 71) % 150 + 90, (i * 37) % 150 + 90, (i * 53) % 150 + 90)
+        c = framed(16, 16, colour, darker(colour, 0.6))
+        c.ellipse(8, 8, 3, 3, (255, 255, 255))
+        out.sprite("shop/icon-" + key, c, ["icon"])
+    for key, colour in (("season_pass", (255, 200, 60)), ("season_progress", (120, 200, 255))):
+        c = framed(16, 16, colour, darker(colour, 0.6))
+        c.tri((8, 3), (3, 12), (13, 12), (255, 255, 255))
+        out.sprite("items/others/icon-" + key, c, ["icon"])
     # The card backgrounds by panel grade: normal, middle and high.
     for grade, (fill, edge) in enumerate([((52, 60, 86), (90, 104, 140)),
                                           ((70, 56, 96), (150, 110, 200)),
