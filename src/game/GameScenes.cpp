@@ -45,6 +45,7 @@
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
+#include "screens/dialogs/ArtifactScreens.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
@@ -177,6 +178,8 @@ engine::Transform* RootUITransform() {
 //   BattleStatusUpUI the status-up banner of a unique soldier (screens/dialogs/BattleStatusUpUI.h)
 //   BarLevelUpUI   the bar's level-up with its rewards (screens/dialogs/BarLevelUpUI.h)
 //   DeadPartsCollectionUI  the body-part collection (screens/dialogs/DeadPartsCollectionUI.h)
+//   ArtifactUI     the artifact collection, its filter panel (the filter use case's toggles) and
+//                  the artifact detail (screens/dialogs/ArtifactScreens.h)
 //   EliteDetailUI  a kind beside its elite variant (screens/dialogs/EliteDetailUI.h)
 //   AssetsLoadingUI  the start-up loading screen the preload reports to, on Mgr.UI and Mgr.Res
 //                  (screens/dialogs/AssetsLoadingUI.h)
@@ -412,6 +415,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"DeadPartsCollectionUI", [](MainSceneBuild&) {
          BuildDeadPartsCollectionUI(RootUITransform());
      }},
+    {"ArtifactUI", [](MainSceneBuild& b) {
+         BuildArtifactScreens(RootUITransform(),
+                              b.main->useCase ? &b.main->useCase->artifactFilter : nullptr);
+     }},
     {"EliteDetailUI", [](MainSceneBuild&) {
          BuildEliteDetailUI(RootUITransform());
      }},
@@ -610,6 +617,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
     {"screen IItemDetailUI", "ItemDetailUI", SCREEN(IItemDetailUI)},
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
+    {"screen IArtifactDetailUI", "ArtifactUI", SCREEN(IArtifactDetailUI)},
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
