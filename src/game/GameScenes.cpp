@@ -56,6 +56,7 @@
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/MissionPanelUI.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -206,6 +207,8 @@ engine::Transform* RootUITransform() {
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
 //                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
+//   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
+//                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -326,9 +329,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
-    {"StandInMissionPanelUI", [](MainSceneBuild&) {
-         AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
-     }},
+    {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
     {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
          AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
      }},
@@ -552,7 +553,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
-    {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
+    {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
