@@ -886,6 +886,27 @@ def mission_screens(out):
         out.sprite("items/potions/" + row["key"], c, ["icon"])
 
 
+def shop_art(out):
+    # A pack's own icon: a wrapped box in the colour of its shop id, its bow on top.
+    for row in load_rows("ShopTable"):
+        if not row.get("isPack") or row.get("overrideIconKey"):
+            continue
+        shop_id = int(row["shopId"])
+        colour = ((shop_id * 67) % 150 + 90, (shop_id * 29) % 150 + 90, (shop_id * 43) % 150 + 90)
+        c = Canvas(24, 24)
+        c.rect(3, 9, 21, 21, colour)
+        c.rect(3, 7, 21, 10, darker(colour, 0.7))
+        c.rect(11, 7, 13, 21, TRIM)
+        c.ellipse(9, 5, 3, 2, TRIM)
+        c.ellipse(15, 5, 3, 2, TRIM)
+        out.sprite("shop/icon-" + str(shop_id), c, ["icon"])
+    # The card backgrounds by panel grade: normal, middle and high.
+    for grade, (fill, edge) in enumerate([((52, 60, 86), (90, 104, 140)),
+                                          ((70, 56, 96), (150, 110, 200)),
+                                          ((96, 70, 40), (240, 200, 80))]):
+        out.sprite("shop/card-grade-" + str(grade), framed(48, 24, fill, edge), ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -902,6 +923,7 @@ def main():
     soldier_screens(out)
     artifact_icons(out)
     mission_screens(out)
+    shop_art(out)
     out.manifest("art.manifest.json")
 
 
