@@ -873,6 +873,20 @@ def mission_screens(out):
     for r, a in ((15, 60), (12, 100), (9, 140)):
         c.ellipse(16, 16, r, r, (255, 230, 120), a)
     out.sprite("ui/mission/back-light", c, ["ui"])
+    # The time attack's ranking badges: a shield in the tier's colour, one to three bars.
+    tiers = [("bronze", (190, 120, 60)), ("silver", (200, 205, 215)), ("gold", (250, 200, 50)),
+             ("platinum", (150, 230, 220)), ("masters", (200, 90, 230)),
+             ("diamond", (120, 200, 255))]
+    for tier, (name, colour) in enumerate(tiers):
+        for grade in range(3):
+            c = Canvas(24, 24)
+            c.rect(3, 2, 21, 14, darker(colour, 0.6))
+            c.tri((3, 13), (21, 13), (12, 23), darker(colour, 0.6))
+            c.rect(5, 4, 19, 14, colour)
+            c.tri((5, 13), (19, 13), (12, 20), colour)
+            for bar in range(grade + 1):
+                c.rect(8, 6 + 3 * bar, 16, 8 + 3 * bar, (255, 255, 255))
+            out.sprite("ui/ranking/%s%d" % (name, grade), c, ["ui"])
     # The potions the missions and the pass hand out: a flask in the potion's colour.
     flask_colours = [(230, 70, 60), (80, 190, 255), (250, 200, 40)]
     for row in load_rows("PotionTable"):

@@ -58,6 +58,7 @@
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
 #include "screens/menu/ShopRows.h"
+#include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -436,7 +437,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
-    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
@@ -635,7 +636,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
-    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
