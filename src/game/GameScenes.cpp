@@ -38,7 +38,12 @@
 #include "presentation/DamageTextView.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
+#if SOLVANE_DEBUG_TOOLS
+#include "debug/DebugActions.h"
+#include "debug/DebugPanelUI.h"
+#endif
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
@@ -163,6 +168,9 @@ engine::Transform* RootUITransform() {
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   AdsPopupUI, AdsTreasureUI, LogoutRewardUI  the ad offers: the cool-down, revival and retry
+//                  popup, a lane treasure's offer, the coins earned while away
+//                  (screens/dialogs/AdsOfferScreens.h)
 //   ReturnConfirmUI  the confirmation of a voluntary return (screens/dialogs/ReturnConfirmUI.h)
 //   ReturnResultUI the run's result screen (screens/dialogs/ReturnResultUI.h)
 //   AfterDeadDarken  the black curtain of the after-death flow (screens/dialogs/AfterDeadDarken.h)
@@ -174,8 +182,7 @@ engine::Transform* RootUITransform() {
 //                  (screens/dialogs/AssetsLoadingUI.h)
 //   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
-//                  end's and the ad flow's screens and the reward popup until the real ones
-//                  exist
+//                  end's screens until the real ones exist
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
 //                  reveal, the choice of three, the secret-boss draw screen and the
 //                  multiple-reward popup (ui/standins/ChestStandIns.h)
@@ -302,14 +309,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
     {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
-    {"StandInAdsPopupUI", [](MainSceneBuild& b) {
-         // The retry's default waits while an ad plays.
-         AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
+    {"AdsPopupUI", [](MainSceneBuild& b) {
+         // The decline nobody presses waits while an ad plays.
+         BuildAdsPopupUI(RootUITransform())->isWatching =
              [main = engine::WeakRef<Main>(b.main)] {
                  Main* m = main.get();
                  return m && m->useCase && m->useCase->watchAds.IsWatching();
              };
      }},
+    {"AdsTreasureUI", [](MainSceneBuild&) { BuildAdsTreasureUI(RootUITransform()); }},
+    {"LogoutRewardUI", [](MainSceneBuild&) { BuildLogoutRewardUI(RootUITransform()); }},
     {"ReturnConfirmUI", [](MainSceneBuild&) {
          BuildReturnConfirmUI(RootUITransform());
      }},
@@ -461,6 +470,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists() && canvas)
              SetupMonsterTapHelp(*HudRoot::Instance(), canvas->transform());
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"DebugPanelUI", [](MainSceneBuild& b) {
+         DebugPanelUI* panel = BuildDebugPanelUI(RootUITransform());
+         panel->services = LiveDebugPanelServices(*b.main);
+     }},
+#endif
 };
 
 template <class T>
@@ -544,7 +559,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
-    {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
+    {"screen IAdsPopupUI",                       "AdsPopupUI",   SCREEN(IAdsPopupUI)},
+    {"screen IAdsTreasureUI",                    "AdsTreasureUI", SCREEN(IAdsTreasureUI)},
+    {"screen ILogoutRewardUI",                   "LogoutRewardUI", SCREEN(ILogoutRewardUI)},
     {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
     {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
@@ -654,6 +671,9 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && u->viewPlayerList.uniqueCostTutorialPamphlet;
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"SolvaneUI.debugPanelUI",                   "DebugPanelUI", SCREEN(DebugPanelUI)},
+#endif
 };
 // clang-format on
 
