@@ -63,7 +63,9 @@
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/MissionPanelUI.h"
 #include "screens/menu/ShopRows.h"
+#include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -219,6 +221,8 @@ engine::Transform* RootUITransform() {
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
 //                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
+//   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
+//                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -342,9 +346,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
-    {"StandInMissionPanelUI", [](MainSceneBuild&) {
-         AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
-     }},
+    {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
     {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
          AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
      }},
@@ -454,7 +456,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
-    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
@@ -581,7 +583,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
-    {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
+    {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
@@ -662,7 +664,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
-    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
