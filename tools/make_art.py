@@ -846,6 +846,78 @@ def artifact_icons(out):
         out.sprite("items/artifacts/icon-" + row["key"], c, ["icon"])
 
 
+def shop_art(out):
+    # A pack's own icon: a wrapped box in the colour of its shop id, its bow on top.
+    for row in load_rows("ShopTable"):
+        if not row.get("isPack") or row.get("overrideIconKey"):
+            continue
+        shop_id = int(row["shopId"])
+        colour = ((shop_id * 67) % 150 + 90, (shop_id * 29) % 150 + 90, (shop_id * 43) % 150 + 90)
+        c = Canvas(24, 24)
+        c.rect(3, 9, 21, 21, colour)
+        c.rect(3, 7, 21, 10, darker(colour, 0.7))
+        c.rect(11, 7, 13, 21, TRIM)
+        c.ellipse(9, 5, 3, 2, TRIM)
+        c.ellipse(15, 5, 3, 2, TRIM)
+        out.sprite("shop/icon-" + str(shop_id), c, ["icon"])
+    # The card backgrounds by panel grade: normal, middle and high.
+    for grade, (fill, edge) in enumerate([((52, 60, 86), (90, 104, 140)),
+                                          ((70, 56, 96), (150, 110, 200)),
+                                          ((96, 70, 40), (240, 200, 80))]):
+        out.sprite("shop/card-grade-" + str(grade), framed(48, 24, fill, edge), ["ui"])
+
+
+# The ad offers: the ad and magic-key marks of the ad buttons, a lane treasure's picture by the
+# currency it holds (named after the currency's member name) and the offline reward's coin piles,
+# small to large.
+CURRENCY_NAMES = ["Coin", "Gem", "Dia", "Money", "Ads", "EventGem", "EventTicket", "Emerald",
+                  "SoldierEXP", "SoldierAP", "Medal", "Food", "SoldierExpTicket", "Free",
+                  "SecretBossTicket", "ImmortalPotion", "StatusPoint"]
+CURRENCY_COLOURS = {"Coin": (240, 190, 30), "Gem": (60, 200, 120), "Dia": (120, 210, 255)}
+
+
+def ad_offers(out):
+    c = Canvas(24, 24)
+    c.rect(2, 5, 22, 19, (40, 40, 48))
+    c.rect(3, 6, 21, 18, (230, 230, 240))
+    c.tri((9, 8), (9, 16), (16, 12), (220, 60, 60))
+    out.sprite("ui/ads/movie", c, ["ui"])
+    c = Canvas(24, 24)
+    c.ellipse(8, 8, 6, 6, (255, 215, 80))
+    c.ellipse(8, 8, 3, 3, darker((255, 215, 80), 0.4))
+    c.rect(12, 7, 22, 10, (255, 215, 80))
+    c.rect(17, 10, 19, 14, (255, 215, 80))
+    c.rect(20, 10, 22, 13, (255, 215, 80))
+    c.ellipse(7, 6, 2, 1, (255, 255, 255), 180)
+    out.sprite("ui/ads/magic-key", c, ["ui"])
+    kinds = set()
+    for row in load_rows("AdsTreasureTable"):
+        kind = int(row["rewardId"]) // 1000000 - 100
+        if 0 <= kind < len(CURRENCY_NAMES):
+            kinds.add(CURRENCY_NAMES[kind])
+    for name in sorted(kinds):
+        colour = CURRENCY_COLOURS.get(name, (200, 200, 200))
+        c = Canvas(32, 32)
+        c.rect(3, 12, 29, 28, (130, 85, 40))
+        c.rect(3, 8, 29, 14, (160, 105, 50))
+        c.rect(3, 17, 29, 19, (90, 60, 25))
+        c.rect(14, 14, 18, 21, (250, 220, 80))
+        c.ellipse(16, 8, 8, 4, colour)
+        c.ellipse(13, 7, 2, 1, (255, 255, 255), 200)
+        out.sprite("treasure/treasure-" + name, c, ["icon"])
+    gold, rim = (240, 190, 30), darker((240, 190, 30), 0.7)
+    for pile in range(6):
+        c = Canvas(32, 32)
+        coins = [(16, 26)]
+        for i in range(pile * 3):
+            row, col = divmod(i, 3)
+            coins.append((8 + col * 8 + (row % 2) * 4 - 2, 24 - (row + 1) * 4))
+        for x, y in coins:
+            c.ellipse(x, y, 5, 3, rim)
+            c.ellipse(x, y - 1, 4, 2, gold)
+        out.sprite("ui/ads/coin-pile-%d" % pile, c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -861,6 +933,8 @@ def main():
     unit_screens(out)
     soldier_screens(out)
     artifact_icons(out)
+    shop_art(out)
+    ad_offers(out)
     out.manifest("art.manifest.json")
 
 

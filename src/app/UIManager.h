@@ -11,6 +11,7 @@ namespace solvane {
 
 class OverlayStackUI;
 class IAssetsLoadingUI;
+class ShopRowUICreator;
 
 class UIManager {
 public:
@@ -34,6 +35,8 @@ public:
 
     OverlayStackUI* overlayStackUI = nullptr;
     IAssetsLoadingUI* assetsLoadingUI = nullptr;
+    // Makes the rows and cards of every shop screen.
+    ShopRowUICreator* shopUICreator = nullptr;
     std::int32_t eventSystemLockCount = 0;
     bool forceUnlock = false;
     std::int32_t forceUnlockLockCount = 0;

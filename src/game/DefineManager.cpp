@@ -27,6 +27,11 @@ void DefineManager::LoadRaritySprites() {
         // The stars that pop in on the welcome of a new soldier are the same pictures.
         starRefineSprites.push_back(starSprites.back());
     }
+    // The shop cards' backgrounds by panel grade.
+    shopPanelGrade2Sprites.clear();
+    for (int i = 0; i <= 2; ++i)
+        shopPanelGrade2Sprites.push_back(
+            res->Load<engine::Sprite>("shop/card-grade-" + std::to_string(i)));
 }
 
 engine::SpritePtr DefineManager::GetEvalRankType(EvalRankType type) const {

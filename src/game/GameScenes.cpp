@@ -38,7 +38,12 @@
 #include "presentation/DamageTextView.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
+#if SOLVANE_DEBUG_TOOLS
+#include "debug/DebugActions.h"
+#include "debug/DebugPanelUI.h"
+#endif
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
@@ -58,6 +63,7 @@
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/ShopRows.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -162,6 +168,9 @@ engine::Transform* RootUITransform() {
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   AdsPopupUI, AdsTreasureUI, LogoutRewardUI  the ad offers: the cool-down, revival and retry
+//                  popup, a lane treasure's offer, the coins earned while away
+//                  (screens/dialogs/AdsOfferScreens.h)
 //   ReturnConfirmUI  the confirmation of a voluntary return (screens/dialogs/ReturnConfirmUI.h)
 //   ReturnResultUI the run's result screen (screens/dialogs/ReturnResultUI.h)
 //   AfterDeadDarken  the black curtain of the after-death flow (screens/dialogs/AfterDeadDarken.h)
@@ -173,8 +182,7 @@ engine::Transform* RootUITransform() {
 //                  (screens/dialogs/AssetsLoadingUI.h)
 //   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
-//                  end's and the ad flow's screens and the reward popup until the real ones
-//                  exist
+//                  end's screens until the real ones exist
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
 //                  reveal, the choice of three, the secret-boss draw screen and the
 //                  multiple-reward popup (ui/standins/ChestStandIns.h)
@@ -304,14 +312,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
     {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
-    {"StandInAdsPopupUI", [](MainSceneBuild& b) {
-         // The retry's default waits while an ad plays.
-         AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
+    {"AdsPopupUI", [](MainSceneBuild& b) {
+         // The decline nobody presses waits while an ad plays.
+         BuildAdsPopupUI(RootUITransform())->isWatching =
              [main = engine::WeakRef<Main>(b.main)] {
                  Main* m = main.get();
                  return m && m->useCase && m->useCase->watchAds.IsWatching();
              };
      }},
+    {"AdsTreasureUI", [](MainSceneBuild&) { BuildAdsTreasureUI(RootUITransform()); }},
+    {"LogoutRewardUI", [](MainSceneBuild&) { BuildLogoutRewardUI(RootUITransform()); }},
     {"ReturnConfirmUI", [](MainSceneBuild&) {
          BuildReturnConfirmUI(RootUITransform());
      }},
@@ -444,6 +454,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
+    {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
          // The calls an engine event of the story data may name.
@@ -464,6 +475,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists() && canvas)
              SetupMonsterTapHelp(*HudRoot::Instance(), canvas->transform());
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"DebugPanelUI", [](MainSceneBuild& b) {
+         DebugPanelUI* panel = BuildDebugPanelUI(RootUITransform());
+         panel->services = LiveDebugPanelServices(*b.main);
+     }},
+#endif
 };
 
 template <class T>
@@ -551,7 +568,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
-    {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
+    {"screen IAdsPopupUI",                       "AdsPopupUI",   SCREEN(IAdsPopupUI)},
+    {"screen IAdsTreasureUI",                    "AdsTreasureUI", SCREEN(IAdsTreasureUI)},
+    {"screen ILogoutRewardUI",                   "LogoutRewardUI", SCREEN(ILogoutRewardUI)},
     {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
     {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
@@ -646,6 +665,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
+    {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
+         return Mgr::UIOrNull() && Mgr::UIOrNull()->shopUICreator;
+     }},
     // Parts not built yet: their rows come with them.
     {"Main.bgmCtrlObject",                       "",             MAIN_FIELD(bgmCtrlObject)},
     {"World.bgmCtrl",                            "",             WORLD_FIELD(bgmCtrl)},
@@ -658,6 +680,9 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && u->viewPlayerList.uniqueCostTutorialPamphlet;
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"SolvaneUI.debugPanelUI",                   "DebugPanelUI", SCREEN(DebugPanelUI)},
+#endif
 };
 // clang-format on
 
