@@ -53,6 +53,8 @@
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/NameInputUI.h"
+#include "screens/dialogs/OptionScreens.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
@@ -308,6 +310,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) HudRoot::Instance()->quitUI = quit;
      }},
     {"CheckAppVerPopupUI", [](MainSceneBuild&) { BuildCheckAppVerPopupUI(RootUITransform()); }},
+    {"NameInputUI", [](MainSceneBuild&) {
+         NameInputUI* name = BuildNameInputUI(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->nameInput = name;
+     }},
+    {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
@@ -533,6 +540,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Mgr.toastMiddle",                          "SolvaneUI",    [] {
          return Mgr::ToastMiddleOrNull() != nullptr;
      }},
+    {"SolvaneUI.nameInput",                      "NameInputUI",  [] {
+         return HudRoot::Instance() && HudRoot::Instance()->nameInput != nullptr;
+     }},
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
@@ -565,6 +575,7 @@ const std::vector<SceneDataField> kMainSceneData = {
      [] { return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI; }},
     {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
+    {"screen OptionScreenUI",                    "OptionScreens", SCREEN(OptionScreenUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
