@@ -35,6 +35,7 @@
 #include "ui/CurrencyUI.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
+#include "ui/ToggleGroups.h"
 
 namespace {
 
