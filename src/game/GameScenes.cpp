@@ -45,6 +45,7 @@
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
+#include "screens/dialogs/ArtifactScreens.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
@@ -52,6 +53,8 @@
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/NameInputUI.h"
+#include "screens/dialogs/OptionScreens.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
@@ -62,7 +65,9 @@
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/MissionPanelUI.h"
 #include "screens/menu/ShopRows.h"
+#include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -178,6 +183,8 @@ engine::Transform* RootUITransform() {
 //   BattleStatusUpUI the status-up banner of a unique soldier (screens/dialogs/BattleStatusUpUI.h)
 //   BarLevelUpUI   the bar's level-up with its rewards (screens/dialogs/BarLevelUpUI.h)
 //   DeadPartsCollectionUI  the body-part collection (screens/dialogs/DeadPartsCollectionUI.h)
+//   ArtifactUI     the artifact collection, its filter panel (the filter use case's toggles) and
+//                  the artifact detail (screens/dialogs/ArtifactScreens.h)
 //   EliteDetailUI  a kind beside its elite variant (screens/dialogs/EliteDetailUI.h)
 //   AssetsLoadingUI  the start-up loading screen the preload reports to, on Mgr.UI and Mgr.Res
 //                  (screens/dialogs/AssetsLoadingUI.h)
@@ -219,6 +226,8 @@ engine::Transform* RootUITransform() {
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
 //                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
+//   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
+//                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -304,6 +313,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) HudRoot::Instance()->quitUI = quit;
      }},
     {"CheckAppVerPopupUI", [](MainSceneBuild&) { BuildCheckAppVerPopupUI(RootUITransform()); }},
+    {"NameInputUI", [](MainSceneBuild&) {
+         NameInputUI* name = BuildNameInputUI(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->nameInput = name;
+     }},
+    {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
@@ -342,9 +356,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
-    {"StandInMissionPanelUI", [](MainSceneBuild&) {
-         AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
-     }},
+    {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
     {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
          AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
      }},
@@ -418,6 +430,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"DeadPartsCollectionUI", [](MainSceneBuild&) {
          BuildDeadPartsCollectionUI(RootUITransform());
      }},
+    {"ArtifactUI", [](MainSceneBuild& b) {
+         BuildArtifactScreens(RootUITransform(),
+                              b.main->useCase ? &b.main->useCase->artifactFilter : nullptr);
+     }},
     {"EliteDetailUI", [](MainSceneBuild&) {
          BuildEliteDetailUI(RootUITransform());
      }},
@@ -453,7 +469,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
-    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
@@ -530,6 +546,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Mgr.toastMiddle",                          "SolvaneUI",    [] {
          return Mgr::ToastMiddleOrNull() != nullptr;
      }},
+    {"SolvaneUI.nameInput",                      "NameInputUI",  [] {
+         return HudRoot::Instance() && HudRoot::Instance()->nameInput != nullptr;
+     }},
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
@@ -562,6 +581,7 @@ const std::vector<SceneDataField> kMainSceneData = {
      [] { return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI; }},
     {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
+    {"screen OptionScreenUI",                    "OptionScreens", SCREEN(OptionScreenUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
@@ -580,7 +600,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
-    {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
+    {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
@@ -617,6 +637,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
     {"screen IItemDetailUI", "ItemDetailUI", SCREEN(IItemDetailUI)},
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
+    {"screen IArtifactDetailUI", "ArtifactUI", SCREEN(IArtifactDetailUI)},
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
@@ -661,7 +682,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
-    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {

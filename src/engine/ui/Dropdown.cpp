@@ -100,7 +100,7 @@ void Dropdown::Show() {
         blocker_ = blocker;
     }
 
-    GameObject* list = GameObject::Create("Dropdown List", transform());
+    GameObject* list = GameObject::Create("DropdownList", transform());
     list_ = list;
     RectTransform* lrt = AddRect(list);
     const float height = itemHeight_ * static_cast<float>(options_.size());
@@ -115,7 +115,7 @@ void Dropdown::Show() {
     list->AddComponent<Image>()->SetColor(Color(0.15f, 0.15f, 0.2f, 0.98f));
     Text* caption = caption_.get();
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        GameObject* row = GameObject::Create("Item " + std::to_string(i), list->transform());
+        GameObject* row = GameObject::Create("DropdownItem" + std::to_string(i), list->transform());
         RectTransform* rrt = AddRect(row);
         rrt->SetAnchorMin({0, 1});
         rrt->SetAnchorMax({1, 1});
@@ -128,7 +128,7 @@ void Dropdown::Show() {
         auto* item = row->AddComponent<DropdownItem>();
         item->owner = this;
         item->index = static_cast<int>(i);
-        GameObject* label = GameObject::Create("Item Label", row->transform());
+        GameObject* label = GameObject::Create("DropdownItemLabel", row->transform());
         RectTransform* trt = AddRect(label);
         trt->SetAnchorMin({0, 0});
         trt->SetAnchorMax({1, 1});

@@ -34,7 +34,7 @@ public:
     void SetItemHeight(float h) { itemHeight_ = h > 1 ? h : 1; }
 
     bool IsExpanded() const { return list_.get() != nullptr; }
-    // Opens the list (rows named "Item 0", "Item 1", ... under "Dropdown List").
+    // Opens the list (rows named "DropdownItem0", "DropdownItem1", ... under "DropdownList").
     void Show();
     void Hide();
 
