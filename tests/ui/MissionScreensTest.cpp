@@ -26,6 +26,7 @@
 #include "screens/menu/SeasonalMissionListUI.h"
 #include "ui/FillBars.h"
 #include "ui/HudCommon.h"
+#include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
 
 namespace solvane {

@@ -11,7 +11,9 @@
 #include "engine_ui/UiFixture.h"
 #include "foundation/Mgr.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/RewardBase.h"
 #include "screens/menu/TimeAttackResultUI.h"
+#include "ui/ItemIcons.h"
 
 namespace solvane {
 namespace {
