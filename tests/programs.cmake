@@ -700,3 +700,12 @@ add_test(NAME solvane_debug_commands_same_seed_twice
 set_tests_properties(solvane_debug_commands_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "debug commands: same lines twice"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+# The HUD header's buttons tapped by script headless: each opens its screen and closes it
+# (tests/fixtures/solvane_header_buttons.cmake).
+add_test(NAME solvane_header_buttons
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_header_buttons
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/header_buttons/open.play
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_header_buttons.cmake)
+set_tests_properties(solvane_header_buttons PROPERTIES
+  PASS_REGULAR_EXPRESSION "header buttons: each screen opened and closed")

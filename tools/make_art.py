@@ -987,6 +987,52 @@ def ad_offers(out):
         out.sprite("ui/ads/coin-pile-%d" % pile, c, ["ui"])
 
 
+def header_buttons(out):
+    """The HUD header's button icons, 24x24 each."""
+    light, dark = (225, 230, 240), (60, 66, 84)
+    c = Canvas(24, 24)  # the system options: a cog
+    c.ellipse(12, 12, 9, 9, light)
+    for x0, y0, x1, y1 in ((10, 0, 14, 24), (0, 10, 24, 14)):
+        c.rect(x0, y0, x1, y1, light)
+    c.ellipse(12, 12, 4, 4, dark)
+    out.sprite("ui/header/config", c, ["ui"])
+    c = Canvas(24, 24)  # the game options: three sliders
+    for i, knob in enumerate((6, 16, 10)):
+        y = 5 + i * 7
+        c.rect(3, y, 21, y + 2, light)
+        c.rect(knob - 2, y - 2, knob + 2, y + 4, (120, 190, 255))
+    out.sprite("ui/header/game-option", c, ["ui"])
+    c = Canvas(24, 24)  # the missions: a checked list
+    c.rect(4, 2, 20, 22, light)
+    for y in (6, 11, 16):
+        c.rect(7, y, 9, y + 2, (60, 200, 90))
+        c.rect(11, y, 17, y + 2, dark)
+    out.sprite("ui/header/mission", c, ["ui"])
+    c = Canvas(24, 24)  # the artifacts: a gem
+    c.tri((4, 9), (20, 9), (12, 22), (190, 110, 240))
+    c.rect(7, 4, 17, 9, (220, 160, 255))
+    c.tri((4, 9), (7, 4), (7, 9), (220, 160, 255))
+    c.tri((17, 4), (20, 9), (17, 9), (220, 160, 255))
+    out.sprite("ui/header/artifact", c, ["ui"])
+    c = Canvas(24, 24)  # the statistics: a bar chart
+    for i, h in enumerate((8, 14, 19)):
+        c.rect(3 + i * 7, 22 - h, 8 + i * 7, 22, (255, 200, 70))
+    c.rect(2, 21, 22, 22, light)
+    out.sprite("ui/header/playstats", c, ["ui"])
+    c = Canvas(24, 24)  # the item effects: a potion
+    c.rect(10, 2, 14, 8, light)
+    c.ellipse(12, 15, 8, 7, (80, 220, 160))
+    c.ellipse(9, 12, 2, 2, (255, 255, 255), 200)
+    out.sprite("ui/header/item-effect", c, ["ui"])
+    c = Canvas(24, 24)  # the developer panel: a bug
+    c.ellipse(12, 14, 6, 8, (230, 90, 70))
+    c.ellipse(12, 5, 3, 3, (230, 90, 70))
+    for y in (10, 15, 20):
+        c.rect(2, y, 22, y + 1, (230, 90, 70))
+    c.rect(11, 7, 13, 22, dark)
+    out.sprite("ui/header/debug", c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -1005,6 +1051,7 @@ def main():
     mission_screens(out)
     shop_art(out)
     ad_offers(out)
+    header_buttons(out)
     out.manifest("art.manifest.json")
 
 

@@ -115,15 +115,19 @@ void HudRoot::Setup(Main* main) {
     if (stageDispUI) stageDispUI->Setup(main);
     if (normalUI && normalUI->depthDisplay && main && main->depthChecker)
         main->depthChecker->depthDisplay = normalUI->depthDisplay;
-    // The statistics button shows its screen directly.
-    if (UpperBtnUI* b = upperBtns(); b && b->playstats && b->playstats->btn)
+    // The statistics and artifact buttons show their screens directly.
+    if (UpperBtnUI* b = upperBtns(); b && b->playstats && b->playstats->btn) {
+        b->playstats->btn->onClick.RemoveAllListeners();
         b->playstats->btn->onClick.AddListener([] {
             if (IPlayStatsUI* stats = Screens::Find<IPlayStatsUI>()) stats->Show();
         });
-    if (UpperBtnUI* b = upperBtns(); b && b->artifact && b->artifact->btn)
+    }
+    if (UpperBtnUI* b = upperBtns(); b && b->artifact && b->artifact->btn) {
+        b->artifact->btn->onClick.RemoveAllListeners();
         b->artifact->btn->onClick.AddListener([] {
             if (IArtifactUI* artifacts = Screens::Find<IArtifactUI>()) artifacts->Show();
         });
+    }
     // The screens that need the main object (epic, item effect, privacy, secret-boss reward,
     // experience gain, quit) are not built yet: they are skipped.
 }

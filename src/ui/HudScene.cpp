@@ -2,18 +2,21 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/Main.h"
 #include "app/screens/Screens.h"
 #include "battle/DepthChecker.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
+#include "foundation/ScriptButtons.h"
 #include "foundation/scene/LocalizedComponents.h"
 #include "foundation/scene/SpriteLoader.h"
 #include "ui/Badges.h"
@@ -66,6 +69,7 @@ const std::vector<HudLayoutRow> kLayout = {
     {"DepthPlate",       "Header",     P::Panel,  TopLeft,    {16, -76},     {460, 60},    kPlate},
     {"DepthText",        "DepthPlate", P::Text,   TopLeft,    {12, -2},      {436, 30},    kText},
     {"CurrentDepthText", "DepthPlate", P::Text,   TopLeft,    {12, -30},     {436, 28},    kText},
+    {"HeaderBtns",       "Header",     P::Group,  TopRight,   {-14, -76},    {222, 60},    kNone},
     {"DefendHeader",     "",           P::Panel,  Top,        {0, 0},        {720, 150},   kHeader},
     {"FoodPlate",        "DefendHeader",P::Panel, TopLeft,    {16, -14},     {300, 52},    kPlate},
     {"FoodIcon",         "FoodPlate",  P::Panel,  Left,       {10, 0},       {36, 36},     kFood},
@@ -164,6 +168,55 @@ engine::Rect ScreenRectOf(const HudLayoutRow& row) {
     const float left = ax + row.position.x - row.anchor.x * row.size.x;
     const float bottomUp = ayUp + row.position.y - row.anchor.y * row.size.y;
     return {left, kCanvas.y - (bottomUp + row.size.y), row.size.x, row.size.y};
+}
+
+// The header's buttons, right to left in this order; each shows its icon from the art
+// "ui/header/<icon>" and a badge dot. The plate stays close to the header's own colour so the
+// icons carry the row.
+struct HeaderBtnRow {
+    const char* object;
+    const char* icon;
+    HeaderBtn* UpperBtnUI::*field;
+};
+const HeaderBtnRow kHeaderBtns[] = {
+    {"HeaderBtnConfig", "config", &UpperBtnUI::config},
+    {"HeaderBtnGameOption", "game-option", &UpperBtnUI::gameOption},
+    {"HeaderBtnMission", "mission", &UpperBtnUI::mission},
+    {"HeaderBtnArtifact", "artifact", &UpperBtnUI::artifact},
+    {"HeaderBtnPlayStats", "playstats", &UpperBtnUI::playstats},
+    {"HeaderBtnItemEffect", "item-effect", &UpperBtnUI::itemEffect},
+    {"HeaderBtnDebug", "debug", &UpperBtnUI::debug},
+};
+constexpr engine::Color kHeaderBtnPlate{0.13f, 0.16f, 0.23f, 1};
+constexpr float kHeaderBtnWidth = 30, kHeaderBtnGap = 2;
+
+void BuildHeaderButtons(UpperBtnUI* upper, engine::GameObject* row) {
+    float right = 0;
+    for (const HeaderBtnRow& b : kHeaderBtns) {
+        // The developer button exists only in development builds, hidden until the server's
+        // debug data lets it show.
+        const bool isDebug = b.field == &UpperBtnUI::debug;
+        if (isDebug && !SOLVANE_DEBUG_TOOLS) continue;
+        auto* go = engine::GameObject::Create(b.object, row->transform());
+        hud::AnchoredRect(go, {1, 0.5f}, {-right, 0}, {kHeaderBtnWidth, 56});
+        right += kHeaderBtnWidth + kHeaderBtnGap;
+        go->AddComponent<engine::Image>()->SetColor(kHeaderBtnPlate);
+        auto* header = go->AddComponent<HeaderBtn>();
+        header->btn = go->AddComponent<MyButton>();
+        auto* icon = engine::GameObject::Create("Icon", go->transform());
+        icon->AddComponent<engine::RectTransform>()->SetSizeDelta({24, 24});
+        auto* iconImage = icon->AddComponent<engine::Image>();
+        iconImage->SetSprite(SpriteLoader::Load(std::string("ui/header/") + b.icon));
+        iconImage->SetRaycastTarget(false);
+        auto* badge = engine::GameObject::Create("Badge", go->transform());
+        hud::AnchoredRect(badge, {1, 1}, {0, 0}, {10, 10});
+        auto* badgeImage = badge->AddComponent<engine::Image>();
+        badgeImage->SetColor(kBossFill);
+        badgeImage->SetRaycastTarget(false);
+        header->badge = badge;
+        upper->*b.field = header;
+        if (isDebug) go->SetActive(false);
+    }
 }
 
 }  // namespace
@@ -270,6 +323,26 @@ HudRoot* BuildRootUI(Main* main) {
     depth->currentUI = text("CurrentDepthText");
     normal->depthDisplay = depth;
     normal->tarvoUIs.push_back(depth);
+
+    // The header's button row: each button's listener is set by the screen or use case it
+    // opens; the item-effect screen does not exist yet, so its button only logs.
+    auto* upperBtns = obj("HeaderBtns")->AddComponent<UpperBtnUI>();
+    upperBtns->uiType = TarvoUIType::HeaderOptionButtons;
+    BuildHeaderButtons(upperBtns, obj("HeaderBtns"));
+    upperBtns->itemEffect->btn->onClick.AddListener(
+        [] { engine::Log::Info("HeaderBtn: the item-effect screen is not built"); });
+    normal->upperBtns = upperBtns;
+    normal->tarvoUIs.push_back(upperBtns);
+    // The options and missions offer their own names ("header_option", "header_game_option",
+    // "mission_open"); a script presses the other header buttons by these.
+    for (const auto& [name, button] : {std::pair{"header_artifact", upperBtns->artifact},
+                                       std::pair{"header_playstats", upperBtns->playstats},
+                                       std::pair{"header_item_effect", upperBtns->itemEffect},
+                                       std::pair{"header_debug", upperBtns->debug}}) {
+        if (!button) continue;
+        ScriptButtons::OfferIfPlaying(
+            name, [b = engine::WeakRef<MyButton>(button->btn)] { PressIfShown(b.get()); }, root);
+    }
 
     auto* goal = obj("GoalText")->AddComponent<MainGoalUI>();
     goal->uiType = TarvoUIType::HeaderMainGoal;

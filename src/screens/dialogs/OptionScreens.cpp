@@ -27,6 +27,7 @@
 #include "screens/dialogs/ResultScreenParts.h"
 #include "ui/Badges.h"
 #include "ui/HudCommon.h"
+#include "ui/HudRoot.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/MyButton.h"
 
@@ -203,6 +204,13 @@ void Bound(MyButton* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     if (action) button->onClick.AddListener(std::move(action));
+}
+
+// One of the HUD header's buttons; none before the HUD is built.
+HeaderBtn* HeaderButton(HeaderBtn* UpperBtnUI::*field) {
+    HudRoot* hud = HudRoot::Exists() ? HudRoot::Instance() : nullptr;
+    UpperBtnUI* upper = hud ? hud->upperBtns() : nullptr;
+    return upper ? upper->*field : nullptr;
 }
 
 }  // namespace
@@ -418,8 +426,12 @@ void OptionScreens::UpdateBadges(int giftCount, int newsCount) {
 }
 
 void OptionScreens::SetConfigButtonBadge(bool shown) {
-    // The header has no option button of its own yet: nothing carries the badge.
-    (void)shown;
+    HeaderBtn* config = HeaderButton(&UpperBtnUI::config);
+    if (!config) return;
+    if (shown)
+        config->ShowBadge();
+    else
+        config->HideBadge();
 }
 
 void OptionScreens::HideGameOption() {
@@ -438,7 +450,11 @@ void OptionScreens::Bind(Main* main) {
     if (!u) return;
     UseCase_Option* opt = &u->option;
     UseCase_GameOption* game = &u->gameOption;
-    // The header has no option buttons yet: a script opens the screens by these names.
+    // The header's option buttons open the two screens; a script presses them by these names.
+    if (HeaderBtn* config = HeaderButton(&UpperBtnUI::config))
+        Bound(config->btn, [opt] { opt->OnClickConfigBtn(); });
+    if (HeaderBtn* gameOptionBtn = HeaderButton(&UpperBtnUI::gameOption))
+        Bound(gameOptionBtn->btn, [this] { ShowGameOption(); });
     ScriptButtons::WithdrawIfPlaying(this);
     ScriptButtons::OfferIfPlaying(
         "header_option", [opt] { opt->OnClickConfigBtn(); }, this);

@@ -25,6 +25,7 @@
 #include "screens/menu/SeasonalMissionListUI.h"
 #include "ui/FillBars.h"
 #include "ui/HudCommon.h"
+#include "ui/HudRoot.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
 
@@ -379,6 +380,20 @@ void NormalMissionListUI::Setup(const IMissionPanelUI::Handlers& handlers) {
 
 void MissionPanelUI::Setup(Handlers handlers) {
     handlers_ = std::move(handlers);
+    // The header's mission button opens the panel and carries its badge.
+    HudRoot* hud = HudRoot::Exists() ? HudRoot::Instance() : nullptr;
+    UpperBtnUI* upper = hud ? hud->upperBtns() : nullptr;
+    if (HeaderBtn* header = upper ? upper->mission : nullptr) {
+        if (!menuBadge) menuBadge = header->badge;
+        if (header->btn) {
+            engine::WeakRef<MissionPanelUI> self = this;
+            header->btn->onClick.RemoveAllListeners();
+            header->btn->onClick.AddListener([self] {
+                MissionPanelUI* panel = self.get();
+                if (panel && panel->handlers_.onPanelShown) panel->handlers_.onPanelShown();
+            });
+        }
+    }
     if (dailyList) dailyList->Setup(handlers_);
     if (normalList) normalList->Setup(handlers_);
     hud::SetActiveIfDiffers(errorObject, false);
