@@ -43,6 +43,7 @@
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
+#include "screens/dialogs/BundlePurchaseUI.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
@@ -91,7 +92,6 @@
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
-#include "ui/standins/ShopDetailStandIn.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIns.h"
@@ -319,9 +319,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
      }},
-    {"StandInShopDetailPopup", [](MainSceneBuild&) {
-         AddStandIn<IShopDetailPopupOpener, StandInShopDetailPopup>();
-     }},
+    {"ShopDetailPopupOpener", [](MainSceneBuild&) { BuildShopDetailPopupOpener(); }},
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(RootUITransform());
      }},
@@ -329,9 +327,6 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"StandInMissionPanelUI", [](MainSceneBuild&) {
          AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
-     }},
-    {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
-         AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
      }},
     {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
     {"StandInChestUI", [](MainSceneBuild&) { AddStandIn<IChestUI, StandInChestUI>(); }},
@@ -549,14 +544,12 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
-    {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
+    {"screen IShopDetailPopupOpener",            "ShopDetailPopupOpener",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
-    {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
-     SCREEN(ISeasonPremiumPassPurchaseUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
     {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},
     {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},

@@ -187,13 +187,6 @@ void StandInMissionPanelUI::Redraw() {
     panel_.Show("mission-panel-title", body, std::move(buttons));
 }
 
-void StandInSeasonPremiumPassPurchaseUI::SetParameter(const Parameter& parameter) {
-    shown = parameter;
-    engine::Log::Info(Format("SeasonPremiumPassPurchaseUI: bonus {0}, deal {1}%",
-                             parameter.bonusProgress,
-                             static_cast<int32_t>(parameter.dealPercentage)));
-}
-
 StandInRouletteUI::~StandInRouletteUI() {
     ScriptButtons::WithdrawIfPlaying(this);
 }

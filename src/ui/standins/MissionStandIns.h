@@ -75,12 +75,6 @@ private:
     StandInPanelView panel_{"MissionPanel"};
 };
 
-class StandInSeasonPremiumPassPurchaseUI : public ISeasonPremiumPassPurchaseUI {
-public:
-    void SetParameter(const Parameter& parameter) override;
-    Parameter shown;
-};
-
 class StandInRouletteUI : public IRouletteUI {
 public:
     ~StandInRouletteUI() override;
