@@ -848,6 +848,60 @@ def artifact_icons(out):
         out.sprite("items/artifacts/icon-" + row["key"], c, ["icon"])
 
 
+# The missions screen: the receive button's three looks, a pass step's marker (reached or not),
+# the premium pass's status plate, the received tick and the glow behind a reward to collect.
+def mission_screens(out):
+    for name, fill, edge in (("btn-not-completed", (110, 110, 120), (50, 50, 60)),
+                             ("btn-receive", (235, 170, 40), (110, 70, 10)),
+                             ("btn-received", (60, 90, 70), (25, 45, 30))):
+        out.sprite("ui/mission/" + name, framed(64, 24, fill, edge), ["ui"])
+    for name, fill in (("step-reached", (255, 200, 60)), ("step-not-reached", (90, 90, 105))):
+        c = Canvas(24, 24)
+        c.ellipse(12, 12, 11, 11, darker(fill, 0.5))
+        c.ellipse(12, 12, 9, 9, fill)
+        out.sprite("ui/mission/" + name, c, ["ui"])
+    out.sprite("ui/mission/pass-non-purchase", framed(48, 16, (70, 70, 80), (140, 140, 150)),
+               ["ui"])
+    out.sprite("ui/mission/pass-purchased", framed(48, 16, (200, 140, 30), (255, 220, 120)),
+               ["ui"])
+    c = Canvas(24, 24)
+    c.ellipse(12, 12, 11, 11, (40, 170, 80), 200)
+    for i in range(5):
+        c.rect(5 + i, 11 + i, 7 + i, 13 + i, (255, 255, 255))
+    for i in range(9):
+        c.rect(9 + i, 15 - i, 11 + i, 17 - i, (255, 255, 255))
+    out.sprite("ui/mission/received-mark", c, ["ui"])
+    c = Canvas(32, 32)
+    for r, a in ((15, 60), (12, 100), (9, 140)):
+        c.ellipse(16, 16, r, r, (255, 230, 120), a)
+    out.sprite("ui/mission/back-light", c, ["ui"])
+    # The time attack's ranking badges: a shield in the tier's colour, one to three bars.
+    tiers = [("bronze", (190, 120, 60)), ("silver", (200, 205, 215)), ("gold", (250, 200, 50)),
+             ("platinum", (150, 230, 220)), ("masters", (200, 90, 230)),
+             ("diamond", (120, 200, 255))]
+    for tier, (name, colour) in enumerate(tiers):
+        for grade in range(3):
+            c = Canvas(24, 24)
+            c.rect(3, 2, 21, 14, darker(colour, 0.6))
+            c.tri((3, 13), (21, 13), (12, 23), darker(colour, 0.6))
+            c.rect(5, 4, 19, 14, colour)
+            c.tri((5, 13), (19, 13), (12, 20), colour)
+            for bar in range(grade + 1):
+                c.rect(8, 6 + 3 * bar, 16, 8 + 3 * bar, (255, 255, 255))
+            out.sprite("ui/ranking/%s%d" % (name, grade), c, ["ui"])
+    # The potions the missions and the pass hand out: a flask in the potion's colour.
+    flask_colours = [(230, 70, 60), (80, 190, 255), (250, 200, 40)]
+    for row in load_rows("PotionTable"):
+        colour = flask_colours[int(row["index"]) % len(flask_colours)]
+        c = Canvas(16, 16)
+        c.rect(6, 1, 10, 3, (150, 110, 70))
+        c.rect(6, 3, 10, 7, (210, 210, 230))
+        c.ellipse(8, 10, 5, 5, darker(colour, 0.6))
+        c.ellipse(8, 10, 4, 4, colour)
+        c.ellipse(6, 8, 1, 1, (255, 255, 255))
+        out.sprite("items/potions/" + row["key"], c, ["icon"])
+
+
 def shop_art(out):
     # A pack's own icon: a wrapped box in the colour of its shop id, its bow on top.
     for row in load_rows("ShopTable"):
@@ -882,6 +936,57 @@ def shop_art(out):
         out.sprite("shop/card-grade-" + str(grade), framed(48, 24, fill, edge), ["ui"])
 
 
+# The ad offers: the ad and magic-key marks of the ad buttons, a lane treasure's picture by the
+# currency it holds (named after the currency's member name) and the offline reward's coin piles,
+# small to large.
+CURRENCY_NAMES = ["Coin", "Gem", "Dia", "Money", "Ads", "EventGem", "EventTicket", "Emerald",
+                  "SoldierEXP", "SoldierAP", "Medal", "Food", "SoldierExpTicket", "Free",
+                  "SecretBossTicket", "ImmortalPotion", "StatusPoint"]
+CURRENCY_COLOURS = {"Coin": (240, 190, 30), "Gem": (60, 200, 120), "Dia": (120, 210, 255)}
+
+
+def ad_offers(out):
+    c = Canvas(24, 24)
+    c.rect(2, 5, 22, 19, (40, 40, 48))
+    c.rect(3, 6, 21, 18, (230, 230, 240))
+    c.tri((9, 8), (9, 16), (16, 12), (220, 60, 60))
+    out.sprite("ui/ads/movie", c, ["ui"])
+    c = Canvas(24, 24)
+    c.ellipse(8, 8, 6, 6, (255, 215, 80))
+    c.ellipse(8, 8, 3, 3, darker((255, 215, 80), 0.4))
+    c.rect(12, 7, 22, 10, (255, 215, 80))
+    c.rect(17, 10, 19, 14, (255, 215, 80))
+    c.rect(20, 10, 22, 13, (255, 215, 80))
+    c.ellipse(7, 6, 2, 1, (255, 255, 255), 180)
+    out.sprite("ui/ads/magic-key", c, ["ui"])
+    kinds = set()
+    for row in load_rows("AdsTreasureTable"):
+        kind = int(row["rewardId"]) // 1000000 - 100
+        if 0 <= kind < len(CURRENCY_NAMES):
+            kinds.add(CURRENCY_NAMES[kind])
+    for name in sorted(kinds):
+        colour = CURRENCY_COLOURS.get(name, (200, 200, 200))
+        c = Canvas(32, 32)
+        c.rect(3, 12, 29, 28, (130, 85, 40))
+        c.rect(3, 8, 29, 14, (160, 105, 50))
+        c.rect(3, 17, 29, 19, (90, 60, 25))
+        c.rect(14, 14, 18, 21, (250, 220, 80))
+        c.ellipse(16, 8, 8, 4, colour)
+        c.ellipse(13, 7, 2, 1, (255, 255, 255), 200)
+        out.sprite("treasure/treasure-" + name, c, ["icon"])
+    gold, rim = (240, 190, 30), darker((240, 190, 30), 0.7)
+    for pile in range(6):
+        c = Canvas(32, 32)
+        coins = [(16, 26)]
+        for i in range(pile * 3):
+            row, col = divmod(i, 3)
+            coins.append((8 + col * 8 + (row % 2) * 4 - 2, 24 - (row + 1) * 4))
+        for x, y in coins:
+            c.ellipse(x, y, 5, 3, rim)
+            c.ellipse(x, y - 1, 4, 2, gold)
+        out.sprite("ui/ads/coin-pile-%d" % pile, c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -897,7 +1002,9 @@ def main():
     unit_screens(out)
     soldier_screens(out)
     artifact_icons(out)
+    mission_screens(out)
     shop_art(out)
+    ad_offers(out)
     out.manifest("art.manifest.json")
 
 

@@ -35,7 +35,7 @@ public:
 };
 
 // The art-style choice: reports 0 (normal) or 1 (dot) to the callback given at set-up.
-class SelectArtStyleUI : public ModalScreen {
+class ISelectArtStyleUI : public ModalScreen {
 public:
     virtual void Setup(std::function<void(int)> onSelected) = 0;
     // The two previews of the story heroine.
@@ -60,7 +60,7 @@ public:
 };
 
 // The player-name dialog.
-class NameInputUI : public ModalScreen {
+class INameInputUI : public ModalScreen {
 public:
     virtual void Hide() = 0;
     virtual void SetCancelVisible(bool visible) = 0;
@@ -113,11 +113,11 @@ public:
     }
 
     // --- the screens and HUD parts a game start and a mode set-up reach (none: skipped) ---
-    virtual SelectArtStyleUI* selectArtStyleUI() { return nullptr; }
+    virtual ISelectArtStyleUI* selectArtStyleUI() { return nullptr; }
     virtual ModalScreen* privacyPolicyUI() { return nullptr; }
     virtual StaffRollUI* staffRollUI() { return nullptr; }
     virtual IFastBtn* fastBtn() { return nullptr; }
-    virtual NameInputUI* nameInputUI() { return nullptr; }
+    virtual INameInputUI* nameInputUI() { return nullptr; }
     // The quit confirmation (yes quits the application, no closes it).
     virtual ModalScreen* applicationQuitUI() { return nullptr; }
     // The talk screen stories play on by default (none: they play without one).

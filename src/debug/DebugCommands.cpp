@@ -8,12 +8,15 @@
 #include "app/DefineManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Task.h"
 #include "foundation/BigInteger.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeSpan.h"
 #include "foundation/Utils.h"
+#include "masterdata/ArtifactTable.h"
 #include "masterdata/GameEventTable.h"
+#include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/SoldierAbilityTable.h"
 #include "masterdata/types/AbilityType.h"
@@ -177,6 +180,146 @@ void GetAllEliteAbility(DebugCommandContext& c) {
     if (c.reflectArtifact) c.reflectArtifact();
     if (c.savePlay) c.savePlay();
 }
+// Every artifact command ends the same way: the artifacts' effects are applied again and the
+// play record is written.
+void CloseArtifactGrant(DebugCommandContext& c) {
+    if (c.reflectArtifact) c.reflectArtifact();
+    if (c.savePlay) c.savePlay();
+}
+void Grant(DebugCommandContext& c, const ArtifactMaster& row, int32_t amount) {
+    if (c.addReward) c.addReward(row.rewardId, BigInteger(static_cast<double>(amount)));
+}
+bool HasRoute(const ArtifactMaster& row, AcquisitionRouteType route) {
+    return (static_cast<uint32_t>(row.routeType) & static_cast<uint32_t>(route)) != 0;
+}
+// Each picked row of a source at its maximum level.
+template <class Rows, class Picked>
+void GrantMaxLevels(DebugCommandContext& c, const Rows& rows, Picked picked) {
+    for (const auto& row : rows)
+        if (picked(row)) Grant(c, row, row.maxLevel);
+}
+template <class Rows, class Picked>
+void GrantAllOf(DebugCommandContext& c, const Rows& (*source)(const MasterManager&),
+                Picked picked) {
+    if (!c.master) return;
+    GrantMaxLevels(c, source(*c.master), picked);
+    CloseArtifactGrant(c);
+}
+const std::vector<ArtifactMaster>& ArtifactRows(const MasterManager& m) {
+    return m.artifactTable.rows;
+}
+const std::vector<EventArtifactMaster>& EventArtifactRows(const MasterManager& m) {
+    return m.eventArtifactTable.rows;
+}
+const std::vector<ShopArtifactMaster>& ShopArtifactRows(const MasterManager& m) {
+    return m.shopArtifactTable.rows;
+}
+bool EveryRow(const ArtifactMaster&) {
+    return true;
+}
+template <AcquisitionRouteType Route>
+bool OnRoute(const ArtifactMaster& row) {
+    return HasRoute(row, Route);
+}
+template <RarityType Rarity>
+bool NormalOf(const ArtifactMaster& row) {
+    return HasRoute(row, AcquisitionRouteType::Normal) && row.rarityType == Rarity;
+}
+bool Secret(const ArtifactMaster& row) {
+    return row.viewType == ArtifactGetViewType::Secret;
+}
+// The void artifact is the one chest row kept out of a full chest collection.
+constexpr int32_t kVoidArtifactId = 301009999;
+bool NotVoid(const ArtifactMaster& row) {
+    return row.rewardId != kVoidArtifactId;
+}
+
+void GetAllNonEventArtifacts(DebugCommandContext& c) {
+    GrantAllOf(c, ArtifactRows, EveryRow);
+}
+void GetAllNormalArtifacts(DebugCommandContext& c) {
+    GrantAllOf(c, ArtifactRows, OnRoute<AcquisitionRouteType::Normal>);
+}
+void GetAllHardArtifacts(DebugCommandContext& c) {
+    GrantAllOf(c, ArtifactRows, OnRoute<AcquisitionRouteType::Hard>);
+}
+template <RarityType Rarity>
+void GetAllNormalOfRarity(DebugCommandContext& c) {
+    GrantAllOf(c, ArtifactRows, NormalOf<Rarity>);
+}
+void GetAllSecretArtifacts(DebugCommandContext& c) {
+    GrantAllOf(c, ArtifactRows, Secret);
+}
+void GetAllEventArtifacts(DebugCommandContext& c) {
+    GrantAllOf(c, EventArtifactRows, EveryRow);
+}
+void GetAllShopArtifacts(DebugCommandContext& c) {
+    GrantAllOf(c, ShopArtifactRows, EveryRow);
+}
+void GetAllChestArtifactWithoutVoid(DebugCommandContext& c) {
+    GrantAllOf(c, ArtifactRows, NotVoid);
+}
+void GetAllEventShopArtifacts(DebugCommandContext& c) {
+    if (!c.master) return;
+    for (const auto& event : c.master->gameEventTable.rows)
+        GrantMaxLevels(c, event.shopArtifacts, EveryRow);
+    CloseArtifactGrant(c);
+}
+// A thousand uniform draws over the source; a draw that does not count is lost, not repeated.
+// An empty source draws nothing.
+template <class Rows, class Counts>
+void DrawThousand(DebugCommandContext& c, const Rows& (*source)(const MasterManager&),
+                  Counts counts) {
+    if (!c.master) return;
+    const auto& rows = source(*c.master);
+    const auto count = static_cast<int32_t>(rows.size());
+    if (count > 0) {
+        for (int draw = 0; draw < 1000; ++draw) {
+            const auto& row = rows[static_cast<std::size_t>(engine::Random::Range(0, count))];
+            if (counts(row)) Grant(c, row, 1);
+        }
+    }
+    CloseArtifactGrant(c);
+}
+void Test_GetRandom1000NormalArtifacts(DebugCommandContext& c) {
+    DrawThousand(c, ArtifactRows, OnRoute<AcquisitionRouteType::Normal>);
+}
+void Test_GetRandom1000HardArtifacts(DebugCommandContext& c) {
+    DrawThousand(c, ArtifactRows, OnRoute<AcquisitionRouteType::Hard>);
+}
+void Test_GetRandom1000EventArtifacts(DebugCommandContext& c) {
+    DrawThousand(c, EventArtifactRows, EveryRow);
+}
+void Test_ZeroLevelChestArtifact(DebugCommandContext& c) {
+    if (!c.master || !c.play) return;
+    for (const ArtifactMaster* row : c.master->chestArtifacts)
+        if (row) c.play->DecreaseArtifact(row->rewardId, row->maxLevel);
+    CloseArtifactGrant(c);
+}
+// The dead-body-part artifacts, one id per part.
+constexpr int32_t kFirstDeadBodyPart = 301501000;
+constexpr int32_t kLastDeadBodyPart = 301501030;
+void GetAllDeadBodyParts(DebugCommandContext& c) {
+    if (c.addReward) {
+        for (int32_t id = kFirstDeadBodyPart; id <= kLastDeadBodyPart; ++id)
+            c.addReward(id, BigInteger(1.0));
+    }
+    CloseArtifactGrant(c);
+}
+void ResetAllDeadBodyParts(DebugCommandContext& c) {
+    if (!c.play) return;
+    for (int32_t id = kFirstDeadBodyPart; id <= kLastDeadBodyPart; ++id)
+        c.play->DecreaseArtifact(id);
+    CloseArtifactGrant(c);
+}
+void SetMaxStatusWithoutSpecial(DebugCommandContext& c) {
+    GetAllNormalArtifacts(c);
+    GetAllHardArtifacts(c);
+    GetAllShopArtifacts(c);
+    GetAllEventShopArtifacts(c);
+    GetAllSoldierAbilities(c);
+    CloseArtifactGrant(c);
+}
 void RequestReviewForce(DebugCommandContext& c) {
     if (c.startAppReview) c.startAppReview();
 }
@@ -184,6 +327,13 @@ void RequestReview(DebugCommandContext& c) {
     // A player who has rated is not asked again.
     if (c.user && static_cast<int32_t>(c.user->lastReviewValue) > 0) return;
     RequestReviewForce(c);
+}
+// The ads service's inspector; a close with an error logs the error's message.
+void StartAdsInspector(DebugCommandContext& c) {
+    if (!c.ads) return;
+    c.ads->OpenAdInspector([](const std::string& error) {
+        if (!error.empty()) engine::Log::Error(error);
+    });
 }
 void OpenStoreUrl(DebugCommandContext& c) {
     if (c.openStoreUrl) c.openStoreUrl();
@@ -244,6 +394,7 @@ constexpr std::string_view kOutside = "外部";
 constexpr std::string_view kEvent = "イベント";
 constexpr std::string_view kArtifact = "アーティファクト";
 constexpr std::string_view kSoldier = "兵士";
+constexpr std::string_view kNoCategory = "";
 
 // The command row lists these in this order.
 constexpr std::array kCommands = {
@@ -265,7 +416,7 @@ constexpr std::array kCommands = {
     DebugCommand{kOutside, "RequestReviewForce", RequestReviewForce},
     DebugCommand{kOutside, "RequestReview", RequestReview},
     DebugCommand{kOutside, "ScheduleNotificationInstant", ScheduleNotificationInstant},
-    DebugCommand{kOutside, "StartAdsInspector"},
+    DebugCommand{kOutside, "StartAdsInspector", StartAdsInspector},
     DebugCommand{kOutside, "OpenStoreUrl", OpenStoreUrl},
     DebugCommand{kOutside, "LinkDeviceId", LinkDeviceId},
     DebugCommand{kOutside, "UnlinkDeviceId", UnlinkDeviceId},
@@ -273,26 +424,28 @@ constexpr std::array kCommands = {
     DebugCommand{kStatus, "SetMaxMedal", SetMaxMedal},
     DebugCommand{kEvent, "FireAttributionEvent_Depth300", FireAttributionEvent<&kDepth300>},
     DebugCommand{kEvent, "FireAttributionEvent_Depth600", FireAttributionEvent<&kDepth600>},
-    DebugCommand{kArtifact, "SetMaxStatusWithoutSpecial"},
-    DebugCommand{kArtifact, "GetAllNonEventArtifacts"},
-    DebugCommand{kArtifact, "MaxArtifacts_Normal3"},
-    DebugCommand{kArtifact, "GetAllNormalArtifacts"},
-    DebugCommand{kArtifact, "GetAllHardArtifacts"},
-    DebugCommand{kArtifact, "GetAllNormalRareArtifacts"},
-    DebugCommand{kArtifact, "GetAllNormalLegendArtifacts"},
-    DebugCommand{kArtifact, "GetAllNormalIllusionArtifacts"},
-    DebugCommand{kArtifact, "GetAllNormalGodArtifacts"},
-    DebugCommand{kArtifact, "GetAllSecretArtifacts"},
-    DebugCommand{kArtifact, "GetAllEventArtifacts"},
-    DebugCommand{kArtifact, "GetAllShopArtifacts"},
-    DebugCommand{kArtifact, "Test_ZeroLevelChestArtifact"},
-    DebugCommand{kArtifact, "Test_GetRandom1000NormalArtifacts"},
-    DebugCommand{kArtifact, "Test_GetRandom1000HardArtifacts"},
-    DebugCommand{kArtifact, "Test_GetRandom1000EventArtifacts"},
-    DebugCommand{kArtifact, "GetAllChestArtifactWithoutVoid"},
-    DebugCommand{kArtifact, "GetAllEventShopArtifacts"},
-    DebugCommand{kArtifact, "GetAllDeadBodyParts"},
-    DebugCommand{kArtifact, "ResetAllDeadBodyParts"},
+    DebugCommand{kNoCategory, "SetMaxStatusWithoutSpecial", SetMaxStatusWithoutSpecial},
+    DebugCommand{kArtifact, "GetAllNonEventArtifacts", GetAllNonEventArtifacts},
+    DebugCommand{kArtifact, "MaxArtifacts_Normal3", GetAllNormalOfRarity<RarityType::Rare>},
+    DebugCommand{kArtifact, "GetAllNormalArtifacts", GetAllNormalArtifacts},
+    DebugCommand{kArtifact, "GetAllHardArtifacts", GetAllHardArtifacts},
+    DebugCommand{kArtifact, "GetAllNormalRareArtifacts", GetAllNormalOfRarity<RarityType::Rare>},
+    DebugCommand{kArtifact, "GetAllNormalLegendArtifacts",
+                 GetAllNormalOfRarity<RarityType::Legend>},
+    DebugCommand{kArtifact, "GetAllNormalIllusionArtifacts",
+                 GetAllNormalOfRarity<RarityType::Illusion>},
+    DebugCommand{kArtifact, "GetAllNormalGodArtifacts", GetAllNormalOfRarity<RarityType::God>},
+    DebugCommand{kArtifact, "GetAllSecretArtifacts", GetAllSecretArtifacts},
+    DebugCommand{kArtifact, "GetAllEventArtifacts", GetAllEventArtifacts},
+    DebugCommand{kArtifact, "GetAllShopArtifacts", GetAllShopArtifacts},
+    DebugCommand{kArtifact, "Test_ZeroLevelChestArtifact", Test_ZeroLevelChestArtifact},
+    DebugCommand{kArtifact, "Test_GetRandom1000NormalArtifacts", Test_GetRandom1000NormalArtifacts},
+    DebugCommand{kArtifact, "Test_GetRandom1000HardArtifacts", Test_GetRandom1000HardArtifacts},
+    DebugCommand{kArtifact, "Test_GetRandom1000EventArtifacts", Test_GetRandom1000EventArtifacts},
+    DebugCommand{kArtifact, "GetAllChestArtifactWithoutVoid", GetAllChestArtifactWithoutVoid},
+    DebugCommand{kArtifact, "GetAllEventShopArtifacts", GetAllEventShopArtifacts},
+    DebugCommand{kArtifact, "GetAllDeadBodyParts", GetAllDeadBodyParts},
+    DebugCommand{kArtifact, "ResetAllDeadBodyParts", ResetAllDeadBodyParts},
     DebugCommand{kEvent, "ResetAllEventClearCount", ResetAllEventClearCount},
     DebugCommand{kSoldier, "ResetAllSoldierData", ResetAllSoldierData},
     DebugCommand{kStatus, "Add1000Exp", AddExp<1000>},

@@ -14,6 +14,7 @@
 namespace platform {
 class NotificationManager;
 class AttributionManager;
+class AdsManager;
 }  // namespace platform
 
 namespace solvane {
@@ -25,6 +26,8 @@ class GameEventMaster;
 class EachSoldierAbilityTable;
 class ServerManager;
 class UserData;
+class MasterManager;
+class BigInteger;
 
 // What a command reaches; the panel fills it from the save and the current mode. A missing
 // record makes the commands that need it do nothing.
@@ -64,11 +67,17 @@ struct DebugCommandContext {
     // The platform services and the backend the device commands try out.
     platform::NotificationManager* notification = nullptr;
     platform::AttributionManager* attribution = nullptr;
+    platform::AdsManager* ads = nullptr;
     ServerManager* server = nullptr;
     // The user record (the stored store rating) and the rating flow, started without waiting.
     UserData* user = nullptr;
     std::function<void()> startAppReview;
     std::function<void()> openStoreUrl;
+
+    // The artifact sources (artifact, event, shop and event-shop tables, the chests' list) and
+    // the ordinary reward path a grant goes through (capped at the artifact's maximum level).
+    const MasterManager* master = nullptr;
+    std::function<void(int32_t rewardId, const BigInteger& amount)> addReward;
 };
 
 // An id as the panel shows it: every character but the last four starred (an id is a login

@@ -124,10 +124,12 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Renderer* renderer) {
         }
         case SDL_TEXTINPUT:
             composition_.clear();
+            Input::InjectComposition({});
             Input::InjectText(e.text.text);
             break;
         case SDL_TEXTEDITING:
             composition_ = e.edit.text;
+            Input::InjectComposition(composition_);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine_sdl/PngWriter.h"
 #include "engine_sdl/SdlInput.h"
 #include "engine_sdl/TextRenderer.h"
@@ -169,12 +170,33 @@ const DrawStats& Window::lastFrame() const {
 void Window::PumpEvents() {
     if (!window_) return;
     // The system's text input (and its IME) runs while an input field has the focus.
-    const bool wantText = FocusedInputField() != nullptr;
+    InputField* field = FocusedInputField();
+    const bool wantText = field != nullptr;
     if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
         if (wantText)
             SDL_StartTextInput();
         else
             SDL_StopTextInput();
+    }
+    // The input method's candidate box opens at the field, not at a corner of the window.
+    if (field) {
+        if (auto* rt = field->GetComponent<RectTransform>()) {
+            const engine::Rect r = rt->worldRect();
+            int left = static_cast<int>(r.xMin()), top = static_cast<int>(r.yMax());
+            int right = static_cast<int>(r.xMax()), bottom = static_cast<int>(r.yMin());
+            if (renderer_) {
+                // Screen points have their origin at the bottom left, the window's at the top.
+                const float height = static_cast<float>(Screen::height());
+                SDL_RenderLogicalToWindow(renderer_, r.xMin(), height - r.yMax(), &left, &top);
+                SDL_RenderLogicalToWindow(renderer_, r.xMax(), height - r.yMin(), &right, &bottom);
+            }
+            SDL_Rect box{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+            if (box.x != imeBox_.x || box.y != imeBox_.y || box.w != imeBox_.w ||
+                box.h != imeBox_.h) {
+                imeBox_ = box;
+                SDL_SetTextInputRect(&box);
+            }
+        }
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) input_->Handle(e, renderer_);

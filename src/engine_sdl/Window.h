@@ -84,6 +84,7 @@ private:
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Rect imeBox_{0, 0, 0, 0};  // where the input method's box was last put
     bool software_ = false;
     std::string error_;
     std::unique_ptr<TextureCache> textures_;

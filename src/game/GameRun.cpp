@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Service.h"
 #include "engine/Time.h"
+#include "engine/ui/InputField.h"
 #include "foundation/ActionScript.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
@@ -188,6 +190,44 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
     verbs.Add(std::move(dialog));
 }
 
+// `type NAME TEXT`: writes a text into the shown input field named NAME, as if typed and
+// committed (checked and cut by the field). `@FILE` takes the text from a file (its first line),
+// so a run can hand a secret from one launch to the next without writing it into the log.
+engine::InputField* ShownInputField(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+    return field && field->isActiveAndEnabled() && field->IsInteractable() ? field : nullptr;
+}
+
+std::string TypedText(const std::string& arg) {
+    if (arg.empty() || arg[0] != '@') return arg;
+    std::ifstream in(arg.substr(1));
+    if (!in) throw ActionScriptError("type: cannot read \"" + arg.substr(1) + "\"");
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+void RegisterTypeVerb(ActionVerbs& verbs) {
+    ActionVerb type;
+    type.name = "type";
+    type.usage = "FIELD TEXT|@FILE";
+    type.minArgs = 2;
+    type.maxArgs = 2;
+    type.ready = [](const ActionCall& call) { return ShownInputField(call.args[0]) != nullptr; };
+    type.maxWaitFrames = 1800;
+    type.waitFailure = [](const ActionCall& call) {
+        return "no input field \"" + call.args[0] + "\" is shown";
+    };
+    type.run = [](const ActionCall& call) {
+        engine::InputField* field = ShownInputField(call.args[0]);
+        if (!field) throw ActionScriptError("no input field \"" + call.args[0] + "\" is shown");
+        field->SetText(TypedText(call.args[1]));
+    };
+    verbs.Add(std::move(type));
+}
+
 // Every verb an action script may use. Each subsystem adds its verbs in its own file through
 // one registration function, called here.
 void RegisterActionVerbs(ActionVerbs& verbs) {
@@ -206,6 +246,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterGiftActions(verbs);
     RegisterMissionActions(verbs);
     RegisterDialogVerb(verbs);
+    RegisterTypeVerb(verbs);
 #if SOLVANE_DEBUG_TOOLS
     RegisterDebugActions(verbs);
 #endif

@@ -38,8 +38,14 @@
 #include "presentation/DamageTextView.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
+#if SOLVANE_DEBUG_TOOLS
+#include "debug/DebugActions.h"
+#include "debug/DebugPanelUI.h"
+#endif
 #include "presentation/WorldEffectsScene.h"
+#include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
+#include "screens/dialogs/ArtifactScreens.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
@@ -48,6 +54,8 @@
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/NameInputUI.h"
+#include "screens/dialogs/OptionScreens.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
@@ -55,9 +63,12 @@
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/dialogs/SystemDialogs.h"
+#include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/MissionPanelUI.h"
 #include "screens/menu/ShopRows.h"
+#include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -158,22 +169,27 @@ engine::Transform* RootUITransform() {
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
 //   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
+//   GachaRateUI    the soldier draw's rate table (screens/menu/GachaRateUI.h)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
+//   AdsPopupUI, AdsTreasureUI, LogoutRewardUI  the ad offers: the cool-down, revival and retry
+//                  popup, a lane treasure's offer, the coins earned while away
+//                  (screens/dialogs/AdsOfferScreens.h)
 //   ReturnConfirmUI  the confirmation of a voluntary return (screens/dialogs/ReturnConfirmUI.h)
 //   ReturnResultUI the run's result screen (screens/dialogs/ReturnResultUI.h)
 //   AfterDeadDarken  the black curtain of the after-death flow (screens/dialogs/AfterDeadDarken.h)
 //   BattleStatusUpUI the status-up banner of a unique soldier (screens/dialogs/BattleStatusUpUI.h)
 //   BarLevelUpUI   the bar's level-up with its rewards (screens/dialogs/BarLevelUpUI.h)
 //   DeadPartsCollectionUI  the body-part collection (screens/dialogs/DeadPartsCollectionUI.h)
+//   ArtifactUI     the artifact collection, its filter panel (the filter use case's toggles) and
+//                  the artifact detail (screens/dialogs/ArtifactScreens.h)
 //   EliteDetailUI  a kind beside its elite variant (screens/dialogs/EliteDetailUI.h)
 //   AssetsLoadingUI  the start-up loading screen the preload reports to, on Mgr.UI and Mgr.Res
 //                  (screens/dialogs/AssetsLoadingUI.h)
 //   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
-//                  end's and the ad flow's screens and the reward popup until the real ones
-//                  exist
+//                  end's screens until the real ones exist
 //   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
 //                  reveal, the choice of three, the secret-boss draw screen and the
 //                  multiple-reward popup (ui/standins/ChestStandIns.h)
@@ -207,6 +223,8 @@ engine::Transform* RootUITransform() {
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
 //                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
+//   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
+//                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -277,6 +295,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
+    {"GachaRateUI", [](MainSceneBuild&) { BuildGachaRateUI(RootUITransform()); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
          BuildPlayerAbilityStandIns();
          BuildUnitScreens(b.main);
@@ -291,6 +310,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) HudRoot::Instance()->quitUI = quit;
      }},
     {"CheckAppVerPopupUI", [](MainSceneBuild&) { BuildCheckAppVerPopupUI(RootUITransform()); }},
+    {"NameInputUI", [](MainSceneBuild&) {
+         NameInputUI* name = BuildNameInputUI(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->nameInput = name;
+     }},
+    {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
@@ -298,14 +322,16 @@ const std::vector<SceneBuilderRow> kMainRows = {
          AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
      }},
     {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
-    {"StandInAdsPopupUI", [](MainSceneBuild& b) {
-         // The retry's default waits while an ad plays.
-         AddStandIn<IAdsPopupUI, StandInAdsPopupUI>().isWatching =
+    {"AdsPopupUI", [](MainSceneBuild& b) {
+         // The decline nobody presses waits while an ad plays.
+         BuildAdsPopupUI(RootUITransform())->isWatching =
              [main = engine::WeakRef<Main>(b.main)] {
                  Main* m = main.get();
                  return m && m->useCase && m->useCase->watchAds.IsWatching();
              };
      }},
+    {"AdsTreasureUI", [](MainSceneBuild&) { BuildAdsTreasureUI(RootUITransform()); }},
+    {"LogoutRewardUI", [](MainSceneBuild&) { BuildLogoutRewardUI(RootUITransform()); }},
     {"ReturnConfirmUI", [](MainSceneBuild&) {
          BuildReturnConfirmUI(RootUITransform());
      }},
@@ -325,9 +351,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
-    {"StandInMissionPanelUI", [](MainSceneBuild&) {
-         AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
-     }},
+    {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
     {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
     {"StandInChestUI", [](MainSceneBuild&) { AddStandIn<IChestUI, StandInChestUI>(); }},
     {"StandInArtifactChestUI", [](MainSceneBuild&) {
@@ -395,6 +419,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"DeadPartsCollectionUI", [](MainSceneBuild&) {
          BuildDeadPartsCollectionUI(RootUITransform());
      }},
+    {"ArtifactUI", [](MainSceneBuild& b) {
+         BuildArtifactScreens(RootUITransform(),
+                              b.main->useCase ? &b.main->useCase->artifactFilter : nullptr);
+     }},
     {"EliteDetailUI", [](MainSceneBuild&) {
          BuildEliteDetailUI(RootUITransform());
      }},
@@ -430,7 +458,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
-    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
@@ -454,6 +482,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists() && canvas)
              SetupMonsterTapHelp(*HudRoot::Instance(), canvas->transform());
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"DebugPanelUI", [](MainSceneBuild& b) {
+         DebugPanelUI* panel = BuildDebugPanelUI(RootUITransform());
+         panel->services = LiveDebugPanelServices(*b.main);
+     }},
+#endif
 };
 
 template <class T>
@@ -501,6 +535,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Mgr.toastMiddle",                          "SolvaneUI",    [] {
          return Mgr::ToastMiddleOrNull() != nullptr;
      }},
+    {"SolvaneUI.nameInput",                      "NameInputUI",  [] {
+         return HudRoot::Instance() && HudRoot::Instance()->nameInput != nullptr;
+     }},
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;
      }},
@@ -518,7 +555,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
     {"screen ICookingListUI",                    "MenuPanels",   SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
-    {"screen IGachaRateUI",                      "SoldierMenu",  SCREEN(IGachaRateUI)},
+    {"screen IGachaRateUI",                      "GachaRateUI",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
     {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
@@ -533,11 +570,14 @@ const std::vector<SceneDataField> kMainSceneData = {
      [] { return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI; }},
     {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
+    {"screen OptionScreenUI",                    "OptionScreens", SCREEN(OptionScreenUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
     {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
-    {"screen IAdsPopupUI",                       "StandInAdsPopupUI", SCREEN(IAdsPopupUI)},
+    {"screen IAdsPopupUI",                       "AdsPopupUI",   SCREEN(IAdsPopupUI)},
+    {"screen IAdsTreasureUI",                    "AdsTreasureUI", SCREEN(IAdsTreasureUI)},
+    {"screen ILogoutRewardUI",                   "LogoutRewardUI", SCREEN(ILogoutRewardUI)},
     {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
     {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
@@ -549,7 +589,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
-    {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
+    {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
     {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},
     {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},
@@ -583,6 +623,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
     {"screen IItemDetailUI", "ItemDetailUI", SCREEN(IItemDetailUI)},
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
+    {"screen IArtifactDetailUI", "ArtifactUI", SCREEN(IArtifactDetailUI)},
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
@@ -627,7 +668,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
-    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
@@ -645,6 +686,9 @@ const std::vector<SceneDataField> kMainSceneData = {
          UseCases* u = BuiltUseCases();
          return u && u->viewPlayerList.uniqueCostTutorialPamphlet;
      }},
+#if SOLVANE_DEBUG_TOOLS
+    {"SolvaneUI.debugPanelUI",                   "DebugPanelUI", SCREEN(DebugPanelUI)},
+#endif
 };
 // clang-format on
 

@@ -130,6 +130,18 @@ void NotificationManager::DismissAllDisplayed() {
     ++dismissCount;
 }
 
+void AdsManager::OpenAdInspector(std::function<void(const std::string& error)> onClosed) {
+    ++inspectorOpenCount;
+    std::string error;
+    if (!isInitialized) {
+        error = "The ads service is not initialized.";
+    } else {
+        engine::Log::Info("Ad inspector: LocalTestAds, general reward ad unit " +
+                          std::string(ToString(generalRewardAdUnit.currentStatus())));
+    }
+    if (onClosed) onClosed(error);
+}
+
 engine::Task<void> AdsManager::InitializeAsync() {
     ++initializeCount;
     isInitialized = true;

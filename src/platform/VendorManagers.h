@@ -230,6 +230,12 @@ public:
     bool isInitialized = false;
     // The general rewarded ad unit every ad flow plays through (the local test ad).
     RewardAdUnit generalRewardAdUnit;
+
+    // The service's diagnostic inspector: the stand-in logs the service's state and the ad
+    // unit's status, then closes; it closes with an error while the service is not initialised.
+    // `onClosed` gets the error's message, empty when there was none.
+    void OpenAdInspector(std::function<void(const std::string& error)> onClosed);
+    int inspectorOpenCount = 0;
 };
 
 class AnalyticsManager;

@@ -1,5 +1,6 @@
 #include "ui/HudActions.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int32_t kScriptFinger = 9;
 // A screen may take a moment to show the object (a fade, a panel opening).
 constexpr int64_t kWaitFrames = 600;
+// The frames a scripted drag takes between its press and its release.
+constexpr int kDragSteps = 8;
 
 engine::GameObject* FindShown(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -62,6 +65,31 @@ engine::Task<> Lift(engine::Vector2 at) {
     engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Ended);
 }
 
+// The finger of a drag moves in even steps, one a frame, and lifts where it ends: enough steps
+// that a scroll view or slider sees a motion past its drag threshold, not a jump.
+engine::Task<> Slide(engine::Vector2 from, engine::Vector2 by) {
+    for (int step = 1; step <= kDragSteps; ++step) {
+        co_await engine::Tasks::DelayFrame(1);
+        const float t = static_cast<float>(step) / kDragSteps;
+        engine::Input::InjectTouch(kScriptFinger, {from.x + by.x * t, from.y + by.y * t},
+                                   engine::TouchPhase::Moved);
+    }
+    co_await engine::Tasks::DelayFrame(1);
+    engine::Input::InjectTouch(kScriptFinger, {from.x + by.x, from.y + by.y},
+                               engine::TouchPhase::Ended);
+}
+
+// A drag's distance: a whole number of pixels, either sign.
+bool ParsePixels(const std::string& text, float& out) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] =
+        std::from_chars(text.data() + (text.size() > 1 && text[0] == '+'), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
 std::string TextOf(engine::GameObject& go) {
     if (auto* text = go.GetComponent<engine::Text>()) return text->text();
     if (auto* text = go.GetComponentInChildren<engine::Text>()) return text->text();
@@ -84,7 +112,7 @@ ActionVerb WaitingVerb(const char* name) {
 
 }  // namespace
 
-void TapShownObject(engine::GameObject* go, const std::string& name) {
+engine::Vector2 ShownScreenPoint(engine::GameObject* go, const std::string& name) {
     auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
     engine::Vector2 at;
     if (rect) {
@@ -94,14 +122,43 @@ void TapShownObject(engine::GameObject* go, const std::string& name) {
     } else if (!WorldScreenPoint(*go, at)) {
         throw ActionScriptError("no camera shows \"" + name + "\"");
     }
+    return at;
+}
+
+void TapShownObject(engine::GameObject* go, const std::string& name) {
+    const engine::Vector2 at = ShownScreenPoint(go, name);
     engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Began);
     Lift(at).Forget();
+}
+
+void DragShownObject(engine::GameObject* go, const std::string& name, engine::Vector2 by) {
+    const engine::Vector2 from = ShownScreenPoint(go, name);
+    engine::Input::InjectTouch(kScriptFinger, from, engine::TouchPhase::Began);
+    Slide(from, by).Forget();
 }
 
 void RegisterHudActions(ActionVerbs& verbs) {
     ActionVerb tap = WaitingVerb("tap");
     tap.run = [](const ActionCall& call) { TapShownObject(FindShown(call.args[0]), call.args[0]); };
     verbs.Add(std::move(tap));
+
+    ActionVerb drag = WaitingVerb("drag");
+    drag.usage = "NAME DX DY";
+    drag.minArgs = drag.maxArgs = 3;
+    drag.check = [](const std::vector<std::string>& args) -> std::string {
+        float px = 0;
+        for (std::size_t i = 1; i < 3; ++i)
+            if (!ParsePixels(args[i], px))
+                return "\"" + args[i] + "\" is not a whole number of pixels";
+        return {};
+    };
+    drag.run = [](const ActionCall& call) {
+        engine::Vector2 by;
+        ParsePixels(call.args[1], by.x);
+        ParsePixels(call.args[2], by.y);
+        DragShownObject(FindShown(call.args[0]), call.args[0], by);
+    };
+    verbs.Add(std::move(drag));
 
     ActionVerb log = WaitingVerb("log");
     log.run = [](const ActionCall& call) {

@@ -1,8 +1,12 @@
 #pragma once
 // The HUD's verbs of scripted play: `tap NAME` touches the centre of a named scene object on
-// screen, as a finger would (down this frame, up the next), and `log NAME` logs the text the
-// object (or its first text child) shows.
+// screen, as a finger would (down this frame, up the next), `drag NAME DX DY` puts a finger on
+// its centre and slides it DX pixels right and DY pixels up (screen pixels, either sign) over a
+// few frames before lifting it, and `log NAME` logs the text the object (or its first text
+// child) shows.
 #include <string>
+
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -17,5 +21,9 @@ void RegisterHudActions(ActionVerbs& verbs);
 // What `tap` does to a shown object (`name` for the error texts): a touch at its centre, lifted
 // the next frame. Throws ActionScriptError when it is not a shown UI object or world figure.
 void TapShownObject(engine::GameObject* go, const std::string& name);
+
+// What `drag` does: a finger down at the object's centre, moved by `by` screen pixels in even
+// steps over the next frames, then lifted. Throws as TapShownObject does.
+void DragShownObject(engine::GameObject* go, const std::string& name, engine::Vector2 by);
 
 }  // namespace solvane

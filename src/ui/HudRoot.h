@@ -130,6 +130,8 @@ public:
     ICautionUI* cautionUI = nullptr;
     // The back key's quit question (none: the back key with nothing open does nothing).
     ModalScreen* quitUI = nullptr;
+    // The player-name dialog (none: a name request returns at once).
+    INameInputUI* nameInput = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
     CurrencyUI* headerCoinUI = nullptr;
     HudSkillPanel* skillPanel = nullptr;
@@ -173,6 +175,7 @@ public:
     }
     TalkUIBase* talkUI() override { return talkScreens ? talkScreens->talkUI() : nullptr; }
     ModalScreen* applicationQuitUI() override { return quitUI; }
+    INameInputUI* nameInputUI() override { return nameInput; }
     void DestroyAllTalkCharaViews() override {
         if (talkScreens) talkScreens->DestroyAllTalkCharaViews();
     }

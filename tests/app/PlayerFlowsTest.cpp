@@ -51,7 +51,7 @@ struct FakeFastBtn : solvane::IFastBtn {
     bool visible = false;
 };
 
-struct FakeNameInput : solvane::NameInputUI {
+struct FakeNameInput : solvane::INameInputUI {
     void Show() override {
         shown = true;
         ++shows;
@@ -87,7 +87,7 @@ struct FlowsUI : solvane::SolvaneUI {
     void LockStageDisp() override {}
     void ShowLoading() override {}
     solvane::IFastBtn* fastBtn() override { return &fast; }
-    solvane::NameInputUI* nameInputUI() override { return &name; }
+    solvane::INameInputUI* nameInputUI() override { return &name; }
     solvane::ModalScreen* applicationQuitUI() override { return &quit; }
     FakeFastBtn fast;
     FakeNameInput name;

@@ -111,7 +111,7 @@ struct FakeFactory : solvane::GameModeFactory {
     bool throwOnStart = false;
 };
 
-struct FakeArtStyle : solvane::SelectArtStyleUI {
+struct FakeArtStyle : solvane::ISelectArtStyleUI {
     void Setup(std::function<void(int)> cb) override { onSelected = std::move(cb); }
     void CreateElieObject() override {}
     void Show() override {
@@ -143,7 +143,7 @@ struct FakeUI : solvane::SolvaneUI {
     void OnIndicatorLowUpdate() override {}
     void LockStageDisp() override {}
     void ShowLoading() override {}
-    solvane::SelectArtStyleUI* selectArtStyleUI() override { return &artStyle; }
+    solvane::ISelectArtStyleUI* selectArtStyleUI() override { return &artStyle; }
     solvane::ModalScreen* privacyPolicyUI() override { return &privacy; }
     void CheckAllStageDisp() override { Events().push_back("start"); }
     void ShowDefendHud(bool defend) override { defendHud = defend; }
@@ -527,7 +527,7 @@ struct ThrowingStaffRoll : solvane::StaffRollUI {
     }
 };
 struct FailingScreensUI : FakeUI {
-    solvane::SelectArtStyleUI* selectArtStyleUI() override { return &throwingArt; }
+    solvane::ISelectArtStyleUI* selectArtStyleUI() override { return &throwingArt; }
     solvane::StaffRollUI* staffRollUI() override { return &roll; }
     ThrowingArtStyle throwingArt;
     ThrowingStaffRoll roll;

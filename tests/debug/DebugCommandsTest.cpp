@@ -182,8 +182,10 @@ TEST_F(DebugCommandRun, WithoutARunRecordTheRunCommandsChangeNothing) {
     EXPECT_EQ(one.stats.coin, BigInteger(600));
 }
 
-TEST_F(DebugCommandRun, ACommandNotInThisBuildOnlyLogs) {
-    EXPECT_FALSE(Run("GetAllNormalArtifacts"));
+TEST(DebugCommands, EveryCommandRunsAndWithNothingToReachChangesNothing) {
+    DebugCommandContext nothing;
+    for (const auto& name : DebugCommandNames())
+        EXPECT_TRUE(ExecuteDebugCommand(name, nothing)) << name;
 }
 
 TEST_F(DebugCommandRun, DepthCommandsPutTheRunAtOrJustShortOfTheModesLimit) {
@@ -443,11 +445,20 @@ TEST_F(DebugCommandRun, DeviceCommandsReachThePlatformServices) {
         });
     EXPECT_TRUE(Run("LinkDeviceId"));
     EXPECT_TRUE(Run("LogDeviceId"));
+    // The inspector closes with an error while the ads service is not initialised.
+    platform::AdsManager ads;
+    context.ads = &ads;
+    EXPECT_TRUE(Run("StartAdsInspector"));
+    ads.isInitialized = true;
+    EXPECT_TRUE(Run("StartAdsInspector"));
     engine::Log::MessageReceived().Unsubscribe(token);
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1].rfind("デバイスIDのリンクに失敗しました。", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2], "************4321");
     EXPECT_EQ(lines[4], "************4321");
+    EXPECT_EQ(lines[6], "The ads service is not initialized.");
+    EXPECT_EQ(lines[8].rfind("Ad inspector: ", 0), 0u) << lines[8];
+    EXPECT_EQ(ads.inspectorOpenCount, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Texts drawn with the real fonts (Japanese, Korean and Latin; rich-text colours; the glyph
 // cache), and SDL touches, typed text and IME composition reaching the engine's input.
 #include "SdlFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
@@ -165,6 +166,9 @@ TEST_F(InputTest, FocusedFieldGetsTypedTextEditingKeysAndComposition) {
     Push(e);
     Frame();
     EXPECT_EQ(window.input().compositionText(), "にほ");
+    // The engine's input carries it to the focused field, which shows it outside its text.
+    EXPECT_EQ(engine::Input::compositionString(), "にほ");
+    EXPECT_EQ(field->compositionString(), "にほ");
     EXPECT_EQ(field->text(), "");
 
     e = SDL_Event{};
@@ -173,6 +177,8 @@ TEST_F(InputTest, FocusedFieldGetsTypedTextEditingKeysAndComposition) {
     Push(e);
     Frame();
     EXPECT_EQ(window.input().compositionText(), "");
+    EXPECT_EQ(engine::Input::compositionString(), "");
+    EXPECT_EQ(field->compositionString(), "");
     EXPECT_EQ(field->text(), "日本");
     PushKey(SDLK_BACKSPACE, true);
     PushKey(SDLK_BACKSPACE, false);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -222,6 +223,128 @@ TEST_F(UiTest, InputFieldValidatesTypingAndEndsTheEdit) {
 
     field->SetContentType(engine::InputField::ContentType::Password);
     EXPECT_EQ(label->text(), "****");
+}
+
+TEST_F(UiTest, InputFieldShowsTheCompositionUnderlinedOutsideItsText) {
+    MakeEventSystem();
+    auto* canvas = MakeCanvas("Canvas");
+    engine::Image* box = MakeImage("field", canvas, {400, 60}, {0, 0}, {0, 0});
+    auto* field = box->gameObject()->AddComponent<engine::InputField>();
+    auto* label = MakeRect("label", box, {400, 60})->gameObject()->AddComponent<engine::Text>();
+    label->SetFontSize(40);
+    label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    field->SetTextComponent(label);
+    auto* placeholder = MakeImage("placeholder", box, {10, 10});
+    field->SetPlaceholder(placeholder);
+    std::vector<std::string> changed;
+    field->onValueChanged().AddListener([&](const std::string& s) { changed.push_back(s); });
+
+    // Composing before the field has the focus shows nothing.
+    engine::Input::InjectComposition("x");
+    Frame();
+    EXPECT_EQ(field->compositionString(), "");
+    engine::Input::InjectComposition("");
+
+    field->SetTextWithoutNotify("ab");
+    field->ActivateInputField();
+    engine::Input::InjectComposition("なまえ");
+    Frame();
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(field->compositionString(), "なまえ");
+    EXPECT_EQ(label->text(), "abなまえ");
+    EXPECT_TRUE(changed.empty());
+    engine::Graphic* line = field->compositionUnderline();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->gameObject()->activeSelf());
+    // Under the three composed glyphs only, below their baseline box.
+    const auto& glyphs = label->layout().glyphs;
+    ASSERT_EQ(glyphs.size(), 5u);
+    const engine::Rect r = line->GetComponent<engine::RectTransform>()->worldRect();
+    const engine::Rect labelRect = label->GetComponent<engine::RectTransform>()->worldRect();
+    const engine::Vector2 origin =
+        labelRect.position() - label->GetComponent<engine::RectTransform>()->rect().position();
+    EXPECT_NEAR(r.xMin(), origin.x + glyphs[2].box.xMin(), 0.01f);
+    EXPECT_NEAR(r.xMax(), origin.x + glyphs[4].box.xMax(), 0.01f);
+    EXPECT_LE(r.yMax(), origin.y + glyphs[2].box.yMin() + 0.01f);
+
+    // The input method commits something else than it showed: only the committed text stays.
+    engine::Input::InjectComposition("");
+    engine::Input::InjectText("名前");
+    Frame();
+    EXPECT_EQ(field->text(), "ab名前");
+    EXPECT_EQ(field->compositionString(), "");
+    EXPECT_EQ(label->text(), "ab名前");
+    EXPECT_FALSE(line->gameObject()->activeSelf());
+    EXPECT_EQ(changed, (std::vector<std::string>{"ab名前"}));
+
+    // A composition left when the edit ends goes with it; the placeholder waits for both.
+    field->SetTextWithoutNotify("");
+    engine::Input::InjectComposition("か");
+    Frame();
+    EXPECT_FALSE(placeholder->enabled());
+    field->DeactivateInputField();
+    EXPECT_EQ(label->text(), "");
+    EXPECT_TRUE(placeholder->enabled());
+    EXPECT_FALSE(line->gameObject()->activeSelf());
+}
+
+TEST_F(UiTest, DropdownChoosesByTapAndFromCode) {
+    MakeEventSystem();
+    auto* canvas = MakeCanvas("Canvas");
+    engine::Image* box = MakeImage("drop", canvas, {300, 60}, {0, 0}, {100, 600});
+    auto* drop = box->gameObject()->AddComponent<engine::Dropdown>();
+    auto* caption = MakeRect("caption", box, {300, 60})->gameObject()->AddComponent<engine::Text>();
+    drop->SetCaptionText(caption);
+    drop->SetItemHeight(50);
+    std::vector<int> heard;
+    drop->onValueChanged().AddListener([&](int v) { heard.push_back(v); });
+
+    drop->AddOptions({"ja", "en", "ko"});
+    EXPECT_EQ(caption->text(), "ja");
+    struct Case {
+        int set;
+        bool notify;
+        int value;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {
+        {2, false, 2, {}},   // silent
+        {1, true, 1, {1}},   // a change is heard
+        {1, true, 1, {}},    // the same value is not
+        {9, true, 2, {2}},   // clamped to the list
+        {-3, false, 0, {}},  // clamped, silent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        heard.clear();
+        c.notify ? drop->SetValue(c.set) : drop->SetValueWithoutNotify(c.set);
+        EXPECT_EQ(drop->value(), c.value);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(caption->text(), drop->options()[static_cast<std::size_t>(c.value)]);
+    }
+
+    // Emptied and filled again, it keeps its choice.
+    drop->SetValueWithoutNotify(1);
+    drop->ClearOptions();
+    EXPECT_EQ(caption->text(), "");
+    drop->AddOptions({"Japanese", "English", "Korean"});
+    EXPECT_EQ(drop->value(), 1);
+    EXPECT_EQ(caption->text(), "English");
+
+    // A tap opens the list under the control; a row's tap chooses and closes it.
+    heard.clear();
+    Tap({250, 630});
+    ASSERT_TRUE(drop->IsExpanded());
+    Tap({250, 600 - 2 * 50 - 25});  // the third row
+    EXPECT_FALSE(drop->IsExpanded());
+    EXPECT_EQ(drop->value(), 2);
+    EXPECT_EQ(heard, (std::vector<int>{2}));
+    // A tap beside the open list only closes it.
+    Tap({250, 630});
+    ASSERT_TRUE(drop->IsExpanded());
+    Tap({650, 100});
+    EXPECT_FALSE(drop->IsExpanded());
+    EXPECT_EQ(heard, (std::vector<int>{2}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The main scene's stand-ins of the run end's screens: every row registers its screen, a scene
-// reload leaves the new scene's screens registered, and the ad popup's stand-in answers the
-// hero's retry only.
+// The main scene's screens of the run end: every row registers its screen, a scene reload leaves
+// the new scene's screens registered, and the ad popup declines a retry nobody answers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +17,9 @@
 #include "foundation/ScriptButtons.h"
 #include "game/GameScenes.h"
 #include "masterdata/MasterText.h"
+#include "modes/IGameMode.h"
 #include "modes/RebirthRewards.h"
+#include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
@@ -26,7 +27,6 @@
 #include "ui/HudCommon.h"
 #include "ui/ItemIcons.h"
 #include "ui/WorldView.h"
-#include "ui/standins/RunEndStandIns.h"
 
 namespace {
 
@@ -46,66 +46,65 @@ TEST_F(RunEndTest, TheMainSceneRegistersEveryScreenItsRowsFillAgainAfterAReload)
     EXPECT_NE(Screens::Find<IAdsPopupUI>(), nullptr);
 }
 
-TEST_F(RunEndTest, TheAdPopupStandInLeavesCoolDownOffersUnshownAndDeclinesTheRetryByDefault) {
-    solvane::StandInAdsPopupUI popup;
+// The popup of the main scene shows every offer; the retry nobody answers is declined.
+TEST_F(RunEndTest, TheAdPopupShowsCoolDownOffersAndDeclinesTheRetryByDefault) {
+    auto* popup = dynamic_cast<solvane::AdsPopupUI*>(Screens::Find<IAdsPopupUI>());
+    ASSERT_NE(popup, nullptr);
     int played = 0;
     auto play = [&played](int32_t) -> engine::Task<> {
         ++played;
         co_return;
     };
+    for (AdsType type : {AdsType::Skill, AdsType::Quest, AdsType::UniqueSoldierSortie,
+                         AdsType::UniqueSoldierRevive}) {
+        popup->Setup(play, nullptr);
+        popup->UpdateUI(1, "", "offer", 0, 1000, type);
+        popup->Show();
+        EXPECT_TRUE(popup->IsShownFor(type)) << static_cast<int>(type);
+        popup->OnCllickNo();
+    }
     {
         engine::LogCapture log;
-        for (AdsType type : {AdsType::Skill, AdsType::Quest, AdsType::UniqueSoldierSortie,
-                             AdsType::UniqueSoldierRevive}) {
-            popup.Setup(play, nullptr);
-            popup.UpdateUI(1, "icon", "offer", 0, 1000, type);
-            popup.Show();
-            EXPECT_FALSE(popup.IsShown()) << static_cast<int>(type);
-            EXPECT_FALSE(popup.IsShownFor(type));
-        }
-        EXPECT_FALSE(log.Contains("AdsPopupUI:"));
+        popup->Setup(play, nullptr);
+        popup->UpdateUI(0, "", "retry", -1, 0, AdsType::YouRebirth);
+        popup->Show();
+        EXPECT_TRUE(log.Contains("AdsPopupUI: retry"));
     }
-    popup.Setup(play, nullptr);
-    popup.UpdateUI(0, "icon", "retry", -1, 0, AdsType::YouRebirth);
-    popup.Show();
-    EXPECT_TRUE(popup.IsShownFor(AdsType::YouRebirth));
-    // A cool-down offer meanwhile neither hides the retry nor takes over its ad.
-    popup.Setup(play, nullptr);
-    popup.UpdateUI(2, "icon", "offer", 0, 1000, AdsType::Skill);
-    popup.Show();
-    EXPECT_TRUE(popup.IsShownFor(AdsType::YouRebirth));
-    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames + 2; ++i) Frame();
-    EXPECT_FALSE(popup.IsShown());
-    EXPECT_FALSE(popup.isShowMovie);
+    EXPECT_TRUE(popup->IsShownFor(AdsType::YouRebirth));
+    for (int i = 0; i < solvane::UnwatchedAnswer::kAnswerFrames + 2; ++i) Frame();
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_FALSE(popup->isShowMovie);
     EXPECT_EQ(played, 0);
 }
 
 // A player watching the window answers the retry offer; a headless or scripted run takes the
-// default after the stand-in's frames.
+// default after the usual frames.
 TEST_F(RunEndTest, InAWindowWithoutAScriptTheRetryOfferWaitsForThePlayersPress) {
     struct WindowShown {
         WindowShown() { solvane::GameDisplay::SetWindowShown(true); }
         ~WindowShown() { solvane::GameDisplay::SetWindowShown(false); }
     } window;
-    solvane::StandInAdsPopupUI popup;
+    auto* popup = dynamic_cast<solvane::AdsPopupUI*>(Screens::Find<IAdsPopupUI>());
+    ASSERT_NE(popup, nullptr);
     auto play = [](int32_t) -> engine::Task<> { co_return; };
-    popup.Setup(play, nullptr);
-    popup.UpdateUI(0, "icon", "retry", -1, 0, AdsType::YouRebirth);
-    popup.Show();
-    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames * 3; ++i) Frame();
-    EXPECT_TRUE(popup.IsShown());
-    popup.OnDeclineButton();
-    EXPECT_FALSE(popup.IsShown());
+    popup->Setup(play, nullptr);
+    popup->UpdateUI(0, "", "retry", -1, 0, AdsType::YouRebirth);
+    popup->Show();
+    for (int i = 0; i < solvane::UnwatchedAnswer::kAnswerFrames * 3; ++i) Frame();
+    EXPECT_TRUE(popup->IsShown());
+    popup->OnCllickNo();
+    EXPECT_FALSE(popup->IsShown());
 
     // The same offer in a scripted run is declined by itself.
     solvane::ScriptButtons buttons;
     engine::ScopedService<solvane::ScriptButtons> scripted(&buttons);
-    popup.Setup(play, nullptr);
-    popup.UpdateUI(0, "icon", "retry", -1, 0, AdsType::YouRebirth);
-    popup.Show();
+    popup->Setup(play, nullptr);
+    popup->UpdateUI(0, "", "retry", -1, 0, AdsType::YouRebirth);
+    popup->Show();
     EXPECT_TRUE(buttons.IsOffered("retry_decline"));
-    for (int i = 0; i < solvane::StandInTimer::kAnswerFrames + 2; ++i) Frame();
-    EXPECT_FALSE(popup.IsShown());
+    EXPECT_TRUE(buttons.IsOffered("retry_ads"));
+    for (int i = 0; i < solvane::UnwatchedAnswer::kAnswerFrames + 2; ++i) Frame();
+    EXPECT_FALSE(popup->IsShown());
 }
 
 // The result screen: a headless or scripted run sees the end at once (the rows at their values,

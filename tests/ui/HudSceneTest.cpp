@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/ActionScript.h"
 #include "foundation/Mgr.h"
@@ -16,6 +18,26 @@
 namespace {
 
 using namespace solvane;
+
+// Where a drag reached the object it began on: the press, every move and the release.
+class DragRecorder : public engine::UIBehaviour,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler,
+                     public engine::IEndDragHandler {
+public:
+    void OnBeginDrag(engine::PointerEventData& e) override {
+        press = e.pressPosition;
+        ++begins;
+    }
+    void OnDrag(engine::PointerEventData& e) override { moves.push_back(e.position); }
+    void OnEndDrag(engine::PointerEventData& e) override {
+        end = e.position;
+        ++ends;
+    }
+    engine::Vector2 press, end;
+    std::vector<engine::Vector2> moves;
+    int begins = 0, ends = 0;
+};
 
 class HudSceneTest : public uitest::UiTest {
 protected:
@@ -110,6 +132,54 @@ TEST_F(HudSceneTest, TapPressesTheNamedButtonAndLogLogsItsText) {
     EXPECT_FALSE(tap->ready(missing));
     EXPECT_NE(tap->waitFailure(missing).find("Chest0"), std::string::npos);
     EXPECT_THROW(log->run({1, 4, "log", {"Skills"}}), ActionScriptError);  // shows no text
+}
+
+// A drag goes through the input pipeline as a finger does: down on the centre, several moves
+// (so a drag threshold is crossed by motion, not a jump), up at the centre plus the distance.
+TEST_F(HudSceneTest, DragSlidesAFingerFromTheCentreOfTheNamedObjectByTheDistance) {
+    ActionVerbs verbs;
+    RegisterHudActions(verbs);
+    const ActionVerb* drag = verbs.Find("drag");
+    ASSERT_NE(drag, nullptr);
+
+    engine::Canvas* canvas = MakeCanvas("DragCanvas", 50);
+    engine::Image* knob = MakeImage("Knob", canvas, {100, 100}, {0, 0}, {300, 400});
+    auto* recorder = knob->gameObject()->AddComponent<DragRecorder>();
+    Frame();
+
+    const ActionCall call{1, 1, "drag", {"Knob", "-120", "+60"}};
+    ASSERT_EQ(drag->check(call.args), "");
+    ASSERT_TRUE(drag->ready(call));
+    drag->run(call);
+    for (int i = 0; i < 12; ++i) Frame();
+
+    EXPECT_EQ(recorder->begins, 1);
+    EXPECT_EQ(recorder->ends, 1);
+    EXPECT_NEAR(recorder->press.x, 350, 0.5f);
+    EXPECT_NEAR(recorder->press.y, 450, 0.5f);
+    EXPECT_GE(recorder->moves.size(), 4u);
+    EXPECT_NEAR(recorder->end.x, 230, 0.5f);
+    EXPECT_NEAR(recorder->end.y, 510, 0.5f);
+    for (std::size_t i = 1; i < recorder->moves.size(); ++i)
+        EXPECT_LT(recorder->moves[i].x, recorder->moves[i - 1].x) << "move " << i;
+
+    // The distances are whole pixels of either sign; anything else is refused when read.
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+        {{"Knob", "0", "-5"}, true},
+        {{"Knob", "12", "+3"}, true},
+        {{"Knob", "1.5", "0"}, false},
+        {{"Knob", "x", "0"}, false},
+        {{"Knob", "4", ""}, false},
+        {{"Knob", "4", "-"}, false},
+        {{"Knob", "99999999999", "0"}, false},
+    };
+    for (const auto& [args, ok] : cases)
+        EXPECT_EQ(drag->check(args).empty(), ok) << args[1] << " " << args[2];
+
+    // A hidden object is waited for, then named.
+    knob->gameObject()->SetActive(false);
+    EXPECT_FALSE(drag->ready(call));
+    EXPECT_NE(drag->waitFailure(call).find("Knob"), std::string::npos);
 }
 
 }  // namespace

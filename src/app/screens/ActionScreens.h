@@ -10,6 +10,7 @@ namespace solvane {
 
 class CharaViewBase;
 class Fighter;
+class MyButton;
 struct ReviveOffer;
 
 // Where toasts and sound effects go. Without a registration they go to Mgr.Toast /
@@ -79,6 +80,8 @@ public:
     virtual void SetConfigButtonBadge(bool shown) = 0;
     virtual void HideGameOption() = 0;
     virtual void UpdateVolumeTexts(float bgm, float se) = 0;
+    // The hidden button that opens the developer tools (none: the screen has no such button).
+    virtual MyButton* debugBtn() { return nullptr; }
 };
 
 // The version check's popup.

@@ -15,7 +15,7 @@ namespace {
 constexpr int kButtons = 3;
 
 struct Pending {
-    enum class Kind { Touch, MousePosition, MouseButton, Scroll, Key, Text } kind;
+    enum class Kind { Touch, MousePosition, MouseButton, Scroll, Key, Text, Composition } kind;
     std::int32_t id = 0;  // finger, button or key
     Vector2 position;
     TouchPhase phase = TouchPhase::Began;
@@ -33,6 +33,7 @@ struct State {
     std::set<int> keysDown, keysUp;
     std::deque<Pending> pending;
     std::string typed;
+    std::string composing;
     bool mouseTouchLive = false;  // the left button is shown as finger 0
     Vector2 mouseTouchLast;
     bool hooked = false;
@@ -62,7 +63,7 @@ bool Apply(const Pending& e, std::set<std::int64_t>& changed) {
     const std::int64_t key =
         (static_cast<std::int64_t>(e.kind) << 32) | static_cast<std::uint32_t>(e.id);
     if (e.kind != Pending::Kind::MousePosition && e.kind != Pending::Kind::Scroll &&
-        e.kind != Pending::Kind::Text && changed.count(key))
+        e.kind != Pending::Kind::Text && e.kind != Pending::Kind::Composition && changed.count(key))
         return false;
     switch (e.kind) {
         case Pending::Kind::Touch: {
@@ -107,6 +108,9 @@ bool Apply(const Pending& e, std::set<std::int64_t>& changed) {
             return true;
         case Pending::Kind::Text:
             s.typed += e.text;
+            return true;
+        case Pending::Kind::Composition:
+            s.composing = e.text;
             return true;
         case Pending::Kind::Key: {
             bool& held = s.keysHeld[e.id];
@@ -259,6 +263,16 @@ void Input::InjectText(std::string text) {
 
 const std::string& Input::inputString() {
     return S().typed;
+}
+
+void Input::InjectComposition(std::string text) {
+    Hook();
+    Pending p{Pending::Kind::Composition, 0, {}, TouchPhase::Began, false, std::move(text)};
+    S().pending.push_back(std::move(p));
+}
+
+const std::string& Input::compositionString() {
+    return S().composing;
 }
 
 void Input::Reset() {

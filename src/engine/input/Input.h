@@ -48,6 +48,10 @@ public:
 
     // Text typed this frame (UTF-8; "\b" for a deleted character, "\n" for Return).
     static const std::string& inputString();
+    // The text the system's input method is composing and has not committed yet (UTF-8; empty
+    // when none). It stays until the method changes or commits it; it is never part of
+    // inputString().
+    static const std::string& compositionString();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
@@ -61,6 +65,8 @@ public:
     static void InjectScroll(Vector2 delta);
     static void InjectKey(KeyCode key, bool down);
     static void InjectText(std::string text);
+    // The input method's compose text as it is now (empty: composition ended or committed).
+    static void InjectComposition(std::string text);
 
     // Applies the injected events for a new frame. The frame loop calls it at the start of each
     // frame; tests without frames call it themselves.

@@ -1,8 +1,11 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/GameObject.h"
 #include "engine/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -91,9 +94,56 @@ void InputField::Show() {
         if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin)
             t->SetText(std::string(DecodeUtf8(text_).size(), '*'));
         else
-            t->SetText(text_);
+            t->SetText(text_ + composition_);
     }
-    if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty());
+    if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty() && composition_.empty());
+    PlaceUnderline();
+}
+
+void InputField::PlaceUnderline() {
+    Text* t = textComponent_.get();
+    if (!t) return;
+    Graphic* line = underline_.get();
+    if (composition_.empty()) {
+        if (line) line->gameObject()->SetActive(false);
+        return;
+    }
+    if (!line) {
+        GameObject* go = GameObject::Create("Composition", t->transform());
+        go->AddComponent<RectTransform>();
+        auto* image = go->AddComponent<Image>();
+        image->SetRaycastTarget(false);
+        underline_ = image;
+        line = image;
+    }
+    // The glyphs after the committed ones are the compose text's (one line, no breaks).
+    const std::size_t committed = DecodeUtf8(text_).size();
+    const TextLayoutResult& lay = t->layout();
+    bool any = false;
+    Rect span;
+    for (std::size_t i = committed; i < lay.glyphs.size(); ++i) {
+        const Rect& b = lay.glyphs[i].box;
+        if (!any) {
+            span = b;
+            any = true;
+            continue;
+        }
+        const float xMin = std::min(span.xMin(), b.xMin());
+        const float yMin = std::min(span.yMin(), b.yMin());
+        span = Rect(xMin, yMin, std::max(span.xMax(), b.xMax()) - xMin,
+                    std::max(span.yMax(), b.yMax()) - yMin);
+    }
+    line->gameObject()->SetActive(any);
+    if (!any) return;
+    line->SetColor(t->color());
+    auto* rt = line->GetComponent<RectTransform>();
+    const Vector2 pivot = t->GetComponent<RectTransform>()->pivot();
+    rt->SetAnchorMin(pivot);
+    rt->SetAnchorMax(pivot);
+    rt->SetPivot({0, 1});
+    const float thickness = std::max(2.0f, t->resolvedFontSize() / 16.0f);
+    rt->SetSizeDelta({span.width, thickness});
+    rt->SetAnchoredPosition({span.xMin(), span.yMin()});
 }
 
 void InputField::ActivateInputField() {
@@ -105,6 +155,10 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    if (!composition_.empty()) {
+        composition_.clear();
+        Show();
+    }
     onEndEdit_.Invoke(text_);
 }
 
@@ -125,7 +179,15 @@ void InputField::OnDisable() {
 void InputField::Update() {
     if (!focused_) return;
     const std::string& typed = Input::inputString();
+    const std::string& composing = Input::compositionString();
+    if (composing != composition_ && typed.empty()) {
+        composition_ = composing;
+        Show();
+    }
     if (typed.empty()) return;
+    // Committed text ends the composition it came from.
+    const bool composed = composing != composition_;
+    composition_ = composing;
     std::u32string current = DecodeUtf8(text_);
     bool ended = false;
     std::string added;
@@ -150,6 +212,7 @@ void InputField::Update() {
     for (char32_t k : current) AppendUtf8(next, k);
     next += added;
     SetText(next);
+    if (composed) Show();
     if (ended) DeactivateInputField();
 }
 

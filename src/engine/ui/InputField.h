@@ -2,7 +2,9 @@
 // A one-line text entry: a tap focuses it, typed text (Input::inputString) is checked against
 // the content type and cut at the character limit; Return or losing the focus ends the edit.
 // Its text component shows the text (masked for passwords and pins), the placeholder shows
-// while it is empty.
+// while it is empty. While it has the focus, what the system's input method is composing
+// (Input::compositionString) is shown after the text, underlined, but is not part of text()
+// until the method commits it.
 #include <string>
 
 #include "engine/Object.h"
@@ -43,6 +45,10 @@ public:
     UIEvent<const std::string&>& onEndEdit() { return onEndEdit_; }
 
     bool isFocused() const { return focused_; }
+    // The compose text shown after the text (empty without focus or composition).
+    const std::string& compositionString() const { return composition_; }
+    // The line drawn under the compose text (made under the text component when first needed).
+    Graphic* compositionUnderline() const { return underline_.get(); }
     void ActivateInputField();
     // Ends the edit: the end-edit listeners get the text.
     void DeactivateInputField();
@@ -60,6 +66,7 @@ protected:
 private:
     void Set(const std::string& text, bool notify);
     void Show();
+    void PlaceUnderline();
 
     std::string text_;
     int characterLimit_ = 0;
@@ -69,6 +76,8 @@ private:
     UIEvent<const std::string&> onValueChanged_;
     UIEvent<const std::string&> onEndEdit_;
     bool focused_ = false;
+    std::string composition_;
+    WeakRef<Graphic> underline_;
 };
 
 }  // namespace engine

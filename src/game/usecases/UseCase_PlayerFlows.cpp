@@ -165,7 +165,7 @@ bool UseCase_InputYourName::CheckIfValidName(const std::string& name) const {
 engine::Task<> UseCase_InputYourName::TryInputYourNameAsync(bool isCancellable,
                                                             bool updateRestriction) {
     if (isInputting) co_return;
-    NameInputUI* dialog = main && main->ui ? main->ui->nameInputUI() : nullptr;
+    INameInputUI* dialog = main && main->ui ? main->ui->nameInputUI() : nullptr;
     if (!dialog) co_return;
     isInputting = true;
     dialog->Show();
@@ -182,7 +182,7 @@ engine::Task<> UseCase_InputYourName::TryInputYourNameAsync(bool isCancellable,
 }
 
 void UseCase_InputYourName::OnOk() {
-    NameInputUI* dialog = main && main->ui ? main->ui->nameInputUI() : nullptr;
+    INameInputUI* dialog = main && main->ui ? main->ui->nameInputUI() : nullptr;
     if (!dialog) return;
     std::string name(engine::TrimWhiteSpace(dialog->inputText()));
     if (!CheckIfValidName(name)) {
@@ -210,7 +210,7 @@ void UseCase_InputYourName::OnOk() {
 }
 
 void UseCase_InputYourName::OnCancel() {
-    if (NameInputUI* dialog = main && main->ui ? main->ui->nameInputUI() : nullptr) dialog->Hide();
+    if (INameInputUI* dialog = main && main->ui ? main->ui->nameInputUI() : nullptr) dialog->Hide();
 }
 
 }  // namespace solvane

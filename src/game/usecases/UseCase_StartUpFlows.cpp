@@ -100,7 +100,7 @@ engine::Task<> UseCase_SetupExLibrary::SetupLibrariesAsync() {
 engine::Task<> UseCase_SelectArtStyle::ShowSelectEleiAsync() {
     WorldStopGuard stop(main ? main->world : nullptr);
     SolvaneUI* ui = main ? main->ui : nullptr;
-    SelectArtStyleUI* screen = ui ? ui->selectArtStyleUI() : nullptr;
+    ISelectArtStyleUI* screen = ui ? ui->selectArtStyleUI() : nullptr;
     if (!screen) {
         // Without the screen (headless) the choice is answered at once with the normal style.
         engine::Log::Info("UseCase_SelectArtStyle: no screen; the normal style is chosen");
@@ -118,7 +118,7 @@ void UseCase_SelectArtStyle::SelectedElei(int style) {
     ConfigData& config = Mgr::Save().Get<ConfigData>(SaveRecordSlot::config);
     config.elieArtStyle = style;
     SolvaneUI* ui = main ? main->ui : nullptr;
-    if (SelectArtStyleUI* screen = ui ? ui->selectArtStyleUI() : nullptr) screen->Hide();
+    if (ISelectArtStyleUI* screen = ui ? ui->selectArtStyleUI() : nullptr) screen->Hide();
     if (ui) {
         ui->DestroyAllTalkCharaViews();
         ui->DestroyAllBarTalkCharaViews();

@@ -88,69 +88,6 @@ void StandInRestoreDataUI::Draw() {
                  {"standin-close", [this] { Hide(); }}});
 }
 
-StandInAdsPopupUI::~StandInAdsPopupUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInAdsPopupUI::Setup(std::function<engine::Task<>(int32_t)> playAds, IGameMode* mode) {
-    (void)mode;
-    setupPlayAds_ = std::move(playAds);
-}
-
-void StandInAdsPopupUI::UpdateUI(int32_t index, const std::string& iconKey,
-                                 const std::string& message, int64_t elapsedMs, int64_t coolTimeMs,
-                                 AdsType type) {
-    (void)iconKey;
-    (void)elapsedMs;
-    (void)coolTimeMs;
-    if (type != AdsType::YouRebirth) return;
-    retryPending_ = true;
-    playAds_ = std::move(setupPlayAds_);
-    setupPlayAds_ = nullptr;
-    index_ = index;
-    adsType = type;
-    message_ = message;
-    engine::Log::Info("AdsPopupUI: " + message);
-}
-
-void StandInAdsPopupUI::Show() {
-    if (!retryPending_) return;
-    retryPending_ = false;
-    shown_ = true;
-    isShowMovie = false;
-    ScriptButtons::WithdrawIfPlaying(this);
-    ScriptButtons::OfferIfPlaying(
-        "retry_ads", [this] { OnAdsButton(); }, this);
-    ScriptButtons::OfferIfPlaying(
-        "retry_decline", [this] { OnDeclineButton(); }, this);
-    timer_.Start([this] { return shown_ && !isShowMovie && !(isWatching && isWatching()); },
-                 [this] { OnDeclineButton(); });
-    // Without a message of the offer's own, what the two buttons do.
-    panel_.Show("standin-retry-title",
-                message_.empty() ? hud::Localized("standin-retry-body") : message_,
-                {{"standin-retry-ads", [this] { OnAdsButton(); }},
-                 {"standin-retry-decline", [this] { OnDeclineButton(); }}});
-}
-
-void StandInAdsPopupUI::OnAdsButton() {
-    if (!shown_) return;
-    isShowMovie = true;
-    if (playAds_) playAds_(index_).Forget();
-}
-
-void StandInAdsPopupUI::OnDeclineButton() {
-    if (!shown_) return;
-    isShowMovie = false;
-    Hide();
-}
-
-void StandInAdsPopupUI::Hide() {
-    shown_ = false;
-    timer_.Cancel();
-    panel_.Hide();
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
 StandInExpGainUI::~StandInExpGainUI() {
     ScriptButtons::WithdrawIfPlaying(this);
 }

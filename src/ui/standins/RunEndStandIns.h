@@ -1,7 +1,7 @@
 #pragma once
-// The stand-ins of the screens the run end and the ad flow show and wait on, until the real
-// screens exist: each answers the way a player taking the defaults would, within a few frames
-// (decline the retry, collect without a ticket, close the shop), and offers its buttons to a
+// The stand-ins of the screens the run end shows and waits on, until the real screens exist:
+// each answers the way a player taking the defaults would, within a few frames (collect
+// without a ticket, close the shop), and offers its buttons to a
 // scripted run (`press BUTTON`). In a window those that wait draw a plain panel (title, what
 // they offer, buttons); without a script they wait there for the player's press. Each is one
 // row of the main scene (ui/standins/StandInSlot.h).
@@ -12,17 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/AdsPopupUI.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/TransferScreens.h"
 #include "engine/Task.h"
-#include "save/AdsType.h"
 #include "ui/standins/StandInPanelView.h"
 #include "ui/standins/StandInTimer.h"
 
 namespace solvane {
-
-class IGameMode;
 
 // Keeps what it was shown; in a window a panel shows the player id and the whole key, which the
 // player writes down, until "transfer_complete_close". The log line masks the key, a credential.
@@ -59,41 +55,6 @@ private:
     bool bound_ = false;
     bool shown_ = false;
     StandInPanelView panel_{"RestoreData"};
-};
-
-// The hero's retry offer: buttons "retry_ads" and "retry_decline"; the default declines. The
-// other ad offers (cool-downs, the unique soldiers' revival) have no stand-in: their offer is
-// left unshown, as without a popup.
-class StandInAdsPopupUI : public IAdsPopupUI {
-public:
-    ~StandInAdsPopupUI() override;
-    void Setup(std::function<engine::Task<>(int32_t)> playAds, IGameMode* mode) override;
-    void UpdateUI(int32_t index, const std::string& iconKey, const std::string& message,
-                  int64_t elapsedMs, int64_t coolTimeMs, AdsType type) override;
-    void UpdateAdsButtonText(const std::string& text) override { (void)text; }
-    void UpdateTimeLeft(int64_t elapsedMs, int64_t coolTimeMs) override {
-        (void)elapsedMs;
-        (void)coolTimeMs;
-    }
-    void SetReady() override {}
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-    void OnAdsButton();
-    void OnDeclineButton();
-    // While an ad plays the default waits.
-    std::function<bool()> isWatching;
-
-private:
-    std::function<engine::Task<>(int32_t)> setupPlayAds_;
-    std::function<engine::Task<>(int32_t)> playAds_;
-    int32_t index_ = 0;
-    std::string message_;
-    // The retry's UpdateUI came: the next Show shows it.
-    bool retryPending_ = false;
-    bool shown_ = false;
-    StandInTimer timer_;
-    StandInPanelView panel_{"Retry"};
 };
 
 // Buttons "exp_receive", "exp_ticket", "exp_dia"; the default collects without a ticket.
