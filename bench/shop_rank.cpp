@@ -143,6 +143,9 @@ struct QuietList : IShopListUI {
         for (const ShopMaster* m : masters)
             tabs[static_cast<std::size_t>(tab)].push_back(std::make_unique<QuietRow>(m));
     }
+    void UpdatePackRows(const std::vector<RecommendedData>& records) override {
+        CreateRows(0, records);
+    }
     std::vector<IShopRowUI*> rows(int tab) override {
         std::vector<IShopRowUI*> out;
         for (auto& r : tabs[static_cast<std::size_t>(tab)]) out.push_back(r.get());
@@ -159,6 +162,7 @@ struct QuietList : IShopListUI {
     void UpdateSkillRecoveryPrice(const BigInteger&, bool) override {}
     void OnItemOrCurrencyChanged() override {}
     void MarkArtifactChanged(bool) override {}
+    void UpdateIAPPrice() override {}
 };
 
 struct LaneMode : IGameMode {

@@ -456,6 +456,8 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
   # The mission panel's three tabs in the window (tests/fixtures/solvane_screenshot_missions.cmake).
   add_test(NAME solvane_window_missions
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_missions
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_missions.cmake)
   set_tests_properties(solvane_window_missions PROPERTIES

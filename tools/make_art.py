@@ -831,7 +831,9 @@ def dead_parts(out):
 # The artifacts' icons the reward popups and chest screens show: a rarity frame round a stone
 # whose cut and colour follow the artifact's ability kind.
 def artifact_icons(out):
-    for row in load_rows("ArtifactTable"):
+    rows = [r for t in ("ArtifactTable", "ShopArtifactTable", "EventArtifactTable",
+                        "EventShopArtifactTable") for r in load_rows(t)]
+    for row in rows:
         if row["key"].startswith("dead_part_"):
             continue  # the body parts' icons are their drawings (dead_parts)
         rarity = max(0, min(5, int(row.get("rarityType", 0))))
@@ -844,6 +846,60 @@ def artifact_icons(out):
             c.ellipse(12, 12, 7, 7, mark)
         c.ellipse(10, 10, 2, 2, (255, 255, 255))
         out.sprite("items/artifacts/icon-" + row["key"], c, ["icon"])
+
+
+# The missions screen: the receive button's three looks, a pass step's marker (reached or not),
+# the premium pass's status plate, the received tick and the glow behind a reward to collect.
+def mission_screens(out):
+    for name, fill, edge in (("btn-not-completed", (110, 110, 120), (50, 50, 60)),
+                             ("btn-receive", (235, 170, 40), (110, 70, 10)),
+                             ("btn-received", (60, 90, 70), (25, 45, 30))):
+        out.sprite("ui/mission/" + name, framed(64, 24, fill, edge), ["ui"])
+    for name, fill in (("step-reached", (255, 200, 60)), ("step-not-reached", (90, 90, 105))):
+        c = Canvas(24, 24)
+        c.ellipse(12, 12, 11, 11, darker(fill, 0.5))
+        c.ellipse(12, 12, 9, 9, fill)
+        out.sprite("ui/mission/" + name, c, ["ui"])
+    out.sprite("ui/mission/pass-non-purchase", framed(48, 16, (70, 70, 80), (140, 140, 150)),
+               ["ui"])
+    out.sprite("ui/mission/pass-purchased", framed(48, 16, (200, 140, 30), (255, 220, 120)),
+               ["ui"])
+    c = Canvas(24, 24)
+    c.ellipse(12, 12, 11, 11, (40, 170, 80), 200)
+    for i in range(5):
+        c.rect(5 + i, 11 + i, 7 + i, 13 + i, (255, 255, 255))
+    for i in range(9):
+        c.rect(9 + i, 15 - i, 11 + i, 17 - i, (255, 255, 255))
+    out.sprite("ui/mission/received-mark", c, ["ui"])
+    c = Canvas(32, 32)
+    for r, a in ((15, 60), (12, 100), (9, 140)):
+        c.ellipse(16, 16, r, r, (255, 230, 120), a)
+    out.sprite("ui/mission/back-light", c, ["ui"])
+    # The time attack's ranking badges: a shield in the tier's colour, one to three bars.
+    tiers = [("bronze", (190, 120, 60)), ("silver", (200, 205, 215)), ("gold", (250, 200, 50)),
+             ("platinum", (150, 230, 220)), ("masters", (200, 90, 230)),
+             ("diamond", (120, 200, 255))]
+    for tier, (name, colour) in enumerate(tiers):
+        for grade in range(3):
+            c = Canvas(24, 24)
+            c.rect(3, 2, 21, 14, darker(colour, 0.6))
+            c.tri((3, 13), (21, 13), (12, 23), darker(colour, 0.6))
+            c.rect(5, 4, 19, 14, colour)
+            c.tri((5, 13), (19, 13), (12, 20), colour)
+            for bar in range(grade + 1):
+                c.rect(8, 6 + 3 * bar, 16, 8 + 3 * bar, (255, 255, 255))
+            out.sprite("ui/ranking/%s%d" % (name, grade), c, ["ui"])
+    # The potions the missions and the pass hand out: a flask in the potion's colour.
+    flask_colours = [(230, 70, 60), (80, 190, 255), (250, 200, 40)]
+    for row in load_rows("PotionTable"):
+        colour = flask_colours[int(row["index"]) % len(flask_colours)]
+        c = Canvas(16, 16)
+        c.rect(6, 1, 10, 3, (150, 110, 70))
+        c.rect(6, 3, 10, 7, (210, 210, 230))
+        c.ellipse(8, 10, 5, 5, darker(colour, 0.6))
+        c.ellipse(8, 10, 4, 4, colour)
+        c.ellipse(6, 8, 1, 1, (255, 255, 255))
+        out.sprite("items/potions/" + row["key"], c, ["icon"])
 
 
 def shop_art(out):
@@ -860,6 +916,19 @@ def shop_art(out):
         c.ellipse(9, 5, 3, 2, TRIM)
         c.ellipse(15, 5, 3, 2, TRIM)
         out.sprite("shop/icon-" + str(shop_id), c, ["icon"])
+    # The shop's own goods whose icons the rows show: magic keys, the roulette, the quests'
+    # automation (one per quest) and the season pass with its progress.
+    goods = [r["key"] for r in load_rows("OtherRewardTable") if r.get("rewardType") in (700, 701)]
+    goods += [str(5000 + int(r["questId"])) for r in load_rows("QuestTable")]
+    for i, key in enumerate(goods):
+        colour = ((i * 71) % 150 + 90, (i * 37) % 150 + 90, (i * 53) % 150 + 90)
+        c = framed(16, 16, colour, darker(colour, 0.6))
+        c.ellipse(8, 8, 3, 3, (255, 255, 255))
+        out.sprite("shop/icon-" + key, c, ["icon"])
+    for key, colour in (("season_pass", (255, 200, 60)), ("season_progress", (120, 200, 255))):
+        c = framed(16, 16, colour, darker(colour, 0.6))
+        c.tri((8, 3), (3, 12), (13, 12), (255, 255, 255))
+        out.sprite("items/others/icon-" + key, c, ["icon"])
     # The card backgrounds by panel grade: normal, middle and high.
     for grade, (fill, edge) in enumerate([((52, 60, 86), (90, 104, 140)),
                                           ((70, 56, 96), (150, 110, 200)),
@@ -933,6 +1002,7 @@ def main():
     unit_screens(out)
     soldier_screens(out)
     artifact_icons(out)
+    mission_screens(out)
     shop_art(out)
     ad_offers(out)
     out.manifest("art.manifest.json")

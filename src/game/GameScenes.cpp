@@ -45,6 +45,7 @@
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
+#include "screens/dialogs/ArtifactScreens.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
@@ -62,9 +63,12 @@
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/dialogs/TutorialUI.h"
+#include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/menu/MissionPanelUI.h"
 #include "screens/menu/ShopRows.h"
+#include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
 #include "screens/soldiers/BarListUI.h"
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
@@ -166,6 +170,7 @@ engine::Transform* RootUITransform() {
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
 //   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
+//   GachaRateUI    the soldier draw's rate table (screens/menu/GachaRateUI.h)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
@@ -178,6 +183,8 @@ engine::Transform* RootUITransform() {
 //   BattleStatusUpUI the status-up banner of a unique soldier (screens/dialogs/BattleStatusUpUI.h)
 //   BarLevelUpUI   the bar's level-up with its rewards (screens/dialogs/BarLevelUpUI.h)
 //   DeadPartsCollectionUI  the body-part collection (screens/dialogs/DeadPartsCollectionUI.h)
+//   ArtifactUI     the artifact collection, its filter panel (the filter use case's toggles) and
+//                  the artifact detail (screens/dialogs/ArtifactScreens.h)
 //   EliteDetailUI  a kind beside its elite variant (screens/dialogs/EliteDetailUI.h)
 //   AssetsLoadingUI  the start-up loading screen the preload reports to, on Mgr.UI and Mgr.Res
 //                  (screens/dialogs/AssetsLoadingUI.h)
@@ -217,6 +224,8 @@ engine::Transform* RootUITransform() {
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
 //                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
+//   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
+//                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
@@ -287,6 +296,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
+    {"GachaRateUI", [](MainSceneBuild&) { BuildGachaRateUI(RootUITransform()); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
          BuildPlayerAbilityStandIns();
          BuildUnitScreens(b.main);
@@ -345,9 +355,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
-    {"StandInMissionPanelUI", [](MainSceneBuild&) {
-         AddStandIn<IMissionPanelUI, StandInMissionPanelUI>();
-     }},
+    {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
     {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
          AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
      }},
@@ -418,6 +426,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"DeadPartsCollectionUI", [](MainSceneBuild&) {
          BuildDeadPartsCollectionUI(RootUITransform());
      }},
+    {"ArtifactUI", [](MainSceneBuild& b) {
+         BuildArtifactScreens(RootUITransform(),
+                              b.main->useCase ? &b.main->useCase->artifactFilter : nullptr);
+     }},
     {"EliteDetailUI", [](MainSceneBuild&) {
          BuildEliteDetailUI(RootUITransform());
      }},
@@ -453,7 +465,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
-    {"StandInTimeAttackResultUI", [](MainSceneBuild&) { AddStandIn<ITimeAttackResultUI, StandInTimeAttackResultUI>(); }},
+    {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
@@ -550,7 +562,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
     {"screen ICookingListUI",                    "MenuPanels",   SCREEN(ICookingListUI)},
     {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
-    {"screen IGachaRateUI",                      "SoldierMenu",  SCREEN(IGachaRateUI)},
+    {"screen IGachaRateUI",                      "GachaRateUI",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
     {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
@@ -585,7 +597,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
-    {"screen IMissionPanelUI",                   "StandInMissionPanelUI", SCREEN(IMissionPanelUI)},
+    {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
      SCREEN(ISeasonPremiumPassPurchaseUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
@@ -621,6 +633,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierResultUI", "UniqueSoldierResultUI", SCREEN(IUniqueSoldierResultUI)},
     {"screen IItemDetailUI", "ItemDetailUI", SCREEN(IItemDetailUI)},
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
+    {"screen IArtifactDetailUI", "ArtifactUI", SCREEN(IArtifactDetailUI)},
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
@@ -665,7 +678,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
-    {"screen ITimeAttackResultUI",               "StandInTimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {

@@ -83,35 +83,35 @@ void UseCase_ArtifactFilter::ResetFilter() {
 
 namespace {
 
-void SetUpGroup(ArtifactFilterUI* ui, ArtifactFilterData& data, const Group& group) {
+void SetUpGroup(IArtifactFilterUI* ui, ArtifactFilterData& data, const Group& group) {
     if (!ui) return;
     // While the all-off toggle clears its group, the group's handlers leave it alone, so a
     // toggle that calls back even for an unchanged state cannot start a loop.
     auto clearing = std::make_shared<bool>(false);
-    if (ArtifactFilterUIToggle* off = ui->toggle(group.offToggle)) {
+    if (IArtifactFilterUIToggle* off = ui->toggle(group.offToggle)) {
         off->Subscribe([ui, &group, clearing](bool isOn) {
             if (!isOn || *clearing) return;
             *clearing = true;
             for (const GroupToggle& t : group.toggles)
-                if (ArtifactFilterUIToggle* toggle = ui->toggle(t.name))
+                if (IArtifactFilterUIToggle* toggle = ui->toggle(t.name))
                     toggle->ForceSetIsOn(false, true);
             *clearing = false;
         });
     }
     for (const GroupToggle& t : group.toggles) {
-        ArtifactFilterUIToggle* toggle = ui->toggle(t.name);
+        IArtifactFilterUIToggle* toggle = ui->toggle(t.name);
         if (!toggle) continue;
         toggle->Subscribe([ui, &data, &group, clearing, field = t.field](bool isOn) {
             data.*field = isOn;
             if (*clearing) return;
             bool allOff = true;
             for (const GroupToggle& other : group.toggles) allOff = allOff && !(data.*other.field);
-            if (ArtifactFilterUIToggle* offToggle = ui->toggle(group.offToggle))
+            if (IArtifactFilterUIToggle* offToggle = ui->toggle(group.offToggle))
                 offToggle->ForceSetIsOn(allOff, true);
         });
     }
     for (const GroupToggle& t : group.toggles)
-        if (ArtifactFilterUIToggle* toggle = ui->toggle(t.name))
+        if (IArtifactFilterUIToggle* toggle = ui->toggle(t.name))
             toggle->ForceSetIsOn(data.*t.field, true);
 }
 

@@ -140,7 +140,7 @@ void UseCase_ViewShopMenu::RecreatePackRows(bool forceCheck) {
         return;
     if (forceCheck && recommend) recommend->GetSortedRecommendedItems(true);
     if (!listUI) return;
-    listUI->CreateRows(0, GetPackMasters(Route()));
+    listUI->UpdatePackRows(GetPackMasters(Route()));
     if (listUI->IsOpen() && listUI->currentIndex() == 0 && !OverlayShown()) listUI->OnActivated(0);
     OnRowsModified();
     CheckBadge();

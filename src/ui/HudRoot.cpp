@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/ArtifactScreen.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayStatsScreen.h"
 #include "app/screens/RunEndScreens.h"
@@ -119,8 +120,12 @@ void HudRoot::Setup(Main* main) {
         b->playstats->btn->onClick.AddListener([] {
             if (IPlayStatsUI* stats = Screens::Find<IPlayStatsUI>()) stats->Show();
         });
-    // The screens that need the main object (epic, artifact, item effect, privacy, secret-boss
-    // reward, experience gain, quit) are not built yet: they are skipped.
+    if (UpperBtnUI* b = upperBtns(); b && b->artifact && b->artifact->btn)
+        b->artifact->btn->onClick.AddListener([] {
+            if (IArtifactUI* artifacts = Screens::Find<IArtifactUI>()) artifacts->Show();
+        });
+    // The screens that need the main object (epic, item effect, privacy, secret-boss reward,
+    // experience gain, quit) are not built yet: they are skipped.
 }
 
 void HudRoot::PlayStatsUIUpdate(int32_t row) {

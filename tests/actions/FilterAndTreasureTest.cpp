@@ -20,7 +20,7 @@ namespace solvane::testing_actions {
 namespace {
 
 // A toggle that calls back even when the state does not change (the worst case for loops).
-struct Toggle : ArtifactFilterUIToggle {
+struct Toggle : IArtifactFilterUIToggle {
     void Subscribe(std::function<void(bool)> cb) override { callbacks.push_back(std::move(cb)); }
     void ForceSetIsOn(bool on, bool useCallBack) override {
         isOn = on;
@@ -33,8 +33,8 @@ struct Toggle : ArtifactFilterUIToggle {
     std::vector<std::function<void(bool)>> callbacks;
 };
 
-struct FilterPanel : ArtifactFilterUI {
-    ArtifactFilterUIToggle* toggle(const char* name) override { return &toggles[name]; }
+struct FilterPanel : IArtifactFilterUI {
+    IArtifactFilterUIToggle* toggle(const char* name) override { return &toggles[name]; }
     void ResetToggle() override {
         for (auto& [name, t] : toggles) t.isOn = false;
     }

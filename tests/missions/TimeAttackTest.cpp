@@ -21,7 +21,7 @@
 #include "save/CachedData.h"
 #include "save/ConfigData.h"
 #include "save/PlayData.h"
-#include "ui/standins/EventStandIns.h"
+#include "screens/menu/TimeAttackResultUI.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
         board.fetched = true;
         kept_ = solvane::Mgr::AbilityOrNull();
         solvane::Mgr::SetAbility(&ability);
-        result = dynamic_cast<solvane::StandInTimeAttackResultUI*>(
+        result = dynamic_cast<solvane::TimeAttackResultUI*>(
             solvane::Screens::Find<solvane::ITimeAttackResultUI>());
         ASSERT_TRUE(result);
     }
@@ -77,7 +77,7 @@ protected:
         for (int i = 0; i < 5; ++i) Frame();
         return play().inTimeAttackMode;
     }
-    // Runs the result flow to its end (the stand-in result closes by itself).
+    // Runs the result flow to its end (the result closes by itself when nobody answers).
     void RunResult(int32_t count) {
         bool done = false;
         auto run = [](solvane::UseCase_TimeAttack& t, int32_t n, bool& out) -> engine::Task<> {
@@ -92,7 +92,7 @@ protected:
 
     ScoreBoard board;
     ChanceAbility ability;
-    solvane::StandInTimeAttackResultUI* result = nullptr;
+    solvane::TimeAttackResultUI* result = nullptr;
 
 private:
     solvane::AbilityManager* kept_ = nullptr;
@@ -216,8 +216,8 @@ TEST_F(TimeAttackTest, TheResultSendsTheScoreEveryTimeAndPaysOnceADayGivingBackT
     for (const Case& c : {Case{false, true}, Case{true, false}}) {
         main->world->stop = c.stopHeld;
         RunResult(600000);
-        EXPECT_EQ(result->result.rewards.empty(), !c.pays);
-        EXPECT_EQ(result->result.depth, depth);
+        EXPECT_EQ(result->shown().rewards.empty(), !c.pays);
+        EXPECT_EQ(result->shown().depth, depth);
         EXPECT_TRUE(cached().dailyData.isRecieveTimeAttackDailyReward);
         EXPECT_EQ(main->world->stop, c.stopHeld) << "the stop is given back as it was found";
     }
@@ -230,8 +230,8 @@ TEST_F(TimeAttackTest, TheResultSendsTheScoreEveryTimeAndPaysOnceADayGivingBackT
     cached().dailyData.isRecieveTimeAttackDailyReward = false;
     RunResult(600000);
     EXPECT_EQ(board.sent.size(), 2u);
-    EXPECT_FALSE(result->result.rewards.empty());
-    EXPECT_EQ(result->result.position, -1);
+    EXPECT_FALSE(result->shown().rewards.empty());
+    EXPECT_EQ(result->shown().position, -1);
 
     // A refused score: two error lines, no ranking.
     board.fetched = true;
@@ -239,7 +239,7 @@ TEST_F(TimeAttackTest, TheResultSendsTheScoreEveryTimeAndPaysOnceADayGivingBackT
     engine::LogCapture log;
     RunResult(600000);
     EXPECT_EQ(log.Errors(), 2);
-    EXPECT_EQ(result->result.total, -1);
+    EXPECT_EQ(result->shown().total, -1);
 }
 
 }  // namespace

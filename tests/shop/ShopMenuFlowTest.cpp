@@ -67,6 +67,9 @@ struct RecordingList : IShopListUI {
         tabs[tab].clear();
         for (const ShopMaster* m : masters) tabs[tab].push_back(std::make_unique<RecordingRow>(m));
     }
+    void UpdatePackRows(const std::vector<RecommendedData>& records) override {
+        CreateRows(0, records);
+    }
     std::vector<IShopRowUI*> rows(int tab) override {
         std::vector<IShopRowUI*> out;
         for (auto& r : tabs[tab]) out.push_back(r.get());
@@ -83,6 +86,7 @@ struct RecordingList : IShopListUI {
     void UpdateSkillRecoveryPrice(const BigInteger&, bool) override {}
     void OnItemOrCurrencyChanged() override {}
     void MarkArtifactChanged(bool) override {}
+    void UpdateIAPPrice() override {}
 };
 
 struct LaneMode : IGameMode {

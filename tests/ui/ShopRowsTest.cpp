@@ -1,11 +1,14 @@
 // The shop's rows and cards: the price kind each entry shows on its button, the store prices
 // once the store is ready, the pack contents and their icon's detail, the sale and bonus
-// ribbons of a card, held counts and the creator binding the purchase button.
+// ribbons of a card, held counts and the creator binding the purchase button; then the shop
+// panel's lists over them: rows kept across an in-place rebuild, artifact rows, hidden entries,
+// the cached rows of a rebuilt list and the tabs' badges.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "platform/VendorManagers.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "screens/menu/ShopListUI.h"
 #include "screens/menu/ShopRows.h"
 #include "server/TitleData.h"
 #include "ui/Badges.h"
@@ -31,6 +35,7 @@
 #include "ui/CurrencyUI.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
+#include "ui/ToggleGroups.h"
 
 namespace {
 
@@ -271,6 +276,145 @@ TEST_F(ShopRowsTest, HeldCountsAndLongTapFollowTheEntry) {
     EXPECT_FALSE(plainRow->button->button->isLongTap);
     heldRow->UpdateHeldText("  ");
     EXPECT_FALSE(heldRow->heldText->gameObject()->activeSelf());
+}
+
+class ShopListTest : public ShopRowsTest {
+protected:
+    void SetUp() override {
+        ShopRowsTest::SetUp();
+        ui_.shopUICreator = creator_;
+        Mgr::SetUI(&ui_);
+        auto* panel = engine::GameObject::Create("ShopPanel", canvas_->transform());
+        panel->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 600});
+        shop_ = BuildShopListUI(panel);
+        shop_->Setup([this](const ShopMaster* m) { pressed_.push_back(m ? m->shopId : -1); },
+                     [this](const ShopMaster& m) { return !refused_.contains(m.shopId); });
+        Frame();
+    }
+    void TearDown() override {
+        Mgr::SetUI(nullptr);
+        ShopRowsTest::TearDown();
+    }
+    static std::vector<int32_t> Order(const ShopInnerListUI& list) {
+        std::vector<int32_t> ids;
+        for (engine::Transform* child : list.content->children())
+            if (auto* row = child->GetComponent<ShopRowUI>(); row && row->IsShown())
+                ids.push_back(row->master()->shopId);
+        return ids;
+    }
+
+    UIManager ui_;
+    ShopListUI* shop_ = nullptr;
+    std::set<int32_t> refused_;
+};
+
+TEST_F(ShopListTest, AnInPlaceRebuildBringsAReturningEntryBackAsTheSameRowInItsNewPlace) {
+    std::vector<ShopMaster> entries = {Pack(8001), Entry(60, CurrencyType::Gem, 5), Pack(8002)};
+    const auto data = [&entries](std::initializer_list<int> at) {
+        std::vector<RecommendedData> out;
+        for (int i : at)
+            out.emplace_back(&entries[static_cast<std::size_t>(i)], 1, RecommendBadgeType::None,
+                             nullptr);
+        return out;
+    };
+    shop_->CreateRows(0, data({0, 1, 2}));
+    ShopInnerListUI& packs = *shop_->packListUI();
+    ShopRowUI* first = packs.shopId2row.at(8001);
+    shop_->UpdatePackRows(data({1, 2}));
+    EXPECT_EQ(Order(packs), (std::vector<int32_t>{60, 8002}));
+    EXPECT_FALSE(first->IsShown());
+    shop_->UpdatePackRows(data({2, 0, 1}));
+    EXPECT_EQ(packs.shopId2row.at(8001), first) << "made once";
+    EXPECT_EQ(Order(packs), (std::vector<int32_t>{8002, 8001, 60}));
+    EXPECT_EQ(packs.rows.size(), 3u);
+}
+
+TEST_F(ShopListTest, ArtifactRowsFollowTheLevelAndHiddenEntriesComeBackOnlyWhenAllowed) {
+    const ShopMaster* merchant = nullptr;  // an artifact sold to level 5
+    for (const ShopMaster* m : master_.shopArtifactShopTable)
+        if (m->rewardId == 301100000) merchant = m;
+    ASSERT_NE(merchant, nullptr);
+    ShopMaster removeAds = Entry(10, CurrencyType::Gem, 5);
+    removeAds.rewardType = RewardType::RemoveAds;
+    ShopMaster refused = Entry(61, CurrencyType::Gem, 5);
+    refused_ = {61};
+    shop_->CreateRows(2, std::vector<const ShopMaster*>{merchant, &removeAds, &refused});
+    ShopInnerListUI& list = *shop_->innerPanels[2];
+    ShopRowUI* artifact = list.shopId2row.at(merchant->shopId);
+    EXPECT_FALSE(artifact->button->soldOut->gameObject()->activeSelf());
+
+    play().artifacts[CryptoInt(merchant->rewardId)] = 5;  // at its maximum
+    play().flag.SetOn(FlagType::ShopRemoveAdsOneDay);     // a day without ads keeps the row
+    shop_->OnItemOrCurrencyChanged(2);
+    EXPECT_TRUE(artifact->IsShown()) << "a sold-out artifact stays in the list";
+    EXPECT_TRUE(artifact->button->soldOut->gameObject()->activeSelf());
+    EXPECT_TRUE(list.shopId2row.at(10)->IsShown());
+    EXPECT_FALSE(list.shopId2row.at(61)->IsShown());
+
+    play().flag.SetOn(FlagType::ShopRemoveAds);
+    refused_.clear();
+    shop_->OnItemOrCurrencyChanged(2);
+    EXPECT_FALSE(list.shopId2row.at(10)->IsShown()) << "ads removed for good";
+    EXPECT_TRUE(list.shopId2row.at(61)->IsShown()) << "allowed again";
+
+    // A row the shop flow hid (a limited pack out of its week) is the flow's to show again.
+    list.shopId2row.at(61)->SetShown(false);
+    shop_->OnItemOrCurrencyChanged(2);
+    EXPECT_FALSE(list.shopId2row.at(61)->IsShown());
+}
+
+TEST_F(ShopListTest, ARebuiltListsCachedRowsAreTheNewOnesWithinTheSameFrame) {
+    ShopMaster coins = Entry(3001, CurrencyType::Dia, 100);
+    ShopMaster ad = Entry(3000, CurrencyType::Ads);
+    ShopMaster recovery = Entry(9001, CurrencyType::Dia, 10);
+    shop_->CreateRows(1, std::vector<const ShopMaster*>{&coins, &ad});
+    shop_->CreateRows(3, std::vector<const ShopMaster*>{&recovery});
+    shop_->UpdateCoin(BigInteger(5));
+    shop_->UpdateSkillRecoveryPrice(BigInteger(7), false);
+    EXPECT_FALSE(shop_->diaHasBadge());
+
+    // Rebuilt: the old rows go at the frame's end, and what is set now reaches the new ones.
+    shop_->CreateRows(1, std::vector<const ShopMaster*>{&coins, &ad});
+    shop_->CreateRows(3, std::vector<const ShopMaster*>{&recovery});
+    ShopRowUI* coinRow = shop_->currencyListUI()->shopId2row.at(3001);
+    ShopRowUI* recoveryRow = shop_->otherListUI()->shopId2row.at(9001);
+    EXPECT_EQ(shop_->currencyListUI()->coinRow(), coinRow);
+    EXPECT_EQ(shop_->otherListUI()->skillRecoveryRow(), recoveryRow);
+    shop_->UpdateSkillRecoveryPrice(BigInteger(9), true);
+    EXPECT_TRUE(recoveryRow->button->button->interactable());
+    coinRow->ShowBadge(ShopBadgeKind::Ad);
+    shop_->currencyListUI()->shopId2row.at(3000)->ShowBadge(ShopBadgeKind::Ad);
+    EXPECT_TRUE(shop_->diaHasBadge());
+    Frame();
+
+    // Lists without those rows ignore the calls.
+    shop_->CreateRows(1, std::vector<const ShopMaster*>{});
+    shop_->CreateRows(3, std::vector<const ShopMaster*>{});
+    shop_->UpdateCoin(BigInteger(5));
+    shop_->UpdateSkillRecoveryPrice(BigInteger(7), true);
+    EXPECT_FALSE(shop_->diaHasBadge());
+    EXPECT_FALSE(shop_->otherHasBadge());
+    Frame();
+}
+
+TEST_F(ShopListTest, TabBadgesReachTheFooterWhileClosedAndTheTabsSwitchTheLists) {
+    shop_->gameObject()->SetActive(false);
+    EXPECT_FALSE(shop_->OnUpdate());
+    shop_->ShowBadge(2, ShopBadgeKind::Normal);
+    EXPECT_TRUE(shop_->OnUpdate()) << "closed, the footer still shows it";
+    shop_->HideBadge(2);
+    EXPECT_FALSE(shop_->OnUpdate());
+
+    shop_->gameObject()->SetActive(true);
+    std::vector<int> toggled;
+    shop_->SetOnToggled([&toggled](int i) { toggled.push_back(i); });
+    PressIfShown(shop_->toggleGroup->toggles[3]);
+    EXPECT_EQ(toggled, std::vector<int>{3});
+    EXPECT_EQ(shop_->currentIndex(), 3);
+    for (int i = 0; i < IShopListUI::kTabCount; ++i)
+        EXPECT_EQ(shop_->innerPanels[static_cast<std::size_t>(i)]->canvas->activeSelf(), i == 3);
+    PressIfShown(shop_->toggleGroup->toggles[3]);  // the current tab again
+    EXPECT_EQ(toggled, (std::vector<int>{3, 3}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The detail screens an item icon opens on a tap: an item's, an artifact's (at a level, or none),
-// an elite ability's and a chest's. Their screens come with their own change; until then no
-// screen is registered and a tap on such an icon opens nothing.
+// an elite ability's and a chest's. With no screen registered for a kind, a tap on such an icon
+// opens nothing.
 #include <cstdint>
 #include <optional>
 

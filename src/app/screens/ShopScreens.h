@@ -57,6 +57,8 @@ public:
     // Tabs 0 and 3 get ranked records, tabs 1 and 2 plain entries; one row per element.
     virtual void CreateRows(int tab, const std::vector<RecommendedData>& records) = 0;
     virtual void CreateRows(int tab, const std::vector<const ShopMaster*>& masters) = 0;
+    // The pack tab rebuilt in place: a returning entry's row comes back in its new place.
+    virtual void UpdatePackRows(const std::vector<RecommendedData>& records) = 0;
     virtual std::vector<IShopRowUI*> rows(int tab) = 0;
     virtual int currentIndex() const = 0;
     // The panel is open (shown in the menu).
@@ -68,8 +70,11 @@ public:
     virtual bool diaHasBadge() const = 0;
     virtual bool otherHasBadge() const = 0;
     virtual void UpdateCoin(const BigInteger& coins) = 0;
-    virtual void UpdateSkillRecoveryPrice(const BigInteger& price, bool anyCooling) = 0;
+    // The skill-recovery row's price, pressable exactly when `isActive`.
+    virtual void UpdateSkillRecoveryPrice(const BigInteger& price, bool isActive) = 0;
     virtual void OnItemOrCurrencyChanged() = 0;
+    // The store rows' prices again, once the store is ready.
+    virtual void UpdateIAPPrice() = 0;
     // Every tab re-reads artifact holdings when it is next shown; the shown one at once.
     virtual void MarkArtifactChanged(bool refreshNow) = 0;
 };

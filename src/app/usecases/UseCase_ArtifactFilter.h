@@ -23,18 +23,18 @@ struct ArtifactFilterData {
 };
 
 // One toggle of the filter panel.
-class ArtifactFilterUIToggle {
+class IArtifactFilterUIToggle {
 public:
-    virtual ~ArtifactFilterUIToggle() = default;
+    virtual ~IArtifactFilterUIToggle() = default;
     virtual void Subscribe(std::function<void(bool)> callback) = 0;
     virtual void ForceSetIsOn(bool isOn, bool useCallBack) = 0;
 };
 
 // The filter panel: one toggle per data field and one all-off toggle per group.
-class ArtifactFilterUI {
+class IArtifactFilterUI {
 public:
-    virtual ~ArtifactFilterUI() = default;
-    virtual ArtifactFilterUIToggle* toggle(const char* name) = 0;
+    virtual ~IArtifactFilterUI() = default;
+    virtual IArtifactFilterUIToggle* toggle(const char* name) = 0;
     virtual void ResetToggle() = 0;
 };
 
@@ -52,8 +52,8 @@ public:
 
     Main* main = nullptr;
     ArtifactFilterData filterData;
-    // The panel (scene data; none headless).
-    ArtifactFilterUI* ui = nullptr;
+    // The filter panel of the scene (none without one).
+    IArtifactFilterUI* ui = nullptr;
 };
 
 }  // namespace solvane

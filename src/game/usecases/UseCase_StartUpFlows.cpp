@@ -5,6 +5,8 @@
 #include "app/MainParts.h"
 #include "app/SessionManager.h"
 #include "app/UseCases.h"
+#include "app/screens/Screens.h"
+#include "app/screens/ShopScreens.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
@@ -189,6 +191,8 @@ engine::Task<> UseCase_Purchase::InitializeIAPAsync() {
     };
     auto init = iap->InitializeAsync();
     co_await init;
+    // The shop's store rows read "Connecting..." until now.
+    if (auto* shop = Screens::Find<IShopListUI>()) shop->UpdateIAPPrice();
 }
 
 }  // namespace solvane

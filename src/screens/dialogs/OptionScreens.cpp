@@ -150,7 +150,7 @@ constexpr ToggleRow kToggleRows[] = {
 // clang-format on
 
 constexpr float kRowHeight = 40;
-constexpr float kRowPitch = 43;
+constexpr float kOptionRowPitch = 43;
 
 // A row with a label and an ON / OFF button pair.
 MyToggleButton* ToggleRowObject(engine::Transform* parent, const std::string& name,
@@ -599,13 +599,13 @@ OptionScreens* BuildOptionScreens(engine::Transform* parent, Main* main) {
         if (name == "autoLoginToggle")
             game->autoLoginText =
                 rowObject->transform()->Find("autoLoginToggleLabel")->GetComponent<engine::Text>();
-        y -= kRowPitch;
+        y -= kOptionRowPitch;
     }
     game->timeAttackToggle =
         ChoiceRowObject(gbody, "timeAttackToggle", "option-time-attack",
                         {"option-time-attack-0", "option-time-attack-1", "option-time-attack-2"}, y,
                         &game->timeAttackObj);
-    y -= kRowPitch;
+    y -= kOptionRowPitch;
     engine::GameObject* qualityRow = nullptr;
     game->graphicsQualityToggleGroup = ChoiceRowObject(
         gbody, "graphicsQualityToggleGroup", "option-graphics",

@@ -14,7 +14,7 @@
 #include "foundation/scene/SpriteLoader.h"
 #include "growth/AbilityManager.h"
 #include "save/PlayData.h"
-#include "screens/menu/ShopPanelStandIn.h"
+#include "screens/menu/ShopListUI.h"
 #include "ui/Badges.h"
 #include "ui/HudCommon.h"
 #include "ui/HudScene.h"
@@ -365,9 +365,7 @@ void BuildMenuUI(const engine::GameObject* rootUI, World* world) {
     menu->playerListUI.object = obj("SoldierPanel");
     menu->cookingListUI.object = obj("CookingPanel");
     if (engine::GameObject* shopObject = obj("ShopPanel")) {
-        menu->shopListUI = shopObject->AddComponent<ShopPanelStandIn>();
-        menu->shopListUI->Build();
-        Screens::Set<IShopListUI>(menu->shopListUI);
+        menu->shopListUI = BuildShopListUI(shopObject);
         // Hidden until its tab opens, so it covers none of the other panels.
         shopObject->SetActive(false);
     }

@@ -26,7 +26,7 @@ class GameObject;
 namespace solvane {
 
 class Main;
-class ShopPanelStandIn;
+class ShopListUI;
 class World;
 
 // The footer's tabs in menu order (their `tap` names), and the localization key of each caption.
@@ -123,7 +123,7 @@ public:
     ObjectMenuPanel playerListUI;
     ObjectMenuPanel cookingListUI;
     // The shop tab's panel (a drawn stand-in until the shop's screen comes).
-    ShopPanelStandIn* shopListUI = nullptr;
+    ShopListUI* shopListUI = nullptr;
     // The bar tab's panel: the bar list, made with the bar (none until it is linked), shown while
     // the bar is entered; its badge is the bar tab's.
     ObjectMenuPanel barListUI;

@@ -83,6 +83,21 @@ void ReplaceRowClick(MyButton* button, std::function<void()> action) {
     if (action) button->onClick.AddListener(std::move(action));
 }
 
+// Places a made object (a template copy already has its rectangle) like hud::AnchoredRect.
+void PlaceMade(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 at,
+               engine::Vector2 size) {
+    auto* rt = go->GetComponent<engine::RectTransform>();
+    if (!rt) {
+        hud::AnchoredRect(go, anchor, at, size);
+        return;
+    }
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+}
+
 engine::GameObject* RowPart(const std::string& name, engine::Transform* parent,
                             engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
     auto* go = engine::GameObject::Create(name, parent);
@@ -151,7 +166,7 @@ void BuildRowParts(ShopRowUI* row, engine::GameObject* root) {
     engine::Transform* l = line->transform();
     // The reward's icon, or a pack's own icon framed by its button.
     auto* iconObject = engine::Object::Instantiate(ItemIconTemplate(84), l);
-    hud::AnchoredRect(iconObject, {0, 0.5f}, {10, 0}, {84, 84});
+    PlaceMade(iconObject, {0, 0.5f}, {10, 0}, {84, 84});
     row->iconUI = iconObject->GetComponent<ItemIconUI>();
     auto* frame = RowPart("IconFrame", l, {0, 0.5f}, {10, 0}, {84, 84});
     frame->AddComponent<engine::Image>()->SetSprite(SpriteLoader::Load("ui/item-frame-0"));
@@ -607,7 +622,7 @@ engine::Template ShopPackRowTemplate() {
         hud::AnchoredRect(root, {0.5f, 1}, {0, 0}, {560, 96});
         auto* row = root->AddComponent<ShopPackRowUI>();
         auto* iconObject = engine::Object::Instantiate(ItemIconTemplate(80), root->transform());
-        hud::AnchoredRect(iconObject, {0, 0.5f}, {8, 0}, {80, 80});
+        PlaceMade(iconObject, {0, 0.5f}, {8, 0}, {80, 80});
         row->icon = iconObject->GetComponent<ItemIconUI>();
         row->nameText = RowLabel("Name", root->transform(), {0, 1}, {100, -4}, {330, 30},
                                  engine::TextAnchor::MiddleLeft, 22);

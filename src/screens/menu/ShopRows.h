@@ -55,6 +55,9 @@ public:
     engine::Text* limitedTxt = nullptr;
     // The value last written into `limitedTxt`; -1 until one is.
     int cachedLimitedValue = -1;
+    // Hidden by its list (the entry cannot be bought now), not by the shop flow: the list shows
+    // it again once it can, and leaves the rows the flow hid for their dates alone.
+    bool hiddenByList = false;
 
     // --- the row's own operations ---
     virtual void UpdateIAPPrice();

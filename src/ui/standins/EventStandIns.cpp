@@ -244,30 +244,6 @@ void StandInEventRankingUI::Close() {
 
 // --- the time attack's result ---
 
-StandInTimeAttackResultUI::~StandInTimeAttackResultUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInTimeAttackResultUI::Show() {
-    shown_ = true;
-    std::string line = "TimeAttackResultUI: depth " + std::to_string(result.depth) + ", rank " +
-                       std::string(EnumName(result.rank)) + ", position " +
-                       std::to_string(result.position) + " of " + std::to_string(result.total);
-    for (const auto& [id, amount] : result.rewards)
-        line += ", " + std::to_string(id) + " x " + std::to_string(amount);
-    engine::Log::Info(line);
-    ScriptButtons::WithdrawIfPlaying(this);
-    ScriptButtons::OfferIfPlaying(
-        "time_attack_result_close", [this] { Close(); }, this);
-    timer_.Start([this] { return shown_; }, [this] { Close(); });
-}
-
-void StandInTimeAttackResultUI::Close() {
-    shown_ = false;
-    timer_.Cancel();
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
 // --- the calendar ---
 
 StandInSpecialLoginBonusUI::~StandInSpecialLoginBonusUI() {

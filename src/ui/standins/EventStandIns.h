@@ -101,21 +101,6 @@ private:
     StandInTimer timer_;
 };
 
-class StandInTimeAttackResultUI : public ITimeAttackResultUI {
-public:
-    ~StandInTimeAttackResultUI() override;
-    void UpdateUI(const Result& shown) override { result = shown; }
-    void Show() override;
-    bool IsClosed() const override { return !shown_; }
-    void Close();
-
-    Result result;
-
-private:
-    bool shown_ = false;
-    StandInTimer timer_;
-};
-
 class StandInSpecialLoginBonusUI : public ISpecialLoginBonusUI {
 public:
     ~StandInSpecialLoginBonusUI() override;

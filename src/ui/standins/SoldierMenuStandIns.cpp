@@ -1,7 +1,6 @@
 #include "ui/standins/SoldierMenuStandIns.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -340,20 +339,6 @@ void PlayerListStandIn::ClickGachaIcon() {
     if (onGachaIconClick_) onGachaIconClick_();
 }
 
-void StandInGachaRateUI::Show() {
-    std::string line = "GachaRateUI:";
-    if (rates_)
-        for (const GachaRateRow& row : rates_()) {
-            char text[96];
-            std::snprintf(text, sizeof text, " %d %.1f x%.2f %.1f %.1f%%",
-                          static_cast<int>(row.rarity), static_cast<double>(row.weight),
-                          static_cast<double>((row.up + 100.0f) / 100.0f),
-                          static_cast<double>(row.result), static_cast<double>(row.share * 100.0f));
-            line += text;
-        }
-    engine::Log::Info(line);
-}
-
 void PlayerListStandIn::ClickGacha() {
     if (onGachaClick_) onGachaClick_();
 }
@@ -449,7 +434,6 @@ void StandInGachaUI::Hide() {
 
 void BuildSoldierMenuStandIns(Main* main) {
     AddStandIn<IGachaUI, StandInGachaUI>();
-    AddStandIn<IGachaRateUI, StandInGachaRateUI>();
     if (!main || !main->uiObject) return;
     engine::GameObject* soldier = FindUnderRoot(main->uiObject->transform(), "SoldierPanel");
     if (soldier) {

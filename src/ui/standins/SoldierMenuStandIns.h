@@ -3,8 +3,8 @@
 // with its name, level and cost button, one row per formed unique soldier of the run with its
 // name, level and the coins passed on to it, and the gacha button under the rows), the gacha screen
 // (a panel with the drawn soldier and its decide and redraw buttons, offered to scripted play as
-// "gacha_decide", "gacha_draw_more", "gacha_redraw" and "gacha_close") and the draw-rate screen (a
-// logged table). What they do not draw (badges, previews' parameters) they ignore.
+// "gacha_decide", "gacha_draw_more", "gacha_redraw" and "gacha_close"). What they do not draw
+// (badges, previews' parameters) they ignore.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -116,20 +116,6 @@ private:
     bool canRedraw_ = false;
     int32_t redrawNum_ = 0;
     bool shown_ = false;
-};
-
-// The draw-rate screen: logs its table, one rarity after the other ("GachaRateUI: <rarity>
-// <weight> x<factor> <weight with it> <share>%").
-class StandInGachaRateUI : public IGachaRateUI {
-public:
-    void Setup(std::function<std::vector<GachaRateRow>()> rates) override {
-        rates_ = std::move(rates);
-    }
-    void UpdateUI() override {}
-    void Show() override;
-
-private:
-    std::function<std::vector<GachaRateRow>()> rates_;
 };
 
 // Adds the soldier list to the root UI's "SoldierPanel" object and registers it; the gacha
