@@ -63,6 +63,7 @@
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/dialogs/SystemDialogs.h"
+#include "screens/dialogs/TutorialUI.h"
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
@@ -318,6 +319,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) HudRoot::Instance()->nameInput = name;
      }},
     {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
+    {"TutorialUI", [](MainSceneBuild&) { BuildTutorialUI(RootUITransform()); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
@@ -577,6 +579,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen OptionScreenUI",                    "OptionScreens", SCREEN(OptionScreenUI)},
+    {"screen ITutorialUI",                       "TutorialUI",   SCREEN(ITutorialUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
