@@ -81,6 +81,7 @@
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierPartyChangeUI.h"
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
+#include "screens/soldiers/UniqueSoldierRateUI.h"
 #include "screens/units/ImmortalGetUI.h"
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
@@ -201,6 +202,8 @@ engine::Transform* RootUITransform() {
 //                  (screens/soldiers/BarListUI.h)
 //   ConvocationUniqueDetailUI  the recruit screen over the HUD
 //                  (screens/soldiers/ConvocationUniqueDetailUI.h)
+//   UniqueSoldierRateUI  the recruit rates by rarity the recruit row's icon opens
+//                  (screens/soldiers/UniqueSoldierRateUI.h)
 //   UniqueSoldierEmployUI  the choice of three after a recruit
 //                  (screens/soldiers/UniqueSoldierEmployUI.h)
 //   UniqueSoldierAfterSelectedUI  the welcome of the employed soldier
@@ -388,6 +391,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
          // after a recruit order themselves by their canvases too.
          if (HudRoot::Exists())
              BuildConvocationUniqueDetailUI(HudRoot::Instance()->transform(), nullptr);
+     }},
+    {"UniqueSoldierRateUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildUniqueSoldierRateUI(HudRoot::Instance()->transform());
      }},
     {"UniqueSoldierEmployUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierEmployUI(HudRoot::Instance()->transform());
@@ -616,6 +622,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IBarListUI",                        "BarListUI",    SCREEN(IBarListUI)},
     {"screen IConvocationUniqueDetailUI",        "ConvocationUniqueDetailUI",
                                                                  SCREEN(IConvocationUniqueDetailUI)},
+    {"screen IUniqueSoldierRateUI",              "UniqueSoldierRateUI", SCREEN(IUniqueSoldierRateUI)},
     {"screen IUniqueSoldierBaseDetailUI",        "UniqueSoldierBaseDetailUI",
                                                                  SCREEN(IUniqueSoldierBaseDetailUI)},
     {"screen IUniqueSoldierEmployUI",            "UniqueSoldierEmployUI",

@@ -110,8 +110,17 @@ void UseCase_ViewBar::Setup(Main* mainRoot) {
         detail->Setup([this] { OnClickConvocation(); },
                       [this](const UniquePlayerParamMaster& master) { OnDetailClick(master); },
                       [this](bool isPayDia) { OnClickSwitchAds(isPayDia); });
+    if (auto* rates = Screens::Find<IUniqueSoldierRateUI>())
+        rates->Setup([this](const UniquePlayerParamMaster& master) { OnDetailClick(master); });
     if (MasterManager* master = Mgr::MasterOrNull())
         immortalPotionShopMaster = master->GetShopMaster(kShopIdImmortalPotion);
+}
+
+void UseCase_ViewBar::OnClickConvocationIcon() {
+    auto* rates = Screens::Find<IUniqueSoldierRateUI>();
+    if (!rates) return;
+    rates->UpdateUI();
+    rates->Show();
 }
 
 void UseCase_ViewBar::OnModeStart() {

@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/screens/ActionScreens.h"
 #include "app/screens/Audio.h"
 #include "app/usecases/UseCase_Debug.h"
+#include "common/game/NullScreens.h"
 #include "debug/DebugSetNextRecruitUI.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/Service.h"
 #include "engine/Tasks.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -27,6 +30,7 @@
 #include "save/RecordTablesFixture.h"
 #include "save/SaveManager.h"
 #include "server/ServerManager.h"
+#include "ui/MyButton.h"
 #include "ui/ToastManager.h"
 
 namespace solvane {
@@ -158,6 +162,30 @@ TEST_F(DebugGateTest, AFailedOrUnreadableFetchOnlyLogs) {
     EXPECT_EQ(lines.back().rfind("Debug データの取得に失敗: ", 0), 0u) << lines.back();
     EXPECT_FALSE(record().debug);
     EXPECT_FALSE(debug.isFetching());
+}
+
+// An option screen whose hidden debug button the gate takes over.
+struct HiddenButtonScreen : fakes::NullOptionScreenUIParts {
+    bool IsShown() const override { return true; }
+    void Show() override {}
+    void UpdateBadges(int, int) override {}
+    void SetConfigButtonBadge(bool) override {}
+    MyButton* debugBtn() override { return button; }
+    MyButton* button = nullptr;
+};
+
+TEST_F(DebugGateTest, SetUpTakesOverTheOptionScreensHiddenButton) {
+    HiddenButtonScreen screen;
+    screen.button = engine::GameObject::Create("debugBtn")->AddComponent<MyButton>();
+    int earlier = 0;
+    screen.button->onClick.AddListener([&] { ++earlier; });
+    engine::ScopedService<OptionScreenUI> slot(&screen);
+    debug.Setup(nullptr);
+    for (int i = 0; i < 3; ++i) screen.button->onClick.Invoke();
+    Wait(0.2f);
+    EXPECT_EQ(earlier, 0);  // the button's former handlers are gone
+    EXPECT_EQ(server.requests, 1);
+    EXPECT_EQ(screen.button->onClick.listenerCount(), 1);
 }
 
 // Names the first unique soldier "Aria"; other keys have no text.

@@ -28,6 +28,7 @@
 #include "screens/soldiers/UniqueConfirmUIs.h"
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierRateRows.h"
+#include "screens/soldiers/UniqueSoldierRateUI.h"
 #include "ui/MyButton.h"
 
 namespace solvane {
@@ -370,6 +371,49 @@ TEST_F(UniqueSoldierScreensTest, RateIconsShowPercentagesAndARowKeepsItsSpareIco
     ui_.Frames(1);
     ASSERT_TRUE(ui_.Tap("RecruitRateIcon0/RecruitRateIcon"));
     EXPECT_EQ(opened, (std::vector<std::string>{"u2"}));
+}
+
+// --- the recruit-rate screen ---
+
+TEST_F(UniqueSoldierScreensTest, TheRateScreenHasARowPerRecruitableRarityRarestFirstAndReusesThem) {
+    auto& rows = master_.uniquePlayerTable.rows;
+    rows[3].rarity = RarityType::Useful;  // no Legend soldier left
+    UniquePlayerParamMaster secondGod = rows[5];
+    secondGod.index = 6;
+    secondGod.key = "u6";
+    rows.push_back(secondGod);
+    UniqueSoldierRateUI* ui = BuildUniqueSoldierRateUI(canvas_->transform());
+    ASSERT_EQ(Screens::Find<IUniqueSoldierRateUI>(), ui);
+    std::vector<std::string> opened;
+    ui->Setup([&](const UniquePlayerParamMaster& kind) { opened.push_back(kind.key); });
+    int exits = 0;
+    ui->onExit = [&exits] { ++exits; };
+    ui->UpdateUI();
+    ui->Show();
+    ui_.Frames(12);
+    // God, Illusion, Legend, Rare from the top; Trash and Useful never get a row, an empty
+    // rarity keeps its own.
+    ASSERT_EQ(ui->rows.size(), 4u);
+    const std::vector<int32_t> shown = {ui->rows[0]->ShownIcons(), ui->rows[1]->ShownIcons(),
+                                        ui->rows[2]->ShownIcons(), ui->rows[3]->ShownIcons()};
+    EXPECT_EQ(shown, (std::vector<int32_t>{2, 1, 0, 1}));
+    EXPECT_EQ(ui->rows[0]->rarityValueTextUI->text(), "rarity-god");
+    EXPECT_EQ(ui->rows[3]->rarityValueTextUI->text(), "rarity-rare");
+
+    ASSERT_TRUE(ui_.Tap("RecruitRateIcon1/RecruitRateIcon"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"u6"}));
+
+    // A second opening refreshes the rates on the same rows and icons.
+    const std::vector<UniqueSoldierRateRowUI*> first = ui->rows;
+    UniqueSoldierRateRowIconUI* icon = ui->rows[0]->icons[0];
+    ui->okButton->onClick.Invoke();
+    EXPECT_FALSE(ui->IsShown());
+    ui_.Frames(2);
+    EXPECT_EQ(exits, 1) << "once it has closed";
+    ui->UpdateUI();
+    EXPECT_EQ(ui->rows, first);
+    EXPECT_EQ(ui->rows[0]->icons[0], icon);
+    EXPECT_EQ(ui->rows[0]->icons.size(), 2u);
 }
 
 }  // namespace

@@ -79,6 +79,17 @@ public:
     virtual void UpdateAdsCoolTime(bool show, int32_t leftMsecs) = 0;
 };
 
+// The recruit-rate screen (UniqueSoldierRateUI), opened by the recruit row's icon: every unique
+// soldier recruiting can bring, by rarity with its chance; a tap on one opens its detail.
+class IUniqueSoldierRateUI {
+public:
+    virtual ~IUniqueSoldierRateUI() = default;
+    virtual void Setup(std::function<void(const UniquePlayerParamMaster&)> onDetailClicked) = 0;
+    // Makes the rows on first use, then refreshes their rates.
+    virtual void UpdateUI() = 0;
+    virtual void Show() = 0;
+};
+
 // The detail of a soldier kind as the recruit screens show it (UniqueSoldierBaseDetailUI):
 // shown first, then filled with the kind and its fixed template (none: the kind's own figures).
 class IUniqueSoldierBaseDetailUI {

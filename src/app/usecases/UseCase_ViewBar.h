@@ -34,7 +34,8 @@ public:
     void UpdateAds(bool force);
     void UpdateBarListConvocationUI();
     void OnClickConvocation();
-    void OnClickConvocationIcon() {}
+    // The recruit-rate screen, refreshed.
+    void OnClickConvocationIcon();
     // Shows the kind detail, then fills it with the kind and its fixed template, if it has one.
     void OnDetailClick(const UniquePlayerParamMaster& master);
     void OnClickExpandLodging();

@@ -137,6 +137,7 @@ public:
     void SetConfigButtonBadge(bool shown) override;
     void HideGameOption() override;
     void UpdateVolumeTexts(float bgm, float se) override;
+    MyButton* debugBtn() override { return option ? option->debugBtn : nullptr; }
 
 protected:
     void OnDestroy() override;
