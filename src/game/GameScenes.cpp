@@ -68,6 +68,7 @@
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
+#include "screens/menu/SecretBossLoseUI.h"
 #include "screens/menu/ShopRows.h"
 #include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
@@ -467,6 +468,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
     {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
+    {"SecretBossLoseUI", [](MainSceneBuild&) { BuildSecretBossLoseUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
@@ -679,6 +681,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
     {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen SecretBossParts",                   "SecretBossLoseUI", SCREEN(SecretBossParts)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
