@@ -700,6 +700,18 @@ add_test(NAME solvane_debug_commands_same_seed_twice
 set_tests_properties(solvane_debug_commands_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "debug commands: same lines twice"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The option screens by script, twice with seed 1 (tests/fixtures/solvane_options.cmake): the
+# music slider dragged to its left end, the language switched to Japanese and back, each reload
+# logging a label in the new language.
+add_test(NAME solvane_options_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/options/options_and_language.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_options
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_options.cmake)
+set_tests_properties(solvane_options_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "options: same lines twice")
+
 # The HUD header's buttons tapped by script headless: each opens its screen and closes it
 # (tests/fixtures/solvane_header_buttons.cmake).
 add_test(NAME solvane_header_buttons
@@ -708,4 +720,5 @@ add_test(NAME solvane_header_buttons
           -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/header_buttons/open.play
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_header_buttons.cmake)
 set_tests_properties(solvane_header_buttons PROPERTIES
-  PASS_REGULAR_EXPRESSION "header buttons: each screen opened and closed")
+  PASS_REGULAR_EXPRESSION "header buttons: each screen opened and closed"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
