@@ -1,6 +1,7 @@
 // The root UI built from its layout table, and the HUD's verbs of scripted play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,29 @@ TEST_F(HudSceneTest, TheRootHoldsTheHudAndFeedsTheDepthAndCoinLines) {
     root_->OnKillShown(BigInteger(1234), 17);
     EXPECT_EQ(root_->headerCoinUI->valueText->text(), BigInteger(1234).ToReadableString());
     EXPECT_NE(root_->normalUI->depthDisplay->textUI->text(), "");
+}
+
+// The header row goes with the place like the other header parts; its developer button exists
+// only in development builds and stays hidden until the debug gate shows it.
+TEST_F(HudSceneTest, TheHeaderRowIsPlaceBoundAndKeepsTheDeveloperButtonHidden) {
+    UpperBtnUI* row = root_->upperBtns();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->uiType, TarvoUIType::HeaderOptionButtons);
+    const auto& parts = root_->normalUI->tarvoUIs;
+    EXPECT_NE(std::find(parts.begin(), parts.end(), row), parts.end());
+    for (HeaderBtn* b : {row->config, row->gameOption, row->mission, row->artifact, row->playstats,
+                         row->itemEffect}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->gameObject()->activeInHierarchy()) << b->gameObject()->name();
+        EXPECT_NE(b->btn, nullptr);
+        EXPECT_NE(b->badge, nullptr);
+    }
+#if SOLVANE_DEBUG_TOOLS
+    ASSERT_NE(row->debug, nullptr);
+    EXPECT_FALSE(row->debug->gameObject()->activeSelf());
+#else
+    EXPECT_EQ(row->debug, nullptr);
+#endif
 }
 
 // Forty flows report refusals and results through the two toasts: the root UI registers both,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/usecases/UseCase_Option.h"
 #include "common/game/TempSaveFolder.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Dropdown.h"
@@ -19,6 +20,8 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "screens/dialogs/OptionScreens.h"
+#include "ui/HudRoot.h"
+#include "ui/HudScene.h"
 #include "ui/MyButton.h"
 
 namespace {
@@ -142,6 +145,29 @@ TEST_F(OptionScreensTest, ThePlayOptionsSaveOnceOnEveryCloseAndSlidersFollowTheS
     screens_->HideGameOption();  // already closed: nothing more
     Frame();
     EXPECT_EQ(saves, 2);
+}
+
+// The HUD header's option button carries a badge while any news or gift waits; the count going
+// back to nothing takes it away again.
+TEST_F(OptionScreensTest, TheHeaderOptionBadgeShowsWhileNewsOrGiftsWait) {
+    HudRoot* hud = BuildRootUI(nullptr);
+    ASSERT_NE(hud->upperBtns(), nullptr);
+    HeaderBtn* config = hud->upperBtns()->config;
+    ASSERT_NE(config, nullptr);
+    hud->upperBtns()->Setup();
+    EXPECT_FALSE(config->badge->activeSelf());
+    UseCase_Option option;
+    struct Case {
+        int news, gifts;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, 1, true}, Case{0, 0, false}, Case{1, 0, true}, Case{2, 3, true},
+                          Case{0, 0, false}}) {
+        option.badgedNewsNumber = c.news;
+        option.badgedGiftNumber = c.gifts;
+        option.OnBadgeNumberChanged();
+        EXPECT_EQ(config->badge->activeSelf(), c.shown) << c.news << " news, " << c.gifts;
+    }
 }
 
 }  // namespace
