@@ -49,6 +49,7 @@
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
+#include "screens/dialogs/BundlePurchaseUI.h"
 #include "screens/dialogs/ChestUI.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
@@ -63,10 +64,12 @@
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/dialogs/SystemDialogs.h"
+#include "screens/dialogs/TutorialUI.h"
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
+#include "screens/menu/SecretBossLoseUI.h"
 #include "screens/menu/ShopRows.h"
 #include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
@@ -104,7 +107,6 @@
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
-#include "ui/standins/ShopDetailStandIn.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIns.h"
@@ -320,6 +322,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (HudRoot::Exists()) HudRoot::Instance()->nameInput = name;
      }},
     {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
+    {"TutorialUI", [](MainSceneBuild&) { BuildTutorialUI(RootUITransform()); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
@@ -350,18 +353,13 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
      }},
-    {"StandInShopDetailPopup", [](MainSceneBuild&) {
-         AddStandIn<IShopDetailPopupOpener, StandInShopDetailPopup>();
-     }},
+    {"ShopDetailPopupOpener", [](MainSceneBuild&) { BuildShopDetailPopupOpener(); }},
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(RootUITransform());
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
-    {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
-         AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
-     }},
     {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
     {"ChestUI", [](MainSceneBuild&) { BuildChestUI(RootUITransform()); }},
     {"StandInArtifactChestUI", [](MainSceneBuild&) {
@@ -472,6 +470,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
     {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
     {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
+    {"SecretBossLoseUI", [](MainSceneBuild&) { BuildSecretBossLoseUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
@@ -584,6 +583,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IErrorWithInquiryUI",               "ErrorWithInquiryUI",
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen OptionScreenUI",                    "OptionScreens", SCREEN(OptionScreenUI)},
+    {"screen ITutorialUI",                       "TutorialUI",   SCREEN(ITutorialUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
@@ -597,14 +597,12 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
-    {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
+    {"screen IShopDetailPopupOpener",            "ShopDetailPopupOpener",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
-    {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
-     SCREEN(ISeasonPremiumPassPurchaseUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
     {"screen IChestUI",                          "ChestUI", SCREEN(IChestUI)},
     {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},
@@ -685,6 +683,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
     {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
     {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
+    {"screen SecretBossParts",                   "SecretBossLoseUI", SCREEN(SecretBossParts)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
