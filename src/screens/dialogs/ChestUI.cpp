@@ -106,9 +106,11 @@ void ChestHeaderUI::AdjustmentHeader() {
 void ChestLogRowUI::UpdateUI(const RewardBase& reward, const BigInteger& size,
                              const BigInteger& newSize) {
     // Not every material has its art yet: such a line shows its text without an icon.
-    if (rewardUI)
-        rewardUI->SetSprite(engine::Assets::Exists(reward.iconKey()) ? reward.iconSprite()
-                                                                     : nullptr);
+    if (rewardUI) {
+        const bool drawn = engine::Assets::Exists(reward.iconKey());
+        rewardUI->SetSprite(drawn ? reward.iconSprite() : nullptr);
+        rewardUI->gameObject()->SetActive(drawn);
+    }
     hud::SetText(contentText,
                  MasterText::Format("chest-log-content",
                                     {hud::Localized(reward.nameKey()), size.ToLongReadableString(),
@@ -226,6 +228,7 @@ void ChestUI::Update() {
 void ChestUI::OnBeforeShown() {
     if (chestHeaderUI)
         hud::SetText(chestHeaderUI->headerText, hud::Localized("chest-material-title"));
+    for (auto& [label, key] : labels) hud::SetText(label.get(), hud::Localized(key));
 }
 
 void ChestUI::OnHidden() {
@@ -249,6 +252,9 @@ ChestUI* BuildChestUI(engine::Transform* parent) {
     auto* header = rp::Object(objects, "ChestHeader")->AddComponent<ChestHeaderUI>();
     header->headerText = rp::CentredText(objects, "ChestTitle");
     header->eachChestIcon = rp::Object(objects, "ChestIcon")->GetComponent<engine::Image>();
+    // The icon is drawn at its actual scale; the layout counts with it.
+    header->eachChestIcon->gameObject()->transform()->SetLocalScale(
+        {ChestHeaderUI::chestIconActualScale, ChestHeaderUI::chestIconActualScale, 1});
     ui->chestHeaderUI = header;
 
     engine::GameObject* logs = rp::Object(objects, "ChestLogs");
@@ -272,10 +278,10 @@ ChestUI* BuildChestUI(engine::Transform* parent) {
 
     ui->okBtn = rp::Button(objects, "ChestOk");
     ui->nextBtn = rp::Button(objects, "ChestNext");
-    hud::SetText(rp::CentredText(objects, "ChestOkText"), hud::Localized("btn-ok"));
-    hud::SetText(rp::CentredText(objects, "ChestNextText"), hud::Localized("chest-next"));
+    ui->labels.emplace_back(rp::CentredText(objects, "ChestOkText"), "btn-ok");
+    ui->labels.emplace_back(rp::CentredText(objects, "ChestNextText"), "chest-next");
+    ui->labels.emplace_back(rp::CentredText(objects, "ChestNextNote"), "chest-next-long-tap");
     ui->nextBtnLongTapAnnotation = rp::Object(objects, "ChestNextNote");
-    hud::SetText(rp::CentredText(objects, "ChestNextNote"), hud::Localized("chest-next-long-tap"));
     engine::GameObject* ads = rp::Object(objects, "ChestAds");
     ui->adsButton = ads->AddComponent<AdsButton>();
     ui->adsButton->btn = rp::Button(objects, "ChestAds");

@@ -9,9 +9,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/screens/ChestScreens.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/OverlayUI.h"
 
@@ -69,6 +72,8 @@ public:
     engine::GameObject* nextBtnLongTapAnnotation = nullptr;
     int currentIndex = 0;
     bool answerWhenNobodyCan = true;
+    // Fixed labels, set in the language of the moment when shown.
+    std::vector<std::pair<engine::WeakRef<engine::Text>, std::string>> labels;
 
     std::string ScreenName() const override { return "ChestUI"; }
 
