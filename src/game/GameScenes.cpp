@@ -50,6 +50,7 @@
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
 #include "screens/dialogs/BundlePurchaseUI.h"
+#include "screens/dialogs/ChestUI.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
@@ -193,7 +194,8 @@ engine::Transform* RootUITransform() {
 //   FirstLoadingUI the first launch's loading cover, hidden (screens/dialogs/FirstLoadingUI.h)
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's screens until the real ones exist
-//   StandInChest.. the chest opening's screens: the material and artifact chest screens, the epic
+//   ChestUI        the material chest screen (screens/dialogs/ChestUI.h)
+//   StandInChest.. the chest opening's screens: the artifact chest screen, the epic
 //                  reveal, the choice of three, the secret-boss draw screen and the
 //                  multiple-reward popup (ui/standins/ChestStandIns.h)
 //   LockedChestUI  the key dialog of a locked chest (screens/units/LockedChestUI.h)
@@ -359,7 +361,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
     {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
-    {"StandInChestUI", [](MainSceneBuild&) { AddStandIn<IChestUI, StandInChestUI>(); }},
+    {"ChestUI", [](MainSceneBuild&) { BuildChestUI(RootUITransform()); }},
     {"StandInArtifactChestUI", [](MainSceneBuild&) {
          AddStandIn<IArtifactChestUI, StandInArtifactChestUI>();
      }},
@@ -602,7 +604,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
-    {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},
+    {"screen IChestUI",                          "ChestUI", SCREEN(IChestUI)},
     {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},
     {"screen IEpicUI",                           "StandInEpicUI", SCREEN(IEpicUI)},
     {"screen IChooseArtifactChestUI",            "StandInChooseArtifactChestUI",

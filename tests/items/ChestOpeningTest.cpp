@@ -47,9 +47,13 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveTestFixture.h"
+#include "screens/dialogs/ChestUI.h"
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
 #include "ui/AdsOrOkChooseFlow.h"
+#include "ui/CostButtons.h"
+#include "ui/HudCommon.h"
+#include "ui/MyButton.h"
 #include "ui/standins/ChestStandIns.h"
 
 namespace solvane {
@@ -679,6 +683,121 @@ TEST_F(ChestOpeningTest, TheChestDetailWritesEveryRarityFromTheChestsSampler) {
         EXPECT_EQ(ArtifactRateRowUI::PercentText(c.percent), c.text) << c.percent;
     engine::Object::DestroyImmediate(canvas);
     EXPECT_EQ(Screens::Find<IItemChestDetailUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The real material chest screen over the shipped tables, driven by its script buttons.
+class MaterialChestScreenTest : public ChestOpeningTest {
+protected:
+    void SetUp() override {
+        ChestOpeningTest::SetUp();
+        engine::Screen::SetResolution(720, 1280, false);
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        canvas_ = engine::GameObject::Create("SolvaneUI");
+        canvas_->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+        canvas_->AddComponent<engine::Canvas>();
+        screen_ = BuildChestUI(canvas_->transform());
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(canvas_);
+        ChestOpeningTest::TearDown();
+    }
+    static float X(engine::Behaviour* part) {
+        return part->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    }
+    engine::GameObject* canvas_ = nullptr;
+    ChestUI* screen_ = nullptr;
+};
+
+// With ads removed the ad button is spent from the start; OK alone ends the opening, and with
+// chests of the group left next is offered and OK moves aside.
+TEST_F(MaterialChestScreenTest, TheAdButtonAndNextFollowTheAdsAndTheChestsLeft) {
+    ASSERT_EQ(Screens::Find<IChestUI>(), screen_);
+    ScriptButtons buttons;
+    engine::ScopedService<ScriptButtons> scripted{&buttons};
+    engine::LogCapture log;
+    play().flag.SetOn(FlagType::ShopRemoveAds);
+    play().AddChest(0, 1);
+    open().OpenNextChest(ChestGroupType::Material, 0, false);
+    Frames(2);
+    ASSERT_TRUE(screen_->IsShown());
+    EXPECT_FALSE(screen_->adsButton->interactable());
+    EXPECT_EQ(screen_->adsButton->receiveTextUI->text(),
+              hud::Localized("chest-add-material-added"));
+    EXPECT_FALSE(screen_->nextBtn->gameObject()->activeSelf());
+    EXPECT_EQ(X(screen_->okBtn), 0);
+    EXPECT_GT(screen_->shownLogLines(), 0);
+    EXPECT_EQ(screen_->shownLogLines(), screen_->currentIndex);
+    EXPECT_TRUE(log.Contains("ChestUI: shown, next no, ad no"));
+    ASSERT_TRUE(buttons.Press("chest_ok"));
+    Frames(3);
+    EXPECT_FALSE(open().isOpenning);
+    EXPECT_FALSE(buttons.Press("chest_ok")) << "the buttons leave with the question";
+
+    play().flag.SetOff(FlagType::ShopRemoveAds);
+    play().AddChest(0, 11);
+    open().OpenNextChest(ChestGroupType::Material, 0, false);
+    Frames(2);
+    EXPECT_TRUE(screen_->adsButton->interactable());
+    EXPECT_EQ(screen_->adsButton->receiveTextUI->text(), hud::Localized("chest-add-material"));
+    EXPECT_TRUE(screen_->nextBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(screen_->nextBtnLongTapAnnotation->activeSelf()) << "ten left";
+    EXPECT_EQ(X(screen_->okBtn), -120);
+    ASSERT_TRUE(buttons.Press("chest_next"));
+    Frames(3);
+    EXPECT_TRUE(open().isOpenning) << "the next chest opens";
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::Normal), 9);
+    EXPECT_FALSE(screen_->nextBtnLongTapAnnotation->activeSelf()) << "nine left";
+    ASSERT_TRUE(buttons.Press("chest_ok"));
+    Frames(3);
+    EXPECT_FALSE(open().isOpenning);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+// A line past the last one is logged and dropped; clearing starts from the first line again.
+TEST_F(MaterialChestScreenTest, ALogPastTheLastLineIsDropped) {
+    engine::RandomGenerator random(1);
+    RewardSampler* sampler = open().GetSampler(ChestSampleType::Normal);
+    ASSERT_NE(sampler, nullptr);
+    const RewardBase* material = sampler->SampleMaterial(&random);
+    ASSERT_NE(material, nullptr);
+    engine::LogCapture log;
+    screen_->ClearUI();
+    for (std::size_t i = 0; i <= ChestUI::kLogLines; ++i)
+        screen_->AddLog(*material, BigInteger(1), BigInteger(static_cast<double>(i + 1)));
+    EXPECT_EQ(screen_->shownLogLines(), static_cast<int>(ChestUI::kLogLines));
+    EXPECT_EQ(screen_->currentIndex, static_cast<int>(ChestUI::kLogLines));
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_EQ(screen_->chestLogs.back()->contentText->text(),
+              MasterText::Format("chest-log-content", {hud::Localized(material->nameKey()),
+                                                       std::string("1"), std::string("12")}));
+    screen_->ClearUI();
+    EXPECT_EQ(screen_->shownLogLines(), 0);
+    EXPECT_EQ(screen_->currentIndex, 0);
+}
+
+// The title sits a quarter icon right of centre and the icon in front of it: a short title
+// brings the icon closer to the centre than a long one.
+TEST_F(MaterialChestScreenTest, TheHeaderPutsTheIconInFrontOfTheTitle) {
+    ChestHeaderUI* header = screen_->chestHeaderUI;
+    auto* icon = header->eachChestIcon->gameObject()->GetComponent<engine::RectTransform>();
+    icon->SetSizeDelta({100, 100});
+    std::vector<float> iconX;
+    for (const char* title : {"Box", "A much longer chest title"}) {
+        SCOPED_TRACE(title);
+        header->headerText->SetText(title);
+        header->AdjustmentHeader();
+        const float width = header->headerText->preferredWidth();
+        EXPECT_FLOAT_EQ(X(header->headerText), 25);
+        EXPECT_FLOAT_EQ(X(header->eachChestIcon), 25 - width * 0.5f - 30);
+        iconX.push_back(X(header->eachChestIcon));
+    }
+    EXPECT_GT(iconX[0], iconX[1]);
 }
 
 }  // namespace

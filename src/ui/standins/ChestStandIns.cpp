@@ -23,12 +23,6 @@ bool ChestScriptPlays() {
     return engine::Service<ScriptButtons>::Find() != nullptr;
 }
 
-std::string AmountText(const BigInteger& value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f", value.Value());
-    return text;
-}
-
 // A reward as a player reads it: its name, else its id.
 std::string RewardName(int32_t rewardId) {
     const MasterManager* master = Mgr::MasterOrNull();
@@ -99,46 +93,6 @@ void StandInChoice::Hide() {
     panel_.Hide();
     ScriptButtons::WithdrawIfPlaying(this);
     // The flow stays until the next wait: an ad still playing keeps its own state.
-}
-
-// --- the material chest screen ---
-
-void StandInChestUI::ClearUI() {
-    rows.clear();
-    icon.clear();
-}
-
-void StandInChestUI::AddLog(const RewardBase& reward, const BigInteger& amount,
-                            const BigInteger& held) {
-    rows.push_back(RewardName(reward.rewardId) + " x " + AmountText(amount) + " (" +
-                   AmountText(held) + ")");
-    engine::Log::InfoF("ChestUI: {} x {} held {}", reward.rewardId, AmountText(amount),
-                       AmountText(held));
-}
-
-void StandInChestUI::SetNextBtn(bool show, bool showLongTapHint) {
-    nextShown = show;
-    longTapHint = showLongTapHint;
-}
-
-void StandInChestUI::Show() {
-    shown = true;
-}
-
-void StandInChestUI::Hide() {
-    shown = false;
-    choice_.Hide();
-}
-
-engine::Task<ChooseBtnResult> StandInChestUI::WaitForInputAsync(Main* main) {
-    std::vector<StandInChoiceButton> buttons = OkAndNext(nextShown);
-    if (adsActive) buttons.push_back(AdsButtonOf("chest_ads", "standin-chest-ads"));
-    std::string body;
-    for (const std::string& row : rows) body += (body.empty() ? "" : "\n") + row;
-    engine::Log::InfoF("ChestUI: shown, next {}, ad {}", nextShown ? "yes" : "no",
-                       adsActive ? "yes" : "no");
-    co_return co_await choice_.Wait(main, "standin-chest-title", body, std::move(buttons), 0,
-                                    AdsType::AddMaterial);
 }
 
 // --- the artifact chest screen ---

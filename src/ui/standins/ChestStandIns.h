@@ -1,7 +1,7 @@
 #pragma once
-// The chest opening's screens until the real ones exist: the material chest screen, the artifact
-// chest screen, the epic reveal, the choice of three, the secret-boss draw screen
-// and the multiple-reward popup. Each logs what it shows ("ChestUI: ...", "ArtifactChestUI: ...")
+// The chest opening's screens until the real ones exist: the artifact chest screen, the epic
+// reveal, the choice of three, the secret-boss draw screen and the multiple-reward popup. Each
+// logs what it shows ("ArtifactChestUI: ...", "ChooseArtifactChestUI: ...")
 // so headless checks read what an opening showed, offers its buttons to scripted play and, in a
 // window, draws a plain panel (title, the rewards by name and amount, the buttons). The choice
 // screens bind their buttons to one AdsOrOkChooseFlow per wait; without a script and without a
@@ -49,32 +49,6 @@ private:
     StandInPanelView panel_;
     StandInTimer timer_;
     std::unique_ptr<AdsOrOkChooseFlow> flow_;
-};
-
-class StandInChestUI : public IChestUI {
-public:
-    void Setup() override {}
-    void ClearUI() override;
-    void SetEachChestIcon(const std::string& iconKey) override { icon = iconKey; }
-    void AdjustmentHeader() override {}
-    void AddLog(const RewardBase& reward, const BigInteger& amount,
-                const BigInteger& held) override;
-    void ActiveAdsButton() override { adsActive = true; }
-    void InActiveAdsButton() override { adsActive = false; }
-    void SetNextBtn(bool show, bool showLongTapHint) override;
-    void Show() override;
-    void Hide() override;
-    engine::Task<ChooseBtnResult> WaitForInputAsync(Main* main) override;
-
-    std::string icon;
-    std::vector<std::string> rows;
-    bool adsActive = false;
-    bool nextShown = false;
-    bool longTapHint = false;
-    bool shown = false;
-
-private:
-    StandInChoice choice_{"Chest"};
 };
 
 class StandInArtifactChestUI : public IArtifactChestUI {
