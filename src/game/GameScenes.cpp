@@ -49,6 +49,7 @@
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
+#include "screens/dialogs/BundlePurchaseUI.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
@@ -104,7 +105,6 @@
 #include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
-#include "ui/standins/ShopDetailStandIn.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 #include "ui/standins/StoryStandIns.h"
@@ -351,18 +351,13 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInGeneralShopUI", [](MainSceneBuild&) {
          AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
      }},
-    {"StandInShopDetailPopup", [](MainSceneBuild&) {
-         AddStandIn<IShopDetailPopupOpener, StandInShopDetailPopup>();
-     }},
+    {"ShopDetailPopupOpener", [](MainSceneBuild&) { BuildShopDetailPopupOpener(); }},
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(RootUITransform());
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
     {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
     {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
-    {"StandInSeasonPremiumPassPurchaseUI", [](MainSceneBuild&) {
-         AddStandIn<ISeasonPremiumPassPurchaseUI, StandInSeasonPremiumPassPurchaseUI>();
-     }},
     {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
     {"StandInChestUI", [](MainSceneBuild&) { AddStandIn<IChestUI, StandInChestUI>(); }},
     {"StandInArtifactChestUI", [](MainSceneBuild&) {
@@ -598,14 +593,12 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
     {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
-    {"screen IShopDetailPopupOpener",            "StandInShopDetailPopup",
+    {"screen IShopDetailPopupOpener",            "ShopDetailPopupOpener",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
-    {"screen ISeasonPremiumPassPurchaseUI",      "StandInSeasonPremiumPassPurchaseUI",
-     SCREEN(ISeasonPremiumPassPurchaseUI)},
     {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
     {"screen IChestUI",                          "StandInChestUI", SCREEN(IChestUI)},
     {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},

@@ -106,8 +106,8 @@ std::pair<std::string, std::string> ShopMaster::GetNameAndDesc() const {
     return {name(), desc()};
 }
 
-BundlePurchasePopup* ShopMaster::CreateDetailPopup(std::function<void()> onPurchaseClicked,
-                                                   bool isDiscount) const {
+BundlePurchaseUI* ShopMaster::CreateDetailPopup(std::function<void()> onPurchaseClicked,
+                                                bool isDiscount) const {
     IShopDetailPopupOpener* opener = ShopDetailPopup::Opener();
     if (!opener) {
         engine::Log::Error("ShopMaster.CreateDetailPopup: no popup opener is set up");

@@ -29,7 +29,7 @@
 namespace solvane {
 
 class CurrencyMaster;
-class BundlePurchasePopup;
+class BundlePurchaseUI;
 
 struct PackContent {
     int32_t shopId = 0;
@@ -113,8 +113,8 @@ public:
     // (name, description) as shop rows show them.
     std::pair<std::string, std::string> GetNameAndDesc() const;
     // Opens the entry's detail popup through the screens; none when no popup results.
-    BundlePurchasePopup* CreateDetailPopup(std::function<void()> onPurchaseClicked,
-                                           bool isDiscount) const;
+    BundlePurchaseUI* CreateDetailPopup(std::function<void()> onPurchaseClicked,
+                                        bool isDiscount) const;
     const CurrencyMaster* ToPriceMaster() const;
     BigInteger CalcPrice() const {
         return CalcOverridePrice ? CalcOverridePrice(*this) : BigInteger(price);

@@ -218,7 +218,7 @@ public:
     RecordingOpener() { ShopDetailPopup::SetOpener(this); }
     ~RecordingOpener() override { ShopDetailPopup::SetOpener(nullptr); }
     std::vector<ShopDetailPopupRequest> requests;
-    BundlePurchasePopup* Open(const ShopDetailPopupRequest& request) override {
+    BundlePurchaseUI* Open(const ShopDetailPopupRequest& request) override {
         requests.push_back(request);
         return nullptr;
     }

@@ -50,7 +50,7 @@ struct RecordingFeedback : ActionFeedback {
 };
 
 struct RecordingOpener : IShopDetailPopupOpener {
-    BundlePurchasePopup* Open(const ShopDetailPopupRequest& request) override {
+    BundlePurchaseUI* Open(const ShopDetailPopupRequest& request) override {
         opened.push_back(request.shopId);
         withPurchase.push_back(static_cast<bool>(request.onPurchaseClicked));
         return nullptr;

@@ -14,7 +14,7 @@ namespace solvane {
 
 class ShopMaster;
 struct PackContent;
-class BundlePurchasePopup;
+class BundlePurchaseUI;
 
 struct ShopDetailPopupRequest {
     const ShopMaster* master = nullptr;
@@ -40,7 +40,7 @@ class IShopDetailPopupOpener {
 public:
     virtual ~IShopDetailPopupOpener() = default;
     // Instantiates and sets up the popup; none when the template gives none.
-    virtual BundlePurchasePopup* Open(const ShopDetailPopupRequest& request) = 0;
+    virtual BundlePurchaseUI* Open(const ShopDetailPopupRequest& request) = 0;
 };
 
 class ShopDetailPopup {

@@ -13,13 +13,6 @@
 
 namespace solvane {
 
-void StandInSeasonPremiumPassPurchaseUI::SetParameter(const Parameter& parameter) {
-    shown = parameter;
-    engine::Log::Info(Format("SeasonPremiumPassPurchaseUI: bonus {0}, deal {1}%",
-                             parameter.bonusProgress,
-                             static_cast<int32_t>(parameter.dealPercentage)));
-}
-
 StandInRouletteUI::~StandInRouletteUI() {
     ScriptButtons::WithdrawIfPlaying(this);
 }

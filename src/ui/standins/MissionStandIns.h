@@ -1,7 +1,6 @@
 #pragma once
-// The pass's purchase popup and the roulette's wheel until their screens exist. The wheel offers
-// "roulette_stop" and stops by itself after 30 frames when nobody watches; the popup logs what
-// it was given.
+// The roulette's wheel until its screen exists: it offers "roulette_stop" and stops by itself
+// after 30 frames when nobody watches.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,12 +12,6 @@
 #include "ui/standins/StandInTimer.h"
 
 namespace solvane {
-
-class StandInSeasonPremiumPassPurchaseUI : public ISeasonPremiumPassPurchaseUI {
-public:
-    void SetParameter(const Parameter& parameter) override;
-    Parameter shown;
-};
 
 class StandInRouletteUI : public IRouletteUI {
 public:
