@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/screens/Screens.h"
-#include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
 #include "screens/menu/GachaUI.h"
@@ -21,7 +21,11 @@ bool Shown(const engine::Component* c) {
 
 class GachaUITest : public uitest::UiTest {
 protected:
-    void SetUp() override { ui_ = BuildGachaUI(MakeCanvas("root")->transform(), nullptr); }
+    void SetUp() override {
+        ui_ = BuildGachaUI(MakeCanvas("root")->transform(), nullptr);
+        // Past the first frame, so that each frame begun gets a number of its own.
+        engine::Time::BeginFrame(1.0 / 60.0);
+    }
     GachaUI* ui_ = nullptr;
 };
 
@@ -41,15 +45,15 @@ TEST_F(GachaUITest, TwoPressesInOneFrameDecideOnceAndTheNextFrameCountsAgain) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(more + ads, 0) << "the frame's first press was taken";
     EXPECT_FALSE(ui_->IsShown());
-    engine::Runtime::Step(1.0f / 60.0f);
+    engine::Time::BeginFrame(1.0 / 60.0);
     ui_->OnClickReroll();
     EXPECT_EQ(ads, 1);
     // A decision taken drops the decide and ad callbacks; OK still closes.
     ui_->ClearCallbacks();
     ui_->Show();
-    engine::Runtime::Step(1.0f / 60.0f);
+    engine::Time::BeginFrame(1.0 / 60.0);
     ui_->OnOk();
-    engine::Runtime::Step(1.0f / 60.0f);
+    engine::Time::BeginFrame(1.0 / 60.0);
     ui_->OnClickReroll();
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(ads, 1);

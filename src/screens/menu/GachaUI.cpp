@@ -38,7 +38,7 @@ namespace rp = result_parts;
 
 // Over the menu panels, under the popups (and under the rate table it can open over).
 constexpr int kGachaSortingOrder = 84;
-constexpr int kStarSlots = 6;
+constexpr int kGachaStarSlots = 6;
 
 // clang-format off
 const std::vector<SoldierScreenRow> kGachaRows = {
@@ -70,18 +70,18 @@ const std::vector<SoldierScreenRow> kGachaRows = {
 };
 // clang-format on
 
-const PlayerParamMaster* RowAt(int32_t index) {
+const PlayerParamMaster* GachaRowAt(int32_t index) {
     MasterManager* master = Mgr::MasterOrNull();
     if (!master || index < 0 || static_cast<std::size_t>(index) >= master->playerTable.rows.size())
         return nullptr;
     return &master->playerTable.rows[static_cast<std::size_t>(index)];
 }
 
-PlayData* Play() {
+PlayData* GachaPlayData() {
     return SavedRecordOrNull<PlayData>(SaveRecordSlot::play);
 }
 
-void SetGroup(MyButton* button, MyButton::SimultaneousGroup group) {
+void SetGachaGroup(MyButton* button, MyButton::SimultaneousGroup group) {
     if (button) button->simultaneousGroup = group;
 }
 
@@ -128,17 +128,17 @@ void GachaUI::UpdateUI(int32_t playerIndex, int32_t number, bool canReroll, bool
 void GachaUI::Draw(int32_t playerIndex, int32_t number, bool canReroll, bool canRedraw,
                    RarityType rerollRarity) {
     // With ads removed the draw buttons may be pressed together with the other draw buttons.
-    PlayData* play = Play();
+    PlayData* play = GachaPlayData();
     const auto group = play && play->flag.IsAdsRemoved()
                            ? MyButton::SimultaneousGroup::PlayerGachaButton
                            : MyButton::SimultaneousGroup::None;
-    SetGroup(okMoreButton, group);
-    SetGroup(okButton, group);
-    SetGroup(adsButton, group);
+    SetGachaGroup(okMoreButton, group);
+    SetGachaGroup(okButton, group);
+    SetGachaGroup(adsButton, group);
     index = playerIndex;
     number_ = number;
     canReroll_ = canReroll;
-    const PlayerParamMaster* master = RowAt(playerIndex);
+    const PlayerParamMaster* master = GachaRowAt(playerIndex);
     if (master) {
         if (iconImage) iconImage->SetSprite(SpriteLoader::Load(master->iconKey()));
         hud::SetText(nameText, master->name());
@@ -151,7 +151,7 @@ void GachaUI::Draw(int32_t playerIndex, int32_t number, bool canReroll, bool can
         hud::SetText(fighterTypeText, FighterExtensions::LocalizedName(master->type));
         if (statusAreaUI) statusAreaUI->UpdateUI(StatusAreaValues::Of(*master));
         const bool summons = static_cast<int>(master->summonTiming) != 0;
-        const PlayerParamMaster* summon = summons ? RowAt(master->summonIndex) : nullptr;
+        const PlayerParamMaster* summon = summons ? GachaRowAt(master->summonIndex) : nullptr;
         hud::SetActiveIfDiffers(summonObj, summon != nullptr);
         if (summonBtn) summonBtn->onClick.RemoveAllListeners();
         if (summon) {
@@ -209,7 +209,7 @@ void GachaUI::UpdateRerollBtn(bool canReroll, RarityType rerollRarity) {
 
 void GachaUI::UpdateRerollNumText(int32_t rerollNum) {
     rerollNum_ = rerollNum;
-    PlayData* play = Play();
+    PlayData* play = GachaPlayData();
     if (play && play->hasMagickKey()) {
         hud::SetActiveIfDiffers(redrawNumTextUI, false);
         return;
@@ -285,7 +285,7 @@ void GachaUI::OnUpdate() {
 }
 
 void GachaUI::Show() {
-    const PlayerParamMaster* master = RowAt(index);
+    const PlayerParamMaster* master = GachaRowAt(index);
     engine::Log::Info("GachaUI: " + std::to_string(index) + " " +
                       (master ? master->name() : std::string()) + " x " + std::to_string(number_) +
                       (canReroll_ ? ", redraws " + std::to_string(rerollNum_) : std::string()));
@@ -341,7 +341,7 @@ GachaUI* BuildGachaUI(engine::Transform* parent, Main* main) {
     ui->fighterTypeText = rp::CentredText(objects, "GachaFighter");
     engine::GameObject* stars = rp::Object(objects, "GachaStars");
     ui->rarityStarUI = stars->AddComponent<RarityStarUI>();
-    for (int i = 0; i < kStarSlots; ++i) {
+    for (int i = 0; i < kGachaStarSlots; ++i) {
         auto* star =
             engine::GameObject::Create("GachaStar" + std::to_string(i), stars->transform());
         hud::AnchoredRect(star, {0, 0.5f}, {static_cast<float>(i) * 26, 0}, {22, 22});

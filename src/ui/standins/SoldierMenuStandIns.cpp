@@ -335,6 +335,10 @@ void PlayerListStandIn::SetOnGachaIconClick(std::function<void()> onClick) {
     onGachaIconClick_ = std::move(onClick);
 }
 
+void PlayerListStandIn::SetGachaButtonActive(bool active) {
+    if (gachaButton) hud::SetActiveIfDiffers(gachaButton, active);
+}
+
 void PlayerListStandIn::ClickGachaIcon() {
     if (onGachaIconClick_) onGachaIconClick_();
 }

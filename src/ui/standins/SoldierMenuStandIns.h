@@ -43,6 +43,7 @@ public:
                            CurrencyType currency) override;
     void SetOnGachaClick(std::function<void()> onClick) override;
     void SetOnGachaIconClick(std::function<void()> onClick) override;
+    void SetGachaButtonActive(bool active) override;
     engine::RectTransform* CostButtonRect(int32_t index) override;
     // The rows stand from the top again (the list does not scroll).
     void ResetScrollRectPosition() override { UpdateVisibleIndex(); }
