@@ -700,3 +700,14 @@ add_test(NAME solvane_debug_commands_same_seed_twice
 set_tests_properties(solvane_debug_commands_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "debug commands: same lines twice"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The option screens by script, twice with seed 1 (tests/fixtures/solvane_options.cmake): the
+# music slider dragged to its left end, the language switched to Japanese and back, each reload
+# logging a label in the new language.
+add_test(NAME solvane_options_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/options/options_and_language.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_options
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_options.cmake)
+set_tests_properties(solvane_options_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "options: same lines twice")

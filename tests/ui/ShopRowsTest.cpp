@@ -219,8 +219,10 @@ TEST_F(ShopRowsTest, APackShowsEachContentOnceAndItsIconOpensTheDetailOnlyWhenTh
     EXPECT_EQ(opener.opened, std::vector<int32_t>{8001});
     EXPECT_EQ(opener.withPurchase, std::vector<bool>{false}) << "a look, not a purchase";
 
-    // A plain row has no pack icon; its purchase button calls back with its entry.
-    ShopRowUI* row = Row(Entry(21, CurrencyType::Gem, 10));
+    // A plain row has no pack icon; its purchase button calls back with its entry. The row keeps
+    // a pointer to its entry, as it does to a table row in the game, so the entry must outlive it.
+    const ShopMaster plainEntry = Entry(21, CurrencyType::Gem, 10);
+    ShopRowUI* row = Row(plainEntry);
     EXPECT_FALSE(row->iconFrameBtn->gameObject()->activeSelf());
     PressIfShown(row->button->button);
     EXPECT_EQ(pressed_, std::vector<int32_t>{21});
