@@ -66,6 +66,7 @@
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/dialogs/TutorialUI.h"
 #include "screens/menu/GachaRateUI.h"
+#include "screens/menu/GachaUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
@@ -174,6 +175,7 @@ engine::Transform* RootUITransform() {
 //   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
 //   GachaRateUI    the soldier draw's rate table (screens/menu/GachaRateUI.h)
+//   GachaUI        the soldier draw's result screen (screens/menu/GachaUI.h)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
 //   LoadingUI      the full loading cover of a scene reload (screens/dialogs/LoadingUI.h)
@@ -303,6 +305,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
     {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
     {"GachaRateUI", [](MainSceneBuild&) { BuildGachaRateUI(RootUITransform()); }},
+    {"GachaUI", [](MainSceneBuild& b) { BuildGachaUI(RootUITransform(), b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
          BuildPlayerAbilityStandIns();
          BuildUnitScreens(b.main);
@@ -566,7 +569,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IPowerUpListUI",                    "MenuPanels",   SCREEN(IPowerUpListUI)},
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
     {"screen ICookingListUI",                    "MenuPanels",   SCREEN(ICookingListUI)},
-    {"screen IGachaUI",                          "SoldierMenu",  SCREEN(IGachaUI)},
+    {"screen IGachaUI",                          "GachaUI",      SCREEN(IGachaUI)},
     {"screen IGachaRateUI",                      "GachaRateUI",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
     {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},

@@ -9,6 +9,7 @@
 #include "app/screens/ReturnResultUI.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
+#include "app/screens/UniqueSoldierScreens.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
@@ -145,7 +146,9 @@ bool DefenderGameMode::OnStart(Main*) {
     stats.medal = BigInteger(static_cast<double>(
         3 + Mgr::Ability().GetEventAbility(eventId, AbilityType::MedalUpStart)));
     levelCalc->PrepareAbilityValueAndSetEventId(eventId);
-    // The hidden power-up rows, the footer locks and the gacha button come with the menus.
+    // No soldier is drawn here: the gacha button waits for the run to end.
+    if (auto* list = Screens::Find<IPlayerListUI>()) list->SetGachaButtonActive(false);
+    // The hidden power-up rows and the footer locks come with the menus.
     if (IDefendModeUI* hud = FindDefendModeUI()) {
         hud->ShowFood(stats.food);
         hud->ShowMedal(stats.medal);
@@ -159,6 +162,7 @@ bool DefenderGameMode::OnStart(Main*) {
 }
 
 void DefenderGameMode::OnFinish(Main*) {
+    if (auto* list = Screens::Find<IPlayerListUI>()) list->SetGachaButtonActive(true);
     if (GameEventData* data = CurrentEventData(); data && static_cast<int32_t>(data->ticket) > 0) {
         if (static_cast<int32_t>(data->ticket) == SolvaneConst::MaxEventTicket)
             data->ResetGemElapsedMillisecs();

@@ -9,6 +9,8 @@
 #include "EventModesFixture.h"
 #include "app/screens/ReturnResultUI.h"
 #include "app/screens/RewardGetUI.h"
+#include "app/screens/Screens.h"
+#include "common/game/NullScreens.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
@@ -255,6 +257,21 @@ TEST_F(DefenderModeTest, TheResultPaysGemsAndChestsByTheWavesHeld) {
     mode->OnFinish(&root_);
     EXPECT_EQ(static_cast<int>(event(DefenderEvent).ticket), 0);
     EXPECT_EQ(mode->currentStatus, DefenderGameMode::Status::Finish);
+}
+
+struct GachaButtonList : fakes::NullPlayerListUI {
+    void SetGachaButtonActive(bool active) override { shown.push_back(active); }
+    std::vector<bool> shown;
+};
+
+TEST_F(DefenderModeTest, NoSoldierIsDrawnWhileTheRunLasts) {
+    GachaButtonList list;
+    Screens::Set<IPlayerListUI>(&list);
+    auto mode = Started();
+    EXPECT_EQ(list.shown, std::vector<bool>{false});
+    mode->OnFinish(&root_);
+    EXPECT_EQ(list.shown, (std::vector<bool>{false, true}));
+    Screens::Clear<IPlayerListUI>(&list);
 }
 
 // The reward popup shown again after a watched ad: what it was given.

@@ -77,6 +77,8 @@ public:
     }
     // The rate icon of the gacha button.
     virtual void SetOnGachaIconClick(std::function<void()> onClick) { (void)onClick; }
+    // Shows or hides the gacha button (modes that draw no soldiers hide it while they run).
+    virtual void SetGachaButtonActive(bool active) { (void)active; }
     // The list back at its first row.
     virtual void ResetScrollRectPosition() {}
     // Binds a row's camera focus to the fighter a view serves (a type's row, or with `unique` a

@@ -335,6 +335,10 @@ void PlayerListStandIn::SetOnGachaIconClick(std::function<void()> onClick) {
     onGachaIconClick_ = std::move(onClick);
 }
 
+void PlayerListStandIn::SetGachaButtonActive(bool active) {
+    if (gachaButton) hud::SetActiveIfDiffers(gachaButton, active);
+}
+
 void PlayerListStandIn::ClickGachaIcon() {
     if (onGachaIconClick_) onGachaIconClick_();
 }
@@ -347,93 +351,9 @@ void PlayerListStandIn::OnDestroy() {
     Screens::Clear<IPlayerListUI>(this);
 }
 
-// --- StandInGachaUI -----------------------------------------------------------------------
-
-StandInGachaUI::~StandInGachaUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
-void StandInGachaUI::SetCanDrawMore(std::function<bool()> canDrawMore) {
-    canDrawMore_ = std::move(canDrawMore);
-}
-
-void StandInGachaUI::UpdateUI(int32_t playerIndex, int32_t number, bool canReroll, bool canRedraw,
-                              RarityType rerollRarity, GachaCallbacks callbacks) {
-    (void)rerollRarity;
-    playerIndex_ = playerIndex;
-    number_ = number;
-    canReroll_ = canReroll;
-    canRedraw_ = canRedraw;
-    callbacks_ = std::move(callbacks);
-}
-
-void StandInGachaUI::UpdateRedrawButton(RarityType rarity, int32_t redrawNum) {
-    (void)rarity;
-    redrawNum_ = redrawNum;
-    if (shown_) Offer();
-}
-
-void StandInGachaUI::ClearCallbacks() {
-    callbacks_.onAds = nullptr;
-    callbacks_.onDecide = nullptr;
-}
-
-void StandInGachaUI::Show() {
-    shown_ = true;
-    const std::vector<PlayerParamMaster>* masters = SoldierRows();
-    const std::string name =
-        masters && playerIndex_ >= 0 && static_cast<std::size_t>(playerIndex_) < masters->size()
-            ? (*masters)[static_cast<std::size_t>(playerIndex_)].name()
-            : std::string();
-    engine::Log::Info("GachaUI: " + std::to_string(playerIndex_) + " " + name + " x " +
-                      std::to_string(number_) + (canReroll_ ? ", redraws " : "") +
-                      (canReroll_ ? std::to_string(redrawNum_) : std::string()));
-    Offer();
-}
-
-void StandInGachaUI::Offer() {
-    ScriptButtons::WithdrawIfPlaying(this);
-    std::vector<StandInPanelView::Button> buttons;
-    const auto add = [&](const char* script, const char* label, std::function<void()> press) {
-        ScriptButtons::OfferIfPlaying(script, press, this);
-        buttons.push_back({label, std::move(press)});
-    };
-    if (callbacks_.onDecide)
-        add("gacha_decide", "gacha-decide", [this] {
-            auto decide = callbacks_.onDecide;
-            Hide();
-            decide();
-        });
-    if (canRedraw_ && callbacks_.onDecideAndDraw && canDrawMore_ && canDrawMore_())
-        add("gacha_draw_more", "gacha-draw-more", [this] {
-            auto more = callbacks_.onDecideAndDraw;
-            Hide();
-            more();
-        });
-    if (canReroll_ && redrawNum_ > 0 && callbacks_.onAds)
-        add("gacha_redraw", "gacha-redraw", [this] {
-            auto ads = callbacks_.onAds;
-            ads();
-        });
-    add("gacha_close", "gacha-close", [this] { Hide(); });
-    const std::vector<PlayerParamMaster>* masters = SoldierRows();
-    const std::string name =
-        masters && playerIndex_ >= 0 && static_cast<std::size_t>(playerIndex_) < masters->size()
-            ? (*masters)[static_cast<std::size_t>(playerIndex_)].name()
-            : std::string();
-    view_.Show("gacha-title", name + " x " + std::to_string(number_), std::move(buttons));
-}
-
-void StandInGachaUI::Hide() {
-    shown_ = false;
-    ScriptButtons::WithdrawIfPlaying(this);
-    view_.Hide();
-}
-
 // --- building -----------------------------------------------------------------------------
 
 void BuildSoldierMenuStandIns(Main* main) {
-    AddStandIn<IGachaUI, StandInGachaUI>();
     if (!main || !main->uiObject) return;
     engine::GameObject* soldier = FindUnderRoot(main->uiObject->transform(), "SoldierPanel");
     if (soldier) {

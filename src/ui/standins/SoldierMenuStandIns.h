@@ -43,6 +43,7 @@ public:
                            CurrencyType currency) override;
     void SetOnGachaClick(std::function<void()> onClick) override;
     void SetOnGachaIconClick(std::function<void()> onClick) override;
+    void SetGachaButtonActive(bool active) override;
     engine::RectTransform* CostButtonRect(int32_t index) override;
     // The rows stand from the top again (the list does not scroll).
     void ResetScrollRectPosition() override { UpdateVisibleIndex(); }
@@ -90,36 +91,7 @@ private:
     std::function<void()> onGachaIconClick_;
 };
 
-class StandInGachaUI : public IGachaUI {
-public:
-    StandInGachaUI() : view_("Gacha") {}
-    ~StandInGachaUI() override;
-    void SetCanDrawMore(std::function<bool()> canDrawMore) override;
-    void UpdateUI(int32_t playerIndex, int32_t number, bool canReroll, bool canRedraw,
-                  RarityType rerollRarity, GachaCallbacks callbacks) override;
-    void UpdateRerollNumText(int32_t redrawNum) override { redrawNum_ = redrawNum; }
-    void UpdateRedrawButton(RarityType rarity, int32_t redrawNum) override;
-    void ClearCallbacks() override;
-    void Show() override;
-    void Hide() override;
-    bool isShown() const override { return shown_; }
-    void OnUpdate() override {}
-
-private:
-    void Offer();
-    StandInPanelView view_;
-    std::function<bool()> canDrawMore_;
-    GachaCallbacks callbacks_;
-    int32_t playerIndex_ = -1;
-    int32_t number_ = 0;
-    bool canReroll_ = false;
-    bool canRedraw_ = false;
-    int32_t redrawNum_ = 0;
-    bool shown_ = false;
-};
-
-// Adds the soldier list to the root UI's "SoldierPanel" object and registers it; the gacha
-// screen goes to the scene's stand-ins.
+// Adds the soldier list to the root UI's "SoldierPanel" object and registers it.
 void BuildSoldierMenuStandIns(Main* main);
 
 }  // namespace solvane
