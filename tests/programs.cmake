@@ -462,6 +462,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_missions.cmake)
   set_tests_properties(solvane_window_missions PROPERTIES
     PASS_REGULAR_EXPRESSION "mission panel: three tabs drawn")
+  # The developer panel opened through its gate in the window
+  # (tests/fixtures/solvane_screenshot_debug_panel.cmake).
+  add_test(NAME solvane_window_debug_panel
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_debug_panel
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_debug_panel.cmake)
+  set_tests_properties(solvane_window_debug_panel PROPERTIES
+    PASS_REGULAR_EXPRESSION "debug panel drawn as its reference")
   # The shared dialogs, the reward popup and the news screens in the window against their
   # reference pictures (tests/fixtures/solvane_screenshot_dialogs.cmake).
   add_test(NAME solvane_window_dialogs_and_news
@@ -721,4 +731,16 @@ add_test(NAME solvane_header_buttons
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_header_buttons.cmake)
 set_tests_properties(solvane_header_buttons PROPERTIES
   PASS_REGULAR_EXPRESSION "header buttons: each screen opened and closed"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The developer gate in the whole program: the operator's switches for the player fetched by the
+# option screen's hidden button pressed thrice, the panel opened from the header, a command run
+# (tests/fixtures/solvane_debug_gate.cmake).
+add_test(NAME solvane_debug_gate
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_debug_gate
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/debug_gate/open.play
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_debug_gate.cmake)
+set_tests_properties(solvane_debug_gate PROPERTIES
+  PASS_REGULAR_EXPRESSION "debug gate: switches fetched, panel opened, command run"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "engine/Object.h"
@@ -43,6 +45,18 @@ void AddButton(ActionVerbs& verbs, const char* name, void (*act)(UseCases&)) {
     verbs.Add(std::move(verb));
 }
 
+// An operator's request about the logged-in player, sent to the embedded backend.
+void OperateForPlayer(const std::string& what, const char* op, nlohmann::json fields) {
+    auto* server = dynamic_cast<BackendServerManager*>(Mgr::ServerOrNull());
+    auto* backend = server ? dynamic_cast<platform::EmbeddedBackend*>(&server->client()) : nullptr;
+    const GameConfig* config = Mgr::ConfigOrNull();
+    if (!backend || !config) throw ActionScriptError(what + " needs the embedded backend");
+    fields["titleId"] = config->PlayTitleId();
+    fields["playerId"] = SessionData::Current().backendPlayerId;
+    const platform::BackendReply reply = backend->Operate(op, fields);
+    if (!reply.ok()) throw ActionScriptError(what + ": " + reply.errorText);
+}
+
 }  // namespace gift_actions
 
 void RegisterGiftActions(ActionVerbs& verbs) {
@@ -54,19 +68,25 @@ void RegisterGiftActions(ActionVerbs& verbs) {
     grant.maxWaitFrames = gift_actions::kLoginWaitFrames;
     grant.waitFailure = [](const ActionCall&) { return std::string("the login did not end"); };
     grant.run = [](const ActionCall& call) {
-        auto* server = dynamic_cast<BackendServerManager*>(Mgr::ServerOrNull());
-        auto* backend =
-            server ? dynamic_cast<platform::EmbeddedBackend*>(&server->client()) : nullptr;
-        const GameConfig* config = Mgr::ConfigOrNull();
-        if (!backend || !config) throw ActionScriptError("gift-grant needs the embedded backend");
-        const platform::BackendReply reply =
-            backend->Operate("GrantItem", {{"titleId", config->PlayTitleId()},
-                                           {"playerId", SessionData::Current().backendPlayerId},
-                                           {"itemId", call.args[0]}});
-        if (!reply.ok())
-            throw ActionScriptError("gift-grant " + call.args[0] + ": " + reply.errorText);
+        gift_actions::OperateForPlayer("gift-grant " + call.args[0], "GrantItem",
+                                       {{"itemId", call.args[0]}});
     };
     verbs.Add(std::move(grant));
+
+    // What an operator keeps for the player, such as the developer switches under "debug",
+    // which the player's own writes may not touch.
+    ActionVerb userData;
+    userData.name = "backend-user-data";
+    userData.usage = "KEY VALUE";
+    userData.minArgs = userData.maxArgs = 2;
+    userData.ready = grant.ready;
+    userData.maxWaitFrames = gift_actions::kLoginWaitFrames;
+    userData.waitFailure = [](const ActionCall&) { return std::string("the login did not end"); };
+    userData.run = [](const ActionCall& call) {
+        gift_actions::OperateForPlayer("backend-user-data " + call.args[0], "SetUserData",
+                                       {{"key", call.args[0]}, {"value", call.args[1]}});
+    };
+    verbs.Add(std::move(userData));
     gift_actions::AddButton(verbs, "gift-open",
                             [](UseCases& flows) { flows.option.OnClickGift(); });
     gift_actions::AddButton(verbs, "news-open",

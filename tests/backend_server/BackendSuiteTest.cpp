@@ -282,6 +282,38 @@ TEST_P(BackendSuite, CatalogueGrantsExpiryAndUnlock) {
               1u);
 }
 
+TEST_P(BackendSuite, OperatorsWriteTheKeysPlayersMayNotAndOnlyForAnAccountThatExists) {
+    const Player me = NewPlayer("ABCDEFGHJKLM");
+    const Player other = NewPlayer("MLKJHGFEDCBA");
+    EXPECT_EQ(Ask(BackendOp::UpdateUserData, {{"data", {{"debug", "{}"}}}}, me.token).error,
+              Errors::kNotAuthorized);
+    ASSERT_TRUE(harness_
+                    ->Operate("SetUserData", {{"titleId", "t"},
+                                              {"playerId", me.id},
+                                              {"key", "debug"},
+                                              {"value", "{\"data\":{}}"}})
+                    .ok());
+    const BackendReply mine = Ask(BackendOp::GetUserData, {{"keys", {"debug"}}}, me.token);
+    ASSERT_TRUE(mine.ok()) << mine.errorText;
+    EXPECT_EQ(mine.body["data"]["debug"]["value"], "{\"data\":{}}");
+    const BackendReply theirs = Ask(BackendOp::GetUserData, {{"keys", {"debug"}}}, other.token);
+    ASSERT_TRUE(theirs.ok());
+    EXPECT_EQ(theirs.body["data"], nlohmann::json::object()) << "written for one player only";
+    struct Refused {
+        nlohmann::json fields;
+        const char* why;
+    };
+    const Refused refused[] = {
+        {{{"titleId", "t"}, {"playerId", "0000000000000000"}, {"key", "debug"}, {"value", ""}},
+         "an account that does not exist"},
+        {{{"titleId", "t"}, {"playerId", me.id}, {"key", ""}, {"value", ""}}, "an empty key"},
+        {{{"titleId", "t"}, {"playerId", me.id}, {"key", "debug"}}, "no value"},
+        {{{"titleId", "t"}, {"playerId", me.id}, {"key", "debug"}, {"value", 3}}, "not a text"},
+    };
+    for (const Refused& r : refused)
+        EXPECT_FALSE(harness_->Operate("SetUserData", r.fields).ok()) << r.why;
+}
+
 TEST_P(BackendSuite, NewsNewestFirstTwentyByDefault) {
     const Player me = NewPlayer("ABCDEFGHJKLM");
     for (int i = 0; i < 25; ++i)

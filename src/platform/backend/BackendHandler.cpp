@@ -500,6 +500,7 @@ std::optional<BackendHandler::OperatorOp> BackendHandler::OperatorOpNamed(std::s
     if (name == "SetCatalogItems") return OperatorOp::SetCatalogItems;
     if (name == "GrantItem") return OperatorOp::GrantItem;
     if (name == "PutNews") return OperatorOp::PutNews;
+    if (name == "SetUserData") return OperatorOp::SetUserData;
     return std::nullopt;
 }
 
@@ -572,6 +573,17 @@ BackendReply BackendHandler::RunOperator(OperatorOp op, const nlohmann::json& fi
             const auto posted = IntField(fields, "timestamp");
             if (!newsId || !title || !body || !posted) return Invalid("news");
             storage_.PutNews(*titleId, {*newsId, *title, *body, *posted});
+            return reply;
+        }
+        case OperatorOp::SetUserData: {
+            // Any key, those players may not write among them (the developer switches).
+            const auto playerId = TextField(fields, "playerId", 16, 16);
+            if (!playerId || !storage_.FindAccount(*titleId, *playerId)) return Invalid("playerId");
+            const auto key = TextField(fields, "key", 1, kMaxKey);
+            if (!key) return Invalid("key");
+            const auto value = TextField(fields, "value", 0, kMaxUserValue);
+            if (!value) return Invalid("value");
+            storage_.PutUserData(*titleId + "/" + *playerId, *key, *value);
             return reply;
         }
     }

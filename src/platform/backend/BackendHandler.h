@@ -31,7 +31,7 @@ public:
 
     // The operators' requests (the hosted backend serves them only with its server key; the
     // embedded one takes its seed data through them). Each runs in one transaction.
-    enum class OperatorOp { SetTitleData, SetCatalogItems, GrantItem, PutNews };
+    enum class OperatorOp { SetTitleData, SetCatalogItems, GrantItem, PutNews, SetUserData };
     static std::optional<OperatorOp> OperatorOpNamed(std::string_view name);
     BackendReply HandleOperator(OperatorOp op, const nlohmann::json& fields, int64_t utcTicks);
 
