@@ -462,6 +462,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_missions.cmake)
   set_tests_properties(solvane_window_missions PROPERTIES
     PASS_REGULAR_EXPRESSION "mission panel: three tabs drawn")
+  # The rating request and the curse burst in the window
+  # (tests/fixtures/solvane_screenshot_story_screens.cmake).
+  add_test(NAME solvane_window_story_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_story_screens
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_story_screens.cmake)
+  set_tests_properties(solvane_window_story_screens PROPERTIES
+    PASS_REGULAR_EXPRESSION "story screens drawn as their references")
   # The developer panel opened through its gate in the window
   # (tests/fixtures/solvane_screenshot_debug_panel.cmake).
   add_test(NAME solvane_window_debug_panel
@@ -743,4 +753,15 @@ add_test(NAME solvane_debug_gate
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_debug_gate.cmake)
 set_tests_properties(solvane_debug_gate PROPERTIES
   PASS_REGULAR_EXPRESSION "debug gate: switches fetched, panel opened, command run"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The rating request and the story's caption and curse burst, played from the developer panel
+# (tests/fixtures/solvane_story_screens.cmake).
+add_test(NAME solvane_story_screens
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_story_screens
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/story_screens/review_and_curse.play
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_story_screens.cmake)
+set_tests_properties(solvane_story_screens PROPERTIES
+  PASS_REGULAR_EXPRESSION "story screens: rating stored once, caption and burst played"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")

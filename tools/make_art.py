@@ -1033,6 +1033,14 @@ def header_buttons(out):
     out.sprite("ui/header/debug", c, ["ui"])
 
 
+def review_screens(out):
+    """The rating request's star, white so the screen tints it chosen or not."""
+    c = Canvas(24, 24)
+    c.tri((12, 0), (2, 20), (22, 20), (255, 255, 255))
+    c.tri((0, 8), (24, 8), (12, 18), (255, 255, 255))
+    out.sprite("ui/review-star", c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -1052,6 +1060,7 @@ def main():
     shop_art(out)
     ad_offers(out)
     header_buttons(out)
+    review_screens(out)
     out.manifest("art.manifest.json")
 
 

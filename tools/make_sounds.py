@@ -134,7 +134,8 @@ SOUND_KEYS = {
     "se/get-illusion-ability": "fanfare", "se/epic-chest-show": "fanfare",
     "se/gacha/Fired": "fire", "se/gacha/HeartBeat": "blunt", "se/gacha/Magic": "magic",
     "se/show_result_row": "click", "se/system/toggle_on": "click", "se/system/toggle_off": "click",
-    "se/click": "click", "se/dash": "arrow", "se/chest-open": "fanfare", "voice/hime/go": "heal",
+    "se/click": "click", "se/claim": "magic", "se/dash": "arrow", "se/chest-open": "fanfare",
+    "voice/hime/go": "heal",
     **{"se/tap-atk-%d" % i: "slash" for i in range(8)},
 }
 

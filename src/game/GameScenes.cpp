@@ -45,6 +45,7 @@
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
+#include "screens/dialogs/AppReviewScreens.h"
 #include "screens/dialogs/ArtifactScreens.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
@@ -63,6 +64,7 @@
 #include "screens/dialogs/RewardGetUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
+#include "screens/dialogs/StoryTextScreens.h"
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/dialogs/TutorialUI.h"
 #include "screens/menu/GachaRateUI.h"
@@ -110,7 +112,6 @@
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
-#include "ui/standins/StoryStandIns.h"
 
 namespace solvane {
 
@@ -164,7 +165,8 @@ engine::Transform* RootUITransform() {
 //   TalkScreens    the talk screen and the bar's talk screen under the root UI
 //   StatusRadarUI  the status radar under the bar talk screen's status panel
 //                  (screens/soldiers/SoldierScreensScene.h)
-//   StoryStandIns  the caption and curse-line stand-ins (ui/standins/StoryStandIns.h)
+//   StoryTextScreens the centred caption and the curse-word burst under the root UI
+//                  (screens/dialogs/StoryTextScreens.h)
 //   CameraMoveHelp the swipe hint, played when a camera indicator is tapped
 //   BossDefeatParts  the boss defeat's win banner, stage-banner lock and goal line on the HUD
 //                  (in a window only)
@@ -287,7 +289,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
     {"TalkScreens", [](MainSceneBuild& b) { BuildTalkScreens(b.main); }},
     {"StatusRadarUI", [](MainSceneBuild& b) { BuildTalkStatusRadar(b.main); }},
-    {"StoryStandIns", [](MainSceneBuild&) { BuildStoryStandIns(); }},
+    {"StoryTextScreens", [](MainSceneBuild&) { BuildStoryTextScreens(RootUITransform()); }},
     {"TapGuides", [](MainSceneBuild& b) {
          if (b.main->useCase) SetupTapGuideTemplates(b.main->useCase->viewTapGuide);
      }},
@@ -326,6 +328,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
     {"TutorialUI", [](MainSceneBuild&) { BuildTutorialUI(RootUITransform()); }},
+    {"AppReviewScreens", [](MainSceneBuild&) { BuildAppReviewScreens(RootUITransform()); }},
     {"StandInTransferCompleteUI", [](MainSceneBuild&) {
          AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
      }},
@@ -563,8 +566,8 @@ const std::vector<SceneDataField> kMainSceneData = {
          return screens && screens->barTalk && screens->barTalk->statusUI &&
                 screens->barTalk->statusUI->radarUI != nullptr;
      }},
-    {"screen IBlackCenterDialogueUI",            "StoryStandIns", SCREEN(IBlackCenterDialogueUI)},
-    {"screen ICurseWordsUI",                     "StoryStandIns", SCREEN(ICurseWordsUI)},
+    {"screen IBlackCenterDialogueUI",            "StoryTextScreens", SCREEN(IBlackCenterDialogueUI)},
+    {"screen ICurseWordsUI",                     "StoryTextScreens", SCREEN(ICurseWordsUI)},
     {"screen IQuestListUI",                      "MenuPanels",   SCREEN(IQuestListUI)},
     {"screen IPowerUpListUI",                    "MenuPanels",   SCREEN(IPowerUpListUI)},
     {"screen IPlayerListUI",                     "SoldierMenu",  SCREEN(IPlayerListUI)},
@@ -587,6 +590,8 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen OptionScreenUI",                    "OptionScreens", SCREEN(OptionScreenUI)},
     {"screen ITutorialUI",                       "TutorialUI",   SCREEN(ITutorialUI)},
+    {"screen IAppReviewUI",                      "AppReviewScreens", SCREEN(IAppReviewUI)},
+    {"screen IBadAppReviewResultUI",             "AppReviewScreens", SCREEN(IBadAppReviewResultUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
     {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
                                                                  SCREEN(ITransferCompleteUI)},
