@@ -404,6 +404,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer.cmake)
   set_tests_properties(solvane_window_transfer_complete PROPERTIES
     PASS_REGULAR_EXPRESSION "transfer-complete screen shown")
+  # The data transfer's question and restore screens opened from the options in the window
+  # (tests/fixtures/solvane_screenshot_transfer_screens.cmake).
+  add_test(NAME solvane_window_transfer_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_transfer_screens
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer_screens.cmake)
+  set_tests_properties(solvane_window_transfer_screens PROPERTIES
+    PASS_REGULAR_EXPRESSION "transfer screens drawn as their references")
   # The test store's sheet and the test ad in the window (tests/fixtures/solvane_screenshot_store.cmake).
   add_test(NAME solvane_window_store_and_ad
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

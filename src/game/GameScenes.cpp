@@ -52,6 +52,7 @@
 #include "screens/dialogs/BattleStatusUpUI.h"
 #include "screens/dialogs/BundlePurchaseUI.h"
 #include "screens/dialogs/ChestUI.h"
+#include "screens/dialogs/DataTransferScreens.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
@@ -329,12 +330,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
     {"TutorialUI", [](MainSceneBuild&) { BuildTutorialUI(RootUITransform()); }},
     {"AppReviewScreens", [](MainSceneBuild&) { BuildAppReviewScreens(RootUITransform()); }},
-    {"StandInTransferCompleteUI", [](MainSceneBuild&) {
-         AddStandIn<ITransferCompleteUI, StandInTransferCompleteUI>();
-     }},
-    {"StandInRestoreDataUI", [](MainSceneBuild&) {
-         AddStandIn<IRestoreDataUI, StandInRestoreDataUI>();
-     }},
+    {"DataTransferScreens", [](MainSceneBuild&) { BuildDataTransferScreens(RootUITransform()); }},
     {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
     {"AdsPopupUI", [](MainSceneBuild& b) {
          // The decline nobody presses waits while an ad plays.
@@ -593,9 +589,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IAppReviewUI",                      "AppReviewScreens", SCREEN(IAppReviewUI)},
     {"screen IBadAppReviewResultUI",             "AppReviewScreens", SCREEN(IBadAppReviewResultUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},
-    {"screen ITransferCompleteUI",               "StandInTransferCompleteUI",
-                                                                 SCREEN(ITransferCompleteUI)},
-    {"screen IRestoreDataUI",                    "StandInRestoreDataUI", SCREEN(IRestoreDataUI)},
+    {"screen IConfirmDataTransferUI",            "DataTransferScreens", SCREEN(IConfirmDataTransferUI)},
+    {"screen ITransferCompleteUI",               "DataTransferScreens", SCREEN(ITransferCompleteUI)},
+    {"screen IRestoreDataUI",                    "DataTransferScreens", SCREEN(IRestoreDataUI)},
     {"screen IAdsPopupUI",                       "AdsPopupUI",   SCREEN(IAdsPopupUI)},
     {"screen IAdsTreasureUI",                    "AdsTreasureUI", SCREEN(IAdsTreasureUI)},
     {"screen ILogoutRewardUI",                   "LogoutRewardUI", SCREEN(ILogoutRewardUI)},

@@ -11,6 +11,7 @@
 
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_BackupAndRestore.h"
+#include "engine/GameObject.h"
 #include "engine/TaskScheduler.h"
 #include "engine/Time.h"
 #include "foundation/Mgr.h"
@@ -24,9 +25,9 @@
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "save/UserData.h"
+#include "screens/dialogs/DataTransferScreens.h"
 #include "server/BackendServerManager.h"
 #include "server/BackupFixture.h"
-#include "ui/standins/RunEndStandIns.h"
 
 namespace solvane {
 namespace {
@@ -216,7 +217,10 @@ TEST_F(BackupRestoreTest, AnAccountOfTheOldReleasesRestoresItsSixRecordsAndTheRe
 }
 
 TEST_F(BackupRestoreTest, TheRestoreScreenStartsARestoreWithWhatThePlayerTyped) {
-    StandInRestoreDataUI screen;
+    BuildDataTransferScreens(engine::GameObject::Create("TransferRoot")->transform());
+    auto* restoreScreen = engine::Object::FindObjectOfType<RestoreDataUI>(true);
+    ASSERT_TRUE(restoreScreen);
+    RestoreDataUI& screen = *restoreScreen;
     Screens::Set<IRestoreDataUI>(&screen);
     struct Restore {
         std::string id, key;

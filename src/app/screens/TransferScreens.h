@@ -5,6 +5,17 @@
 
 namespace solvane {
 
+// Asks before the manual backup that issues a transfer key: its button runs the action given at
+// set-up (the backup), which hides this screen once the key is issued.
+class IConfirmDataTransferUI {
+public:
+    virtual ~IConfirmDataTransferUI() = default;
+    virtual void Setup(std::function<void()> onClicked) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsShown() const = 0;
+};
+
 // Shown once a manual backup and its key are done: the backend player id and the backup key the
 // player writes down to restore on another device.
 class ITransferCompleteUI {

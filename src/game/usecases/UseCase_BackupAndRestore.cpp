@@ -118,6 +118,11 @@ UseCase_BackupAndRestore::~UseCase_BackupAndRestore() {
 void UseCase_BackupAndRestore::Setup(Main* mainRoot) {
     main = mainRoot;
     engine::Service<UseCase_BackupAndRestore_Backup>::Set(parts_.get());
+    if (auto* confirm = Screens::Find<IConfirmDataTransferUI>())
+        confirm->Setup([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (const std::shared_ptr<bool> live = alive.lock(); live && *live)
+                OnBackupClicked().Forget();
+        });
     if (auto* restoreScreen = Screens::Find<IRestoreDataUI>()) {
         restoreScreen->Setup();
         restoreScreen->OnRestore = [this, alive = std::weak_ptr<bool>(alive_)](
@@ -212,6 +217,7 @@ engine::Task<> UseCase_BackupAndRestore::OnBackupClicked() {
             keys->Set("userId", playerId);
             keys->Set("backupKey", key);
         }
+        if (auto* confirm = Screens::Find<IConfirmDataTransferUI>()) confirm->Hide();
         if (auto* screen = Screens::Find<ITransferCompleteUI>()) screen->Show(playerId, key);
         engine::Log::Info("data transfer done");
         co_return;

@@ -1,5 +1,6 @@
 #include "screens/dialogs/NameInputUI.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/screens/Audio.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "save/SaveManager.h"
 #include "save/UserData.h"
 #include "screens/dialogs/ResultScreenParts.h"
@@ -155,11 +157,13 @@ NameInputUI* BuildNameInputUI(engine::Transform* parent) {
     result_parts::OwnLayer(root, kNameInputSortingOrder);
     auto* ui = root->AddComponent<NameInputUI>();
 
-    hud::SetText(result_parts::CentredText(objects, "NameInputTitle"),
-                 hud::Localized("name-input-title"));
-    hud::SetText(result_parts::CentredText(objects, "NameInputOkText"), hud::Localized("btn-ok"));
-    hud::SetText(result_parts::CentredText(objects, "NameInputCancelText"),
-                 hud::Localized("cancel"));
+    // The labels follow the language in use, which is not known yet while the scene is built.
+    for (const auto& [name, key] :
+         {std::pair{"NameInputTitle", "name-input-title"}, std::pair{"NameInputOkText", "btn-ok"},
+          std::pair{"NameInputCancelText", "cancel"}}) {
+        hud::SetText(result_parts::CentredText(objects, name), hud::Localized(key));
+        result_parts::Object(objects, name)->AddComponent<LocalizedText>()->key = key;
+    }
 
     engine::GameObject* fieldObject = result_parts::Object(objects, "NameInputField");
     fieldObject->GetComponent<engine::Image>()->SetRaycastTarget(true);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "growth/AbilityManager.h"
 #include "masterdata/types/AbilityType.h"
 #include "masterdata/types/FlagType.h"
@@ -84,11 +85,21 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, engine::
     return label;
 }
 
+// A label that shows the text of `key` in the language in use: the scene is built before the
+// language is known, so the text follows it when the screen first shows.
+engine::Text* KeyedLabel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                         engine::Vector2 at, engine::Vector2 size, std::string_view key,
+                         engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+    engine::Text* label = Label(parent, name, anchor, at, size, hud::Localized(key), align);
+    label->gameObject()->AddComponent<LocalizedText>()->key = std::string(key);
+    return label;
+}
+
 // A labelled button; its script name is the object's name.
 MyButton* LabelButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                       engine::Vector2 at, engine::Vector2 size, std::string_view key) {
     engine::Image* face = Panel(parent, name, anchor, at, size, kOptButton);
-    Label(face->transform(), name + "Text", {0.5f, 0.5f}, {0, 0}, size, hud::Localized(key));
+    KeyedLabel(face->transform(), name + "Text", {0.5f, 0.5f}, {0, 0}, size, key);
     return MakeImageButton(face->gameObject());
 }
 
@@ -157,15 +168,15 @@ constexpr float kOptionRowPitch = 43;
 MyToggleButton* ToggleRowObject(engine::Transform* parent, const std::string& name,
                                 std::string_view key, float y, engine::GameObject** rowOut) {
     engine::Image* row = Panel(parent, name + "Row", {0.5f, 1}, {0, y}, {620, kRowHeight}, kOptRow);
-    Label(row->transform(), name + "Label", {0, 0.5f}, {16, 0}, {380, kRowHeight},
-          hud::Localized(key), engine::TextAnchor::MiddleLeft);
+    KeyedLabel(row->transform(), name + "Label", {0, 0.5f}, {16, 0}, {380, kRowHeight}, key,
+               engine::TextAnchor::MiddleLeft);
     engine::Image* face = Panel(row->transform(), name, {1, 0.5f}, {-10, 0}, {180, 34}, kOptButton);
     auto* toggle = face->gameObject()->AddComponent<MyToggleButton>();
     toggle->button = MakeImageButton(face->gameObject());
-    toggle->onText = Label(face->transform(), name + "On", {0, 0.5f}, {0, 0}, {90, 34},
-                           hud::Localized("option-on"));
-    toggle->offText = Label(face->transform(), name + "Off", {1, 0.5f}, {0, 0}, {90, 34},
-                            hud::Localized("option-off"));
+    toggle->onText =
+        KeyedLabel(face->transform(), name + "On", {0, 0.5f}, {0, 0}, {90, 34}, "option-on");
+    toggle->offText =
+        KeyedLabel(face->transform(), name + "Off", {1, 0.5f}, {0, 0}, {90, 34}, "option-off");
     if (rowOut) *rowOut = row->gameObject();
     return toggle;
 }
@@ -175,8 +186,8 @@ MyOnceToggleButton* ChoiceRowObject(engine::Transform* parent, const std::string
                                     std::string_view key, const std::vector<const char*>& choices,
                                     float y, engine::GameObject** rowOut) {
     engine::Image* row = Panel(parent, name + "Row", {0.5f, 1}, {0, y}, {620, kRowHeight}, kOptRow);
-    Label(row->transform(), name + "Label", {0, 0.5f}, {16, 0}, {250, kRowHeight},
-          hud::Localized(key), engine::TextAnchor::MiddleLeft);
+    KeyedLabel(row->transform(), name + "Label", {0, 0.5f}, {16, 0}, {250, kRowHeight}, key,
+               engine::TextAnchor::MiddleLeft);
     auto* group = row->gameObject()->AddComponent<MyOnceToggleButton>();
     const float width = 110;
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -185,9 +196,8 @@ MyOnceToggleButton* ChoiceRowObject(engine::Transform* parent, const std::string
                                     {width - 6, 34}, kOptButton);
         group->button.push_back(MakeImageButton(face->gameObject()));
         group->btnImgs.push_back(face);
-        group->btnText.push_back(Label(face->transform(), name + std::to_string(i) + "Text",
-                                       {0.5f, 0.5f}, {0, 0}, {width - 6, 34},
-                                       hud::Localized(choices[i])));
+        group->btnText.push_back(KeyedLabel(face->transform(), name + std::to_string(i) + "Text",
+                                            {0.5f, 0.5f}, {0, 0}, {width - 6, 34}, choices[i]));
     }
     if (rowOut) *rowOut = row->gameObject();
     return group;
@@ -229,8 +239,12 @@ void OptionUI::Setup(std::function<void()> onClickGift) {
 }
 
 void OptionUI::OnClickDataTransfer() {
-    // The backup that issues the transfer key (its own result screens tell how it went).
-    if (main && main->useCase) main->useCase->backupAndRestore.OnBackupClicked().Forget();
+    // The question first; its button runs the backup that issues the transfer key (whose own
+    // result screens tell how it went).
+    if (IConfirmDataTransferUI* confirm = Screens::Find<IConfirmDataTransferUI>())
+        confirm->Show();
+    else if (main && main->useCase)
+        main->useCase->backupAndRestore.OnBackupClicked().Forget();
 }
 
 void OptionUI::OnClickRestore() {
@@ -550,7 +564,7 @@ OptionScreens* BuildOptionScreens(engine::Transform* parent, Main* main) {
     engine::Transform* body =
         Panel(optionRoot->transform(), "OptionBody", {0.5f, 0.5f}, {0, 0}, {640, 1000}, kOptBody)
             ->transform();
-    Label(body, "OptionTitle", {0.5f, 1}, {0, -20}, {600, 50}, hud::Localized("option-title"))
+    KeyedLabel(body, "OptionTitle", {0.5f, 1}, {0, -20}, {600, 50}, "option-title")
         ->SetFontSize(30);
     option->verText = Label(body, "verText", {0.5f, 1}, {0, -80}, {600, 36}, "");
     engine::Image* idFace = Panel(body, "userIdBtn", {0.5f, 1}, {0, -130}, {560, 50}, kOptRow);
@@ -596,10 +610,10 @@ OptionScreens* BuildOptionScreens(engine::Transform* parent, Main* main) {
     engine::Transform* gbody =
         Panel(gameRoot->transform(), "GameOptionBody", {0.5f, 0.5f}, {0, 0}, {680, 1240}, kOptBody)
             ->transform();
-    Label(gbody, "BgmLabel", {0.5f, 1}, {-250, -20}, {120, 36}, hud::Localized("option-bgm"));
+    KeyedLabel(gbody, "BgmLabel", {0.5f, 1}, {-250, -20}, {120, 36}, "option-bgm");
     game->bgmSlider = VolumeSlider(gbody, "bgmSlider", -26);
     game->bgmVolumeText = Label(gbody, "bgmVolumeText", {0.5f, 1}, {280, -20}, {100, 36}, "");
-    Label(gbody, "SeLabel", {0.5f, 1}, {-250, -64}, {120, 36}, hud::Localized("option-se"));
+    KeyedLabel(gbody, "SeLabel", {0.5f, 1}, {-250, -64}, {120, 36}, "option-se");
     game->seSlider = VolumeSlider(gbody, "seSlider", -70);
     game->seVolumeText = Label(gbody, "seVolumeText", {0.5f, 1}, {280, -64}, {100, 36}, "");
     float y = -110;

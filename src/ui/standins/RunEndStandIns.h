@@ -13,49 +13,11 @@
 #include <vector>
 
 #include "app/screens/RunEndScreens.h"
-#include "app/screens/TransferScreens.h"
 #include "engine/Task.h"
 #include "ui/standins/StandInPanelView.h"
 #include "ui/standins/StandInTimer.h"
 
 namespace solvane {
-
-// Keeps what it was shown; in a window a panel shows the player id and the whole key, which the
-// player writes down, until "transfer_complete_close". The log line masks the key, a credential.
-class StandInTransferCompleteUI : public ITransferCompleteUI {
-public:
-    ~StandInTransferCompleteUI() override;
-    void Show(const std::string& backendPlayerId, const std::string& backupKey) override;
-    void Hide();
-    bool shown = false;
-    std::string playerId;
-    std::string key;
-
-private:
-    StandInPanelView panel_{"TransferComplete"};
-};
-
-// The restore screen: the typed id and key (the key masked as a password input shows it) and
-// buttons "restore_data_restore" and "restore_data_close". It waits for the player, with no
-// default answer.
-class StandInRestoreDataUI : public IRestoreDataUI {
-public:
-    ~StandInRestoreDataUI() override;
-    void Setup() override { bound_ = true; }
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-    void Type(const std::string& backendPlayerId, const std::string& backupKey) override;
-    void OnClickRestore() override;
-    std::string inpId;
-    std::string inpPass;
-
-private:
-    void Draw();
-    bool bound_ = false;
-    bool shown_ = false;
-    StandInPanelView panel_{"RestoreData"};
-};
 
 // Buttons "exp_receive", "exp_ticket", "exp_dia"; the default collects without a ticket.
 class StandInExpGainUI : public IExpGainUI {
