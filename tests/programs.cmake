@@ -414,6 +414,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_transfer_screens.cmake)
   set_tests_properties(solvane_window_transfer_screens PROPERTIES
     PASS_REGULAR_EXPRESSION "transfer screens drawn as their references")
+  # The terms pages and the credits roll from the options in the window
+  # (tests/fixtures/solvane_screenshot_terms.cmake).
+  add_test(NAME solvane_window_terms_and_credits
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_terms
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_terms.cmake)
+  set_tests_properties(solvane_window_terms_and_credits PROPERTIES
+    PASS_REGULAR_EXPRESSION "terms drawn as their reference, credits rolled")
   # The test store's sheet and the test ad in the window (tests/fixtures/solvane_screenshot_store.cmake).
   add_test(NAME solvane_window_store_and_ad
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

@@ -7,6 +7,7 @@
 #include "app/ScreenManager.h"
 #include "app/UseCases.h"
 #include "app/screens/ActionScreens.h"
+#include "app/screens/InformationScreens.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_GameOption.h"
 #include "battle/World.h"
@@ -58,6 +59,11 @@ void UseCase_Option::Setup(Main* mainRoot) {
     main = mainRoot;
     badgedNewsNumber = 0;
     badgedGiftNumber = 0;
+    if (ITermsUI* terms = Screens::Find<ITermsUI>()) terms->Setup();
+}
+
+void UseCase_Option::ShowTerms() {
+    if (ITermsUI* terms = Screens::Find<ITermsUI>()) terms->Show();
 }
 
 void UseCase_Option::OnBadgeNumberChanged() {

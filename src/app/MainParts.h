@@ -74,9 +74,9 @@ public:
 };
 
 // The staff roll: shown until its end has been touched.
-class StaffRollUI {
+class IStaffRollUI {
 public:
-    virtual ~StaffRollUI() = default;
+    virtual ~IStaffRollUI() = default;
     virtual void SetBackground(bool on) = 0;
     // Shows the roll and returns once it has been hidden.
     virtual engine::Task<> ShowAsync() = 0;
@@ -84,7 +84,7 @@ public:
     virtual void Show() { ShowAsync().Forget(); }
     // A copy of this roll made on another overlay stack and set up hidden there (that stack
     // destroys it once it has been hidden); none when this roll cannot be copied.
-    virtual StaffRollUI* InstantiateOn(OverlayStackUI& stack) {
+    virtual IStaffRollUI* InstantiateOn(OverlayStackUI& stack) {
         (void)stack;
         return nullptr;
     }
@@ -115,7 +115,7 @@ public:
     // --- the screens and HUD parts a game start and a mode set-up reach (none: skipped) ---
     virtual ISelectArtStyleUI* selectArtStyleUI() { return nullptr; }
     virtual ModalScreen* privacyPolicyUI() { return nullptr; }
-    virtual StaffRollUI* staffRollUI() { return nullptr; }
+    virtual IStaffRollUI* staffRollUI() { return nullptr; }
     virtual IFastBtn* fastBtn() { return nullptr; }
     virtual INameInputUI* nameInputUI() { return nullptr; }
     // The quit confirmation (yes quits the application, no closes it).

@@ -56,6 +56,7 @@
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
+#include "screens/dialogs/InformationScreens.h"
 #include "screens/dialogs/LoadingUI.h"
 #include "screens/dialogs/NameInputUI.h"
 #include "screens/dialogs/OptionScreens.h"
@@ -330,6 +331,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
     {"TutorialUI", [](MainSceneBuild&) { BuildTutorialUI(RootUITransform()); }},
     {"AppReviewScreens", [](MainSceneBuild&) { BuildAppReviewScreens(RootUITransform()); }},
+    {"InformationScreens", [](MainSceneBuild&) {
+         StaffRollUI* roll = BuildInformationScreens(RootUITransform());
+         if (HudRoot::Exists()) HudRoot::Instance()->staffRoll = roll;
+     }},
     {"DataTransferScreens", [](MainSceneBuild&) { BuildDataTransferScreens(RootUITransform()); }},
     {"MessageDialog", [](MainSceneBuild&) { BuildMessageDialog(RootUITransform()); }},
     {"AdsPopupUI", [](MainSceneBuild& b) {
@@ -586,6 +591,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IErrorWithInquiryUI)},
     {"screen OptionScreenUI",                    "OptionScreens", SCREEN(OptionScreenUI)},
     {"screen ITutorialUI",                       "TutorialUI",   SCREEN(ITutorialUI)},
+    {"screen ITermsUI",                          "InformationScreens", SCREEN(ITermsUI)},
     {"screen IAppReviewUI",                      "AppReviewScreens", SCREEN(IAppReviewUI)},
     {"screen IBadAppReviewResultUI",             "AppReviewScreens", SCREEN(IBadAppReviewResultUI)},
     {"screen MessageDialog",                     "MessageDialog", SCREEN(MessageDialog)},

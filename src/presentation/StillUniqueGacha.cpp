@@ -109,9 +109,9 @@ engine::Task<> StillHardEndingAnimation::PlayAsync(Main* main) {
 
 void StillHardEndingAnimation::StartStaffRoll(Main* main, OverlayStackUI* stack) {
     SolvaneUI* ui = main ? main->ui : nullptr;
-    StaffRollUI* original = ui ? ui->staffRollUI() : nullptr;
+    IStaffRollUI* original = ui ? ui->staffRollUI() : nullptr;
     if (!original || !stack) return;
-    StaffRollUI* staffRoll = original->InstantiateOn(*stack);
+    IStaffRollUI* staffRoll = original->InstantiateOn(*stack);
     if (!staffRoll) return;
     staffRoll->SetBackground(false);
     if (engine::GameObject* rollObject = staffRoll->sceneObject()) {

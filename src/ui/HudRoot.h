@@ -132,6 +132,8 @@ public:
     ModalScreen* quitUI = nullptr;
     // The player-name dialog (none: a name request returns at once).
     INameInputUI* nameInput = nullptr;
+    // The credits roll (none: the credits and the ending roll nothing).
+    IStaffRollUI* staffRoll = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
     CurrencyUI* headerCoinUI = nullptr;
     HudSkillPanel* skillPanel = nullptr;
@@ -176,6 +178,7 @@ public:
     TalkUIBase* talkUI() override { return talkScreens ? talkScreens->talkUI() : nullptr; }
     ModalScreen* applicationQuitUI() override { return quitUI; }
     INameInputUI* nameInputUI() override { return nameInput; }
+    IStaffRollUI* staffRollUI() override { return staffRoll; }
     void DestroyAllTalkCharaViews() override {
         if (talkScreens) talkScreens->DestroyAllTalkCharaViews();
     }

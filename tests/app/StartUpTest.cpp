@@ -519,7 +519,7 @@ TEST_F(StartUpTest, PlatformServicesStartOncePerProcess) {
 struct ThrowingArtStyle : FakeArtStyle {
     void CreateElieObject() override { throw std::runtime_error("no previews"); }
 };
-struct ThrowingStaffRoll : solvane::StaffRollUI {
+struct ThrowingStaffRoll : solvane::IStaffRollUI {
     void SetBackground(bool) override {}
     engine::Task<> ShowAsync() override {
         co_await engine::Tasks::Yield();
@@ -528,7 +528,7 @@ struct ThrowingStaffRoll : solvane::StaffRollUI {
 };
 struct FailingScreensUI : FakeUI {
     solvane::ISelectArtStyleUI* selectArtStyleUI() override { return &throwingArt; }
-    solvane::StaffRollUI* staffRollUI() override { return &roll; }
+    solvane::IStaffRollUI* staffRollUI() override { return &roll; }
     ThrowingArtStyle throwingArt;
     ThrowingStaffRoll roll;
 };

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kStillLayer = 11;  // "Still" in the layer table
 
-class FakeStaffRoll : public OverlayUI, public StaffRollUI {
+class FakeStaffRoll : public OverlayUI, public IStaffRollUI {
 public:
     static constexpr const char* kTemplateKey = "test/StaffRoll";
     bool background = true;
@@ -36,12 +36,14 @@ public:
     void SetBackground(bool on) override { background = on; }
     engine::Task<> ShowAsync() override { return OverlayUI::ShowAsync(); }
     void Show() override { OverlayUI::Show(); }
-    StaffRollUI* InstantiateOn(OverlayStackUI& stack) override { return stack.InstantiateUI(this); }
+    IStaffRollUI* InstantiateOn(OverlayStackUI& stack) override {
+        return stack.InstantiateUI(this);
+    }
     engine::GameObject* sceneObject() override { return gameObject(); }
 
     static void RegisterTemplate() {
         engine::Templates::Register(kTemplateKey, [] {
-            auto* go = engine::GameObject::Create("StaffRollUI");
+            auto* go = engine::GameObject::Create("IStaffRollUI");
             go->AddComponent<engine::RectTransform>();
             go->AddComponent<engine::Canvas>();
             go->AddComponent<engine::CanvasGroup>();
@@ -61,8 +63,8 @@ public:
     void OnIndicatorLowUpdate() override {}
     void LockStageDisp() override {}
     void ShowLoading() override {}
-    StaffRollUI* staffRollUI() override { return roll; }
-    StaffRollUI* roll = nullptr;
+    IStaffRollUI* staffRollUI() override { return roll; }
+    IStaffRollUI* roll = nullptr;
 };
 
 class StillHardEndingTest : public SaveTest {

@@ -85,7 +85,7 @@ struct FakeTutorialUI : ITutorialUI {
     bool shown = false;
 };
 
-struct RollingStaff : StaffRollUI {
+struct RollingStaff : IStaffRollUI {
     void SetBackground(bool on) override { background = on; }
     engine::Task<> ShowAsync() override {
         shown = true;
@@ -103,7 +103,7 @@ struct RollRootUI : SolvaneUI {
     void OnIndicatorLowUpdate() override {}
     void LockStageDisp() override {}
     void ShowLoading() override {}
-    StaffRollUI* staffRollUI() override { return &roll; }
+    IStaffRollUI* staffRollUI() override { return &roll; }
     RollingStaff roll;
 };
 

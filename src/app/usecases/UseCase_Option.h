@@ -19,6 +19,8 @@ public:
     // The credits button: the staff roll, with the battle standing still while it runs.
     void ShowCredit() { ShowCreditAsync().Forget(); }
     engine::Task<> ShowCreditAsync();
+    // The terms button: the terms pages.
+    void ShowTerms();
     void OnChangeShopConfirmToggle(bool on);
     void OpenInquiry();
     void OnClickGift();

@@ -129,7 +129,7 @@ void UseCase_SelectArtStyle::SelectedElei(int style) {
 engine::Task<> UseCase_Option::ShowCreditAsync() {
     WorldStopGuard stop(main ? main->world : nullptr);
     SolvaneUI* ui = main ? main->ui : nullptr;
-    StaffRollUI* roll = ui ? ui->staffRollUI() : nullptr;
+    IStaffRollUI* roll = ui ? ui->staffRollUI() : nullptr;
     if (!roll) co_return;
     roll->SetBackground(true);
     co_await roll->ShowAsync();

@@ -484,6 +484,7 @@ void OptionScreens::Bind(Main* main) {
         Bound(option->inquiryForm, [opt] { opt->OpenInquiry(); });
         Bound(option->answerForm, [opt] { opt->OpenInquiry(); });
         Bound(option->creditBtn, [opt] { opt->ShowCredit(); });
+        Bound(option->termsBtn, [opt] { opt->ShowTerms(); });
         Bound(option->discordBtn, [opt] { opt->OpenDiscord(); });
         Bound(option->twitterBtn, [opt] { opt->OpenTwitter(); });
         Bound(option->newsBtn ? option->newsBtn->btn : nullptr, [opt] { opt->OnClickNews(); });

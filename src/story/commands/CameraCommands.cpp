@@ -59,7 +59,7 @@ engine::Task<> FadeOutBlack::ExecuteAsync(EvRunner&, engine::CancellationToken) 
 
 engine::Task<> EvPlayStaffRoll::ExecuteAsync(EvRunner& runner, engine::CancellationToken) {
     SolvaneUI* ui = runner.ui();
-    StaffRollUI* roll = ui ? ui->staffRollUI() : nullptr;
+    IStaffRollUI* roll = ui ? ui->staffRollUI() : nullptr;
     if (!roll) co_return;
     roll->SetBackground(true);
     engine::Task<> rolling = roll->ShowAsync();
