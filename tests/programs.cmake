@@ -277,7 +277,8 @@ add_test(NAME solvane_main_menu_same_seed_twice
 set_tests_properties(solvane_main_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "main menu: the same lines twice")
 # The shop menu headless, same seed twice: an ad row bought and cooling, a store pack bought from
-# its row, the week's limited packs replaced at Sunday 00:00 (tests/fixtures/solvane_shop_menu.cmake).
+# its row, the week's limited packs replaced at Sunday 00:00, every tab and the after-death
+# shop's functions tab logged (tests/fixtures/solvane_shop_menu.cmake).
 add_test(NAME solvane_shop_menu_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_shop_menu
@@ -463,6 +464,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop.cmake)
   set_tests_properties(solvane_window_shop_menu PROPERTIES
     PASS_REGULAR_EXPRESSION "shop panel drawn as its reference")
+  # The shop's pack, function and other tabs and the after-death shop (also in Japanese) in the
+  # window against their reference pictures (tests/fixtures/solvane_screenshot_shop_tabs.cmake).
+  add_test(NAME solvane_window_shop_tabs
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_shop_tabs
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop_tabs.cmake)
+  set_tests_properties(solvane_window_shop_tabs PROPERTIES TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "shop tabs and the after-death shop drawn as their references")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

@@ -929,6 +929,14 @@ def shop_art(out):
         c = framed(16, 16, colour, darker(colour, 0.6))
         c.tri((8, 3), (3, 12), (13, 12), (255, 255, 255))
         out.sprite("items/others/icon-" + key, c, ["icon"])
+    # The secret boss's heart, the after-death shop's definition rows (red; dark red for hard).
+    for key, colour in (("heart_secret_boss", (220, 60, 80)),
+                        ("heart_secret_boss_hard", (140, 20, 40))):
+        c = Canvas(16, 16)
+        c.ellipse(5, 6, 3, 3, colour)
+        c.ellipse(11, 6, 3, 3, colour)
+        c.tri((2, 7), (14, 7), (8, 14), colour)
+        out.sprite("items/others/icon-" + key, c, ["icon"])
     # The card backgrounds by panel grade: normal, middle and high.
     for grade, (fill, edge) in enumerate([((52, 60, 86), (90, 104, 140)),
                                           ((70, 56, 96), (150, 110, 200)),

@@ -51,6 +51,7 @@
 #include "screens/dialogs/BarLevelUpUI.h"
 #include "screens/dialogs/BattleStatusUpUI.h"
 #include "screens/dialogs/BundlePurchaseUI.h"
+#include "screens/dialogs/BuyConfirmUI.h"
 #include "screens/dialogs/ChestUI.h"
 #include "screens/dialogs/DataTransferScreens.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
@@ -64,6 +65,7 @@
 #include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
 #include "screens/dialogs/RewardGetUI.h"
+#include "screens/dialogs/ShopConfirmUI.h"
 #include "screens/dialogs/SimpleConfirmUI.h"
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/dialogs/StoryTextScreens.h"
@@ -71,6 +73,7 @@
 #include "screens/dialogs/TutorialUI.h"
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/GachaUI.h"
+#include "screens/menu/GeneralShopUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
@@ -312,6 +315,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"GachaUI", [](MainSceneBuild& b) { BuildGachaUI(RootUITransform(), b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
          BuildPlayerAbilityStandIns();
+         BuildShopConfirmUI(RootUITransform());
          BuildUnitScreens(b.main);
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
@@ -357,9 +361,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"StandInRebirthMenuFooterBtnUI", [](MainSceneBuild&) {
          AddStandIn<IRebirthMenuFooterBtnUI, StandInRebirthMenuFooterBtnUI>();
      }},
-    {"StandInGeneralShopUI", [](MainSceneBuild&) {
-         AddStandIn<IGeneralShopUI, StandInGeneralShopUI>();
-     }},
+    {"GeneralShopUI", [](MainSceneBuild&) { BuildGeneralShopUI(RootUITransform()); }},
     {"ShopDetailPopupOpener", [](MainSceneBuild&) { BuildShopDetailPopupOpener(); }},
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(RootUITransform());
@@ -409,7 +411,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
              BuildUniqueSoldierAfterSelectedUI(HudRoot::Instance()->transform());
      }},
     {"SimpleConfirmUI", [](MainSceneBuild&) { BuildSimpleConfirmUI(RootUITransform()); }},
-    {"StandInBuyConfirmUI", [](MainSceneBuild&) { AddStandIn<IBuyConfirmUI, StandInBuyConfirmUI>(); }},
+    {"BuyConfirmUI", [](MainSceneBuild&) { BuildBuyConfirmUI(RootUITransform()); }},
     {"StandInRecruitPresentation", [](MainSceneBuild&) {
          AddStandIn<IRecruitPresentation, StandInRecruitPresentation>();
      }},
@@ -606,7 +608,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
-    {"screen IGeneralShopUI",                    "StandInGeneralShopUI", SCREEN(IGeneralShopUI)},
+    {"screen IGeneralShopUI",                    "GeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IShopDetailPopupOpener",            "ShopDetailPopupOpener",
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
@@ -639,7 +641,7 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IUniqueSoldierAfterSelectedUI)},
     {"screen ISimpleConfirmUI",                  "SimpleConfirmUI", SCREEN(ISimpleConfirmUI)},
     {"screen UpdatePopupUI",                     "CheckAppVerPopupUI", SCREEN(UpdatePopupUI)},
-    {"screen IBuyConfirmUI",                     "StandInBuyConfirmUI", SCREEN(IBuyConfirmUI)},
+    {"screen IBuyConfirmUI",                     "BuyConfirmUI", SCREEN(IBuyConfirmUI)},
     {"screen IBarWhiteCover",                    "Bar",          SCREEN(IBarWhiteCover)},
     {"screen IRecruitPresentation",              "StandInRecruitPresentation",
                                                                  SCREEN(IRecruitPresentation)},

@@ -298,9 +298,13 @@ void UseCase_AfterDead::SetupLineup() {
         [this] { return GetEmeraldShopMasters(); },
         {},
         [modeState](ShopRowState& row) { AfterDeadShop::RefreshEmeraldRow(row, modeState()); }};
-    // Buying is the shop's own business, which has no purchase flow yet: nothing is bought.
-    shop.Setup([](const ShopMaster&) {}, [this] { HideAfterDeadShop(); },
-               [](const ShopMaster&) { return false; });
+    UseCases* u = main ? main->useCase : nullptr;
+    shop.Setup(
+        [u](const ShopMaster& m) {
+            if (u) u->viewShopMenu.OnPurchaseClicked(&m);
+        },
+        [this] { HideAfterDeadShop(); },
+        [u](const ShopMaster& m) { return u && u->purchase.CanPurchase(m); });
 }
 
 void UseCase_AfterDead::ShowSeasonalShopGuide() {

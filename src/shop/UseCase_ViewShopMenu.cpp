@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/Screens.h"
 #include "app/screens/ShopScreens.h"
 #include "app/usecases/UseCase_Purchase.h"
@@ -70,7 +71,8 @@ void UseCase_ViewShopMenu::Setup(Main* mainRoot) {
             if (row.shopId == SolvaneConst::shopIdSkillRecovery) recoveryMaster = &row;
     isAdBadge = false;
     isSale = false;
-    // The purchase confirmation screen is not built; its option is the config's own.
+    if (auto* confirm = Screens::Find<IShopConfirmUI>())
+        confirm->Setup([this](bool isOn) { OnChangeConfirmOption(isOn); });
 }
 
 AcquisitionRouteType UseCase_ViewShopMenu::Route() const {

@@ -18,6 +18,7 @@
 #include "masterdata/MasterText.h"
 #include "masterdata/ShopTable.h"
 #include "screens/dialogs/BundlePurchaseUI.h"
+#include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
 #include "ui/OverlayUI.h"
 
@@ -111,6 +112,33 @@ TEST_F(ShopPopupsTest, APackPopupBuysThenClosesAndALookOnlyCloses) {
     // An entry whose template makes nothing opens nothing.
     ShopMaster none = Pack("shop/NoSuchPopup");
     EXPECT_EQ(none.CreateDetailPopup([] {}, false), nullptr);
+}
+
+TEST_F(ShopPopupsTest, ARewardListPopupListsItsEntrysRewardsUnderItsName) {
+    // A game-speed-up entry: the popup lists the rewards of the table's entry of its shop id
+    // (here a pack's, which has several).
+    const ShopMaster* listed = master_.GetShopMaster(8001);
+    ASSERT_NE(listed, nullptr);
+    const auto rewards = listed->ToRewardList();
+    ASSERT_FALSE(rewards.empty());
+    ShopMaster speedUp;
+    speedUp.shopId = 8001;
+    speedUp.rewardType = RewardType::GameSpeedUp;
+    speedUp.priceType = CurrencyType::Dia;
+    speedUp.detailPopupTemplate = "shop/RewardListPopup";
+    auto* popup =
+        dynamic_cast<BundlePurchaseWithRewardsListUI*>(speedUp.CreateDetailPopup(nullptr, false));
+    ASSERT_NE(popup, nullptr);
+    Frame();
+    EXPECT_EQ(popup->shopId, 8001);
+    EXPECT_EQ(popup->headerText->text(), listed->name());
+    int shown = 0;
+    for (ItemIconUI* icon : popup->rewardsUI->rewardIcons)
+        if (icon->gameObject()->activeSelf()) ++shown;
+    EXPECT_EQ(shown, static_cast<int>(rewards.size()));
+    ASSERT_NE(popup->rewardsUI->rewardIcons[0]->reward, nullptr);
+    EXPECT_EQ(popup->rewardsUI->rewardIcons[0]->reward->rewardId, rewards[0].first);
+    EXPECT_EQ(popup->priceTextUI->text(), MasterText::Get("btn-ok"));
 }
 
 TEST_F(ShopPopupsTest, ThePassCountsDownOncePerRealSecondAndClosesFiveMinutesBeforeTheEnd) {

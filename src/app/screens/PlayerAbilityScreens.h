@@ -13,6 +13,8 @@
 namespace solvane {
 
 class RewardBase;
+class ShopMaster;
+class UseCase_Purchase;
 class PlayerParamMaster;
 class RandomAbilityMaster;
 class SoldierAbilityMaster;
@@ -79,11 +81,17 @@ public:
     virtual void ShowAndPlay(const RewardBase& master, int32_t oldLevel, int32_t newLevel) = 0;
 };
 
-// The shop's confirmation screen: the item, its price, a caution line, and the purchase button.
+// The shop's confirmation screen: the item, its price, a caution line, and the purchase button;
+// for an entry that asks for confirmation, a toggle that turns these confirmations off (its
+// change goes to the callback given to Setup).
 class IShopConfirmUI {
 public:
     virtual ~IShopConfirmUI() = default;
+    virtual void Setup(std::function<void(bool)> onChangeConfirmOption) = 0;
     virtual void SetOnClick(std::function<void()> purchase, bool hasConfirmation) = 0;
+    // A shop entry's purchase: its own confirmation choice, its name, reward and price.
+    virtual void SetOnClick(const ShopMaster& master, std::function<void()> purchase) = 0;
+    virtual void UpdateUI(const ShopMaster& master, const UseCase_Purchase& purchase) = 0;
     virtual void UpdateUI(const RewardBase& master, bool hasConfirmation) = 0;
     virtual void UpdatePriceUI(CurrencyType currency, int32_t price, int32_t eventId) = 0;
     virtual void SetCautionText(const std::string& text) = 0;

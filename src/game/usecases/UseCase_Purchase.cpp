@@ -9,6 +9,7 @@
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/screens/ActionScreens.h"
+#include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/Log.h"
@@ -186,9 +187,20 @@ void UseCase_Purchase::OnPurchaseClickedWithCallback(const ShopMaster* shop,
             Toast("toast-iap-purchase-failed-server-not-login", {shop->name()});
         return;
     }
-    // The shop's confirmation dialog is not built: an entry asking for one is bought at once.
-    auto task = TryPurchaseAsync(shop, std::move(callback));
-    task.Forget();
+    auto proceed = [this, shop, callback = std::move(callback)] {
+        auto task = TryPurchaseAsync(shop, callback);
+        task.Forget();
+    };
+    SaveManager* save = PurchaseSave();
+    const bool asks = shop->hasConfirmation && save->HasRecord(SaveRecordSlot::config) &&
+                      save->Get<ConfigData>(SaveRecordSlot::config).showPurchaseConfirmation;
+    if (IShopConfirmUI* confirm = asks ? Screens::Find<IShopConfirmUI>() : nullptr) {
+        confirm->SetOnClick(*shop, std::move(proceed));
+        confirm->UpdateUI(*shop, *this);
+        confirm->Show();
+        return;
+    }
+    proceed();
 }
 
 engine::Task<bool> UseCase_Purchase::TryPurchaseAsync(const ShopMaster* master,

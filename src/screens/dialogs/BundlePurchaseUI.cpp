@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/UIManager.h"
 #include "app/screens/Screens.h"
@@ -19,6 +20,7 @@
 #include "foundation/ScriptButtons.h"
 #include "foundation/Utils.h"
 #include "foundation/scene/SpriteLoader.h"
+#include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/ShopTable.h"
 #include "missions/SeasonalMissionConst.h"
@@ -29,6 +31,8 @@
 #include "server/ServerManager.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
+#include "ui/ItemIcons.h"
+#include "ui/LayoutHelpers.h"
 #include "ui/MyButton.h"
 
 namespace solvane {
@@ -39,6 +43,8 @@ using hud::SetText;
 namespace {
 
 constexpr int kPopupSortingOrder = 120;
+// An entry's rewards fit four icons across the popup.
+constexpr int kRewardListSlots = 4;
 constexpr engine::Color kPopupShade{0, 0, 0, 0.6f};
 constexpr engine::Color kPopupBody{0.12f, 0.13f, 0.2f, 0.98f};
 constexpr engine::Color kPopupWhite{1, 1, 1, 1};
@@ -145,6 +151,30 @@ engine::GameObject* BuildPackPopup() {
     return popup->gameObject();
 }
 
+engine::GameObject* BuildRewardListPopup() {
+    engine::Transform* body = nullptr;
+    auto* popup = BuildPopupFrame<BundlePurchaseWithRewardsListUI>(
+        "BundlePurchaseWithRewardsListUI", {640, 460}, &body);
+    popup->headerText = PopupText("RewardListHeader", body, {0.5f, 1}, {0, -20}, {600, 50}, 34);
+    auto* strip = PopupPart("RewardListRewards", body, {0.5f, 1}, {0, -110}, {600, 130});
+    popup->rewardsUI = strip->AddComponent<HorizontalRewardsUI>();
+    popup->rewardsUI->layout = strip->AddComponent<SimpleCenterLayout>();
+    popup->rewardsUI->layout->interval = 130;
+    const engine::Template icon = ItemIconTemplate(120);
+    std::vector<engine::RectTransform*> slots;
+    for (int i = 0; i < kRewardListSlots; ++i) {
+        auto* made = engine::Object::Instantiate<ItemIconUI>(icon, strip->transform());
+        if (!made) continue;
+        made->gameObject()->SetName("RewardListIcon" + std::to_string(i + 1));
+        popup->rewardsUI->rewardIcons.push_back(made);
+        slots.push_back(made->gameObject()->GetComponent<engine::RectTransform>());
+        made->gameObject()->SetActive(false);
+    }
+    popup->rewardsUI->layout->UpdateLayout(std::move(slots));
+    popup->Setup(nullptr);
+    return popup->gameObject();
+}
+
 engine::GameObject* BuildPassPopup() {
     engine::Transform* body = nullptr;
     auto* popup = BuildPopupFrame<SeasonPremiumPassPurchaseUI>("SeasonPremiumPassPurchaseUI",
@@ -242,6 +272,16 @@ void BundlePurchaseUI::OnDestroy() {
 }
 
 // --- ShopPackPurchaseUI --------------------------------------------------------------------------
+
+// --- BundlePurchaseWithRewardsListUI -------------------------------------------------------------
+
+void BundlePurchaseWithRewardsListUI::OnBeforeShown() {
+    const MasterManager* masters = Mgr::MasterOrNull();
+    const ShopMaster* master = masters ? masters->GetShopMaster(shopId) : nullptr;
+    if (!master) return;
+    if (rewardsUI) rewardsUI->UpdateUI(master->ToRewardList());
+    SetText(headerText, master->name());
+}
 
 void ShopPackPurchaseUI::UpdateUI(const std::string& header, const std::string& desc,
                                   const std::string& iconKey,
@@ -397,6 +437,9 @@ BundlePurchaseUI* ShopDetailPopupOpener::Open(const ShopDetailPopupRequest& requ
         popup->Setup(nullptr);
         popup->UpdatePriceText(request.priceText.value_or(MasterText::Get("btn-ok")));
     }
+    if (auto* list = dynamic_cast<BundlePurchaseWithRewardsListUI*>(popup);
+        list && request.rewardListShopId)
+        list->SetShopId(*request.rewardListShopId);
     if (auto* pack = dynamic_cast<ShopPackPurchaseUI*>(popup)) {
         static const std::vector<PackContent> kNoContents;
         pack->UpdateUI(request.packName, request.packDesc, request.packIconKey,
@@ -416,6 +459,7 @@ void ShopDetailPopupOpener::OnDestroy() {
 void RegisterShopPopupTemplates() {
     engine::Templates::Register("shop/BundlePurchasePopup", [] { return BuildPackPopup(); });
     engine::Templates::Register("shop/SeasonPremiumPassPopup", [] { return BuildPassPopup(); });
+    engine::Templates::Register("shop/RewardListPopup", [] { return BuildRewardListPopup(); });
 }
 
 void BuildShopDetailPopupOpener() {

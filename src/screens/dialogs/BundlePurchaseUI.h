@@ -1,6 +1,7 @@
 #pragma once
 // The detail popups of shop entries, made anew on the overlay stack for every opening from the
-// entry's popup template: `ShopPackPurchaseUI` ("shop/BundlePurchasePopup") lists a pack's
+// entry's popup template: `BundlePurchaseWithRewardsListUI` ("shop/RewardListPopup") shows an
+// entry's rewards; `ShopPackPurchaseUI` ("shop/BundlePurchasePopup") lists a pack's
 // contents with its time left; `SeasonPremiumPassPurchaseUI` ("shop/SeasonPremiumPassPopup")
 // sells the season's premium pass with a live countdown. Both have the price button (its
 // purchase action, then the popup closes) and a close button; scripts press them as
@@ -29,6 +30,7 @@ class Transform;
 
 namespace solvane {
 
+class HorizontalRewardsUI;
 class MyButton;
 class ShopMaster;
 struct PackContent;
@@ -54,6 +56,21 @@ protected:
     void OnAfterShown() override;
     void OnHidden() override;
     void OnDestroy() override;
+};
+
+// The rewards of one entry side by side, under the entry's name.
+class BundlePurchaseWithRewardsListUI : public BundlePurchaseUI {
+public:
+    int32_t shopId = 0;
+    HorizontalRewardsUI* rewardsUI = nullptr;
+    engine::Text* headerText = nullptr;
+
+    void SetShopId(int32_t id) { shopId = id; }
+
+    std::string ScreenName() const override { return "BundlePurchaseWithRewardsListUI"; }
+
+protected:
+    void OnBeforeShown() override;
 };
 
 class ShopPackPurchaseUI : public BundlePurchaseUI {

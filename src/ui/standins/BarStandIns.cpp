@@ -69,50 +69,6 @@ public:
 
 }  // namespace
 
-// --- the confirmations ---
-
-StandInBuyConfirmUI::~StandInBuyConfirmUI() {
-    ScriptButtons::WithdrawIfPlaying(this);
-    *open_ = false;
-}
-
-engine::Task<> StandInBuyConfirmUI::ShowAsync(std::string description, CurrencyType currency,
-                                              int32_t price, int32_t rewardId,
-                                              std::function<void()> onOk) {
-    (void)currency;
-    engine::Log::InfoF("BuyConfirmUI: {} ({} for {})", description, rewardId, price);
-    onOk_ = std::move(onOk);
-    open_ = std::make_shared<bool>(true);
-    std::shared_ptr<bool> open = open_;
-    ScriptButtons::WithdrawIfPlaying(this);
-    ScriptButtons::OfferIfPlaying(
-        "buy_ok", [this] { Ok(); }, this);
-    ScriptButtons::OfferIfPlaying(
-        "buy_cancel", [this] { Hide(); }, this);
-    timer_.Start([open] { return *open; }, [this] { Ok(); });
-    panel_.Show(
-        "standin-buy-title",
-        description + "\n" + hud::Localized("standin-bar-dia") + " " + std::to_string(price),
-        {{"standin-confirm-ok", [this] { Ok(); }}, {"standin-close", [this] { Hide(); }}});
-    const std::function<bool()> waiting = [open] { return *open; };
-    co_await engine::Tasks::WaitWhile(waiting);
-}
-
-void StandInBuyConfirmUI::Ok() {
-    if (!*open_) return;
-    std::function<void()> onOk = std::move(onOk_);
-    Hide();
-    if (onOk) onOk();
-}
-
-void StandInBuyConfirmUI::Hide() {
-    *open_ = false;
-    onOk_ = nullptr;
-    timer_.Cancel();
-    panel_.Hide();
-    ScriptButtons::WithdrawIfPlaying(this);
-}
-
 // --- the cover, the still and the figures ---
 
 engine::Task<> StandInRecruitPresentation::PlayAsync(

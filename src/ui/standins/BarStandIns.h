@@ -1,9 +1,7 @@
 #pragma once
-// The stand-ins of the bar's screens until the real ones exist: the two confirmations and the
-// recruit still; and the bar place with its figures (real soldier views). Each stand-in offers
-// its buttons to a scripted run (`press BUTTON`); in a window those that wait draw a plain panel.
-// The confirmations answer by themselves after a few frames (yes). Each screen is one row of the
-// main scene (ui/standins/StandInSlot.h); the bar itself is the "Bar" row (BuildBar).
+// The stand-in of the bar's recruit still until the real one exists; and the bar place with its
+// figures (real soldier views). The still is one row of the main scene
+// (ui/standins/StandInSlot.h); the bar itself is the "Bar" row (BuildBar).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,28 +14,10 @@
 #include "engine/Behaviour.h"
 #include "engine/world/Camera.h"
 #include "save/UniqueSoldierData.h"
-#include "ui/standins/StandInPanelView.h"
-#include "ui/standins/StandInTimer.h"
 
 namespace solvane {
 
 class Main;
-
-// Buttons "buy_ok", "buy_cancel"; buys by itself after a few frames.
-class StandInBuyConfirmUI : public IBuyConfirmUI {
-public:
-    ~StandInBuyConfirmUI() override;
-    engine::Task<> ShowAsync(std::string description, CurrencyType currency, int32_t price,
-                             int32_t rewardId, std::function<void()> onOk) override;
-    void Hide() override;
-
-private:
-    void Ok();
-    std::function<void()> onOk_;
-    std::shared_ptr<bool> open_ = std::make_shared<bool>(false);
-    StandInTimer timer_;
-    StandInPanelView panel_{"BuyConfirm"};
-};
 
 // Logs the stages and souls it was given and ends at once.
 class StandInRecruitPresentation : public IRecruitPresentation {

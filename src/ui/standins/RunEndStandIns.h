@@ -52,32 +52,4 @@ public:
     void UpdateUnlock() override {}
 };
 
-// The shop as rows and flags; button "shop_close" (the end button); the default closes it.
-class StandInGeneralShopUI : public IGeneralShopUI {
-public:
-    ~StandInGeneralShopUI() override;
-    void Setup(std::function<void(const ShopMaster&)> onClick, std::function<void()> hideUI,
-               std::function<bool(const ShopMaster&)> canPurchase) override;
-    void SetToggleVisible(int index, bool visible) override {
-        toggleVisible[static_cast<size_t>(index)] = visible;
-    }
-    void OnToggled(int index) override { selected = index; }
-    // Lists every panel's rows again and runs their refresh rules.
-    void OnItemOrCurrencyChanged() override;
-    void OnUpdate() override {}
-    void Show() override;
-    void Hide() override;
-    bool IsShown() const override { return shown_; }
-
-    std::array<std::vector<ShopRowState>, 5> rows;
-    std::array<bool, 5> toggleVisible{true, true, true, true, true};
-    int selected = kFunc;
-
-private:
-    std::function<void()> hideUI_;
-    bool shown_ = false;
-    StandInTimer timer_;
-    StandInPanelView panel_{"AfterDeadShop"};
-};
-
 }  // namespace solvane
