@@ -57,31 +57,6 @@ private:
     StandInPanelView panel_{"RestoreData"};
 };
 
-// Buttons "exp_receive", "exp_ticket", "exp_dia"; the default collects without a ticket.
-class StandInExpGainUI : public IExpGainUI {
-public:
-    ~StandInExpGainUI() override;
-    void Clear() override { rows = 0; }
-    void AddRow(const SoldierResultInfo& row) override {
-        (void)row;
-        ++rows;
-    }
-    void Show() override {}
-    engine::Task<> UpdateUIAsync(OnePlayData& one) override;
-    bool IsTicketButtonPressed() const override { return ticket_; }
-    bool IsPayByDia() const override { return dia_; }
-    int rows = 0;
-
-private:
-    void Leave(bool ticket, bool dia);
-    bool open_ = false;
-    std::shared_ptr<bool> openFlag_ = std::make_shared<bool>(false);
-    bool ticket_ = false;
-    bool dia_ = false;
-    StandInTimer timer_;
-    StandInPanelView panel_{"ExpGain"};
-};
-
 // The rebirth footer has no buttons: opening a tab does nothing.
 class StandInRebirthMenuFooterBtnUI : public IRebirthMenuFooterBtnUI {
 public:
