@@ -302,6 +302,15 @@ add_test(NAME solvane_run_end_scripted
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_end -DDIE_AT=${SOLVANE_RUN_END_DIE_AT}
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
+# The experience screen of a run end by action script: the best rows' rank and level texts read,
+# a tap, the receive pressed, the next run started; the same seed gives the same lines
+# (tests/fixtures/solvane_exp_gain.cmake).
+add_test(NAME solvane_exp_gain_scripted
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_exp_gain -DDIE_AT=${SOLVANE_RUN_END_DIE_AT}
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_exp_gain.cmake)
+set_tests_properties(solvane_exp_gain_scripted PROPERTIES
+  PASS_REGULAR_EXPRESSION "experience screen: the same lines twice")
 # The first playable run in the window: a minute of a normal run (40 s under the sanitizers) on
 # the offscreen driver, a soldier hired on the way, its last frame checked for the HUD's panels and its figures against the
 # same run headless (tests/fixtures/solvane_screenshot_run.cmake).
@@ -523,6 +532,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_dialogs.cmake)
   set_tests_properties(solvane_window_dialogs_and_news PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "dialogs, reward popup and news drawn as their references")
+  # The experience screen of a run end during its level-ups and at the choice (in Japanese as
+  # well) against its reference pictures (tests/fixtures/solvane_screenshot_exp_gain.cmake).
+  add_test(NAME solvane_window_exp_gain
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_exp_gain
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_exp_gain.cmake)
+  set_tests_properties(solvane_window_exp_gain PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "experience screen drawn as its references")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -673,7 +692,7 @@ set_tests_properties(solvane_side_file_plants PROPERTIES
   PASS_REGULAR_EXPRESSION "side files checked" TIMEOUT 600)
 
 # The longest checks start first, so a run of the whole suite does not wait on them at its end.
-foreach(_long solvane_run_end_scripted solvane_window_run_screenshot solvane_headless_boss_defeat
+foreach(_long solvane_run_end_scripted solvane_exp_gain_scripted solvane_window_run_screenshot solvane_headless_boss_defeat
               solvane_headless_run_same_seed_twice solvane_player_actions_same_seed_twice
               solvane_return_bonus_two_launches)
   if(TEST ${_long})

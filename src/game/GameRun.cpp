@@ -46,6 +46,7 @@
 #include "game/GameScenes.h"
 #include "game/PurchaseActions.h"
 #include "game/StoreActions.h"
+#include "growth/LevelLogic.h"
 #include "items/ChestActions.h"
 #include "masterdata/MasterText.h"
 #include "missions/GiftActions.h"
@@ -126,11 +127,44 @@ std::optional<std::pair<int32_t, int64_t>> ParseRewardArg(const std::string& arg
     return std::pair{id, amount};
 }
 
+// The experience screen as a run end with four soldier kinds and the taps would show it. The
+// rows name no soldier record, so a five-fold choice plays the same gains again.
+void ShowSampleExpGain() {
+    IExpGainUI& screen = Screens::Get<IExpGainUI>();
+    screen.Clear();
+    for (int i = 0; i < 4; ++i) {
+        SoldierResultInfo r;
+        r.Index = i;
+        r.Contribution = BigInteger(400.0 - 90.0 * i);
+        r.Damage = BigInteger(125000.0 / (i + 1));
+        r.Attacked = 40 - 7 * i;
+        r.CharaCount = 4 - i;
+        r.OldLevel = 3 + 2 * i;
+        r.OldExp = 4;
+        r.OldAP = 2 + i;
+        r.GainExp = 120 - 25 * i;
+        int level = r.OldLevel, exp = r.OldExp + r.GainExp;
+        while (exp >= LevelLogic::CalcLevelUpExp(level)) {
+            exp -= LevelLogic::CalcLevelUpExp(level);
+            ++level;
+            r.GainAP += LevelLogic::CalcAPOnLevelUp(level);
+        }
+        r.NewLevel = level;
+        r.LeftExp = exp;
+        screen.AddRow(r);
+    }
+    screen.AddRow(SoldierResultInfo::GenerateTapResult(BigInteger(50), BigInteger(3456)));
+    screen.Show();
+    static OnePlayData sample;
+    screen.UpdateUIAsync(sample).Forget();
+}
+
 // `dialog KIND` (development builds): opens one of the shared dialogs with texts of the game's
 // own, so a script can show it at a known frame: "confirm" (the yes/no question of a restore
 // offer; its answer is dropped), "message" (the restore failure), "error" (the ads error with
 // its inquiry button and a code) or "rewards ID:AMOUNT..." (the reward popup with those rewards,
-// in order).
+// in order) or "exp" (the experience screen of a run end with four soldier kinds and the taps,
+// each gaining a few levels).
 void RegisterDialogVerb(ActionVerbs& verbs) {
     ActionVerb dialog;
     dialog.name = "dialog";
@@ -146,8 +180,8 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
                 if (!ParseRewardArg(args[i])) return "not an ID:AMOUNT pair: \"" + args[i] + "\"";
             return std::string();
         }
-        if (args[0] != "confirm" && args[0] != "message" && args[0] != "error")
-            return "unknown dialog \"" + args[0] + "\" (confirm, message, error, rewards)";
+        if (args[0] != "confirm" && args[0] != "message" && args[0] != "error" && args[0] != "exp")
+            return "unknown dialog \"" + args[0] + "\" (confirm, message, error, rewards, exp)";
         if (args.size() > 1) return "dialog " + args[0] + " takes no further words";
         return std::string();
     };
@@ -156,6 +190,7 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
         if (kind == "confirm") return Screens::Find<ISimpleConfirmUI>() != nullptr;
         if (kind == "message") return Screens::Find<MessageDialog>() != nullptr;
         if (kind == "rewards") return Screens::Find<IRewardGetUI>() != nullptr;
+        if (kind == "exp") return Screens::Find<IExpGainUI>() != nullptr;
         return Screens::Find<IErrorWithInquiryUI>() != nullptr;
     };
     dialog.maxWaitFrames = 600;
@@ -182,6 +217,8 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
                 popup.AddReward(reward->first, BigInteger(reward->second));
             }
             popup.Show();
+        } else if (kind == "exp") {
+            ShowSampleExpGain();
         } else {
             Screens::Get<IErrorWithInquiryUI>().Show(
                 "network-error-title", "not-available-ads-disconnected-server", "E-1001");

@@ -56,6 +56,7 @@
 #include "screens/dialogs/DataTransferScreens.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
+#include "screens/dialogs/ExpGainUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/InformationScreens.h"
 #include "screens/dialogs/LoadingUI.h"
@@ -354,7 +355,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"ReturnConfirmUI", [](MainSceneBuild&) {
          BuildReturnConfirmUI(RootUITransform());
      }},
-    {"StandInExpGainUI", [](MainSceneBuild&) { AddStandIn<IExpGainUI, StandInExpGainUI>(); }},
+    {"ExpGainUI", [](MainSceneBuild&) { BuildExpGainUI(RootUITransform()); }},
     {"AfterDeadDarken", [](MainSceneBuild&) {
          BuildAfterDeadDarken(RootUITransform());
      }},
@@ -604,7 +605,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IAdsTreasureUI",                    "AdsTreasureUI", SCREEN(IAdsTreasureUI)},
     {"screen ILogoutRewardUI",                   "LogoutRewardUI", SCREEN(ILogoutRewardUI)},
     {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
-    {"screen IExpGainUI",                        "StandInExpGainUI", SCREEN(IExpGainUI)},
+    {"screen IExpGainUI",                        "ExpGainUI",    SCREEN(IExpGainUI)},
     {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
     {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
                                                                  SCREEN(IRebirthMenuFooterBtnUI)},
