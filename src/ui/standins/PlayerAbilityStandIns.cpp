@@ -27,30 +27,6 @@ namespace solvane {
 
 // --- the logging stand-ins ----------------------------------------------------------------
 
-void StandInPlayerAbilityRateUI::Setup(std::function<float(const SoldierAbilityMaster&)> dropRate) {
-    dropRate_ = std::move(dropRate);
-}
-
-void StandInPlayerAbilityRateUI::UpdateAbilityList(int32_t playerIndex,
-                                                   const RandomAbilityMaster* draw) {
-    (void)draw;
-    playerIndex_ = playerIndex;
-}
-
-void StandInPlayerAbilityRateUI::Show() {
-    MasterManager* master = Mgr::MasterOrNull();
-    const EachSoldierAbilityTable* each =
-        master ? master->soldierAbilityTable.GetEachTable(playerIndex_) : nullptr;
-    std::string line = "PlayerAbilityRateUI:";
-    if (each && dropRate_)
-        for (const SoldierAbilityMaster& row : each->randomRows) {
-            char rate[32];
-            std::snprintf(rate, sizeof rate, "%.3f", static_cast<double>(dropRate_(row)));
-            line += " " + row.key + " " + rate;
-        }
-    engine::Log::Info(line);
-}
-
 StandInShopConfirmUI::~StandInShopConfirmUI() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
@@ -94,7 +70,6 @@ void StandInShopConfirmUI::Hide() {
 // --- building -----------------------------------------------------------------------------
 
 void BuildPlayerAbilityStandIns() {
-    AddStandIn<IPlayerAbilityRateUI, StandInPlayerAbilityRateUI>();
     AddStandIn<IShopConfirmUI, StandInShopConfirmUI>();
 }
 

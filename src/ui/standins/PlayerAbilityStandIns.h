@@ -1,7 +1,7 @@
 #pragma once
-// Plain stand-ins of two screens a soldier type's ability screen leads to: the drop-rate screen
-// logs the rates it is given; the shop's confirmation logs and offers "shop_confirm_buy" and
-// "shop_confirm_close" to scripted play (drawn as a plain panel in a window).
+// A plain stand-in of a screen a soldier type's ability screen leads to: the shop's confirmation
+// logs and offers "shop_confirm_buy" and "shop_confirm_close" to scripted play (drawn as a plain
+// panel in a window).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,17 +10,6 @@
 #include "ui/standins/StandInPanelView.h"
 
 namespace solvane {
-
-class StandInPlayerAbilityRateUI : public IPlayerAbilityRateUI {
-public:
-    void Setup(std::function<float(const SoldierAbilityMaster&)> dropRate) override;
-    void UpdateAbilityList(int32_t playerIndex, const RandomAbilityMaster* draw) override;
-    void Show() override;
-
-private:
-    std::function<float(const SoldierAbilityMaster&)> dropRate_;
-    int32_t playerIndex_ = -1;
-};
 
 class StandInShopConfirmUI : public IShopConfirmUI {
 public:
