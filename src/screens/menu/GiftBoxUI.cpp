@@ -192,7 +192,8 @@ void GiftRowUI::UpdateUI() {
             const RewardBase* reward = master->FindRewardById(ranking->rewardIds.front());
             hud::SetText(nameText, GiftKeyText(ranking->descKey(), "No Name"));
             hud::SetText(descText, GiftKeyText(gift.giftNameKey, "No Message"));
-            GiftShowRewardIcon(*this, reward, ranking->values.empty() ? 0 : ranking->values.front());
+            GiftShowRewardIcon(*this, reward,
+                               ranking->values.empty() ? 0 : ranking->values.front());
             break;
         }
         default:
