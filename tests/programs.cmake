@@ -542,6 +542,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_exp_gain.cmake)
   set_tests_properties(solvane_window_exp_gain PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "experience screen drawn as its references")
+  # The artifact chest screens and the gift box in the window against their reference pictures
+  # (tests/fixtures/solvane_screenshot_chests_and_gifts.cmake).
+  add_test(NAME solvane_window_chests_and_gifts
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_chests_and_gifts
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_chests_and_gifts.cmake)
+  set_tests_properties(solvane_window_chests_and_gifts PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "chest screens and gift box drawn as their references")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -622,6 +632,15 @@ add_test(NAME solvane_chest_open
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_chest_open.cmake)
 set_tests_properties(solvane_chest_open PROPERTIES
   PASS_REGULAR_EXPRESSION "chests: the same lines twice, resumed with the same seed")
+# The chest screens, the artifact collection and the ad roulette played by their buttons headless,
+# twice with seed 1 and the same lines (tests/fixtures/solvane_chest_screens.cmake).
+add_test(NAME solvane_chest_screens
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_chest_screens
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/chest/screens.play
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_chest_screens.cmake)
+set_tests_properties(solvane_chest_screens PROPERTIES
+  PASS_REGULAR_EXPRESSION "chest screens: the same lines twice")
 # The locked epic chest's key dialog: no key, asked again, then the break-open try; twice with the
 # same lines (tests/fixtures/solvane_locked_chest.cmake).
 add_test(NAME solvane_locked_chest

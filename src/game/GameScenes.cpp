@@ -46,6 +46,7 @@
 #include "screens/dialogs/AdsOfferScreens.h"
 #include "screens/dialogs/AfterDeadDarken.h"
 #include "screens/dialogs/AppReviewScreens.h"
+#include "screens/dialogs/ArtifactChestScreens.h"
 #include "screens/dialogs/ArtifactScreens.h"
 #include "screens/dialogs/AssetsLoadingUI.h"
 #include "screens/dialogs/BarLevelUpUI.h"
@@ -75,9 +76,11 @@
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/GachaUI.h"
 #include "screens/menu/GeneralShopUI.h"
+#include "screens/menu/GiftBoxUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
+#include "screens/menu/RouletteUI.h"
 #include "screens/menu/SecretBossLoseUI.h"
 #include "screens/menu/ShopRows.h"
 #include "screens/menu/TimeAttackResultUI.h"
@@ -98,6 +101,7 @@
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
 #include "screens/units/PlayStatsUI.h"
+#include "screens/units/PlayerAbilityRateUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
 #include "screens/units/UniqueSoldierResultUI.h"
@@ -111,9 +115,6 @@
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/ChestStandIns.h"
 #include "ui/standins/EventStandIns.h"
-#include "ui/standins/GiftBoxStandIn.h"
-#include "ui/standins/MissionStandIns.h"
-#include "ui/standins/PlayerAbilityStandIns.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
@@ -183,6 +184,10 @@ engine::Transform* RootUITransform() {
 //   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
 //   GachaRateUI    the soldier draw's rate table (screens/menu/GachaRateUI.h)
+//   PlayerAbilityRateUI  a soldier type's random-ability draw rates
+//                  (screens/units/PlayerAbilityRateUI.h)
+//   GiftBoxUI      the gift box (screens/menu/GiftBoxUI.h)
+//   RouletteUI     the prize roulette (screens/menu/RouletteUI.h)
 //   GachaUI        the soldier draw's result screen (screens/menu/GachaUI.h)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
 //                  (screens/dialogs/SimpleLoadingUI.h)
@@ -205,9 +210,10 @@ engine::Transform* RootUITransform() {
 //   StandIn<I>     the stand-in of screen I on the "StandIns" object (ui/standins/): the run
 //                  end's screens until the real ones exist
 //   ChestUI        the material chest screen (screens/dialogs/ChestUI.h)
-//   StandInChest.. the chest opening's screens: the artifact chest screen, the epic
-//                  reveal, the choice of three, the secret-boss draw screen and the
-//                  multiple-reward popup (ui/standins/ChestStandIns.h)
+//   ArtifactChestUI  the artifact reveals (quick and staged) and the choice chest
+//                  (screens/dialogs/ArtifactChestScreens.h)
+//   StandInSecret..  the secret-boss draw screen of the chest opening
+//                  (ui/standins/ChestStandIns.h)
 //   LockedChestUI  the key dialog of a locked chest (screens/units/LockedChestUI.h)
 //   Bar            the bar place with its use cases, its screen and white cover
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
@@ -315,9 +321,11 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"GachaRateUI", [](MainSceneBuild&) { BuildGachaRateUI(RootUITransform()); }},
     {"GachaUI", [](MainSceneBuild& b) { BuildGachaUI(RootUITransform(), b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
-         BuildPlayerAbilityStandIns();
          BuildShopConfirmUI(RootUITransform());
          BuildUnitScreens(b.main);
+     }},
+    {"PlayerAbilityRateUI", [](MainSceneBuild&) {
+         BuildPlayerAbilityRateUI(RootUITransform());
      }},
     {"SimpleLoadingUI", [](MainSceneBuild& b) { BuildSimpleLoadingUI(b.main->uiObject); }},
     {"LoadingUI", [](MainSceneBuild& b) { BuildLoadingUI(b.main->uiObject); }},
@@ -368,16 +376,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          BuildReturnResultUI(RootUITransform());
      }},
     {"RewardGetUI", [](MainSceneBuild&) { BuildRewardGetUI(RootUITransform()); }},
-    {"StandInGiftBoxUI", [](MainSceneBuild&) { AddStandIn<IGiftBoxUI, StandInGiftBoxUI>(); }},
+    {"GiftBoxUI", [](MainSceneBuild&) { BuildGiftBoxUI(RootUITransform()); }},
     {"MissionPanelUI", [](MainSceneBuild&) { BuildMissionPanelUI(RootUITransform()); }},
-    {"StandInRouletteUI", [](MainSceneBuild&) { AddStandIn<IRouletteUI, StandInRouletteUI>(); }},
+    {"RouletteUI", [](MainSceneBuild&) { BuildRouletteUI(RootUITransform()); }},
     {"ChestUI", [](MainSceneBuild&) { BuildChestUI(RootUITransform()); }},
-    {"StandInArtifactChestUI", [](MainSceneBuild&) {
-         AddStandIn<IArtifactChestUI, StandInArtifactChestUI>();
-     }},
-    {"StandInEpicUI", [](MainSceneBuild&) { AddStandIn<IEpicUI, StandInEpicUI>(); }},
-    {"StandInChooseArtifactChestUI", [](MainSceneBuild&) {
-         AddStandIn<IChooseArtifactChestUI, StandInChooseArtifactChestUI>();
+    {"ArtifactChestUI", [](MainSceneBuild& b) {
+         BuildArtifactChestScreens(RootUITransform(), b.main);
      }},
     {"LockedChestUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildLockedChestUI(HudRoot::Instance()->transform());
@@ -579,7 +583,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IGachaUI",                          "GachaUI",      SCREEN(IGachaUI)},
     {"screen IGachaRateUI",                      "GachaRateUI",  SCREEN(IGachaRateUI)},
     {"screen IPlayerAbilityUI",                  "PlayerAbility", SCREEN(IPlayerAbilityUI)},
-    {"screen IPlayerAbilityRateUI",              "PlayerAbility", SCREEN(IPlayerAbilityRateUI)},
+    {"screen IPlayerAbilityRateUI",              "PlayerAbilityRateUI",
+                                                                 SCREEN(IPlayerAbilityRateUI)},
     {"screen IPlayerRandomAbilityGetUI",         "PlayerAbility", SCREEN(IPlayerRandomAbilityGetUI)},
     {"screen IGeneralLvUpUI",                    "PlayerAbility", SCREEN(IGeneralLvUpUI)},
     {"screen IShopConfirmUI",                    "PlayerAbility", SCREEN(IShopConfirmUI)},
@@ -614,14 +619,13 @@ const std::vector<SceneDataField> kMainSceneData = {
                                                                  SCREEN(IShopDetailPopupOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
-    {"screen IGiftBoxUI", "StandInGiftBoxUI", SCREEN(IGiftBoxUI)},
+    {"screen IGiftBoxUI",                        "GiftBoxUI", SCREEN(IGiftBoxUI)},
     {"screen IMissionPanelUI",                   "MissionPanelUI", SCREEN(IMissionPanelUI)},
-    {"screen IRouletteUI",                       "StandInRouletteUI", SCREEN(IRouletteUI)},
+    {"screen IRouletteUI",                       "RouletteUI", SCREEN(IRouletteUI)},
     {"screen IChestUI",                          "ChestUI", SCREEN(IChestUI)},
-    {"screen IArtifactChestUI",                  "StandInArtifactChestUI", SCREEN(IArtifactChestUI)},
-    {"screen IEpicUI",                           "StandInEpicUI", SCREEN(IEpicUI)},
-    {"screen IChooseArtifactChestUI",            "StandInChooseArtifactChestUI",
-                                                                 SCREEN(IChooseArtifactChestUI)},
+    {"screen IArtifactChestUI",                  "ArtifactChestUI", SCREEN(IArtifactChestUI)},
+    {"screen IEpicUI",                           "ArtifactChestUI", SCREEN(IEpicUI)},
+    {"screen IChooseArtifactChestUI",            "ArtifactChestUI", SCREEN(IChooseArtifactChestUI)},
     {"screen ILockedChestUI",                    "LockedChestUI", SCREEN(ILockedChestUI)},
     {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
                                                                  SCREEN(ISecretBossRewardUI)},

@@ -93,7 +93,7 @@ void UseCase_ReceiveGift::Setup(Main* mainRoot) {
     viewBar = main && main->bar ? main->bar->GetUseCase<UseCase_ViewBar>() : nullptr;
     if (IGiftBoxUI* box = Screens::Find<IGiftBoxUI>())
         box->SetOnRecieve(
-            [this](const SolvaneGift& gift, GiftRowUI* row) { OnReceived(gift, row); });
+            [this](const SolvaneGift& gift, IGiftRowUI* row) { OnReceived(gift, row); });
 }
 
 engine::Task<bool> UseCase_ReceiveGift::CreateGiftBoxAsync() {
@@ -166,13 +166,13 @@ engine::Task<> UseCase_ReceiveGift::OpenGiftAsync() {
     }
     if (IGiftBoxUI* box = Screens::Find<IGiftBoxUI>()) {
         box->SetOnRecieve(
-            [this](const SolvaneGift& gift, GiftRowUI* row) { OnReceived(gift, row); });
+            [this](const SolvaneGift& gift, IGiftRowUI* row) { OnReceived(gift, row); });
         box->UpdateUI(serverGifts ? *serverGifts : std::vector<SolvaneGift>{});
         box->Show();
     }
 }
 
-void UseCase_ReceiveGift::OnReceived(const SolvaneGift& gift, GiftRowUI* row) {
+void UseCase_ReceiveGift::OnReceived(const SolvaneGift& gift, IGiftRowUI* row) {
     auto receipt = ReceiveGiftAsync(gift, row);
     receipt.Forget();
 }
@@ -181,7 +181,7 @@ void UseCase_ReceiveGift::OnReceived(const SolvaneGift& gift, GiftRowUI* row) {
 // save transaction before the popup shows: a process killed at any point leaves the gift either
 // wholly granted or not at all (a store product is then offered again, a container was already
 // opened at the backend and is lost only if the kill came before the save).
-engine::Task<> UseCase_ReceiveGift::ReceiveGiftAsync(SolvaneGift gift, GiftRowUI* row) {
+engine::Task<> UseCase_ReceiveGift::ReceiveGiftAsync(SolvaneGift gift, IGiftRowUI* row) {
     if (isReceiving) co_return;
     receive_gift::FlagScope receiving(isReceiving);
     receive_gift::BusyScope locked(false);

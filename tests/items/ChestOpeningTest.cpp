@@ -33,6 +33,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/SolvaneConst.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "growth/AbilityManager.h"
 #include "items/RewardManager.h"
 #include "items/RewardSampler.h"
@@ -47,6 +48,7 @@
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveTestFixture.h"
+#include "screens/dialogs/ArtifactChestScreens.h"
 #include "screens/dialogs/ChestUI.h"
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
@@ -798,6 +800,316 @@ TEST_F(MaterialChestScreenTest, TheHeaderPutsTheIconInFrontOfTheTitle) {
         iconX.push_back(X(header->eachChestIcon));
     }
     EXPECT_GT(iconX[0], iconX[1]);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The real artifact reveals and the choice chest over the shipped tables.
+class ArtifactChestScreenTest : public ChestOpeningTest {
+protected:
+    static constexpr int32_t kFrostCharm = 301000001;  // Rare
+    static constexpr int32_t kVoidRelic = 301500000;   // Illusion
+    static constexpr int32_t kSunCrown = 301000004;    // God
+
+    void SetUp() override {
+        ChestOpeningTest::SetUp();
+        engine::Screen::SetResolution(720, 1280, false);
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        canvas_ = engine::GameObject::Create("SolvaneUI");
+        canvas_->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+        canvas_->AddComponent<engine::Canvas>();
+        // The choice rows read their texts from the localization.
+        local_ = engine::GameObject::Create("Local")->AddComponent<LocalizationManager>();
+        local_->SetLanguage("en");
+        Mgr::SetLocal(local_);
+        screens_ = BuildArtifactChestScreens(canvas_->transform(), &root_);
+        screens_.epic->answerWhenNobodyCan = false;
+        screens_.choose->answerWhenNobodyCan = false;
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(canvas_);
+        Mgr::SetLocal(nullptr);
+        engine::Object::DestroyImmediate(local_->gameObject());
+        ChestOpeningTest::TearDown();
+    }
+    static float X(engine::Component* part) {
+        return part->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    }
+    ConfigData& config() { return manager().Get<ConfigData>(SaveRecordSlot::config); }
+    // A seed whose drawn kind is an artifact of a rarity below Illusion (the quick reveal).
+    int QuickRevealSeed() {
+        RewardSampler* sampler = open().GetSampler(ChestSampleType::AFNormal);
+        for (int seed = 0; seed < 500; ++seed) {
+            engine::RandomGenerator probe(static_cast<uint32_t>(seed));
+            if (sampler->SampleRewardType(&probe) == RewardSampler::ChestRewardType::GeneralAF &&
+                sampler->SampleArtifactRarity(&probe) < static_cast<int>(RarityType::Illusion))
+                return seed;
+        }
+        return -1;
+    }
+    engine::GameObject* canvas_ = nullptr;
+    LocalizationManager* local_ = nullptr;
+    ArtifactChestScreens screens_;
+};
+
+// OK moves aside for next when chests of the group are left; the hold note from ten on.
+TEST_F(ArtifactChestScreenTest, NextAndTheHoldNoteFollowTheChestsLeft) {
+    struct Case {
+        int left;
+        float okX;
+        bool note;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{5, -120, false}, Case{10, -120, true}}) {
+        SCOPED_TRACE(c.left);
+        ArtifactChestUI* chest = screens_.chest;
+        chest->SetNextBtn(c.left > 0, c.left > 9);
+        EXPECT_EQ(chest->nextBtn->gameObject()->activeSelf(), c.left > 0);
+        EXPECT_EQ(X(chest->okBtn), c.okX);
+        EXPECT_EQ(chest->nextBtnLongTapAnnotation->activeSelf(), c.note);
+    }
+}
+
+// The redraw count says nothing while a held magic key pays (unless ads are removed); with no
+// redraw left the ad cannot be pressed.
+TEST_F(ArtifactChestScreenTest, TheRedrawCountAndTheAdButton) {
+    ArtifactChestUI* chest = screens_.chest;
+    chest->UpdateUI(kFrostCharm, true, false);
+    EXPECT_TRUE(chest->adsButton->gameObject()->activeSelf());
+    struct Case {
+        int magicKeys;
+        bool adsRemoved;
+        int redraws;
+        bool countShown;
+        bool adPressable;
+    };
+    for (const Case& c : {Case{0, false, 2, true, true}, Case{0, false, 0, true, false},
+                          Case{1, false, 2, false, true}, Case{1, true, 0, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.magicKeys << " keys, " << c.redraws << " redraws");
+        play().magicKey = c.magicKeys;
+        if (c.adsRemoved)
+            play().flag.SetOn(FlagType::ShopRemoveAds);
+        else
+            play().flag.SetOff(FlagType::ShopRemoveAds);
+        chest->adsButton->SetInteractable(true);
+        chest->UpdateRedrawNumText(c.redraws);
+        EXPECT_EQ(chest->redrawNumTextUI->gameObject()->activeSelf(), c.countShown);
+        if (c.countShown) {
+            EXPECT_EQ(chest->redrawNumTextUI->text(),
+                      hud::LocalizedFormat("redraw-rest-num", {int64_t{c.redraws}}));
+        }
+        EXPECT_EQ(chest->adsButton->interactable(), c.adPressable);
+    }
+    chest->UpdateUI(kFrostCharm, false, false);
+    EXPECT_FALSE(chest->adsButton->gameObject()->activeSelf()) << "no redraw: no ad";
+}
+
+// The note on extra artifacts: none without the ability, else the count, naming the next chest
+// when one follows; the same on both reveals.
+TEST_F(ArtifactChestScreenTest, TheExtraArtifactNoteFollowsTheAbility) {
+    for (BaseAFChestUI* screen : {static_cast<BaseAFChestUI*>(screens_.chest),
+                                  static_cast<BaseAFChestUI*>(screens_.epic)}) {
+        SCOPED_TRACE(screen->ScreenName());
+        abilities_.values[AbilityType::AdditionalAF] = 0;
+        screen->UpdateUI(kFrostCharm, false, true);
+        EXPECT_FALSE(screen->pandoraDesc->gameObject()->activeSelf());
+        abilities_.values[AbilityType::AdditionalAF] = 2;
+        screen->UpdateUI(kFrostCharm, false, true);
+        // The staged reveal shows the note once its reveal has ended.
+        if (screen == screens_.chest) {
+            EXPECT_TRUE(screen->pandoraDesc->gameObject()->activeSelf());
+        }
+        EXPECT_EQ(screen->pandoraDesc->text(),
+                  hud::LocalizedFormat("chest-artifact-pandora-annotation-next", {int64_t{2}}));
+        screen->UpdateUI(kFrostCharm, false, false);
+        EXPECT_EQ(screen->pandoraDesc->text(),
+                  hud::LocalizedFormat("chest-artifact-pandora-annotation", {int64_t{2}}));
+    }
+}
+
+// The quick reveal names the level the artifact reaches and blinks only with the flash setting.
+TEST_F(ArtifactChestScreenTest, TheQuickRevealNamesTheNextLevelAndFlashesByTheSetting) {
+    ArtifactChestUI* chest = screens_.chest;
+    const RewardBase* frost = master_.FindRewardById(kFrostCharm);
+    ASSERT_NE(frost, nullptr);
+    for (bool flash : {true, false}) {
+        SCOPED_TRACE(flash ? "flash" : "no flash");
+        config().showFlash = flash;
+        chest->UpdateUI(kFrostCharm, false, false);
+        chest->Show();
+        EXPECT_EQ(chest->chestParticleFlash->activeSelf(), flash);
+        EXPECT_NEAR(chest->sequence.Duration(), flash ? 0.114f : 0.03f, 1e-4f);
+        chest->Hide();
+        Frames(30);
+    }
+    EXPECT_EQ(chest->nameTextUI->text(),
+              hud::Localized(frost->nameKey()) + " " + hud::Localized("lv") + "1");
+    play().AddArtifact(kFrostCharm, 1, 10);
+    chest->UpdateUI(kFrostCharm, false, false);
+    EXPECT_EQ(chest->nameTextUI->text(),
+              hud::Localized(frost->nameKey()) + " " + hud::Localized("lv") + "2");
+}
+
+// Through an opening: the real screen shows the drawn artifact and its buttons end the opening
+// or go on to the next chest.
+TEST_F(ArtifactChestScreenTest, AnOpeningWaitsOnTheQuickRevealsButtons) {
+    ScriptButtons buttons;
+    engine::ScopedService<ScriptButtons> scripted{&buttons};
+    engine::LogCapture log;
+    const int seed = QuickRevealSeed();
+    ASSERT_GE(seed, 0);
+    play().AddChest(2, 2);
+    open().ConsumeChest(ChestGroupType::AF, 2, seed);
+    open().OpenChestAsync(ChestGroupType::AF, 2, false, seed).Forget();
+    Frames(2);
+    ASSERT_TRUE(screens_.chest->IsShown());
+    EXPECT_NE(master_.FindRewardById(screens_.chest->rewardId()), nullptr);
+    EXPECT_TRUE(screens_.chest->nextBtn->gameObject()->activeSelf()) << "one chest left";
+    EXPECT_TRUE(buttons.IsOffered("chest_next"));
+    ASSERT_TRUE(buttons.Press("chest_next"));
+    Frames(3);
+    EXPECT_TRUE(open().isOpenning) << "the next chest opens";
+    EXPECT_EQ(play().GetChestNumber(ChestSampleType::AFNormal), 0);
+    // The next chest may reveal on either screen; OK ends it.
+    ASSERT_TRUE(buttons.Press("chest_ok"));
+    Frames(3);
+    if (open().isOpenning && buttons.Press("chest_ok")) Frames(3);
+    EXPECT_FALSE(open().isOpenning);
+    EXPECT_FALSE(screens_.chest->IsShown());
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+struct EpicRun {
+    int jingles = 0;
+    float jingleAt = -1;
+};
+
+// The staged reveal: the very first one cannot be skipped and sets the flag; the jingle comes
+// 1.314 s in with the flash and 1.23 s without; a skip half a second in plays the jingle once
+// and shows OK, and OK answers Ok0.
+TEST_F(ArtifactChestScreenTest, TheStagedRevealsFirstTimeJingleAndSkip) {
+    EpicUI* epic = screens_.epic;
+    EpicRun run;
+    float now = 0;
+    epic->playJingle = [&] {
+        ++run.jingles;
+        if (run.jingleAt < 0) run.jingleAt = now;
+    };
+    struct Case {
+        bool flash;
+        float jingle;
+    };
+    for (const Case& c :
+         {Case{true, EpicUI::kJingleWithFlash}, Case{false, EpicUI::kJingleWithoutFlash}}) {
+        SCOPED_TRACE(c.flash ? "flash" : "no flash");
+        const bool first = !play().flag.IsTrue(FlagType::FirstEpicChest);
+        config().showFlash = c.flash;
+        run = EpicRun{};
+        now = 0;
+        epic->UpdateUI(kSunCrown, false, false);
+        EXPECT_EQ(epic->headerTextUI->text(), hud::Localized("epic-chest-god"));
+        EXPECT_EQ(epic->skipBtn->gameObject()->activeSelf(), !first);
+        EXPECT_TRUE(play().flag.IsTrue(FlagType::FirstEpicChest));
+        epic->Show();
+        auto wait = epic->WaitForInputAsync(kSunCrown, &root_);
+        EXPECT_FALSE(epic->okBtn->gameObject()->activeSelf());
+        for (int frame = 0; frame < 150 && run.jingles == 0; ++frame) {
+            Frames(1);
+            now += 1.0f / 60.0f;
+        }
+        EXPECT_NEAR(run.jingleAt, c.jingle, 1.5f / 60.0f);
+        EXPECT_FALSE(epic->okBtn->gameObject()->activeSelf()) << "the reveal goes on";
+        for (int frame = 0; frame < 600 && !epic->okBtn->gameObject()->activeSelf(); ++frame)
+            Frames(1);
+        EXPECT_EQ(run.jingles, 1);
+        ASSERT_TRUE(epic->okBtn->gameObject()->activeSelf());
+        EXPECT_FALSE(wait.IsCompleted());
+        PressIfShown(epic->okBtn);
+        Frames(2);
+        ASSERT_TRUE(wait.IsCompleted());
+        EXPECT_EQ(wait.GetResult(), ChooseBtnResult::Ok0);
+        EXPECT_FALSE(epic->IsShown());
+    }
+
+    // A skip half a second in: the jingle once, OK at once.
+    run = EpicRun{};
+    epic->UpdateUI(kVoidRelic, false, false);
+    EXPECT_EQ(epic->headerTextUI->text(), hud::Localized("epic-chest-illusion"));
+    ASSERT_TRUE(epic->skipBtn->gameObject()->activeSelf());
+    epic->Show();
+    auto wait = epic->WaitForInputAsync(kVoidRelic, &root_);
+    Frames(30);
+    PressIfShown(epic->skipBtn);
+    Frames(2);
+    EXPECT_EQ(run.jingles, 1);
+    EXPECT_TRUE(epic->okBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(epic->skipBtn->gameObject()->activeSelf());
+    PressIfShown(epic->okBtn);
+    Frames(2);
+    EXPECT_TRUE(wait.IsCompleted());
+}
+
+// The choice of three: a press in the first 300 ms chooses nothing, the second button gives the
+// second id with the toggle's state; the ad gives all three even when a button was pressed
+// while it ran; a second choice while one is open is refused.
+TEST_F(ArtifactChestScreenTest, TheChoiceTakesOneOrAllAfterTheAd) {
+    ChooseArtifactChestUI* choose = screens_.choose;
+    const std::vector<int32_t> offered = {kFrostCharm, 301000002, 301000000};
+    engine::LogCapture log;
+
+    auto first = choose->WaitForChoose(offered, &root_);
+    Frames(2);
+    ASSERT_TRUE(choose->IsShown());
+    PressIfShown(choose->buttons[0]);
+    Frames(2);
+    EXPECT_FALSE(first.IsCompleted()) << "refused in the first 300 ms";
+    auto second = choose->WaitForChoose(offered, &root_);
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(second.GetResult().continueOpening);
+    EXPECT_TRUE(second.GetResult().chosen.empty());
+    EXPECT_TRUE(log.Contains("すでに選択UIを表示中です."));
+    Frames(30);
+    PressIfShown(choose->continuationToggle);
+    PressIfShown(choose->buttons[1]);
+    Frames(2);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(first.GetResult().continueOpening);
+    EXPECT_EQ(first.GetResult().chosen, std::vector<int32_t>{301000002});
+    EXPECT_FALSE(choose->isChoosing);
+    Frames(30);
+    EXPECT_FALSE(choose->IsShown());
+
+    bool adEnds = false;
+    choose->anyAdShowing = [] { return false; };
+    choose->watchAd = [&adEnds]() -> engine::Task<std::pair<bool, bool>> {
+        const std::function<bool()> playing = [&adEnds] { return !adEnds; };
+        co_await engine::Tasks::WaitWhile(playing);
+        co_return std::pair<bool, bool>{true, true};
+    };
+    auto all = choose->WaitForChoose(offered, &root_);
+    Frames(30);
+    PressIfShown(choose->adsButton->btn);
+    Frames(2);
+    EXPECT_TRUE(choose->watchingAds);
+    PressIfShown(choose->buttons[2]);
+    Frames(2);
+    EXPECT_FALSE(all.IsCompleted()) << "a press during the ad is ignored";
+    adEnds = true;
+    Frames(3);
+    ASSERT_TRUE(all.IsCompleted());
+    EXPECT_EQ(all.GetResult().chosen, offered);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+// An offer that is no artifact is logged and its row left as it was.
+TEST_F(ArtifactChestScreenTest, AChoiceOfferThatIsNoArtifactIsLogged) {
+    engine::LogCapture log;
+    screens_.choose->UpdateUI({kFrostCharm, 200000000});
+    EXPECT_TRUE(log.Contains("想定外の reward です: 200000000"));
+    EXPECT_EQ(log.Errors(), 1);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ public:
 };
 
 struct RecordingBox : IGiftBoxUI {
-    void SetOnRecieve(std::function<void(const SolvaneGift&, GiftRowUI*)> callback) override {
+    void SetOnRecieve(std::function<void(const SolvaneGift&, IGiftRowUI*)> callback) override {
         onReceive = std::move(callback);
     }
     void UpdateUI(const std::vector<SolvaneGift>& list) override {
@@ -86,8 +86,8 @@ struct RecordingBox : IGiftBoxUI {
         for (const SolvaneGift& gift : list) rows.push_back(gift.itemInstanceId);
     }
     void Show() override { ++shows; }
-    void CheckRestGift(GiftRowUI*) override { ++removed; }
-    std::function<void(const SolvaneGift&, GiftRowUI*)> onReceive;
+    void CheckRestGift(IGiftRowUI*) override { ++removed; }
+    std::function<void(const SolvaneGift&, IGiftRowUI*)> onReceive;
     std::vector<std::string> rows;
     int shows = 0;
     int removed = 0;

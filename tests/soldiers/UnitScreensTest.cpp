@@ -30,6 +30,7 @@
 #include "masterdata/SoldierLvLimitBreakTable.h"
 #include "screens/units/AbilityRowLooks.h"
 #include "screens/units/PlayerAbilityRateRows.h"
+#include "screens/units/PlayerAbilityRateUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
@@ -60,6 +61,7 @@ std::shared_ptr<LocalizationTable> KeyTable() {
         {"rarity-color-legend", "LEG"},
         {"ability-value-up-prev", "value"},
         {"draw-special-ability-desc", "draw-desc"},
+        {"ability-rate-annotation", "price {0}/{1}"},
     };
     for (const auto& [key, en] : rows) {
         LocalizationData row;
@@ -661,6 +663,50 @@ TEST_F(DrawPresentationTest, AnIllusionRevealsWithItsSoundAndTheEpicEffectSevenI
     int again = 0;
     for (int i = 0; i < 1000; ++i) again += PlayerRandomAbilityGetUI::RollEpic(RarityType::God);
     EXPECT_EQ(again, epic);
+}
+
+// --- the drop-rate screen -----------------------------------------------------------------
+
+// Opened before any type was given it shows nothing; a type with Rare and Legend random
+// abilities gives two rows, Legend first, and the note with the draw price twice; a type without
+// random abilities an empty list, the note kept.
+TEST_F(UnitScreensTest, TheRateScreenListsTheRaritiesHighestFirst) {
+    auto* canvas = engine::GameObject::Create("RateCanvas");
+    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+    canvas->AddComponent<engine::Canvas>();
+    PlayerAbilityRateUI* screen = BuildPlayerAbilityRateUI(canvas->transform());
+    screen->Setup([](const SoldierAbilityMaster&) { return 0.25f; });
+    screen->Show();
+    for (int i = 0; i < 30; ++i) engine::Runtime::Step(1.0f / 60.0f);
+    EXPECT_TRUE(screen->existRarity.empty());
+    EXPECT_EQ(screen->annotationText->text(), "");
+    screen->Hide();
+    for (int i = 0; i < 30; ++i) engine::Runtime::Step(1.0f / 60.0f);
+
+    auto& tables = master().soldierAbilityTable.playerIndex2abilities;
+    if (tables.size() < 2) tables.resize(2);
+    tables[1].randomRows = {Ability(10, AbilityAcquireType::Random, 3, RarityType::Rare),
+                            Ability(11, AbilityAcquireType::Random, 3, RarityType::Legend),
+                            Ability(12, AbilityAcquireType::Random, 3, RarityType::Rare)};
+    screen->UpdateAbilityList(1, &draw_);
+    EXPECT_EQ(screen->existRarity, (std::vector<RarityType>{RarityType::Rare, RarityType::Legend}));
+    EXPECT_EQ(screen->annotationText->text(), "price 300/300");
+    auto* host = engine::GameObject::Create("RateHost");
+    host->AddComponent<engine::RectTransform>();
+    PlayerAbilityRateRowUI* row = BuildPlayerAbilityRateRow(host->transform());
+    screen->ProvideData(row->transform(), 0);
+    EXPECT_EQ(row->master, RarityType::Legend);
+    EXPECT_EQ(row->shownIcons(), 1);
+    screen->ProvideData(row->transform(), 1);
+    EXPECT_EQ(row->master, RarityType::Rare);
+    EXPECT_EQ(row->shownIcons(), 2);
+
+    tables[1].randomRows.clear();
+    screen->UpdateAbilityList(1, &draw_);
+    EXPECT_TRUE(screen->existRarity.empty());
+    EXPECT_EQ(screen->annotationText->text(), "price 300/300");
+    engine::Object::DestroyImmediate(host);
+    engine::Object::DestroyImmediate(canvas);
 }
 
 }  // namespace

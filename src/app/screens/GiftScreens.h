@@ -10,21 +10,21 @@
 namespace solvane {
 
 // One row of the gift box, as the box made it.
-class GiftRowUI {
+class IGiftRowUI {
 public:
-    virtual ~GiftRowUI() = default;
+    virtual ~IGiftRowUI() = default;
 };
 
 class IGiftBoxUI {
 public:
     virtual ~IGiftBoxUI() = default;
     // The receive button's callback of every row.
-    virtual void SetOnRecieve(std::function<void(const SolvaneGift&, GiftRowUI*)> callback) = 0;
+    virtual void SetOnRecieve(std::function<void(const SolvaneGift&, IGiftRowUI*)> callback) = 0;
     // One row per gift, in order; none: the empty view.
     virtual void UpdateUI(const std::vector<SolvaneGift>& gifts) = 0;
     virtual void Show() = 0;
     // Removes the row; the empty view when none is left.
-    virtual void CheckRestGift(GiftRowUI* row) = 0;
+    virtual void CheckRestGift(IGiftRowUI* row) = 0;
 };
 
 }  // namespace solvane

@@ -11,7 +11,7 @@
 
 namespace solvane {
 
-class GiftRowUI;
+class IGiftRowUI;
 class Main;
 class UseCase_ViewBar;
 
@@ -25,10 +25,10 @@ public:
     // Fetches again and opens the gift box, or shows the failure toast.
     engine::Task<> OpenGiftAsync();
     // The receive button of a row: starts the receipt without waiting for it.
-    void OnReceived(const SolvaneGift& gift, GiftRowUI* row);
+    void OnReceived(const SolvaneGift& gift, IGiftRowUI* row);
     // Claims one gift at the backend (containers only) and grants it; a tap while another
     // receipt runs does nothing.
-    engine::Task<> ReceiveGiftAsync(SolvaneGift gift, GiftRowUI* row);
+    engine::Task<> ReceiveGiftAsync(SolvaneGift gift, IGiftRowUI* row);
     // The gift count on the option button's badge (0 for none).
     void CheckGiftNum(const std::optional<std::vector<SolvaneGift>>& gifts);
 
