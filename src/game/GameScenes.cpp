@@ -67,6 +67,7 @@
 #include "screens/dialogs/TutorialUI.h"
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/GachaUI.h"
+#include "screens/menu/LimitedBossInfoUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
@@ -475,7 +476,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"SecretBossLoseUI", [](MainSceneBuild&) { BuildSecretBossLoseUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
-    {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
+    {"LimitedBossInfoUI", [](MainSceneBuild&) { BuildLimitedBossInfoUI(RootUITransform()); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
@@ -688,7 +689,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen SecretBossParts",                   "SecretBossLoseUI", SCREEN(SecretBossParts)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
-    {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
+    {"screen ILimitedBossInfoUI",                "LimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
          return Mgr::UIOrNull() && Mgr::UIOrNull()->shopUICreator;
      }},
