@@ -16,6 +16,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/scene/FlipAnimation.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "items/RewardSampler.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MissionBase.h"
@@ -60,6 +61,11 @@ const std::vector<SoldierScreenRow> kLimitedBossRows = {
     {"LimitedBossCloseText",    "LimitedBossClose",    P::Text,  {0.5f, 0.5f}, {0, 0},       {230, 70},   rp::kWhite},
 };
 // clang-format on
+
+// A fixed label, in the language of the moment whenever it shows.
+void LabelLimitedBoss(engine::Text* text, const char* key) {
+    if (text) text->gameObject()->AddComponent<LocalizedText>()->key = key;
+}
 
 MonsterViewUI* MakeLimitedBossFigure(engine::Transform* place,
                                      std::unique_ptr<CharaFlipAnimation>& animation) {
@@ -206,14 +212,12 @@ LimitedBossInfoUI* BuildLimitedBossInfoUI(engine::Transform* parent) {
     ui->showAnimationSecs = 0.15f;
     ui->hideAnimationSecs = 0.15f;
     ui->canBack = true;
-    hud::SetText(rp::CentredText(objects, "LimitedBossTitle"),
-                 hud::Localized("limited-boss-title"));
+    LabelLimitedBoss(rp::CentredText(objects, "LimitedBossTitle"), "limited-boss-title");
     ui->nameText = rp::CentredText(objects, "LimitedBossName");
     ui->flavorText = rp::CentredText(objects, "LimitedBossFlavor");
     ui->periodText = rp::CentredText(objects, "LimitedBossPeriod");
     ui->depthText = rp::CentredText(objects, "LimitedBossDepth");
-    hud::SetText(rp::CentredText(objects, "LimitedBossDropTitle"),
-                 hud::Localized("limited-boss-drops"));
+    LabelLimitedBoss(rp::CentredText(objects, "LimitedBossDropTitle"), "limited-boss-drops");
     ui->monsterViewUI = MakeLimitedBossFigure(rp::Object(objects, "LimitedBossFigure")->transform(),
                                               ui->monsterAnimation);
     engine::Transform* drops = rp::Object(objects, "LimitedBossDrops")->transform();
@@ -234,7 +238,7 @@ LimitedBossInfoUI* BuildLimitedBossInfoUI(engine::Transform* parent) {
     ui->missionRow = BuildMissionRowUI("LimitedBossMissionRow",
                                        rp::Object(objects, "LimitedBossMission")->transform(), 0);
     ui->closeButton = rp::Button(objects, "LimitedBossClose");
-    hud::SetText(rp::CentredText(objects, "LimitedBossCloseText"), hud::Localized("mission-close"));
+    LabelLimitedBoss(rp::CentredText(objects, "LimitedBossCloseText"), "mission-close");
     engine::WeakRef<LimitedBossInfoUI> self = ui;
     ui->missionRow->rewardBtn->onClick.AddListener([self] {
         if (LimitedBossInfoUI* s = self.get()) s->OnReceiveClicked();
