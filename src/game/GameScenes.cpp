@@ -72,6 +72,7 @@
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
 #include "screens/menu/SecretBossLoseUI.h"
+#include "screens/menu/SecretBossRewardUI.h"
 #include "screens/menu/ShopRows.h"
 #include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
@@ -376,9 +377,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"LockedChestUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildLockedChestUI(HudRoot::Instance()->transform());
      }},
-    {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
-         AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
-     }},
+    {"SecretBossRewardUI", [](MainSceneBuild&) { BuildSecretBossRewardUI(RootUITransform()); }},
     {"RewardGetMultipleUI", [](MainSceneBuild&) { BuildRewardGetMultipleUI(RootUITransform()); }},
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
@@ -614,8 +613,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IChooseArtifactChestUI",            "StandInChooseArtifactChestUI",
                                                                  SCREEN(IChooseArtifactChestUI)},
     {"screen ILockedChestUI",                    "LockedChestUI", SCREEN(ILockedChestUI)},
-    {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
-                                                                 SCREEN(ISecretBossRewardUI)},
+    {"screen ISecretBossRewardUI",               "SecretBossRewardUI", SCREEN(ISecretBossRewardUI)},
     {"screen IRewardGetMultipleUI",              "RewardGetMultipleUI", SCREEN(IRewardGetMultipleUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();

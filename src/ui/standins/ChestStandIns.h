@@ -1,6 +1,6 @@
 #pragma once
 // The chest opening's screens until the real ones exist: the artifact chest screen, the epic
-// reveal, the choice of three, the secret-boss draw screen and the multiple-reward popup. Each
+// reveal, the choice of three and the multiple-reward popup. Each
 // logs what it shows ("ArtifactChestUI: ...", "ChooseArtifactChestUI: ...")
 // so headless checks read what an opening showed, offers its buttons to scripted play and, in a
 // window, draws a plain panel (title, the rewards by name and amount, the buttons). The choice
@@ -101,32 +101,6 @@ public:
 
 private:
     StandInChoice choice_{"ChooseArtifact"};
-};
-
-class StandInSecretBossRewardUI : public ISecretBossRewardUI {
-public:
-    ~StandInSecretBossRewardUI() override;
-    void Setup(Main* main) override { (void)main; }
-    void SetCallbacks(std::function<void()> onNext, std::function<void()> onSkip) override;
-    void UpdateUI(RewardSampler& sampler) override;
-    void StartDrawFlow() override;
-    void Show() override;
-    void PlayAddArtifact(const RewardBase* reward) override;
-    void SkipPlayAddArtifact(const RewardBase* reward) override;
-    void PlayLastArtifact(const RewardBase* reward) override;
-    bool IsShowing() const override { return shown_; }
-    void Close();
-
-    std::string header;
-    std::vector<int32_t> drawn;
-
-private:
-    void Redraw(bool ended);
-    std::function<void()> onNext_;
-    std::function<void()> onSkip_;
-    bool shown_ = false;
-    StandInPanelView panel_{"SecretBossReward"};
-    StandInTimer timer_;
 };
 
 }  // namespace solvane
