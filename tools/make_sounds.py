@@ -136,6 +136,8 @@ SOUND_KEYS = {
     "se/show_result_row": "click", "se/system/toggle_on": "click", "se/system/toggle_off": "click",
     "se/click": "click", "se/claim": "magic", "se/dash": "arrow", "se/chest-open": "fanfare",
     "voice/hime/go": "heal",
+    "se/secretChestOpen": "magic", "se/secretChestRankUp": "click", "se/secretChestRank": "fanfare",
+    "se/secretRewardNormal": "heal", "se/secretChestUltra": "thunder",
     **{"se/tap-atk-%d" % i: "slash" for i in range(8)},
 }
 

@@ -77,11 +77,13 @@
 #include "screens/menu/GachaUI.h"
 #include "screens/menu/GeneralShopUI.h"
 #include "screens/menu/GiftBoxUI.h"
+#include "screens/menu/LimitedBossInfoUI.h"
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
 #include "screens/menu/RouletteUI.h"
 #include "screens/menu/SecretBossLoseUI.h"
+#include "screens/menu/SecretBossRewardUI.h"
 #include "screens/menu/ShopRows.h"
 #include "screens/menu/TimeAttackResultUI.h"
 #include "screens/news/TitleNewsListUI.h"
@@ -113,7 +115,6 @@
 #include "ui/HudScene.h"
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
-#include "ui/standins/ChestStandIns.h"
 #include "ui/standins/EventStandIns.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
@@ -212,8 +213,8 @@ engine::Transform* RootUITransform() {
 //   ChestUI        the material chest screen (screens/dialogs/ChestUI.h)
 //   ArtifactChestUI  the artifact reveals (quick and staged) and the choice chest
 //                  (screens/dialogs/ArtifactChestScreens.h)
-//   StandInSecret..  the secret-boss draw screen of the chest opening
-//                  (ui/standins/ChestStandIns.h)
+//   SecretBossRewardUI  the secret-boss draw screen of the chest opening
+//                  (screens/menu/SecretBossRewardUI.h)
 //   LockedChestUI  the key dialog of a locked chest (screens/units/LockedChestUI.h)
 //   Bar            the bar place with its use cases, its screen and white cover
 //                  (screens/soldiers/BarScreenUI.h) and its figures (ui/standins/BarStandIns.h)
@@ -386,9 +387,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"LockedChestUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildLockedChestUI(HudRoot::Instance()->transform());
      }},
-    {"StandInSecretBossRewardUI", [](MainSceneBuild&) {
-         AddStandIn<ISecretBossRewardUI, StandInSecretBossRewardUI>();
-     }},
+    {"SecretBossRewardUI", [](MainSceneBuild&) { BuildSecretBossRewardUI(RootUITransform()); }},
     {"RewardGetMultipleUI", [](MainSceneBuild&) { BuildRewardGetMultipleUI(RootUITransform()); }},
     {"StoreScreens", [](MainSceneBuild&) { BuildStoreScreens(); }},
     {"Bar", [](MainSceneBuild& b) { BuildBar(b.main); }},
@@ -486,7 +485,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"SecretBossLoseUI", [](MainSceneBuild&) { BuildSecretBossLoseUI(RootUITransform()); }},
     {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
-    {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
+    {"LimitedBossInfoUI", [](MainSceneBuild&) { BuildLimitedBossInfoUI(RootUITransform()); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
     {"Story", [](MainSceneBuild& b) {
          events::StoryCatalogue* story = events::BuildStoryCatalogue(*b.main);
@@ -627,8 +626,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IEpicUI",                           "ArtifactChestUI", SCREEN(IEpicUI)},
     {"screen IChooseArtifactChestUI",            "ArtifactChestUI", SCREEN(IChooseArtifactChestUI)},
     {"screen ILockedChestUI",                    "LockedChestUI", SCREEN(ILockedChestUI)},
-    {"screen ISecretBossRewardUI",               "StandInSecretBossRewardUI",
-                                                                 SCREEN(ISecretBossRewardUI)},
+    {"screen ISecretBossRewardUI",               "SecretBossRewardUI", SCREEN(ISecretBossRewardUI)},
     {"screen IRewardGetMultipleUI",              "RewardGetMultipleUI", SCREEN(IRewardGetMultipleUI)},
     {"PlaceRoot.bar",                            "Bar",          [] {
          Main* m = BuiltMain();
@@ -702,7 +700,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen SecretBossParts",                   "SecretBossLoseUI", SCREEN(SecretBossParts)},
     {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
-    {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
+    {"screen ILimitedBossInfoUI",                "LimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
          return Mgr::UIOrNull() && Mgr::UIOrNull()->shopUICreator;
      }},

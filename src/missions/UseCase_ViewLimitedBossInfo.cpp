@@ -8,6 +8,7 @@
 #include "app/screens/EventScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/Screens.h"
+#include "app/usecases/UseCase_OpenChest.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -99,6 +100,11 @@ void UseCase_ViewLimitedBossInfo::ShowLimitedBossInfo(const OneLimitedSecretBoss
     ILimitedBossInfoUI* panel = Screens::Find<ILimitedBossInfoUI>();
     if (!panel) return;
     panel->UpdateUI(row);
+    ChestSampleType chest = ChestSampleType::None;
+    RewardSampler* sampler = nullptr;
+    if (row.TryGetDefaultSampleChestType(chest) && main && main->useCase)
+        sampler = main->useCase->openChest.GetSampler(chest);
+    panel->UpdateRewardInfo(sampler);
     panel->Show();
 }
 
@@ -115,8 +121,7 @@ void UseCase_ViewLimitedBossInfo::CheckMissionProgress(const OneLimitedSecretBos
         if (saved) saved->UpdateStatus(kBossCategory, status);
     }
     if (ILimitedBossInfoUI* panel = Screens::Find<ILimitedBossInfoUI>())
-        panel->UpdateMissionRow(mission ? mission->value : 0, value, mission != nullptr,
-                                static_cast<int32_t>(status));
+        panel->UpdateMissionRow(mission, value, static_cast<int32_t>(status));
 }
 
 bool UseCase_ViewLimitedBossInfo::HasMissionCompleted(

@@ -25,6 +25,8 @@ constexpr int32_t kScriptFinger = 9;
 constexpr int64_t kWaitFrames = 600;
 // The frames a scripted drag takes between its press and its release.
 constexpr int kDragSteps = 8;
+// The longest scripted hold (a minute at 60 frames a second).
+constexpr int kMaxHoldFrames = 3600;
 
 engine::GameObject* FindShown(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -77,6 +79,18 @@ engine::Task<> Slide(engine::Vector2 from, engine::Vector2 by) {
     co_await engine::Tasks::DelayFrame(1);
     engine::Input::InjectTouch(kScriptFinger, {from.x + by.x, from.y + by.y},
                                engine::TouchPhase::Ended);
+}
+
+engine::Task<> Release(engine::Vector2 at, int frames) {
+    co_await engine::Tasks::DelayFrame(frames);
+    engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Ended);
+}
+
+// A hold's length: a whole number of frames, 1 to kMaxHoldFrames.
+bool ParseHoldFrames(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && out >= 1 && out <= kMaxHoldFrames;
 }
 
 // A drag's distance: a whole number of pixels, either sign.
@@ -137,6 +151,12 @@ void DragShownObject(engine::GameObject* go, const std::string& name, engine::Ve
     Slide(from, by).Forget();
 }
 
+void HoldShownObject(engine::GameObject* go, const std::string& name, int frames) {
+    const engine::Vector2 at = ShownScreenPoint(go, name);
+    engine::Input::InjectTouch(kScriptFinger, at, engine::TouchPhase::Began);
+    Release(at, frames).Forget();
+}
+
 void RegisterHudActions(ActionVerbs& verbs) {
     ActionVerb tap = WaitingVerb("tap");
     tap.run = [](const ActionCall& call) { TapShownObject(FindShown(call.args[0]), call.args[0]); };
@@ -159,6 +179,23 @@ void RegisterHudActions(ActionVerbs& verbs) {
         DragShownObject(FindShown(call.args[0]), call.args[0], by);
     };
     verbs.Add(std::move(drag));
+
+    ActionVerb hold = WaitingVerb("hold");
+    hold.usage = "NAME FRAMES";
+    hold.minArgs = hold.maxArgs = 2;
+    hold.check = [](const std::vector<std::string>& args) -> std::string {
+        int frames = 0;
+        if (!ParseHoldFrames(args[1], frames))
+            return "\"" + args[1] + "\" is not a number of frames from 1 to " +
+                   std::to_string(kMaxHoldFrames);
+        return {};
+    };
+    hold.run = [](const ActionCall& call) {
+        int frames = 0;
+        ParseHoldFrames(call.args[1], frames);
+        HoldShownObject(FindShown(call.args[0]), call.args[0], frames);
+    };
+    verbs.Add(std::move(hold));
 
     ActionVerb log = WaitingVerb("log");
     log.run = [](const ActionCall& call) {

@@ -50,13 +50,14 @@
 #include "save/SaveTestFixture.h"
 #include "screens/dialogs/ArtifactChestScreens.h"
 #include "screens/dialogs/ChestUI.h"
+#include "screens/menu/SecretBossRewardUI.h"
+#include "screens/soldiers/UnwatchedAnswer.h"
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
 #include "ui/AdsOrOkChooseFlow.h"
 #include "ui/CostButtons.h"
 #include "ui/HudCommon.h"
 #include "ui/MyButton.h"
-#include "ui/standins/ChestStandIns.h"
 
 namespace solvane {
 namespace {
@@ -448,20 +449,22 @@ TEST_F(ChestOpeningTest, AMultipleDrawRunGrantsEveryDrawAtItsEndAndRaisesTheBest
     EXPECT_EQ(drawn.size(), 4u);
 }
 
-TEST_F(ChestOpeningTest, TheSecretBossStandInSkipsByItselfShowsEveryDrawAndCloses) {
-    StandInSecretBossRewardUI screen;
-    engine::ScopedService<ISecretBossRewardUI> slot(&screen);
+TEST_F(ChestOpeningTest, TheSecretBossDrawSkipsByItselfShowsEveryDrawAndCloses) {
+    engine::Screen::SetResolution(720, 1280, false);
+    engine::GameObject* canvas = engine::GameObject::Create("SolvaneUI");
+    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({720, 1280});
+    canvas->AddComponent<engine::Canvas>();
+    SecretBossRewardUI* screen = BuildSecretBossRewardUI(canvas->transform());
+    ASSERT_EQ(Screens::Find<ISecretBossRewardUI>(), screen);
     open().ConsumeChest(ChestGroupType::AFSecret, 32, 9);
     open().OpenChestAsync(ChestGroupType::AFSecret, 32, false, 9).Forget();
-    EXPECT_TRUE(screen.IsShowing());
-    EXPECT_TRUE(screen.drawn.empty());  // the first draw waits too
-    for (int i = 0; i < 4 * StandInTimer::kAnswerFrames && open().isOpenning; ++i) Frames(1);
+    EXPECT_TRUE(screen->IsShowing());
+    EXPECT_TRUE(screen->rewardList.empty());  // the first draw waits too
+    for (int i = 0; i < 4 * UnwatchedAnswer::kAnswerFrames && open().isOpenning; ++i) Frames(1);
     EXPECT_FALSE(open().isOpenning);
-    EXPECT_FALSE(screen.IsShowing());
-    std::vector<int32_t> granted;
-    for (const RewardBase* reward : useCases_.openMultipleChest.chosenRewards)
-        granted.push_back(reward->rewardId);
-    EXPECT_EQ(screen.drawn, granted);
+    EXPECT_FALSE(screen->IsShowing());
+    EXPECT_EQ(screen->rewardList, useCases_.openMultipleChest.chosenRewards);
+    Screens::Clear<ISecretBossRewardUI>(screen);
 }
 
 TEST_F(ChestOpeningTest, MaxedMarksFollowTheHoldingsBothWays) {

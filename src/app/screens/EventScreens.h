@@ -18,6 +18,8 @@
 namespace solvane {
 
 class GameEventMaster;
+class MissionBase;
+class RewardSampler;
 struct LeaderboardEntry;
 struct OneCampaignTitleData;
 struct OneSpecialLoginBonusTitleData;
@@ -98,9 +100,11 @@ public:
     virtual ~ILimitedBossInfoUI() = default;
     virtual void SetReceiveHandler(std::function<void(const OneLimitedSecretBossTitleData&)> h) = 0;
     virtual void UpdateUI(const OneLimitedSecretBossTitleData& row) = 0;
-    // The mission row: the goal and the count (none: its error state), and the status.
-    virtual void UpdateMissionRow(int32_t goal, double value, bool found,
+    // The mission row: the mission and the count (no mission: its error state), and the status.
+    virtual void UpdateMissionRow(const MissionBase* mission, double value,
                                   int32_t /*MissionStatusType*/ status) = 0;
+    // The rare drops of the boss's chest (none without a sampler).
+    virtual void UpdateRewardInfo(RewardSampler* sampler) = 0;
     virtual void Show() = 0;
     virtual bool IsShown() const = 0;
 };

@@ -217,6 +217,10 @@ SeasonalMissionRewardElementUI* MakeMissionStep(engine::Transform* parent, int32
 
 }  // namespace
 
+MissionRowUI* BuildMissionRowUI(const std::string& name, engine::Transform* parent, float y) {
+    return MakeMissionRow(name, parent, y);
+}
+
 // --- a row ---------------------------------------------------------------------------------
 
 void MissionRowUI::UpdateUI(const MissionBase& mission) {

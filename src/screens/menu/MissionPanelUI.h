@@ -172,6 +172,10 @@ private:
     int32_t shownPassBought_ = -1;
 };
 
+// One mission row (icon, description, bar, receive button) named `name` under `parent`, its top
+// `y` below the parent's top; other screens show a mission with it too.
+MissionRowUI* BuildMissionRowUI(const std::string& name, engine::Transform* parent, float y);
+
 // Builds the screen hidden under `parent` (the root UI; the scene row "MissionPanelUI") with one
 // daily row per daily mission of the loaded table and registers it.
 MissionPanelUI* BuildMissionPanelUI(engine::Transform* parent);

@@ -6,6 +6,7 @@
 
 #include "actions/ActionRecords.h"
 #include "app/Main.h"
+#include "app/screens/Audio.h"
 #include "app/screens/Screens.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Effects.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/SolvaneStringUtils.h"
@@ -195,10 +197,20 @@ void TimeAttackResultUI::UpdateUI(const Result& result) {
         icon->Setup(rewardId, static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX)), true);
     }
     for (; slot < rewardIcons.size(); ++slot) rewardIcons[slot]->gameObject()->SetActive(false);
+    if (particle) {
+        particle->gameObject()->SetActive(true);
+        particle->Play();
+    }
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE(sound);
 }
 
 void TimeAttackResultUI::Show() {
     OverlayUI::Show();
+    if (IAudioManager* audio = Mgr::AudioOrNull()) audio->PlaySE("se/applause");
+    if (kamifubuki) {
+        kamifubuki->gameObject()->SetActive(true);
+        kamifubuki->Play();
+    }
     std::string line = "TimeAttackResultUI: depth " + std::to_string(shown_.depth) + ", rank " +
                        EnumName(shown_.rank) + ", position " + std::to_string(shown_.position) +
                        " of " + std::to_string(shown_.total);
@@ -288,6 +300,19 @@ TimeAttackRewardRowUI* MakeTimeAttackRow(const std::string& name, engine::Transf
     return row;
 }
 
+// A burst of particles that plays when asked (the confetti, the badge's flash).
+engine::ParticleSystem* TimeAttackBurst(const std::string& name, engine::Transform* parent,
+                                        engine::Color colour, int count) {
+    auto* go = engine::GameObject::Create(name, parent);
+    auto* system = go->AddComponent<engine::ParticleSystem>();
+    system->SetPlayOnAwake(false);
+    system->SetLoop(false);
+    system->startColor = colour;
+    system->burstCount = count;
+    system->maxParticles = count * 2;
+    return system;
+}
+
 }  // namespace
 
 TimeAttackResultUI* BuildTimeAttackResultUI(engine::Transform* parent) {
@@ -360,6 +385,9 @@ TimeAttackResultUI* BuildTimeAttackResultUI(engine::Transform* parent) {
                                           "time-attack-reward-help");
     screen->closeButton =
         TimeAttackButton("TimeAttackClose", area, {1, 0}, {-30, 30}, {260, 80}, "mission-close");
+    screen->particle = TimeAttackBurst("TimeAttackBadgeBurst", screen->rankingBadge->transform(),
+                                       {1, 0.85f, 0.3f, 1}, 12);
+    screen->kamifubuki = TimeAttackBurst("TimeAttackConfetti", area, {1, 0.6f, 0.8f, 1}, 24);
     engine::WeakRef<TimeAttackResultUI> self = screen;
     screen->helpButton->onClick.AddListener([self] {
         if (TimeAttackResultUI* s = self.get()) s->OnRewardHelpClicked();

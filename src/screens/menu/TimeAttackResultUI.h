@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class ParticleSystem;
 class Text;
 class Transform;
 }  // namespace engine
@@ -73,6 +74,10 @@ public:
     MyButton* helpButton = nullptr;
     MyButton* closeButton = nullptr;
     TimeAttackRewardUI* rewardTable = nullptr;
+    // The confetti over the result, and the badge's burst with its sound.
+    engine::ParticleSystem* kamifubuki = nullptr;
+    engine::ParticleSystem* particle = nullptr;
+    std::string sound = "se/quest-comp";
     bool isClose = false;
 
     ~TimeAttackResultUI() override;

@@ -1,16 +1,15 @@
 #pragma once
-// The event menu's list, an event's detail and ranking panels, the calendar's and the limited
-// boss's panels and the time attack's result screen until their screens exist. Each keeps what it
+// The event menu's list, an event's detail and ranking panels and the calendar's panel until
+// their screens exist. Each keeps what it
 // was given and logs it ("EventListUI: ...", "EventDetailUI: ...", "EventRankingUI: ...",
-// "SpecialLoginBonusUI: ...", "LimitedBossInfoUI: ...", "TimeAttackResultUI: ...") so headless
+// "SpecialLoginBonusUI: ...", "TimeAttackResultUI: ...") so headless
 // checks read what a flow showed, and offers its buttons to scripted play: "event_row_<id>" for
 // an open row, "event_calendar_<key>" and "event_limited_boss_<key>" for an open calendar or boss
 // row, "event_challenge", "event_ranking", "event_party", "event_detail_close" while the detail
 // is shown, "ranking_tab_weekly", "ranking_tab_total", "ranking_close" while the ranking is shown,
-// "calendar_receive", "calendar_close", "limited_boss_receive", "limited_boss_close" while their
-// panels are shown, "time_attack_result_close" while the result is shown. The ranking and the
-// result close by themselves after `StandInTimer::kAnswerFrames` frames unless a player watches;
-// the calendar, unanswered, receives today's reward and closes.
+// "calendar_receive", "calendar_close" while the calendar is shown. The ranking closes by itself
+// after `StandInTimer::kAnswerFrames` frames unless a player watches; the calendar, unanswered,
+// receives today's reward and closes.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -120,28 +119,6 @@ private:
     std::function<void()> onReceive_;
     std::string key_;
     std::size_t days_ = 0;
-    bool shown_ = false;
-    StandInTimer timer_;
-};
-
-class StandInLimitedBossInfoUI : public ILimitedBossInfoUI {
-public:
-    ~StandInLimitedBossInfoUI() override;
-    void SetReceiveHandler(std::function<void(const OneLimitedSecretBossTitleData&)> h) override {
-        onReceive_ = std::move(h);
-    }
-    void UpdateUI(const OneLimitedSecretBossTitleData& row) override { row_ = &row; }
-    void UpdateMissionRow(int32_t goal, double value, bool found, int32_t status) override;
-    void Show() override;
-    bool IsShown() const override { return shown_; }
-    void Close();
-
-    int32_t status = 0;
-
-private:
-    std::function<void(const OneLimitedSecretBossTitleData&)> onReceive_;
-    const OneLimitedSecretBossTitleData* row_ = nullptr;
-    std::string mission_;
     bool shown_ = false;
     StandInTimer timer_;
 };
