@@ -102,11 +102,11 @@ TEST(DebugOptionRow, TheTwoInputRowKeepsBlanksAndRawEntries) {
 
 TEST(DebugCommands, ListsTheTableInDeclarationOrder) {
     const auto names = DebugCommandNames();
-    ASSERT_EQ(names.size(), 54u);
+    ASSERT_EQ(names.size(), 102u);
     EXPECT_EQ(names.front(), "SetMaxCoin");
     EXPECT_EQ(names[9], "Elapse_1Hour");
     EXPECT_EQ(names[23], "SetMaxMedal");
-    EXPECT_EQ(names.back(), "GetAllEliteAbility");
+    EXPECT_EQ(names[53], "GetAllEliteAbility");
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]);
     }
