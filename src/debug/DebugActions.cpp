@@ -382,8 +382,17 @@ void RegisterDebugActions(ActionVerbs& verbs) {
             return std::string("console is for development builds only");
         return std::string();
     };
-    // The console's commands are registered as their owners start, so an unknown name is found
-    // only when the line runs.
+    // The console's commands are registered as their owners start (the cheat object with the
+    // main scene), so a line waits for the main scene and the records, and an unknown name is
+    // found only when the line runs.
+    console.ready = [](const ActionCall&) {
+        SaveManager* save = Mgr::SaveOrNull();
+        return save && save->IsAllLoaded() && engine::Object::FindObjectOfType<Main>();
+    };
+    console.maxWaitFrames = 600;
+    console.waitFailure = [](const ActionCall&) {
+        return std::string("the main scene and the save records never stood");
+    };
     console.run = [](const ActionCall& call) {
         std::string line;
         for (const auto& word : call.args) line += (line.empty() ? "" : " ") + word;

@@ -37,6 +37,7 @@ class ConsumeData;
 class BarData;
 class UniqueSoldierIndexData;
 class UniqueSoldierData;
+enum class FlagType : int32_t;
 
 // What a command reaches; the panel fills it from the save and the current mode. A missing
 // record makes the commands that need it do nothing.
@@ -147,6 +148,8 @@ int32_t DebugUseStatusPointToMaxStatus(UniqueSoldierData& soldier, BattleStatusT
 void DebugMoveForwardTime(DebugCommandContext& context, double seconds);
 // The handlers of the panel's flag rows and ranking toggle.
 void DebugSetFlag(DebugCommandContext& context, const std::string& flagName, bool isOn);
+// The flag of a member name; false for a name that names none.
+bool DebugTryParseFlag(std::string_view name, FlagType& flag);
 void DebugStopRanking(DebugCommandContext& context, bool toggleOn);
 // The message of the crash-report test exception.
 inline constexpr const char* kDebugTestExceptionMessage =

@@ -149,18 +149,21 @@ void DebugMoveForwardTime(DebugCommandContext& c, double seconds) {
                 "\nNew:  " + next.ToString("yyyy/MM/dd HH:mm:ss"));
 }
 
-void DebugSetFlag(DebugCommandContext& c, const std::string& flagName, bool isOn) {
-    engine::Log::Info("FlagType: " + flagName);
-    FlagType flag = FlagType::None;
-    bool found = false;
-#define SOLVANE_DEBUG_FLAG_BY_NAME_(name, value) \
-    if (!found && flagName == #name) {           \
-        flag = FlagType::name;                   \
-        found = true;                            \
+bool DebugTryParseFlag(std::string_view name, FlagType& flag) {
+#define SOLVANE_DEBUG_FLAG_BY_NAME_(member, value) \
+    if (name == #member) {                         \
+        flag = FlagType::member;                   \
+        return true;                               \
     }
     SOLVANE_FLAG_TYPE(SOLVANE_DEBUG_FLAG_BY_NAME_)
 #undef SOLVANE_DEBUG_FLAG_BY_NAME_
-    if (!found) {
+    return false;
+}
+
+void DebugSetFlag(DebugCommandContext& c, const std::string& flagName, bool isOn) {
+    engine::Log::Info("FlagType: " + flagName);
+    FlagType flag = FlagType::None;
+    if (!DebugTryParseFlag(flagName, flag)) {
         engine::Log::Error("Requested value '" + flagName + "' was not found.");
         return;
     }
