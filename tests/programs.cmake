@@ -722,3 +722,28 @@ add_test(NAME solvane_header_buttons
 set_tests_properties(solvane_header_buttons PROPERTIES
   PASS_REGULAR_EXPRESSION "header buttons: each screen opened and closed"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The developers' crowd test by console line, headless, twice with seed 1: 300 "bomber" monsters
+# and 100 soldiers placed, 600 frames without an error line, the same log both times
+# (tests/fixtures/solvane_test_monster.cmake).
+add_test(NAME solvane_test_monster_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/test_monster/crowd.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_test_monster
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_test_monster.cmake)
+set_tests_properties(solvane_test_monster_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "crowd test: 300 bomber, 100 soldiers, same log twice"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# `solvane_devtool run --data-dir DIR LevelTunerDebug.Test_MaxArtifact`, then the game on DIR: the
+# artifact table's rows stay at their maximum (tests/fixtures/solvane_devtool.cmake).
+if(TARGET solvane_devtool)
+  add_test(NAME solvane_devtool_max_artifacts
+    COMMAND ${CMAKE_COMMAND} -DDEVTOOL=$<TARGET_FILE:solvane_devtool>
+            -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
+            -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_devtool
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_devtool.cmake)
+  set_tests_properties(solvane_devtool_max_artifacts PROPERTIES
+    PASS_REGULAR_EXPRESSION "devtool: [0-9]+ artifact rows at their maximum"
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+endif()

@@ -288,10 +288,12 @@ const MonsterParamMaster& SdMonsterByKey(const std::string& key) {
     if (!row) throw std::runtime_error("no monster row of key \"" + key + "\"");
     return *row;
 }
-void SdAddMonsterWithStrategy(const std::string& key, FighterVariationType variation,
+// True when a monster was placed (a full pool places none).
+bool SdAddMonsterWithStrategy(const std::string& key, FighterVariationType variation,
                               FighterStrategy strategy) {
-    if (MonsterFighter* monster = SdAddMonster(SdMonsterByKey(key), variation))
-        monster->SetStrategy(strategy);
+    MonsterFighter* monster = SdAddMonster(SdMonsterByKey(key), variation);
+    if (monster) monster->SetStrategy(strategy);
+    return monster != nullptr;
 }
 void SdAddSoldier(int32_t index, FighterVariationType variation) {
     World& world = SdWorld();
@@ -543,9 +545,12 @@ std::vector<SdCommand> SdCheatCommands() {
         {"TestMonster", "",
          [](const SdArgs& a) {
              SdNeed(a, 0);
+             int monsters = 0;
              for (int i = 0; i < 300; ++i)
-                 SdAddMonsterWithStrategy("bomber", V::None, FighterStrategy::Normal);
+                 monsters += SdAddMonsterWithStrategy("bomber", V::None, FighterStrategy::Normal);
              for (int i = 0; i < 100; ++i) SdAddSoldier(3, V::None);
+             engine::Log::Info("TestMonster: " + std::to_string(monsters) +
+                               " bomber, 100 soldiers");
          }},
         {"UpdateFormingUniqueSoldiers", "",
          [](const SdArgs& a) {
