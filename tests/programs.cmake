@@ -346,6 +346,17 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
   set_tests_properties(solvane_window_defence_header PROPERTIES
     PASS_REGULAR_EXPRESSION "defence header shown")
+  # The developer panel's secret-data command: the message window with the ids masked
+  # (tests/fixtures/solvane_screenshot_secret_data.cmake).
+  add_test(NAME solvane_window_secret_data
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/secret_data/show.play
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_secret_data
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_secret_data.cmake)
+  set_tests_properties(solvane_window_secret_data PROPERTIES
+    PASS_REGULAR_EXPRESSION "secret data shown")
   # The bar tab (against its reference picture) and the employ screen's three candidates in the
   # window (tests/fixtures/solvane_screenshot_employ.cmake).
   add_test(NAME solvane_window_employ_screen

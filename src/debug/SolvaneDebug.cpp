@@ -140,6 +140,8 @@ void SolvaneDebug::Fasten() {
 }
 
 void SolvaneDebug::Awake() {
+    // One per main scene: it holds that scene's Main, so it goes with the scene.
+    dontDestroy = false;
     SceneSingleton<SolvaneDebug>::Awake();
     if (!IsSingletonInstance()) return;
     engine::Service<DeveloperSwitches>::Set(&switches);
