@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,9 @@ TEST(DebugOptionRow, SetOptionsAppliesTheTypedFilter) {
     row.inputText = "Minus";
     row.SetOptions(DebugCommandNames());
     EXPECT_EQ(row.GetCurrentOption(), "SetMaxDepthMinusOne");
-    EXPECT_EQ(row.shown(), std::vector<std::string>{"Set Max Depth Minus One"});
+    EXPECT_EQ(row.shown(),
+              (std::vector<std::string>{"Set Max Depth Minus One",
+                                        "Set Next Free Recruit Time After 3 Minutes"}));
 }
 
 TEST(DebugOptionRow, TheTwoInputRowKeepsBlanksAndRawEntries) {
@@ -184,8 +187,13 @@ TEST_F(DebugCommandRun, WithoutARunRecordTheRunCommandsChangeNothing) {
 
 TEST(DebugCommands, EveryCommandRunsAndWithNothingToReachChangesNothing) {
     DebugCommandContext nothing;
-    for (const auto& name : DebugCommandNames())
-        EXPECT_TRUE(ExecuteDebugCommand(name, nothing)) << name;
+    for (const auto& name : DebugCommandNames()) {
+        // The crash-report test throws whatever it reaches.
+        if (name == "ThrowException")
+            EXPECT_THROW(ExecuteDebugCommand(name, nothing), std::runtime_error);
+        else
+            EXPECT_TRUE(ExecuteDebugCommand(name, nothing)) << name;
+    }
 }
 
 TEST_F(DebugCommandRun, DepthCommandsPutTheRunAtOrJustShortOfTheModesLimit) {

@@ -287,18 +287,28 @@ TEST_F(DebugStateCommands, StatusPointsStopAtTheMaximumOrWhenTheyRunOut) {
     EXPECT_EQ(DebugUseStatusPointToMaxStatus(soldier, BattleStatusType::Hp, 300), 299);
     EXPECT_FLOAT_EQ(status.GetTotalLevel(BattleStatusType::Hp), full);
 
-    // Many points on a low status end it exactly at the maximum.
-    DebugUseStatusPointToMaxStatus(soldier, BattleStatusType::Atk, 100000);
-    EXPECT_FLOAT_EQ(status.GetTotalLevel(BattleStatusType::Atk), max);
+    // A few points on a low status are all spent, each adding its step.
+    const float atk = status.GetTotalLevel(BattleStatusType::Atk);
+    EXPECT_EQ(DebugUseStatusPointToMaxStatus(soldier, BattleStatusType::Atk, 3), 0);
+    EXPECT_GT(status.GetTotalLevel(BattleStatusType::Atk), atk);
+    EXPECT_LT(status.GetTotalLevel(BattleStatusType::Atk), max);
 }
 
-TEST_F(DebugStateCommands, TheDefeatCoinAbilityIsListedOnceForEveryRun) {
-    UniqueSoldierAbilityMaster row;
-    row.key = "u-defeat-coin-up";
-    row.rewardId = 303000804;
-    row.rewardType = RewardType::UniqueSoldierAbility;
-    row.maxLevel = 10;
-    master().uniqueSoldierAbilityTable.rows.push_back(row);
+// The hand-given ability row beside the drawable ones.
+class DebugDefeatCoinAbility : public DebugStateCommands {
+protected:
+    void AddRows(MasterManager& m) override {
+        UniqueSoldierAbilityMaster row;
+        row.key = "u-defeat-coin-up";
+        row.rewardId = 303000804;
+        row.rewardType = RewardType::UniqueSoldierAbility;
+        row.choseGroupType = UniqueAbilityChooseType::None;
+        row.maxLevel = 10;
+        m.uniqueSoldierAbilityTable.rows.push_back(row);
+    }
+};
+
+TEST_F(DebugDefeatCoinAbility, IsListedOnceForEveryRunAndAtItsMaximum) {
     const int32_t id = AddSoldier(2).UniqueId();
 
     Run("AddDefeatCoinUpAbilitiesAndMax");

@@ -153,6 +153,7 @@ TEST_F(SolvaneDebugArtifacts, ConsoleLinesThatFitNoFormOnlyPrintTheUsage) {
 }
 
 TEST_F(SolvaneDebugArtifacts, AnUnknownUniqueSoldierIsReportedAndNothingIsSet) {
+    manager().OnGameStart();
     DebugConsole console;
     RegisterSolvaneDebugCommands(console);
     console.Execute("LevelTuneDebug.SetUniqueStatusLevel 7 50");
