@@ -1,7 +1,7 @@
 // The developers' command-line tool (development builds only).
 //   solvane_devtool run [--data-dir DIR] [--seed N] LINE...
 // starts the game headless on the save folder DIR (a fresh folder of its own when none is given),
-// runs each LINE once the main scene stands, as typed into the developer console
+// runs each LINE once the game has started, as typed into the developer console
 // ("LevelTunerDebug.Test_MaxArtifact", "SolvaneDebug.AddMonster bomber 5"), and exits.
 #include <charconv>
 #include <cstdint>

@@ -383,15 +383,16 @@ void RegisterDebugActions(ActionVerbs& verbs) {
         return std::string();
     };
     // The console's commands are registered as their owners start (the cheat object with the
-    // main scene), so a line waits for the main scene and the records, and an unknown name is
-    // found only when the line runs.
+    // main scene) and work on the running game, so a line waits until the game has started (the
+    // records loaded and a mode running); an unknown name is found only when the line runs.
     console.ready = [](const ActionCall&) {
         SaveManager* save = Mgr::SaveOrNull();
-        return save && save->IsAllLoaded() && engine::Object::FindObjectOfType<Main>();
+        Main* main = engine::Object::FindObjectOfType<Main>();
+        return save && save->IsAllLoaded() && main && main->world && main->world->currentMode;
     };
-    console.maxWaitFrames = 600;
+    console.maxWaitFrames = 1200;
     console.waitFailure = [](const ActionCall&) {
-        return std::string("the main scene and the save records never stood");
+        return std::string("the game never started (no save records or no running mode)");
     };
     console.run = [](const ActionCall& call) {
         std::string line;
