@@ -54,6 +54,7 @@
 #include "save/SessionData.h"
 #include "save/UniqueSoldierIndexData.h"
 #include "save/UserData.h"
+#include "screens/dialogs/SimpleConfirmUI.h"
 #include "server/ServerManager.h"
 #include "soldiers/BarLogic.h"
 #include "story/StoryAssets.h"
@@ -180,14 +181,20 @@ void AddStateSeams(DebugCommandContext& c, Main& main) {
                        canvas->GetDamageCanvas(DamageEffectType::Normal));
         }
     };
+    // The root UI's message window; the scene builds the OK-only message dialog for it.
     c.showMessage = [](const std::string& title, const std::string& message) {
-        MessageUI* dialog = engine::Object::FindObjectOfType<MessageUI>(true);
-        if (!dialog) {
+        if (MessageUI* window = engine::Object::FindObjectOfType<MessageUI>(true)) {
+            window->UpdateUI(title, message, "", std::nullopt, engine::TextAnchor::MiddleCenter,
+                             {});
+            window->Show();
+        } else if (auto* dialog = engine::Object::FindObjectOfType<MessageDialogUI>(true)) {
+            dialog->UpdateUI(title, message, std::nullopt, std::nullopt, nullptr, nullptr);
+            dialog->OverlayUI::Show();
+        } else {
             engine::Log::Warning("ShowSecretData: no message window in the scene");
             return;
         }
-        dialog->UpdateUI(title, message, "", std::nullopt, engine::TextAnchor::MiddleCenter, {});
-        dialog->Show();
+        engine::Log::Info("message window: " + title);
     };
     c.secureGet = [](const std::string& key) {
         auto* keys = engine::Service<platform::SecureKeyStore>::Find();
