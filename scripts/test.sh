@@ -27,7 +27,7 @@ done
 echo "== build: release game"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$JOBS" --target solvane
-if nm -C build/release/solvane | grep -E 'DebugOptionRow|ExecuteDebugCommand|UseCase_Debug|DebugPanelUI|DebugConsole'; then
+if nm -C build/release/solvane | grep -E 'DebugOptionRow|ExecuteDebugCommand|UseCase_Debug|DebugPanelUI|DebugConsole|SolvaneDebug'; then
   echo "the release game holds developer tools" >&2
   exit 1
 fi

@@ -356,6 +356,17 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_defence.cmake)
   set_tests_properties(solvane_window_defence_header PROPERTIES
     PASS_REGULAR_EXPRESSION "defence header shown")
+  # The developer panel's secret-data command: the message window with the ids masked
+  # (tests/fixtures/solvane_screenshot_secret_data.cmake).
+  add_test(NAME solvane_window_secret_data
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/secret_data/show.play
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_secret_data
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_secret_data.cmake)
+  set_tests_properties(solvane_window_secret_data PROPERTIES
+    PASS_REGULAR_EXPRESSION "secret data shown")
   # The bar tab (against its reference picture) and the employ screen's three candidates in the
   # window (tests/fixtures/solvane_screenshot_employ.cmake).
   add_test(NAME solvane_window_employ_screen
@@ -834,3 +845,28 @@ add_test(NAME solvane_story_screens
 set_tests_properties(solvane_story_screens PROPERTIES
   PASS_REGULAR_EXPRESSION "story screens: rating stored once, caption and burst played"
   FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# The developers' crowd test by console line, headless, twice with seed 1: 300 "bomber" monsters
+# and 100 soldiers placed, 600 frames without an error line, the same log both times
+# (tests/fixtures/solvane_test_monster.cmake).
+add_test(NAME solvane_test_monster_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/test_monster/crowd.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_test_monster
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_test_monster.cmake)
+set_tests_properties(solvane_test_monster_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "crowd test: 300 bomber, 100 soldiers, same log twice"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+
+# `solvane_devtool run --data-dir DIR LevelTunerDebug.Test_MaxArtifact`, then the game on DIR: the
+# artifact table's rows stay at their maximum (tests/fixtures/solvane_devtool.cmake).
+if(TARGET solvane_devtool)
+  add_test(NAME solvane_devtool_max_artifacts
+    COMMAND ${CMAKE_COMMAND} -DDEVTOOL=$<TARGET_FILE:solvane_devtool>
+            -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
+            -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_devtool
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_devtool.cmake)
+  set_tests_properties(solvane_devtool_max_artifacts PROPERTIES
+    PASS_REGULAR_EXPRESSION "devtool: [0-9]+ artifact rows at their maximum"
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+endif()

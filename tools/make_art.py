@@ -43,6 +43,7 @@ BODY = {
     "orc-chief": (70, 110, 60),
     "lich": (60, 40, 90),
     "shadow-knight": (45, 45, 60),
+    "bomber": (200, 90, 30),
 }
 OUTLINE = (20, 16, 24)
 SKIN = (240, 200, 160)
@@ -250,6 +251,14 @@ def monster(c, s, body, pose, kind):
             c.line(hand[0], hand[1], hand[0] - 6 - arm * 2, hand[1] - 12, (150, 30, 50), width=2)
         else:
             c.line(hand[0], hand[1], hand[0] - 3 - arm, hand[1] - 6, (170, 170, 170))
+    elif kind == "bomber":  # a round bomb with a lit fuse
+        r = s // 4 - min(squash, 2)
+        y = base - r + dy // 2
+        c.ellipse(cx, y, r + 1, r, body)
+        c.put(cx - 3, y - 1, (255, 255, 255))
+        c.put(cx + 3, y - 1, (255, 255, 255))
+        c.line(cx, y - r, cx + 3 + arm, y - r - 5, (120, 100, 80))
+        c.ellipse(cx + 3 + arm, y - r - 6, 1 + (1 if leg else 0), 1 + (1 if leg else 0), (255, 220, 60))
     elif kind == "lich":
         top = s // 4 + dy + squash
         c.tri((cx, top), (cx - s // 3, base), (cx + s // 3, base), body)

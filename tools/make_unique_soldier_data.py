@@ -86,6 +86,13 @@ ABILITIES = [
 ]
 
 
+# Abilities given only by hand (the developer tools), never drawn: no choose group (-1), fixed ids.
+HAND_GIVEN_ABILITIES = [
+    ("u-defeat-coin-up", 303000804, 1316, 10, 10, 10, 2, 20, ("Bounty Hunter", "賞金稼ぎ"),
+     ("Defeated monsters drop {0}% more coins.", "倒したモンスターが落とすコインが{0}%増える。")),
+]
+
+
 def ability_rows():
     rows = []
     for i, (key, group, atype, init, step, maxlv, rmin, rmax, ev, target, _n, _d) in enumerate(ABILITIES):
@@ -96,6 +103,15 @@ def ability_rows():
             "targetPlayerIndexes": [] if target is None else [target],
             "bufType": 0, "maxLevel": maxlv, "baseCostExp": 30 + 10 * rmin, "baseKey": key, "weight": 1.0,
             "choseGroupType": group, "initialLevel": 1, "minRarity": rmin, "maxRarity": rmax,
+            "chosenCondType": 0, "chosenCondValue": 0, "evaluation": ev,
+        })
+    for key, reward_id, atype, init, step, maxlv, rarity, ev, _n, _d in HAND_GIVEN_ABILITIES:
+        rows.append({
+            "key": key, "rewardId": reward_id, "rarityType": rarity, "rewardType": 303,
+            "abilityType": atype, "initialValue": init, "diffValue": step,
+            "acquireType": 0, "isTargetPlayer": False, "targetPlayerIndexes": [],
+            "bufType": 0, "maxLevel": maxlv, "baseCostExp": 30, "baseKey": key, "weight": 1.0,
+            "choseGroupType": -1, "initialLevel": 1, "minRarity": 0, "maxRarity": 5,
             "chosenCondType": 0, "chosenCondValue": 0, "evaluation": ev,
         })
     return rows
@@ -303,6 +319,7 @@ def story_chara_rows():
 
 # The Korean texts, by key (the lists above carry English and Japanese).
 KO = {
+    "r-name-u-defeat-coin-up": "현상금 사냥꾼", "r-desc-u-defeat-coin-up": "쓰러뜨린 몬스터가 떨어뜨리는 코인이 {0}% 늘어난다.",
     "unique-chara-name-aldric": "알드릭", "unique-chara-desc-aldric": "동료를 절대 버리지 않는 든든한 방패병.",
     "unique-chara-name-mira": "미라", "unique-chara-desc-mira": "북쪽 숲의 사냥꾼. 그녀의 화살은 빗나가지 않는다.",
     "unique-chara-name-tessa": "테사", "unique-chara-desc-tessa": "모든 전투를 배움으로 삼는 불의 학자.",
@@ -351,6 +368,9 @@ def texts():
     for ab in ABILITIES:
         add("r-name-" + ab[0], *ab[10])
         add("r-desc-" + ab[0], *ab[11])
+    for ab in HAND_GIVEN_ABILITIES:
+        add("r-name-" + ab[0], *ab[8])
+        add("r-desc-" + ab[0], *ab[9])
     for st in INHERIT_STATUS:
         add("r-name-" + st[0], *st[3])
         add("r-desc-" + st[0], *st[4])

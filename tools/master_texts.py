@@ -84,6 +84,7 @@ MONSTERS = {
     "slime": ("Slime", "スライム"), "bat": ("Bat", "コウモリ"), "goblin": ("Goblin", "ゴブリン"),
     "skeleton": ("Skeleton", "スケルトン"), "golden-slime": ("Golden Slime", "ゴールデンスライム"),
     "orc-chief": ("Orc Chief", "オークの族長"), "lich": ("Lich", "リッチ"), "shadow-knight": ("Shadow Knight", "影の騎士"),
+    "bomber": ("Bomber", "ボマー"),
 }
 SKILLS = [
     ("Rally", "号令", "All soldiers attack faster for a while.", "しばらく全ての兵士の攻撃が速くなる。"),
@@ -201,7 +202,7 @@ ITEMS_KO = {
 CHARACTERS_KO = {"hero": "용사", "soldier": "병사", "archer": "궁수", "mage": "마법사", "healer": "성직자",
                  "knight": "기사"}
 MONSTERS_KO = {"slime": "슬라임", "bat": "박쥐", "goblin": "고블린", "skeleton": "스켈레톤",
-               "golden-slime": "골든 슬라임", "orc-chief": "오크 족장", "lich": "리치", "shadow-knight": "그림자 기사"}
+               "golden-slime": "골든 슬라임", "orc-chief": "오크 족장", "lich": "리치", "shadow-knight": "그림자 기사", "bomber": "봄버"}
 SKILLS_KO = [
     ("호령", "잠시 모든 병사의 공격이 빨라진다."),
     ("골드 러시", "잠시 몬스터가 떨어뜨리는 코인이 늘어난다."),

@@ -1,15 +1,24 @@
 #include "debug/DebugActions.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/Bar.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "app/UseCases.h"
+#include "app/screens/RunEndScreens.h"
+#include "app/screens/Screens.h"
 #include "app/usecases/UseCase_Option.h"
+#include "app/usecases/UseCase_ViewBar.h"
+#include "battle/BattleLogic.h"
+#include "battle/CharaViews.h"
+#include "battle/Fighter.h"
+#include "battle/PlayerPools.h"
 #include "battle/World.h"
 #include "debug/DebugCommands.h"
 #include "debug/DebugConsole.h"
@@ -21,26 +30,183 @@
 #include "foundation/ActionScript.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
+#include "foundation/SolvaneConst.h"
+#include "foundation/TimeSpan.h"
 #include "growth/AbilityManager.h"
 #include "growth/CharaManager.h"
 #include "items/RewardManager.h"
 #include "masterdata/GameConfig.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
+#include "platform/SecureKeyStore.h"
 #include "platform/VendorManagers.h"
+#include "presentation/DamageTextView.h"
 #include "run/RunFlowSeams.h"
+#include "save/BarData.h"
+#include "save/CachedData.h"
+#include "save/ConsumeData.h"
 #include "save/LastUnforcusData.h"
+#include "save/LimitedEventData.h"
 #include "save/OnePlayData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
+#include "save/SeasonalShopData.h"
+#include "save/SessionData.h"
+#include "save/UniqueSoldierIndexData.h"
 #include "save/UserData.h"
+#include "screens/dialogs/SimpleConfirmUI.h"
 #include "server/ServerManager.h"
+#include "soldiers/BarLogic.h"
 #include "story/StoryAssets.h"
 #include "story/StoryCatalogue.h"
 #include "story/commands/FeatureCommands.h"
+#include "story/commands/ScenarioCommands.h"
+#include "ui/OverlayUI.h"
 #include "ui/ToastManager.h"
 
 namespace solvane {
+
+namespace {
+
+// The bar place; none while the scene has no bar.
+Bar* DebugBarPlace(Main& main) {
+    PlaceRoot* places = main.placeRoot;
+    return places ? dynamic_cast<Bar*>(places->GetPlace(PlaceType::Bar)) : nullptr;
+}
+
+// The records, clock, flows and views the state commands reach.
+void AddStateSeams(DebugCommandContext& c, Main& main) {
+    SaveManager* save = Mgr::SaveOrNull();
+    if (save) {
+        c.saveAll = [save] { save->SaveAll(false); };
+        if (save->HasRecord(SaveRecordSlot::cache))
+            c.cache = &save->Get<CachedData>(SaveRecordSlot::cache);
+        if (save->HasRecord(SaveRecordSlot::limited)) {
+            LimitedEventData* limited = &save->Get<LimitedEventData>(SaveRecordSlot::limited);
+            c.limited = limited;
+            c.saveLimited = [limited] { limited->Save(false); };
+        }
+        if (save->HasRecord(SaveRecordSlot::seasonalShopData))
+            c.seasonalShop = &save->Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData);
+        if (save->HasRecord(SaveRecordSlot::consume))
+            c.consume = &save->Get<ConsumeData>(SaveRecordSlot::consume);
+        if (save->HasRecord(SaveRecordSlot::bar)) {
+            BarData* bar = &save->Get<BarData>(SaveRecordSlot::bar);
+            c.bar = bar;
+            c.saveBar = [bar] { bar->Save(false); };
+        }
+        if (save->HasRecord(SaveRecordSlot::uniqueSoldierIndex)) {
+            auto* index = &save->Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
+            c.uniqueIndex = index;
+            c.saveUniqueIndex = [index] { index->Save(false); };
+        }
+    }
+    c.session = &SessionData::Current();
+    c.clockNow = [] {
+        ServerManager* server = Mgr::ServerOrNull();
+        return server ? server->serverTimeNow() : DateTime::MinValue;
+    };
+    c.moveClock = [](double seconds) {
+        if (ServerManager* server = Mgr::ServerOrNull())
+            server->SetDebugServerTime(server->serverTime() + TimeSpan::FromSeconds(seconds));
+    };
+    c.toast = [](const std::string& message) {
+        if (ToastManager* toast = Mgr::ToastOrNull()) toast->ShowMsg(message, 2.0f);
+    };
+    c.toastMiddle = [](const std::string& message) {
+        if (ToastManager* toast = Mgr::ToastMiddleOrNull()) toast->ShowMsg(message, 2.0f);
+    };
+    Main* scene = &main;
+    if (UseCases* u = main.useCase) {
+        c.startTimeAttack = [u] { u->timeAttack.Test_StartTimeAttack(); };
+        c.showTimeAttackResult = [u](int32_t left) {
+            u->timeAttack.ShowResultAndReceiveRewardsAsync(left).Forget();
+        };
+        c.receiveSpecialLoginBonus = [u] {
+            u->viewSpecialLoginBonus.ReceiveLoginRewardAsync().Forget();
+        };
+        c.switchAutoFirstSkill = [u] { u->useSkill.OnLongTap(0); };
+        c.resetSeasonalMission = [u] { u->mission.ResetSeasonalMissionDataForDebug(); };
+        c.recreateSeasonalShopRows = [u] { u->viewSeasonalShopMenuMenu.RecreateRows(); };
+        c.goToBar = [u] { u->changePlace.ChangeAnotherPlace(PlaceType::Bar); };
+        c.setNextTutorialDraw = [u] { u->recruit.SetNextTutorialDraw(); };
+        c.showNextRecruitScreen = [u] { u->debug.ShowDebugSetNextRecruitUI(); };
+    }
+    c.setAdsRecruitNotification = [] { BarLogic::SetAdsRecruitNotification(); };
+    c.reloadViewBar = [scene] {
+        if (Bar* bar = DebugBarPlace(*scene)) {
+            if (bar->viewBar) bar->viewBar->UpdateBarListUI();
+            bar->UpdatePlayerView();
+        }
+    };
+    c.setBarPlayerView = [scene] {
+        if (Bar* bar = DebugBarPlace(*scene)) bar->SetPlayerViewUI();
+    };
+    c.updateRebirthFooterUnlock = [] {
+        if (auto* footer = Screens::Find<IRebirthMenuFooterBtnUI>()) footer->UpdateUnlock();
+    };
+    c.resetSophieEvent = [] { events::SophieEventClear::ResetSofiaEvent(); };
+    World* world = main.world;
+    c.clearRunUniquePlayers = [world] {
+        IGameMode* mode = world ? world->currentMode : nullptr;
+        if (OnePlayData* one = mode ? mode->one() : nullptr)
+            for (auto& player : one->chara.uniquePlayers) player.reset();
+    };
+    c.returnUniqueViews = [world] {
+        if (world && world->uniquePlayerPool) world->uniquePlayerPool->ReturnAll();
+    };
+    c.killPartyUniqueSoldiers = [world] {
+        UniqueSoldierFormingData* forming = world ? world->GetCurrentFormingData() : nullptr;
+        if (!forming || !world->uniquePlayerPool) return;
+        for (int32_t slot = 0; slot < SolvaneConst::MaxFormingSoldierNum; ++slot) {
+            const int32_t id = (*forming)[slot];
+            if (id == -1) continue;
+            UniquePlayerView* view = world->uniquePlayerPool->Find(id);
+            if (!view) continue;
+            Fighter& fighter = view->fighterRef();
+            fighter.ExecuteDead();
+            BattleLogic::onFighterDead().Invoke(fighter);
+        }
+    };
+    c.playDamageNumbers = [world](const std::vector<BigInteger>& values) {
+        WorldCanvas* canvas = world ? world->canvas : nullptr;
+        Fighter* you = world ? world->You() : nullptr;
+        if (!canvas || !canvas->damageTextPool || !you) return;
+        const engine::Vector3 at =
+            you->view ? you->view->position() : engine::Vector3{you->x, 0, 0};
+        for (const BigInteger& value : values) {
+            auto* text = canvas->damageTextPool->Rent<DamageTextView>();
+            if (!text) break;
+            text->Play(value, at, DamageEffectType::Normal, 1.0f,
+                       canvas->GetDamageCanvas(DamageEffectType::Normal));
+        }
+    };
+    // The root UI's message window; the scene builds the OK-only message dialog for it.
+    c.showMessage = [](const std::string& title, const std::string& message) {
+        if (MessageUI* window = engine::Object::FindObjectOfType<MessageUI>(true)) {
+            window->UpdateUI(title, message, "", std::nullopt, engine::TextAnchor::MiddleCenter,
+                             {});
+            window->Show();
+        } else if (auto* dialog = engine::Object::FindObjectOfType<MessageDialogUI>(true)) {
+            dialog->UpdateUI(title, message, std::nullopt, std::nullopt, nullptr, nullptr);
+            dialog->OverlayUI::Show();
+        } else {
+            engine::Log::Warning("ShowSecretData: no message window in the scene");
+            return;
+        }
+        engine::Log::Info("message window: " + title);
+    };
+    c.secureGet = [](const std::string& key) {
+        auto* keys = engine::Service<platform::SecureKeyStore>::Find();
+        return keys ? keys->Get(key) : std::string();
+    };
+    c.secureRemove = [](const std::string& key) {
+        if (auto* keys = engine::Service<platform::SecureKeyStore>::Find()) keys->Remove(key);
+    };
+    c.crash = [] { std::abort(); };
+}
+
+}  // namespace
 
 DebugCommandContext LiveDebugCommandContext(Main& main) {
     DebugCommandContext c;
@@ -99,6 +265,7 @@ DebugCommandContext LiveDebugCommandContext(Main& main) {
         if (!server || !server->hasServerTimeFetched()) return std::nullopt;
         return server->serverTimeNow();
     };
+    AddStateSeams(c, main);
     return c;
 }
 
@@ -222,8 +389,18 @@ void RegisterDebugActions(ActionVerbs& verbs) {
             return std::string("console is for development builds only");
         return std::string();
     };
-    // The console's commands are registered as their owners start, so an unknown name is found
-    // only when the line runs.
+    // The console's commands are registered as their owners start (the cheat object with the
+    // main scene) and work on the running game, so a line waits until the game has started (the
+    // records loaded and a mode running); an unknown name is found only when the line runs.
+    console.ready = [](const ActionCall&) {
+        SaveManager* save = Mgr::SaveOrNull();
+        Main* main = engine::Object::FindObjectOfType<Main>();
+        return save && save->IsAllLoaded() && main && main->world && main->world->currentMode;
+    };
+    console.maxWaitFrames = 1200;
+    console.waitFailure = [](const ActionCall&) {
+        return std::string("the game never started (no save records or no running mode)");
+    };
     console.run = [](const ActionCall& call) {
         std::string line;
         for (const auto& word : call.args) line += (line.empty() ? "" : " ") + word;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/DefineManager.h"
+#include "debug/DebugStateCommands.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -395,6 +396,16 @@ constexpr std::string_view kEvent = "イベント";
 constexpr std::string_view kArtifact = "アーティファクト";
 constexpr std::string_view kSoldier = "兵士";
 constexpr std::string_view kNoCategory = "";
+constexpr std::string_view kPurchase = "課金";
+constexpr std::string_view kException = "例外";
+constexpr std::string_view kSecret = "シークレット";
+
+void UnlockShopAndTrialPack(DebugCommandContext& c) {
+    debug_state::UnlockShopAndTrialPack(c, UnlockAllMenu);
+}
+void FinishNormalStoriesAndTutorials(DebugCommandContext& c) {
+    debug_state::FinishNormalStoriesAndTutorials(c, UnlockAllMenu);
+}
 
 // The command row lists these in this order.
 constexpr std::array kCommands = {
@@ -454,6 +465,65 @@ constexpr std::array kCommands = {
     DebugCommand{kSoldier, "SetMaxSoldierAp", SetMaxSoldierAp},
     DebugCommand{kSoldier, "GetAllSoldierAbilities", GetAllSoldierAbilities},
     DebugCommand{kSoldier, "GetAllEliteAbility", GetAllEliteAbility},
+    DebugCommand{kNoCategory, "StartTimeAttack", debug_state::StartTimeAttack},
+    DebugCommand{kNoCategory, "PlayRandomDamageYou300", debug_state::PlayRandomDamageYou300},
+    DebugCommand{kTime, "ElapseAdsTrial", debug_state::ElapseAdsTrial},
+    DebugCommand{kTime, "ElapseGameSpeedUpTrial", debug_state::ElapseGameSpeedUpTrial},
+    DebugCommand{kTime, "ElapseShopAdsCoolTime", debug_state::ElapseShopAdsCoolTime},
+    DebugCommand{kPurchase, "SellAllIAPPack", debug_state::SellAllIAPPack},
+    DebugCommand{kPurchase, "SetAdsRemoveOn", debug_state::SetAdsRemoveOn},
+    DebugCommand{kPurchase, "SetAdsRemoveOff", debug_state::SetAdsRemoveOff},
+    DebugCommand{kPurchase, "UnlockShopAndTrialPack", UnlockShopAndTrialPack},
+    DebugCommand{kNoCategory, "SetAutoMeteor", debug_state::SetAutoMeteor},
+    DebugCommand{kException, "ThrowException", debug_state::ThrowException},
+    DebugCommand{kException, "ForceCrash", debug_state::ForceCrash},
+    DebugCommand{kTime, "ResetLastLoginDate", debug_state::ResetLastLoginDate},
+    DebugCommand{kTime, "MoveForward1Day", debug_state::MoveForward1Day},
+    DebugCommand{kTime, "MoveForward1Hour", debug_state::MoveForward1Hour},
+    DebugCommand{kTime, "MoveForward1Minute", debug_state::MoveForward1Minute},
+    DebugCommand{kLoginBonus, "ReceiveSpecialLoginBonus", debug_state::ReceiveSpecialLoginBonus},
+    DebugCommand{kLoginBonus, "ResetSpecialLoginBonusData",
+                 debug_state::ResetSpecialLoginBonusData},
+    DebugCommand{kLoginBonus, "ElapseSpecialLoginBonusTime",
+                 debug_state::ElapseSpecialLoginBonusTime},
+    DebugCommand{kSecret, "ShowSecretData", debug_state::ShowSecretData},
+    DebugCommand{kSecret, "RemoveSecretData", debug_state::RemoveSecretData},
+    DebugCommand{kNoCategory, "GetTimeAttackRewards", debug_state::GetTimeAttackRewards},
+    DebugCommand{kNoCategory, "FinishNormalStoriesAndTutorials", FinishNormalStoriesAndTutorials},
+    DebugCommand{kNoCategory, "GoToBar", debug_state::GoToBar},
+    DebugCommand{kNoCategory, "GetUniqueSoldierAP999", debug_state::GetUniqueSoldierAP999},
+    DebugCommand{kNoCategory, "GetUniqueSoldierStatusPoint999",
+                 debug_state::GetUniqueSoldierStatusPoint999},
+    DebugCommand{kNoCategory, "SetLifeSpan", debug_state::SetLifeSpan},
+    DebugCommand{kNoCategory, "RemoveAllUniqueSoldier", debug_state::RemoveAllUniqueSoldier},
+    DebugCommand{kNoCategory, "LockBar", debug_state::LockBar},
+    DebugCommand{kNoCategory, "UnlockFormingAllIndex", debug_state::UnlockFormingAllIndex},
+    DebugCommand{kNoCategory, "LockFormingAllIndex", debug_state::LockFormingAllIndex},
+    DebugCommand{kNoCategory, "SetNextFreeRecruitTimeNow", debug_state::SetNextFreeRecruitTimeNow},
+    DebugCommand{kNoCategory, "SetNextFreeRecruitTimeNowMax",
+                 debug_state::SetNextFreeRecruitTimeNowMax},
+    DebugCommand{kNoCategory, "SetNextFreeRecruitTimeAfter3Minutes",
+                 debug_state::SetNextFreeRecruitTimeAfter3Minutes},
+    DebugCommand{kNoCategory, "SetNextFreeRecruitTimeAfter10seconds",
+                 debug_state::SetNextFreeRecruitTimeAfter10seconds},
+    DebugCommand{kNoCategory, "SetNextTutorialDraw", debug_state::SetNextTutorialDraw},
+    DebugCommand{kNoCategory, "UniqueSoldierInstantDie", debug_state::UniqueSoldierInstantDie},
+    DebugCommand{kNoCategory, "ResetExpandLodging", debug_state::ResetExpandLodging},
+    DebugCommand{kNoCategory, "SetNextRecruitSophie", debug_state::SetNextRecruitSophie},
+    DebugCommand{kNoCategory, "ReinforceAllUniqueSoldiers",
+                 debug_state::ReinforceAllUniqueSoldiers},
+    DebugCommand{kNoCategory, "ReinforceAllUniqueSoldiersBalanced",
+                 debug_state::ReinforceAllUniqueSoldiersBalanced},
+    DebugCommand{kNoCategory, "MaxUniqueSoldierInheritanceLevel",
+                 debug_state::MaxUniqueSoldierInheritanceLevel},
+    DebugCommand{kNoCategory, "AddDefeatCoinUpAbilitiesAndMax",
+                 debug_state::AddDefeatCoinUpAbilitiesAndMax},
+    DebugCommand{kNoCategory, "GetAllInheritanceItem9999", debug_state::GetAllInheritanceItem9999},
+    DebugCommand{kNoCategory, "SetNextRecruit", debug_state::SetNextRecruit},
+    DebugCommand{kNoCategory, "ResetSeasonalMissionData", debug_state::ResetSeasonalMissionData},
+    DebugCommand{kNoCategory, "ResetSeasonShopBuyCount", debug_state::ResetSeasonShopBuyCount},
+    DebugCommand{kNoCategory, "ResetUniqueSoldierReviveCoolDown",
+                 debug_state::ResetUniqueSoldierReviveCoolDown},
 };
 
 }  // namespace

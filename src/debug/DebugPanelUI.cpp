@@ -91,6 +91,9 @@ void DebugPanelUI::Hook(MyButton* button, void (DebugPanelUI::*operation)()) {
 void DebugPanelUI::Unhook() {
     for (const Hooked& h : hooked_) h.button->onClick.RemoveListener(h.token);
     hooked_.clear();
+    if (toggleHooked_ && stopRanking.toggle)
+        stopRanking.toggle->onValueChanged().RemoveListener(toggleToken_);
+    toggleHooked_ = false;
 }
 
 void DebugPanelUI::HookFilter(DebugPanelOptionRowWithInput& row) {
@@ -136,10 +139,47 @@ void DebugPanelUI::OnBeforeShown() {
     methodRow.SetOptions(DebugCommandNames());
     Hook(methodRow.button, &DebugPanelUI::ExecuteCommand);
 
-    // The flag switches list every flag; what their buttons and the ranking switch do comes with
-    // those commands.
     flagOn.SetOptions(FlagNames());
+    Hook(flagOn.button, &DebugPanelUI::SetFlagOn);
     flagOff.SetOptions(FlagNames());
+    Hook(flagOff.button, &DebugPanelUI::SetFlagOff);
+    // The switch's start state is left as it is: the session's setting starts off each launch.
+    if (stopRanking.toggle) {
+        engine::WeakRef<DebugPanelUI> self = this;
+        engine::Toggle* toggle = stopRanking.toggle;
+        toggleToken_ = toggle->onValueChanged().AddListener([self, toggle](bool) {
+            if (DebugPanelUI* panel = self.get()) panel->StopRanking(*toggle);
+        });
+        toggleHooked_ = true;
+    }
+}
+
+DebugCommandContext DebugPanelUI::CommandContext() const {
+    return services.commandContext ? services.commandContext() : DebugCommandContext();
+}
+
+void DebugPanelUI::SetFlag(bool isOn) {
+    const DebugPanelOptionRowWithInput& row = isOn ? flagOn : flagOff;
+    DebugCommandContext context = CommandContext();
+    DebugSetFlag(context, row.GetOption(row.options.selected()), isOn);
+}
+
+void DebugPanelUI::SetFlagOn() {
+    SetFlag(true);
+}
+
+void DebugPanelUI::SetFlagOff() {
+    SetFlag(false);
+}
+
+void DebugPanelUI::StopRanking(const engine::Toggle& change) {
+    DebugCommandContext context = CommandContext();
+    DebugStopRanking(context, change.isOn());
+}
+
+void DebugPanelUI::MoveForwardTime(float seconds) {
+    DebugCommandContext context = CommandContext();
+    DebugMoveForwardTime(context, seconds);
 }
 
 void DebugPanelUI::OnHidden() {
@@ -147,8 +187,7 @@ void DebugPanelUI::OnHidden() {
 }
 
 void DebugPanelUI::ExecuteCommand() {
-    DebugCommandContext context =
-        services.commandContext ? services.commandContext() : DebugCommandContext();
+    DebugCommandContext context = CommandContext();
     ExecuteDebugCommand(methodRow.GetCurrentOption(), context);
 }
 

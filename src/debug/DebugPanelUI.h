@@ -114,6 +114,14 @@ public:
     void SetReward();
     void Elapse1Hour();
     void Elapse30days();
+    // The flag rows' buttons: the selected flag on or off, saved.
+    void SetFlag(bool isOn);
+    void SetFlagOn();
+    void SetFlagOff();
+    // The ranking switch's handler: ranking sends stop while it is on.
+    void StopRanking(const engine::Toggle& change);
+    // The server clock moved ahead.
+    void MoveForwardTime(float seconds);
 
     ~DebugPanelUI() override;
 
@@ -130,8 +138,12 @@ private:
         MyButton* button;
         engine::EventToken token;
     };
+    DebugCommandContext CommandContext() const;
+
     std::vector<Hooked> hooked_;
     bool filtersHooked_ = false;
+    engine::EventToken toggleToken_{};
+    bool toggleHooked_ = false;
 };
 
 // The panel, hidden, on its own layer under `parent`; registered as the scene's panel.

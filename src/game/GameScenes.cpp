@@ -41,6 +41,7 @@
 #if SOLVANE_DEBUG_TOOLS
 #include "debug/DebugActions.h"
 #include "debug/DebugPanelUI.h"
+#include "debug/SolvaneDebug.h"
 #endif
 #include "presentation/WorldEffectsScene.h"
 #include "screens/dialogs/AdsOfferScreens.h"
@@ -512,6 +513,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
          DebugPanelUI* panel = BuildDebugPanelUI(RootUITransform());
          panel->services = LiveDebugPanelServices(*b.main);
      }},
+    {"SolvaneDebug", [](MainSceneBuild& b) {
+         auto* cheats = engine::GameObject::Create("SolvaneDebug")->AddComponent<SolvaneDebug>();
+         cheats->main = b.main;
+     }},
 #endif
 };
 
@@ -718,6 +723,9 @@ const std::vector<SceneDataField> kMainSceneData = {
      }},
 #if SOLVANE_DEBUG_TOOLS
     {"SolvaneUI.debugPanelUI",                   "DebugPanelUI", SCREEN(DebugPanelUI)},
+    {"SolvaneDebug.main",                        "SolvaneDebug", [] {
+         return SolvaneDebug::Exists() && SolvaneDebug::Instance()->main != nullptr;
+     }},
 #endif
 };
 // clang-format on

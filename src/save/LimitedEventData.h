@@ -40,6 +40,12 @@ public:
     const OrderedMap<std::string, SpecialLoginBonusData>& LoginBonuses() const {
         return loginBonuses_;
     }
+    // Development tools: every bonus's last receive date back to the minimum (its day kept), and
+    // the records dropped.
+    void Debug_ElapseLoginBonusTimes() {
+        for (auto& entry : loginBonuses_) entry.second.lastReceiveDate = DateTime::MinValue;
+    }
+    void Debug_ClearLoginBonuses() { loginBonuses_ = {}; }
 
 protected:
 public:

@@ -32,7 +32,7 @@ public:
     DateTime appStartTime() const;
     engine::Task<int32_t> FetchServerTimeAsync() override;
     // The hand-set time (device-local); from then on fetches are skipped.
-    void SetDebugServerTime(DateTime local);
+    void SetDebugServerTime(DateTime local) override;
     bool IsNetworkReachedAndLoggedIn() const;
     void OnClockMoved(int64_t ticks) override;
     double elapsedTimeFromServerTimeFetched() const { return elapsed_; }

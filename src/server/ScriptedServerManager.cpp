@@ -79,7 +79,7 @@ DateTime ScriptedServerManager::UtcNow() const {
 
 engine::Task<int32_t> ScriptedServerManager::FetchServerTimeAsync() {
     const int32_t code = co_await Answer(Op::ServerTime);
-    if (code == 0) SetServerTimeNow(scriptedTime);
+    if (code == 0 && !debugTime_) SetServerTimeNow(scriptedTime);
     co_return code;
 }
 

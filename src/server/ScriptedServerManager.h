@@ -58,6 +58,10 @@ public:
     DateTime serverTimeNow() const override;
     DateTime UtcNow() const override;
     engine::Task<int32_t> FetchServerTimeAsync() override;
+    void SetDebugServerTime(DateTime local) override {
+        fetchedTime_ = local;
+        debugTime_ = true;
+    }
     bool isLoggedIn() const override { return loggedIn_ && isValidLogin; }
     std::string deviceId() const override { return "scripted-device"; }
     engine::Task<std::pair<int32_t, LoginPayload>> LoginAsync(
@@ -80,6 +84,8 @@ private:
     std::array<std::deque<int32_t>, kOpCount> scripts_{};
     std::array<int, kOpCount> calls_{};
     bool fetched_ = false;
+    // A hand-set time stays: later fetches keep it.
+    bool debugTime_ = false;
     bool loggedIn_ = false;
     DateTime fetchedTime_ = DateTime::MinValue;
     double fetchedAtUnscaled_ = 0;

@@ -87,6 +87,9 @@ public:
     // The same moment in UTC.
     virtual DateTime UtcNow() const { return DateTime::MinValue; }
     virtual engine::Task<int32_t> FetchServerTimeAsync() { co_return NotLoggedIn(); }
+    // The developer tools' clock: the fetched base time becomes `local` (the time since the fetch
+    // keeps counting on it), and no later fetch replaces it in this process.
+    virtual void SetDebugServerTime(DateTime local) { (void)local; }
     // False (and Sunday) until the time has been fetched.
     bool TryGetServerTimeDayOfWeek(DayOfWeek& dayOfWeek) const override;
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/DeveloperSwitches.h"
 #include "foundation/Mgr.h"
 #include "modes/IGameMode.h"
 #include "save/PlayData.h"
@@ -194,6 +195,8 @@ engine::Task<bool> StoryCatalogue::PlayNextStoryAsync(Main* main, EvTriggerType 
                                                       bool waitForOtherOverlays,
                                                       std::optional<EvEnvironment> environment) {
     if (main) main_ = main;
+    // A developer's switch skips every story (off in every build without the cheat object).
+    if (DeveloperSwitches::SkipTutorial()) co_return false;
     // A given environment decides by its own trigger.
     const EvEnvironment env = environment ? *environment : CreateEnvironment(trigger);
     IStoryAssets* story = ChooseWithPriority(env);

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,9 @@ TEST(DebugOptionRow, SetOptionsAppliesTheTypedFilter) {
     row.inputText = "Minus";
     row.SetOptions(DebugCommandNames());
     EXPECT_EQ(row.GetCurrentOption(), "SetMaxDepthMinusOne");
-    EXPECT_EQ(row.shown(), std::vector<std::string>{"Set Max Depth Minus One"});
+    EXPECT_EQ(row.shown(),
+              (std::vector<std::string>{"Set Max Depth Minus One",
+                                        "Set Next Free Recruit Time After 3 Minutes"}));
 }
 
 TEST(DebugOptionRow, TheTwoInputRowKeepsBlanksAndRawEntries) {
@@ -102,11 +105,11 @@ TEST(DebugOptionRow, TheTwoInputRowKeepsBlanksAndRawEntries) {
 
 TEST(DebugCommands, ListsTheTableInDeclarationOrder) {
     const auto names = DebugCommandNames();
-    ASSERT_EQ(names.size(), 54u);
+    ASSERT_EQ(names.size(), 102u);
     EXPECT_EQ(names.front(), "SetMaxCoin");
     EXPECT_EQ(names[9], "Elapse_1Hour");
     EXPECT_EQ(names[23], "SetMaxMedal");
-    EXPECT_EQ(names.back(), "GetAllEliteAbility");
+    EXPECT_EQ(names[53], "GetAllEliteAbility");
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]);
     }
@@ -184,8 +187,13 @@ TEST_F(DebugCommandRun, WithoutARunRecordTheRunCommandsChangeNothing) {
 
 TEST(DebugCommands, EveryCommandRunsAndWithNothingToReachChangesNothing) {
     DebugCommandContext nothing;
-    for (const auto& name : DebugCommandNames())
-        EXPECT_TRUE(ExecuteDebugCommand(name, nothing)) << name;
+    for (const auto& name : DebugCommandNames()) {
+        // The crash-report test throws whatever it reaches.
+        if (name == "ThrowException")
+            EXPECT_THROW(ExecuteDebugCommand(name, nothing), std::runtime_error);
+        else
+            EXPECT_TRUE(ExecuteDebugCommand(name, nothing)) << name;
+    }
 }
 
 TEST_F(DebugCommandRun, DepthCommandsPutTheRunAtOrJustShortOfTheModesLimit) {

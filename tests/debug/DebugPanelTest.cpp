@@ -74,7 +74,7 @@ TEST_F(DebugPanelTest, AShowFillsTheIdsAndRowsAndAShowAfterAHideBindsEachButtonO
     EXPECT_EQ(panel->titleId.valueTextUI->text(), "solvane-dev");
     EXPECT_EQ(panel->methodRow.GetOption(0), "SetMaxCoin");
     EXPECT_EQ(panel->methodRow.dropDown->text(), "Set Max Coin");
-    EXPECT_EQ(panel->methodRow.options.filteredOption().back(), "GetAllEliteAbility");
+    EXPECT_EQ(panel->methodRow.options.filteredOption().back(), "ResetUniqueSoldierReviveCoolDown");
     EXPECT_EQ(panel->storyPlayRow.dropDown->text(), "story 1 tutorial");
     EXPECT_EQ(panel->artifactGetRow.GetCurrentOption(), "100000000");
     EXPECT_EQ(panel->flagOn.GetOption(0), "None");

@@ -78,7 +78,12 @@ TEST_F(ShippedUniqueTables, AbilitiesAndInheritanceItems) {
     std::set<int32_t> ids;
     for (int i = 0; i < abilities.Count(); ++i) {
         const auto& a = abilities[i];
-        EXPECT_EQ(a.rewardId, UniqueSoldierAbilityMaster::ToRewardId(i)) << a.key;
+        // The drawn rows are numbered by position; a hand-given row (no choose group, never
+        // drawn) keeps the fixed id the developer tools give.
+        if (a.choseGroupType != UniqueAbilityChooseType::None) {
+            EXPECT_EQ(a.rewardId, UniqueSoldierAbilityMaster::ToRewardId(i)) << a.key;
+        }
+        EXPECT_TRUE(ids.insert(a.rewardId).second) << a.key;
         EXPECT_LE(ToInt(a.minRarity), ToInt(a.maxRarity)) << a.key;
         EXPECT_GE(a.initialLevel, 1) << a.key;
         EXPECT_LE(a.initialLevel, a.maxLevel) << a.key;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/BigInteger.h"
+#include "foundation/DeveloperSwitches.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "masterdata/MasterText.h"
@@ -176,7 +177,7 @@ void PlayStatsUI::Setup() {
     rows.clear();
     adsRows.clear();
     for (PlayStatsCategory category : kStandardRows) CreateRow(category);
-    if (showDebugPlayStats) {
+    if (showDebugPlayStats || DeveloperSwitches::ShowDebugPlayStats()) {
         CreateRow(PlayStatsCategory::TotalRealMoney);
         for (AdsType type : kAdsRows) CreateAdsRow(type);
     }
@@ -214,7 +215,7 @@ void PlayStatsUI::UpdateAdsUI(AdsType type) {
 
 void PlayStatsUI::OnBeforeShown() {
     for (PlayStatsCategory category : kStandardRows) UpdateUI(category);
-    if (showDebugPlayStats) {
+    if (showDebugPlayStats || DeveloperSwitches::ShowDebugPlayStats()) {
         UpdateUI(PlayStatsCategory::TotalRealMoney);
         for (AdsType type : kAdsRows) UpdateAdsUI(type);
     }
