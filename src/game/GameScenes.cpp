@@ -53,8 +53,11 @@
 #include "screens/dialogs/ChestUI.h"
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
+#include "screens/dialogs/EventDetailUI.h"
+#include "screens/dialogs/EventRankingUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/LoginBonusUI.h"
 #include "screens/dialogs/NameInputUI.h"
 #include "screens/dialogs/OptionScreens.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
@@ -65,6 +68,7 @@
 #include "screens/dialogs/SimpleLoadingUI.h"
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/dialogs/TutorialUI.h"
+#include "screens/menu/EventListUI.h"
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/GachaUI.h"
 #include "screens/menu/MenuPanels.h"
@@ -174,6 +178,11 @@ engine::Transform* RootUITransform() {
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
 //   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
+//   EventListUI    the event tab's list of events, calendars and limited bosses on the menu's
+//                  event panel (screens/menu/EventListUI.h)
+//   EventDetailUI, EventRankingUI  an event's page and its leaderboard (screens/dialogs/)
+//   SpecialLoginBonusUI, LoginBonusUI  a calendar's and the daily login bonus screen
+//                  (screens/dialogs/LoginBonusUI.h)
 //   GachaRateUI    the soldier draw's rate table (screens/menu/GachaRateUI.h)
 //   GachaUI        the soldier draw's result screen (screens/menu/GachaUI.h)
 //   SimpleLoadingUI  the dimmed wait screen of the backend and ad operations
@@ -469,12 +478,17 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
-    {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
-    {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
-    {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
+    {"EventListUI", [](MainSceneBuild&) {
+         if (auto* menu = dynamic_cast<MenuUI*>(Screens::Find<MainMenuUI>())) BuildEventListUI(*menu);
+     }},
+    {"EventDetailUI", [](MainSceneBuild&) { BuildEventDetailUI(RootUITransform()); }},
+    {"EventRankingUI", [](MainSceneBuild&) { BuildEventRankingUI(RootUITransform()); }},
     {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"SecretBossLoseUI", [](MainSceneBuild&) { BuildSecretBossLoseUI(RootUITransform()); }},
-    {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
+    {"SpecialLoginBonusUI", [](MainSceneBuild&) { BuildSpecialLoginBonusUI(RootUITransform()); }},
+    {"LoginBonusUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) HudRoot::Instance()->loginBonusUI = BuildLoginBonusUI(RootUITransform());
+     }},
     {"StandInLimitedBossInfoUI", [](MainSceneBuild&) { AddStandIn<ILimitedBossInfoUI, StandInLimitedBossInfoUI>(); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
     {"Story", [](MainSceneBuild& b) {
@@ -682,12 +696,15 @@ const std::vector<SceneDataField> kMainSceneData = {
          return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
                 HudRoot::Instance()->monsterTapHelpParent;
      }},
-    {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
-    {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
-    {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
+    {"screen IEventListUI",                      "EventListUI",  SCREEN(IEventListUI)},
+    {"screen IEventDetailUI",                    "EventDetailUI", SCREEN(IEventDetailUI)},
+    {"screen IEventRankingUI",                   "EventRankingUI", SCREEN(IEventRankingUI)},
     {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen SecretBossParts",                   "SecretBossLoseUI", SCREEN(SecretBossParts)},
-    {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
+    {"screen ISpecialLoginBonusUI",              "SpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
+    {"SolvaneUI.loginBonusUI",                   "LoginBonusUI", [] {
+         return HudRoot::Exists() && HudRoot::Instance()->loginBonusUI;
+     }},
     {"screen ILimitedBossInfoUI",                "StandInLimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
          return Mgr::UIOrNull() && Mgr::UIOrNull()->shopUICreator;

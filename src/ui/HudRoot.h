@@ -29,6 +29,7 @@
 namespace solvane {
 
 class IPlace;
+class LoginBonusUI;
 class StageBossMaster;
 class World;
 
@@ -133,6 +134,8 @@ public:
     // The player-name dialog (none: a name request returns at once).
     INameInputUI* nameInput = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
+    // The daily login bonus screen (no flow opens it yet).
+    LoginBonusUI* loginBonusUI = nullptr;
     CurrencyUI* headerCoinUI = nullptr;
     HudSkillPanel* skillPanel = nullptr;
     TalkBtn* talkBtn = nullptr;
