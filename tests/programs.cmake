@@ -462,6 +462,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_missions.cmake)
   set_tests_properties(solvane_window_missions PROPERTIES
     PASS_REGULAR_EXPRESSION "mission panel: three tabs drawn")
+  # The event screens in the window (tests/fixtures/solvane_screenshot_events.cmake).
+  add_test(NAME solvane_window_events
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_events
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_events.cmake)
+  set_tests_properties(solvane_window_events PROPERTIES
+    PASS_REGULAR_EXPRESSION "event screens: calendar, tab, page and both rankings drawn")
   # The shared dialogs, the reward popup and the news screens in the window against their
   # reference pictures (tests/fixtures/solvane_screenshot_dialogs.cmake).
   add_test(NAME solvane_window_dialogs_and_news

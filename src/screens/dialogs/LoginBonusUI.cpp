@@ -391,6 +391,8 @@ void SpecialLoginBonusUI::HideBigImage() {
 
 void SpecialLoginBonusUI::Show() {
     closeAfterWalk_ = false;
+    // The strip and the figure take their places once the shown screen is laid out.
+    SetScrollViewUpdate();
     OverlayUI::Show();
     if (titleData)
         engine::Log::Info("SpecialLoginBonusUI: " + titleData->key + " day " +

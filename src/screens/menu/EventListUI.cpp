@@ -86,16 +86,16 @@ engine::GameObject* MakeEventRowShape(EventListRowBase* row, engine::GameObject*
                           ->GetComponent<engine::Image>();
     row->versionText = EventListText(name + "Version", t, {1, 1}, {-10, -8}, {180, 28},
                                      engine::TextAnchor::MiddleRight, 18);
-    row->periodText = EventListText(name + "Period", t, {1, 1}, {-10, -36}, {340, 26},
+    row->periodText = EventListText(name + "Period", t, {1, 1}, {-10, -32}, {340, 24},
                                     engine::TextAnchor::MiddleRight, 16);
     row->startBtnObj =
-        EventListRect(name + "Start", t, {1, 0}, {-10, 10}, {200, 56}, kEventStartColour);
+        EventListRect(name + "Start", t, {1, 0}, {-10, 8}, {200, 50}, kEventStartColour);
     engine::Text* start =
         EventListText(name + "StartText", row->startBtnObj->transform(), {0.5f, 0.5f}, {0, 0},
-                      {190, 44}, engine::TextAnchor::MiddleCenter, 22);
+                      {190, 42}, engine::TextAnchor::MiddleCenter, 22);
     start->gameObject()->AddComponent<LocalizedText>()->key = "event-row-start";
     row->maintenanceObj =
-        EventListRect(name + "Blocked", t, {1, 0}, {-10, 10}, {340, 56}, kEventBlockedColour);
+        EventListRect(name + "Blocked", t, {1, 0}, {-10, 8}, {340, 50}, kEventBlockedColour);
     row->maintenanceTextUI =
         EventListText(name + "BlockedText", row->maintenanceObj->transform(), {0.5f, 0.5f}, {0, 0},
                       {330, 44}, engine::TextAnchor::MiddleCenter, 18);
@@ -608,8 +608,9 @@ EventListUI* BuildEventListUI(MenuUI& menu) {
         engine::GameObject* go = NewEventRowObject("LoginBonusRow");
         auto* row = go->AddComponent<SpecialLoginEventRowUI>();
         MakeEventRowShape(row, go);
-        row->titleText = EventListText("LoginBonusRowTitle", go->transform(), {0, 0}, {10, 4},
-                                       {300, 26}, engine::TextAnchor::MiddleLeft, 18);
+        // Where an event row shows its version.
+        row->titleText = EventListText("LoginBonusRowTitle", go->transform(), {1, 1}, {-10, -8},
+                                       {340, 28}, engine::TextAnchor::MiddleRight, 18);
         return go;
     });
     list->limitedBossRowPref = engine::Template("event/LimitedBossEventRowUI", [] {
