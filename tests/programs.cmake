@@ -689,14 +689,15 @@ set_tests_properties(solvane_gifts_and_news PROPERTIES
   PASS_REGULAR_EXPRESSION "gifts and news: gifts received once, the survey rewarded once")
 
 # The events in the whole program: a login inside a calendar pays its days one a day, and a time
-# attack started by the development verb ends in its result and score, and an event row starts
-# its event, the same twice.
+# attack started by the development verb ends in its result and score, an event row starts its
+# event, and the event screens take a calendar day by their button and show the event tab, a page
+# and its rankings, the same twice.
 add_test(NAME solvane_events
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_events
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_events.cmake)
 set_tests_properties(solvane_events PROPERTIES
-  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, same on a fresh run")
+  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, event screens, same on a fresh run")
 
 # The developer panel's commands by name (`debug NAME`), headless, twice with one seed: the depth
 # limit, an hour's time shift and its login, the footer unlocks and the coins

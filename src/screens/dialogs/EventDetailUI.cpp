@@ -270,6 +270,11 @@ void EventDetailUI::Update() {
     if (engine::Time::frameCount() % kRecoveryRedrawFrames == 0) UpdateTicketRecoveryTime();
 }
 
+EventDetailUI::~EventDetailUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    Screens::Clear<IEventDetailUI>(this);
+}
+
 void EventDetailUI::OnDestroy() {
     ScriptButtons::WithdrawIfPlaying(this);
     Screens::Clear<IEventDetailUI>(this);

@@ -74,6 +74,9 @@ public:
     MyButton* closeBtn = nullptr;
     CampaignBadge* badge = nullptr;
 
+    // The slot is cleared however the screen goes (also without ever having woken).
+    ~EventDetailUI() override;
+
     std::string ScreenName() const override { return "EventDetailUI"; }
     const GameEventMaster* eventMaster() const { return eventMaster_; }
     engine::RectTransform* annotationRect() const;

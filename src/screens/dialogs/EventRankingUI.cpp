@@ -298,6 +298,11 @@ void EventRankingUI::OnHidden() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
+EventRankingUI::~EventRankingUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    Screens::Clear<IEventRankingUI>(this);
+}
+
 void EventRankingUI::OnDestroy() {
     unwatched_.Cancel();
     ScriptButtons::WithdrawIfPlaying(this);

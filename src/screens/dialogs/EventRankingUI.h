@@ -102,6 +102,9 @@ public:
     std::vector<EventRankingRowUI*> rows;
     bool answerWhenNobodyCan = true;
 
+    // The slot is cleared however the screen goes (also without ever having woken).
+    ~EventRankingUI() override;
+
     std::string ScreenName() const override { return "EventRankingUI"; }
 
     // Makes the 100 rows under `content` (what stood there before goes) from the row template.

@@ -441,6 +441,11 @@ void SpecialLoginBonusUI::OnHidden() {
     ScriptButtons::WithdrawIfPlaying(this);
 }
 
+SpecialLoginBonusUI::~SpecialLoginBonusUI() {
+    ScriptButtons::WithdrawIfPlaying(this);
+    Screens::Clear<ISpecialLoginBonusUI>(this);
+}
+
 void SpecialLoginBonusUI::OnDestroy() {
     unwatched_.Cancel();
     if (playerViewSeq.IsActive()) playerViewSeq.Kill(false);

@@ -125,6 +125,9 @@ public:
     bool isBigImageAnimation = false;
     engine::Sequence focusSeq;
 
+    // The slot is cleared however the screen goes (also without ever having woken).
+    ~SpecialLoginBonusUI() override;
+
     std::string ScreenName() const override { return "SpecialLoginBonusUI"; }
 
     void SetRewards(const std::vector<LoginRewardData>& masters);

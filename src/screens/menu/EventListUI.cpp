@@ -600,6 +600,8 @@ EventListUI* BuildEventListUI(MenuUI& menu) {
     engine::GameObject* panel = menu.eventListUI.object;
     if (!panel) return nullptr;
     RegisterEventRowTemplates();
+    // Awake on an active object, so the list wakes (and clears its slot when it goes).
+    panel->SetActive(true);
     auto* list = panel->AddComponent<EventListUI>();
     const ListView view = MakeListView(panel, "EventList");
     list->content = view.content;

@@ -367,6 +367,8 @@ void BuildMenuUI(const engine::GameObject* rootUI, World* world) {
     menu->playerListUI.object = obj("SoldierPanel");
     menu->cookingListUI.object = obj("CookingPanel");
     menu->eventListUI.object = obj("EventPanel");
+    // Hidden like the shop panel until its list is built and its tab opens.
+    if (menu->eventListUI.object) menu->eventListUI.object->SetActive(false);
     if (engine::GameObject* shopObject = obj("ShopPanel")) {
         menu->shopListUI = BuildShopListUI(shopObject);
         // Hidden until its tab opens, so it covers none of the other panels.
