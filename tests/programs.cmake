@@ -533,6 +533,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_debug_panel.cmake)
   set_tests_properties(solvane_window_debug_panel PROPERTIES
     PASS_REGULAR_EXPRESSION "debug panel drawn as its reference")
+  # The event screens in the window (tests/fixtures/solvane_screenshot_events.cmake).
+  add_test(NAME solvane_window_events
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_events
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_events.cmake)
+  set_tests_properties(solvane_window_events PROPERTIES
+    PASS_REGULAR_EXPRESSION "event screens: calendar, tab, page and both rankings drawn")
   # The shared dialogs, the reward popup and the news screens in the window against their
   # reference pictures (tests/fixtures/solvane_screenshot_dialogs.cmake).
   add_test(NAME solvane_window_dialogs_and_news
@@ -780,14 +789,15 @@ set_tests_properties(solvane_gifts_and_news PROPERTIES
   PASS_REGULAR_EXPRESSION "gifts and news: gifts received once, the survey rewarded once")
 
 # The events in the whole program: a login inside a calendar pays its days one a day, and a time
-# attack started by the development verb ends in its result and score, and an event row starts
-# its event, the same twice.
+# attack started by the development verb ends in its result and score, an event row starts its
+# event, and the event screens take a calendar day by their button and show the event tab, a page
+# and its rankings, the same twice.
 add_test(NAME solvane_events
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DROOT=${CMAKE_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_events
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_events.cmake)
 set_tests_properties(solvane_events PROPERTIES
-  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, same on a fresh run")
+  PASS_REGULAR_EXPRESSION "events: calendar days 1 and 2, time-attack result, event start, event screens, same on a fresh run")
 
 # The developer panel's commands by name (`debug NAME`), headless, twice with one seed: the depth
 # limit, an hour's time shift and its login, the footer unlocks and the coins

@@ -467,6 +467,37 @@ def backgrounds(out):
         c.ellipse(w * 2 // 3, h // 6, 22, 22, (200, 30, 40))
         c.ellipse(w * 2 // 3 - 5, h // 6 - 4, 17, 17, (235, 70, 60))
         out.sprite(prefix + "bg-blood", c, ["background"])
+        # The event's banner on its row of the event tab and on its page.
+        out.sprite(prefix + "event_banner", event_banner(top, bottom, ground, row["eventId"]),
+                   ["event"])
+    # The banners of the backend's calendars and limited bosses: the row's banner under
+    # "<key>/event_banner", the calendar's picture under its resource path.
+    for path, colours in (("spring2026/event_banner", ((200, 110, 150), (250, 210, 225), (90, 150, 70))),
+                          ("event/login/spring2026", ((200, 110, 150), (250, 210, 225), (90, 150, 70))),
+                          ("spring2026_boss/event_banner", ((60, 30, 80), (150, 70, 120), (40, 30, 50)))):
+        out.sprite(path, event_banner(*colours, 3 if "boss" in path else 4), ["event"])
+
+
+def event_banner(top, bottom, ground, seed):
+    """A 300 x 100 banner: a sky running from `top` to `bottom` across, a ground strip, a row of
+    flags whose count tells the banners apart, and a light frame."""
+    w, h = 300, 100
+    c = Canvas(w, h)
+    for x in range(w):
+        f = x / (w - 1)
+        c.rect(x, 0, x + 1, h, tuple(int(top[k] + (bottom[k] - top[k]) * f) for k in range(3)))
+    c.rect(0, h * 3 // 4, w, h, ground)
+    flags = 3 + seed % 4
+    for i in range(flags):
+        x = 20 + i * (w - 40) // max(1, flags - 1)
+        c.rect(x, h // 4, x + 3, h * 3 // 4, darker(ground, 0.6))
+        c.rect(x + 3, h // 4, x + 22, h // 4 + 12, (240, 220, 120))
+    c.ellipse(w - 40, 22, 12, 12, (255, 240, 190))
+    c.rect(0, 0, w, 3, (255, 255, 255), 160)
+    c.rect(0, h - 3, w, h, (255, 255, 255), 160)
+    c.rect(0, 0, 3, h, (255, 255, 255), 160)
+    c.rect(w - 3, 0, w, h, (255, 255, 255), 160)
+    return c
 
 
 # --- UI ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/Bar.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
+#include "app/screens/EventScreens.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_ViewBar.h"
 #include "masterdata/GameEventTable.h"
@@ -53,6 +54,11 @@ void MenuBadges::ShowPlayerListTapGuide() {
 
 void MenuBadges::OnShopPanelOpened() {
     if (UseCases* u = Flows(main)) u->viewShopMenu.OnPanelOpened();
+}
+
+bool MenuBadges::eventCampaign() const {
+    const IEventListUI* list = Screens::Find<IEventListUI>();
+    return list && list->HasCampaignBadge();
 }
 
 void MenuBadges::OpenRunningEvent(int32_t eventIndex) {

@@ -21,8 +21,8 @@ public:
     bool shopSale() const override;
     // 0 for the bar's own news (a bartender's talk, a free draw), 1 for a draw an ad pays.
     int barBadgeType() const override;
-    // No event runs a footer campaign yet.
-    bool eventCampaign() const override { return false; }
+    // While an event row of the event tab wears its campaign badge.
+    bool eventCampaign() const override;
     bool canLevelUpSwordsman() const override;
     void ShowPlayerListTapGuide() override;
     void OnShopPanelOpened() override;

@@ -59,9 +59,12 @@
 #include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/ExpGainUI.h"
+#include "screens/dialogs/EventDetailUI.h"
+#include "screens/dialogs/EventRankingUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/InformationScreens.h"
 #include "screens/dialogs/LoadingUI.h"
+#include "screens/dialogs/LoginBonusUI.h"
 #include "screens/dialogs/NameInputUI.h"
 #include "screens/dialogs/OptionScreens.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
@@ -74,6 +77,7 @@
 #include "screens/dialogs/StoryTextScreens.h"
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/dialogs/TutorialUI.h"
+#include "screens/menu/EventListUI.h"
 #include "screens/menu/GachaRateUI.h"
 #include "screens/menu/GachaUI.h"
 #include "screens/menu/GeneralShopUI.h"
@@ -116,7 +120,6 @@
 #include "ui/HudScene.h"
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
-#include "ui/standins/EventStandIns.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
@@ -185,6 +188,11 @@ engine::Transform* RootUITransform() {
 //                  (ILevelUpNumUI) in the root UI (screens/menu/MenuUI.h)
 //   MenuPanels     the menu's quest, power-up and cooking panels (IQuestListUI,
 //                  IPowerUpListUI, ICookingListUI) on their panel objects (screens/menu/)
+//   EventListUI    the event tab's list of events, calendars and limited bosses on the menu's
+//                  event panel (screens/menu/EventListUI.h)
+//   EventDetailUI, EventRankingUI  an event's page and its leaderboard (screens/dialogs/)
+//   SpecialLoginBonusUI, LoginBonusUI  a calendar's and the daily login bonus screen
+//                  (screens/dialogs/LoginBonusUI.h)
 //   GachaRateUI    the soldier draw's rate table (screens/menu/GachaRateUI.h)
 //   PlayerAbilityRateUI  a soldier type's random-ability draw rates
 //                  (screens/units/PlayerAbilityRateUI.h)
@@ -480,12 +488,17 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
     {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
-    {"StandInEventListUI", [](MainSceneBuild&) { AddStandIn<IEventListUI, StandInEventListUI>(); }},
-    {"StandInEventDetailUI", [](MainSceneBuild&) { AddStandIn<IEventDetailUI, StandInEventDetailUI>(); }},
-    {"StandInEventRankingUI", [](MainSceneBuild&) { AddStandIn<IEventRankingUI, StandInEventRankingUI>(); }},
+    {"EventListUI", [](MainSceneBuild&) {
+         if (auto* menu = dynamic_cast<MenuUI*>(Screens::Find<MainMenuUI>())) BuildEventListUI(*menu);
+     }},
+    {"EventDetailUI", [](MainSceneBuild&) { BuildEventDetailUI(RootUITransform()); }},
+    {"EventRankingUI", [](MainSceneBuild&) { BuildEventRankingUI(RootUITransform()); }},
     {"TimeAttackResultUI", [](MainSceneBuild&) { BuildTimeAttackResultUI(RootUITransform()); }},
     {"SecretBossLoseUI", [](MainSceneBuild&) { BuildSecretBossLoseUI(RootUITransform()); }},
-    {"StandInSpecialLoginBonusUI", [](MainSceneBuild&) { AddStandIn<ISpecialLoginBonusUI, StandInSpecialLoginBonusUI>(); }},
+    {"SpecialLoginBonusUI", [](MainSceneBuild&) { BuildSpecialLoginBonusUI(RootUITransform()); }},
+    {"LoginBonusUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) HudRoot::Instance()->loginBonusUI = BuildLoginBonusUI(RootUITransform());
+     }},
     {"LimitedBossInfoUI", [](MainSceneBuild&) { BuildLimitedBossInfoUI(RootUITransform()); }},
     {"ShopRowUICreator", [](MainSceneBuild&) { BuildShopRowUICreator(RootUITransform()); }},
     {"Story", [](MainSceneBuild& b) {
@@ -699,12 +712,15 @@ const std::vector<SceneDataField> kMainSceneData = {
          return HudRoot::Exists() && HudRoot::Instance()->monsterTapHelpTemplate.valid() &&
                 HudRoot::Instance()->monsterTapHelpParent;
      }},
-    {"screen IEventListUI",                      "StandInEventListUI", SCREEN(IEventListUI)},
-    {"screen IEventDetailUI",                    "StandInEventDetailUI", SCREEN(IEventDetailUI)},
-    {"screen IEventRankingUI",                   "StandInEventRankingUI", SCREEN(IEventRankingUI)},
+    {"screen IEventListUI",                      "EventListUI",  SCREEN(IEventListUI)},
+    {"screen IEventDetailUI",                    "EventDetailUI", SCREEN(IEventDetailUI)},
+    {"screen IEventRankingUI",                   "EventRankingUI", SCREEN(IEventRankingUI)},
     {"screen ITimeAttackResultUI",               "TimeAttackResultUI", SCREEN(ITimeAttackResultUI)},
     {"screen SecretBossParts",                   "SecretBossLoseUI", SCREEN(SecretBossParts)},
-    {"screen ISpecialLoginBonusUI",              "StandInSpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
+    {"screen ISpecialLoginBonusUI",              "SpecialLoginBonusUI", SCREEN(ISpecialLoginBonusUI)},
+    {"SolvaneUI.loginBonusUI",                   "LoginBonusUI", [] {
+         return HudRoot::Exists() && HudRoot::Instance()->loginBonusUI;
+     }},
     {"screen ILimitedBossInfoUI",                "LimitedBossInfoUI", SCREEN(ILimitedBossInfoUI)},
     {"UIManager.shopUICreator",                  "ShopRowUICreator", [] {
          return Mgr::UIOrNull() && Mgr::UIOrNull()->shopUICreator;

@@ -200,7 +200,7 @@ void MgrHost::CreateManagers() {
          {"localization/Common", "localization/Master", "localization/UniqueSoldier",
           "localization/Hud", "localization/Upgrades", "localization/Toasts", "localization/Chest",
           "localization/Roster", "localization/Backup", "localization/Store", "localization/Units",
-          "localization/Missions"})
+          "localization/Missions", "localization/Events"})
         if (auto loaded = LocalizationTable::Load(table)) local->tables.push_back(loaded);
     Mgr::SetLocal(local);
 }

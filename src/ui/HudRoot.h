@@ -29,6 +29,7 @@
 namespace solvane {
 
 class IPlace;
+class LoginBonusUI;
 class StageBossMaster;
 class World;
 
@@ -135,6 +136,8 @@ public:
     // The credits roll (none: the credits and the ending roll nothing).
     IStaffRollUI* staffRoll = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
+    // The daily login bonus screen (no flow opens it yet).
+    LoginBonusUI* loginBonusUI = nullptr;
     CurrencyUI* headerCoinUI = nullptr;
     HudSkillPanel* skillPanel = nullptr;
     TalkBtn* talkBtn = nullptr;

@@ -112,6 +112,7 @@ const std::vector<HudLayoutRow> kLayout = {
     {"SoldierPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
     {"CookingPanel",     "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
     {"ShopPanel",        "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
+    {"EventPanel",       "Menu",       P::Panel,  Centre,     {0, 0},        {700, 360},   kMenuBack},
     {"AbilityPanel",     "",           P::Panel,  Centre,     {0, 80},       {700, 480},   kMenuBack},
     {"StageBanner",      "",           P::Panel,  Centre,     {0, 260},      {560, 80},    kBanner},
     {"StageText",        "StageBanner",P::Text,   Centre,     {0, 0},        {540, 60},    kText},

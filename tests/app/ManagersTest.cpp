@@ -233,12 +233,12 @@ TEST_F(AppTest, LanguageOfALaunch) {
 
     ASSERT_NE(LoadMain(), nullptr);
     auto& local = Mgr::Local();
-    EXPECT_EQ(local.Tables().size(), 12u);
+    EXPECT_EQ(local.Tables().size(), 13u);
     for (const char* key :
          {"day", "r-name-iron_ore", "unique-chara-name-aldric", "notif-return-max-coin-body",
           "ui-depth", "toast-locked-menu", "open-chest-empty", "move-bar-max-msg",
           "restore-failed-msg-date", "store-sheet-buy", "draw-special-ability-name",
-          "seasonal-mission-label-already-buy"})
+          "seasonal-mission-label-already-buy", "event-row-start"})
         EXPECT_TRUE(local.ContainsKey(key)) << key;
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/RichText.h"
 
 using engine::FontSize;
 using engine::FontSizeUnit;
+using engine::RichText::Escape;
 using engine::RichText::Parse;
 using engine::RichText::ParseColor;
 using engine::RichText::PlainText;
@@ -80,6 +83,32 @@ TEST(RichText, WhatIsNotMarkupIsKeptAsText) {
     }
     auto runs = Parse("a<u>b</u>");
     ASSERT_EQ(runs.size(), 1u);  // the unknown tag merges with the text around it
+}
+
+// A typed name put into markup shows as typed and leaves the markup around it alone.
+TEST(RichText, EscapedTextShowsAsTypedInsideMarkup) {
+    const char* names[] = {
+        "<size=80>x", "<color=red>Bob</color>", "</color>tail", "<noparse>a</noparse>",
+        "<b><<i>",    "a</noparse><b>b",        "plain",        ""};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const auto runs = Parse("<color=yellow>" + Escape(name) + "</color>!");
+        std::string shown;
+        for (const auto& run : runs) {
+            if (run.text == "!") {
+                EXPECT_FALSE(run.color.has_value());  // the yellow closed where it should
+                continue;
+            }
+            shown += run.text;
+            EXPECT_EQ(run.color, 0xffff00ffu);
+            EXPECT_EQ(run.size.unit, FontSizeUnit::Inherit);
+            EXPECT_FALSE(run.bold);
+        }
+        EXPECT_EQ(shown, name);
+    }
+    // Written by hand, the block keeps markup as text up to its end (or the text's end).
+    EXPECT_EQ(PlainText("<noparse><b>x</b></noparse><b>y</b>"), "<b>x</b>y");
+    EXPECT_EQ(PlainText("a<noparse><i>"), "a<i>");
 }
 
 TEST(RichText, ColourForms) {

@@ -18,7 +18,8 @@
 #include "runend/RunEndFixture.h"
 #include "save/LimitedBossData.h"
 #include "save/LimitedEventData.h"
-#include "ui/standins/EventStandIns.h"
+#include "screens/dialogs/LoginBonusUI.h"
+#include "screens/menu/EventListUI.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         RunEndTest::SetUp();
         server.now = solvane::DateTime(2027, 1, 10, 9, 0, 0);
-        panel = dynamic_cast<solvane::StandInSpecialLoginBonusUI*>(
+        panel = dynamic_cast<solvane::SpecialLoginBonusUI*>(
             solvane::Screens::Find<solvane::ISpecialLoginBonusUI>());
         ASSERT_TRUE(panel);
     }
@@ -55,7 +56,7 @@ protected:
         solvane::SpecialLoginBonusData* data = nullptr;
         return record.TryGetLoginBonus(key, data) && data ? int32_t{data->currentBonusDay} : 0;
     }
-    solvane::StandInSpecialLoginBonusUI* panel = nullptr;
+    solvane::SpecialLoginBonusUI* panel = nullptr;
 };
 
 TEST_F(EventCalendarTest, OneRewardAServerDayInOrderWithinThePeriod) {
@@ -146,8 +147,7 @@ protected:
     void SetUp() override {
         RunEndTest::SetUp();
         server.now = solvane::DateTime(2027, 1, 10, 9, 0, 0);
-        list = dynamic_cast<solvane::StandInEventListUI*>(
-            solvane::Screens::Find<solvane::IEventListUI>());
+        list = dynamic_cast<solvane::EventListUI*>(solvane::Screens::Find<solvane::IEventListUI>());
         ASSERT_TRUE(list);
     }
     solvane::UseCase_ViewLimitedBossInfo& uc() { return main->useCase->viewLimitedBossInfo; }
@@ -185,7 +185,7 @@ protected:
         return solvane::Mgr::Save().Get<solvane::LimitedBossData>(
             solvane::SaveRecordSlot::limitedBoss);
     }
-    solvane::StandInEventListUI* list = nullptr;
+    solvane::EventListUI* list = nullptr;
 };
 
 TEST_F(LimitedBossTest, GoalsOneThreeFiveAfterThreeDefeatsPayLevelZeroThenLevelOneIsComplete) {
@@ -204,7 +204,7 @@ TEST_F(LimitedBossTest, GoalsOneThreeFiveAfterThreeDefeatsPayLevelZeroThenLevelO
     EXPECT_EQ(data->GetStatus(category), solvane::MissionStatusType::Completed)
         << "level 1's goal of 3 is met by the same defeats";
     EXPECT_TRUE(uc().HasMissionCompleted(row));
-    EXPECT_TRUE(list->limitedBossBadges.at(0));
+    EXPECT_TRUE(list->GetLimitedBossEventRowUI(0)->hasBadge);
     uc().OnReceivePressed(row);
     EXPECT_EQ(data->GetLevel(category), 2);
     EXPECT_EQ(data->GetStatus(category), solvane::MissionStatusType::NotCompleted);
@@ -218,7 +218,7 @@ TEST_F(LimitedBossTest, GoalsOneThreeFiveAfterThreeDefeatsPayLevelZeroThenLevelO
 TEST_F(LimitedBossTest, BadgesTurnOneBossAnIntervalAndAnEndDateOfTodayStaysOpen) {
     Give({Boss("a", "2027-01-10 00:00:00"), Boss("b", "2027-01-20 23:59:59"),
           Boss("c", "2027-01-20 23:59:59")});
-    EXPECT_TRUE(list->limitedBossShown.at(0)) << "ends today: open until the date changes";
+    EXPECT_TRUE(list->LimitedBossRowShown(0)) << "ends today: open until the date changes";
     for (const char* key : {"a", "b", "c"})
         record().IncrementMissionValue(key, solvane::MissionCategory::LimitedDefeatBoss, 1);
     uc().prevMissionBadgeCheck = engine::Time::timeAsDouble();
@@ -231,10 +231,12 @@ TEST_F(LimitedBossTest, BadgesTurnOneBossAnIntervalAndAnEndDateOfTodayStaysOpen)
         order.push_back(uc().currentUpdateIndex);
     }
     EXPECT_EQ(order, (std::vector<std::size_t>{1, 2, 0}));
-    EXPECT_EQ(list->limitedBossBadges, (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(list->LimitedBossCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(list->GetLimitedBossEventRowUI(i)->hasBadge) << i;
     server.now = solvane::DateTime(2027, 1, 11, 0, 0, 1);
     main->useCase->gameEvent.OnServerStatusUpdated();
-    EXPECT_FALSE(list->limitedBossShown.at(0));
+    EXPECT_FALSE(list->LimitedBossRowShown(0));
 }
 
 }  // namespace

@@ -26,7 +26,9 @@
 #include "runend/RunEndFixture.h"
 #include "save/OnePlayData.h"
 #include "save/SessionData.h"
-#include "ui/standins/EventStandIns.h"
+#include "screens/dialogs/EventDetailUI.h"
+#include "screens/dialogs/EventRankingUI.h"
+#include "screens/menu/EventListUI.h"
 
 namespace {
 
@@ -97,9 +99,8 @@ protected:
         ranks.now = solvane::DateTime(2027, 1, 4, 12, 0, 0);
         solvane::Mgr::SetToastMiddle(toast);
         solvane::MasterText::SetSource(&argTexts);
-        list = dynamic_cast<solvane::StandInEventListUI*>(
-            solvane::Screens::Find<solvane::IEventListUI>());
-        detail = dynamic_cast<solvane::StandInEventDetailUI*>(
+        list = dynamic_cast<solvane::EventListUI*>(solvane::Screens::Find<solvane::IEventListUI>());
+        detail = dynamic_cast<solvane::EventDetailUI*>(
             solvane::Screens::Find<solvane::IEventDetailUI>());
         ASSERT_TRUE(list && detail);
         // Every event of the shipped table needs the same flag.
@@ -139,8 +140,8 @@ protected:
 
     RankingServer ranks;
     KeyArgTexts argTexts;
-    solvane::StandInEventListUI* list = nullptr;
-    solvane::StandInEventDetailUI* detail = nullptr;
+    solvane::EventListUI* list = nullptr;
+    solvane::EventDetailUI* detail = nullptr;
 };
 
 TEST_F(GameEventTest, RowsFollowTheTitleDataAndTheServerClock) {
@@ -217,7 +218,7 @@ TEST_F(GameEventTest, ACampaignDayBadgesTheRowEvenForTypeNoneButTheDetailOnlyFor
         EXPECT_EQ(list->HasCampaignBadge(event.eventId), c.rowBadge);
         uc().OnEventClick(event);
         EXPECT_TRUE(detail->IsShown());
-        EXPECT_EQ(detail->campaignBadge, c.detailBadge);
+        EXPECT_EQ(detail->campaignShown(), c.detailBadge);
         detail->Hide();
     }
 }
@@ -313,8 +314,8 @@ TEST_F(GameEventTest, TicketsComeBackEveryThreeHoursOneEventAFrame) {
 }
 
 TEST_F(GameEventTest, TheRankingOpensOnItsTabShowsTheOwnRankAndGivesBackTheStop) {
-    auto* panel = dynamic_cast<solvane::StandInEventRankingUI*>(
-        solvane::Screens::Find<solvane::IEventRankingUI>());
+    auto* panel =
+        dynamic_cast<solvane::EventRankingUI*>(solvane::Screens::Find<solvane::IEventRankingUI>());
     ASSERT_TRUE(panel);
     solvane::SessionData::Current().backendPlayerId = "me";
     const solvane::GameEventMaster* overall = nullptr;
@@ -336,15 +337,16 @@ TEST_F(GameEventTest, TheRankingOpensOnItsTabShowsTheOwnRankAndGivesBackTheStop)
         engine::LogCapture log;
         uc().currentEventMaster = c.event;
         uc().CreateRankinAsync(*c.event).Forget();
-        EXPECT_EQ(panel->tab, c.tab);
+        EXPECT_EQ(panel->toggleGroup->CurrentActiveIndex(), c.tab);
         for (int i = 0; i < 10 && ranks.reads.size() < 2; ++i) Frame();
         EXPECT_EQ(ranks.reads, (std::vector<std::string>{
                                    c.tab == 0 ? c.event->statsKey : c.event->statsKeyTotal,
                                    c.tab == 0 ? c.event->statsKey : c.event->statsKeyTotal}));
         EXPECT_TRUE(main->world->stop);
         EXPECT_TRUE(log.Contains(c.ownValue == c.event->zeroStatsValue ? "own none" : "own 2"));
-        panel->Close();
-        Frame();
+        panel->Hide();
+        // Closed once its fade has run out.
+        for (int i = 0; i < 30 && uc().isOpeningRanking; ++i) Frame();
         EXPECT_FALSE(uc().isOpeningRanking);
         EXPECT_EQ(main->world->stop, c.held) << "the stop is given back as it was found";
     }

@@ -64,6 +64,8 @@ public:
     virtual void HideCampaignBadge(int32_t eventId) = 0;
     // What the row shows now (Hidden for a row it never got).
     virtual EventRowState RowState(int32_t eventId) const = 0;
+    // Whether any event row wears a campaign badge (the event tab's left badge).
+    virtual bool HasCampaignBadge() const = 0;
 
     // The calendars' rows after the event rows, one per title-data row (none: cleared).
     virtual void CreateLoginBonusRows(

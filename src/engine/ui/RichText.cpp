@@ -234,6 +234,16 @@ std::vector<TextRun> RichText::Parse(std::string_view markup) {
             continue;
         }
         parser.Text(markup.substr(textStart, pos - textStart));
+        if (tag->name == "noparse" && !tag->closing && tag->value.empty()) {
+            // Everything up to the closing tag (or the end) is text.
+            constexpr std::string_view kClose = "</noparse>";
+            const std::size_t close = markup.find(kClose, end);
+            const std::size_t stop = close == std::string_view::npos ? markup.size() : close;
+            parser.Text(markup.substr(end, stop - end));
+            pos = textStart =
+                close == std::string_view::npos ? markup.size() : close + kClose.size();
+            continue;
+        }
         if (parser.Apply(*tag)) {
             textStart = end;
         } else {
@@ -243,6 +253,18 @@ std::vector<TextRun> RichText::Parse(std::string_view markup) {
     }
     parser.Text(markup.substr(textStart));
     return std::move(parser.runs);
+}
+
+std::string RichText::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<noparse><</noparse>";
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string RichText::PlainText(std::string_view markup) {

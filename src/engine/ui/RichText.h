@@ -1,6 +1,7 @@
 #pragma once
 // Rich-text markup of UI texts: <color=#rrggbb[aa]> (or a colour name), <size=N> (points),
 // <size=Nem> / <size=N%> (relative), <b>, <i>, <sup>, <br>, <link="id">; "\n" breaks a line too.
+// <noparse>...</noparse> shows what it holds as text, markup included (see Escape).
 // Parsing turns markup into runs of text with one set of attributes each. A tag that is not
 // known, or a closing tag without its opening one, is kept as text, so a stray "<" never loses
 // characters.
@@ -54,6 +55,9 @@ namespace RichText {
 std::vector<TextRun> Parse(std::string_view markup);
 // The text without its markup (what a plain text shows of it).
 std::string PlainText(std::string_view markup);
+// A text that shows as it is when put into markup: a name someone typed cannot open a tag (or
+// close one of the markup around it). Each "<" is wrapped in <noparse>.
+std::string Escape(std::string_view text);
 // "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a basic colour name, as 0xRRGGBBAA.
 std::optional<std::uint32_t> ParseColor(std::string_view text);
 }  // namespace RichText

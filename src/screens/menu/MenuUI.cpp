@@ -245,6 +245,8 @@ MenuPanel* MenuUI::panel(MenuType menu) {
             return &cookingListUI;
         case MenuType::Shop:
             return shopListUI;
+        case MenuType::Event:
+            return eventListUI.object ? &eventListUI : nullptr;
         case MenuType::Bar:
             return barListUI.object ? &barListUI : nullptr;
         default:
@@ -364,6 +366,9 @@ void BuildMenuUI(const engine::GameObject* rootUI, World* world) {
     menu->powerUpListUI.object = obj("PowerUpPanel");
     menu->playerListUI.object = obj("SoldierPanel");
     menu->cookingListUI.object = obj("CookingPanel");
+    menu->eventListUI.object = obj("EventPanel");
+    // Hidden like the shop panel until its list is built and its tab opens.
+    if (menu->eventListUI.object) menu->eventListUI.object->SetActive(false);
     if (engine::GameObject* shopObject = obj("ShopPanel")) {
         menu->shopListUI = BuildShopListUI(shopObject);
         // Hidden until its tab opens, so it covers none of the other panels.

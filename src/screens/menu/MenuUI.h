@@ -117,11 +117,13 @@ public:
     engine::Transform* upper = nullptr;
     engine::Transform* bottom = nullptr;
     World* world = nullptr;
-    // The panels the menu has (the event tab opens its own place).
+    // The panels the menu has.
     ObjectMenuPanel questPanel;
     ObjectMenuPanel powerUpListUI;
     ObjectMenuPanel playerListUI;
     ObjectMenuPanel cookingListUI;
+    // The event tab's panel: the list of events, calendars and limited bosses.
+    ObjectMenuPanel eventListUI;
     // The shop tab's panel (a drawn stand-in until the shop's screen comes).
     ShopListUI* shopListUI = nullptr;
     // The bar tab's panel: the bar list, made with the bar (none until it is linked), shown while
