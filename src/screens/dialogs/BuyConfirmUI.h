@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/screens/BarScreens.h"
+#include "foundation/BigInteger.h"
 #include "masterdata/types/CurrencyType.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/OverlayUI.h"

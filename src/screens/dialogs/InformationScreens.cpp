@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "foundation/scene/LocalizedComponents.h"
