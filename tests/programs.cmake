@@ -572,6 +572,17 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_chests_and_gifts.cmake)
   set_tests_properties(solvane_window_chests_and_gifts PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "chest screens and gift box drawn as their references")
+  # The secret chest's result, the staged reveal (also in Japanese), the secret boss's loss, the
+  # limited boss's page and the time attack's result against their references
+  # (tests/fixtures/solvane_screenshot_boss_screens.cmake).
+  add_test(NAME solvane_window_boss_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_boss_screens
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_boss_screens.cmake)
+  set_tests_properties(solvane_window_boss_screens PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "boss and reveal screens drawn as their references")
 endif()
 
 # Quests and power-ups bought by script in a first launch, and two hours later the return bonus
@@ -669,6 +680,14 @@ add_test(NAME solvane_locked_chest
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_locked_chest.cmake)
 set_tests_properties(solvane_locked_chest PROPERTIES
   PASS_REGULAR_EXPRESSION "locked chest: the same lines twice")
+# The secret boss's chest drawn by a held finger, a tap and skip, then closed; twice with the same
+# lines (tests/fixtures/solvane_secret_chest.cmake).
+add_test(NAME solvane_secret_chest
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_secret_chest
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_secret_chest.cmake)
+set_tests_properties(solvane_secret_chest PROPERTIES
+  PASS_REGULAR_EXPRESSION "secret chest: the same lines twice")
 # The roster after those launches: the soldier list sorted, a soldier moved out of the party and
 # back, then dismissed through its record screen, the rewards it left and the bar's level logged;
 # twice, with the same lines (tests/fixtures/solvane_roster.cmake).

@@ -940,6 +940,18 @@ def mission_screens(out):
         c.ellipse(8, 10, 4, 4, colour)
         c.ellipse(6, 8, 1, 1, (255, 255, 255))
         out.sprite("items/potions/" + row["key"], c, ["icon"])
+    # The materials the material chests and the cooking rows hand out: a faceted stone in the
+    # material's rarity colour.
+    stone_colours = [(150, 150, 160), (200, 210, 225), (80, 190, 110), (80, 140, 240),
+                     (180, 90, 230), (250, 190, 50)]
+    for row in load_rows("MaterialTable"):
+        colour = stone_colours[int(row["rarityType"]) % len(stone_colours)]
+        c = Canvas(16, 16)
+        c.tri((8, 1), (2, 7), (14, 7), darker(colour, 0.7))
+        c.tri((2, 7), (14, 7), (8, 15), colour)
+        c.tri((5, 7), (11, 7), (8, 12), darker(colour, 0.85))
+        c.rect(6, 4, 8, 6, (255, 255, 255))
+        out.sprite("items/materials/icon-" + row["key"], c, ["icon"])
 
 
 def shop_art(out):

@@ -22,6 +22,7 @@
 #include "app/UseCases.h"
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
+#include "app/screens/ChestScreens.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
@@ -48,7 +49,10 @@
 #include "game/StoreActions.h"
 #include "growth/LevelLogic.h"
 #include "items/ChestActions.h"
+#include "masterdata/ChestSampleTable.h"
+#include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
+#include "masterdata/StageTable.h"
 #include "missions/GiftActions.h"
 #include "missions/MissionActions.h"
 #include "modes/EventActions.h"
@@ -159,12 +163,46 @@ void ShowSampleExpGain() {
     screen.UpdateUIAsync(sample).Forget();
 }
 
+// A whole number and nothing else.
+bool ParseWholeNumber(const std::string& text, int32_t& value) {
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, value);
+    return read.ec == std::errc() && read.ptr == end;
+}
+
+// The staged reveal as a god chest shows an artifact above the legend rarity.
+void ShowSampleEpicReveal(int32_t rewardId) {
+    IEpicUI& epic = Screens::Get<IEpicUI>();
+    const MasterManager* master = Mgr::MasterOrNull();
+    constexpr int kGodChestType = 6;
+    if (master && kGodChestType < master->chestSampleTable.Count())
+        epic.SetEachChestIcon(master->chestSampleTable.Item(kGodChestType).baseIconKey());
+    epic.UpdateUI(rewardId, true, false);
+    epic.Show();
+    epic.AdjustmentHeader();
+    Main* main = engine::Object::FindObjectOfType<Main>();
+    epic.WaitForInputAsync(rewardId, main).Forget();
+}
+
+// The loss popup of the first stage's secret boss, the retry still offered.
+void ShowSampleSecretBossLoss() {
+    const MasterManager* master = Mgr::MasterOrNull();
+    std::string bossKey = "shadow-knight";
+    if (master && master->stageTable.Count() > 1) {
+        const StageMaster& stage = master->stageTable.Item(1);
+        if (stage.bosses.size() > 1) bossKey = stage.bosses[1].bossKey;
+    }
+    constexpr int32_t kRetryMinutes = 3;
+    Screens::Get<SecretBossParts>().ShowLoseAsync(bossKey, true, -1, kRetryMinutes).Forget();
+}
+
 // `dialog KIND` (development builds): opens one of the shared dialogs with texts of the game's
 // own, so a script can show it at a known frame: "confirm" (the yes/no question of a restore
 // offer; its answer is dropped), "message" (the restore failure), "error" (the ads error with
 // its inquiry button and a code) or "rewards ID:AMOUNT..." (the reward popup with those rewards,
-// in order) or "exp" (the experience screen of a run end with four soldier kinds and the taps,
-// each gaining a few levels).
+// in order), "exp" (the experience screen of a run end with four soldier kinds and the taps,
+// each gaining a few levels), "epic ID" (the staged reveal of the artifact ID from a god chest;
+// its answer is dropped) or "secret-lose" (the first secret boss's loss with the retry offered).
 void RegisterDialogVerb(ActionVerbs& verbs) {
     ActionVerb dialog;
     dialog.name = "dialog";
@@ -180,8 +218,16 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
                 if (!ParseRewardArg(args[i])) return "not an ID:AMOUNT pair: \"" + args[i] + "\"";
             return std::string();
         }
-        if (args[0] != "confirm" && args[0] != "message" && args[0] != "error" && args[0] != "exp")
-            return "unknown dialog \"" + args[0] + "\" (confirm, message, error, rewards, exp)";
+        if (args[0] == "epic") {
+            int32_t id = 0;
+            if (args.size() != 2 || !ParseWholeNumber(args[1], id))
+                return std::string("dialog epic needs one artifact id");
+            return std::string();
+        }
+        if (args[0] != "confirm" && args[0] != "message" && args[0] != "error" &&
+            args[0] != "exp" && args[0] != "secret-lose")
+            return "unknown dialog \"" + args[0] +
+                   "\" (confirm, message, error, rewards, exp, epic, secret-lose)";
         if (args.size() > 1) return "dialog " + args[0] + " takes no further words";
         return std::string();
     };
@@ -191,6 +237,8 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
         if (kind == "message") return Screens::Find<MessageDialog>() != nullptr;
         if (kind == "rewards") return Screens::Find<IRewardGetUI>() != nullptr;
         if (kind == "exp") return Screens::Find<IExpGainUI>() != nullptr;
+        if (kind == "epic") return Screens::Find<IEpicUI>() != nullptr;
+        if (kind == "secret-lose") return Screens::Find<SecretBossParts>() != nullptr;
         return Screens::Find<IErrorWithInquiryUI>() != nullptr;
     };
     dialog.maxWaitFrames = 600;
@@ -219,6 +267,12 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
             popup.Show();
         } else if (kind == "exp") {
             ShowSampleExpGain();
+        } else if (kind == "epic") {
+            int32_t id = 0;
+            ParseWholeNumber(call.args[1], id);
+            ShowSampleEpicReveal(id);
+        } else if (kind == "secret-lose") {
+            ShowSampleSecretBossLoss();
         } else {
             Screens::Get<IErrorWithInquiryUI>().Show(
                 "network-error-title", "not-available-ads-disconnected-server", "E-1001");

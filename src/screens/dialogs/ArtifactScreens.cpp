@@ -422,10 +422,8 @@ ArtifactFilterUI* BuildFilter(engine::Transform* parent) {
     root->GetComponent<engine::Image>()->SetRaycastTarget(true);
     rp::OwnLayer(root, kFilterSortingOrder);
     auto* panel = root->AddComponent<ArtifactFilterUI>();
-    hud::SetText(rp::CentredText(objects, "ArtifactFilterTitle"),
-                 hud::Localized("artifact-filter-title"));
-    hud::SetText(rp::CentredText(objects, "ArtifactFilterCloseText"),
-                 hud::Localized("artifact-filter-close"));
+    rp::FixedLabel(objects, "ArtifactFilterTitle", "artifact-filter-title");
+    rp::FixedLabel(objects, "ArtifactFilterCloseText", "artifact-filter-close");
     panel->closeButton = rp::Button(objects, "ArtifactFilterClose");
     panel->closeButton->onClick.AddListener([panel] { panel->Hide(); });
 
@@ -490,8 +488,7 @@ ArtifactDetailUI* BuildDetail(engine::Transform* parent) {
     detail->annotationTextUI->SetAlignment(engine::TextAnchor::UpperCenter);
     detail->itemIcon = engine::Object::Instantiate<ItemIconUI>(
         ItemIconTemplate(kDetailIconSize), rp::Object(objects, "ArtifactDetailIcon")->transform());
-    hud::SetText(rp::CentredText(objects, "ArtifactDetailOkText"),
-                 hud::Localized("artifact-detail-ok"));
+    rp::FixedLabel(objects, "ArtifactDetailOkText", "artifact-detail-ok");
     detail->okBtn = rp::Button(objects, "ArtifactDetailOk");
     detail->okBtn->onClick.AddListener([detail] { detail->Hide(); });
     detail->OverlayUI::Setup(nullptr);
@@ -511,11 +508,10 @@ ArtifactScreens BuildArtifactScreens(engine::Transform* parent, UseCase_Artifact
     auto* list = root->AddComponent<ArtifactUI>();
     list->showAnimationSecs = 0.2f;
     list->hideAnimationSecs = 0.2f;
-    hud::SetText(rp::CentredText(objects, "ArtifactTitle"), hud::Localized("artifact-title"));
+    rp::FixedLabel(objects, "ArtifactTitle", "artifact-title");
     list->completeRateTextUI = rp::CentredText(objects, "ArtifactRate");
-    hud::SetText(rp::CentredText(objects, "ArtifactFilterText"),
-                 hud::Localized("artifact-filter-button"));
-    hud::SetText(rp::CentredText(objects, "ArtifactCloseText"), hud::Localized("cancel"));
+    rp::FixedLabel(objects, "ArtifactFilterText", "artifact-filter-button");
+    rp::FixedLabel(objects, "ArtifactCloseText", "cancel");
     list->_filterButton = rp::Button(objects, "ArtifactFilterButton");
     list->closeButton = rp::Button(objects, "ArtifactClose");
     list->closeButton->onClick.AddListener([list] { list->Hide(); });

@@ -141,7 +141,7 @@ DeadPartsCollectionUI* BuildDeadPartsCollectionUI(engine::Transform* parent) {
     ui->animator->SetEnabled(false);
     MyButton* close = rp::Button(objects, "DeadPartsClose");
     close->onClick.AddListener([ui] { ui->Hide(); });
-    hud::SetText(rp::CentredText(objects, "DeadPartsCloseText"), hud::Localized("cancel"));
+    rp::FixedLabel(objects, "DeadPartsCloseText", "cancel");
     ui->OverlayUI::Setup(nullptr);
     root->SetActive(false);
     return ui;

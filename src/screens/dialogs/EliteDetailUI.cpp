@@ -91,7 +91,7 @@ EliteDetailUI* BuildEliteDetailUI(engine::Transform* parent) {
                                         "EliteDetailView2", ui->animation2);
     ui->okBtn = rp::Button(objects, "EliteDetailOk");
     ui->okBtn->onClick.AddListener([ui] { ui->Hide(); });
-    hud::SetText(rp::CentredText(objects, "EliteDetailOkText"), hud::Localized("btn-ok"));
+    rp::FixedLabel(objects, "EliteDetailOkText", "btn-ok");
     ui->OverlayUI::Setup(nullptr);
     root->SetActive(false);
     Screens::Set<IEliteDetailUI>(ui);

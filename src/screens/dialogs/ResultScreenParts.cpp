@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "ui/ItemIcons.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/MyButton.h"
@@ -19,6 +20,12 @@ engine::GameObject* Object(const SoldierScreenObjects& objects, const char* name
 engine::Text* CentredText(const SoldierScreenObjects& objects, const char* name) {
     auto* text = Object(objects, name)->GetComponent<engine::Text>();
     if (text) text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
+
+engine::Text* FixedLabel(const SoldierScreenObjects& objects, const char* name, const char* key) {
+    engine::Text* text = CentredText(objects, name);
+    if (text) text->gameObject()->AddComponent<LocalizedText>()->key = key;
     return text;
 }
 

@@ -34,6 +34,10 @@ constexpr engine::Color kClear{0, 0, 0, 0};
 engine::GameObject* Object(const SoldierScreenObjects& objects, const char* name);
 // The row's text, centred.
 engine::Text* CentredText(const SoldierScreenObjects& objects, const char* name);
+// The row's text, centred, showing the text of `key` in the language of the moment each time it
+// shows: the scene is built before the language is known, so a text set while building reads
+// empty.
+engine::Text* FixedLabel(const SoldierScreenObjects& objects, const char* name, const char* key);
 // A button on the row's panel; its image catches the presses.
 MyButton* Button(const SoldierScreenObjects& objects, const char* name);
 // Presses the button the way a finger would: only while it is shown and can be pressed.

@@ -391,16 +391,14 @@ ReturnResultUI* BuildReturnResultUI(engine::Transform* parent) {
     ui->firstReturnBonusText = rp::CentredText(objects, "ReturnResultFirstBonus");
     ui->noRewardTextUI = rp::CentredText(objects, "ReturnResultNoReward");
     ui->closeTextObj = rp::Object(objects, "ReturnResultCloseHint");
-    hud::SetText(rp::CentredText(objects, "ReturnResultCloseHint"),
-                 hud::Localized("result-tap-to-close"));
+    rp::FixedLabel(objects, "ReturnResultCloseHint", "result-tap-to-close");
     ui->hasAdsButton_ = true;
     engine::GameObject* ads = rp::Object(objects, "ReturnResultAds");
     ui->adsButton = ads->AddComponent<AdsButton>();
     ui->adsButton->btn = rp::Button(objects, "ReturnResultAds");
     ui->adsButton->receiveTextUI = rp::CentredText(objects, "ReturnResultAdsText");
     ui->receiveButton = rp::Button(objects, "ReturnResultReceive");
-    hud::SetText(rp::CentredText(objects, "ReturnResultReceiveText"),
-                 hud::Localized("result-receive"));
+    rp::FixedLabel(objects, "ReturnResultReceiveText", "result-receive");
     ads->SetActive(false);
     ui->receiveButton->gameObject()->SetActive(false);
     ui->OverlayUI::Setup(nullptr);

@@ -175,13 +175,11 @@ SecretBossLoseUI* BuildSecretBossLoseUI(engine::Transform* parent) {
     auto* ui = root->AddComponent<SecretBossLoseUI>();
     ui->showAnimationSecs = 0.15f;
     ui->hideAnimationSecs = 0.15f;
-    hud::SetText(rp::CentredText(objects, "SecretBossLoseTitle"),
-                 hud::Localized("secret-boss-lose-title"));
+    rp::FixedLabel(objects, "SecretBossLoseTitle", "secret-boss-lose-title");
     ui->bossNameText = rp::CentredText(objects, "SecretBossLoseName");
     ui->propDefeatRateTextUI = rp::CentredText(objects, "SecretBossLoseRate");
     ui->alternativeRewardObj = rp::Object(objects, "SecretBossLoseReward");
-    hud::SetText(rp::CentredText(objects, "SecretBossLoseRewardText"),
-                 hud::Localized("secret-boss-lose-reward"));
+    rp::FixedLabel(objects, "SecretBossLoseRewardText", "secret-boss-lose-reward");
     auto* icon = engine::Object::Instantiate<ItemIconUI>(
         ItemIconTemplate(kSecretBossLoseIconSize),
         rp::Object(objects, "SecretBossLoseRewardIcon")->transform());
@@ -193,8 +191,7 @@ SecretBossLoseUI* BuildSecretBossLoseUI(engine::Transform* parent) {
     ui->giveUpButton = rp::Button(objects, "SecretBossLoseGiveUp");
     ui->giveUpRect =
         rp::Object(objects, "SecretBossLoseGiveUp")->GetComponent<engine::RectTransform>();
-    hud::SetText(rp::CentredText(objects, "SecretBossLoseGiveUpText"),
-                 hud::Localized("secret-boss-give-up"));
+    rp::FixedLabel(objects, "SecretBossLoseGiveUpText", "secret-boss-give-up");
     engine::WeakRef<SecretBossLoseUI> self = ui;
     ui->adsButton->SetOnClick([self] {
         if (SecretBossLoseUI* s = self.get()) s->OnPlayAdsClicked();

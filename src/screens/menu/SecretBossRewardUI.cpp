@@ -552,7 +552,7 @@ SecretBossRewardUI* BuildSecretBossRewardUI(engine::Transform* parent) {
     for (int i = 0; i < SecretBossRewardUI::kRareDrops; ++i) {
         const auto at = static_cast<std::size_t>(i);
         auto* slot = engine::GameObject::Create("SecretBossRewardDrop" + std::to_string(i), drops);
-        hud::AnchoredRect(slot, {i == 0 ? 0.25f : 0.75f, 1}, {0, -60},
+        hud::AnchoredRect(slot, {i == 0 ? 0.25f : 0.75f, 1}, {0, -6},
                           {kSecretRewardIconSize, kSecretRewardIconSize});
         auto* icon = engine::Object::Instantiate<ItemIconUI>(
             ItemIconTemplate(kSecretRewardIconSize), slot->transform());
