@@ -572,6 +572,17 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_chests_and_gifts.cmake)
   set_tests_properties(solvane_window_chests_and_gifts PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "chest screens and gift box drawn as their references")
+  # The artifact collection (also in Japanese), its filter and detail, a material chest, the
+  # ability drop rates and the ad roulette against their references
+  # (tests/fixtures/solvane_screenshot_artifact_screens.cmake).
+  add_test(NAME solvane_window_artifact_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_artifact_screens
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_artifact_screens.cmake)
+  set_tests_properties(solvane_window_artifact_screens PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "artifact screens, material chest, rates and roulette drawn as their references")
   # The secret chest's result, the staged reveal (also in Japanese), the secret boss's loss, the
   # limited boss's page and the time attack's result against their references
   # (tests/fixtures/solvane_screenshot_boss_screens.cmake).

@@ -74,6 +74,7 @@ void UseCase_ViewPlayerAbility::SetupCurrentMode(World* world) {
     callbacks.onShowAbility = [this](const PlayerParamMaster& master, SoldierData& data) {
         OnShowAbility(master, data);
     };
+    callbacks.onRateClick = [this] { OnIconClick(); };
     playerAbilityUI->Setup(std::move(callbacks));
 }
 

@@ -29,6 +29,8 @@ struct PlayerAbilityCallbacks {
     std::function<int32_t()> totalCount;
     // The screen shows a type.
     std::function<void(const PlayerParamMaster&, SoldierData&)> onShowAbility;
+    // The drop-rate box of a random row: the drop rates of all the type's random abilities.
+    std::function<void()> onRateClick;
 };
 
 class IPlayerAbilityUI {

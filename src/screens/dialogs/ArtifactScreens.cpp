@@ -21,6 +21,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/Utils.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "foundation/scene/ObjectPool.h"
 #include "masterdata/ArtifactTable.h"
 #include "masterdata/MasterManager.h"
@@ -444,7 +445,7 @@ ArtifactFilterUI* BuildFilter(engine::Transform* parent) {
             auto* text = label->AddComponent<engine::Text>();
             text->SetAlignment(engine::TextAnchor::MiddleLeft);
             text->SetColor(kGold);
-            text->SetText(hud::Localized(kGroupKeys[group]));
+            text->gameObject()->AddComponent<LocalizedText>()->key = kGroupKeys[group];
             y -= kGroupLabelHeight + 8;
         }
         auto* go = engine::GameObject::Create(slot.name, area);
@@ -459,10 +460,17 @@ ArtifactFilterUI* BuildFilter(engine::Transform* parent) {
         hud::AnchoredRect(labelGo, {0.5f, 0.5f}, {0, 0}, {kToggleWidth - 8, kToggleHeight - 8});
         auto* text = labelGo->AddComponent<engine::Text>();
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
-        text->SetText(hud::Localized(std::string("artifact-filter-") + slot.name));
+        text->gameObject()->AddComponent<LocalizedText>()->key =
+            std::string("artifact-filter-") + slot.name;
+        // The state tints the label and a bar under it; the back keeps its colour, so the label
+        // stays readable either way.
+        auto* markGo = engine::GameObject::Create(std::string(slot.name) + "Mark", go->transform());
+        hud::AnchoredRect(markGo, {0.5f, 0}, {0, 4}, {kToggleWidth - 24, 6});
+        auto* mark = markGo->AddComponent<engine::Image>();
+        mark->SetRaycastTarget(false);
         auto* toggle = go->AddComponent<ArtifactFilterUIToggle>();
         toggle->_button = MakeImageButton(go);
-        toggle->_graphics = {image, text};
+        toggle->_graphics = {mark, text};
         // The off toggle stands for "no restriction": pressing it again cannot clear it.
         toggle->_canToOffByClick = !slot.off;
         toggle->Init();

@@ -211,6 +211,7 @@ void PlayerAbilityRowUI::NameAfterRow(int32_t rowIndex) {
     if (descText) rename(descText->gameObject(), "Desc");
     if (dropRateText) rename(dropRateText->gameObject(), "DropRate");
     rename(costObject, "Cost");
+    if (buttonAlternativeObj) rename(buttonAlternativeObj, "Rate");
     if (cost) rename(cost->gameObject(), "Price");
     if (freeToDrawText) rename(freeToDrawText->gameObject(), "Free");
 }
@@ -249,6 +250,10 @@ PlayerAbilityRowUI* BuildPlayerAbilityRow(engine::Transform* parent) {
         if (t) t->SetAlignment(engine::TextAnchor::MiddleCenter);
     if (row->descText) row->descText->SetFontSize(18);
     row->costButton->onClick.AddListener([row] { row->OnCostClicked(); });
+    MyButton* rateButton = MakeImageButton(row->buttonAlternativeObj);
+    rateButton->onClick.AddListener([row] {
+        if (row->onRateClick) row->onRateClick();
+    });
     return row;
 }
 
@@ -526,6 +531,9 @@ void PlayerAbilityUI::ProvideData(engine::Transform* cell, int32_t rowIdx) {
                 [&] { return ability_rows::Reset(reset, canTrain); });
     }
     row->onCostClick = [this](PlayerAbilityRowUI& clicked) { OnClicked(clicked); };
+    row->onRateClick = [this] {
+        if (callbacks_.onRateClick) callbacks_.onRateClick();
+    };
     if (rowIdx >= 0 && static_cast<std::size_t>(rowIdx) < rows.size())
         rows[static_cast<std::size_t>(rowIdx)] = row;
 }

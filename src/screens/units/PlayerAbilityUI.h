@@ -53,6 +53,8 @@ public:
     engine::RectTransform* layoutElement = nullptr;  // its height is the row's
     const RewardBase* master = nullptr;
     std::function<void(PlayerAbilityRowUI&)> onCostClick;
+    // The drop-rate box a random row shows in place of its cost button.
+    std::function<void()> onRateClick;
 
     void UpdateUI(const SoldierAbilityMaster& ability, int32_t level, bool canTrain,
                   bool isEmployDisp);
