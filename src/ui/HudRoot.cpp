@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "app/GameDisplay.h"
 #include "app/Main.h"
 #include "app/UseCases.h"
 #include "app/screens/ArtifactScreen.h"
+#include "app/screens/BarScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayStatsScreen.h"
 #include "app/screens/RunEndScreens.h"
@@ -17,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/Tasks.h"
+#include "foundation/ScriptButtons.h"
 #include "foundation/TextTemplate.h"
 #include "foundation/Utils.h"
 #include "masterdata/MasterManager.h"
@@ -341,14 +345,43 @@ void HudBossDefeatParts::CheckNewGoal(IGameMode& mode) {
     if (HudRoot* root = SceneRoot(); root && root->mainGoalUI) root->mainGoalUI->CheckNewGoal(mode);
 }
 
+namespace {
+
+// Only a player at the window can answer a dialog; a script presses by name and a headless run
+// has nobody.
+bool PlayerAtTheWindow() {
+    return GameDisplay::windowShown() && engine::Service<ScriptButtons>::Find() == nullptr;
+}
+
+}  // namespace
+
 engine::Task<bool> HudRoot::ConfirmAsync(std::string title, std::string message, std::string okText,
                                          std::string cancelText) {
-    (void)okText;
-    (void)cancelText;
+    if (ISimpleConfirmUI* dialog =
+            PlayerAtTheWindow() ? Screens::Find<ISimpleConfirmUI>() : nullptr) {
+        auto asked = dialog->ConfirmAsync(std::move(title), std::move(message), std::move(okText),
+                                          std::move(cancelText));
+        const bool answer = co_await asked;
+        co_return answer;
+    }
     const bool yes = acceptNextConfirm;
     acceptNextConfirm = false;
     engine::Log::Info("ConfirmUI: " + title + " / " + message + " -> " + (yes ? "yes" : "no"));
     co_return yes;
+}
+
+engine::Task<> HudRoot::ShowMessageAsync(std::string title, std::string message) {
+    // The message dialog is the question dialog with its one button.
+    auto* dialog = PlayerAtTheWindow()
+                       ? dynamic_cast<ISimpleConfirmUI*>(Screens::Find<MessageDialog>())
+                       : nullptr;
+    if (!dialog) {
+        engine::Log::Info("MessageUI: " + title + " / " + message);
+        co_return;
+    }
+    auto closed = dialog->ConfirmAsync(std::move(title), std::move(message),
+                                       hud::Localized("btn-ok"), std::string());
+    co_await closed;
 }
 
 }  // namespace solvane

@@ -116,11 +116,14 @@ public:
     // How often the boss bar came up in this process (the headless run's figures print it).
     static inline long bossBarShows = 0;
 
-    // The confirmation dialog has no drawn screen yet: it answers no (an offer counts as
-    // declined) unless a script accepted the next one (`accept-restore`), for the process.
+    // The login's restore offer and its failure message. A player at the window answers the
+    // shared question and message dialogs; with nobody to press (headless, or a script playing)
+    // the question answers no (an offer counts as declined) unless a script accepted the next
+    // one (`accept-restore`), and the message is only logged, so those runs never wait on them.
     static inline bool acceptNextConfirm = false;
     engine::Task<bool> ConfirmAsync(std::string title, std::string message, std::string okText,
                                     std::string cancelText) override;
+    engine::Task<> ShowMessageAsync(std::string title, std::string message) override;
 
     // --- HUD ---
     UpperUI* upper = nullptr;

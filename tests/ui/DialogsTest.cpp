@@ -23,6 +23,7 @@
 #include "screens/dialogs/SystemDialogs.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/FillBars.h"
+#include "ui/HudRoot.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
 
@@ -113,6 +114,41 @@ TEST_F(SimpleConfirmTest, TheMessageDialogHasOnlyOkAndClosesByItself) {
     Frames(UnwatchedAnswer::kAnswerFrames + 2);
     EXPECT_FALSE(message->IsShown());
     EXPECT_EQ(Screens::Find<ISimpleConfirmUI>(), ui_) << "the question keeps its own slot";
+}
+
+// The login's restore offer goes through the shared dialogs only when a player can answer them.
+TEST_F(SimpleConfirmTest, TheRestoreOfferAsksAPlayerAtTheWindowAndIsDeclinedWithNobodyThere) {
+    MessageDialogUI* message = BuildMessageDialog(MakeCanvas("root2")->transform());
+    auto* root = engine::GameObject::Create("hud")->AddComponent<HudRoot>();
+
+    auto declined = root->ConfirmAsync("offer", "restore?", "yes", "no");
+    ASSERT_TRUE(declined.IsCompleted()) << "headless, nothing waits on a dialog";
+    EXPECT_FALSE(declined.GetResult());
+    EXPECT_FALSE(ui_->IsShown());
+    auto logged = root->ShowMessageAsync("failed", "try later");
+    EXPECT_TRUE(logged.IsCompleted());
+    EXPECT_FALSE(message->IsShown());
+
+    GameDisplay::SetWindowShown(true);
+    auto asked = root->ConfirmAsync("offer", "restore?", "yes", "no");
+    ASSERT_TRUE(ui_->IsShown());
+    EXPECT_EQ(ui_->titleText->text(), "offer");
+    Frames(UnwatchedAnswer::kAnswerFrames + 2);
+    EXPECT_FALSE(asked.IsCompleted()) << "a player at the window answers it";
+    ui_->okButton->onClick.Invoke();
+    Frames(3);
+    ASSERT_TRUE(asked.IsCompleted());
+    EXPECT_TRUE(asked.GetResult());
+
+    auto shown = root->ShowMessageAsync("failed", "try later");
+    ASSERT_TRUE(message->IsShown());
+    EXPECT_EQ(message->titleText->text(), "failed");
+    EXPECT_FALSE(message->cancelButton->gameObject()->activeSelf());
+    EXPECT_FALSE(shown.IsCompleted());
+    message->okButton->onClick.Invoke();
+    Frames(3);
+    EXPECT_TRUE(shown.IsCompleted());
+    GameDisplay::SetWindowShown(false);
 }
 
 class RecordingPanel : public BasePanel {
