@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/screens/ModeScreens.h"
+#include "app/screens/Screens.h"
 #include "battle/BattleLogic.h"
 #include "battle/DungeonArea.h"
 #include "battle/EnemyPool.h"
@@ -162,6 +164,7 @@ void DefenderGameMode::StartNextWave(int32_t nextWave) {
     if (wave % 5 == 0) {
         isBigWaveBgm = true;
         ModeMusic::StopAll();
+        if (ICautionUI* caution = Screens::Find<ICautionUI>()) caution->Play();
         if (view) view->SetBloodMoon(true);
         ModeMusic::FadeInLoop(wave % 30 == 0 ? "bgm/boss3" : "bgm/boss2", 1.0f);
     }

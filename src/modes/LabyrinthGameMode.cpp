@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/screens/ModeScreens.h"
+#include "app/screens/Screens.h"
 #include "battle/DungeonArea.h"
 #include "battle/Fighter.h"
 #include "battle/IParams.h"
@@ -238,6 +240,7 @@ void LabyrinthBossGameMode::InitializeDungeon(DungeonManager& manager) {
 
 void LabyrinthBossGameMode::OnStartInner(Main* mainRoot) {
     LabyrinthGameMode::OnStartInner(mainRoot);
+    if (ICautionUI* caution = Screens::Find<ICautionUI>()) caution->Play();
     OnePlayData& run = *one();
     // Every start gives 30 medals, a resumed run's too.
     run.stats.medal = BigInteger(30);

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/screens/Audio.h"
+#include "app/screens/Screens.h"
 #include "app/screens/WorldCamera.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
@@ -100,6 +101,10 @@ bool CautionUI::IsActive() {
 
 void CautionUI::Kill() {
     if (sequence.IsActive()) sequence.Complete();
+}
+
+CautionUI::~CautionUI() {
+    Screens::Clear<ICautionUI>(this);
 }
 
 void CautionUI::Play() {

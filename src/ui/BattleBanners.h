@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/screens/ModeScreens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,12 +42,6 @@ public:
     bool IsShowing() const;
 };
 
-class ICautionUI {
-public:
-    virtual ~ICautionUI() = default;
-    virtual void Play() = 0;
-};
-
 // The banner that warns of a boss ahead: after a 0.7 s lead the warning sounds and the banner
 // fades in, dips and comes back, then fades out (2.7 s in all). Played again while it runs, it
 // ends the running one at once and starts over from transparent.
@@ -54,6 +49,7 @@ class CautionUI : public engine::Behaviour, public ICautionUI {
 public:
     static constexpr float kLeadSecs = 0.7f;
     static constexpr float kTotalSecs = 2.7f;
+    ~CautionUI() override;
 
     SoundPlayer* ac = nullptr;
     engine::Sequence sequence;

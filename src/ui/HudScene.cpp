@@ -465,7 +465,10 @@ HudRoot* BuildRootUI(Main* main) {
     root->secretCautionUI = obj("SecretCaution")->AddComponent<SecretCautionUI>();
     obj("Caution")->AddComponent<engine::Canvas>()->SetEnabled(false);
     obj("Caution")->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
-    root->cautionUI = obj("Caution")->AddComponent<CautionUI>();
+    auto* caution = obj("Caution")->AddComponent<CautionUI>();
+    root->cautionUI = caution;
+    // The modes play it too; a reload's new banner takes the slot, a test's fake keeps it.
+    Screens::SetUnlessFaked<ICautionUI, CautionUI>(caution);
     text("CautionText")->SetAlignment(engine::TextAnchor::MiddleCenter);
     obj("CautionText")->AddComponent<LocalizedText>()->key = "boss-caution";
 

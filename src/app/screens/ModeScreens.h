@@ -10,6 +10,14 @@
 
 namespace solvane {
 
+// The banner warning of a boss ahead; the modes play it at a big defence wave and at the start
+// of the labyrinth's boss (the boss approach reaches it through the root UI).
+class ICautionUI {
+public:
+    virtual ~ICautionUI() = default;
+    virtual void Play() = 0;
+};
+
 class IDefendModeUI {
 public:
     virtual ~IDefendModeUI() = default;
