@@ -916,6 +916,26 @@ if(TARGET solvane_devtool)
       PASS_REGULAR_EXPRESSION "tuning ${_op}: [0-9]+ rows, the same CSV twice"
       FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
   endforeach()
+  # The bench run's plot, drawn by gnuplot (scripts/install-deps.sh installs it) and read back.
+  find_program(SOLVANE_GNUPLOT gnuplot)
+  if(SOLVANE_PYTHON3 AND SOLVANE_GNUPLOT)
+    add_test(NAME solvane_devtool_tuning_simulate_plot
+      COMMAND ${CMAKE_COMMAND} -DDEVTOOL=$<TARGET_FILE:solvane_devtool> -DOP=LevelTest.Simulate
+              "-DARGS=--N 40" "-DEXPECT=\n40," -DPLOT=simulate.png -DPYTHON=${SOLVANE_PYTHON3}
+              -DCHECK=${CMAKE_SOURCE_DIR}/tests/fixtures/check_plot.py
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/simulate_plot
+              -P ${CMAKE_SOURCE_DIR}/tests/fixtures/devtool_tuning.cmake)
+    set_tests_properties(solvane_devtool_tuning_simulate_plot PROPERTIES
+      PASS_REGULAR_EXPRESSION "plot simulate.png: 1200 x 800, [0-9]+ line pixels")
+  endif()
+  # Without gnuplot the CSV is still written and the tool says why it drew nothing.
+  add_test(NAME solvane_devtool_tuning_plot_without_gnuplot
+    COMMAND ${CMAKE_COMMAND} -E env PATH=${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/no-programs
+            $<TARGET_FILE:solvane_devtool> LevelTest.Simulate --N 3
+            --csv ${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/no-gnuplot.csv
+            --plot ${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/no-gnuplot)
+  set_tests_properties(solvane_devtool_tuning_plot_without_gnuplot PROPERTIES
+    PASS_REGULAR_EXPRESSION "gnuplot not found")
   # A setting of the wrong kind is refused before anything runs.
   add_test(NAME solvane_devtool_tuning_bad_setting
     COMMAND $<TARGET_FILE:solvane_devtool> LevelTest.Simulate --N ten)

@@ -1,5 +1,7 @@
 #include "TuningMain.h"
 
+#include "TuningPlot.h"
+
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -19,7 +21,8 @@ bool IsTuningOperation(const std::string& name) {
 std::string TuningUsage() {
     std::string text;
     for (const auto& op : solvane::TuningOperations())
-        text += "       solvane_devtool " + op.Usage() + " [--csv FILE]\n";
+        text += "       solvane_devtool " + op.Usage() + " [--csv FILE]" +
+                (HasTuningPlot(op.name) ? " [--plot DIR]" : "") + "\n";
     return text;
 }
 
@@ -28,6 +31,7 @@ int RunTuningOperation(const std::string& name, const std::vector<std::string>& 
     if (!op) return 2;
     std::vector<std::string> settings;
     std::string csvPath;
+    std::string plotDir;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == "--csv") {
             if (i + 1 >= words.size() || words[i + 1].empty()) {
@@ -35,6 +39,12 @@ int RunTuningOperation(const std::string& name, const std::vector<std::string>& 
                 return 2;
             }
             csvPath = words[++i];
+        } else if (words[i] == "--plot" && HasTuningPlot(name)) {
+            if (i + 1 >= words.size() || words[i + 1].empty()) {
+                std::fprintf(stderr, "--plot needs a folder\n");
+                return 2;
+            }
+            plotDir = words[++i];
         } else {
             settings.push_back(words[i]);
         }
@@ -69,16 +79,16 @@ int RunTuningOperation(const std::string& name, const std::vector<std::string>& 
     const std::string csv = table.ToCsv();
     if (csvPath.empty()) {
         std::fwrite(csv.data(), 1, csv.size(), stdout);
-        return 0;
+    } else {
+        std::ofstream out(csvPath, std::ios::binary | std::ios::trunc);
+        out << csv;
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", csvPath.c_str());
+            return 1;
+        }
     }
-    std::ofstream out(csvPath, std::ios::binary | std::ios::trunc);
-    out << csv;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", csvPath.c_str());
-        return 1;
-    }
-    return 0;
+    return plotDir.empty() ? 0 : DrawTuningPlot(name, csv, plotDir);
 }
 
 }  // namespace solvane_devtool

@@ -1,5 +1,6 @@
 #pragma once
-// `solvane_devtool OP [--name value]... [--csv FILE]`: one balance operation without a game.
+// `solvane_devtool OP [--name value]... [--csv FILE] [--plot DIR]`: one balance operation without
+// a game (--plot: the bench run only, TuningPlot.h).
 #include <string>
 #include <vector>
 
