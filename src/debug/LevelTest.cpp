@@ -11,7 +11,7 @@ namespace solvane {
 namespace {
 
 // floor(level / divisor), taken in single precision as the model's designers did.
-double FloorOf(int32_t level, float divisor) {
+double BenchFloor(int32_t level, float divisor) {
     return static_cast<double>(std::floor(static_cast<float>(level) / divisor));
 }
 
@@ -24,25 +24,25 @@ BigInteger LevelTest::Calc1(double baseReward, double rewardUp, int32_t n) const
 
 BigInteger LevelTest::Calc1A(const BigInteger& baseReward, const BigInteger& rewardUp,
                              int32_t level) {
-    return (rewardUp * (level - 1) + baseReward) * std::pow(2.0, FloorOf(level, 10)) *
-           std::pow(4.0, FloorOf(level, 100));
+    return (rewardUp * (level - 1) + baseReward) * std::pow(2.0, BenchFloor(level, 10)) *
+           std::pow(4.0, BenchFloor(level, 100));
 }
 
 BigInteger LevelTest::Calc1B(double baseReward, double rewardUp, int32_t n) {
-    const int32_t k = static_cast<int32_t>(FloorOf(n, 100));
+    const int32_t k = static_cast<int32_t>(BenchFloor(n, 100));
     const double step = std::pow(100.0, k) * (static_cast<double>(n) - 100.0 * k + 1) - 2;
-    return BigInteger(std::pow(2.0, FloorOf(n, 10)) * (baseReward + step * rewardUp) *
+    return BigInteger(std::pow(2.0, BenchFloor(n, 10)) * (baseReward + step * rewardUp) *
                       std::pow(4.0, k));
 }
 
 BigInteger LevelTest::Calc3(const BigInteger& paramBase, int32_t level) const {
     return paramBase * std::pow(static_cast<double>(Ec), static_cast<double>(level) - 1) *
-           std::pow(2.0, FloorOf(level, 10));
+           std::pow(2.0, BenchFloor(level, 10));
 }
 
 BigInteger LevelTest::CalcRewardByAreaIndex(const BigInteger& paramBase, int32_t i) const {
     return paramBase * std::pow(static_cast<double>(Rc), static_cast<double>(i)) *
-           std::pow(2.0, FloorOf(i + 1, 10));
+           std::pow(2.0, BenchFloor(i + 1, 10));
 }
 
 BigInteger LevelTest::CalcCost(float baseCost, int32_t level) const {

@@ -1,5 +1,7 @@
 #include "debug/TuningTable.h"
 
+#include <cstdint>
+
 #include "foundation/Format.h"
 
 namespace solvane {
