@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev libsqlite3-dev libfmt-dev
   postgresql libpq-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-dejavu-core xvfb xauth clang-format python3
+  fonts-noto-cjk fonts-dejavu-core xvfb xauth clang-format python3 gnuplot-nox
 )
 
 missing=()

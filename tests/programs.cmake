@@ -910,3 +910,65 @@ if(TARGET solvane_devtool)
     PASS_REGULAR_EXPRESSION "devtool: [0-9]+ artifact rows at their maximum"
     FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 endif()
+
+# Each balance operation of the developers' tool on a small setting, twice: the same CSV, with the
+# figures a hand check gives (tests/fixtures/devtool_tuning.cmake). OP|ARGS|a CSV line.
+if(TARGET solvane_devtool)
+  set(_solvane_tuning_cases
+    "LevelTest.LogCalc1|--N 100|\n100,409600\n"
+    "LevelTest.Simulate|--N 20|\n1,1,[0-9]+,[0-9]+,1\n"
+    "LevelTest.Find_N_On_AreaIndex|--a 0 --b 0 --N 2 --baseC 1|\n2,-1,1.2999999523162842,0\n"
+    "PlayerParamTest.LogPlayer1LevelAndAtk|--playerIndex0 1 --playerIndex1 2 --level0 30|,30,"
+    "PlayerParamTest.LogAverageRatio|--playerIndex0 1 --playerIndex1 2 --toLevel 20|\n20,"
+    "PlayerParamTest.LogTotalCostPlayer0|--playerIndex0 1 --level0 1|\n1,0\n"
+    "PlayerParamTest.CalcCostPlayer0|--playerIndex0 1 --level0 2|\n2,[0-9.]+\n"
+    "PlayerParamTest.LogPlayerAtk|--playerIndex0 1 --level0 1|\n1,[0-9]+\n"
+    "PlayerParamTest.LogPlayerHp|--playerIndex0 1 --level0 1|\n1,[0-9]+\n"
+    "PlayerParamTest.LogParamTest||\n1,32,32,1\n"
+    "SecretBossLevelTuner.LogLabyrinthLevel|--baseParam 5 --level 1|\n5,1,5\n"
+    "SecretBossLevelTuner.LogHardLevel|--baseParam 7 --level 1|\n7,1,7\n"
+    "SecretBossLevelTuner.LogLabyrinthLevelRatio|--baseLevel 40 --goalLevel 40|\n40,40,1\n"
+    "UniqueLevelTuner.CalcAndLogAllMasters||\n[a-z0-9_-]+,-?[0-9.]+,"
+    "UniqueLevelTuner.CalcRequiredSpEachRanks|--statusType Hp|\n90,99.9,[1-9]"
+    "UniqueLevelTuner.CalcRequiredSpEachRanks1RankUp|--statusType Atk|\n80,90,[1-9]"
+    "UniqueLevelTuner.CalcRequiredSpEachRanksWithInheritance|--statusType AttackSpd|\n0,99.9,")
+  foreach(_case IN LISTS _solvane_tuning_cases)
+    string(REPLACE "|" ";" _parts "${_case}")
+    list(GET _parts 0 _op)
+    list(GET _parts 1 _args)
+    list(GET _parts 2 _expect)
+    add_test(NAME solvane_devtool_tuning_${_op}
+      COMMAND ${CMAKE_COMMAND} -DDEVTOOL=$<TARGET_FILE:solvane_devtool> -DOP=${_op}
+              "-DARGS=${_args}" "-DEXPECT=${_expect}"
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/${_op}
+              -P ${CMAKE_SOURCE_DIR}/tests/fixtures/devtool_tuning.cmake)
+    set_tests_properties(solvane_devtool_tuning_${_op} PROPERTIES
+      PASS_REGULAR_EXPRESSION "tuning ${_op}: [0-9]+ rows, the same CSV twice"
+      FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+  endforeach()
+  # The bench run's plot, drawn by gnuplot (scripts/install-deps.sh installs it) and read back.
+  find_program(SOLVANE_GNUPLOT gnuplot)
+  if(SOLVANE_PYTHON3 AND SOLVANE_GNUPLOT)
+    add_test(NAME solvane_devtool_tuning_simulate_plot
+      COMMAND ${CMAKE_COMMAND} -DDEVTOOL=$<TARGET_FILE:solvane_devtool> -DOP=LevelTest.Simulate
+              "-DARGS=--N 40" "-DEXPECT=\n40," -DPLOT=simulate.png -DPYTHON=${SOLVANE_PYTHON3}
+              -DCHECK=${CMAKE_SOURCE_DIR}/tests/fixtures/check_plot.py
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/simulate_plot
+              -P ${CMAKE_SOURCE_DIR}/tests/fixtures/devtool_tuning.cmake)
+    set_tests_properties(solvane_devtool_tuning_simulate_plot PROPERTIES
+      PASS_REGULAR_EXPRESSION "plot simulate.png: 1200 x 800, [0-9]+ line pixels")
+  endif()
+  # Without gnuplot the CSV is still written and the tool says why it drew nothing.
+  add_test(NAME solvane_devtool_tuning_plot_without_gnuplot
+    COMMAND ${CMAKE_COMMAND} -E env PATH=${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/no-programs
+            $<TARGET_FILE:solvane_devtool> LevelTest.Simulate --N 3
+            --csv ${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/no-gnuplot.csv
+            --plot ${CMAKE_CURRENT_BINARY_DIR}/devtool_tuning/no-gnuplot)
+  set_tests_properties(solvane_devtool_tuning_plot_without_gnuplot PROPERTIES
+    PASS_REGULAR_EXPRESSION "gnuplot not found")
+  # A setting of the wrong kind is refused before anything runs.
+  add_test(NAME solvane_devtool_tuning_bad_setting
+    COMMAND $<TARGET_FILE:solvane_devtool> LevelTest.Simulate --N ten)
+  set_tests_properties(solvane_devtool_tuning_bad_setting PROPERTIES
+    PASS_REGULAR_EXPRESSION "--N needs a whole number")
+endif()

@@ -3,6 +3,8 @@
 // starts the game headless on the save folder DIR (a fresh folder of its own when none is given),
 // runs each LINE once the game has started, as typed into the developer console
 // ("LevelTunerDebug.Test_MaxArtifact", "SolvaneDebug.AddMonster bomber 5"), and exits.
+//   solvane_devtool OP [--name value]... [--csv FILE]
+// runs one balance operation without a game (TuningMain.h).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "TuningMain.h"
 #include "app/GameDisplay.h"
 #include "app/MgrHost.h"
 #include "engine/Application.h"
@@ -38,8 +41,10 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && solvane_devtool::IsTuningOperation(argv[1]))
+        return solvane_devtool::RunTuningOperation(argv[1], {argv + 2, argv + argc});
     if (argc < 2 || std::string(argv[1]) != "run") {
-        std::fprintf(stderr, "%s", kUsage);
+        std::fprintf(stderr, "%s%s", kUsage, solvane_devtool::TuningUsage().c_str());
         return 2;
     }
     std::string folder;
