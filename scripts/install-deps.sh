@@ -10,6 +10,7 @@ PACKAGES=(
   postgresql libpq-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth clang-format python3
+  gnuplot-nox
 )
 
 missing=()

@@ -3,6 +3,8 @@
 // starts the game headless on the save folder DIR (a fresh folder of its own when none is given),
 // runs each LINE once the game has started, as typed into the developer console
 // ("LevelTunerDebug.Test_MaxArtifact", "SolvaneDebug.AddMonster bomber 5"), and exits.
+//   solvane_devtool simulate ...
+// runs seeded headless simulations on all cores (Simulate.h).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "Simulate.h"
 #include "app/GameDisplay.h"
 #include "app/MgrHost.h"
 #include "engine/Application.h"
@@ -25,7 +28,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: solvane_devtool run [--data-dir DIR] [--seed N] LINE...\n";
+constexpr const char* kUsage =
+    "usage: solvane_devtool run [--data-dir DIR] [--seed N] LINE...\n"
+    "       solvane_devtool simulate [--data DIR]... [--runs N] [--seed S] [--minutes M] ...\n";
 
 // A fresh folder under the system's temporary folder.
 std::filesystem::path FreshFolder() {
@@ -38,6 +43,10 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "simulate")
+        return solvane_devtool::RunSimulate(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "simulate-run")
+        return solvane_devtool::RunSimulateWorker(argc, argv);
     if (argc < 2 || std::string(argv[1]) != "run") {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
