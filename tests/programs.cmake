@@ -533,6 +533,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_debug_panel.cmake)
   set_tests_properties(solvane_window_debug_panel PROPERTIES
     PASS_REGULAR_EXPRESSION "debug panel drawn as its reference")
+  # The developer console showing the merged-list probe's lines in the window
+  # (tests/fixtures/solvane_screenshot_console_checks.cmake).
+  add_test(NAME solvane_window_console_checks
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/console_checks/merge_list.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_console_checks
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_console_checks.cmake)
+  set_tests_properties(solvane_window_console_checks PROPERTIES
+    PASS_REGULAR_EXPRESSION "console shows the merged list")
   # The event screens in the window (tests/fixtures/solvane_screenshot_events.cmake).
   add_test(NAME solvane_window_events
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
