@@ -52,6 +52,8 @@
 #include "modes/IGameMode.h"
 #include "modes/RebirthRewards.h"
 #include "presentation/DamageTextView.h"
+#include "presentation/DraggableCameraControl.h"
+#include "story/StoryReader.h"
 
 namespace solvane {
 namespace {
@@ -152,6 +154,11 @@ std::vector<std::string> DebugRewardLines(const RebirthRewards& rewards) {
     for (const auto& [id, amount] : rewards.rewardIds)
         lines.push_back(std::to_string(id) + ": " + amount.ToReadableString());
     return lines;
+}
+
+std::string DebugStoryCommandType(const std::string& className) {
+    return events::StoryReader::IsCommandClass(className) ? "solvane::events::" + className
+                                                          : std::string("None");
 }
 
 std::string DebugUnitNamesJa() {
@@ -284,6 +291,17 @@ std::vector<ScCommand> ScCheckCommands() {
              ScLogLines(
                  DebugPowerUpCostLines(ScMode(), ScRow(Mgr::Master().powerUpTable.rows, index)));
          }},
+        {"TestCamera", "X",
+         [](const ScArgs& a) {
+             ScNeed(a, 1);
+             const float x = ScReal(a[0]);
+             auto* camera = dynamic_cast<DraggableCameraControl*>(ScWorld().draggableCam);
+             if (!camera) throw std::runtime_error("no draggable camera");
+             // Our camera has no far limit to lift first: it goes to any x.
+             camera->SetX(x);
+             engine::Log::Info(ScFloat(camera->GetX()));
+             engine::Log::Info(ScFloat(camera->edges.rightX()));
+         }},
         {"LogUnit", "",
          [](const ScArgs& a) {
              ScNeed(a, 0);
@@ -313,6 +331,11 @@ std::vector<ScCommand> ScCheckCommands() {
              UseCases* useCases = ScMain().useCase;
              if (!useCases) throw std::runtime_error("no use cases");
              useCases->timeAttack.ShowResultAndReceiveRewardsAsync(0).Forget();
+         }},
+        {"GetEvTypeByName", "CLASSNAME",
+         [](const ScArgs& a) {
+             ScNeed(a, 1);
+             engine::Log::Info(DebugStoryCommandType(a[0]));
          }},
         {"DebugMaxValue", "",
          [](const ScArgs& a) {

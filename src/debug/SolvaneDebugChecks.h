@@ -41,6 +41,8 @@ std::vector<std::string> DebugMergeListLines(const ArtifactMaster& a, const Arti
                                              const ArtifactMaster& c);
 // "id: amount" per reward of a result, in the result's order.
 std::vector<std::string> DebugRewardLines(const RebirthRewards& rewards);
+// The story command class of that name as "solvane::events::NAME", or "None".
+std::string DebugStoryCommandType(const std::string& className);
 // Every Japanese unit name, each followed by a line break.
 std::string DebugUnitNamesJa();
 // The tick count of the largest date.

@@ -157,6 +157,8 @@ TEST(DebugProbes, ConsoleRunsTheProbesAndAnswersAWrongLineWithItsUsage) {
         {"SolvaneDebug.Test_BinaryChoose 100", "True"},
         {"SolvaneDebug.Test_BinaryChoose 0", "False"},
         {"SolvaneDebug.DebugMaxValue", "3155378975999999999"},
+        {"SolvaneDebug.GetEvTypeByName EvSet", "solvane::events::EvSet"},
+        {"SolvaneDebug.GetEvTypeByName EvNoSuchCommand", "None"},
         {"SolvaneDebug.Test_BinaryChoose", "Usage: SolvaneDebug.Test_BinaryChoose VAL"},
         {"SolvaneDebug.TestBgm x", "Usage: SolvaneDebug.TestBgm X"},
         {"SolvaneDebug.CheckCostAndLevelProp 1 2",
