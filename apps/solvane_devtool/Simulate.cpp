@@ -325,9 +325,11 @@ int RunSimulate(int argc, char** argv) {
             }
             roots[b] = fs::absolute(roots[b]).string();
         }
+        // A build is named after its folder ("DIR/." and "DIR/" after DIR).
+        fs::path folder = fs::path(roots[b]).lexically_normal();
+        if (folder.filename().empty()) folder = folder.parent_path();
         std::string label = solvane::SimulationBuildLabel(
-            roots[b].empty() ? std::string("shipped")
-                             : fs::path(roots[b]).lexically_normal().filename().string());
+            roots[b].empty() ? std::string("shipped") : folder.filename().string());
         // Two builds of one name are told apart by their position.
         if (std::find(labels.begin(), labels.end(), label) != labels.end())
             label += "-" + std::to_string(b + 1);
