@@ -143,6 +143,8 @@ set terminal pngcairo size 1200,800 noenhanced
 set key top left noenhanced
 set grid
 set xlabel "game seconds"
+# Room above the highest band, so a flat top is not drawn on the frame.
+set offsets 0, 0, graph 0.05, 0
 set linetype 1 lc rgb "#1f6fb4" lw 2
 set linetype 2 lc rgb "#d9541a" lw 2
 set linetype 3 lc rgb "#2e9a3f" lw 2
