@@ -533,6 +533,15 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_debug_panel.cmake)
   set_tests_properties(solvane_window_debug_panel PROPERTIES
     PASS_REGULAR_EXPRESSION "debug panel drawn as its reference")
+  # The developer console showing the merged-list probe's lines in the window
+  # (tests/fixtures/solvane_screenshot_console_checks.cmake).
+  add_test(NAME solvane_window_console_checks
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/console_checks/merge_list.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_console_checks
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_console_checks.cmake)
+  set_tests_properties(solvane_window_console_checks PROPERTIES
+    PASS_REGULAR_EXPRESSION "console shows the merged list")
   # The event screens in the window (tests/fixtures/solvane_screenshot_events.cmake).
   add_test(NAME solvane_window_events
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -972,3 +981,47 @@ if(TARGET solvane_devtool)
   set_tests_properties(solvane_devtool_tuning_bad_setting PROPERTIES
     PASS_REGULAR_EXPRESSION "--N needs a whole number")
 endif()
+# The cheat object's balance checks and probes by console line, twice with seed 1
+# (tests/fixtures/solvane_devtool_checks.cmake).
+if(TARGET solvane_devtool)
+  add_test(NAME solvane_devtool_balance_checks
+    COMMAND ${CMAKE_COMMAND} -DDEVTOOL=$<TARGET_FILE:solvane_devtool>
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_devtool_checks
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_devtool_checks.cmake)
+  set_tests_properties(solvane_devtool_balance_checks PROPERTIES
+    PASS_REGULAR_EXPRESSION "balance checks: 1000 levels, merged 7 4 3, same lines twice"
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
+endif()
+# The seeded headless simulations on several workers twice and on one, the same CSV, and the
+# three plots read back (tests/fixtures/solvane_devtool_simulate.cmake). The sanitizer build
+# plays fewer and shorter runs.
+if(TARGET solvane_devtool AND SOLVANE_PYTHON3)
+  if(SOLVANE_SANITIZE)
+    set(_simulate_runs 4)
+    set(_simulate_minutes 1)
+  else()
+    set(_simulate_runs 16)
+    set(_simulate_minutes 5)
+  endif()
+  add_test(NAME solvane_devtool_simulate
+    COMMAND ${CMAKE_COMMAND} -DDEVTOOL=$<TARGET_FILE:solvane_devtool>
+            -DPYTHON=${SOLVANE_PYTHON3}
+            -DCHECK=${CMAKE_SOURCE_DIR}/tests/fixtures/simulate/check_plot.py
+            -DRUNS=${_simulate_runs} -DMINUTES=${_simulate_minutes} -DJOBS=4
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_devtool_simulate
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_devtool_simulate.cmake)
+  set_tests_properties(solvane_devtool_simulate PROPERTIES
+    PASS_REGULAR_EXPRESSION "simulate: [0-9]+ samples, the same for 4 workers twice"
+    FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}"
+    PROCESSORS 4 TIMEOUT 900)
+endif()
+# The options' survey button opens the survey form with its six fields
+# (tests/fixtures/solvane_survey_form.cmake).
+add_test(NAME solvane_survey_form
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/survey_form/open.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_survey_form
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_survey_form.cmake)
+set_tests_properties(solvane_survey_form PROPERTIES
+  PASS_REGULAR_EXPRESSION "survey form opened with its six fields"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")

@@ -5,6 +5,8 @@
 // ("LevelTunerDebug.Test_MaxArtifact", "SolvaneDebug.AddMonster bomber 5"), and exits.
 //   solvane_devtool OP [--name value]... [--csv FILE]
 // runs one balance operation without a game (TuningMain.h).
+//   solvane_devtool simulate ...
+// runs seeded headless simulations on all cores (Simulate.h).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 #include "TuningMain.h"
+#include "Simulate.h"
 #include "app/GameDisplay.h"
 #include "app/MgrHost.h"
 #include "engine/Application.h"
@@ -28,7 +31,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: solvane_devtool run [--data-dir DIR] [--seed N] LINE...\n";
+constexpr const char* kUsage =
+    "usage: solvane_devtool run [--data-dir DIR] [--seed N] LINE...\n"
+    "       solvane_devtool simulate [--data DIR]... [--runs N] [--seed S] [--minutes M] ...\n";
 
 // A fresh folder under the system's temporary folder.
 std::filesystem::path FreshFolder() {
@@ -43,6 +48,10 @@ std::filesystem::path FreshFolder() {
 int main(int argc, char** argv) {
     if (argc >= 2 && solvane_devtool::IsTuningOperation(argv[1]))
         return solvane_devtool::RunTuningOperation(argv[1], {argv + 2, argv + argc});
+    if (argc >= 2 && std::string(argv[1]) == "simulate")
+        return solvane_devtool::RunSimulate(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "simulate-run")
+        return solvane_devtool::RunSimulateWorker(argc, argv);
     if (argc < 2 || std::string(argv[1]) != "run") {
         std::fprintf(stderr, "%s%s", kUsage, solvane_devtool::TuningUsage().c_str());
         return 2;

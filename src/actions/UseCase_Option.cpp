@@ -1,6 +1,7 @@
 // The two option screens.
 #include "app/usecases/UseCase_Option.h"
 
+#include "actions/AlphaTest.h"
 #include "app/Inquiry.h"
 #include "app/Main.h"
 #include "app/MainParts.h"
@@ -111,6 +112,10 @@ void UseCase_Option::OpenInquiry() {
         session.lastAdsErrorResponseId);
     // The form names the player by the backend's id only; the login ids never leave the device.
     Inquiry::OpenFormURL(session.backendPlayerId, LangInUse(), "", "", false, message);
+}
+
+void UseCase_Option::OpenAlphaTestUrl() {
+    AlphaTest::OpenFormURL(SessionData::Current().backendPlayerId);
 }
 
 void UseCase_Option::OnClickGift() {

@@ -21,6 +21,7 @@
 #include "battle/World.h"
 #include "debug/DebugCommands.h"
 #include "debug/DebugConsole.h"
+#include "debug/SolvaneDebugChecks.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -811,6 +812,7 @@ void SdRegister(DebugConsole& console, const std::string& owner, std::vector<SdC
 void RegisterSolvaneDebugCommands(DebugConsole& console) {
     SdRegister(console, "SolvaneDebug", SdCheatCommands());
     SdRegister(console, "SolvaneDebug", SdSettings());
+    RegisterSolvaneDebugCheckCommands(console);
     // Soldier abilities are granted exactly as artifacts are.
     std::vector<SdCommand> ability;
     for (SdCommand& command : SdCheatCommands())

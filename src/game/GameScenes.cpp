@@ -31,6 +31,7 @@
 #include "engine/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/TarvoTweenUtil.h"
 #include "modes/DungeonModeFactory.h"
@@ -41,6 +42,7 @@
 #if SOLVANE_DEBUG_TOOLS
 #include "debug/DebugActions.h"
 #include "debug/DebugPanelUI.h"
+#include "debug/DeveloperTests.h"
 #include "debug/SolvaneDebug.h"
 #endif
 #include "presentation/WorldEffectsScene.h"
@@ -529,6 +531,17 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"SolvaneDebug", [](MainSceneBuild& b) {
          auto* cheats = engine::GameObject::Create("SolvaneDebug")->AddComponent<SolvaneDebug>();
          cheats->main = b.main;
+     }},
+    {"DeveloperTests", [](MainSceneBuild&) {
+         // The hand-started developer tests, with the sprite the fades show and hide.
+         engine::GameObject* object = engine::GameObject::Create("DeveloperTests");
+         object->AddComponent<SaveFileTest>();
+         object->AddComponent<MainTest>();
+         object->AddComponent<FontTest>();
+         engine::GameObject* sprite = engine::GameObject::Create("FadeSprite", object->transform());
+         sprite->SetActive(false);
+         object->AddComponent<AsyncTaskTest>()->spriteRenderer =
+             sprite->AddComponent<engine::SpriteRenderer>();
      }},
 #endif
 };

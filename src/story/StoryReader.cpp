@@ -950,4 +950,8 @@ void StoryReader::ReadTalks(const engine::Json& doc, TalkLibrary& talks) const {
     }
 }
 
+bool StoryReader::IsCommandClass(std::string_view className) {
+    return EvClasses().find(className) != EvClasses().end();
+}
+
 }  // namespace solvane::events

@@ -42,6 +42,8 @@ public:
     // The talk data of one document, {"menus": {...}, "greetings": {...}, "talks": {...}},
     // added to `talks`; a name given twice, an empty greeting table or a bad row throws.
     void ReadTalks(const engine::Json& doc, TalkLibrary& talks) const;
+    // Whether a story command node may name this class ("EvWait").
+    static bool IsCommandClass(std::string_view className);
 
 private:
     std::string source_;

@@ -23,6 +23,8 @@ public:
     void ShowTerms();
     void OnChangeShopConfirmToggle(bool on);
     void OpenInquiry();
+    // The survey button: the test survey form with the backend player id.
+    void OpenAlphaTestUrl();
     void OnClickGift();
     void OnClickNews();
     void OnClickSelectArtStyle();

@@ -482,7 +482,7 @@ void OptionScreens::Bind(Main* main) {
                 [opt](int value) { opt->OnLangValueChange(value); });
         }
         Bound(option->inquiryForm, [opt] { opt->OpenInquiry(); });
-        Bound(option->answerForm, [opt] { opt->OpenInquiry(); });
+        Bound(option->answerForm, [opt] { opt->OpenAlphaTestUrl(); });
         Bound(option->creditBtn, [opt] { opt->ShowCredit(); });
         Bound(option->termsBtn, [opt] { opt->ShowTerms(); });
         Bound(option->discordBtn, [opt] { opt->OpenDiscord(); });
