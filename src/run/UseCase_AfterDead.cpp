@@ -184,8 +184,12 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
             co_await engine::Tasks::WaitWhile([this] { return isAfterDeadShown; },
                                               engine::FramePhase::BeforeUpdate, token);
             uiLocks.Take();
-            // The shop's own close ends the phase too: the footer goes with it.
-            footer.Hide();
+            // The shop's own close ends the phase too: the rebirth menu and its footer go as
+            // after the rebirth button.
+            if (main && main->useCase)
+                main->useCase->handleRebirthMenu.OnClickRebirth();
+            else
+                footer.Hide();
             if (main && main->useCase)
                 main->useCase->viewTapGuide.HideIfNeed(FlagType::Tutorial_SeasonalShop, false);
             if (!skipStory && story)

@@ -4,13 +4,22 @@
 
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "actions/ActionsFixture.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_HandleRebirthMenu.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "masterdata/MasterText.h"
+#include "masterdata/ShopTable.h"
+#include "save/SeasonalShopData.h"
 #include "screens/menu/RebirthMenuUI.h"
+#include "screens/menu/SeasonalShopListUI.h"
+#include "screens/menu/ShopRows.h"
+#include "server/SeasonalShopTitleData.h"
+#include "ui/CostButtons.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/MenuPanelBase.h"
@@ -173,6 +182,92 @@ TEST_F(RebirthMenuUITest, TheUseCaseRefusesLockedTabsAfterTheyAreRecordedAndTheR
     EXPECT_FALSE(footer_->IsShown());
     EXPECT_FALSE(menu_->panelArea->activeSelf());
     EXPECT_FALSE(menu_->background->gameObject()->activeSelf());
+}
+
+// Texts that read as their key, with the whole-number arguments after it.
+struct SeasonalKeyTexts : IMasterTextSource {
+    bool TryGet(std::string_view key, std::string& text) const override {
+        text = std::string(key);
+        return true;
+    }
+    std::string Format(std::string_view key, const std::vector<TextArg>& args) const override {
+        std::string out(key);
+        for (const TextArg& a : args)
+            if (const auto* n = std::get_if<int64_t>(&a)) out += " " + std::to_string(*n);
+        return out;
+    }
+};
+
+TEST_F(RebirthMenuUITest, SeasonalRowsShowOnceUnlockedAndCountTheirBuysAgainstTheLimit) {
+    SeasonalKeyTexts texts;
+    MasterText::SetSource(&texts);
+    SeasonalShopListUI* panel = menu_->seasonalShopListUI();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(menu_->panelAt(0), &panel->side);
+    ASSERT_EQ(Screens::Find<ISeasonalShopListUI>(), panel);
+    // 400001: limit 3; 400002: limit 1, shown once 400001 was bought twice; 400003: no item data.
+    ShopMaster base, follow, unknown;
+    base.shopId = 400001;
+    follow.shopId = 400002;
+    unknown.shopId = 400003;
+    for (ShopMaster* m : {&base, &follow, &unknown}) {
+        m->rewardId = 101000000;
+        m->value = 5;
+    }
+    master_.shopId2SeasonShopItem.clear();
+    master_.shopId2SeasonShopItem[400001].limit = 3;
+    OneServerSeasonalShopItemData& gated = master_.shopId2SeasonShopItem[400002];
+    gated.limit = 1;
+    gated.unlockShopId = 400001;
+    gated.unlockShopCount = 2;
+    auto& counts =
+        save_->Get<SeasonalShopData>(SaveRecordSlot::seasonalShopData).seasonalShopId2BuyCount;
+    counts.clear();
+    const auto bought = [&counts](int32_t id) {
+        const auto it = counts.find(CryptoInt(id));
+        return it == counts.end() ? 0 : static_cast<int32_t>(it->second);
+    };
+    const auto limitOf = [this](int32_t id) {
+        const auto it = master_.shopId2SeasonShopItem.find(id);
+        return it == master_.shopId2SeasonShopItem.end() ? -1 : it->second.limit;
+    };
+    std::vector<int32_t> pressed;
+    panel->Setup([&pressed](const ShopMaster* m) { pressed.push_back(m->shopId); },
+                 [&](const ShopMaster& m) { return bought(m.shopId) < limitOf(m.shopId); },
+                 [](int) {});
+    panel->ShowTab(0, "Spring", "", {&base, &follow, &unknown});
+    SeasonalShopInnerListUI& list = *panel->innerPanels[0];
+    ASSERT_EQ(list.rows.size(), 3u);
+    const auto row = [&list](int32_t id) { return list.shopId2row.at(id); };
+    const auto shown = [&row](int32_t id) { return row(id)->gameObject()->activeSelf(); };
+    const auto held = [&row](int32_t id) { return row(id)->heldText->text(); };
+
+    struct Step {
+        int buys;  // of 400001 in all
+        bool followShown;
+        const char* baseHeld;
+        bool baseSoldOut;
+    };
+    for (const Step& step : {Step{0, false, "0 / 3", false}, Step{1, false, "1 / 3", false},
+                             Step{2, true, "2 / 3", false}, Step{3, true, "3 / 3", true}}) {
+        SCOPED_TRACE(step.buys);
+        counts[CryptoInt(400001)] = step.buys;
+        EXPECT_FALSE(panel->OnItemOrCurrencyChanged()) << "no footer badge";
+        EXPECT_TRUE(shown(400001));
+        EXPECT_EQ(held(400001), step.baseHeld);
+        EXPECT_EQ(shown(400002), step.followShown) << "the prerequisite bought " << step.buys;
+        EXPECT_FALSE(shown(400003)) << "no item data: hidden";
+        PurchaseButton* button = row(400001)->button;
+        EXPECT_EQ(button->soldOut->gameObject()->activeSelf(), step.baseSoldOut);
+        if (step.baseSoldOut) {
+            EXPECT_EQ(button->soldOut->text(), "seasonal-shop-soldout");
+        }
+    }
+    EXPECT_EQ(held(400002), "0 / 1");
+    EXPECT_FALSE(panel->OnUpdate()) << "the seasonal shop never asks for a footer badge";
+    row(400002)->button->button->onClick.Invoke();
+    EXPECT_EQ(pressed, std::vector<int32_t>{400002});
+    MasterText::SetSource(nullptr);
 }
 
 }  // namespace

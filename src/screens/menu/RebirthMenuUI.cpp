@@ -18,6 +18,7 @@
 #include "save/FlagData.h"
 #include "save/PlayData.h"
 #include "screens/dialogs/ResultScreenParts.h"
+#include "screens/menu/SeasonalShopListUI.h"
 #include "ui/Badges.h"
 #include "ui/HudCommon.h"
 #include "ui/MenuPanelBase.h"
@@ -221,8 +222,12 @@ void RebirthMenuFooterBtnUI::OnDestroy() {
 // --- RebirthMenuUI ---------------------------------------------------------------------------
 
 MenuPanel* RebirthMenuUI::panelAt(int index) {
-    if (index < 0 || index >= panelCount()) return nullptr;
-    return dynamic_cast<MenuPanel*>(menuPanels[static_cast<std::size_t>(index)]);
+    if (index < 0 || static_cast<std::size_t>(index) >= panelSides.size()) return nullptr;
+    return panelSides[static_cast<std::size_t>(index)];
+}
+
+SeasonalShopListUI* RebirthMenuUI::seasonalShopListUI() const {
+    return menuPanels.empty() ? nullptr : dynamic_cast<SeasonalShopListUI*>(menuPanels[0]);
 }
 
 void RebirthMenuUI::ResetScrollRectPositions() {
@@ -263,6 +268,9 @@ RebirthMenuFooterBtnUI* BuildRebirthMenuUI(engine::Transform* parent, Main* main
         Main* m = owner.get();
         return m && m->useCase && m->useCase->afterDead.IsAfterDeadShown();
     };
+    SeasonalShopListUI* seasonal = BuildSeasonalShopListUI(menu->panelArea->transform());
+    menu->menuPanels = {seasonal};
+    menu->panelSides = {&seasonal->side};
     // The panels and their background wait hidden for the seasonal shop tab.
     menu->panelArea->SetActive(false);
     menu->background->gameObject()->SetActive(false);

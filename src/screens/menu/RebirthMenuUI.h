@@ -25,6 +25,7 @@ class BottomMenuBtn;
 class Main;
 class MenuPanelBase;
 class MyButton;
+class SeasonalShopListUI;
 
 class RebirthMenuFooterBtnUI : public engine::Behaviour, public IRebirthMenuFooterBtnUI {
 public:
@@ -71,13 +72,14 @@ private:
 class RebirthMenuUI : public engine::Behaviour, public IRebirthMenuUI {
 public:
     // --- scene data ---
-    // Element 0 is the seasonal shop's panel once it exists.
+    // Element 0 is the seasonal shop's panel.
     std::vector<MenuPanelBase*> menuPanels;
+    // The flow side of each panel, in the same order.
+    std::vector<MenuPanel*> panelSides;
     engine::GameObject* panelArea = nullptr;
     engine::Image* background = nullptr;
 
     int panelCount() const override { return static_cast<int>(menuPanels.size()); }
-    // The panel's flow side, when it has one.
     MenuPanel* panelAt(int index) override;
     void ResetScrollRectPositions() override;
     void SetCurrencySortingOrder(int order) override { currencySortingOrder = order; }
@@ -89,6 +91,8 @@ public:
     void SetShown(bool shown) override;
     void SetBackgroundShown(bool shown) override;
     void SetSeasonalShopGuide(bool shown) override { seasonalShopGuide = shown; }
+    // Element 0 of the panels when it is the seasonal shop's, else none.
+    SeasonalShopListUI* seasonalShopListUI() const;
 
     int currencySortingOrder = 113;
     bool seasonalShopGuide = false;
