@@ -494,7 +494,8 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_shop_tabs
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop_tabs.cmake)
   set_tests_properties(solvane_window_shop_tabs PROPERTIES TIMEOUT 600
-    PASS_REGULAR_EXPRESSION "shop tabs and the after-death shop drawn as their references")
+    PASS_REGULAR_EXPRESSION
+      "shop tabs, the after-death shop and the seasonal shop drawn as their references")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
