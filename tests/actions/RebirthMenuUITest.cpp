@@ -22,6 +22,7 @@
 #include "ui/CostButtons.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
+#include "ui/ItemIcons.h"
 #include "ui/MenuPanelBase.h"
 #include "ui/MyButton.h"
 
@@ -264,6 +265,8 @@ TEST_F(RebirthMenuUITest, SeasonalRowsShowOnceUnlockedAndCountTheirBuysAgainstTh
         }
     }
     EXPECT_EQ(held(400002), "0 / 1");
+    ASSERT_TRUE(row(400001)->iconUI && row(400001)->iconUI->valueText);
+    EXPECT_EQ(row(400001)->iconUI->valueText->text(), "unit-item 5") << "the entry's value";
     EXPECT_FALSE(panel->OnUpdate()) << "the seasonal shop never asks for a footer badge";
     row(400002)->button->button->onClick.Invoke();
     EXPECT_EQ(pressed, std::vector<int32_t>{400002});
