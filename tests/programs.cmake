@@ -303,7 +303,8 @@ add_test(NAME solvane_run_end_scripted
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_end.cmake)
 set_tests_properties(solvane_run_end_scripted PROPERTIES PASS_REGULAR_EXPRESSION "cut: resumed")
 # The experience screen of a run end by action script: the best rows' rank and level texts read,
-# a tap, the receive pressed, the next run started; the same seed gives the same lines
+# a tap, the receive pressed; the rebirth footer's locked seasonal tab toasts and its rebirth button
+# starts the next run; the same seed gives the same lines
 # (tests/fixtures/solvane_exp_gain.cmake).
 add_test(NAME solvane_exp_gain_scripted
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -493,7 +494,8 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_shop_tabs
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop_tabs.cmake)
   set_tests_properties(solvane_window_shop_tabs PROPERTIES TIMEOUT 600
-    PASS_REGULAR_EXPRESSION "shop tabs and the after-death shop drawn as their references")
+    PASS_REGULAR_EXPRESSION
+      "shop tabs, the after-death shop and the seasonal shop drawn as their references")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -550,7 +552,7 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_events
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_events.cmake)
   set_tests_properties(solvane_window_events PROPERTIES
-    PASS_REGULAR_EXPRESSION "event screens: calendar, tab, page and both rankings drawn")
+    PASS_REGULAR_EXPRESSION "event screens: calendar, tab, page, both rankings and the shop drawn")
   # The shared dialogs, the reward popup and the news screens in the window against their
   # reference pictures (tests/fixtures/solvane_screenshot_dialogs.cmake).
   add_test(NAME solvane_window_dialogs_and_news

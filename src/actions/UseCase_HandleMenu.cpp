@@ -7,6 +7,7 @@
 #include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_HandleRebirthMenu.h"
 #include "battle/World.h"
@@ -211,9 +212,10 @@ UseCase_HandleRebirthMenu::~UseCase_HandleRebirthMenu() {
 void UseCase_HandleRebirthMenu::Setup(Main* mainRoot) {
     if (isSetup) return;
     main = mainRoot;
+    if (IRebirthMenuFooterBtnUI* footer = Screen<IRebirthMenuFooterBtnUI>())
+        footer->Setup([this](AfterDeadMenuType m) { OnClickMenu(m); },
+                      [this] { OnClickRebirth(); });
     if (IRebirthMenuUI* menu = Screen<IRebirthMenuUI>()) {
-        menu->Setup([this](int m) { OnClickMenu(static_cast<AfterDeadMenuType>(m)); },
-                    [this] { OnClickRebirth(); });
         for (int i = 0; i < menu->panelCount(); ++i)
             if (MenuPanel* panel = menu->panelAt(i)) panel->HideInstantly();
     }
@@ -256,7 +258,8 @@ void UseCase_HandleRebirthMenu::OnClickMenu(AfterDeadMenuType menuType) {
         if (!u || !u->handleMenu.GetUnlock(MenuType::Bar)) return;
     }
     IRebirthMenuUI* menu = Screen<IRebirthMenuUI>();
-    if (menu) menu->footer().SetOn(static_cast<int>(menuType));
+    IRebirthMenuFooterBtnUI* footer = Screen<IRebirthMenuFooterBtnUI>();
+    if (footer) footer->SetOn(static_cast<int>(menuType));
     const AfterDeadMenuType previous = current;
     current = menuType;
     if (previous == AfterDeadMenuType::SeasonalShop) {
@@ -303,16 +306,18 @@ void UseCase_HandleRebirthMenu::OnClickMenu(AfterDeadMenuType menuType) {
             panel->OnActive();
         }
     }
-    if (menu) menu->footer().SetOn(static_cast<int>(menuType));
+    if (footer) footer->SetOn(static_cast<int>(menuType));
 }
 
 void UseCase_HandleRebirthMenu::OnClickRebirth() {
+    // Closing the after-death shop ends the after-death wait, so the next run starts.
+    if (main && main->useCase) main->useCase->afterDead.HideAfterDeadShop();
     if (IRebirthMenuUI* menu = Screen<IRebirthMenuUI>()) {
         menu->SetAfterDeadShopShown(false);
         menu->SetShown(false);
-        menu->SetFooterShown(false);
         menu->SetBackgroundShown(false);
     }
+    if (IRebirthMenuFooterBtnUI* footer = Screen<IRebirthMenuFooterBtnUI>()) footer->Hide();
 }
 
 void UseCase_HandleRebirthMenu::OnOverlayAdded(OverlayUI* overlay, OverlayStackUI* stack) {
@@ -328,9 +333,9 @@ void UseCase_HandleRebirthMenu::OnOverlayHidden(OverlayUI* overlay, OverlayStack
 }
 
 void UseCase_HandleRebirthMenu::OnUpdate() {
-    IRebirthMenuUI* menu = Screen<IRebirthMenuUI>();
-    if (!menu) return;
-    FooterButtonsUI& footer = menu->footer();
+    IRebirthMenuFooterBtnUI* footerUI = Screen<IRebirthMenuFooterBtnUI>();
+    if (!footerUI) return;
+    FooterButtonsUI& footer = *footerUI;
     // The list holds only the seasonal shop's panel, so its button's badge follows that panel.
     MenuPanel* seasonal = MenuPanel_(AfterDeadMenuType::SeasonalShop);
     const int seasonalIndex = static_cast<int>(AfterDeadMenuType::SeasonalShop);

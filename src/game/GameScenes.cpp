@@ -62,6 +62,7 @@
 #include "screens/dialogs/EliteDetailUI.h"
 #include "screens/dialogs/EventDetailUI.h"
 #include "screens/dialogs/EventRankingUI.h"
+#include "screens/dialogs/EventShopUI.h"
 #include "screens/dialogs/ExpGainUI.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/InformationScreens.h"
@@ -88,6 +89,7 @@
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
+#include "screens/menu/RebirthMenuUI.h"
 #include "screens/menu/RouletteUI.h"
 #include "screens/menu/SecretBossLoseUI.h"
 #include "screens/menu/SecretBossRewardUI.h"
@@ -123,7 +125,6 @@
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/RosterStandIns.h"
-#include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 
@@ -379,11 +380,10 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"AfterDeadDarken", [](MainSceneBuild&) {
          BuildAfterDeadDarken(RootUITransform());
      }},
-    {"StandInRebirthMenuFooterBtnUI", [](MainSceneBuild&) {
-         AddStandIn<IRebirthMenuFooterBtnUI, StandInRebirthMenuFooterBtnUI>();
-     }},
+    {"RebirthMenuUI", [](MainSceneBuild& b) { BuildRebirthMenuUI(RootUITransform(), b.main); }},
     {"GeneralShopUI", [](MainSceneBuild&) { BuildGeneralShopUI(RootUITransform()); }},
     {"ShopDetailPopupOpener", [](MainSceneBuild&) { BuildShopDetailPopupOpener(); }},
+    {"EventShopUI", [](MainSceneBuild&) { BuildEventShopOpener(); }},
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(RootUITransform());
      }},
@@ -642,11 +642,12 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IReturnConfirmUI",                  "ReturnConfirmUI", SCREEN(IReturnConfirmUI)},
     {"screen IExpGainUI",                        "ExpGainUI",    SCREEN(IExpGainUI)},
     {"screen IAfterDeadDarken",                  "AfterDeadDarken", SCREEN(IAfterDeadDarken)},
-    {"screen IRebirthMenuFooterBtnUI",           "StandInRebirthMenuFooterBtnUI",
-                                                                 SCREEN(IRebirthMenuFooterBtnUI)},
+    {"screen IRebirthMenuFooterBtnUI",           "RebirthMenuUI", SCREEN(IRebirthMenuFooterBtnUI)},
+    {"screen IRebirthMenuUI",                    "RebirthMenuUI", SCREEN(IRebirthMenuUI)},
     {"screen IGeneralShopUI",                    "GeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IShopDetailPopupOpener",            "ShopDetailPopupOpener",
                                                                  SCREEN(IShopDetailPopupOpener)},
+    {"screen IEventShopOpener",                  "EventShopUI",  SCREEN(IEventShopOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},
     {"screen IGiftBoxUI",                        "GiftBoxUI", SCREEN(IGiftBoxUI)},

@@ -89,8 +89,9 @@ void UseCase_GameEvent::Setup(Main* mainRoot) {
         handlers.onUniqueFormation = [this](const GameEventMaster& e) {
             if (main && main->useCase) main->useCase->viewUniqueSoldierParty.Show(e.eventId);
         };
-        // The event shop and the special screen are screens of their own that are not built
-        // yet; their buttons do nothing here.
+        handlers.onShop = [this](const GameEventMaster& e) { OnShopClicked(e); };
+        // The special screen is a screen of its own that is not built yet; its button does
+        // nothing here.
         detail->Setup(std::move(handlers));
         SubscribeTicketRecovery(
             [detail](int32_t index, int32_t tickets) { detail->OnTicketRecovery(index, tickets); });
@@ -299,6 +300,27 @@ engine::Task<> UseCase_GameEvent::StartEventAsync(const GameEventMaster& event) 
 
 void UseCase_GameEvent::OnEventFinished() {
     SessionData::Current().FinishCurrentEvent();
+}
+
+void UseCase_GameEvent::OnShopClicked(const GameEventMaster& event) {
+    currentEventMaster = &event;
+    IEventShopOpener* opener = Screens::Find<IEventShopOpener>();
+    IEventShopUI* shop = opener ? opener->NewEventShop() : nullptr;
+    if (!shop) return;
+    shop->SetGetShopMasters([this] { return GetShopMasters(); });
+    shop->SetEventMasterId(event);
+    UseCases* u = main ? main->useCase : nullptr;
+    shop->Setup(
+        [u](const ShopMaster& m) {
+            if (!u) return;
+            u->purchase.OnPurchaseClickedWithCallback(&m, [](bool ok) {
+                if (!ok) return;
+                if (IEventShopUI* open = Screens::Find<IEventShopUI>())
+                    open->OnItemOrCurrencyChanged();
+            });
+        },
+        [u](const ShopMaster& m) { return u && u->purchase.CanPurchase(m); });
+    shop->Show();
 }
 
 std::vector<const ShopMaster*> UseCase_GameEvent::GetShopMasters() const {

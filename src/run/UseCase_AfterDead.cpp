@@ -184,6 +184,12 @@ engine::Task<> UseCase_AfterDead::StartAfterDeadAsync(GameModeType prevMode, boo
             co_await engine::Tasks::WaitWhile([this] { return isAfterDeadShown; },
                                               engine::FramePhase::BeforeUpdate, token);
             uiLocks.Take();
+            // The shop's own close ends the phase too: the rebirth menu and its footer go as
+            // after the rebirth button.
+            if (main && main->useCase)
+                main->useCase->handleRebirthMenu.OnClickRebirth();
+            else
+                footer.Hide();
             if (main && main->useCase)
                 main->useCase->viewTapGuide.HideIfNeed(FlagType::Tutorial_SeasonalShop, false);
             if (!skipStory && story)
@@ -315,8 +321,8 @@ void UseCase_AfterDead::ShowSeasonalShopGuide() {
     if (flags.IsTrue(FlagType::Tutorial_SeasonalShop) || flags.IsFalse(FlagType::Stage10Clear))
         return;
     if (u->viewSeasonalShopMenuMenu.currentShops.empty()) return;
-    IRebirthMenuUI* menu = Screens::Find<IRebirthMenuUI>();
-    engine::RectTransform* rect = menu ? menu->seasonalShopButtonRect() : nullptr;
+    IRebirthMenuFooterBtnUI* footer = Screens::Find<IRebirthMenuFooterBtnUI>();
+    engine::RectTransform* rect = footer ? footer->SeasonalShopBtnRectTransform() : nullptr;
     if (rect && u->viewTapGuide.ShowIfNeed(FlagType::Tutorial_SeasonalShop, rect))
         engine::Log::Info("UseCase_AfterDead: the seasonal shop guide is shown");
 }
@@ -329,7 +335,9 @@ void UseCase_AfterDead::ShowAfterDeadShop() {
         p.y = 9.94f;
         barCameraTran->SetPosition(p);
     }
-    Screens::Get<IRebirthMenuFooterBtnUI>().UpdateUnlock();
+    IRebirthMenuFooterBtnUI& footer = Screens::Get<IRebirthMenuFooterBtnUI>();
+    footer.UpdateUnlock();
+    footer.Show();
     Screens::Get<IGeneralShopUI>().Show();
     isAfterDeadShown = true;
 }

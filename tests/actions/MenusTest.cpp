@@ -3,11 +3,13 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actions/ActionsFixture.h"
 #include "app/UIManager.h"
 #include "app/screens/MenuScreens.h"
+#include "app/screens/RunEndScreens.h"
 #include "app/usecases/UseCase_HandleMenu.h"
 #include "app/usecases/UseCase_HandleRebirthMenu.h"
 #include "common/game/NullScreens.h"
@@ -122,20 +124,44 @@ struct RebirthUI : fakes::NullRebirthMenuUIParts {
         seasonal.name = "Seasonal";
         seasonal.log = &log;
     }
-    void Setup(std::function<void(int)>, std::function<void()>) override {}
-    FooterButtonsUI& footer() override { return footerButtons; }
     int panelCount() const override { return 1; }
     MenuPanel* panelAt(int) override { return &seasonal; }
     Panel seasonal;
-    Footer footerButtons;
     std::vector<std::string> log;
+};
+
+struct RebirthFooter : IRebirthMenuFooterBtnUI {
+    AfterDeadMenuType CurrentMenuType() const override { return AfterDeadMenuType::None; }
+    engine::RectTransform* SeasonalShopBtnRectTransform() override { return nullptr; }
+    void Setup(std::function<void(AfterDeadMenuType)> onClick, std::function<void()>) override {
+        onClickMenu = std::move(onClick);
+    }
+    void UpdateUnlock() override {}
+    void HideAllBadge() override {}
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    void OnClickAfterDeadShop() override {}
+    void OnClickBar() override {}
+    void OnClickSeasonal() override {}
+    void OnClickRebirth() override {}
+    void SetOn(int i) override { on = i; }
+    void SetBadge(int i, int type) override { badges[i] = type; }
+    void SetLeftBadge(int i, bool v) override { left[i] = v; }
+    std::function<void(AfterDeadMenuType)> onClickMenu;
+    int on = -1;
+    bool shown = true;
+    std::map<int, int> badges;
+    std::map<int, bool> left;
 };
 
 TEST_F(MenusTest, TheSeasonalShopStaysLockedUntilStageTenAndTheBarFollowsTheMainMenu) {
     RebirthUI ui;
     engine::ScopedService<IRebirthMenuUI> slot(&ui);
+    RebirthFooter footer;
+    engine::ScopedService<IRebirthMenuFooterBtnUI> footerSlot(&footer);
     UseCase_HandleRebirthMenu rebirth;
     rebirth.Setup(&main_);
+    ASSERT_TRUE(footer.onClickMenu) << "the set-up hands the footer its tab handler";
     ui.log.clear();
     rebirth.OnClickMenu(AfterDeadMenuType::SeasonalShop);
     EXPECT_EQ(feedback_.toasts.back().key, "toast-locked-menu");
@@ -155,8 +181,13 @@ TEST_F(MenusTest, TheSeasonalShopStaysLockedUntilStageTenAndTheBarFollowsTheMain
 
     ui.seasonal.news = true;
     rebirth.OnUpdate();
-    EXPECT_EQ(ui.footerButtons.badges[2], 0) << "the seasonal shop's badge follows its panel";
-    EXPECT_EQ(ui.footerButtons.badges[1], -1);
+    EXPECT_EQ(footer.badges[2], 0) << "the seasonal shop's badge follows its panel";
+    EXPECT_EQ(footer.badges[1], -1);
+    EXPECT_FALSE(footer.left[2]);
+    EXPECT_EQ(footer.on, 0);
+
+    rebirth.OnClickRebirth();
+    EXPECT_FALSE(footer.shown) << "the rebirth hides the footer";
 }
 
 }  // namespace

@@ -28,7 +28,10 @@
 #include "save/SessionData.h"
 #include "screens/dialogs/EventDetailUI.h"
 #include "screens/dialogs/EventRankingUI.h"
+#include "screens/dialogs/EventShopUI.h"
 #include "screens/menu/EventListUI.h"
+#include "screens/menu/GeneralShopInnerListUI.h"
+#include "ui/MyButton.h"
 
 namespace {
 
@@ -363,6 +366,32 @@ TEST_F(GameEventTest, TheRankingOpensOnItsTabShowsTheOwnRankAndGivesBackTheStop)
     for (int i = 0; i < 10 && uc().isFetchingRanking; ++i) Frame();
     EXPECT_EQ(toastText(), "game-event-failed-ranking-fetch 1002");
     EXPECT_FALSE(uc().isFetchingRanking);
+}
+
+TEST_F(GameEventTest, TheShopButtonOpensAnEventShopWithTheEventsRowsAndItsCloseDestroysIt) {
+    const solvane::GameEventMaster& ev = events().at(1);
+    ASSERT_TRUE(ev.hasCurrency);
+    eventData(1).gem = solvane::BigInteger(12);
+    detail->UpdateUI(ev);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        engine::LogCapture log;
+        detail->OnShopClicked();
+        auto* shop =
+            dynamic_cast<solvane::EventShopUI*>(solvane::Screens::Find<solvane::IEventShopUI>());
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(uc().currentEventMaster, &ev);
+        EXPECT_EQ(shop->eventId, 1);
+        EXPECT_EQ(shop->innerPanel->rows.size(), uc().GetShopMasters().size());
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_TRUE(shop->IsShown());
+        EXPECT_TRUE(log.Contains("EventShopUI: event 1, "));
+        EXPECT_TRUE(log.Contains("EventShopUI: currency 12"));
+        shop->closeBtn->onClick.Invoke();
+        for (int i = 0; i < 30 && solvane::Screens::Find<solvane::IEventShopUI>(); ++i) Frame();
+        EXPECT_EQ(solvane::Screens::Find<solvane::IEventShopUI>(), nullptr)
+            << "closed, the copy goes";
+    }
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "ui/ToastManager.h"
-#include "ui/standins/RunEndStandIns.h"
 
 struct KeyTexts : solvane::IMasterTextSource {
     bool TryGet(std::string_view key, std::string& text) const override {

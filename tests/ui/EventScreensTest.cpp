@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/UIManager.h"
 #include "app/screens/Screens.h"
 #include "common/game/TempSaveFolder.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,21 +23,26 @@
 #include "foundation/scene/LocalizationManager.h"
 #include "masterdata/GameEventTable.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/ShopTable.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
 #include "screens/dialogs/EventDetailUI.h"
 #include "screens/dialogs/EventRankingUI.h"
+#include "screens/dialogs/EventShopUI.h"
 #include "screens/dialogs/LoginBonusUI.h"
 #include "screens/menu/EventListUI.h"
+#include "screens/menu/GeneralShopInnerListUI.h"
 #include "screens/menu/MenuUI.h"
 #include "server/CampaignTitleData.h"
 #include "server/ScriptedServerManager.h"
 #include "server/ServerManager.h"
 #include "server/TitleData.h"
 #include "ui/Badges.h"
+#include "ui/CurrencyUI.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
+#include "ui/OverlayUI.h"
 
 namespace solvane {
 namespace {
@@ -117,6 +124,62 @@ std::string Shown(const engine::Text* text) {
 // Shown as far as the screen is concerned (the screen itself stays hidden in these tests).
 bool Active(const engine::Component* c) {
     return c && c->gameObject()->activeSelf();
+}
+
+// --- the event shop ---
+
+TEST_F(EventScreensTest, TheEventShopShowsTheEventsGemsOnlyForAnEventWithACurrency) {
+    UIManager ui;
+    ui.overlayStackUI =
+        engine::GameObject::Create("Stack", canvas_->transform())->AddComponent<OverlayStackUI>();
+    Mgr::SetUI(&ui);
+    BuildEventShopOpener();
+    IEventShopOpener* opener = Screens::Find<IEventShopOpener>();
+    ASSERT_NE(opener, nullptr);
+    struct Case {
+        int eventId;
+        bool currency;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.eventId);
+        const GameEventMaster& ev = event(c.eventId);
+        ASSERT_EQ(ev.hasCurrency, c.currency);
+        // Event 0 sells nothing: both shops list event 1's entries.
+        const std::vector<const ShopMaster*>& entries = event(1).eventShopMasters;
+        ASSERT_FALSE(entries.empty());
+        play().eventId2data[static_cast<std::size_t>(c.eventId)].gem = BigInteger(40);
+        auto* shop = dynamic_cast<EventShopUI*>(opener->NewEventShop());
+        ASSERT_NE(shop, nullptr);
+        int asked = 0;
+        shop->SetGetShopMasters([&entries, &asked] {
+            ++asked;
+            return entries;
+        });
+        shop->SetEventMasterId(ev);
+        EXPECT_EQ(shop->currencyMaster != nullptr, c.currency);
+        // What the currency read when the rows were refreshed.
+        std::vector<std::string> seen;
+        shop->Setup([](const ShopMaster&) {},
+                    [&seen, shop](const ShopMaster&) {
+                        seen.push_back(Active(shop->currencyUI) ? Shown(shop->currencyUI->valueText)
+                                                                : std::string("hidden"));
+                        return true;
+                    });
+        EXPECT_EQ(asked, 1) << "the rows come from the flow's list";
+        EXPECT_EQ(shop->innerPanel->rows.size(), entries.size());
+        EXPECT_EQ(Screens::Find<IEventShopUI>(), shop) << "the open shop takes the refreshes";
+
+        play().eventId2data[static_cast<std::size_t>(c.eventId)].gem = BigInteger(75);
+        seen.clear();
+        shop->OnItemOrCurrencyChanged();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(Active(shop->currencyUI), c.currency);
+        // The currency is written before the rows are refreshed.
+        EXPECT_EQ(seen.front(), c.currency ? std::string("75") : std::string("hidden"));
+        engine::Object::DestroyImmediate(shop->gameObject());
+        EXPECT_EQ(Screens::Find<IEventShopUI>(), nullptr);
+    }
+    Mgr::SetUI(nullptr);
 }
 
 // --- the leaderboard ---

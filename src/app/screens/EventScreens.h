@@ -20,6 +20,7 @@ namespace solvane {
 class GameEventMaster;
 class MissionBase;
 class RewardSampler;
+class ShopMaster;
 struct LeaderboardEntry;
 struct OneCampaignTitleData;
 struct OneSpecialLoginBonusTitleData;
@@ -132,6 +133,30 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool IsShown() const = 0;
+};
+
+// An event's own shop: one list of the event's entries and the event's currency. The game-event
+// flow gets a new one per opening, gives it the entries, the event and the purchase, and shows
+// it; while one is open it is registered as this interface.
+class IEventShopUI {
+public:
+    virtual ~IEventShopUI() = default;
+    virtual void SetGetShopMasters(std::function<std::vector<const ShopMaster*>()> get) = 0;
+    // The event and its currency (none when the event has no currency of its own).
+    virtual void SetEventMasterId(const GameEventMaster& event) = 0;
+    // Builds the rows from the entries.
+    virtual void Setup(std::function<void(const ShopMaster&)> onClick,
+                       std::function<bool(const ShopMaster&)> canPurchase) = 0;
+    virtual void Show() = 0;
+    // The currency first, then the rows.
+    virtual void OnItemOrCurrencyChanged() = 0;
+};
+
+// Makes a new event shop on the overlay stack (none: the shop button opens nothing).
+class IEventShopOpener {
+public:
+    virtual ~IEventShopOpener() = default;
+    virtual IEventShopUI* NewEventShop() = 0;
 };
 
 // An event's ranking panel: two tabs (0 weekly, 1 overall), the top entries and the player's own.

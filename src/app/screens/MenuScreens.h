@@ -7,10 +7,6 @@
 
 #include "save/MenuType.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace solvane {
 
 class MyButton;
@@ -83,25 +79,21 @@ public:
     virtual bool barAdsBadge() const = 0;
 };
 
-// The rebirth menu after a death: footer (after-death shop, bar, seasonal shop), the rebirth
-// button and the seasonal shop panel.
+// The rebirth menu's panels above its footer (`IRebirthMenuFooterBtnUI`) after a death: the
+// first panel is the seasonal shop's; and what the tab switch shows and hides around them.
 class IRebirthMenuUI {
 public:
     virtual ~IRebirthMenuUI() = default;
-    virtual void Setup(std::function<void(int)> onClickMenu, std::function<void()> onRebirth) = 0;
-    virtual FooterButtonsUI& footer() = 0;
-    // The panels of this menu; the first is the seasonal shop's.
     virtual int panelCount() const = 0;
     virtual MenuPanel* panelAt(int index) = 0;
+    // Every panel's lists back to their tops.
+    virtual void ResetScrollRectPositions() = 0;
     virtual void SetCurrencySortingOrder(int order) = 0;
     virtual void SetAfterDeadShopShown(bool shown) = 0;
     virtual void SetMainMenuCanvasEnabled(bool enabled) = 0;
     virtual void SetShown(bool shown) = 0;
     virtual void SetBackgroundShown(bool shown) = 0;
-    virtual void SetFooterShown(bool shown) = 0;
     virtual void SetSeasonalShopGuide(bool shown) = 0;
-    // The footer's seasonal-shop button, for its one-time guide to point at (none: not drawn).
-    virtual engine::RectTransform* seasonalShopButtonRect() = 0;
 };
 
 }  // namespace solvane

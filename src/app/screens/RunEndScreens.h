@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/MenuScreens.h"
 #include "engine/Task.h"
+#include "save/MenuType.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace solvane {
 
@@ -91,13 +97,27 @@ public:
     virtual void StopParticles() = 0;
 };
 
-// The rebirth menu's footer: the bar and the after-death shop buttons.
-class IRebirthMenuFooterBtnUI {
+// The rebirth menu's footer after a death: the tabs of the after-death shop, the bar and the
+// seasonal shop (in `AfterDeadMenuType` order) and the rebirth button that starts the next run.
+class IRebirthMenuFooterBtnUI : public FooterButtonsUI {
 public:
-    virtual ~IRebirthMenuFooterBtnUI() = default;
-    virtual void OnClickBar() = 0;
-    virtual void OnClickAfterDeadShop() = 0;
+    // The tab pressed last (None before any press).
+    virtual AfterDeadMenuType CurrentMenuType() const = 0;
+    // The seasonal shop tab's rectangle, for its one-time guide to point at (none: not drawn).
+    virtual engine::RectTransform* SeasonalShopBtnRectTransform() = 0;
+    // Keeps both callbacks and hides every badge.
+    virtual void Setup(std::function<void(AfterDeadMenuType)> onClickMenu,
+                       std::function<void()> onClickRebirth) = 0;
+    // The shop tab is always open, the bar follows its menu flag, the seasonal shop stage 10.
     virtual void UpdateUnlock() = 0;
+    virtual void HideAllBadge() = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // The press handlers: a tab records itself as current and then tells `onClickMenu`.
+    virtual void OnClickAfterDeadShop() = 0;
+    virtual void OnClickBar() = 0;
+    virtual void OnClickSeasonal() = 0;
+    virtual void OnClickRebirth() = 0;
 };
 
 // One row of a shop panel and whether it is shown.

@@ -133,8 +133,9 @@ public:
     virtual void UpdateCurrencyUI(const std::string& currencyName, const BigInteger& balance) = 0;
     virtual void HideCurrencyUI() = 0;
     virtual void UpdateHeaderTextUI(const std::string& text) = 0;
-    virtual void OnItemOrCurrencyChanged() = 0;
-    virtual void OnUpdate() = 0;
+    // Both as the panel hooks: true would ask for a footer badge.
+    virtual bool OnItemOrCurrencyChanged() = 0;
+    virtual bool OnUpdate() = 0;
 };
 
 }  // namespace solvane

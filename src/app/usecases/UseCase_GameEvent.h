@@ -47,6 +47,9 @@ public:
     // The rows of the event shop of the event last opened: its own rows whose unlock is met, each
     // followed by the secret-boss rows routed to events that share its reward's last two digits.
     std::vector<const ShopMaster*> GetShopMasters() const;
+    // Opens a new event shop for `event` with its rows and purchase; after a purchase the open
+    // shop refreshes its currency and rows.
+    void OnShopClicked(const GameEventMaster& event);
 
     engine::Task<> StartEventAsync(const GameEventMaster& event);
     engine::Task<> CreateRankinAsync(const GameEventMaster& event);

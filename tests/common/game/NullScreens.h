@@ -72,16 +72,15 @@ struct NullMainMenuUIParts : MainMenuUI {
     void SetMenuCanvasEnabled(bool enabled) override { (void)enabled; }
 };
 
-// The rebirth menu's switches; a fake gives the footer, the panels and the set-up.
+// The rebirth menu's switches; a fake gives the panels.
 struct NullRebirthMenuUIParts : IRebirthMenuUI {
+    void ResetScrollRectPositions() override {}
     void SetCurrencySortingOrder(int order) override { (void)order; }
     void SetAfterDeadShopShown(bool shown) override { (void)shown; }
     void SetMainMenuCanvasEnabled(bool enabled) override { (void)enabled; }
     void SetShown(bool shown) override { (void)shown; }
     void SetBackgroundShown(bool shown) override { (void)shown; }
-    void SetFooterShown(bool shown) override { (void)shown; }
     void SetSeasonalShopGuide(bool shown) override { (void)shown; }
-    engine::RectTransform* seasonalShopButtonRect() override { return nullptr; }
 };
 
 // The options screen's optional parts; a fake gives the rest.
