@@ -108,6 +108,7 @@
 #include "screens/units/ItemDetailUIs.h"
 #include "screens/units/LockedChestUI.h"
 #include "screens/units/PlayStatsUI.h"
+#include "screens/units/PresentUIs.h"
 #include "screens/units/PlayerAbilityRateUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
@@ -120,7 +121,6 @@
 #include "ui/HudScene.h"
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
-#include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
@@ -250,8 +250,8 @@ engine::Transform* RootUITransform() {
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
-//   StandIn...     the roster's screens: the present list and its confirmation
-//                  (ui/standins/RosterStandIns.h)
+//   InheritanceItemListUI, PresentConfirmUI  the bar's present list and its confirmation
+//                  (screens/units/PresentUIs.h)
 //   UniqueSoldierRecordUI, UniqueSoldierResultUI, ImmortalGetUI  the farewell record, the run's
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
@@ -486,8 +486,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"BattleStatusUpUI", [](MainSceneBuild&) {
          BuildBattleStatusUpUI(RootUITransform());
      }},
-    {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
-    {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
+    {"InheritanceItemListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildInheritanceItemListUI(HudRoot::Instance()->transform());
+     }},
+    {"PresentConfirmUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildPresentConfirmUI(HudRoot::Instance()->transform());
+     }},
     {"EventListUI", [](MainSceneBuild&) {
          if (auto* menu = dynamic_cast<MenuUI*>(Screens::Find<MainMenuUI>())) BuildEventListUI(*menu);
      }},
@@ -684,8 +688,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierPartyChangeUI", "UniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
     {"screen IBattleStatusUpUI", "BattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
-    {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
-    {"screen IPresentConfirmUI", "StandInPresentConfirmUI", SCREEN(IPresentConfirmUI)},
+    {"screen IInheritanceItemListUI", "InheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
+    {"screen IPresentConfirmUI", "PresentConfirmUI", SCREEN(IPresentConfirmUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},
