@@ -13,6 +13,7 @@
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ChestScreens.h"
 #include "app/screens/ItemDetailScreens.h"
+#include "app/screens/ItemEffectScreen.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayStatsScreen.h"
 #include "app/screens/PlayerAbilityScreens.h"
@@ -106,11 +107,12 @@
 #include "screens/soldiers/UniqueSoldierRateUI.h"
 #include "screens/units/ImmortalGetUI.h"
 #include "screens/units/ItemDetailUIs.h"
+#include "screens/units/ItemEffectUI.h"
 #include "screens/units/LockedChestUI.h"
 #include "screens/units/PlayStatsUI.h"
-#include "screens/units/PresentUIs.h"
 #include "screens/units/PlayerAbilityRateUI.h"
 #include "screens/units/PlayerAbilityUI.h"
+#include "screens/units/PresentUIs.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
 #include "screens/units/UniqueSoldierResultUI.h"
 #include "story/StoryCatalogue.h"
@@ -256,6 +258,7 @@ engine::Transform* RootUITransform() {
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
 //                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
+//   ItemEffectUI   the item effects by fighter group (screens/units/ItemEffectUI.h)
 //   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
 //                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
@@ -439,6 +442,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"ItemChestDetailUI", [](MainSceneBuild& b) {
          if (HudRoot::Exists()) BuildItemChestDetailUI(HudRoot::Instance()->transform(), b.main);
+     }},
+    {"ItemEffectUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildItemEffectUI(HudRoot::Instance()->transform());
      }},
     {"PlayStatsUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildPlayStatsUI(HudRoot::Instance()->transform());
@@ -676,6 +682,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
     {"screen IArtifactDetailUI", "ArtifactUI", SCREEN(IArtifactDetailUI)},
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
+    {"screen IItemEffectUI", "ItemEffectUI", SCREEN(IItemEffectUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IEliteDetailUI", "EliteDetailUI", SCREEN(IEliteDetailUI)},
