@@ -504,6 +504,18 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record.cmake)
   set_tests_properties(solvane_window_record_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "record screen shown")
+  # The same record screen in Japanese against its reference picture
+  # (tests/fixtures/solvane_screenshot_record_ja.cmake).
+  add_test(NAME solvane_window_record_screen_ja
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/record_window_ja.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_record_ja
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record_ja.cmake)
+  set_tests_properties(solvane_window_record_screen_ja PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "record screen drawn in Japanese as its reference")
   # The mission panel's three tabs in the window (tests/fixtures/solvane_screenshot_missions.cmake).
   add_test(NAME solvane_window_missions
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
