@@ -76,7 +76,7 @@ set(SOLVANE_UNITY_SKIP
   LabyrinthGameMode.cpp LabyrinthLevelCalc.cpp LevelCalcTest.cpp LocalizationManagerTest.cpp
   LocalizedComponentsTest.cpp LocalizedSpriteTest.cpp Log.cpp LogDebuggerTest.cpp Main.cpp MainHud.cpp MenuPanelBase.cpp
   MyButton.cpp NormalLevelCalc.cpp ParameterDetailUI.cpp PoolTest.cpp RecordHelpersTest.cpp
-  ResourceManager.cpp RewardManager.cpp RunEndStandIns.cpp SaveSecrets.cpp
+  ResourceManager.cpp RewardManager.cpp SaveSecrets.cpp
   SceneHelpersTest.cpp SceneRenderer.cpp Screen.cpp ScriptedServerManager.cpp StillUniqueGacha.cpp
   TapWaitTest.cpp TarvoTweenTest.cpp TaskScheduler.cpp Tasks.cpp ToggleGroups.cpp
   UniqueFighterStrategies.cpp UniqueInheritanceLogic.cpp UniqueRecruitLogic.cpp

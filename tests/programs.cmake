@@ -506,6 +506,18 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record.cmake)
   set_tests_properties(solvane_window_record_screen PROPERTIES
     PASS_REGULAR_EXPRESSION "record screen shown")
+  # The same record screen in Japanese against its reference picture
+  # (tests/fixtures/solvane_screenshot_record_ja.cmake).
+  add_test(NAME solvane_window_record_screen_ja
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/record_window_ja.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_record_ja
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record_ja.cmake)
+  set_tests_properties(solvane_window_record_screen_ja PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "record screen drawn in Japanese as its reference")
   # The mission panel's three tabs in the window (tests/fixtures/solvane_screenshot_missions.cmake).
   add_test(NAME solvane_window_missions
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -573,6 +585,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_exp_gain.cmake)
   set_tests_properties(solvane_window_exp_gain PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "experience screen drawn as its references")
+  # The statistics, the item effects (also folded, also in Japanese) and the key dialog of a
+  # locked chest in the window (tests/fixtures/solvane_screenshot_item_screens.cmake).
+  add_test(NAME solvane_window_item_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_item_screens
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_item_screens.cmake)
+  set_tests_properties(solvane_window_item_screens PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "item screens drawn as their references")
   # The artifact chest screens and the gift box in the window against their reference pictures
   # (tests/fixtures/solvane_screenshot_chests_and_gifts.cmake).
   add_test(NAME solvane_window_chests_and_gifts
@@ -710,6 +732,16 @@ add_test(NAME solvane_secret_chest
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_secret_chest.cmake)
 set_tests_properties(solvane_secret_chest PROPERTIES
   PASS_REGULAR_EXPRESSION "secret chest: the same lines twice")
+# The item screens headless from a first launch: the statistics and the item effects from the
+# header, the key dialog of a locked chest and its break-open try, a run end; twice, with the
+# same lines (tests/fixtures/solvane_item_screens.cmake).
+add_test(NAME solvane_item_screens_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/item_screens/whole.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_item_screens
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_item_screens.cmake)
+set_tests_properties(solvane_item_screens_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "item screens: same lines twice")
 # The roster after those launches: the soldier list sorted, a soldier moved out of the party and
 # back, then dismissed through its record screen, the rewards it left and the bar's level logged;
 # twice, with the same lines (tests/fixtures/solvane_roster.cmake).

@@ -548,6 +548,15 @@ def ui(out):
     c.rect(8, 0, 16, 12, (255, 210, 60))
     c.tri((0, 11), (24, 11), (12, 23), (255, 210, 60))
     out.sprite("ui/arrow-down", c, ["ui"])
+    # The fold signs of a section header: plus when shut, minus when open.
+    for name, vertical in (("plus", True), ("minus", False)):
+        c = Canvas(16, 16)
+        c.ellipse(8, 8, 7, 7, (255, 255, 255))
+        c.ellipse(8, 8, 6, 6, (90, 80, 130))
+        c.rect(4, 7, 12, 9, (255, 255, 255))
+        if vertical:
+            c.rect(7, 4, 9, 12, (255, 255, 255))
+        out.sprite("common/" + name, c, ["ui"])
     for name, colour in {"badge-new": (230, 60, 60), "badge-info": (50, 160, 230),
                          "badge-ok": (60, 200, 90)}.items():
         c = Canvas(16, 16)

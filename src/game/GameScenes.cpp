@@ -13,6 +13,7 @@
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ChestScreens.h"
 #include "app/screens/ItemDetailScreens.h"
+#include "app/screens/ItemEffectScreen.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayStatsScreen.h"
 #include "app/screens/PlayerAbilityScreens.h"
@@ -110,10 +111,12 @@
 #include "screens/soldiers/UniqueSoldierRateUI.h"
 #include "screens/units/ImmortalGetUI.h"
 #include "screens/units/ItemDetailUIs.h"
+#include "screens/units/ItemEffectUI.h"
 #include "screens/units/LockedChestUI.h"
 #include "screens/units/PlayStatsUI.h"
 #include "screens/units/PlayerAbilityRateUI.h"
 #include "screens/units/PlayerAbilityUI.h"
+#include "screens/units/PresentUIs.h"
 #include "screens/units/UniqueSoldierRecordUI.h"
 #include "screens/units/UniqueSoldierResultUI.h"
 #include "story/StoryCatalogue.h"
@@ -124,7 +127,6 @@
 #include "ui/HudScene.h"
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
-#include "ui/standins/RosterStandIns.h"
 #include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 
@@ -253,12 +255,13 @@ engine::Transform* RootUITransform() {
 //   Unique...ConfirmUI  the burial and release confirmations with the rewards left
 //                  (screens/soldiers/UniqueConfirmUIs.h)
 //   StandInBar...  the bar's other screens: the confirmations, the recruit still
-//   StandIn...     the roster's screens: the present list and its confirmation
-//                  (ui/standins/RosterStandIns.h)
+//   InheritanceItemListUI, PresentConfirmUI  the bar's present list and its confirmation
+//                  (screens/units/PresentUIs.h)
 //   UniqueSoldierRecordUI, UniqueSoldierResultUI, ImmortalGetUI  the farewell record, the run's
 //                  result and the immortality presentation (screens/units/)
 //   ItemDetailUI, ItemChestDetailUI, PlayStatsUI  an item's and a chest's detail and the
 //                  statistics (screens/units/ItemDetailUIs.h, screens/units/PlayStatsUI.h)
+//   ItemEffectUI   the item effects by fighter group (screens/units/ItemEffectUI.h)
 //   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
 //                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
@@ -442,6 +445,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"ItemChestDetailUI", [](MainSceneBuild& b) {
          if (HudRoot::Exists()) BuildItemChestDetailUI(HudRoot::Instance()->transform(), b.main);
      }},
+    {"ItemEffectUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildItemEffectUI(HudRoot::Instance()->transform());
+     }},
     {"PlayStatsUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildPlayStatsUI(HudRoot::Instance()->transform());
      }},
@@ -488,8 +494,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"BattleStatusUpUI", [](MainSceneBuild&) {
          BuildBattleStatusUpUI(RootUITransform());
      }},
-    {"StandInInheritanceItemListUI", [](MainSceneBuild&) { AddStandIn<IInheritanceItemListUI, StandInInheritanceItemListUI>(); }},
-    {"StandInPresentConfirmUI", [](MainSceneBuild&) { AddStandIn<IPresentConfirmUI, StandInPresentConfirmUI>(); }},
+    {"InheritanceItemListUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildInheritanceItemListUI(HudRoot::Instance()->transform());
+     }},
+    {"PresentConfirmUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildPresentConfirmUI(HudRoot::Instance()->transform());
+     }},
     {"EventListUI", [](MainSceneBuild&) {
          if (auto* menu = dynamic_cast<MenuUI*>(Screens::Find<MainMenuUI>())) BuildEventListUI(*menu);
      }},
@@ -686,6 +696,7 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IItemChestDetailUI", "ItemChestDetailUI", SCREEN(IItemChestDetailUI)},
     {"screen IArtifactDetailUI", "ArtifactUI", SCREEN(IArtifactDetailUI)},
     {"screen IPlayStatsUI", "PlayStatsUI", SCREEN(IPlayStatsUI)},
+    {"screen IItemEffectUI", "ItemEffectUI", SCREEN(IItemEffectUI)},
     {"screen IUniqueBuryConfirmUI", "UniqueBuryConfirmUI", SCREEN(IUniqueBuryConfirmUI)},
     {"screen IBarLevelUpUI", "BarLevelUpUI", SCREEN(IBarLevelUpUI)},
     {"screen IEliteDetailUI", "EliteDetailUI", SCREEN(IEliteDetailUI)},
@@ -698,8 +709,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierPartyChangeUI", "UniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
     {"screen IBattleStatusUpUI", "BattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
-    {"screen IInheritanceItemListUI", "StandInInheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
-    {"screen IPresentConfirmUI", "StandInPresentConfirmUI", SCREEN(IPresentConfirmUI)},
+    {"screen IInheritanceItemListUI", "InheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
+    {"screen IPresentConfirmUI", "PresentConfirmUI", SCREEN(IPresentConfirmUI)},
     {"Main.story",                               "Story",        MAIN_FIELD(story)},
     {"Main.storyObject",                         "Story",        MAIN_FIELD(storyObject)},
     {"World.hitEffect",                          "WorldEffects", WORLD_FIELD(hitEffect)},

@@ -45,11 +45,10 @@ void UseCase_PresentInheritanceItem::Setup(Main* mainRoot) {
     viewBar = main && main->bar ? main->bar->GetUseCase<UseCase_ViewBar>() : nullptr;
     if (auto* list = Screens::Find<IInheritanceItemListUI>())
         list->Setup([this](const RewardBase& row, int64_t held) { ShowConfirmPopup(row, held); },
-                    [this] {
-                        HideList();
-                        // Closed without a present: the talk offers its menu again.
+                    [this](int32_t rewardId) {
+                        // Closed without a present (-1): the talk offers its menu again.
                         if (main && main->useCase)
-                            main->useCase->talkUniqueSoldier.FinishPresentAsync(-1).Forget();
+                            main->useCase->talkUniqueSoldier.FinishPresentAsync(rewardId).Forget();
                     });
     if (auto* confirm = Screens::Find<IPresentConfirmUI>())
         confirm->Setup(
@@ -95,7 +94,7 @@ void UseCase_PresentInheritanceItem::ShowConfirmPopup(const RewardBase& row, int
     if (!currentUniqueSoldierdata) return;
     auto* confirm = Screens::Find<IPresentConfirmUI>();
     if (!confirm) return;
-    confirm->UpdateUI(row, held, held > 0, *currentUniqueSoldierdata);
+    confirm->UpdateUI(row, held, held > 0 ? 1 : 0, *currentUniqueSoldierdata);
     confirm->Show();
 }
 

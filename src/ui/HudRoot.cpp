@@ -9,6 +9,7 @@
 #include "app/UseCases.h"
 #include "app/screens/ArtifactScreen.h"
 #include "app/screens/BarScreens.h"
+#include "app/screens/ItemEffectScreen.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/PlayStatsScreen.h"
 #include "app/screens/RunEndScreens.h"
@@ -119,11 +120,18 @@ void HudRoot::Setup(Main* main) {
     if (stageDispUI) stageDispUI->Setup(main);
     if (normalUI && normalUI->depthDisplay && main && main->depthChecker)
         main->depthChecker->depthDisplay = normalUI->depthDisplay;
-    // The statistics and artifact buttons show their screens directly.
+    // The statistics, item-effect and artifact buttons show their screens directly.
     if (UpperBtnUI* b = upperBtns(); b && b->playstats && b->playstats->btn) {
         b->playstats->btn->onClick.RemoveAllListeners();
         b->playstats->btn->onClick.AddListener([] {
             if (IPlayStatsUI* stats = Screens::Find<IPlayStatsUI>()) stats->Show();
+        });
+    }
+    if (IItemEffectUI* effects = Screens::Find<IItemEffectUI>()) effects->Setup();
+    if (UpperBtnUI* b = upperBtns(); b && b->itemEffect && b->itemEffect->btn) {
+        b->itemEffect->btn->onClick.RemoveAllListeners();
+        b->itemEffect->btn->onClick.AddListener([] {
+            if (IItemEffectUI* effects = Screens::Find<IItemEffectUI>()) effects->Show();
         });
     }
     if (UpperBtnUI* b = upperBtns(); b && b->artifact && b->artifact->btn) {
@@ -132,7 +140,7 @@ void HudRoot::Setup(Main* main) {
             if (IArtifactUI* artifacts = Screens::Find<IArtifactUI>()) artifacts->Show();
         });
     }
-    // The screens that need the main object (epic, item effect, privacy, secret-boss reward,
+    // The screens that need the main object (epic, privacy, secret-boss reward,
     // experience gain, quit) are not built yet: they are skipped.
 }
 

@@ -9,7 +9,6 @@
 #include "battle/DepthChecker.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Service.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -328,12 +327,10 @@ HudRoot* BuildRootUI(Main* main) {
     normal->tarvoUIs.push_back(depth);
 
     // The header's button row: each button's listener is set by the screen or use case it
-    // opens; the item-effect screen does not exist yet, so its button only logs.
+    // opens.
     auto* upperBtns = obj("HeaderBtns")->AddComponent<UpperBtnUI>();
     upperBtns->uiType = TarvoUIType::HeaderOptionButtons;
     BuildHeaderButtons(upperBtns, obj("HeaderBtns"));
-    upperBtns->itemEffect->btn->onClick.AddListener(
-        [] { engine::Log::Info("HeaderBtn: the item-effect screen is not built"); });
     normal->upperBtns = upperBtns;
     normal->tarvoUIs.push_back(upperBtns);
     // The options and missions offer their own names ("header_option", "header_game_option",

@@ -183,8 +183,9 @@ public:
         int64_t held = 0;
     };
     virtual ~IInheritanceItemListUI() = default;
+    // `onClose` gets the reward id given, -1 when the list closes without a present.
     virtual void Setup(std::function<void(const RewardBase&, int64_t)> onClick,
-                       std::function<void()> onClose) = 0;
+                       std::function<void(int32_t)> onClose) = 0;
     virtual void UpdateUI(const std::vector<Item>& items) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
@@ -193,9 +194,11 @@ public:
 class IPresentConfirmUI {
 public:
     virtual ~IPresentConfirmUI() = default;
+    // `onPresent` gets the item and the number chosen.
     virtual void Setup(std::function<void(const RewardBase&, int32_t)> onPresent) = 0;
-    virtual void UpdateUI(const RewardBase& row, int64_t held, bool canPresent,
-                          const UniqueSoldierData& soldier) = 0;
+    // The item, how many the player holds, the count the input starts at and the receiver.
+    virtual void UpdateUI(const RewardBase& row, int64_t held, int32_t initialCount,
+                          UniqueSoldierData& soldier) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };

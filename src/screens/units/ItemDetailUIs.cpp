@@ -19,6 +19,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/SolvaneConst.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "items/RewardSampler.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/RewardBase.h"
@@ -105,7 +106,9 @@ void FillParts(Screen* screen, DetailParts& parts, const std::string& prefix) {
     screen->nameText->SetAlignment(engine::TextAnchor::MiddleCenter);
     screen->descText->SetAlignment(engine::TextAnchor::UpperCenter);
     text("CloseText")->SetAlignment(engine::TextAnchor::MiddleCenter);
-    hud::SetText(text("CloseText"), hud::Localized("item-detail-close"));
+    // The label follows the language, which is set after the scene is built.
+    text("CloseText")->gameObject()->template AddComponent<LocalizedText>()->key =
+        "item-detail-close";
     screen->itemIcon = engine::Object::Instantiate<ItemIconUI>(
         ItemIconTemplate(kDetailIconSize), parts.objects.at(prefix + "Icon")->transform());
     engine::GameObject* close = parts.objects.at(prefix + "Close");

@@ -14,6 +14,7 @@
 #include "foundation/DeveloperSwitches.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "masterdata/MasterText.h"
 #include "save/AnalyticsData.h"
 #include "save/PlayData.h"
@@ -255,9 +256,11 @@ PlayStatsUI* BuildPlayStatsUI(engine::Transform* parent, bool showDebugPlayStats
     engine::Transform* content = screen->content;
     screen->rowUI = [content](int32_t index) { return MakeStatsRow(content, index); };
     text("PlayStatsTitle")->SetAlignment(engine::TextAnchor::MiddleCenter);
-    hud::SetText(text("PlayStatsTitle"), hud::Localized("playstats-title"));
+    // The labels follow the language, which is set after the scene is built.
+    text("PlayStatsTitle")->gameObject()->AddComponent<LocalizedText>()->key = "playstats-title";
     text("PlayStatsCloseText")->SetAlignment(engine::TextAnchor::MiddleCenter);
-    hud::SetText(text("PlayStatsCloseText"), hud::Localized("item-detail-close"));
+    text("PlayStatsCloseText")->gameObject()->AddComponent<LocalizedText>()->key =
+        "item-detail-close";
     engine::GameObject* close = objects.at("PlayStatsClose");
     auto* image = close->GetComponent<engine::Image>();
     image->SetRaycastTarget(true);
