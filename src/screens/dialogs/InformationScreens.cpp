@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameDisplay.h"
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -216,6 +217,8 @@ void StaffRollUI::OnBeforeShown() {
 void StaffRollUI::OnAfterShown() {
     if (!IsShown()) return;
     engine::Log::Info("StaffRollUI: shown");
+    // A window shows the roll to the end, scripted or not; only a run nobody sees cuts it short.
+    if (GameDisplay::windowShown()) return;
     engine::WeakRef<StaffRollUI> self = this;
     timer_.Start(
         [self] {
