@@ -108,4 +108,18 @@ TEST_F(InformationScreensTest, InAWindowTheRollRollsOnWhoeverPlays) {
     EXPECT_GT(RollY(), roll_->speedY) << "it rolled for the whole two seconds";
 }
 
+TEST_F(InformationScreensTest, TheRollAndItsCopyFillTheScreenOnTheirParents) {
+    auto* stack = MakeCanvas("still")->gameObject()->AddComponent<OverlayStackUI>();
+    IStaffRollUI* copy = roll_->InstantiateOn(*stack);
+    ASSERT_NE(copy, nullptr);
+    for (engine::GameObject* go : {roll_->gameObject(), copy->sceneObject()}) {
+        auto* rt = go->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rt, nullptr);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 0);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 0);
+        EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 0);
+        EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 0);
+    }
+}
+
 }  // namespace
