@@ -446,6 +446,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_terms.cmake)
   set_tests_properties(solvane_window_terms_and_credits PROPERTIES
     PASS_REGULAR_EXPRESSION "terms drawn as their reference, credits rolled")
+  # The first launch's questions, the option screens in English and Japanese and the credits
+  # mid-roll in the window (tests/fixtures/solvane_screenshot_options.cmake).
+  add_test(NAME solvane_window_option_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_options
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_options.cmake)
+  set_tests_properties(solvane_window_option_screens PROPERTIES TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "option screens drawn as their references")
   # The test store's sheet and the test ad in the window (tests/fixtures/solvane_screenshot_store.cmake).
   add_test(NAME solvane_window_store_and_ad
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -894,6 +904,17 @@ add_test(NAME solvane_options_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_options.cmake)
 set_tests_properties(solvane_options_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "options: same lines twice")
+
+# The first launch answered by script, the options, a restart and the data transfer to another
+# device, twice with seed 1 (tests/fixtures/solvane_first_launch.cmake).
+add_test(NAME solvane_first_launch_and_transfer
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane> -DSAVEDUMP=$<TARGET_FILE:savedump>
+          -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/first_launch
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_first_launch
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_first_launch.cmake)
+set_tests_properties(solvane_first_launch_and_transfer PROPERTIES
+  PASS_REGULAR_EXPRESSION "first launch and transfer: same lines twice"
+  FAIL_REGULAR_EXPRESSION "${SOLVANE_SANITIZER_REPORT}")
 
 # The HUD header's buttons tapped by script headless: each opens its screen and closes it
 # (tests/fixtures/solvane_header_buttons.cmake).

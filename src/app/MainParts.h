@@ -43,6 +43,13 @@ public:
     virtual void Hide() = 0;
 };
 
+// The privacy notice of the first launch: shown until the player accepts it.
+class IPrivacyPolicyUI : public ModalScreen {
+public:
+    // Puts the notice's text in; once, by the root UI's set-up.
+    virtual void Setup() = 0;
+};
+
 // The speed-up button of the battle HUD.
 class IFastBtn {
 public:

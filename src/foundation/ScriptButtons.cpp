@@ -1,6 +1,7 @@
 #include "foundation/ScriptButtons.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/Service.h"
@@ -36,6 +37,17 @@ std::vector<std::string> ScriptButtons::Offered() const {
     for (const Entry& e : entries_)
         if (std::find(names.begin(), names.end(), e.name) == names.end()) names.push_back(e.name);
     return names;
+}
+
+bool ScriptButtons::Names(const std::string& name) const {
+    return std::find(named_.begin(), named_.end(), name) != named_.end();
+}
+
+bool ScriptButtons::ScriptWillPress(std::initializer_list<const char*> names) {
+    const auto* buttons = engine::Service<ScriptButtons>::Find();
+    if (!buttons) return false;
+    return std::any_of(names.begin(), names.end(),
+                       [buttons](const char* name) { return buttons->Names(name); });
 }
 
 void ScriptButtons::OfferIfPlaying(const std::string& name, std::function<void()> press,

@@ -17,6 +17,8 @@ struct Links {
     std::string discord;
     std::string twitter;
     std::string twitterEn;
+    std::string privacyJa;
+    std::string privacyEn;
 };
 
 std::string ReadLink(const engine::Json& doc, const char* field) {
@@ -52,6 +54,8 @@ const Links& GetLinks() {
             links.discord = ReadLink(*doc, "DiscordURL");
             links.twitter = ReadLink(*doc, "TwitterURL");
             links.twitterEn = ReadLink(*doc, "TwitterURL_en");
+            links.privacyJa = ReadLink(*doc, "PrivacyPolicyURL_ja");
+            links.privacyEn = ReadLink(*doc, "PrivacyPolicyURL_en");
         }
         cache = std::move(links);
     }
@@ -74,6 +78,13 @@ const std::string& SolvaneConst::TwitterURL() {
 }
 const std::string& SolvaneConst::TwitterURL_en() {
     return GetLinks().twitterEn;
+}
+
+const std::string& SolvaneConst::PrivacyPolicyURL_ja() {
+    return GetLinks().privacyJa;
+}
+const std::string& SolvaneConst::PrivacyPolicyURL_en() {
+    return GetLinks().privacyEn;
 }
 
 void SolvaneConst::ReloadLinks() {

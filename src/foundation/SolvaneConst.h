@@ -21,6 +21,9 @@ public:
     static const std::string& DiscordURL();
     static const std::string& TwitterURL();
     static const std::string& TwitterURL_en();
+    // The privacy policy pages, Japanese and English.
+    static const std::string& PrivacyPolicyURL_ja();
+    static const std::string& PrivacyPolicyURL_en();
     // The settings asset the addresses come from.
     static constexpr std::string_view LinksAssetKey = "config/links";
 

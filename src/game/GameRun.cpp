@@ -35,10 +35,12 @@
 #include "engine/Behaviour.h"
 #include "engine/ExecutionOrder.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "foundation/ActionScript.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
@@ -319,6 +321,45 @@ void RegisterTypeVerb(ActionVerbs& verbs) {
     verbs.Add(std::move(type));
 }
 
+// `copy NAME FILE` (development builds): writes the text of the shown label NAME into FILE (one
+// line, replacing the file), as a player copies an id off the screen; the text itself never
+// reaches the log, so a secret such as the transfer key can go from one launch to the next
+// (`type FIELD @FILE`).
+engine::Text* ShownLabel(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* label = go ? go->GetComponent<engine::Text>() : nullptr;
+    return label && label->isActiveAndEnabled() ? label : nullptr;
+}
+
+void RegisterCopyVerb(ActionVerbs& verbs) {
+    ActionVerb copy;
+    copy.name = "copy";
+    copy.usage = "LABEL FILE";
+    copy.minArgs = copy.maxArgs = 2;
+    copy.check = [](const std::vector<std::string>&) {
+        return engine::Application::developmentBuild()
+                   ? std::string()
+                   : std::string("copy is for development builds only");
+    };
+    copy.ready = [](const ActionCall& call) { return ShownLabel(call.args[0]) != nullptr; };
+    copy.maxWaitFrames = 1800;
+    copy.waitFailure = [](const ActionCall& call) {
+        return "no label \"" + call.args[0] + "\" is shown";
+    };
+    copy.run = [](const ActionCall& call) {
+        const engine::Text* label = ShownLabel(call.args[0]);
+        if (!label) throw ActionScriptError("no label \"" + call.args[0] + "\" is shown");
+        const std::string& text = label->text();
+        if (text.empty()) throw ActionScriptError("the label \"" + call.args[0] + "\" is empty");
+        std::ofstream out(call.args[1], std::ios::binary | std::ios::trunc);
+        out << text << '\n';
+        out.close();
+        if (!out) throw ActionScriptError("copy: cannot write \"" + call.args[1] + "\"");
+        engine::Log::Info("copy: " + call.args[0] + " (" + std::to_string(text.size()) + " bytes)");
+    };
+    verbs.Add(std::move(copy));
+}
+
 // Every verb an action script may use. Each subsystem adds its verbs in its own file through
 // one registration function, called here.
 void RegisterActionVerbs(ActionVerbs& verbs) {
@@ -338,6 +379,7 @@ void RegisterActionVerbs(ActionVerbs& verbs) {
     RegisterMissionActions(verbs);
     RegisterDialogVerb(verbs);
     RegisterTypeVerb(verbs);
+    RegisterCopyVerb(verbs);
 #if SOLVANE_DEBUG_TOOLS
     RegisterDebugActions(verbs);
 #endif
@@ -503,6 +545,10 @@ bool GameRun::CheckFolders(std::FILE* err) {
 void GameRun::LoadScript(const std::string& file) {
     RegisterActionVerbs(state_->verbs);
     state_->script = ActionScript::Load(file, state_->verbs);
+    std::vector<std::string> pressed;
+    for (const ActionCall& call : state_->script->pending())
+        if (call.verb == "press" && !call.args.empty()) pressed.push_back(call.args[0]);
+    state_->scriptButtons.SetNamed(std::move(pressed));
     engine::Service<ActionVerbs>::Set(&state_->verbs);
     engine::Service<ScriptButtons>::Set(&state_->scriptButtons);
 }

@@ -65,6 +65,7 @@
 #include "screens/dialogs/EventRankingUI.h"
 #include "screens/dialogs/EventShopUI.h"
 #include "screens/dialogs/ExpGainUI.h"
+#include "screens/dialogs/FirstLaunchScreens.h"
 #include "screens/dialogs/FirstLoadingUI.h"
 #include "screens/dialogs/InformationScreens.h"
 #include "screens/dialogs/LoadingUI.h"
@@ -357,6 +358,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          NameInputUI* name = BuildNameInputUI(RootUITransform());
          if (HudRoot::Exists()) HudRoot::Instance()->nameInput = name;
      }},
+    {"FirstLaunchScreens", [](MainSceneBuild&) {
+         const FirstLaunchScreens built = BuildFirstLaunchScreens(RootUITransform());
+         if (!HudRoot::Exists()) return;
+         HudRoot::Instance()->selectArtStyle = built.selectArtStyle;
+         HudRoot::Instance()->privacyPolicy = built.privacyPolicy;
+     }},
     {"OptionScreens", [](MainSceneBuild& b) { BuildOptionScreens(RootUITransform(), b.main); }},
     {"TutorialUI", [](MainSceneBuild&) { BuildTutorialUI(RootUITransform()); }},
     {"AppReviewScreens", [](MainSceneBuild&) { BuildAppReviewScreens(RootUITransform()); }},
@@ -603,6 +610,12 @@ const std::vector<SceneDataField> kMainSceneData = {
      }},
     {"SolvaneUI.nameInput",                      "NameInputUI",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->nameInput != nullptr;
+     }},
+    {"SolvaneUI.selectArtStyle",                 "FirstLaunchScreens", [] {
+         return HudRoot::Instance() && HudRoot::Instance()->selectArtStyle != nullptr;
+     }},
+    {"SolvaneUI.privacyPolicy",                  "FirstLaunchScreens", [] {
+         return HudRoot::Instance() && HudRoot::Instance()->privacyPolicy != nullptr;
      }},
     {"SolvaneUI.talkScreens",                    "TalkScreens",  [] {
          return HudRoot::Instance() && HudRoot::Instance()->talkScreens != nullptr;

@@ -140,8 +140,9 @@ void HudRoot::Setup(Main* main) {
             if (IArtifactUI* artifacts = Screens::Find<IArtifactUI>()) artifacts->Show();
         });
     }
-    // The screens that need the main object (epic, privacy, secret-boss reward,
-    // experience gain, quit) are not built yet: they are skipped.
+    if (privacyPolicy) privacyPolicy->Setup();
+    // The screens that need the main object (epic, secret-boss reward, experience gain, quit)
+    // are not built yet: they are skipped.
 }
 
 void HudRoot::PlayStatsUIUpdate(int32_t row) {

@@ -138,6 +138,9 @@ public:
     INameInputUI* nameInput = nullptr;
     // The credits roll (none: the credits and the ending roll nothing).
     IStaffRollUI* staffRoll = nullptr;
+    // The first launch's questions (none: the illustrated style, the notice passed).
+    ISelectArtStyleUI* selectArtStyle = nullptr;
+    IPrivacyPolicyUI* privacyPolicy = nullptr;
     SecretCautionUI* secretCautionUI = nullptr;
     // The daily login bonus screen (no flow opens it yet).
     LoginBonusUI* loginBonusUI = nullptr;
@@ -185,6 +188,8 @@ public:
     ModalScreen* applicationQuitUI() override { return quitUI; }
     INameInputUI* nameInputUI() override { return nameInput; }
     IStaffRollUI* staffRollUI() override { return staffRoll; }
+    ISelectArtStyleUI* selectArtStyleUI() override { return selectArtStyle; }
+    ModalScreen* privacyPolicyUI() override { return privacyPolicy; }
     void DestroyAllTalkCharaViews() override {
         if (talkScreens) talkScreens->DestroyAllTalkCharaViews();
     }

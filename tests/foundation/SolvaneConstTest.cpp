@@ -30,7 +30,8 @@ TEST(SolvaneConst, PageAddressesComeFromTheSettings) {
     SolvaneConst::ReloadLinks();
     for (const std::string* url :
          {&SolvaneConst::AndroidStoreURL(), &SolvaneConst::iOSStoreURL(),
-          &SolvaneConst::DiscordURL(), &SolvaneConst::TwitterURL(), &SolvaneConst::TwitterURL_en()})
+          &SolvaneConst::DiscordURL(), &SolvaneConst::TwitterURL(), &SolvaneConst::TwitterURL_en(),
+          &SolvaneConst::PrivacyPolicyURL_ja(), &SolvaneConst::PrivacyPolicyURL_en()})
         EXPECT_EQ(url->rfind("https://", 0), 0u) << *url;
 
     engine::Assets::Put(
@@ -40,10 +41,11 @@ TEST(SolvaneConst, PageAddressesComeFromTheSettings) {
     {
         engine::LogCapture log;
         EXPECT_EQ(SolvaneConst::AndroidStoreURL(), "https://a.example/x");
-        // A wrong type and three missing settings: empty addresses, one error each.
+        // A wrong type and five missing settings: empty addresses, one error each.
         EXPECT_EQ(SolvaneConst::DiscordURL(), "");
         EXPECT_EQ(SolvaneConst::TwitterURL_en(), "");
-        EXPECT_EQ(log.Errors(), 4);
+        EXPECT_EQ(SolvaneConst::PrivacyPolicyURL_ja(), "");
+        EXPECT_EQ(log.Errors(), 6);
     }
 
     engine::Assets::Put(std::string(SolvaneConst::LinksAssetKey), engine::Json::parse("[1]"));

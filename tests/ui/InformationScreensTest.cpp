@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +26,10 @@ protected:
         terms_ = engine::Object::FindObjectOfType<TermsUI>(true);
         ASSERT_TRUE(roll_ && terms_);
     }
-    void TearDown() override { Mgr::SetLocal(nullptr); }
+    void TearDown() override {
+        GameDisplay::SetWindowShown(false);
+        Mgr::SetLocal(nullptr);
+    }
     // The shown page's index, -1 for none, -2 for several.
     int ShownPage() const {
         int shown = -1;
@@ -94,6 +98,28 @@ TEST_F(InformationScreensTest, TheRollCopiesOntoAnotherStackAndClosesItselfUnwat
     }
     EXPECT_TRUE(shown.IsCompleted());
     EXPECT_LT(frames, 60);
+}
+
+TEST_F(InformationScreensTest, InAWindowTheRollRollsOnWhoeverPlays) {
+    GameDisplay::SetWindowShown(true);
+    roll_->Show();
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_TRUE(roll_->IsShown());
+    EXPECT_GT(RollY(), roll_->speedY) << "it rolled for the whole two seconds";
+}
+
+TEST_F(InformationScreensTest, TheRollAndItsCopyFillTheScreenOnTheirParents) {
+    auto* stack = MakeCanvas("still")->gameObject()->AddComponent<OverlayStackUI>();
+    IStaffRollUI* copy = roll_->InstantiateOn(*stack);
+    ASSERT_NE(copy, nullptr);
+    for (engine::GameObject* go : {roll_->gameObject(), copy->sceneObject()}) {
+        auto* rt = go->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rt, nullptr);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 0);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 0);
+        EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 0);
+        EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 0);
+    }
 }
 
 }  // namespace

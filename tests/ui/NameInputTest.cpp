@@ -1,16 +1,19 @@
 // The player-name dialog: the field takes only committed text, the warning line shakes in and
-// settles, and a run with nobody to type closes it without an answer.
+// settles, and a run with nobody to type closes it at once without an answer.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/GameDisplay.h"
 #include "engine/Runtime.h"
+#include "engine/Service.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
+#include "foundation/ScriptButtons.h"
 #include "screens/dialogs/NameInputUI.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
 #include "ui/MyButton.h"
@@ -29,10 +32,23 @@ protected:
         MakeEventSystem();
         ui_ = BuildNameInputUI(MakeCanvas("root")->transform());
     }
+    void TearDown() override {
+        GameDisplay::SetWindowShown(false);
+        uitest::UiTest::TearDown();
+    }
     NameInputUI* ui_ = nullptr;
 };
 
-TEST_F(NameInputTest, OkReadsTheCommittedTextNotTheComposition) {
+// A player at the window types.
+class NameInputAtWindowTest : public NameInputTest {
+protected:
+    void SetUp() override {
+        NameInputTest::SetUp();
+        GameDisplay::SetWindowShown(true);
+    }
+};
+
+TEST_F(NameInputAtWindowTest, OkReadsTheCommittedTextNotTheComposition) {
     std::vector<std::string> okRead;
     ui_->SetHandlers([&] { okRead.push_back(ui_->inputText()); }, [] {});
     ui_->Show();
@@ -53,7 +69,7 @@ TEST_F(NameInputTest, OkReadsTheCommittedTextNotTheComposition) {
     EXPECT_EQ(ui_->inputField->textComponent()->text(), "名前");
 }
 
-TEST_F(NameInputTest, TheWarningShakesInAndSettlesWhereItWas) {
+TEST_F(NameInputAtWindowTest, TheWarningShakesInAndSettlesWhereItWas) {
     ui_->Show();
     NameFrames(1);
     ASSERT_FALSE(ui_->annotation->gameObject()->activeSelf());
@@ -84,9 +100,28 @@ TEST_F(NameInputTest, UnansweredWithoutAPlayerItClosesAndAnswersNothing) {
     ui_->SetCancelVisible(false);
     EXPECT_FALSE(ui_->cancel->gameObject()->activeSelf());
     ui_->Show();
+    EXPECT_FALSE(ui_->IsShown());
     NameFrames(UnwatchedAnswer::kAnswerFrames + 5);
     EXPECT_FALSE(ui_->IsShown());
     EXPECT_EQ(answers, 0);
+}
+
+TEST_F(NameInputTest, AScriptThatNamesItsButtonsGetsTheFramesToAnswerAndOneThatDoesNotNone) {
+    ScriptButtons buttons;
+    engine::ScopedService<ScriptButtons> playing(&buttons);
+    ui_->Show();
+    EXPECT_FALSE(ui_->IsShown());
+
+    buttons.SetNamed({"name_ok"});
+    int answers = 0;
+    ui_->SetHandlers([&] { ++answers; }, [&] { ++answers; });
+    ui_->Show();
+    ASSERT_TRUE(ui_->IsShown());
+    EXPECT_TRUE(buttons.IsOffered("name_ok"));
+    NameFrames(UnwatchedAnswer::kAnswerFrames - 2);
+    EXPECT_TRUE(ui_->IsShown());
+    EXPECT_TRUE(buttons.Press("name_ok"));
+    EXPECT_EQ(answers, 1);
 }
 
 }  // namespace

@@ -172,6 +172,12 @@ engine::Task<> UseCase_InputYourName::TryInputYourNameAsync(bool isCancellable,
     dialog->SetCancelVisible(isCancellable);
     updateRestrictionDate = updateRestriction;
     dialog->SetHandlers([this] { OnOk(); }, [this] { OnCancel(); });
+    // Closed as it showed (nobody to type): no frame is waited.
+    if (!dialog->IsShown()) {
+        dialog->SetHandlers({}, {});
+        isInputting = false;
+        co_return;
+    }
     const engine::CancellationToken token = main->useCase
                                                 ? main->useCase->GetCancellationTokenOnDestroy()
                                                 : engine::CancellationToken();

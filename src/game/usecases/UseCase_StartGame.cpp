@@ -227,8 +227,9 @@ engine::Task<> UseCase_StartGame::RunStartUpSteps(GameModeType modeType, bool& f
     if (play().flag.IsFalse(FlagType::FirstLaunch)) {
         if (world) world->stop = true;
         ModalScreen* privacy = ui ? ui->privacyPolicyUI() : nullptr;
-        if (privacy) {
-            privacy->Show();
+        if (privacy) privacy->Show();
+        // Passed as it showed (nobody to ask): no frame is waited.
+        if (privacy && privacy->IsShown()) {
             co_await engine::Tasks::WaitWhile([privacy] { return privacy->IsShown(); },
                                               engine::FramePhase::BeforeUpdate, token);
         }

@@ -110,6 +110,8 @@ engine::Task<> UseCase_SelectArtStyle::ShowSelectEleiAsync() {
     screen->Setup([this](int style) { SelectedElei(style); });
     screen->CreateElieObject();
     screen->Show();
+    // Answered as it showed (nobody to ask): no frame is waited.
+    if (!screen->IsShown()) co_return;
     co_await engine::Tasks::WaitWhile([screen] { return screen->IsShown(); },
                                       engine::FramePhase::BeforeUpdate, DestroyToken(main));
 }

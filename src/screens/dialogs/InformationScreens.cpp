@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameDisplay.h"
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -112,6 +113,21 @@ engine::Template StaffRollTemplate() {
     });
 }
 
+// A copy built from the template keeps the place the builder gave it on no parent: set it again
+// on the parent it now has, filling the screen.
+StaffRollUI* PlacedRoll(StaffRollUI* roll) {
+    if (!roll) return nullptr;
+    if (auto* rt = roll->gameObject()->GetComponent<engine::RectTransform>()) {
+        rt->SetAnchorMin({0.5f, 0.5f});
+        rt->SetAnchorMax({0.5f, 0.5f});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({720, 1280});
+        rt->SetAnchoredPosition({0, 0});
+        rt->transform()->SetLocalScale({1, 1, 1});
+    }
+    return roll;
+}
+
 }  // namespace
 
 // --- the terms ---
@@ -176,7 +192,7 @@ engine::Task<> StaffRollUI::ShowAsync() {
 }
 
 IStaffRollUI* StaffRollUI::InstantiateOn(OverlayStackUI& stack) {
-    return stack.InstantiateUI<StaffRollUI>(StaffRollTemplate());
+    return PlacedRoll(stack.InstantiateUI<StaffRollUI>(StaffRollTemplate()));
 }
 
 bool StaffRollUI::finished() const {
@@ -216,6 +232,8 @@ void StaffRollUI::OnBeforeShown() {
 void StaffRollUI::OnAfterShown() {
     if (!IsShown()) return;
     engine::Log::Info("StaffRollUI: shown");
+    // A window shows the roll to the end, scripted or not; only a run nobody sees cuts it short.
+    if (GameDisplay::windowShown()) return;
     engine::WeakRef<StaffRollUI> self = this;
     timer_.Start(
         [self] {
@@ -270,7 +288,7 @@ StaffRollUI* BuildInformationScreens(engine::Transform* parent) {
     termsRoot->SetActive(false);
     Screens::SetUnlessFaked<ITermsUI>(terms);
 
-    auto* roll = engine::Object::Instantiate<StaffRollUI>(StaffRollTemplate(), parent);
+    auto* roll = PlacedRoll(engine::Object::Instantiate<StaffRollUI>(StaffRollTemplate(), parent));
     if (!roll) return nullptr;
     roll->canBack = true;
     roll->OverlayUI::Setup(nullptr);

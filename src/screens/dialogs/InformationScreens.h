@@ -2,7 +2,7 @@
 // The information screens of the options: the terms, a page per button (the commerce-law page
 // only in Japanese), and the credits roll, which scrolls its content at a set speed (five times
 // as fast while a finger is down) and, once past its end, closes at the end of a touch. A run
-// nobody watches (no window, or a script) closes the roll by itself after a few frames.
+// without a window closes the roll by itself after a few frames; in a window it rolls on.
 #include <string>
 #include <vector>
 

@@ -3,8 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameDisplay.h"
 #include "app/screens/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -63,6 +66,17 @@ void PlayNameSe(std::string_view key) {
 
 std::string NameInputUI::inputName() const {
     return inputField ? inputField->text() : std::string();
+}
+
+void NameInputUI::Show() {
+    OverlayUI::Show();
+    engine::Log::Info("NameInputUI: shown");
+    const bool script = engine::Service<ScriptButtons>::Find() != nullptr;
+    const bool nobody = script ? !ScriptButtons::ScriptWillPress({"name_ok", "name_cancel"})
+                               : !GameDisplay::windowShown();
+    if (!IsShown() || !nobody) return;
+    engine::Log::Info("NameInputUI: nobody answers, closed");
+    Hide();
 }
 
 void NameInputUI::SetCancelVisible(bool visible) {

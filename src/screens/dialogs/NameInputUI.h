@@ -3,9 +3,10 @@
 // the name shown today, OK, an optional cancel, and a warning line that shakes in when a name is
 // refused. The name rules (trimming, refused characters, padding) stay in the name flow; this
 // screen only collects the text. OK reads only committed text: what the input method is still
-// composing is shown but not taken. Nobody can type in a run without a window, so there the
-// dialog closes by itself after a few frames and nothing is stored, as before it existed; a
-// script answers within those frames (`type`, then `press name_ok`).
+// composing is shown but not taken. Where nobody can type (no window, and no script that names
+// its buttons) the dialog closes as soon as it is shown and nothing is stored, as before it
+// existed; a script that names them answers within a few frames (`type`, then `press name_ok`),
+// or the dialog closes by itself.
 #include <functional>
 #include <string>
 
@@ -37,7 +38,7 @@ public:
     // The field's committed text.
     std::string inputName() const;
 
-    void Show() override { OverlayUI::Show(); }
+    void Show() override;
     bool IsShown() const override { return OverlayUI::IsShown(); }
     void Hide() override { OverlayUI::Hide(); }
     void SetCancelVisible(bool visible) override;
