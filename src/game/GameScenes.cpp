@@ -86,6 +86,7 @@
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
+#include "screens/menu/PlayerListUI.h"
 #include "screens/menu/RouletteUI.h"
 #include "screens/menu/SecretBossLoseUI.h"
 #include "screens/menu/SecretBossRewardUI.h"
@@ -122,7 +123,6 @@
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/RosterStandIns.h"
 #include "ui/standins/RunEndStandIns.h"
-#include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 
 namespace solvane {
@@ -327,7 +327,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
-    {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
+    {"SoldierMenu", [](MainSceneBuild& b) { BuildPlayerListUI(b.main); }},
     {"GachaRateUI", [](MainSceneBuild&) { BuildGachaRateUI(RootUITransform()); }},
     {"GachaUI", [](MainSceneBuild& b) { BuildGachaUI(RootUITransform(), b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) {
