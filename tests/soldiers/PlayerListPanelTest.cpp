@@ -183,5 +183,44 @@ TEST_F(PlayerListPanelTest, AUniqueRowPaysWhatIsLeftLosesItsCostWhileDeadAndGets
     EXPECT_EQ(none.amount.Value(), 0.0);
 }
 
+// The draw button: price and count while soldiers can be added, the cap text once full, greyed
+// while the draw cannot be paid.
+TEST_F(PlayerListPanelTest, TheDrawButtonShowsPriceAndCountOrTheCapAndFollowsTheCoins) {
+    list_->gachaButton = MakeGachaButton(*list_, panel_->transform());
+    list_->Setup(&mode, {});
+    int clicks = 0, rates = 0;
+    list_->SetOnGachaClick([&clicks] { ++clicks; });
+    list_->SetOnGachaIconClick([&rates] { ++rates; });
+    GachaButton& gacha = *list_->gachaButton;
+    list_->UpdateGachaButton(true, BigInteger(500), 2, false, CurrencyType::Coin);
+    EXPECT_TRUE(gacha.button->text->gameObject()->activeSelf());
+    EXPECT_TRUE(gacha.cost->gameObject()->activeSelf());
+    EXPECT_FALSE(gacha.maxText->gameObject()->activeSelf());
+    EXPECT_EQ(gacha.currentTotal->text(), hud::LocalizedFormat("total-soldier-num", {2}));
+    EXPECT_FALSE(gacha.button->button->dark->gameObject()->activeSelf());
+    list_->UpdateGachaButton(true, BigInteger(500), 9, true, CurrencyType::Coin);
+    EXPECT_FALSE(gacha.button->text->gameObject()->activeSelf());
+    EXPECT_FALSE(gacha.cost->gameObject()->activeSelf());
+    EXPECT_TRUE(gacha.maxText->gameObject()->activeSelf());
+    EXPECT_TRUE(gacha.button->button->dark->gameObject()->activeSelf()) << "no draw at the cap";
+
+    // Back under the cap, the coins decide.
+    list_->UpdateGachaButton(true, BigInteger(500), 2, false, CurrencyType::Coin);
+    run->stats.coin = BigInteger(499);
+    list_->OnItemOrCurrencyChanged();
+    EXPECT_TRUE(gacha.button->button->dark->gameObject()->activeSelf());
+    run->stats.coin = BigInteger(500);
+    list_->OnItemOrCurrencyChanged();
+    EXPECT_FALSE(gacha.button->button->dark->gameObject()->activeSelf());
+
+    list_->ClickGacha();
+    gacha.iconButton->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rates, 1);
+    // Modes that draw no soldiers hide it.
+    list_->SetGachaButtonActive(false);
+    EXPECT_FALSE(gacha.gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace solvane::testing_soldiers

@@ -702,10 +702,7 @@ void PlayerListUI::UpdateGachaButton(bool enabled, const BigInteger& cost, int32
     gachaButton->UpdateMaxSoldierUI(atCap);
     SetText(gachaButton->maxText, hud::LocalizedFormat("gacha-button-max", {total}));
     // The label carries the price and the soldiers held, as scripts read it.
-    SetActiveIfDiffers(button.text, true);
-    button.UpdateText(atCap
-                          ? hud::LocalizedFormat("gacha-button-max", {total})
-                          : hud::LocalizedFormat("gacha-button", {cost.ToReadableString(), total}));
+    button.UpdateText(hud::LocalizedFormat("gacha-button", {cost.ToReadableString(), total}));
 }
 
 void PlayerListUI::SetOnGachaClick(std::function<void()> onClick) {
@@ -821,8 +818,6 @@ void PlayerListUI::OnDestroy() {
 
 // --- building ----------------------------------------------------------------------------------
 
-namespace {
-
 GachaButton* MakeGachaButton(PlayerListUI& list, engine::Transform* panel) {
     auto* go = engine::GameObject::Create("GachaButtonRoot", panel);
     hud::AnchoredRect(go, {0.5f, 0}, {0, 6}, {680, 56});
@@ -848,8 +843,6 @@ GachaButton* MakeGachaButton(PlayerListUI& list, engine::Transform* panel) {
     gacha->Setup([&list] { list.ClickGachaIcon(); });
     return gacha;
 }
-
-}  // namespace
 
 void BuildPlayerListUI(Main* main) {
     (void)main;

@@ -186,6 +186,9 @@ private:
     std::string loggedOrder_;
 };
 
+// The draw button at the foot of the panel, calling the list's draw and rate handlers.
+GachaButton* MakeGachaButton(PlayerListUI& list, engine::Transform* panel);
+
 // The panel on the root UI's "SoldierPanel" object, registered, closed and handed to the menu.
 void BuildPlayerListUI(Main* main);
 
