@@ -384,12 +384,15 @@ bool PlayerListUI::TryGetUniqueRow(int32_t index, UniquePlayerRowUI*& row) {
 }
 
 void PlayerListUI::Reset() {
-    for (PlayerRowUI* row : rows)
-        if (row) engine::Object::Destroy(row->gameObject());
-    for (UniquePlayerRowUI* row : uniquePlayerRows)
-        if (row) engine::Object::Destroy(row->gameObject());
-    for (auto& [id, row] : shopRows)
-        if (row) engine::Object::Destroy(row->gameObject());
+    // Hidden at once: the rows made next take the same names, and scripts find shown objects.
+    const auto drop = [](engine::Component* row) {
+        if (!row) return;
+        row->gameObject()->SetActive(false);
+        engine::Object::Destroy(row->gameObject());
+    };
+    for (PlayerRowUI* row : rows) drop(row);
+    for (UniquePlayerRowUI* row : uniquePlayerRows) drop(row);
+    for (auto& [id, row] : shopRows) drop(row);
     rows.clear();
     uniquePlayerRows.assign(SolvaneConst::MaxFormingSoldierNum, nullptr);
     shopRows.clear();
