@@ -401,7 +401,8 @@ void PlayerListUI::Reset() {
 }
 
 void PlayerListUI::SyncMode() {
-    IGameMode* live = World::Exists() ? World::Instance()->currentMode : givenMode_;
+    World* world = world_.get();
+    IGameMode* live = world ? world->currentMode : givenMode_;
     if (live == currentMode) return;
     currentMode = live;
     for (PlayerRowUI* row : rows)
@@ -413,7 +414,9 @@ void PlayerListUI::SyncMode() {
 void PlayerListUI::Setup(IGameMode* mode, PlayerListCallbacks callbacks) {
     Reset();
     givenMode_ = mode;
-    currentMode = World::Exists() ? World::Instance()->currentMode : mode;
+    // Looked up once: the world stays while its modes come and go.
+    world_ = World::Exists() ? World::Instance() : nullptr;
+    currentMode = world_.get() ? world_->currentMode : mode;
     if (!list.content) {
         list = MakeListView(gameObject(), "SoldierRow");
         scrollRects = {list.scrollRect};

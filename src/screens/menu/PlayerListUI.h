@@ -16,6 +16,7 @@
 #include "app/screens/UniqueSoldierScreens.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,7 @@ class ParameterDetailUI;
 class PlayerParamMaster;
 class ShopMaster;
 class ShopRowUI;
+class World;
 
 // The draw button under the rows: the cost button that starts a draw (its label "<name>Text"
 // carries the price and the soldiers held), the price, the soldiers in the run, the text shown at
@@ -178,6 +180,7 @@ private:
     // one given at set-up.
     void SyncMode();
     IGameMode* givenMode_ = nullptr;
+    engine::WeakRef<World> world_;
     std::vector<FocusTarget> focus_;
     std::vector<FocusTarget> uniqueFocus_;
     std::function<void()> onGachaClick_;
