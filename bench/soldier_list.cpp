@@ -2,7 +2,8 @@
 // reinforce check asked of the panel a frame), twelve formed unique soldiers in the run and a cost
 // button held down, beside the same frame with the panel closed, both over the save records the
 // frame reads (the tutorial guide's flag still off). allocs_per_frame must stay 0 after the
-// warm-up; the open frame should take at most three times the closed one.
+// warm-up; the open frame should take at most three times the closed one. The drawn panel's
+// frame (its row's cost, affordability, lock, hire and colour checked) is measured beside them.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,7 +17,9 @@
 #include "app/usecases/UseCase_ViewPlayerList.h"
 #include "battle/World.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
 #include "growth/AbilityManager.h"
@@ -28,6 +31,7 @@
 #include "platform/SaveSecrets.h"
 #include "save/OnePlayData.h"
 #include "save/SaveManager.h"
+#include "screens/menu/PlayerListUI.h"
 
 namespace {
 
@@ -68,7 +72,7 @@ struct Panel : IPlayerListUI {
     void UpdateUniqueCost(int32_t, int32_t, const BigInteger&) override {}
     void SetIconBadge(int32_t, bool, bool) override {}
     void UpdateVisibleIndex() override {}
-    void OnItemOrCurrencyChanged() override {}
+    bool OnItemOrCurrencyChanged() override { return false; }
     void UpdateGachaButton(bool, const BigInteger&, int32_t, bool, CurrencyType) override {}
     void SetOnGachaClick(std::function<void()>) override {}
 
@@ -111,8 +115,10 @@ struct SoldierList {
     Panel panel;
     UseCase_ViewPlayerList list;
     std::unique_ptr<Records> records;
+    engine::GameObject* drawnObject = nullptr;
+    PlayerListUI* drawn = nullptr;
 
-    explicit SoldierList(bool open) {
+    explicit SoldierList(bool open, bool withDrawnPanel = false) {
         for (int i = 0; i < 6; ++i) {
             PlayerParamMaster row;
             row.index = i;
@@ -143,11 +149,18 @@ struct SoldierList {
         panel.open = open;
         list.Setup(&main);
         list.playerListUI = &panel;
+        if (withDrawnPanel) {
+            drawnObject = engine::GameObject::Create("SoldierPanel");
+            drawn = drawnObject->AddComponent<PlayerListUI>();
+            drawn->Setup(&mode, {});
+            list.playerListUI = drawn;
+        }
         // The held press: its preview filled the scratch records once; the frames run on.
         list.OnPointerDown(1);
         for (int i = 0; i < 100; ++i) list.OnUpdate();  // warm-up
     }
     ~SoldierList() {
+        if (drawnObject) engine::Object::DestroyImmediate(drawnObject);
         records.reset();
         Mgr::SetAbility(nullptr);
         Mgr::SetMaster(nullptr);
@@ -177,5 +190,13 @@ void BM_SoldierListFramePanelOpen(benchmark::State& state) {
     Report(state, bench::allocations.load() - before);
 }
 BENCHMARK(BM_SoldierListFramePanelOpen);
+
+void BM_SoldierListFrameDrawnPanel(benchmark::State& state) {
+    SoldierList s(true, true);
+    const long long before = bench::allocations.load();
+    for (auto _ : state) s.list.OnUpdate();
+    Report(state, bench::allocations.load() - before);
+}
+BENCHMARK(BM_SoldierListFrameDrawnPanel);
 
 }  // namespace

@@ -260,6 +260,16 @@ add_test(NAME solvane_soldier_menu_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_soldier_menu.cmake)
 set_tests_properties(solvane_soldier_menu_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "soldier menu: the same lines twice")
+# The unit list by action script: a soldier drawn and taken with the list's order logged, then a
+# launch 12000 s later offered the coins for the time away; twice with the same lines
+# (tests/fixtures/solvane_unit_list.cmake).
+add_test(NAME solvane_unit_list_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/unit_list
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_unit_list
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_unit_list.cmake)
+set_tests_properties(solvane_unit_list_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "unit list: the same lines twice")
 # The unit ability screen from the unit list: its rows, the free random ability drawn and its
 # presentation tapped through; twice with the same lines (tests/fixtures/solvane_unit_screens.cmake).
 add_test(NAME solvane_unit_screens_same_seed_twice
@@ -487,6 +497,16 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
     PASS_REGULAR_EXPRESSION "menu panels drawn in Japanese as their references")
   # The shop panel's diamond tab with its prices in the window against its reference picture
   # (tests/fixtures/solvane_screenshot_shop.cmake).
+  # The unit list after a draw, in English and Japanese, against its reference pictures
+  # (tests/fixtures/solvane_screenshot_unit_list.cmake).
+  add_test(NAME solvane_window_unit_list
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_unit_list
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_unit_list.cmake)
+  set_tests_properties(solvane_window_unit_list PROPERTIES
+    PASS_REGULAR_EXPRESSION "unit list drawn as its references")
   add_test(NAME solvane_window_shop_menu
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py

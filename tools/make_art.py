@@ -1110,6 +1110,20 @@ def review_screens(out):
     out.sprite("ui/review-star", c, ["ui"])
 
 
+def status_icons(out):
+    # The marks beside a unit's attack value: a blade for those that strike, a cross for those
+    # that heal.
+    c = Canvas(16, 16)
+    c.line(3, 13, 12, 3, (225, 230, 240), width=2)
+    c.line(2, 10, 6, 14, (150, 110, 60), width=2)
+    c.rect(2, 13, 4, 15, (150, 110, 60))
+    out.sprite("status/attack", c, ["ui"])
+    c = Canvas(16, 16)
+    c.rect(6, 2, 10, 14, (90, 220, 120))
+    c.rect(2, 6, 14, 10, (90, 220, 120))
+    out.sprite("status/heal", c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -1130,6 +1144,7 @@ def main():
     ad_offers(out)
     header_buttons(out)
     review_screens(out)
+    status_icons(out)
     out.manifest("art.manifest.json")
 
 

@@ -91,6 +91,7 @@
 #include "screens/menu/MenuPanels.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/MissionPanelUI.h"
+#include "screens/menu/PlayerListUI.h"
 #include "screens/menu/RebirthMenuUI.h"
 #include "screens/menu/RouletteUI.h"
 #include "screens/menu/SecretBossLoseUI.h"
@@ -128,7 +129,6 @@
 #include "ui/HudScene.h"
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
-#include "ui/standins/SoldierMenuStandIns.h"
 #include "ui/standins/StandInSlot.h"
 
 namespace solvane {
@@ -334,7 +334,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
      }},
     {"MenuUI", [](MainSceneBuild& b) { BuildMenuUI(b.main); }},
     {"MenuPanels", [](MainSceneBuild& b) { BuildMenuPanels(b.main); }},
-    {"SoldierMenu", [](MainSceneBuild& b) { BuildSoldierMenuStandIns(b.main); }},
+    {"SoldierMenu", [](MainSceneBuild& b) { BuildPlayerListUI(b.main); }},
     {"GachaRateUI", [](MainSceneBuild&) { BuildGachaRateUI(RootUITransform()); }},
     {"GachaUI", [](MainSceneBuild& b) { BuildGachaUI(RootUITransform(), b.main); }},
     {"PlayerAbility", [](MainSceneBuild& b) {

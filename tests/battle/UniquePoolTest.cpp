@@ -15,7 +15,7 @@
 #include "save/SaveTestFixture.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
-#include "ui/standins/SoldierMenuStandIns.h"
+#include "screens/menu/PlayerListUI.h"
 
 namespace solvane::testing {
 namespace {
@@ -144,15 +144,15 @@ TEST_F(UniquePoolTest, ARowsFocusLetsGoOfAViewThePoolHandsToAnotherSoldier) {
     EXPECT_EQ(PlayerViewHandle(nullptr).get(), nullptr);
 
     engine::GameObject* listObject = engine::GameObject::Create("SoldierPanel");
-    auto* list = listObject->AddComponent<PlayerListStandIn>();
-    list->rowPrefix = "SoldierRow";
+    auto* list = listObject->AddComponent<PlayerListUI>();
     list->Setup(nullptr, {});
     std::vector<PlayerView*> focused;
     list->SetTargetFighter(1, false, PlayerViewHandle(view),
                            [&focused](PlayerView& v) { focused.push_back(&v); });
     ASSERT_GT(list->rows.size(), 1u);
     engine::GameObject* button = nullptr;
-    for (engine::Transform* child : list->rows[1].root->transform()->children())
+    ASSERT_NE(list->rows[1], nullptr);
+    for (engine::Transform* child : list->rows[1]->transform()->children())
         if (child->gameObject()->name() == "SoldierRow1Focus") button = child->gameObject();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->activeSelf());

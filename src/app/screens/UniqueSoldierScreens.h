@@ -46,6 +46,8 @@ class IPlayerListUI {
 public:
     virtual ~IPlayerListUI() = default;
     virtual void UpdateUniqueSoldierDead(int32_t uniqueId) = 0;
+    // The rows of a soldier back on its feet: their cost shown again.
+    virtual void UpdateUniqueSoldierRevive(const UniquePlayerParams& params) { (void)params; }
     virtual bool isOpen() const = 0;
     virtual void Setup(IGameMode* mode, PlayerListCallbacks callbacks) = 0;
     // A soldier row at its level (0: not hired); its name, count, level and next cost.
@@ -63,7 +65,9 @@ public:
     virtual void SetIconBadge(int32_t index, bool unique, bool on) = 0;
     // Which rows are shown (hired types first, then the types that can still be drawn).
     virtual void UpdateVisibleIndex() = 0;
-    virtual void OnItemOrCurrencyChanged() = 0;
+    // After coins or items changed; true when the panel asks for its tab badge (the menu's hook
+    // has the same shape).
+    virtual bool OnItemOrCurrencyChanged() = 0;
     // The gacha button: whether a draw is affordable, its cost, the soldiers held, the cap
     // reached and the currency.
     virtual void UpdateGachaButton(bool enabled, const BigInteger& cost, int32_t total, bool atCap,

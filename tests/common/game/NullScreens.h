@@ -211,7 +211,7 @@ struct NullPlayerListUI : IPlayerListUI {
     void UpdateUniqueCost(int32_t, int32_t, const BigInteger&) override {}
     void SetIconBadge(int32_t, bool, bool) override {}
     void UpdateVisibleIndex() override {}
-    void OnItemOrCurrencyChanged() override {}
+    bool OnItemOrCurrencyChanged() override { return false; }
     void UpdateGachaButton(bool, const BigInteger&, int32_t, bool, CurrencyType) override {}
     void SetOnGachaClick(std::function<void()>) override {}
 };
