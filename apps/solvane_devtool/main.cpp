@@ -19,8 +19,8 @@
 
 #include <unistd.h>
 
-#include "TuningMain.h"
 #include "Simulate.h"
+#include "TuningMain.h"
 #include "app/GameDisplay.h"
 #include "app/MgrHost.h"
 #include "engine/Application.h"
