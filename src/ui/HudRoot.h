@@ -13,6 +13,8 @@
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ModeScreens.h"
 #include "engine/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/scene/SceneSingleton.h"
 #include "modes/EventModeSeams.h"
@@ -46,6 +48,10 @@ class NormalModeUI : public ModeUI {
 public:
     UpperBtnUI* upperBtns = nullptr;
     CurrencyUI* currencyUI = nullptr;
+    // The mode's own currencies: their canvas (part of the root's until a flow gives it a
+    // sorting order of its own) and its rectangle.
+    engine::Canvas* currencyCanvas = nullptr;
+    engine::RectTransform* currencyArea = nullptr;
     CurrencyUI* headerGemUI = nullptr;
     CurrencyUI* headerDiaUI = nullptr;
     CurrencyUI* headerEmeraldUI = nullptr;

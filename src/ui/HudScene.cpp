@@ -326,6 +326,8 @@ HudRoot* BuildRootUI(Main* main) {
     gem->iconImage = image("GemIcon");
     gem->valueText = text("GemText");
     normal->headerGemUI = gem;
+    normal->currencyArea = obj("GemPlate")->GetComponent<engine::RectTransform>();
+    normal->currencyCanvas = obj("GemPlate")->AddComponent<engine::Canvas>();
 
     // The defence's header in the same place, shown instead of the normal one in that mode.
     auto* defend = obj("DefendHeader")->AddComponent<DefendModeUI>();

@@ -12,7 +12,9 @@
 #include "app/screens/UpgradeScreens.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/LocalizationTable.h"
@@ -118,6 +120,15 @@ TEST_F(ModeHudTest, ThePerkCountdownsShowTheirTimeAndAfterTheNoServerMarkCountAg
     EXPECT_FALSE(Active(timers_->removeAdsUI));
     EXPECT_TRUE(Active(timers_->gameSpeedUpUI));
     perks.Show(7);  // no such label: nothing happens
+}
+
+TEST_F(ModeHudTest, TheNormalHudsCurrencyCanvasDrawsWithTheRootUntilGivenAnOrder) {
+    NormalModeUI& normal = *root_->normalUI;
+    ASSERT_NE(normal.currencyCanvas, nullptr);
+    ASSERT_NE(normal.currencyArea, nullptr);
+    EXPECT_EQ(normal.currencyCanvas->gameObject(), normal.currencyArea->gameObject());
+    EXPECT_EQ(normal.currencyArea->gameObject(), normal.headerGemUI->gameObject());
+    EXPECT_FALSE(normal.currencyCanvas->sortsOnItsOwn());
 }
 
 TEST_F(ModeHudTest, TheCountdownsGoWithTheNormalHudAndLeaveTheirSlots) {
