@@ -485,6 +485,17 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_main_menu.cmake)
   set_tests_properties(solvane_window_main_menu PROPERTIES
     PASS_REGULAR_EXPRESSION "main menu drawn as its reference")
+  # The three loading screens in Japanese, each held on the screen by the development verb
+  # `dialog`, against their reference pictures
+  # (tests/fixtures/solvane_screenshot_loading_ja.cmake).
+  add_test(NAME solvane_window_loading_ja
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_loading_ja
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_loading_ja.cmake)
+  set_tests_properties(solvane_window_loading_ja PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "loading screens drawn in Japanese as their references")
   # The quest and cooking panels in Japanese in the window against their reference pictures
   # (tests/fixtures/solvane_screenshot_menu_panels_ja.cmake).
   add_test(NAME solvane_window_menu_panels_ja

@@ -19,6 +19,8 @@
 #include "actions/PlayerActions.h"
 #include "actions/UpgradeActions.h"
 #include "app/Main.h"
+#include "app/ResourceManager.h"
+#include "app/UIManager.h"
 #include "app/UseCases.h"
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
@@ -226,10 +228,14 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
                 return std::string("dialog epic needs one artifact id");
             return std::string();
         }
+        // The loading screens show only at start-up, after a death or around a wait; these
+        // hold one on the screen until the run ends.
         if (args[0] != "confirm" && args[0] != "message" && args[0] != "error" &&
-            args[0] != "exp" && args[0] != "secret-lose")
+            args[0] != "exp" && args[0] != "secret-lose" && args[0] != "loading" &&
+            args[0] != "simple-loading" && args[0] != "assets-loading")
             return "unknown dialog \"" + args[0] +
-                   "\" (confirm, message, error, rewards, exp, epic, secret-lose)";
+                   "\" (confirm, message, error, rewards, exp, epic, secret-lose, loading, "
+                   "simple-loading, assets-loading)";
         if (args.size() > 1) return "dialog " + args[0] + " takes no further words";
         return std::string();
     };
@@ -241,6 +247,9 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
         if (kind == "exp") return Screens::Find<IExpGainUI>() != nullptr;
         if (kind == "epic") return Screens::Find<IEpicUI>() != nullptr;
         if (kind == "secret-lose") return Screens::Find<SecretBossParts>() != nullptr;
+        if (kind == "loading") return Screens::Find<ILoadingUI>() != nullptr;
+        if (kind == "simple-loading") return Screens::Find<ISimpleLoadingUI>() != nullptr;
+        if (kind == "assets-loading") return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI;
         return Screens::Find<IErrorWithInquiryUI>() != nullptr;
     };
     dialog.maxWaitFrames = 600;
@@ -275,6 +284,19 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
             ShowSampleEpicReveal(id);
         } else if (kind == "secret-lose") {
             ShowSampleSecretBossLoss();
+        } else if (kind == "loading") {
+            Screens::Get<ILoadingUI>().Show();
+        } else if (kind == "simple-loading") {
+            // As the ad flow shows it: the annotation and the ad unit's status name.
+            ISimpleLoadingUI& wait = Screens::Get<ISimpleLoadingUI>();
+            wait.Show(MasterText::Get("loading-ads"));
+            wait.UpdateStatusText("Loading");
+        } else if (kind == "assets-loading") {
+            // Part-way through the start-up's first pass.
+            IAssetsLoadingUI* start = Mgr::UI().assetsLoadingUI;
+            start->Show();
+            start->UpdateText(MasterText::Get("loading-sprites"));
+            start->SetProgress(60);
         } else {
             Screens::Get<IErrorWithInquiryUI>().Show(
                 "network-error-title", "not-available-ads-disconnected-server", "E-1001");

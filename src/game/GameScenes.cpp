@@ -21,6 +21,7 @@
 #include "app/screens/RosterScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
+#include "app/screens/ShopScreens.h"
 #include "app/screens/SoldierMenuScreens.h"
 #include "app/screens/TransferScreens.h"
 #include "app/screens/UniqueSoldierScreens.h"
@@ -38,6 +39,7 @@
 #include "modes/DungeonModeFactory.h"
 #include "presentation/BackgroundSets.h"
 #include "presentation/DamageTextView.h"
+#include "presentation/EffectViews.h"
 #include "presentation/FighterViews.h"
 #include "presentation/HudHpBars.h"
 #if SOLVANE_DEBUG_TOOLS
@@ -266,6 +268,7 @@ engine::Transform* RootUITransform() {
 //   MissionPanelUI the missions screen: daily, lifetime and season pass tabs
 //                  (screens/menu/MissionPanelUI.h, screens/menu/SeasonalMissionListUI.h)
 //   Story          the story catalogue (a stand-in that plays stories as data)
+//   PassWaveEffects  the defence HUD's three wave-pass notices (presentation/EffectViews.h)
 //   WorldEffects   the battle place's effects, projectiles, coin bursts and damage numbers
 //   MonsterTapHelp the finger over the first monster attacking, on the damage numbers' canvas
 const std::vector<SceneBuilderRow> kMainRows = {
@@ -316,6 +319,12 @@ const std::vector<SceneBuilderRow> kMainRows = {
          if (b.main->useCase) b.main->depthChecker->progress = &b.main->useCase->progressDepth;
      }},
     {"SolvaneUI", [](MainSceneBuild& b) { BuildRootUI(b.main); }},
+    {"PassWaveEffects", [](MainSceneBuild&) {
+         HudRoot* root = HudRoot::Exists() ? HudRoot::Instance() : nullptr;
+         if (!root || !root->defendUI) return;
+         for (PerfectVfx* notice : BuildPassWaveEffects(root->defendUI->transform()))
+             root->defendUI->passWaveEffects.push_back(notice);
+     }},
     {"TalkScreens", [](MainSceneBuild& b) { BuildTalkScreens(b.main); }},
     {"StatusRadarUI", [](MainSceneBuild& b) { BuildTalkStatusRadar(b.main); }},
     {"StoryTextScreens", [](MainSceneBuild&) { BuildStoryTextScreens(RootUITransform()); }},
@@ -604,6 +613,12 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"Main.worldCamera",                         "SolvaneUI",    MAIN_FIELD(worldCamera)},
     {"Main.draggableCam",                        "SolvaneUI",    MAIN_FIELD(draggableCam)},
     {"screen ISkillPanel",                       "SolvaneUI",    SCREEN(ISkillPanel)},
+    {"screen IItemLeftTimeUI",                   "SolvaneUI",    SCREEN(IItemLeftTimeUI)},
+    {"screen IPerkLeftTimeUI",                   "SolvaneUI",    SCREEN(IPerkLeftTimeUI)},
+    {"SolvaneUI.defendUI.passWaveEffects",       "PassWaveEffects", [] {
+         HudRoot* root = HudRoot::Instance();
+         return root && root->defendUI && root->defendUI->passWaveEffects.size() == 3;
+     }},
     {"Mgr.toast",                                "SolvaneUI",    [] { return Mgr::ToastOrNull() != nullptr; }},
     {"Mgr.toastMiddle",                          "SolvaneUI",    [] {
          return Mgr::ToastMiddleOrNull() != nullptr;

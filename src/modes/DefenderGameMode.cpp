@@ -152,7 +152,7 @@ bool DefenderGameMode::OnStart(Main*) {
     if (IDefendModeUI* hud = FindDefendModeUI()) {
         hud->ShowFood(stats.food);
         hud->ShowMedal(stats.medal);
-        hud->Setup();
+        hud->Setup(MasterManager::Current().FindCurrencyById(CurrencyType::Medal, eventId));
     }
     view = world && world->bgManager ? world->bgManager->defendView() : nullptr;
     if (view) view->SetBloodMoon(false);

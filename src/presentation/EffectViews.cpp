@@ -7,6 +7,7 @@
 #include "battle/IVisualParams.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/Utf8.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/Mgr.h"
@@ -25,6 +27,8 @@
 #include "presentation/SoundPlayer.h"
 #include "save/ConfigData.h"
 #include "save/SaveManager.h"
+#include "ui/HudCommon.h"
+#include "ui/ItemIcons.h"
 
 namespace solvane {
 
@@ -282,6 +286,64 @@ void PerfectVfx::Play(int medalAmount, int wave) {
     seq.Append(engine::TweenTo::Fade(group, 0, 0.3f));
     seq.AppendCallback([this] { gameObject()->SetActive(false); });
     tween = LinkTo(seq, gameObject());
+}
+
+// The three notices differ in their plate's tint and their text: the harder the wave was held,
+// the plainer the plate.
+struct PassWaveLook {
+    const char* name;
+    const char* descKey;
+    engine::Color plate;
+};
+constexpr PassWaveLook kPassWaveLooks[] = {
+    {"PassWaveHard", "defend-wave-pass-hard", {0.12f, 0.12f, 0.16f, 0.9f}},
+    {"PassWaveGood", "defend-wave-pass-good", {0.1f, 0.22f, 0.36f, 0.9f}},
+    {"PassWavePerfect", "defend-wave-pass-perfect", {0.42f, 0.3f, 0.06f, 0.92f}},
+};
+
+std::vector<PerfectVfx*> BuildPassWaveEffects(engine::Transform* parent) {
+    std::vector<PerfectVfx*> built;
+    const engine::Template iconTemplate = ItemIconTemplate(80);
+    for (const PassWaveLook& look : kPassWaveLooks) {
+        auto* go = engine::GameObject::Create(look.name, parent);
+        // Below the defence header, over the lane.
+        hud::AnchoredRect(go, {0.5f, 0}, {0, -330}, {520, 110});
+        auto* plate = go->AddComponent<engine::Image>();
+        plate->SetColor(look.plate);
+        plate->SetRaycastTarget(false);
+        auto* notice = go->AddComponent<PerfectVfx>();
+        notice->cg = go->AddComponent<engine::CanvasGroup>();
+        notice->descKey = look.descKey;
+        if (auto* iconObject = engine::Object::Instantiate(iconTemplate, go->transform())) {
+            if (auto* rect = iconObject->GetComponent<engine::RectTransform>()) {
+                rect->SetAnchorMin({0, 0.5f});
+                rect->SetAnchorMax({0, 0.5f});
+                rect->SetPivot({0, 0.5f});
+                rect->SetAnchoredPosition({16, 0});
+            }
+            if (auto* icon = iconObject->GetComponent<ItemIconUI>()) {
+                notice->itemIcon = icon;
+                if (icon->frameImage) icon->frameImage->SetRaycastTarget(false);
+            }
+        }
+        auto* value = engine::GameObject::Create("Value", go->transform());
+        hud::AnchoredRect(value, {0, 0.5f}, {106, -20}, {120, 44});
+        auto* valueText = value->AddComponent<engine::Text>();
+        valueText->SetFontSize(30);
+        valueText->SetAlignment(engine::TextAnchor::MiddleLeft);
+        valueText->SetRaycastTarget(false);
+        notice->itemValueText = valueText;
+        auto* desc = engine::GameObject::Create("Desc", go->transform());
+        hud::AnchoredRect(desc, {0, 0.5f}, {106, 22}, {400, 44});
+        auto* descText = desc->AddComponent<engine::Text>();
+        descText->SetFontSize(28);
+        descText->SetAlignment(engine::TextAnchor::MiddleLeft);
+        descText->SetRaycastTarget(false);
+        notice->descTextUI = descText;
+        go->SetActive(false);
+        built.push_back(notice);
+    }
+    return built;
 }
 
 }  // namespace solvane

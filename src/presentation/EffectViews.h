@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/screens/ModeScreens.h"
 #include "battle/BattleView.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
@@ -157,7 +159,7 @@ protected:
     void RentInner() override;
 };
 
-class PerfectVfx : public engine::Behaviour {
+class PerfectVfx : public engine::Behaviour, public IPerfectVfx {
 public:
     engine::WeakRef<engine::GameObject> particle;
     // The reward's icon with its rarity frame, and the amount text beside it.
@@ -170,9 +172,12 @@ public:
     std::string descKey;
     engine::Tween tween;
 
-    // Shows the reward's icon without an amount.
-    void Setup(const RewardBase& reward);
-    void Play(int medalAmount, int wave);
+    void Setup(const RewardBase& reward) override;
+    void Play(int medalAmount, int wave) override;
 };
+
+// The defence HUD's three wave-pass notices (a hard wave, a good one, a clean one), hidden,
+// under the HUD's object.
+std::vector<PerfectVfx*> BuildPassWaveEffects(engine::Transform* parent);
 
 }  // namespace solvane

@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "app/screens/Audio.h"
+#include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Tasks.h"
@@ -165,6 +166,8 @@ void EachItemLeftTimeUI::Hide() {
 
 void EachItemLeftTimeUI::UpdateNoServerTimeUI() {
     SetBarText(textUI, "---");
+    // The next count rewrites the text even when its number is the one shown before.
+    cachedLeftTime_ = -1;
 }
 
 void EachItemLeftTimeUI::UpdateUI(TimeSpan timeSpan) {
@@ -173,6 +176,61 @@ void EachItemLeftTimeUI::UpdateUI(TimeSpan timeSpan) {
     if (n == cachedLeftTime_) return;
     SetBarText(textUI, Utils::GetItemLeftTimeText(timeSpan));
     cachedLeftTime_ = n;
+}
+
+void ItemLeftTimeUI::Awake() {
+    if (!Screens::Find<IItemLeftTimeUI>()) Screens::Set<IItemLeftTimeUI>(this);
+    if (!Screens::Find<IPerkLeftTimeUI>()) Screens::Set<IPerkLeftTimeUI>(this);
+}
+
+void ItemLeftTimeUI::OnDestroy() {
+    Screens::Clear<IItemLeftTimeUI>(this);
+    Screens::Clear<IPerkLeftTimeUI>(this);
+}
+
+EachItemLeftTimeUI* ItemLeftTimeUI::Perk(int label) const {
+    if (label == kRemoveAds) return removeAdsUI;
+    if (label == kGameSpeedUp) return gameSpeedUpUI;
+    return nullptr;
+}
+
+EachItemLeftTimeUI* ItemLeftTimeUI::Potion(int32_t index, bool make) {
+    if (index < 0) return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    if (at < potions.size() && potions[at]) return potions[at];
+    if (!make || !makePotionLabel) return nullptr;
+    EachItemLeftTimeUI* label = makePotionLabel(index);
+    if (!label) return nullptr;
+    if (potions.size() <= at) potions.resize(at + 1, nullptr);
+    potions[at] = label;
+    return label;
+}
+
+void ItemLeftTimeUI::ShowPotion(int32_t index, int64_t leftMillisecs) {
+    EachItemLeftTimeUI* label = Potion(index, true);
+    if (!label) return;
+    label->UpdateUI(TimeSpan::FromMilliseconds(static_cast<double>(leftMillisecs)));
+    label->Show();
+}
+
+void ItemLeftTimeUI::HidePotion(int32_t index) {
+    if (EachItemLeftTimeUI* label = Potion(index, false)) label->Hide();
+}
+
+void ItemLeftTimeUI::Show(int label) {
+    if (EachItemLeftTimeUI* each = Perk(label)) each->Show();
+}
+
+void ItemLeftTimeUI::Hide(int label) {
+    if (EachItemLeftTimeUI* each = Perk(label)) each->Hide();
+}
+
+void ItemLeftTimeUI::UpdateUI(int label, TimeSpan left) {
+    if (EachItemLeftTimeUI* each = Perk(label)) each->UpdateUI(left);
+}
+
+void ItemLeftTimeUI::UpdateNoServerTimeUI(int label) {
+    if (EachItemLeftTimeUI* each = Perk(label)) each->UpdateNoServerTimeUI();
 }
 
 }  // namespace solvane

@@ -2,9 +2,12 @@
 // Progress gauges with a current-over-total text, the animated level gauge of the bar's
 // experience, and the countdown labels of timed items.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/screens/ShopScreens.h"
+#include "app/screens/UpgradeScreens.h"
 #include "engine/Behaviour.h"
 #include "engine/Task.h"
 #include "engine/ui/Canvas.h"
@@ -77,11 +80,33 @@ private:
     int cachedLeftTime_ = 0;
 };
 
-class ItemLeftTimeUI : public engine::Behaviour {
+// The normal HUD's countdowns of the timed items: the ad removal and the speed-up (their use
+// case counts them down on the backend's clock) and one label per potion (counted on the
+// battle's clock). It is the potions' and the perks' label seam while it lives.
+class ItemLeftTimeUI : public engine::Behaviour, public IItemLeftTimeUI, public IPerkLeftTimeUI {
 public:
     EachItemLeftTimeUI* removeAdsUI = nullptr;
     EachItemLeftTimeUI* gameSpeedUpUI = nullptr;
+    // By potion index; a slot stays empty until that potion first shows.
     std::vector<EachItemLeftTimeUI*> potions;
+    // Makes potion i's label when it first shows (how many potions there are is known only once
+    // the masters are read); none leaves that potion without a label.
+    std::function<EachItemLeftTimeUI*(int32_t index)> makePotionLabel;
+
+    void ShowPotion(int32_t index, int64_t leftMillisecs) override;
+    void HidePotion(int32_t index) override;
+    void Show(int label) override;
+    void Hide(int label) override;
+    void UpdateUI(int label, TimeSpan left) override;
+    void UpdateNoServerTimeUI(int label) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    EachItemLeftTimeUI* Perk(int label) const;
+    EachItemLeftTimeUI* Potion(int32_t index, bool make);
 };
 
 }  // namespace solvane

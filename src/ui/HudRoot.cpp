@@ -69,6 +69,18 @@ void DefendModeUI::ShowMedal(const BigInteger& amount) {
     medalUI->UpdateUI(amount);
 }
 
+void DefendModeUI::Setup(const CurrencyMaster* medal) {
+    if (!medal) return;
+    for (IPerfectVfx* effect : passWaveEffects)
+        if (effect) effect->Setup(*medal);
+}
+
+void DefendModeUI::PlayPassWaveEffect(int32_t index, int32_t medals, int32_t wave) {
+    if (index < 0 || static_cast<std::size_t>(index) >= passWaveEffects.size()) return;
+    if (IPerfectVfx* effect = passWaveEffects[static_cast<std::size_t>(index)])
+        effect->Play(medals, wave);
+}
+
 void DefendModeUI::SetWaveShown(bool shown) {
     hud::SetActiveIfDiffers(waveUI, shown);
 }

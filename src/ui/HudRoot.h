@@ -13,12 +13,15 @@
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ModeScreens.h"
 #include "engine/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/scene/SceneSingleton.h"
 #include "modes/EventModeSeams.h"
 #include "run/RunFlowSeams.h"
 #include "ui/BattleBanners.h"
 #include "ui/CurrencyUI.h"
+#include "ui/FillBars.h"
 #include "ui/HpBars.h"
 #include "ui/HudHelpers.h"
 #include "ui/MainHud.h"
@@ -45,6 +48,10 @@ class NormalModeUI : public ModeUI {
 public:
     UpperBtnUI* upperBtns = nullptr;
     CurrencyUI* currencyUI = nullptr;
+    // The mode's own currencies: their canvas (part of the root's until a flow gives it a
+    // sorting order of its own) and its rectangle.
+    engine::Canvas* currencyCanvas = nullptr;
+    engine::RectTransform* currencyArea = nullptr;
     CurrencyUI* headerGemUI = nullptr;
     CurrencyUI* headerDiaUI = nullptr;
     CurrencyUI* headerEmeraldUI = nullptr;
@@ -52,6 +59,7 @@ public:
     TimeAttackUI* timeAttackUI = nullptr;
     RewardBtnUI* rewardBtnUI = nullptr;
     TalkBtn* talkBtn = nullptr;
+    ItemLeftTimeUI* itemLeftTimeUI = nullptr;
 };
 
 // The defence's wave display: the wave now, and the countdown line to the next one (hidden
@@ -72,22 +80,24 @@ private:
 };
 
 // The defence HUD's group of the root UI: the food and medal headers the mode refreshes as its
-// currencies change, and the wave display. It is the mode's IDefendModeUI while it lives; the
-// wave-pass effects come with the event screens and do nothing until then.
+// currencies change, the wave display, and the notices of a wave passed (by the mode's effect
+// index: a hard wave, a good one, a clean one). It is the mode's IDefendModeUI while it lives.
 class DefendModeUI : public ModeUI, public IDefendModeUI {
 public:
     CurrencyUI* foodUI = nullptr;
     CurrencyUI* medalUI = nullptr;
     DefendWaveUI* waveUI = nullptr;
+    std::vector<IPerfectVfx*> passWaveEffects;
 
-    void Setup() override {}
+    void Setup(const CurrencyMaster* medal) override;
     void SetShown(bool shown) override;
     void ShowFood(const BigInteger& amount) override;
     void ShowMedal(const BigInteger& amount) override;
     void SetWaveShown(bool shown) override;
     void SetNextWave(int32_t wave) override;
     void UpdateNextWave(float leftSecs) override;
-    void PlayPassWaveEffect(int32_t, int32_t, int32_t) override {}
+    // An index without a notice plays nothing.
+    void PlayPassWaveEffect(int32_t index, int32_t medals, int32_t wave) override;
 
 protected:
     void Awake() override;

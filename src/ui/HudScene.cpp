@@ -1,7 +1,10 @@
 #include "ui/HudScene.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/Main.h"
@@ -18,7 +21,9 @@
 #include "foundation/ScriptButtons.h"
 #include "foundation/scene/LocalizedComponents.h"
 #include "foundation/scene/SpriteLoader.h"
+#include "masterdata/MasterManager.h"
 #include "ui/Badges.h"
+#include "ui/FillBars.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
 #include "ui/ToastManager.h"
@@ -69,6 +74,7 @@ const std::vector<HudLayoutRow> kLayout = {
     {"DepthText",        "DepthPlate", P::Text,   TopLeft,    {12, -2},      {436, 30},    kText},
     {"CurrentDepthText", "DepthPlate", P::Text,   TopLeft,    {12, -30},     {436, 28},    kText},
     {"HeaderBtns",       "Header",     P::Group,  TopRight,   {-14, -76},    {222, 60},    kNone},
+    {"ItemTimers",       "Header",     P::Group,  TopRight,   {-12, -356},   {200, 190},   kNone},
     {"DefendHeader",     "",           P::Panel,  Top,        {0, 0},        {720, 150},   kHeader},
     {"FoodPlate",        "DefendHeader",P::Panel, TopLeft,    {16, -14},     {300, 52},    kPlate},
     {"FoodIcon",         "FoodPlate",  P::Panel,  Left,       {10, 0},       {36, 36},     kFood},
@@ -170,6 +176,40 @@ engine::Rect ScreenRectOf(const HudLayoutRow& row) {
     const float left = ax + row.position.x - row.anchor.x * row.size.x;
     const float bottomUp = ayUp + row.position.y - row.anchor.y * row.size.y;
     return {left, kCanvas.y - (bottomUp + row.size.y), row.size.x, row.size.y};
+}
+
+// One countdown of a timed item: a dim plate with the item's icon and the time left, hidden
+// until its owner shows it. Rows stack down from the group's top, one slot each.
+constexpr engine::Color kTimerPlate{0.05f, 0.06f, 0.1f, 0.72f};
+constexpr float kTimerRowHeight = 38;
+
+EachItemLeftTimeUI* MakeItemTimer(engine::GameObject* group, const std::string& name, int slot,
+                                  std::string_view iconKey) {
+    auto* go = engine::GameObject::Create(name, group->transform());
+    hud::AnchoredRect(go, TopRight, {0, -kTimerRowHeight * static_cast<float>(slot)}, {200, 34});
+    auto* plate = go->AddComponent<engine::Image>();
+    plate->SetColor(kTimerPlate);
+    plate->SetRaycastTarget(false);
+    auto* each = go->AddComponent<EachItemLeftTimeUI>();
+    auto* icon = engine::GameObject::Create("Icon", go->transform());
+    hud::AnchoredRect(icon, Left, {4, 0}, {28, 28});
+    each->iconUI = icon->AddComponent<engine::Image>();
+    each->iconUI->SetSprite(SpriteLoader::Load(iconKey));
+    each->iconUI->SetRaycastTarget(false);
+    auto* label = engine::GameObject::Create("Text", go->transform());
+    hud::AnchoredRect(label, Left, {38, 0}, {158, 30});
+    each->textUI = AddText(label, 20, engine::TextAnchor::MiddleLeft);
+    each->textUI->SetRaycastTarget(false);
+    go->SetActive(false);
+    return each;
+}
+
+// The potion's icon key, none for an index the potion table does not hold.
+std::string PotionIconKey(int32_t index) {
+    const MasterManager* master = Mgr::MasterOrNull();
+    if (!master || index < 0 || static_cast<std::size_t>(index) >= master->potionTable.rows.size())
+        return {};
+    return master->potionTable.rows[static_cast<std::size_t>(index)].baseIconKey();
 }
 
 // The header's buttons, right to left in this order; each shows its icon from the art
@@ -286,6 +326,8 @@ HudRoot* BuildRootUI(Main* main) {
     gem->iconImage = image("GemIcon");
     gem->valueText = text("GemText");
     normal->headerGemUI = gem;
+    normal->currencyArea = obj("GemPlate")->GetComponent<engine::RectTransform>();
+    normal->currencyCanvas = obj("GemPlate")->AddComponent<engine::Canvas>();
 
     // The defence's header in the same place, shown instead of the normal one in that mode.
     auto* defend = obj("DefendHeader")->AddComponent<DefendModeUI>();
@@ -379,6 +421,22 @@ HudRoot* BuildRootUI(Main* main) {
     talk->Hide();
     root->talkBtn = talk;
     normal->talkBtn = talk;
+
+    // The timed items' countdowns under the talk button: the two perks' slots first, then one
+    // per potion, made as each potion first shows.
+    engine::GameObject* timersObject = obj("ItemTimers");
+    auto* timers = timersObject->AddComponent<ItemLeftTimeUI>();
+    timers->removeAdsUI =
+        MakeItemTimer(timersObject, "RemoveAdsLeft", 0, "items/others/icon-remove_ads");
+    timers->gameSpeedUpUI =
+        MakeItemTimer(timersObject, "GameSpeedUpLeft", 1, "items/others/icon-game_speed_up");
+    timers->makePotionLabel = [group = engine::WeakRef<engine::GameObject>(timersObject)](
+                                  int32_t index) -> EachItemLeftTimeUI* {
+        if (!group) return nullptr;
+        return MakeItemTimer(group.get(), "PotionLeft" + std::to_string(index), 2 + index,
+                             PotionIconKey(index));
+    };
+    normal->itemLeftTimeUI = timers;
 
     auto* skills = obj("Skills")->AddComponent<HudSkillPanel>();
     skills->uiType = TarvoUIType::SkillButtons;

@@ -2,12 +2,15 @@
 // look and read, when the tab badge rises and falls, and the rows' texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "actions/UpgradesFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "growth/LevelLogic.h"
 #include "masterdata/CookingTable.h"
 #include "save/FlagType.h"
@@ -162,6 +165,29 @@ TEST_F(MenuPanelsTest, ThePerFrameSweepReportsACleanedBadgeOnlyOnceItPassedEvery
     SetPowerUpLevel(0, 0);
     for (int frame = 1; frame < 7; ++frame) list.OnUpdate();
     EXPECT_TRUE(list.OnUpdate());
+}
+
+// A held cost button buys again while the panel ticks it, except the last row's (the return).
+TEST_F(MenuPanelsTest, AHeldCostButtonRepeatsItsPurchaseButTheLastRowsDoesNot) {
+    auto* list = panelObject_->AddComponent<PowerUpListUI>();
+    std::vector<int32_t> clicks;
+    UpgradeRowCallbacks callbacks;
+    callbacks.onClick = [&clicks](int32_t i) { clicks.push_back(i); };
+    list->Setup(&world, callbacks);
+    ASSERT_EQ(list->rows.size(), 7u);
+    for (std::size_t i : {std::size_t{5}, std::size_t{6}})
+        list->rows[i].costButton->button->PointerDown();
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::Time::BeginFrame(1.0 / 60);
+        list->OnUpdate();
+    }
+    const auto count = [&clicks](int32_t row) {
+        return std::count(clicks.begin(), clicks.end(), row);
+    };
+    EXPECT_GT(count(5), 0) << "held past half a second, it repeats";
+    EXPECT_EQ(count(6), 0);
+    for (std::size_t i : {std::size_t{5}, std::size_t{6}})
+        list->rows[i].costButton->button->PointerUp(false);
 }
 
 TEST_F(MenuPanelsTest, PowerUpRowsShowTheirLevelEffectAndPriceAndReachTheirCallbacks) {

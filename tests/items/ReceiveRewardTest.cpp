@@ -87,7 +87,7 @@ struct ChestButtons : BattleHud {
 };
 
 struct MedalHeader : IDefendModeUI {
-    void Setup() override {}
+    void Setup(const CurrencyMaster*) override {}
     void SetShown(bool) override {}
     void ShowFood(const BigInteger&) override {}
     void ShowMedal(const BigInteger& amount) override { medals.push_back(amount.Value()); }

@@ -173,12 +173,41 @@ TEST(ShippedMenuTexts, EveryKeyTheFooterAndTheListsAskForResolves) {
         return &t;
     };
     for (std::string_view key : kFooterCaptionKeys) expectText(std::string(key));
-    for (const char* key :
-         {"level-unit", "unlock-cond", "levelup-to-max", "unit-item", "defend-wave",
-          "defend-wave-next", "lv", "btn-unlock", "btn-reinforce", "btn-reinforce-2",
-          "btn-reinforce-3", "btn-max-level", "btn-start-quest", "btn-in-quest", "btn-cooking",
-          "btn-in-cooking", "unit-material"})
+    for (const char* key : {"level-unit",
+                            "unlock-cond",
+                            "levelup-to-max",
+                            "unit-item",
+                            "defend-wave",
+                            "defend-wave-next",
+                            "lv",
+                            "btn-unlock",
+                            "btn-reinforce",
+                            "btn-reinforce-2",
+                            "btn-reinforce-3",
+                            "btn-max-level",
+                            "btn-start-quest",
+                            "btn-in-quest",
+                            "btn-cooking",
+                            "btn-in-cooking",
+                            "unit-material",
+                            "loading-ads",
+                            "loading-sprites",
+                            "loading-audioclips",
+                            "loading-scriptableobjects",
+                            "loading-gameobjects",
+                            "time-left-day",
+                            "time-left-hour",
+                            "time-left-min",
+                            "time-left-sec"})
         expectText(key);
+    // The wave-pass notices name the wave passed.
+    for (const char* key :
+         {"defend-wave-pass-hard", "defend-wave-pass-good", "defend-wave-pass-perfect"}) {
+        const LocalizationData* t = expectText(key);
+        if (!t) continue;
+        for (const std::string* text : {&t->en, &t->ja, &t->ko})
+            EXPECT_NE(text->find("{0}"), std::string::npos) << key;
+    }
     for (const QuestMaster& quest : LoadTable<QuestTable>()) expectText(quest.nameKey());
     const auto powerUps = LoadTable<PowerUpTable>();
     ASSERT_GT(powerUps.Count(), 0);

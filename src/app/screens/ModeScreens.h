@@ -10,6 +10,18 @@
 
 namespace solvane {
 
+class CurrencyMaster;
+class RewardBase;
+
+// The notice of a wave passed in the defence: the medal's icon, the medals earned and the wave.
+class IPerfectVfx {
+public:
+    virtual ~IPerfectVfx() = default;
+    // Shows the reward's icon without an amount.
+    virtual void Setup(const RewardBase& reward) = 0;
+    virtual void Play(int medalAmount, int wave) = 0;
+};
+
 // The banner warning of a boss ahead; the modes play it at a big defence wave and at the start
 // of the labyrinth's boss (the boss approach reaches it through the root UI).
 class ICautionUI {
@@ -21,8 +33,8 @@ public:
 class IDefendModeUI {
 public:
     virtual ~IDefendModeUI() = default;
-    // Prepares the wave-pass effects with the medal currency's look.
-    virtual void Setup() = 0;
+    // Prepares the wave-pass effects with the medal currency's look (none: they show no icon).
+    virtual void Setup(const CurrencyMaster* medal) = 0;
     virtual void SetShown(bool shown) = 0;
     virtual void ShowFood(const BigInteger& amount) = 0;
     virtual void ShowMedal(const BigInteger& amount) = 0;

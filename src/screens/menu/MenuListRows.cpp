@@ -125,6 +125,9 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
     button->SetTargetGraphic(costImage);
     auto* cost = costObject->AddComponent<CostButton>();
     cost->button = button;
+    // Held, it buys again and again while its panel ticks it. The cost button's own creation
+    // step ran before it had its button, so the repeat is switched on here.
+    button->IsLongTap(true);
     cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
     cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
     cost->redSprite = SpriteLoader::Load("ui/cost-red");
