@@ -95,12 +95,14 @@ TEST_F(GachaScreenTest, TheHerosKindShowsNoNumberOtherKindsTheirCount) {
         int32_t kind, number;
         std::string text;
     };
-    const std::vector<Case> cases = {{0, 4, ""}, {1, 4, "gacha-number|4"}, {2, 1, "gacha-number|1"}};
+    const std::vector<Case> cases = {
+        {0, 4, ""}, {1, 4, "gacha-number|4"}, {2, 1, "gacha-number|1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         ui_->UpdateUI(c.kind, c.number, false, false, RarityType::Useful, {});
         EXPECT_EQ(ui_->numberText->text(), c.text);
-        EXPECT_EQ(ui_->nameText->text(), master().playerTable.rows[static_cast<size_t>(c.kind)].name());
+        EXPECT_EQ(ui_->nameText->text(),
+                  master().playerTable.rows[static_cast<size_t>(c.kind)].name());
     }
 }
 
