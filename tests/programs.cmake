@@ -506,8 +506,6 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_menu_panels_ja.cmake)
   set_tests_properties(solvane_window_menu_panels_ja PROPERTIES
     PASS_REGULAR_EXPRESSION "menu panels drawn in Japanese as their references")
-  # The shop panel's diamond tab with its prices in the window against its reference picture
-  # (tests/fixtures/solvane_screenshot_shop.cmake).
   # The unit list after a draw, in English and Japanese, against its reference pictures
   # (tests/fixtures/solvane_screenshot_unit_list.cmake).
   add_test(NAME solvane_window_unit_list
@@ -518,6 +516,18 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_unit_list.cmake)
   set_tests_properties(solvane_window_unit_list PROPERTIES
     PASS_REGULAR_EXPRESSION "unit list drawn as its references")
+  # The soldier draw's screens (also in Japanese), both rate screens, the retry offer and the
+  # offline reward (tests/fixtures/solvane_screenshot_draw_screens.cmake).
+  add_test(NAME solvane_window_draw_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_draw_screens
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_draw_screens.cmake)
+  set_tests_properties(solvane_window_draw_screens PROPERTIES
+    PASS_REGULAR_EXPRESSION "draw screens and ad offers drawn as their references")
+  # The shop panel's diamond tab with its prices in the window against its reference picture
+  # (tests/fixtures/solvane_screenshot_shop.cmake).
   add_test(NAME solvane_window_shop_menu
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py

@@ -242,6 +242,23 @@ CHEST_KO = {"normal": "상자", "uncommon": "고급 상자", "stageepic0": "스�
             "void": "빈 상자"}
 
 
+# What the draw screen and the soldier information say of each soldier kind: (en, ja, ko).
+CHARACTER_DESCS = {
+    "hero": ("Leads the march and never stays down for long.", "行軍の先頭に立ち、倒れてもすぐに立ち上がる。",
+             "행군의 선두에 서며 쓰러져도 금방 일어난다."),
+    "soldier": ("A plain foot soldier who holds the front line.", "前線を支える普通の歩兵。",
+                "전선을 지키는 평범한 보병."),
+    "archer": ("Shoots at the foes from behind the line.", "前線の後ろから敵を射抜く。",
+               "전선 뒤에서 적을 쏜다."),
+    "mage": ("Strikes the foes with magic from afar.", "遠くから魔法で敵を打つ。",
+             "멀리서 마법으로 적을 공격한다."),
+    "healer": ("Mends the wounds of the soldiers beside them.", "そばの兵士の傷を癒やす。",
+               "곁에 있는 병사의 상처를 치료한다."),
+    "knight": ("Heavy armour that takes the blows meant for others.", "重い鎧で仲間への攻撃を受け止める。",
+               "무거운 갑옷으로 동료를 향한 공격을 받아낸다."),
+}
+
+
 def rows(table):
     with open(os.path.join(MASTER, table + ".json"), encoding="utf-8") as f:
         return json.load(f).get("rows", [])
@@ -357,6 +374,8 @@ def main():
         en, ja = CHARACTERS.get(p["key"], (p["key"].title(), p["key"]))
         ko = CHARACTERS_KO.get(p["key"], p["key"])
         add("chara-name-" + p["key"], en, ja, ko)
+        if p["key"] in CHARACTER_DESCS:
+            add("chara-desc-" + p["key"], *CHARACTER_DESCS[p["key"]])
         if p.get("unlockPrice", 0) > 0:
             add("r-name-player-unlock-" + p["key"], f"Hire {en}", f"{ja}を雇う", f"{ko} 고용")
             add("r-desc-player-unlock-" + p["key"], f"The {en.lower()} joins your soldiers.", f"{ja}が兵士に加わる。",

@@ -349,8 +349,9 @@ GachaUI* BuildGachaUI(engine::Transform* parent, Main* main) {
         image->SetRaycastTarget(false);
         ui->rarityStarUI->starImages.push_back(image);
     }
+    // The grid fits the panel's inner width, as wide as its host.
     ui->statusAreaUI =
-        BuildStatusArea(rp::Object(objects, "GachaStatusHost")->transform(), "GachaStatus");
+        BuildStatusArea(rp::Object(objects, "GachaStatusHost")->transform(), "GachaStatus", 600);
     ui->selfAttrText = rp::CentredText(objects, "GachaSelfAttr");
     ui->attackAttrText = rp::CentredText(objects, "GachaAttackAttr");
     ui->summonObj = rp::Object(objects, "GachaSummon");

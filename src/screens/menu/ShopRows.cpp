@@ -196,7 +196,7 @@ void BuildRowParts(ShopRowUI* row, engine::GameObject* root) {
     row->timeBarUI->leftOfTimeText = RowLabel("TimeText", bar->transform(), {0.5f, 0.5f}, {0, 0},
                                               {168, 16}, engine::TextAnchor::MiddleCenter, 14);
     SetActiveIfDiffers(bar, false);
-    // The contents of a pack, small icons in a line under the name.
+    // The contents of a pack, small icons in a line (a card moves them over its design).
     auto* contents = RowPart("PackContents", l, {0, 0}, {104, 4}, {360, 60});
     row->packItemIconContent = contents->transform();
     row->packItemIcon = ItemIconTemplate(84);
@@ -588,6 +588,13 @@ engine::Template ShopCardTemplate() {
                                     {kShopRowWidth, kShopCardHeight - kShopRowHeight})
                                 ->transform();
         BuildRowParts(card, root);
+        // A pack's contents sit over the foot of its design, clear of the description.
+        if (auto* contents = card->packItemIconContent->GetComponent<engine::RectTransform>()) {
+            contents->SetAnchorMin({0, 1});
+            contents->SetAnchorMax({0, 1});
+            contents->SetPivot({0, 0});
+            contents->SetAnchoredPosition({10, 4});
+        }
         auto* ribbon =
             RowPanel("Ribbon", root->transform(), {0, 1}, {0, 0}, {200, 36}, kShopRibbonColour);
         card->bonusRibbon = ribbon->gameObject();

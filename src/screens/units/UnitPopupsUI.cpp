@@ -176,10 +176,11 @@ void StatusAreaUI::UpdateLayout() {
     }
 }
 
-StatusAreaUI* BuildStatusArea(engine::Transform* parent, const std::string& name) {
+StatusAreaUI* BuildStatusArea(engine::Transform* parent, const std::string& name, float width) {
     auto* go = engine::GameObject::Create(name, parent);
-    hud::AnchoredRect(go, {0, 1}, {0, 0}, {660, 140});
+    hud::AnchoredRect(go, {0, 1}, {0, 0}, {width, 140});
     auto* area = go->AddComponent<StatusAreaUI>();
+    area->cellWidth = width / static_cast<float>(area->columns);
     static const char* const kNames[StatusAreaUI::Count] = {
         "Atk", "Hp", "Walk", "KnockBack", "Weight", "Range", "Target", "MultipleRange", "Summon"};
     for (int i = 0; i < StatusAreaUI::Count; ++i) {

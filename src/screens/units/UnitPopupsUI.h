@@ -67,7 +67,9 @@ private:
     std::string shown_[Count];
 };
 
-StatusAreaUI* BuildStatusArea(engine::Transform* parent, const std::string& name);
+// `width` is the grid's whole width, shared by its three columns.
+StatusAreaUI* BuildStatusArea(engine::Transform* parent, const std::string& name,
+                              float width = 660);
 
 class GeneralLvUpUI : public engine::Behaviour, public IGeneralLvUpUI {
 public:
