@@ -31,8 +31,10 @@
 #include "save/UniqueSoldierIndexData.h"
 #include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
+#include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
+#include "soldiers/UniquePlayerParams.h"
 #include "ui/CostButtons.h"
 #include "ui/DetailIcons.h"
 #include "ui/ItemIcons.h"
@@ -121,7 +123,7 @@ protected:
         return manager().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
     }
     void Open(bool candidate) {
-        detail_->UpdateUI(*soldier_, candidate, &reset_, 300);
+        detail_->UpdateUI(*soldier_, nullptr, candidate, &reset_, 300);
         detail_->Show();
         ui_.Frames(2);
     }
@@ -265,6 +267,37 @@ TEST_F(UniqueSoldierDetailUITest, TheMenuHidesWithItsButtonAndABackgroundTapBrin
     ASSERT_TRUE(ui_.Tap("DetailClose"));
     ui_.Frames(2);
     EXPECT_EQ(heard_, "favourite plain hidden ");
+}
+
+TEST_F(UniqueSoldierDetailUITest, APartyMembersToggleSwapsComputedAndOwnFiguresKeepingThePicture) {
+    soldier_->uniqueStatus.SetLevel(BattleStatusType::Atk, 35);
+    const std::string own =
+        BigInteger(UniqueLevelLogic::CalcBasicStatusValue(BattleStatusType::Atk, 35))
+            .ToReadableString();
+    // Outside the party: no toggle, the soldier's own levels.
+    Open(false);
+    StatusAreaUI* area = detail_->statusAreaUI;
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(ShownSelf(detail_->statusToggle));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), own);
+    detail_->Hide();
+    ui_.Frames(2);
+    // In the party: the toggle, the place's computed figures first; each tap swaps them.
+    UniquePlayerParams params;
+    params.values().atk1 = BigInteger(123456);
+    const std::string computed = BigInteger(123456).ToReadableString();
+    ASSERT_NE(computed, own);
+    detail_->UpdateUI(*soldier_, &params, false, &reset_, 300);
+    detail_->Show();
+    ui_.Frames(2);
+    const int32_t loads = detail_->pictureLoads;
+    EXPECT_TRUE(ShownSelf(detail_->statusToggle));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), computed);
+    ASSERT_TRUE(ui_.Tap("DetailStatusToggle"));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), own);
+    ASSERT_TRUE(ui_.Tap("DetailStatusToggle"));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), computed);
+    EXPECT_EQ(detail_->pictureLoads, loads) << "the toggle never loads the picture again";
 }
 
 TEST_F(UniqueSoldierDetailUITest, APictureThatCannotLoadIsLoggedOnceAndTheRestWorks) {
