@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SoldiersFixture.h"
@@ -81,6 +82,15 @@ protected:
             LocalizationData row;
             row.key = key;
             row.en = key;
+            table->rows.push_back(row);
+        }
+        // How a not-found ability is found.
+        for (const auto& [key, en] :
+             {std::pair<const char*, const char*>{"ability-found-condition", "To find: "},
+              {"ability-cond-Lv", "Reach Lv.{0}"}}) {
+            LocalizationData row;
+            row.key = key;
+            row.en = en;
             table->rows.push_back(row);
         }
         local->tables = {table};
@@ -246,6 +256,23 @@ TEST_F(UniqueSoldierDetailUITest, TheAbilityListHasTheResetRowOnlyForAnOwnedSold
         detail_->Hide();
         ui_.Frames(2);
     }
+}
+
+TEST_F(UniqueSoldierDetailUITest, ANotFoundAbilityRowTellsHowTheSoldierFindsIt) {
+    for (UniqueSoldierAbilityMaster& row : master().uniqueSoldierAbilityTable.rows) {
+        row.foundCondType = AbilityFoundCondType::Lv;
+        row.foundCondValue = 30;
+    }
+    detail_->abilityUI->checkFound = [](const ISoldierAbility&, const PlayerParamMasterBase&,
+                                        ISoldierData&,
+                                        int32_t) { return AbilityStatusType::NotFound; };
+    Open(false);
+    ASSERT_TRUE(ui_.Tap("DetailTab2"));
+    ui_.Frames(1);
+    engine::GameObject* desc = ui_.Find("AbilityRow0Desc");
+    ASSERT_NE(desc, nullptr);
+    ASSERT_NE(desc->GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(desc->GetComponent<engine::Text>()->text(), "To find: Reach Lv.30");
 }
 
 TEST_F(UniqueSoldierDetailUITest, TheMenuHidesWithItsButtonAndABackgroundTapBringsBoth) {

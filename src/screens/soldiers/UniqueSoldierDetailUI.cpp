@@ -37,7 +37,6 @@
 #include "save/UniqueSoldierData.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "screens/soldiers/UniqueSoldierViewUI.h"
-#include "screens/units/AbilityRowLooks.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
@@ -481,16 +480,10 @@ void UniqueSoldierAbilityUI::ProvideData(engine::Transform* cell, int32_t index)
         switch (status) {
             case AbilityStatusType::Hidden:
                 break;
-            case AbilityStatusType::NotFound: {
-                // Not found yet: its name (or the unknown one) and how it is found.
-                AbilityRowLook look = ability_rows::Level(ability, 0, false, true);
-                look.kind = AbilityRowKind::NotFound;
-                look.name = ability.ShowNameIfNotFound() ? ability.name()
-                                                         : hud::Localized("artifact-unknown-name");
-                look.desc = hud::Localized("ability-found-condition");
-                row->Apply(look);
+            case AbilityStatusType::NotFound:
+                // Not found yet: its name (or the unknown one) and how this soldier finds it.
+                row->UpdateNotFoundUI(ability, ability, *playerMaster);
                 break;
-            }
             case AbilityStatusType::CanLevelUp:
             case AbilityStatusType::MaxLevel: {
                 row->UpdateUI(ability, level, canTrain, isEmployDisp);
