@@ -36,6 +36,7 @@
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
 #include "soldiers/UniquePlayerParams.h"
+#include "story/talk/TalkUI.h"
 #include "ui/CostButtons.h"
 #include "ui/DetailIcons.h"
 #include "ui/ItemIcons.h"
@@ -307,6 +308,9 @@ TEST_F(UniqueSoldierDetailUITest, APartyMembersToggleSwapsComputedAndOwnFiguresK
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(ShownSelf(detail_->statusToggle));
     EXPECT_EQ(area->text(StatusAreaUI::Atk), own);
+    // The talk status block shows the soldier either way.
+    ASSERT_NE(detail_->talkStatusUI, nullptr);
+    EXPECT_EQ(detail_->talkStatusUI->name->text(), soldier_->Name());
     detail_->Hide();
     ui_.Frames(2);
     // In the party: the toggle, the place's computed figures first; each tap swaps them.

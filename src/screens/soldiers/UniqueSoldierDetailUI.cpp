@@ -36,12 +36,14 @@
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/soldiers/StatusRadarUI.h"
 #include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "screens/units/PlayerAbilityUI.h"
 #include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
 #include "soldiers/UniquePlayerParams.h"
+#include "story/talk/TalkUI.h"
 #include "ui/Badges.h"
 #include "ui/CostButtons.h"
 #include "ui/CurrencyUI.h"
@@ -104,6 +106,10 @@ const std::vector<SoldierScreenRow> kDetailRows = {
     {"DetailHumanType",         "DetailOverview",       P::Panel, {1, 1},       {-80, -20},  {48, 48},    kDetailWhite},
     {"DetailStatusToggle",      "DetailOverview",       P::Panel, {1, 1},       {-160, -20}, {180, 48},   kDetailTab},
     {"DetailStatusToggleText",  "DetailStatusToggle",   P::Text,  {0.5f, 0.5f}, {0, 0},      {170, 44},   kDetailWhite},
+    // the talk status block, above the facts beside the picture
+    {"DetailTalkStatus",        "DetailOverview",       P::Group, {1, 1},       {-10, 330},  {300, 320},  kDetailClear},
+    {"DetailTalkStatusName",    "DetailTalkStatus",     P::Text,  {0.5f, 1},    {0, 0},      {290, 40},   kDetailWhite},
+    {"DetailTalkStatusRadar",   "DetailTalkStatus",     P::Group, {0.5f, 1},    {0, -40},    {300, 140},  kDetailClear},
     // the statuses
     {"DetailStatus",            "DetailMenu",           P::Panel, {0.5f, 0},    {0, 110},    {680, 940},  kDetailBody},
     {"DetailStatusPoints",      "DetailStatus",         P::Text,  {0, 1},       {20, -10},   {400, 44},   kDetailTitle},
@@ -568,6 +574,10 @@ void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, const UniquePla
         ShowStandingPicture(*master);
     else if (currentCharaView)
         currentCharaView->Hide();
+    // The facts and the talk status stand over the picture, a little see-through.
+    if (panelUICanvasGroup) panelUICanvasGroup->SetAlpha(0.8f);
+    if (statusUICanvasGroup) statusUICanvasGroup->SetAlpha(0.75f);
+    if (talkStatusUI) talkStatusUI->UpdateUI(soldier);
     if (statusUI) statusUI->UpdateUI(soldier, employment, resetRow, resetPrice);
     if (abilityUI) abilityUI->UpdateUI(soldier, !employment, abilities, employment);
     hud::SetActiveIfDiffers(favoriteOn, soldier.IsFavorite());
@@ -831,6 +841,16 @@ UniqueSoldierDetailUI* BuildUniqueSoldierDetailUI(engine::Transform* parent) {
     screen->statusToggleText->SetFontSize(22);
     screen->statusAreaUI =
         BuildStatusArea(DetailPart(objects, "DetailOverview")->transform(), "DetailStatusArea");
+    screen->panelUICanvasGroup =
+        DetailPart(objects, "DetailOverview")->AddComponent<engine::CanvasGroup>();
+    engine::GameObject* talk = DetailPart(objects, "DetailTalkStatus");
+    screen->statusUICanvasGroup = talk->AddComponent<engine::CanvasGroup>();
+    screen->talkStatusUI = talk->AddComponent<BarTalkStatusUI>();
+    screen->talkStatusUI->name = DetailTextOf(objects, "DetailTalkStatusName");
+    screen->talkStatusUI->name->SetAlignment(engine::TextAnchor::MiddleCenter);
+    screen->talkStatusUI->radarUI =
+        BuildStatusRadarUI(DetailPart(objects, "DetailTalkStatusRadar")->transform());
+    screen->talkStatusUI->Setup();
     if (auto* area = screen->statusAreaUI->GetComponent<engine::RectTransform>())
         area->SetAnchoredPosition({10, -184});
     // The statuses.

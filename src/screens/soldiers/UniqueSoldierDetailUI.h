@@ -25,6 +25,7 @@
 #include "ui/OverlayUI.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -34,6 +35,7 @@ class Transform;
 
 namespace solvane {
 
+class BarTalkStatusUI;
 class BattleStatusIconUI;
 class CostButton;
 class EvalRankIconUI;
@@ -186,6 +188,11 @@ public:
     // The overview's figures: the computed ones of the soldier's party place while the toggle
     // is on, else its own status levels over its kind's row; the toggle only for a party member.
     StatusAreaUI* statusAreaUI = nullptr;
+    // The talk status block (the soldier's name and its statuses' radar, as beside a bar talk)
+    // and the two see-through groups the overview fades its panel and that block with.
+    BarTalkStatusUI* talkStatusUI = nullptr;
+    engine::CanvasGroup* panelUICanvasGroup = nullptr;
+    engine::CanvasGroup* statusUICanvasGroup = nullptr;
     engine::GameObject* statusToggle = nullptr;
     MyButton* statusToggleButton = nullptr;
     engine::Text* statusToggleText = nullptr;
