@@ -569,6 +569,48 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record_ja.cmake)
   set_tests_properties(solvane_window_record_screen_ja PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "record screen drawn in Japanese as its reference")
+  # The unique-soldier screens against their reference pictures, one window launch a shot on a
+  # copy of the bar-recruit save (tests/fixtures/solvane_screenshot_soldier_screens.cmake).
+  add_test(NAME solvane_window_soldier_detail
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/soldier_window
+            "-DSHOTS=detail_overview;detail_status;detail_ability" -DFRAMES=400
+            "-DDONE=soldier detail: three tabs drawn as their references"
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_soldier_detail
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_soldier_screens.cmake)
+  set_tests_properties(solvane_window_soldier_detail PROPERTIES TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "soldier detail: three tabs drawn as their references")
+  # The unique-soldier screens against their reference pictures, one window launch a shot on a
+  # copy of the bar-recruit save (tests/fixtures/solvane_screenshot_soldier_screens.cmake).
+  add_test(NAME solvane_window_soldier_grid
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/soldier_window
+            "-DSHOTS=grid_browse;grid_move;grid_delete;grid_delete_ja" -DFRAMES=400
+            "-DDONE=soldier list: each mode drawn as its reference"
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_soldier_grid
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_soldier_screens.cmake)
+  set_tests_properties(solvane_window_soldier_grid PROPERTIES TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "soldier list: each mode drawn as its reference")
+  # The unique-soldier screens against their reference pictures, one window launch a shot on a
+  # copy of the bar-recruit save (tests/fixtures/solvane_screenshot_soldier_screens.cmake).
+  add_test(NAME solvane_window_soldier_party
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/fixtures/soldier_window
+            "-DSHOTS=party;party_change;release_dialog" -DFRAMES=400
+            "-DDONE=party, change screen and release question drawn as their references"
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_soldier_party
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_soldier_screens.cmake)
+  set_tests_properties(solvane_window_soldier_party PROPERTIES TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "party, change screen and release question drawn as their references")
   # The mission panel's three tabs in the window (tests/fixtures/solvane_screenshot_missions.cmake).
   add_test(NAME solvane_window_missions
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -795,7 +837,8 @@ set_tests_properties(solvane_item_screens_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "item screens: same lines twice")
 # The roster after those launches: the soldier list sorted, a soldier moved out of the party and
 # back, then dismissed through its record screen, the rewards it left and the bar's level logged;
-# twice, with the same lines (tests/fixtures/solvane_roster.cmake).
+# after a death, a party place filled from the change screen and saved; twice, with the same lines
+# (tests/fixtures/solvane_roster.cmake).
 add_test(NAME solvane_roster_same_seed_twice
   COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
           -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit

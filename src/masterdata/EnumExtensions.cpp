@@ -96,7 +96,8 @@ std::string StageBossName(int64_t value) {
 }  // namespace
 
 std::string AbilityFoundCondTypeExtensions::ToDesc(AbilityFoundCondType type,
-                                                   const PlayerParamMaster& row, int64_t value) {
+                                                   const PlayerParamMasterBase& row,
+                                                   int64_t value) {
     const std::string key =
         row.attackType == AttackType::Damage ? GetDescKey(type) : GetDescKeyWithYou(type);
     switch (type) {

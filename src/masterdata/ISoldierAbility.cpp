@@ -2,7 +2,7 @@
 
 namespace solvane {
 
-std::string ISoldierAbility::GetNotFoundDesc(const PlayerParamMaster& row) const {
+std::string ISoldierAbility::GetNotFoundDesc(const PlayerParamMasterBase& row) const {
     return AbilityFoundCondTypeExtensions::ToDesc(FoundCondType(), row, FoundCondValue());
 }
 

@@ -9,7 +9,7 @@
 namespace solvane {
 
 class ISoldierData;
-class PlayerParamMaster;
+class PlayerParamMasterBase;
 
 class ISoldierAbility {
 public:
@@ -24,7 +24,7 @@ public:
     virtual int64_t FoundCondValue() const = 0;
 
     // The text that tells the player how to find it, for the kind `row`.
-    std::string GetNotFoundDesc(const PlayerParamMaster& row) const;
+    std::string GetNotFoundDesc(const PlayerParamMasterBase& row) const;
 };
 
 }  // namespace solvane

@@ -10,6 +10,7 @@
 #include "app/ResourceManager.h"
 #include "app/UIManager.h"
 #include "app/UseCases.h"
+#include "app/screens/BarScreens.h"
 #include "app/screens/MenuScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
@@ -339,6 +340,8 @@ void UseCase_AfterDead::ShowAfterDeadShop() {
     footer.UpdateUnlock();
     footer.Show();
     Screens::Get<IGeneralShopUI>().Show();
+    // The party is edited only between runs: the bar locks its row again at the next mode start.
+    if (IBarListUI* barList = Screens::Find<IBarListUI>()) barList->UpdatePartyLock(false);
     isAfterDeadShown = true;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/Utils.h"
 #include "growth/AbilityManager.h"
+#include "growth/CharaManager.h"
 #include "masterdata/AbilityServiceTables.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
@@ -30,6 +31,7 @@
 #include "save/UniqueSoldierIndexData.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
+#include "soldiers/UniquePlayerParams.h"
 
 namespace solvane {
 
@@ -75,7 +77,12 @@ void UseCase_ViewUniqueSoldierDetail::Open(UniqueSoldierData& data, bool candida
     c.onFavorite = [this](bool on) { OnFavorite(on); };
     c.onHidden = [this] { OnHidden(); };
     currentPopup->Setup(std::move(c));
-    currentPopup->UpdateUI(data, candidate, Mgr::Master().FindRewardById(StatusResetId),
+    // The computed figures of the running party's place, for a roster soldier opened with one.
+    UniquePlayerParams* params = nullptr;
+    if (!candidate && currentTargetFormingIndex >= 0)
+        if (const CharaManager* chara = Mgr::CharaOrNull())
+            chara->TryGetUniquePlayerParam(currentTargetFormingIndex, params);
+    currentPopup->UpdateUI(data, params, candidate, Mgr::Master().FindRewardById(StatusResetId),
                            StatusResetPrice);
     currentPopup->Show();
     if (onExit) currentPopup->AddOnExit(std::move(onExit));

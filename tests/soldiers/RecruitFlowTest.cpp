@@ -46,8 +46,8 @@ struct OfflineServer : ServerManager {
 // The soldier detail, recording what it was asked to show.
 struct DetailScreen : IUniqueSoldierDetailUI {
     void Setup(Callbacks) override {}
-    void UpdateUI(UniqueSoldierData& soldier, bool employment, const RewardBase*,
-                  int32_t) override {
+    void UpdateUI(UniqueSoldierData& soldier, const UniquePlayerParams*, bool employment,
+                  const RewardBase*, int32_t) override {
         shownSoldier = &soldier;
         asCandidate = employment;
     }

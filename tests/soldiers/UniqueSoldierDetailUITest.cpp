@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SoldiersFixture.h"
@@ -31,8 +32,11 @@
 #include "save/UniqueSoldierIndexData.h"
 #include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
+#include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
+#include "soldiers/UniquePlayerParams.h"
+#include "story/talk/TalkUI.h"
 #include "ui/CostButtons.h"
 #include "ui/DetailIcons.h"
 #include "ui/ItemIcons.h"
@@ -81,6 +85,15 @@ protected:
             row.en = key;
             table->rows.push_back(row);
         }
+        // How a not-found ability is found.
+        for (const auto& [key, en] :
+             {std::pair<const char*, const char*>{"ability-found-condition", "To find: "},
+              {"ability-cond-Lv", "Reach Lv.{0}"}}) {
+            LocalizationData row;
+            row.key = key;
+            row.en = en;
+            table->rows.push_back(row);
+        }
         local->tables = {table};
         localObject->SetActive(true);
         local->Setup();
@@ -121,7 +134,7 @@ protected:
         return manager().Get<UniqueSoldierIndexData>(SaveRecordSlot::uniqueSoldierIndex);
     }
     void Open(bool candidate) {
-        detail_->UpdateUI(*soldier_, candidate, &reset_, 300);
+        detail_->UpdateUI(*soldier_, nullptr, candidate, &reset_, 300);
         detail_->Show();
         ui_.Frames(2);
     }
@@ -246,6 +259,23 @@ TEST_F(UniqueSoldierDetailUITest, TheAbilityListHasTheResetRowOnlyForAnOwnedSold
     }
 }
 
+TEST_F(UniqueSoldierDetailUITest, ANotFoundAbilityRowTellsHowTheSoldierFindsIt) {
+    for (UniqueSoldierAbilityMaster& row : master().uniqueSoldierAbilityTable.rows) {
+        row.foundCondType = AbilityFoundCondType::Lv;
+        row.foundCondValue = 30;
+    }
+    detail_->abilityUI->checkFound = [](const ISoldierAbility&, const PlayerParamMasterBase&,
+                                        ISoldierData&,
+                                        int32_t) { return AbilityStatusType::NotFound; };
+    Open(false);
+    ASSERT_TRUE(ui_.Tap("DetailTab2"));
+    ui_.Frames(1);
+    engine::GameObject* desc = ui_.Find("AbilityRow0Desc");
+    ASSERT_NE(desc, nullptr);
+    ASSERT_NE(desc->GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(desc->GetComponent<engine::Text>()->text(), "To find: Reach Lv.30");
+}
+
 TEST_F(UniqueSoldierDetailUITest, TheMenuHidesWithItsButtonAndABackgroundTapBringsBoth) {
     Open(false);
     ASSERT_TRUE(ui_.Tap("DetailTab2"));
@@ -265,6 +295,40 @@ TEST_F(UniqueSoldierDetailUITest, TheMenuHidesWithItsButtonAndABackgroundTapBrin
     ASSERT_TRUE(ui_.Tap("DetailClose"));
     ui_.Frames(2);
     EXPECT_EQ(heard_, "favourite plain hidden ");
+}
+
+TEST_F(UniqueSoldierDetailUITest, APartyMembersToggleSwapsComputedAndOwnFiguresKeepingThePicture) {
+    soldier_->uniqueStatus.SetLevel(BattleStatusType::Atk, 35);
+    const std::string own =
+        BigInteger(UniqueLevelLogic::CalcBasicStatusValue(BattleStatusType::Atk, 35))
+            .ToReadableString();
+    // Outside the party: no toggle, the soldier's own levels.
+    Open(false);
+    StatusAreaUI* area = detail_->statusAreaUI;
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(ShownSelf(detail_->statusToggle));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), own);
+    // The talk status block shows the soldier either way.
+    ASSERT_NE(detail_->talkStatusUI, nullptr);
+    EXPECT_EQ(detail_->talkStatusUI->name->text(), soldier_->Name());
+    detail_->Hide();
+    ui_.Frames(2);
+    // In the party: the toggle, the place's computed figures first; each tap swaps them.
+    UniquePlayerParams params;
+    params.values().atk1 = BigInteger(123456);
+    const std::string computed = BigInteger(123456).ToReadableString();
+    ASSERT_NE(computed, own);
+    detail_->UpdateUI(*soldier_, &params, false, &reset_, 300);
+    detail_->Show();
+    ui_.Frames(2);
+    const int32_t loads = detail_->pictureLoads;
+    EXPECT_TRUE(ShownSelf(detail_->statusToggle));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), computed);
+    ASSERT_TRUE(ui_.Tap("DetailStatusToggle"));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), own);
+    ASSERT_TRUE(ui_.Tap("DetailStatusToggle"));
+    EXPECT_EQ(area->text(StatusAreaUI::Atk), computed);
+    EXPECT_EQ(detail_->pictureLoads, loads) << "the toggle never loads the picture again";
 }
 
 TEST_F(UniqueSoldierDetailUITest, APictureThatCannotLoadIsLoggedOnceAndTheRestWorks) {

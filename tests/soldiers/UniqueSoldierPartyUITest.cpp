@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "masterdata/UnlockFormingTable.h"
 #include "save/BarData.h"
 #include "save/UniqueSoldierData.h"
@@ -155,6 +156,27 @@ TEST_F(UniqueSoldierPartyUITest, APlaceTapAndTheButtonsReachTheUseCaseAndSaveClo
     ui_.Frames(2);
     EXPECT_EQ(heard_, "place 2 place 8 strongest removal save ");
     EXPECT_FALSE(party_->IsShown());
+}
+
+TEST_F(UniqueSoldierPartyUITest, ATextsPlateFitsAtOnceAndAgainWhenTheFrameEnds) {
+    std::array<int32_t, 12> ids;
+    ids.fill(-1);
+    ids[0] = soldierId_;
+    Apply(12, ids);
+    party_->Show();
+    ui_.Frames(2);
+    UniqueSoldierPartyRowUI* row = party_->GetRow(0);
+    ASSERT_NE(row, nullptr);
+    const float first = row->lvTextBackground->sizeDelta().x;
+    EXPECT_NEAR(first, row->lvText->layout().width + 16, 0.5f);
+    // The text grows within the frame (a layout settling after the fill): the plate follows
+    // once the frame has ended, not before.
+    UniqueSoldierPartyRowUI::AdjustedBackgroundRect(row->lvText, row->lvTextBackground);
+    row->lvText->SetFontSize(row->lvText->fontSize() * 2);
+    EXPECT_FLOAT_EQ(row->lvTextBackground->sizeDelta().x, first);
+    ui_.Frames(1);
+    EXPECT_GT(row->lvTextBackground->sizeDelta().x, first + 10);
+    EXPECT_NEAR(row->lvTextBackground->sizeDelta().x, row->lvText->layout().width + 16, 0.5f);
 }
 
 TEST_F(UniqueSoldierPartyUITest, AStatusLevelOfZeroHidesThatSidesRank) {

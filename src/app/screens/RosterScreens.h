@@ -24,6 +24,7 @@ class RewardBase;
 class UniqueSoldierData;
 class UniqueSoldierFormingData;
 class UniqueSoldierIndexDataIndex;
+class UniquePlayerParams;
 struct RecordData;
 
 // The farewell of one soldier (UniqueSoldierRecordUI): its life records, then the buttons.
@@ -152,9 +153,10 @@ public:
     };
     virtual ~IUniqueSoldierDetailUI() = default;
     virtual void Setup(Callbacks callbacks) = 0;
-    // The soldier, whether it is a candidate (employment display), the reset row and its price.
-    virtual void UpdateUI(UniqueSoldierData& soldier, bool employment, const RewardBase* resetRow,
-                          int32_t resetPrice) = 0;
+    // The soldier, its computed figures while it stands in the running party (else null),
+    // whether it is a candidate (employment display), the reset row and its price.
+    virtual void UpdateUI(UniqueSoldierData& soldier, const UniquePlayerParams* params,
+                          bool employment, const RewardBase* resetRow, int32_t resetPrice) = 0;
     virtual void UpdateStatusRow(BattleStatusType type) = 0;
     virtual void UpdateStatusPoint(int32_t points) = 0;
     virtual void UpdateAbilityPoint(int32_t ap) = 0;

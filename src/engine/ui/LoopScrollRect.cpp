@@ -8,12 +8,19 @@ namespace engine {
 void LoopScrollRect::Place(Transform* row, std::int32_t index) {
     auto* rect = row->gameObject()->GetComponent<RectTransform>();
     if (!rect) return;
-    // Rows hang from the content's top edge, one pitch apart.
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, rowHeight});
-    rect->SetAnchoredPosition({0, -rowHeight * static_cast<float>(index)});
+    // Rows hang from the content's top edge, one pitch apart. A row already where it belongs is
+    // left alone: every setter marks the canvas for a new layout pass over its whole tree, which
+    // a list redrawn in place would otherwise pay each frame.
+    const Vector2 top{0, 1};
+    const Vector2 topRight{1, 1};
+    const Vector2 pivot{0.5f, 1};
+    const Vector2 size{0, rowHeight};
+    const Vector2 at{0, -rowHeight * static_cast<float>(index)};
+    if (rect->anchorMin() != top) rect->SetAnchorMin(top);
+    if (rect->anchorMax() != topRight) rect->SetAnchorMax(topRight);
+    if (rect->pivot() != pivot) rect->SetPivot(pivot);
+    if (rect->sizeDelta() != size) rect->SetSizeDelta(size);
+    if (rect->anchoredPosition() != at) rect->SetAnchoredPosition(at);
 }
 
 void LoopScrollRect::ReturnAll() {
@@ -44,7 +51,8 @@ void LoopScrollRect::RefillCells() {
     if (scrollRect) {
         scrollRect->StopMovement();
         if (RectTransform* content = scrollRect->content()) {
-            content->SetAnchoredPosition({content->anchoredPosition().x, 0});
+            if (content->anchoredPosition().y != 0)
+                content->SetAnchoredPosition({content->anchoredPosition().x, 0});
         }
     }
     // The rows in place show the first items now: placed and filled for them rather than handed

@@ -13,7 +13,7 @@ namespace solvane {
 // clang-format on
 SOLVANE_ENUM(AbilityFoundCondType, SOLVANE_ABILITY_FOUND_COND_TYPE)
 
-class PlayerParamMaster;
+class PlayerParamMasterBase;
 
 class AbilityFoundCondTypeExtensions {
 public:
@@ -24,7 +24,7 @@ public:
     // How the player finds an ability, for the soldier of that parameter row; the value is the
     // condition's number (a level, a stage position, an ability index * 10000 + level, a reward
     // id).
-    static std::string ToDesc(AbilityFoundCondType type, const PlayerParamMaster& row,
+    static std::string ToDesc(AbilityFoundCondType type, const PlayerParamMasterBase& row,
                               int64_t value);
 };
 

@@ -36,11 +36,14 @@
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
 #include "screens/soldiers/SoldierScreensScene.h"
+#include "screens/soldiers/StatusRadarUI.h"
 #include "screens/soldiers/UniqueSoldierViewUI.h"
-#include "screens/units/AbilityRowLooks.h"
 #include "screens/units/PlayerAbilityUI.h"
+#include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
+#include "soldiers/UniquePlayerParams.h"
+#include "story/talk/TalkUI.h"
 #include "ui/Badges.h"
 #include "ui/CostButtons.h"
 #include "ui/CurrencyUI.h"
@@ -95,13 +98,18 @@ const std::vector<SoldierScreenRow> kDetailRows = {
     {"DetailTab2Text",          "DetailTab2",           P::Text,  {0.5f, 0.5f}, {0, 0},      {210, 56},   kDetailWhite},
     {"DetailTab2Badge",         "DetailTab2",           P::Panel, {1, 1},       {6, 6},      {26, 26},    kDetailWhite},
     // the overview: the picture shows above its facts
-    {"DetailOverview",          "DetailMenu",           P::Panel, {0.5f, 0},    {0, 110},    {680, 300},  kDetailBody},
+    {"DetailOverview",          "DetailMenu",           P::Panel, {0.5f, 0},    {0, 110},    {680, 340},  kDetailBody},
     {"DetailLevel",             "DetailOverview",       P::Text,  {0, 1},       {20, -20},   {300, 44},   kDetailWhite},
     {"DetailFighterType",       "DetailOverview",       P::Text,  {0, 1},       {20, -74},   {300, 44},   kDetailWhite},
     {"DetailAge",               "DetailOverview",       P::Text,  {0, 1},       {20, -128},  {300, 44},   kDetailWhite},
     {"DetailImmortal",          "DetailOverview",       P::Panel, {1, 1},       {-20, -20},  {48, 48},    kDetailWhite},
     {"DetailHumanType",         "DetailOverview",       P::Panel, {1, 1},       {-80, -20},  {48, 48},    kDetailWhite},
-    {"DetailStatusToggle",      "DetailOverview",       P::Panel, {1, 0},       {-20, 20},   {160, 56},   kDetailTab},
+    {"DetailStatusToggle",      "DetailOverview",       P::Panel, {1, 1},       {-160, -20}, {180, 48},   kDetailTab},
+    {"DetailStatusToggleText",  "DetailStatusToggle",   P::Text,  {0.5f, 0.5f}, {0, 0},      {170, 44},   kDetailWhite},
+    // the talk status block, above the facts beside the picture
+    {"DetailTalkStatus",        "DetailOverview",       P::Group, {1, 1},       {-10, 330},  {300, 320},  kDetailClear},
+    {"DetailTalkStatusName",    "DetailTalkStatus",     P::Text,  {0.5f, 1},    {0, 0},      {290, 40},   kDetailWhite},
+    {"DetailTalkStatusRadar",   "DetailTalkStatus",     P::Group, {0.5f, 1},    {0, -40},    {300, 140},  kDetailClear},
     // the statuses
     {"DetailStatus",            "DetailMenu",           P::Panel, {0.5f, 0},    {0, 110},    {680, 940},  kDetailBody},
     {"DetailStatusPoints",      "DetailStatus",         P::Text,  {0, 1},       {20, -10},   {400, 44},   kDetailTitle},
@@ -478,16 +486,10 @@ void UniqueSoldierAbilityUI::ProvideData(engine::Transform* cell, int32_t index)
         switch (status) {
             case AbilityStatusType::Hidden:
                 break;
-            case AbilityStatusType::NotFound: {
-                // Not found yet: its name (or the unknown one) and how it is found.
-                AbilityRowLook look = ability_rows::Level(ability, 0, false, true);
-                look.kind = AbilityRowKind::NotFound;
-                look.name = ability.ShowNameIfNotFound() ? ability.name()
-                                                         : hud::Localized("artifact-unknown-name");
-                look.desc = hud::Localized("ability-found-condition");
-                row->Apply(look);
+            case AbilityStatusType::NotFound:
+                // Not found yet: its name (or the unknown one) and how this soldier finds it.
+                row->UpdateNotFoundUI(ability, ability, *playerMaster);
                 break;
-            }
             case AbilityStatusType::CanLevelUp:
             case AbilityStatusType::MaxLevel: {
                 row->UpdateUI(ability, level, canTrain, isEmployDisp);
@@ -546,9 +548,13 @@ void UniqueSoldierDetailUI::Setup(Callbacks callbacks) {
     ShowInner();
 }
 
-void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, bool employment,
-                                     const RewardBase* resetRow, int32_t resetPrice) {
+void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, const UniquePlayerParams* params,
+                                     bool employment, const RewardBase* resetRow,
+                                     int32_t resetPrice) {
     soldier_ = &soldier;
+    params_ = params;
+    // Each opening starts on the computed figures, as a fresh screen would.
+    statusToggleOn = true;
     employment_ = employment;
     hud::SetText(nameText, soldier.Name());
     if (nameArea && nameText) {
@@ -556,9 +562,8 @@ void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, bool employment
         nameArea->SetSizeDelta({nameText->preferredWidth() + 40, size.y});
     }
     const std::vector<const UniqueSoldierAbilityMaster*> abilities = soldier.GetCapableAbilities();
-    // The overview: the soldier's own figures (the computed ones need its party place).
     const UniquePlayerParamMaster* master = soldier.Master();
-    hud::SetActiveIfDiffers(statusToggle, false);
+    UpdateOverviewStatus();
     hud::SetText(levelText, hud::LocalizedFormat("unit-job-level", {soldier.Level()}));
     hud::SetText(fighterTypeText, master ? FighterExtensions::LocalizedName(master->type) : "");
     hud::SetText(ageText,
@@ -569,6 +574,10 @@ void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, bool employment
         ShowStandingPicture(*master);
     else if (currentCharaView)
         currentCharaView->Hide();
+    // The facts and the talk status stand over the picture, a little see-through.
+    if (panelUICanvasGroup) panelUICanvasGroup->SetAlpha(0.8f);
+    if (statusUICanvasGroup) statusUICanvasGroup->SetAlpha(0.75f);
+    if (talkStatusUI) talkStatusUI->UpdateUI(soldier);
     if (statusUI) statusUI->UpdateUI(soldier, employment, resetRow, resetPrice);
     if (abilityUI) abilityUI->UpdateUI(soldier, !employment, abilities, employment);
     hud::SetActiveIfDiffers(favoriteOn, soldier.IsFavorite());
@@ -606,9 +615,37 @@ void UniqueSoldierDetailUI::ShowStandingPicture(const UniquePlayerParamMaster& m
     if (currentCharaView) currentCharaView->Show(FaceType::Normal);
 }
 
+void UniqueSoldierDetailUI::UpdateOverviewStatus() {
+    if (!soldier_) return;
+    hud::SetActiveIfDiffers(statusToggle, params_ != nullptr);
+    if (statusToggleText)
+        hud::SetText(statusToggleText,
+                     hud::Localized(statusToggleOn ? "unique-detail-figures-computed"
+                                                   : "unique-detail-figures-own"));
+    if (!statusAreaUI) return;
+    if (params_ && statusToggleOn) {
+        statusAreaUI->UpdateUI(StatusAreaValues::Of(*params_));
+        return;
+    }
+    // A soldier whose kind's row is missing still shows its own levels' figures.
+    static const ParamMasterBase kNoRow{};
+    const UniquePlayerParamMaster* master = soldier_->Master();
+    statusAreaUI->UpdateUI(StatusAreaValues::Of(
+        master ? static_cast<const ParamMasterBase&>(*master) : kNoRow, soldier_->uniqueStatus));
+}
+
+void UniqueSoldierDetailUI::OnChangeToggle(bool isOn) {
+    statusToggleOn = isOn;
+    UpdateOverviewStatus();
+    if (soldier_)
+        engine::Log::InfoF("UniqueSoldierDetailUI: id {} figures {}", soldier_->UniqueId(),
+                           isOn && params_ ? "computed" : "own");
+}
+
 void UniqueSoldierDetailUI::UpdateStatusRow(BattleStatusType type) {
     if (statusUI && soldier_)
         statusUI->UpdateBasicRowUI(*soldier_, type, soldier_->Master(), employment_);
+    UpdateOverviewStatus();
 }
 
 void UniqueSoldierDetailUI::UpdateStatusPoint(int32_t points) {
@@ -624,6 +661,7 @@ void UniqueSoldierDetailUI::UpdateAbilityPoint(int32_t ap) {
 void UniqueSoldierDetailUI::Refresh() {
     if (!soldier_) return;
     if (statusUI) statusUI->UpdateAllBasicRowUI(*soldier_, soldier_->Master());
+    UpdateOverviewStatus();
     if (abilityUI) abilityUI->Refresh();
     UpdateStatusBadge();
     UpdateAbilityBadgeUI();
@@ -717,6 +755,8 @@ void UniqueSoldierDetailUI::OfferScriptButtons() {
     ScriptButtons::OfferIfPlaying(
         "detail_favorite", [this] { PressIfShown(favoriteToggle); }, this);
     ScriptButtons::OfferIfPlaying(
+        "detail_status_toggle", [this] { PressIfShown(statusToggleButton); }, this);
+    ScriptButtons::OfferIfPlaying(
         "detail_close", [this] { PressIfShown(closeButton); }, this);
 }
 
@@ -731,6 +771,7 @@ void UniqueSoldierDetailUI::OnHidden() {
     std::vector<std::function<void()>> exits = std::move(onExit_);
     onExit_.clear();
     soldier_ = nullptr;
+    params_ = nullptr;
     if (hidden) hidden();
     for (const auto& exit : exits)
         if (exit) exit();
@@ -792,6 +833,26 @@ UniqueSoldierDetailUI* BuildUniqueSoldierDetailUI(engine::Transform* parent) {
     screen->humanTypeIconUI = human->AddComponent<HumanTypeIconUI>();
     screen->humanTypeIconUI->icon = human->GetComponent<engine::Image>();
     screen->statusToggle = DetailPart(objects, "DetailStatusToggle");
+    screen->statusToggleButton = MakeImageButton(screen->statusToggle);
+    screen->statusToggleButton->onClick.AddListener(
+        [screen] { screen->OnChangeToggle(!screen->statusToggleOn); });
+    screen->statusToggleText = DetailTextOf(objects, "DetailStatusToggleText");
+    screen->statusToggleText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    screen->statusToggleText->SetFontSize(22);
+    screen->statusAreaUI =
+        BuildStatusArea(DetailPart(objects, "DetailOverview")->transform(), "DetailStatusArea");
+    screen->panelUICanvasGroup =
+        DetailPart(objects, "DetailOverview")->AddComponent<engine::CanvasGroup>();
+    engine::GameObject* talk = DetailPart(objects, "DetailTalkStatus");
+    screen->statusUICanvasGroup = talk->AddComponent<engine::CanvasGroup>();
+    screen->talkStatusUI = talk->AddComponent<BarTalkStatusUI>();
+    screen->talkStatusUI->name = DetailTextOf(objects, "DetailTalkStatusName");
+    screen->talkStatusUI->name->SetAlignment(engine::TextAnchor::MiddleCenter);
+    screen->talkStatusUI->radarUI =
+        BuildStatusRadarUI(DetailPart(objects, "DetailTalkStatusRadar")->transform());
+    screen->talkStatusUI->Setup();
+    if (auto* area = screen->statusAreaUI->GetComponent<engine::RectTransform>())
+        area->SetAnchoredPosition({10, -184});
     // The statuses.
     engine::GameObject* statusPanel = DetailPart(objects, "DetailStatus");
     screen->statusUI = statusPanel->AddComponent<UniqueSoldierBaseStatusUI>();

@@ -25,6 +25,7 @@
 #include "ui/OverlayUI.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -34,6 +35,7 @@ class Transform;
 
 namespace solvane {
 
+class BarTalkStatusUI;
 class BattleStatusIconUI;
 class CostButton;
 class EvalRankIconUI;
@@ -49,6 +51,7 @@ class PlayerParamMasterBase;
 class ResetAbilityMaster;
 class RewardBase;
 class SoldierData;
+class StatusAreaUI;
 class UniquePlayerParamMaster;
 class UniqueSoldierAbilityMaster;
 class UniqueSoldierData;
@@ -182,7 +185,18 @@ public:
     engine::Text* ageText = nullptr;
     engine::GameObject* immortalIcon = nullptr;
     HumanTypeIconUI* humanTypeIconUI = nullptr;
+    // The overview's figures: the computed ones of the soldier's party place while the toggle
+    // is on, else its own status levels over its kind's row; the toggle only for a party member.
+    StatusAreaUI* statusAreaUI = nullptr;
+    // The talk status block (the soldier's name and its statuses' radar, as beside a bar talk)
+    // and the two see-through groups the overview fades its panel and that block with.
+    BarTalkStatusUI* talkStatusUI = nullptr;
+    engine::CanvasGroup* panelUICanvasGroup = nullptr;
+    engine::CanvasGroup* statusUICanvasGroup = nullptr;
     engine::GameObject* statusToggle = nullptr;
+    MyButton* statusToggleButton = nullptr;
+    engine::Text* statusToggleText = nullptr;
+    bool statusToggleOn = true;
     engine::Transform* place = nullptr;  // the standing picture's parent
     UniqueSoldierBaseStatusUI* statusUI = nullptr;
     UniqueSoldierAbilityUI* abilityUI = nullptr;
@@ -201,8 +215,8 @@ public:
 
     // --- IUniqueSoldierDetailUI ---
     void Setup(Callbacks callbacks) override;
-    void UpdateUI(UniqueSoldierData& soldier, bool employment, const RewardBase* resetRow,
-                  int32_t resetPrice) override;
+    void UpdateUI(UniqueSoldierData& soldier, const UniquePlayerParams* params, bool employment,
+                  const RewardBase* resetRow, int32_t resetPrice) override;
     void UpdateStatusRow(BattleStatusType type) override;
     void UpdateStatusPoint(int32_t points) override;
     void UpdateAbilityPoint(int32_t ap) override;
@@ -219,6 +233,9 @@ public:
     void HideInner();
     void OnClickCharaShowButton();
     void OnClickBackground();
+    // The overview's figures again, from the stored soldier and parameters.
+    void UpdateOverviewStatus();
+    void OnChangeToggle(bool isOn);
     void UpdateStatusBadge();
     void UpdateAbilityBadgeUI();
     // Hides the current picture and shows the master's, loading it on its first showing; a
@@ -235,6 +252,7 @@ private:
     Callbacks callbacks_;
     std::vector<std::function<void()>> onExit_;
     UniqueSoldierData* soldier_ = nullptr;
+    const UniquePlayerParams* params_ = nullptr;
     bool employment_ = false;
 };
 

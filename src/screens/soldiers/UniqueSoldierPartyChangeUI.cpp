@@ -64,13 +64,14 @@ const std::vector<SoldierScreenRow> kChangeRows = {
     {"PartyChangeArrow",           "PartyChangeBody",            P::Text,  {0.5f, 1},    {0, -160},   {120, 60},   kChangeTitle},
     {"PartyChangeRadarBefore",     "PartyChangeBody",            P::Group, {0, 1},       {10, -300},  {340, 300},  kChangeClear},
     {"PartyChangeRadarAfter",      "PartyChangeBody",            P::Group, {1, 1},       {-10, -300}, {340, 300},  kChangeClear},
-    {"PartyChangeGrid",            "PartyChangeBody",            P::Group, {0.5f, 0},    {0, 110},    {700, 520},  kChangeClear},
-    {"PartyChangeGridContent",     "PartyChangeGrid",            P::Group, {0.5f, 1},    {0, 0},      {700, 520},  kChangeClear},
-    {"PartyChangeSort",            "PartyChangeBody",            P::Panel, {0.5f, 0},    {-230, 20},  {210, 70},   kChangeButton},
+    {"PartyChangeGrid",            "PartyChangeBody",            P::Group, {0.5f, 0},    {0, 200},    {700, 440},  kChangeClear},
+    {"PartyChangeGridContent",     "PartyChangeGrid",            P::Group, {0.5f, 1},    {0, 0},      {700, 440},  kChangeClear},
+    // the buttons stand clear of the after-death footer, the one place the party is edited
+    {"PartyChangeSort",            "PartyChangeBody",            P::Panel, {0.5f, 0},    {-230, 110}, {210, 70},   kChangeButton},
     {"PartyChangeSortText",        "PartyChangeSort",            P::Text,  {0.5f, 0.5f}, {0, 0},      {200, 60},   kChangeWhite},
-    {"PartyChangeCancel",          "PartyChangeBody",            P::Panel, {0.5f, 0},    {0, 20},     {210, 70},   kChangeGrey},
+    {"PartyChangeCancel",          "PartyChangeBody",            P::Panel, {0.5f, 0},    {0, 110},    {210, 70},   kChangeGrey},
     {"PartyChangeCancelText",      "PartyChangeCancel",          P::Text,  {0.5f, 0.5f}, {0, 0},      {200, 60},   kChangeWhite},
-    {"PartyChangeSave",            "PartyChangeBody",            P::Panel, {0.5f, 0},    {230, 20},   {210, 70},   kChangeSave},
+    {"PartyChangeSave",            "PartyChangeBody",            P::Panel, {0.5f, 0},    {230, 110},  {210, 70},   kChangeSave},
     {"PartyChangeSaveText",        "PartyChangeSave",            P::Text,  {0.5f, 0.5f}, {0, 0},      {200, 60},   kChangeWhite},
 };
 // clang-format on

@@ -8,10 +8,12 @@
 #include "app/screens/Screens.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Tasks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/scene/SpriteLoader.h"
@@ -220,11 +222,32 @@ void UniqueSoldierPartyRowUI::SetEnable(bool enable, const std::string& unlock) 
     hud::SetActiveIfDiffers(LockImage, true);
 }
 
+namespace {
+
+// The plate behind a text: the text's size with a margin, never thinner than a line.
+void FitBackground(const engine::Text& text, engine::RectTransform& background, bool firstPass) {
+    const engine::TextLayoutResult& laid = text.layout();
+    const bool unlaid = laid.width < 10 || laid.height < 10;
+    const float width = firstPass && unlaid ? text.preferredWidth() : laid.width;
+    const float height = firstPass && unlaid ? text.preferredHeight() : laid.height;
+    background.SetSizeDelta({width + 16, std::max(30.0f, height)});
+}
+
+}  // namespace
+
 void UniqueSoldierPartyRowUI::AdjustedBackgroundRect(engine::Text* text,
                                                      engine::RectTransform* background) {
     if (!text || !background) return;
-    background->SetSizeDelta(
-        {text->preferredWidth() + 16, std::max(30.0f, text->preferredHeight())});
+    AdjustedBackgroundRectAsync(text, background).Forget();
+}
+
+engine::Task<> UniqueSoldierPartyRowUI::AdjustedBackgroundRectAsync(
+    engine::WeakRef<engine::Text> text, engine::WeakRef<engine::RectTransform> background) {
+    if (!text || !background) co_return;
+    FitBackground(*text, *background, true);
+    co_await engine::Tasks::Yield(engine::FramePhase::AfterLateUpdate);
+    if (!text || !background) co_return;
+    FitBackground(*text, *background, false);
 }
 
 void UniqueSoldierPartyRowUI::SetOrder(int order) {

@@ -13,6 +13,8 @@
 #include "app/screens/RosterScreens.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
 #include "engine/world/Sprite.h"
 #include "masterdata/types/BattleStatusType.h"
 #include "ui/OverlayUI.h"
@@ -59,6 +61,11 @@ public:
     void SetEnable(bool enable, const std::string& unlock);
     // The background takes its text's size (a text too small to measure: its preferred size).
     static void AdjustedBackgroundRect(engine::Text* text, engine::RectTransform* background);
+    // Sizes the background to its text now (by the text's preferred size while it has not been
+    // laid out to a usable size), then again to the laid-out text at the end of the frame, when
+    // the layouts of the frame have settled. Either going away meanwhile ends the fit.
+    static engine::Task<> AdjustedBackgroundRectAsync(
+        engine::WeakRef<engine::Text> text, engine::WeakRef<engine::RectTransform> background);
     void SetOrder(int order);
     MyButton* Button() const { return button; }
 

@@ -130,7 +130,7 @@ AbilityRowLook Reset(const ResetAbilityMaster& reset, bool canTrain) {
 }
 
 AbilityRowLook NotFound(const RewardBase& master, const ISoldierAbility& ability,
-                        const PlayerParamMaster& playerMaster) {
+                        const PlayerParamMasterBase& playerMaster) {
     AbilityRowLook look;
     look.kind = AbilityRowKind::NotFound;
     look.master = &master;

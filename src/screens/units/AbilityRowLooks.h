@@ -70,7 +70,7 @@ AbilityRowLook LimitBreak(const SoldierLvLimitBreakMaster& master, bool canTrain
 AbilityRowLook Reset(const ResetAbilityMaster& reset, bool canTrain);
 // Any row that is not found yet: a point-bought ability or a limit break.
 AbilityRowLook NotFound(const RewardBase& master, const ISoldierAbility& ability,
-                        const PlayerParamMaster& playerMaster);
+                        const PlayerParamMasterBase& playerMaster);
 
 }  // namespace ability_rows
 

@@ -188,7 +188,7 @@ void PlayerAbilityRowUI::UpdateResetAbilityUI(const ResetAbilityMaster& reset, b
 }
 
 void PlayerAbilityRowUI::UpdateNotFoundUI(const RewardBase& row, const ISoldierAbility& ability,
-                                          const PlayerParamMaster& playerMaster) {
+                                          const PlayerParamMasterBase& playerMaster) {
     Apply(ability_rows::NotFound(row, ability, playerMaster));
 }
 

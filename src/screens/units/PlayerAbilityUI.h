@@ -31,6 +31,7 @@ class Main;
 class MyButton;
 class PlayerAbilityUI;
 class PlayerParamMaster;
+class PlayerParamMasterBase;
 class StatusAreaUI;
 
 // One cell of the list (also the unique-soldier screen's): every element of the row kinds.
@@ -67,7 +68,7 @@ public:
     void UpdateLvLimitBreak(const SoldierLvLimitBreakMaster& limitBreak, bool canTrain);
     void UpdateResetAbilityUI(const ResetAbilityMaster& reset, bool canTrain);
     void UpdateNotFoundUI(const RewardBase& row, const ISoldierAbility& ability,
-                          const PlayerParamMaster& playerMaster);
+                          const PlayerParamMasterBase& playerMaster);
     // Shows a worked-out look on the widgets; the icon is loaded when the master changes.
     void Apply(const AbilityRowLook& look);
     // The same with the icon already loaded (the screen keeps it with the row's texts).

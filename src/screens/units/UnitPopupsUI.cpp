@@ -20,14 +20,16 @@
 #include "foundation/GeneralUtils.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/SpriteLoader.h"
+#include "growth/IPlayerParams.h"
 #include "growth/LevelLogic.h"
-#include "growth/PlayerParams.h"
 #include "masterdata/EquipMaster.h"
 #include "masterdata/ParamMasterBase.h"
 #include "masterdata/PlayerParamTable.h"
 #include "masterdata/SoldierAbilityTable.h"
+#include "save/UniqueStatusData.h"
 #include "screens/soldiers/SoldierScreensScene.h"
 #include "screens/units/UnitScreenParts.h"
+#include "soldiers/UniqueLevelLogic.h"
 #include "ui/HudCommon.h"
 
 namespace solvane {
@@ -96,7 +98,7 @@ void ActivateIfDiffers(engine::GameObject* go, bool active) {
 
 // --- the status area ----------------------------------------------------------------------
 
-StatusAreaValues StatusAreaValues::Of(const PlayerParams& params) {
+StatusAreaValues StatusAreaValues::Of(const IPlayerParams& params) {
     const PlayerParamValues& v = params.values();
     StatusAreaValues s;
     s.atk = v.atk1;
@@ -124,6 +126,22 @@ StatusAreaValues StatusAreaValues::Of(const ParamMasterBase& master) {
     s.attackTargetType = master.attackTargetType;
     s.summons = static_cast<int>(master.summonTiming) != 0;
     s.maxSummon = master.maxSummon;
+    return s;
+}
+
+StatusAreaValues StatusAreaValues::Of(const ParamMasterBase& master,
+                                      const UniqueStatusData& status) {
+    const auto value = [&status](BattleStatusType type) {
+        return UniqueLevelLogic::CalcBasicStatusValue(type, status.GetTotalLevel(type));
+    };
+    StatusAreaValues s = Of(master);
+    s.atk = BigInteger(value(BattleStatusType::Atk));
+    s.maxHp = BigInteger(value(BattleStatusType::Hp));
+    s.walkSpd = value(BattleStatusType::WalkSpd);
+    s.knockBack = value(BattleStatusType::KnockBack);
+    s.weight = value(BattleStatusType::Weight);
+    s.atkRange = value(BattleStatusType::AttackRange);
+    s.multipleRange = value(BattleStatusType::MultipleRange);
     return s;
 }
 

@@ -25,7 +25,8 @@ namespace solvane {
 
 class EquipMaster;
 class ParamMasterBase;
-class PlayerParams;
+class IPlayerParams;
+class UniqueStatusData;
 
 // The values the grid shows, from a soldier's current parameters or a master row.
 struct StatusAreaValues {
@@ -40,8 +41,10 @@ struct StatusAreaValues {
     bool summons = false;
     int32_t maxSummon = 0;
 
-    static StatusAreaValues Of(const PlayerParams& params);
+    static StatusAreaValues Of(const IPlayerParams& params);
     static StatusAreaValues Of(const ParamMasterBase& master);
+    // A unique soldier's figures from its own status levels; the kind's row gives the rest.
+    static StatusAreaValues Of(const ParamMasterBase& master, const UniqueStatusData& status);
 };
 
 // A number written with at most `decimals` places and no trailing zeros ("0.###").
