@@ -5,7 +5,9 @@
 //
 // The recruit choice built, shown with three candidates, turned once and stepped 20 frames,
 // beside the same widgets built and stepped bare (shown empty, no candidates, no turn): the
-// filled screen should take at most twice the bare one.
+// filled screen should take at most twice the bare one. The figure is x_bare of
+// BM_ChoiceScreenOverBare, which runs the two by turns in one run (so a busy machine slows both
+// alike); the two alone give their times.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -24,6 +26,7 @@
 #include "screens/soldiers/ConvocationUniqueDetailUI.h"
 #include "screens/soldiers/UniqueSoldierEmployUI.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -124,37 +127,72 @@ struct Candidates {
     }
 };
 
+// The screen built under `root`, filled by `fill`, stepped 20 frames and destroyed.
 template <class Fill>
-void RunChoice(benchmark::State& state, Fill fill) {
+void OneChoice(engine::Transform* root, const Candidates& candidates, Fill fill) {
+    UniqueSoldierEmployUI* screen = BuildUniqueSoldierEmployUI(root);
+    fill(*screen, candidates.list);
+    for (int frame = 0; frame < 20; ++frame) engine::Runtime::Step(1.0f / 60);
+    engine::Object::DestroyImmediate(screen->gameObject());
+}
+
+void Bare(UniqueSoldierEmployUI& screen, const std::vector<UniqueSoldierData>&) {
+    screen.gameObject()->SetActive(true);
+}
+
+void ShownAndTurned(UniqueSoldierEmployUI& screen, const std::vector<UniqueSoldierData>& list) {
+    screen.Setup([](int32_t) {}, [](int32_t) {}, [](int32_t) {});
+    screen.Show();
+    screen.UpdateUI(list);
+    screen.SelectNextSoldier();
+}
+
+template <class Body>
+void WithChoiceRoot(Body body) {
     engine::Runtime::Reset();
-    Candidates candidates;
-    auto* root = engine::GameObject::Create("SolvaneUI");
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>();
-    for (auto _ : state) {
-        UniqueSoldierEmployUI* screen = BuildUniqueSoldierEmployUI(root->transform());
-        fill(*screen, candidates.list);
-        for (int frame = 0; frame < 20; ++frame) engine::Runtime::Step(1.0f / 60);
-        engine::Object::DestroyImmediate(screen->gameObject());
+    {
+        Candidates candidates;
+        auto* root = engine::GameObject::Create("SolvaneUI");
+        root->AddComponent<engine::RectTransform>();
+        root->AddComponent<engine::Canvas>();
+        body(root->transform(), candidates);
+        engine::Runtime::Reset();  // the screens go while the tables they read are still set
     }
-    engine::Runtime::Reset();
 }
 
 void BM_ChoiceWidgetsBare(benchmark::State& state) {
-    RunChoice(state, [](UniqueSoldierEmployUI& screen, const std::vector<UniqueSoldierData>&) {
-        screen.gameObject()->SetActive(true);
+    WithChoiceRoot([&](engine::Transform* root, const Candidates& candidates) {
+        for (auto _ : state) OneChoice(root, candidates, Bare);
     });
 }
 BENCHMARK(BM_ChoiceWidgetsBare);
 
 void BM_ChoiceScreenShownAndTurned(benchmark::State& state) {
-    RunChoice(state, [](UniqueSoldierEmployUI& screen, const std::vector<UniqueSoldierData>& list) {
-        screen.Setup([](int32_t) {}, [](int32_t) {}, [](int32_t) {});
-        screen.Show();
-        screen.UpdateUI(list);
-        screen.SelectNextSoldier();
+    WithChoiceRoot([&](engine::Transform* root, const Candidates& candidates) {
+        for (auto _ : state) OneChoice(root, candidates, ShownAndTurned);
     });
 }
 BENCHMARK(BM_ChoiceScreenShownAndTurned);
+
+// One of each a turn; x_bare is the filled screen's time over the bare one's (goal: at most 2).
+void BM_ChoiceScreenOverBare(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    WithChoiceRoot([&](engine::Transform* root, const Candidates& candidates) {
+        OneChoice(root, candidates, ShownAndTurned);  // warm: the art and texts loaded once
+        Clock::duration shown{}, bare{};
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            OneChoice(root, candidates, ShownAndTurned);
+            const auto t1 = Clock::now();
+            OneChoice(root, candidates, Bare);
+            bare += Clock::now() - t1;
+            shown += t1 - t0;
+        }
+        if (bare.count() > 0)
+            state.counters["x_bare"] =
+                std::chrono::duration<double>(shown) / std::chrono::duration<double>(bare);
+    });
+}
+BENCHMARK(BM_ChoiceScreenOverBare);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Effects.h"
+#include "engine/world/SpriteMask.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_sdl/TextRenderer.h"
 #include "engine_sdl/TextureCache.h"
@@ -48,8 +50,8 @@ float Length(SDL_FPoint a, SDL_FPoint b) {
 
 // The canvas that draws a sprite: the nearest canvas above it, when its root draws in screen
 // space (a world-space canvas's sprites stay with the world).
-const Canvas* ScreenCanvasOf(const SpriteRenderer& r) {
-    for (const Transform* t = r.transform(); t; t = t->parent()) {
+const Canvas* ScreenCanvasOf(const Transform* of) {
+    for (const Transform* t = of; t; t = t->parent()) {
         const Canvas* canvas = t->gameObject()->GetComponent<Canvas>();
         if (!canvas) continue;
         const Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
@@ -113,10 +115,17 @@ void SceneRenderer::Draw() {
     std::vector<SpriteRenderer*> screenSprites;
     std::erase_if(worldSprites, [&](SpriteRenderer* r) {
         if (!r->enabled() || !r->sprite()) return true;
-        if (!ScreenCanvasOf(*r)) return false;
+        if (!ScreenCanvasOf(r->transform())) return false;
         screenSprites.push_back(r);
         return true;
     });
+    // Sprite masks act on the sprites of their own space.
+    screenMasks_.clear();
+    worldMasks_.clear();
+    for (const SpriteMask* mask : Object::FindObjectsOfType<SpriteMask>()) {
+        if (!mask->isActiveAndEnabled()) continue;
+        (ScreenCanvasOf(mask->transform()) ? screenMasks_ : worldMasks_).push_back(mask);
+    }
     for (const Camera* camera : cameras) DrawCamera(*camera, worldSprites);
     SetClip(nullptr);
 
@@ -140,7 +149,7 @@ void SceneRenderer::DrawCanvasesAndScreenSprites(const std::vector<SpriteRendere
     };
     std::vector<Placed> placed;
     for (const SpriteRenderer* r : sprites) {
-        const Canvas* canvas = ScreenCanvasOf(*r);
+        const Canvas* canvas = ScreenCanvasOf(r->transform());
         if (!canvas || !canvas->isActiveAndEnabled() || !canvas->IsSeenByItsCamera()) continue;
         const Renderer::SortingKey sorting = Renderer::SortingOf(*r);
         placed.push_back(
@@ -153,7 +162,11 @@ void SceneRenderer::DrawCanvasesAndScreenSprites(const std::vector<SpriteRendere
     std::size_t next = 0;
     const auto drawUpTo = [&](const ScreenSortKey* bound) {
         while (next < placed.size() && (!bound || placed[next].key < *bound)) {
-            SetClip(nullptr);
+            SDL_Rect masked;
+            if (MaskedClip(placed[next].sorting, screenMasks_, nullptr, nullptr, masked))
+                SetClip(&masked);
+            else
+                SetClip(nullptr);
             DrawSprite(*placed[next].sprite, nullptr);
             ++next;
         }
@@ -186,7 +199,16 @@ void SceneRenderer::DrawCamera(const Camera& camera,
             renderers.emplace_back(Renderer::SortingOf(*r), r);
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [key, r] : renderers) DrawSprite(*r, &camera);
+    for (const auto& [key, r] : renderers) {
+        SDL_Rect masked;
+        if (!worldMasks_.empty() && MaskedClip(key, worldMasks_, &camera, &clip, masked)) {
+            SetClip(&masked);
+            DrawSprite(*r, &camera);
+            SetClip(&clip);
+        } else {
+            DrawSprite(*r, &camera);
+        }
+    }
     // Particles over the sprites, in the order of their systems' sorting.
     std::vector<ParticleSystem*> systems = Object::FindObjectsOfType<ParticleSystem>();
     std::erase_if(systems, [&](const ParticleSystem* ps) {
@@ -551,6 +573,25 @@ void SceneRenderer::Flush() {
     }
     batch_.vertices.clear();
     batch_.indices.clear();
+}
+
+bool SceneRenderer::MaskedClip(const Renderer::SortingKey& key,
+                               const std::vector<const SpriteMask*>& masks, const Camera* camera,
+                               const SDL_Rect* within, SDL_Rect& out) const {
+    if (masks.empty()) return false;
+    const std::optional<Rect> shape = SpriteMask::ClipFor(key, masks);
+    if (!shape) return false;
+    // The shape's corners on the screen (through the camera for the world's masks).
+    Vector3 a{shape->xMin(), shape->yMin(), 0}, b{shape->xMax(), shape->yMax(), 0};
+    if (camera) a = camera->WorldToScreenPoint(a), b = camera->WorldToScreenPoint(b);
+    const SDL_FPoint p = ToRenderer(a), q = ToRenderer(b);
+    const int x0 = static_cast<int>(std::floor(std::min(p.x, q.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(p.y, q.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(p.x, q.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(p.y, q.y)));
+    out = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (within) Intersect(out, *within);
+    return true;
 }
 
 void SceneRenderer::SetClip(const SDL_Rect* clip) {

@@ -4,6 +4,7 @@
 // (each canvas's graphics back to front: images with their fills and colours, texts glyph by
 // glyph, masks as clip rectangles, canvas-group alpha and the vertex colours left by mesh
 // modifiers; a canvas drawn through a camera only when that camera sees the canvas's layer).
+// A sprite that a sprite mask covers is clipped to the mask's rectangle.
 // A sprite whose picture is missing is drawn as a tinted rectangle with its key.
 #include <SDL.h>
 
@@ -11,11 +12,13 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class SpriteMask;
 class SpriteRenderer;
 class ParticleSystem;
 class Text;
@@ -72,6 +75,10 @@ private:
                   const SDL_FPoint uv[4], const CachedTexture* picture);
     void Flush();
     void SetClip(const SDL_Rect* clip);
+    // The clip of a sprite sorted by `key` that one of `masks` covers (renderer coordinates,
+    // within `within` when given); false when none covers it.
+    bool MaskedClip(const Renderer::SortingKey& key, const std::vector<const SpriteMask*>& masks,
+                    const Camera* camera, const SDL_Rect* within, SDL_Rect& out) const;
 
     // Screen pixels (origin bottom left) to the renderer's logical coordinates (origin top left).
     SDL_FPoint ToRenderer(Vector3 screen) const;
@@ -80,6 +87,8 @@ private:
     TextureCache& textures_;
     TextRenderer& text_;
     Batch batch_;
+    // This frame's enabled sprite masks: those under a screen canvas, and the world's.
+    std::vector<const SpriteMask*> screenMasks_, worldMasks_;
     bool clipSet_ = false;
     SDL_Rect clip_{};
     DrawStats stats_;

@@ -41,6 +41,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Service.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "foundation/ActionScript.h"
@@ -339,8 +340,30 @@ void RegisterTypeVerb(ActionVerbs& verbs) {
         engine::InputField* field = ShownInputField(call.args[0]);
         if (!field) throw ActionScriptError("no input field \"" + call.args[0] + "\" is shown");
         field->SetText(TypedText(call.args[1]));
+        // A commit ends whatever the input method was composing.
+        if (!engine::Input::compositionString().empty()) engine::Input::InjectComposition({});
     };
     verbs.Add(std::move(type));
+
+    // `compose NAME TEXT`: the shown input field NAME takes the focus and the input method
+    // composes TEXT in it, not committed (shown underlined after the caret, outside its text), as
+    // a player typing with an input method sees it before choosing the characters.
+    ActionVerb compose;
+    compose.name = "compose";
+    compose.usage = "FIELD TEXT";
+    compose.minArgs = compose.maxArgs = 2;
+    compose.ready = [](const ActionCall& call) { return ShownInputField(call.args[0]) != nullptr; };
+    compose.maxWaitFrames = 1800;
+    compose.waitFailure = [](const ActionCall& call) {
+        return "no input field \"" + call.args[0] + "\" is shown";
+    };
+    compose.run = [](const ActionCall& call) {
+        engine::InputField* field = ShownInputField(call.args[0]);
+        if (!field) throw ActionScriptError("no input field \"" + call.args[0] + "\" is shown");
+        if (!field->isFocused()) field->ActivateInputField();
+        engine::Input::InjectComposition(call.args[1]);
+    };
+    verbs.Add(std::move(compose));
 }
 
 // `copy NAME FILE` (development builds): writes the text of the shown label NAME into FILE (one

@@ -8,6 +8,7 @@
 #include "engine/ui/RadarChart.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteMask.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_sdl/TextureCache.h"
 
@@ -300,6 +301,53 @@ TEST_F(DrawTest, ASortingGroupOrdersItsSpritesAsOne) {
     Frame();
     const SDL_Color mouth = engine::sdl::PlaceholderColor("nowhere/mouth");
     EXPECT_EQ(At(Pixels(), 360, 580), (Rgba{mouth.r, mouth.g, mouth.b, 255}));
+}
+
+TEST_F(DrawTest, ASpriteMaskClipsTheSpritesSortedFromItsBackToItsFrontOrder) {
+    engine::LogCapture quiet;
+    auto* screen = MakeCanvas(0);
+    Frame();  // the canvas laid out over the screen: its sprites' positions are screen pixels
+    // Three 100 x 100 screen sprites side by side at y 640, sorted 1, 2 and 3, and a mask 40
+    // pixels high across all three covering orders 1 up to 3 (3 left out).
+    auto sprite = [&](const char* key, float x, int order) {
+        auto* go = engine::GameObject::Create("sprite", screen->transform());
+        auto* sr = go->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create(key, engine::Rect(0, 0, 200, 200)));
+        sr->transform()->SetPosition(Vector3(x, 640, 0));
+        sr->transform()->SetLocalScale(Vector3(50, 50, 1));
+        sr->SetSortingOrder(order);
+        return sr;
+    };
+    sprite("nowhere/portrait", 140, 1);
+    sprite("nowhere/band", 360, 2);
+    sprite("nowhere/figure", 580, 3);
+    auto* maskGo = MakeImage(screen, {720, 40}, {360, 640}, Color::white())->gameObject();
+    engine::Object::DestroyImmediate(maskGo->GetComponent<engine::Image>());
+    auto* mask = maskGo->AddComponent<engine::SpriteMask>();
+    mask->SetRange(1, 3);
+    // A world sprite of order 1 across the mask at x 250 stays whole: the mask is the screen's.
+    auto* world = engine::GameObject::Create("world")->AddComponent<engine::SpriteRenderer>();
+    world->SetSprite(engine::Sprite::Create("nowhere/world", engine::Rect(0, 0, 100, 400)));
+    world->transform()->SetPosition(Vector3(-1.1f, 0, 0));
+    world->SetSortingOrder(1);
+    Frame();
+    auto px = Pixels();
+    auto tint = [](const char* key) {
+        const SDL_Color c = engine::sdl::PlaceholderColor(key);
+        return Rgba{c.r, c.g, c.b, 255};
+    };
+    const Rgba black{0, 0, 0, 255};
+    EXPECT_EQ(At(px, 140, 640), tint("nowhere/portrait")) << "inside the mask";
+    EXPECT_EQ(At(px, 140, 600), black) << "the portrait beyond the mask";
+    EXPECT_EQ(At(px, 360, 680), black) << "the band beyond the mask";
+    EXPECT_EQ(At(px, 580, 600), tint("nowhere/figure"))
+        << "the figure is sorted at the front order";
+    EXPECT_EQ(At(px, 250, 700), tint("nowhere/world")) << "the world's sprites are not the mask's";
+    // Disabled, the mask clips nothing.
+    mask->SetEnabled(false);
+    Frame();
+    px = Pixels();
+    EXPECT_EQ(At(px, 140, 600), tint("nowhere/portrait"));
 }
 
 TEST_F(DrawTest, WiderWindowLetterboxesTheLogicalArea) {

@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteMask.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine_ui/UiFixture.h"
 #include "masterdata/MasterManager.h"
@@ -176,6 +177,13 @@ TEST_F(ConvocationDetailTest, TheFeaturedKindsStandOverTheScreenAndLoopOnce) {
     for (UniqueSoldierViewUIWithId* figure : detail_->soldierViewUIs)
         EXPECT_EQ(figure->spriteRenderer->sortingOrder(), order + 3);
     EXPECT_EQ(detail_->frontCanvas->sortingOrder(), order + 2);
+    // The mask clips what sorts at the portraits' order, never the figures.
+    ASSERT_NE(detail_->mask, nullptr);
+    EXPECT_EQ(detail_->mask->backSortingOrder(), order + 1);
+    EXPECT_EQ(detail_->mask->frontSortingOrder(), order + 2);
+    EXPECT_TRUE(detail_->mask->Covers({0, order + 1, 0, 0}));
+    EXPECT_FALSE(detail_->mask->Covers(
+        engine::Renderer::SortingOf(*detail_->soldierViewUIs[0]->spriteRenderer)));
     EXPECT_TRUE(detail_->animSeq.IsActive());
     const int loops = engine::Tweens::ActiveSequences();
     detail_->SetVisible(false);

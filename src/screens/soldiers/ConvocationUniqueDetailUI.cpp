@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteMask.h"
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
@@ -81,6 +82,7 @@ const std::vector<SoldierScreenRow> kDetail = {
     {"ConvocationPlaces",         "ConvocationBox",        P::Panel, {0.5f, 1},    {0, -136},    {620, 380}, kPlace},
     {"ConvocationPortraits",      "ConvocationPlaces",     P::Group, {0.5f, 0.5f}, {0, 0},       {620, 380}, kPlace},
     // drawn over the portraits, under the figures standing on it
+    {"ConvocationMask",           "ConvocationPlaces",     P::Group, {0.5f, 0.5f}, {0, 0},       {620, 380}, kPlace},
     {"ConvocationFront",          "ConvocationPlaces",     P::Group, {0.5f, 0},    {0, 0},       {620, 90},  kPlace},
     {"ConvocationStage",          "ConvocationFront",      P::Panel, {0.5f, 0.5f}, {0, 0},       {620, 90},  kDetailStage},
     {"ConvocationFigures",        "ConvocationPlaces",     P::Group, {0.5f, 0},    {0, 30},      {620, 10},  kPlace},
@@ -222,10 +224,12 @@ void ConvocationUniqueDetailUI::AnimationLoop() {
 }
 
 void ConvocationUniqueDetailUI::OnAfterShown() {
-    // The portraits over the screen, the front canvas over them, the figures over that.
+    // The portraits over the screen, clipped to their window by the mask; the front canvas over
+    // them, the figures over that.
     const int order = SortingOrder();
     for (std::size_t i = 0; i < viewUIs.size(); ++i)
         if (viewUIs[i]) viewUIs[i]->SetSortingOrder(order + 1);
+    if (mask) mask->SetRange(order + 1, order + 2);
     if (frontCanvas) frontCanvas->SetSortingOrder(order + 2);
     for (UniqueSoldierViewUIWithId* figure : soldierViewUIs)
         if (figure) figure->SetSortingOrder(order + 3);
@@ -421,6 +425,9 @@ ConvocationUniqueDetailUI* BuildConvocationUniqueDetailUI(engine::Transform* par
     front->SetOverrideSorting(true);
     front->SetSortingOrder(kDetailSortingOrder + 2);
     screen->frontCanvas = front;
+    // The portraits stand in their window: what of them lies beyond it is not drawn.
+    screen->mask = DetailObject(objects, "ConvocationMask")->AddComponent<engine::SpriteMask>();
+    screen->mask->SetRange(kDetailSortingOrder + 1, kDetailSortingOrder + 2);
     for (std::size_t i = 0; i < kFeaturedMasters.size(); ++i) {
         const std::string n = std::to_string(i);
         auto* place = engine::GameObject::Create(

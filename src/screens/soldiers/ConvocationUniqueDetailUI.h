@@ -18,6 +18,7 @@
 namespace engine {
 class Canvas;
 class GameObject;
+class SpriteMask;
 class Text;
 class Transform;
 }  // namespace engine
@@ -56,6 +57,8 @@ public:
     // Their icons, parallel too: a tap opens the kind's detail.
     std::vector<UniqueSoldierIconUI*> uniqueSoldierIconUIs;
     engine::Canvas* frontCanvas = nullptr;
+    // Clips the portraits (sorted from the back order up to the front one) to their window.
+    engine::SpriteMask* mask = nullptr;
 
     // --- state ---
     // The portraits made at set-up; an entry stays empty when its portrait cannot be made.
