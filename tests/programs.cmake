@@ -548,6 +548,18 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_record_ja.cmake)
   set_tests_properties(solvane_window_record_screen_ja PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "record screen drawn in Japanese as its reference")
+  # The unique soldiers' result of a run end in the window against its reference picture
+  # (tests/fixtures/solvane_screenshot_unique_result.cmake).
+  add_test(NAME solvane_window_unique_result
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/unique_result_window.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_unique_result
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_unique_result.cmake)
+  set_tests_properties(solvane_window_unique_result PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "unique soldiers' result drawn as its reference")
   # The mission panel's three tabs in the window (tests/fixtures/solvane_screenshot_missions.cmake).
   add_test(NAME solvane_window_missions
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -806,6 +818,18 @@ add_test(NAME solvane_roster_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_roster.cmake)
 set_tests_properties(solvane_roster_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "roster: same lines twice")
+
+# The unique soldiers' result after those launches: the run begun before the recruits ends, the
+# next takes the bar's party along and ends; the ageing and the next button logged; twice, with
+# the same lines (tests/fixtures/solvane_unique_result.cmake).
+add_test(NAME solvane_unique_result_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/unique_result.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_unique_result
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_unique_result.cmake)
+set_tests_properties(solvane_unique_result_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "unique result: same lines twice")
 
 # Taps on the bar's figures through the bar's camera after those launches: a party soldier, a
 # slot the bar level opens, a slot sold for dia, the bartender and Zovovo, each tap's effect in
