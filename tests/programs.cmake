@@ -547,6 +547,18 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
   set_tests_properties(solvane_window_shop_tabs PROPERTIES TIMEOUT 600
     PASS_REGULAR_EXPRESSION
       "shop tabs, the after-death shop and the seasonal shop drawn as their references")
+  # The unique soldiers' result of a run end in the window against its reference picture
+  # (tests/fixtures/solvane_screenshot_unique_result.cmake).
+  add_test(NAME solvane_window_unique_result
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/unique_result_window.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_unique_result
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_unique_result.cmake)
+  set_tests_properties(solvane_window_unique_result PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "unique soldiers' result drawn as its reference")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
@@ -668,6 +680,18 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_dialogs.cmake)
   set_tests_properties(solvane_window_dialogs_and_news PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "dialogs, reward popup and news drawn as their references")
+  # The return confirmation, the run's result (also in Japanese), the after-death curtain, the
+  # status-up and caution banners, the bar's level-up and the body-part collection in the window
+  # against their reference pictures
+  # (tests/fixtures/solvane_screenshot_run_end_screens.cmake).
+  add_test(NAME solvane_window_run_end_screens
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_run_end_screens
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_run_end_screens.cmake)
+  set_tests_properties(solvane_window_run_end_screens PROPERTIES TIMEOUT 400
+    PASS_REGULAR_EXPRESSION "run-end screens and popups drawn as their references")
   # The experience screen of a run end during its level-ups and at the choice (in Japanese as
   # well) against its reference pictures (tests/fixtures/solvane_screenshot_exp_gain.cmake).
   add_test(NAME solvane_window_exp_gain
@@ -678,8 +702,9 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_exp_gain.cmake)
   set_tests_properties(solvane_window_exp_gain PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "experience screen drawn as its references")
-  # The statistics, the item effects (also folded, also in Japanese) and the key dialog of a
-  # locked chest in the window (tests/fixtures/solvane_screenshot_item_screens.cmake).
+  # The statistics, the item effects (also folded, also in Japanese), the key dialog of a locked
+  # chest and the item and chest details in the window
+  # (tests/fixtures/solvane_screenshot_item_screens.cmake).
   add_test(NAME solvane_window_item_screens
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
@@ -752,6 +777,16 @@ add_test(NAME solvane_dialogs_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_dialogs_headless.cmake)
 set_tests_properties(solvane_dialogs_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "dialogs: same lines twice")
+# The run's result played through its sequence by script, headless: a tap mid-count, one after
+# the rows, one after the end, the header and rows logged, then the return confirmation's bonus
+# text; twice, with the same lines (tests/fixtures/solvane_run_result_headless.cmake).
+add_test(NAME solvane_run_result_taps_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/dialogs/result_taps.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_run_result_headless
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_run_result_headless.cmake)
+set_tests_properties(solvane_run_result_taps_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "run result: same lines twice")
 
 # Recruiting in the bar by script over three launches: a recruitment cut on the employ screen
 # shows the same three candidates at the next launch and is employed there; 30000 seconds away
@@ -847,6 +882,18 @@ add_test(NAME solvane_roster_same_seed_twice
           -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_roster.cmake)
 set_tests_properties(solvane_roster_same_seed_twice PROPERTIES
   PASS_REGULAR_EXPRESSION "roster: same lines twice")
+
+# The unique soldiers' result after those launches: the run begun before the recruits ends, the
+# next takes the bar's party along and ends; the ageing and the next button logged; twice, with
+# the same lines (tests/fixtures/solvane_unique_result.cmake).
+add_test(NAME solvane_unique_result_same_seed_twice
+  COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+          -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/roster/unique_result.play
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_unique_result
+          -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_unique_result.cmake)
+set_tests_properties(solvane_unique_result_same_seed_twice PROPERTIES
+  PASS_REGULAR_EXPRESSION "unique result: same lines twice")
 
 # Taps on the bar's figures through the bar's camera after those launches: a party soldier, a
 # slot the bar level opens, a slot sold for dia, the bartender and Zovovo, each tap's effect in

@@ -25,7 +25,9 @@
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ChestScreens.h"
+#include "app/screens/ReturnResultUI.h"
 #include "app/screens/RewardGetUI.h"
+#include "app/screens/RosterScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_HandleFatalError.h"
@@ -62,6 +64,7 @@
 #include "missions/MissionActions.h"
 #include "modes/EventActions.h"
 #include "modes/IGameMode.h"
+#include "modes/RebirthRewards.h"
 #include "run/RunEndActions.h"
 #include "run/RunFlowSeams.h"
 #include "save/FlagType.h"
@@ -69,6 +72,8 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "screens/dialogs/ReturnResultUI.h"
+#include "soldiers/BarLogic.h"
 #include "story/StoryActions.h"
 #include "ui/HudActions.h"
 #include "ui/HudRoot.h"
@@ -201,13 +206,53 @@ void ShowSampleSecretBossLoss() {
     Screens::Get<SecretBossParts>().ShowLoseAsync(bossKey, true, -1, kRetryMinutes).Forget();
 }
 
+// The running mode of the scene's game, or null between runs.
+IGameMode* RunningMode(Main*& main) {
+    main = engine::Object::FindObjectOfType<Main>();
+    return main && main->world ? main->world->currentMode : nullptr;
+}
+
+// The run's result screen as the run end fills it now (header, the rewards a return would pay),
+// playing its sequence even under a script, so the script can tap into the count; it closes as
+// the run end's does.
+void ShowSampleResult() {
+    Main* main = nullptr;
+    IGameMode* mode = RunningMode(main);
+    auto* screen = dynamic_cast<ReturnResultUI*>(Screens::Find<IReturnResultUI>());
+    if (!mode || !mode->one() || !screen)
+        throw ActionScriptError("dialog result: no run is under way");
+    const RebirthRewards rewards = mode->CalculateResultRewards(mode->one()->dungeon.Depth(), true);
+    screen->Clear();
+    screen->SetHeaderText("return-result-title");
+    screen->ResetRows();
+    for (const auto& [rewardId, amount] : rewards.rewardIds)
+        if (amount > 0.0) screen->AddRow(rewardId, amount);
+    screen->playNextUnwatched = true;
+    screen->UpdateUIAsync(*mode, rewards.firstRebirth, main, false, nullptr).Forget();
+}
+
+// The bar's level-up from level 2 to 6 with the rewards and party slots those levels bring.
+void ShowSampleBarLevelUp() {
+    IBarLevelUpUI& popup = Screens::Get<IBarLevelUpUI>();
+    constexpr int32_t kFrom = 2, kTo = 6;
+    popup.ClearUI();
+    popup.SetLevel(kFrom, kTo);
+    for (const auto& [rewardId, count] : BarLogic::CalcBarLevelRewards(kFrom, kTo))
+        popup.AddReward(rewardId, BigInteger(count));
+    popup.ShowAsync().Forget();
+}
+
 // `dialog KIND` (development builds): opens one of the shared dialogs with texts of the game's
 // own, so a script can show it at a known frame: "confirm" (the yes/no question of a restore
 // offer; its answer is dropped), "message" (the restore failure), "error" (the ads error with
 // its inquiry button and a code) or "rewards ID:AMOUNT..." (the reward popup with those rewards,
 // in order), "exp" (the experience screen of a run end with four soldier kinds and the taps,
 // each gaining a few levels), "epic ID" (the staged reveal of the artifact ID from a god chest;
-// its answer is dropped) or "secret-lose" (the first secret boss's loss with the retry offered).
+// its answer is dropped), "secret-lose" (the first secret boss's loss with the retry offered),
+// "return" (the return confirmation as the power-up panel's return row opens it), "result" (the
+// run's result now, its sequence played), "curtain" (the after-death curtain with its
+// particles, lifting over 3 s), "status-up" (the banner of an attack rise from 120 to 150),
+// "caution" (the boss caution banner) or "bar-levelup" (the bar rising from level 2 to 6).
 void RegisterDialogVerb(ActionVerbs& verbs) {
     ActionVerb dialog;
     dialog.name = "dialog";
@@ -229,14 +274,17 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
                 return std::string("dialog epic needs one artifact id");
             return std::string();
         }
-        // The loading screens show only at start-up, after a death or around a wait; these
-        // hold one on the screen until the run ends.
-        if (args[0] != "confirm" && args[0] != "message" && args[0] != "error" &&
-            args[0] != "exp" && args[0] != "secret-lose" && args[0] != "loading" &&
-            args[0] != "simple-loading" && args[0] != "assets-loading")
+        // The loading screens show only at start-up, after a death or around a wait; those
+        // kinds hold one on the screen until the run ends.
+        static const std::vector<std::string> kPlain = {
+            "confirm",     "message", "error",          "exp",           "secret-lose",
+            "return",      "result",  "curtain",        "status-up",     "caution",
+            "bar-levelup", "loading", "simple-loading", "assets-loading"};
+        if (std::find(kPlain.begin(), kPlain.end(), args[0]) == kPlain.end())
             return "unknown dialog \"" + args[0] +
-                   "\" (confirm, message, error, rewards, exp, epic, secret-lose, loading, "
-                   "simple-loading, assets-loading)";
+                   "\" (confirm, message, error, rewards, exp, epic, secret-lose, return, result, "
+                   "curtain, status-up, caution, bar-levelup, loading, simple-loading, "
+                   "assets-loading)";
         if (args.size() > 1) return "dialog " + args[0] + " takes no further words";
         return std::string();
     };
@@ -251,6 +299,17 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
         if (kind == "loading") return Screens::Find<ILoadingUI>() != nullptr;
         if (kind == "simple-loading") return Screens::Find<ISimpleLoadingUI>() != nullptr;
         if (kind == "assets-loading") return Mgr::UIOrNull() && Mgr::UI().assetsLoadingUI;
+        Main* main = nullptr;
+        if (kind == "return")
+            return RunningMode(main) && main->useCase && main->useCase->startGame.isStartGame &&
+                   Screens::Find<IReturnConfirmUI>() != nullptr;
+        if (kind == "result")
+            return RunningMode(main) && main->useCase && main->useCase->startGame.isStartGame &&
+                   Screens::Find<IReturnResultUI>() != nullptr;
+        if (kind == "curtain") return Screens::Find<IAfterDeadDarken>() != nullptr;
+        if (kind == "status-up") return Screens::Find<IBattleStatusUpUI>() != nullptr;
+        if (kind == "caution") return HudRoot::Exists() && HudRoot::Instance()->cautionUI;
+        if (kind == "bar-levelup") return Screens::Find<IBarLevelUpUI>() != nullptr;
         return Screens::Find<IErrorWithInquiryUI>() != nullptr;
     };
     dialog.maxWaitFrames = 600;
@@ -259,6 +318,7 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
     };
     dialog.run = [](const ActionCall& call) {
         const std::string& kind = call.args[0];
+        engine::Log::InfoF("action script: dialog {} at frame {}", kind, call.frame);
         if (kind == "confirm") {
             std::string title = MasterText::Get("can-restore-title");
             std::string message = MasterText::Get("can-restore-msg");
@@ -298,6 +358,27 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
             start->Show();
             start->UpdateText(MasterText::Get("loading-sprites"));
             start->SetProgress(60);
+        } else if (kind == "return") {
+            Main* main = nullptr;
+            RunningMode(main);
+            main->useCase->doReturn.OnReturnPanelShowAsync().Forget();
+        } else if (kind == "result") {
+            ShowSampleResult();
+        } else if (kind == "curtain") {
+            IAfterDeadDarken& curtain = Screens::Get<IAfterDeadDarken>();
+            curtain.Show();
+            curtain.ShowBlack();
+            curtain.StartParticles();
+            // Lifting as the after-death flow lifts it, so the picture shows the world under it.
+            constexpr float kLiftSeconds = 3;
+            curtain.FadeOutBlack(kLiftSeconds);
+        } else if (kind == "status-up") {
+            constexpr double kBefore = 120, kAfter = 150;
+            Screens::Get<IBattleStatusUpUI>().ShowAndPlay(BattleStatusType::Atk, kBefore, kAfter);
+        } else if (kind == "caution") {
+            HudRoot::Instance()->cautionUI->Play();
+        } else if (kind == "bar-levelup") {
+            ShowSampleBarLevelUp();
         } else {
             Screens::Get<IErrorWithInquiryUI>().Show(
                 "network-error-title", "not-available-ads-disconnected-server", "E-1001");

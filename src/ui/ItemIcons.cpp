@@ -332,11 +332,16 @@ engine::Template ItemIconTemplate(float size) {
         };
         icon->frameImage = child("Frame", {0, 0}, {1, 1})->AddComponent<engine::Image>();
         icon->myButton = icon->frameImage->gameObject()->AddComponent<MyButton>();
+        // What draws over the frame takes no touch, so a finger on it reaches the frame's
+        // button (the tap opens the detail, also of a God, Illusion or disabled-looking icon).
         icon->outlineIllusion = child("OutlineIllusion", {0, 0}, {1, 1});
-        icon->outlineIllusion->AddComponent<engine::Image>()->SetSprite(
-            LoadSprite("ui/outline-illusion"));
+        auto* illusion = icon->outlineIllusion->AddComponent<engine::Image>();
+        illusion->SetSprite(LoadSprite("ui/outline-illusion"));
+        illusion->SetRaycastTarget(false);
         icon->outlineGod = child("OutlineGod", {0, 0}, {1, 1});
-        icon->outlineGod->AddComponent<engine::Image>()->SetSprite(LoadSprite("ui/outline-god"));
+        auto* god = icon->outlineGod->AddComponent<engine::Image>();
+        god->SetSprite(LoadSprite("ui/outline-god"));
+        god->SetRaycastTarget(false);
         icon->iconImage = child("Icon", {0, 0}, {1, 1})->AddComponent<engine::Image>();
         icon->iconImage->SetRaycastTarget(false);
         for (int i = 0; i < 6; ++i) {
@@ -355,6 +360,7 @@ engine::Template ItemIconTemplate(float size) {
         icon->disableUI = child("Disable", {0, 0}, {1, 1});
         auto* cover = icon->disableUI->AddComponent<engine::Image>();
         cover->SetColor({0, 0, 0, 0.5f});
+        cover->SetRaycastTarget(false);
         icon->disableUI->SetActive(false);
         return root;
     });

@@ -669,13 +669,17 @@ TEST_F(ChestOpeningTest, TheChestDetailWritesEveryRarityFromTheChestsSampler) {
     detail->UpdateUI(chest.rewardId);
     ASSERT_EQ(detail->artifactRateRowUI.size(),
               static_cast<std::size_t>(SolvaneConst::RarityNumber));
+    // The sampler gives each rarity's share of 1; the rows show percentages, all 100 together.
     bool anyZero = false;
+    float total = 0;
     for (std::size_t r = 0; r < detail->artifactRateRowUI.size(); ++r) {
         SCOPED_TRACE(r);
-        const float want = r < expected.size() ? expected[r] : 0.0f;
+        const float want = r < expected.size() ? expected[r] * 100.0f : 0.0f;
         EXPECT_FLOAT_EQ(detail->artifactRateRowUI[r]->shownPercent, want);
+        total += detail->artifactRateRowUI[r]->shownPercent;
         anyZero = anyZero || want == 0.0f;
     }
+    EXPECT_NEAR(total, 100.0f, 0.01f);
     EXPECT_TRUE(anyZero) << "the normal artifact chest gives no God artifact";
     EXPECT_EQ(detail->artifactRateRowUI.back()->rateText->text(), "0%");
     EXPECT_EQ(detail->nameText->text(), chest.name());

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Effects.h"
 #include "foundation/Mgr.h"
@@ -106,8 +107,21 @@ TEST_F(RunEndTest, TheBarLevelUpWritesLodgingAndPartyLinesAndIconsForTheRest) {
     EXPECT_EQ(levelUp->rewardMsgText->text(),
               lodging2 + "\n" + solvane::hud::Localized("unlock-forming-label") + "\n" + lodging3);
     EXPECT_EQ(levelUp->rewardCount(), 0);
+    // The filled slots stand centred: one at the middle, two on either side of it.
+    const auto x = [&](size_t i) {
+        return levelUp->itemIcons[i]
+            ->gameObject()
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition()
+            .x;
+    };
+    levelUp->AddReward(100000000, solvane::BigInteger(10));
+    EXPECT_FLOAT_EQ(x(0), 0.0f);
+    levelUp->AddReward(100000000, solvane::BigInteger(10));
+    EXPECT_FLOAT_EQ(x(0), -x(1));
+    EXPECT_LT(x(0), 0.0f);
     engine::LogCapture log;
-    for (int i = 0; i <= solvane::BarLevelUpUI::kSlots; ++i)
+    for (int i = 2; i <= solvane::BarLevelUpUI::kSlots; ++i)
         levelUp->AddReward(100000000, solvane::BigInteger(10));
     EXPECT_EQ(levelUp->rewardCount(), solvane::BarLevelUpUI::kSlots);
     EXPECT_TRUE(log.Contains(std::to_string(solvane::BarLevelUpUI::kSlots) +

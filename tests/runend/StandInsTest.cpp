@@ -209,6 +209,9 @@ TEST_F(RunEndTest, TheResultWithAnAdOfferClosesOnlyByTheReceiveButton) {
     EXPECT_TRUE(result->rewardObj->activeSelf());
     EXPECT_TRUE(result->firstReturnBonusText->gameObject()->activeSelf());
     EXPECT_NE(result->firstReturnBonusText->text().find("500"), std::string::npos);
+    // The first-return line starts where the first icon slot starts (they have other parents).
+    EXPECT_NEAR(result->firstReturnBonusText->transform()->position().x,
+                result->itemIcons[0]->transform()->position().x, 0.5f);
     EXPECT_TRUE(result->adsButton->gameObject()->activeSelf());
     EXPECT_TRUE(result->receiveButton->gameObject()->activeSelf());
     EXPECT_FALSE(result->closeTextObj->activeSelf());

@@ -15,12 +15,14 @@
 #include "engine_ui/UiFixture.h"
 #include "foundation/LocalizationTable.h"
 #include "foundation/Mgr.h"
+#include "foundation/SolvaneConst.h"
 #include "foundation/scene/LocalizationManager.h"
 #include "masterdata/ArtifactTable.h"
 #include "masterdata/MasterManager.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "screens/dialogs/ArtifactScreens.h"
+#include "screens/dialogs/DeadPartsCollectionUI.h"
 
 namespace {
 
@@ -156,6 +158,26 @@ TEST_F(ArtifactScreensTest, TheListShowsOwnedFirstAndTheTogglesNarrowIt) {
         EXPECT_FALSE(screens_.filter->rair3Toggle->isOn());
     }
     EXPECT_FLOAT_EQ(ArtifactUI::CompleteRate(0, 0), 0.0f) << "no visible artifact: no division";
+}
+
+// The list's remains button opens the body-part collection above it; closing the collection
+// leaves the list where it was.
+TEST_F(ArtifactScreensTest, TheRemainsButtonOpensTheBodyPartCollectionAboveTheList) {
+    DeadPartsCollectionUI* collection = BuildDeadPartsCollectionUI(canvas_->transform());
+    ASSERT_NE(collection, nullptr);
+    play().AddArtifact(SolvaneConst::DeadPartStartId + 3, 1, 1);
+    screens_.list->Show();
+    ui_.Frames(20);
+    ASSERT_TRUE(ui_.Tap("ArtifactPartsButton"));
+    ui_.Frames(20);
+    EXPECT_TRUE(collection->IsShown());
+    EXPECT_EQ(screens_.list->partsCollectionUI, collection);
+    EXPECT_EQ(collection->ownedCount, 1);
+    EXPECT_EQ(collection->icons.size(), 31u);
+    ASSERT_TRUE(ui_.Tap("DeadPartsClose")) << "the collection is drawn above the list";
+    ui_.Frames(20);
+    EXPECT_FALSE(collection->IsShown());
+    EXPECT_TRUE(screens_.list->IsShown());
 }
 
 TEST_F(ArtifactScreensTest, TheListedRowsShowTheirLevelAndAnUnownedOneIsUnknown) {

@@ -9,6 +9,7 @@
 
 #include "app/DefineManager.h"
 #include "app/screens/ItemDetailScreens.h"
+#include "common/WidgetDriver.h"
 #include "common/game/RecordingAudio.h"
 #include "engine/Clipboard.h"
 #include "engine/Log.h"
@@ -156,6 +157,31 @@ TEST_F(ItemIconsTest, ATapOpensTheDetailOfItsKindAndAMedalOpensNothing) {
     EXPECT_EQ(detail.shows, 1);
     EXPECT_EQ(ItemIconClickTargetOf(*Row(kChest)), ItemIconClickTarget::ChestDetail);
     EXPECT_EQ(ItemIconClickTargetOf(*Row(kMaterialTrash)), ItemIconClickTarget::Nothing);
+}
+
+// A finger on an icon reaches its button whatever draws over the frame: the God and Illusion
+// outlines and the disabled look take no touch (an illusion icon in a reward popup used to pass
+// the tap on to the popup, which closed).
+TEST_F(ItemIconsTest, AFingerOnAGodIllusionOrDisabledLookingIconOpensItsDetail) {
+    FakeItemDetail detail;
+    engine::ScopedService<IItemDetailUI> scoped(&detail);
+    engine::Screen::SetDeviceSize(720, 1280);
+    MakeEventSystem();
+    ItemIconUI* icon = MakeIcon();
+    icon->gameObject()->SetName("TappedIcon");
+    solvane::testing::WidgetDriver ui;
+    struct Case {
+        std::optional<RarityType> view;
+        bool disabled;
+    };
+    const Case cases[] = {
+        {RarityType::God, false}, {RarityType::Illusion, false}, {std::nullopt, true}};
+    int shows = 0;
+    for (const Case& c : cases) {
+        icon->Setup(Row(kCoin), "3", true, c.disabled, false, c.view);
+        ASSERT_TRUE(ui.Tap("TappedIcon"));
+        EXPECT_EQ(detail.shows, ++shows) << (c.disabled ? "disabled" : "outlined");
+    }
 }
 
 TEST_F(ItemIconsTest, AFixedStripHidesGapsAndExtraIdsAndCentresTheRest) {

@@ -30,6 +30,7 @@
 #include "masterdata/types/RarityType.h"
 #include "masterdata/types/RewardType.h"
 #include "save/PlayData.h"
+#include "screens/dialogs/DeadPartsCollectionUI.h"
 #include "screens/dialogs/ResultScreenParts.h"
 #include "ui/HudCommon.h"
 #include "ui/ItemIcons.h"
@@ -45,7 +46,9 @@ namespace rp = result_parts;
 
 constexpr int kListSortingOrder = 82;
 constexpr int kFilterSortingOrder = 83;
-constexpr int kDetailSortingOrder = 87;
+// The artifact detail opens from icons on every screen, the reward popups (100) and shops (110)
+// among them: above them, under the questions at 120.
+constexpr int kDetailSortingOrder = 117;
 constexpr float kRowPitch = 140;
 constexpr int kPoolRows = 10;
 constexpr float kRowIconSize = 100;
@@ -64,10 +67,12 @@ const std::vector<SoldierScreenRow> kListRows = {
     {"ArtifactRate",        "ArtifactArea",   P::Text,  {0.5f, 1},    {0, -80},   {640, 44},   rp::kWhite},
     {"ArtifactList",        "ArtifactArea",   P::Group, {0.5f, 1},    {0, -140},  {680, 920},  rp::kClear},
     {"ArtifactListContent", "ArtifactList",   P::Group, {0.5f, 1},    {0, 0},     {680, 920},  rp::kClear},
-    {"ArtifactFilterButton","ArtifactArea",   P::Panel, {0, 0},       {40, 30},   {280, 80},   kToggleBack},
-    {"ArtifactFilterText",  "ArtifactFilterButton", P::Text, {0.5f, 0.5f}, {0, 0}, {270, 70}, rp::kWhite},
-    {"ArtifactClose",       "ArtifactArea",   P::Panel, {1, 0},       {-40, 30},  {280, 80},   rp::kGrey},
-    {"ArtifactCloseText",   "ArtifactClose",  P::Text,  {0.5f, 0.5f}, {0, 0},     {270, 70},   rp::kWhite},
+    {"ArtifactFilterButton","ArtifactArea",   P::Panel, {0, 0},       {40, 30},   {190, 80},   kToggleBack},
+    {"ArtifactFilterText",  "ArtifactFilterButton", P::Text, {0.5f, 0.5f}, {0, 0}, {180, 70}, rp::kWhite},
+    {"ArtifactPartsButton", "ArtifactArea",   P::Panel, {0.5f, 0},    {0, 30},    {190, 80},   kToggleBack},
+    {"ArtifactPartsText",   "ArtifactPartsButton", P::Text, {0.5f, 0.5f}, {0, 0}, {180, 70},  rp::kWhite},
+    {"ArtifactClose",       "ArtifactArea",   P::Panel, {1, 0},       {-40, 30},  {190, 80},   rp::kGrey},
+    {"ArtifactCloseText",   "ArtifactClose",  P::Text,  {0.5f, 0.5f}, {0, 0},     {180, 70},   rp::kWhite},
 };
 
 const std::vector<SoldierScreenRow> kRowRows = {
@@ -289,6 +294,14 @@ void ArtifactUI::Setup(UseCase_ArtifactFilter* filter) {
     if (!_filterButton) return;
     _filterButton->onClick.RemoveAllListeners();
     _filterButton->onClick.AddListener([this] { OpenFilterAsync().Forget(); });
+}
+
+void ArtifactUI::OpenPartsCollection() {
+    // The collection is a screen of its own in the scene; the list finds it on the first press.
+    if (!partsCollectionUI)
+        partsCollectionUI =
+            engine::Object::FindObjectOfType<DeadPartsCollectionUI>(/*includeInactive=*/true);
+    if (partsCollectionUI) partsCollectionUI->Show();
 }
 
 engine::Task<> ArtifactUI::OpenFilterAsync() {
@@ -521,6 +534,9 @@ ArtifactScreens BuildArtifactScreens(engine::Transform* parent, UseCase_Artifact
     rp::FixedLabel(objects, "ArtifactFilterText", "artifact-filter-button");
     rp::FixedLabel(objects, "ArtifactCloseText", "cancel");
     list->_filterButton = rp::Button(objects, "ArtifactFilterButton");
+    rp::FixedLabel(objects, "ArtifactPartsText", "artifact-parts-button");
+    list->_partsButton = rp::Button(objects, "ArtifactPartsButton");
+    list->_partsButton->onClick.AddListener([list] { list->OpenPartsCollection(); });
     list->closeButton = rp::Button(objects, "ArtifactClose");
     list->closeButton->onClick.AddListener([list] { list->Hide(); });
 

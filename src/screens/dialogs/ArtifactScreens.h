@@ -27,6 +27,7 @@ class Transform;
 namespace solvane {
 
 class ArtifactMaster;
+class DeadPartsCollectionUI;
 class ItemIconUI;
 class LoopScrollUI;
 class MyButton;
@@ -130,8 +131,11 @@ public:
     engine::Text* completeRateTextUI = nullptr;
     LoopScrollUI* loopScrollUI = nullptr;
     MyButton* _filterButton = nullptr;
+    // Opens the body-part collection.
+    MyButton* _partsButton = nullptr;
     MyButton* closeButton = nullptr;
     ArtifactFilterUI* artifactFilterUI = nullptr;
+    DeadPartsCollectionUI* partsCollectionUI = nullptr;
     UseCase_ArtifactFilter* artifactFilter = nullptr;
     // List position -> the artifact and its owned count, rebuilt by every SetUpContents.
     std::vector<std::pair<const ArtifactMaster*, int32_t>> rowIdxToArtifactDictionary;
@@ -146,6 +150,8 @@ public:
     void Setup(UseCase_ArtifactFilter* filter);
     // Shows the filter panel and, once it has been closed, lists again from the top.
     engine::Task<> OpenFilterAsync();
+    // Shows the body-part collection above the list.
+    void OpenPartsCollection();
     void SetUpContents(bool isFilter);
     void ProvideData(engine::Transform* contentTransform, int32_t idx);
     // The completion rate in percent; 0 when no artifact counts.

@@ -101,6 +101,16 @@ void BarLevelUpUI::AddReward(const RewardBase* master, const BigInteger& value) 
     if (!icon) return;
     hud::SetActiveIfDiffers(icon->gameObject(), true);
     icon->Setup(master, value, true);
+    // The filled slots stand centred in the strip (one reward sat at its far left).
+    for (int i = 0; i < currentIndex; ++i) {
+        ItemIconUI* filled = itemIcons[static_cast<size_t>(i)];
+        auto* rect = filled ? filled->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect)
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(i) - static_cast<float>(currentIndex - 1) / 2.0f) *
+                     kBarIconPitch,
+                 0});
+    }
     engine::Log::Info("BarLevelUpUI: reward " + std::to_string(master->rewardId) + " x" +
                       value.ToReadableString());
 }

@@ -21,7 +21,8 @@ namespace {
 using P = SoldierScreenPart;
 namespace rp = result_parts;
 
-constexpr int kEliteSortingOrder = 92;
+// Above the reward popups (100) and shops (110) whose icons open it, under the questions at 120.
+constexpr int kEliteSortingOrder = 117;
 constexpr float kEliteFigureScale = 90;
 
 // clang-format off

@@ -85,6 +85,22 @@ const std::vector<SoldierScreenRow> kReturnResultRows = {
 };
 // clang-format on
 
+// The first-return line starts where the first icon slot starts. The two have different
+// parents, so the slot's corner (its pivot) is carried into the line's parent first; taking the
+// slot's own local x put the line's centre at the strip's left edge, half off the screen.
+void AlignWithFirstIcon(engine::RectTransform& label, const engine::RectTransform& first,
+                        engine::Text& text) {
+    engine::Transform* parent = label.transform()->parent();
+    const engine::Vector3 corner = first.transform()->position();
+    const engine::Vector3 local = parent ? parent->InverseTransformPoint(corner) : corner;
+    const auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    const float anchorX =
+        parentRect ? parentRect->rect().x + parentRect->rect().width * label.anchorMin().x : 0.0f;
+    label.SetPivot({0, label.pivot().y});
+    label.SetAnchoredPosition({local.x - anchorX, label.anchoredPosition().y});
+    text.SetAlignment(engine::TextAnchor::MiddleLeft);
+}
+
 bool PlayerReads() {
     return GameDisplay::windowShown() && engine::Service<ScriptButtons>::Find() == nullptr;
 }
@@ -158,7 +174,8 @@ engine::Task<bool> ReturnResultUI::UpdateUIAsync(IGameMode& currentMode, bool is
     // Only a player at the window reads the sequence: a headless or scripted run fills the
     // screen with the end of it (logged) and goes on in the same frame, as it did with no result
     // screen, so its figures stay those of the same run without one.
-    if (!PlayerReads()) {
+    const bool forced = std::exchange(playNextUnwatched, false);
+    if (!forced && !PlayerReads()) {
         ShowEndAtOnce(currentMode, isFirstReturn, eventMaster);
         co_return false;
     }
@@ -221,8 +238,10 @@ engine::Task<bool> ReturnResultUI::UpdateUIAsync(IGameMode& currentMode, bool is
         if (receiveButton) hud::SetActiveIfDiffers(receiveButton->gameObject(), true);
     }
     hud::SetActiveIfDiffers(closeTextObj, !showAds);
-    // Left alone (no window, or a script that does not close it): it closes by itself.
-    answer_.Start([this] { return !isClose && !watchingAds; }, [this] { CloseNow(); }, false);
+    // Left alone (no window, or a script that does not close it): it closes by itself, unless
+    // it was played for the script, which closes it.
+    if (!forced)
+        answer_.Start([this] { return !isClose && !watchingAds; }, [this] { CloseNow(); }, false);
 
     const std::function<bool()> open = [self] {
         ReturnResultUI* ui = self.get();
@@ -245,9 +264,7 @@ void ReturnResultUI::ShowRewards(bool isFirstReturn, const GameEventMaster* even
             auto* first = !itemIcons.empty() && itemIcons[0]
                               ? itemIcons[0]->gameObject()->GetComponent<engine::RectTransform>()
                               : nullptr;
-            if (label && first)
-                label->SetAnchoredPosition(
-                    {first->transform()->localPosition().x, label->anchoredPosition().y});
+            if (label && first) AlignWithFirstIcon(*label, *first, *firstReturnBonusText);
             hud::SetActiveIfDiffers(firstReturnBonusText->gameObject(), true);
         }
         if (particle) particle->Play();
@@ -290,11 +307,17 @@ void ReturnResultUI::ShowEndAtOnce(IGameMode& currentMode, bool isFirstReturn,
 void ReturnResultUI::OnClickNext() {
     if (!IsShown()) return;
     if (!isShowEnd) {
-        if (index < static_cast<int>(rows.size()) && rows[static_cast<size_t>(index)])
-            rows[static_cast<size_t>(index)]->Skip();
+        if (index < static_cast<int>(rows.size()) && rows[static_cast<size_t>(index)]) {
+            ResultRowUI* row = rows[static_cast<size_t>(index)];
+            if (row->isEnd()) return;
+            row->Skip();
+            engine::Log::Info("ReturnResultUI: a tap completes row " + std::to_string(index + 1) +
+                              " at " + (row->value ? row->value->text() : std::string()));
+        }
         return;
     }
     if (waitShowAds || watchingAds) return;
+    engine::Log::Info("ReturnResultUI: a tap closes it");
     CloseNow();
 }
 

@@ -72,6 +72,10 @@ public:
     bool waitShowAds = false;
     // The header's localization key, as the last Clear or SetHeaderText left it.
     std::string headerKey;
+    // The next showing plays its sequence even when nobody watches the window, so a script can
+    // tap into it (the development verb `dialog result`), and stays until a tap closes it; the
+    // showing after goes back to the filled end.
+    bool playNextUnwatched = false;
 
     int rewardCount() const { return currentIndex; }
 

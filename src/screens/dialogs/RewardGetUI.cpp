@@ -207,6 +207,8 @@ RewardGetUI* BuildRewardGetUI(engine::Transform* parent) {
     for (int i = 0; i < RewardGetUI::kSlots; ++i) {
         auto* icon = engine::Object::Instantiate<ItemIconUI>(iconTemplate, icons);
         if (!icon) continue;
+        // Named by slot, so a finger (or a script) can pick one icon.
+        icon->gameObject()->SetName("RewardGetIcon" + std::to_string(i + 1));
         if (auto* rect = icon->gameObject()->GetComponent<engine::RectTransform>()) {
             rect->SetAnchorMin({0, 1});
             rect->SetAnchorMax({0, 1});

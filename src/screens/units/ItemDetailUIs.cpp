@@ -36,7 +36,9 @@ namespace {
 
 using P = SoldierScreenPart;
 
-constexpr int kDetailSortingOrder = 86;
+// Above every screen whose icons open it (the reward popups at 100, the shops at 110), under
+// the questions at 120.
+constexpr int kDetailSortingOrder = 116;
 constexpr float kDetailIconSize = 150;
 constexpr float kRateRowTop = -400;
 constexpr float kRateRowPitch = 54;
@@ -197,7 +199,8 @@ void ItemChestDetailUI::UpdateUI(int32_t rewardId) {
         percents = sampler->ToPercentProbabilities();
     std::string logged;
     for (std::size_t r = 0; r < artifactRateRowUI.size(); ++r) {
-        const float p = r < percents.size() ? percents[r] : 0.0f;
+        // The sampler gives each rarity's share of 1; the rows show percentages.
+        const float p = r < percents.size() ? percents[r] * 100.0f : 0.0f;
         if (artifactRateRowUI[r]) artifactRateRowUI[r]->UpdateUI(static_cast<int32_t>(r), p);
         logged += (logged.empty() ? "" : " ") + ArtifactRateRowUI::PercentText(p);
     }
