@@ -72,6 +72,7 @@
 #include "screens/dialogs/LoginBonusUI.h"
 #include "screens/dialogs/NameInputUI.h"
 #include "screens/dialogs/OptionScreens.h"
+#include "screens/dialogs/RecommendItemUI.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
@@ -393,6 +394,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"RebirthMenuUI", [](MainSceneBuild& b) { BuildRebirthMenuUI(RootUITransform(), b.main); }},
     {"GeneralShopUI", [](MainSceneBuild&) { BuildGeneralShopUI(RootUITransform()); }},
     {"ShopDetailPopupOpener", [](MainSceneBuild&) { BuildShopDetailPopupOpener(); }},
+    {"RecommendItemUI", [](MainSceneBuild&) { BuildRecommendItemUI(RootUITransform()); }},
     {"EventShopUI", [](MainSceneBuild&) { BuildEventShopOpener(); }},
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(RootUITransform());
@@ -670,6 +672,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IGeneralShopUI",                    "GeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IShopDetailPopupOpener",            "ShopDetailPopupOpener",
                                                                  SCREEN(IShopDetailPopupOpener)},
+    {"screen IRecommendItemUI",                  "RecommendItemUI", SCREEN(IRecommendItemUI)},
+    {"screen IRecommendDailyPackBtn",            "SolvaneUI",    SCREEN(IRecommendDailyPackBtn)},
     {"screen IEventShopOpener",                  "EventShopUI",  SCREEN(IEventShopOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},

@@ -30,6 +30,7 @@ namespace solvane {
 
 class IPlace;
 class LoginBonusUI;
+class RecommendDailyPackBtn;
 class StageBossMaster;
 class World;
 
@@ -52,6 +53,7 @@ public:
     TimeAttackUI* timeAttackUI = nullptr;
     RewardBtnUI* rewardBtnUI = nullptr;
     TalkBtn* talkBtn = nullptr;
+    RecommendDailyPackBtn* recommendDailyPackBtn = nullptr;
 };
 
 // The defence's wave display: the wave now, and the countdown line to the next one (hidden

@@ -21,6 +21,7 @@
 #include "ui/Badges.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
+#include "ui/RecommendDailyPackBtn.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
 
@@ -94,6 +95,7 @@ const std::vector<HudLayoutRow> kLayout = {
     {"Chest4",           "Chests",     P::Button, TopLeft,    {0, -328},     {80, 80},     kChest},
     {"TalkButton",       "",           P::Button, TopRight,   {-12, -260},   {88, 88},     kTab},
     {"TalkBadge",        "TalkButton", P::Panel,  TopRight,   {4, 4},        {28, 28},     kBossFill},
+    {"RecommendDailyPackBtn","",       P::Button, TopRight,   {-12, -358},   {88, 88},     kCoin},
     {"Skills",           "",           P::Group,  Bottom,     {0, 24},       {680, 128},   kNone},
     {"Skill0",           "Skills",     P::Button, BottomLeft, {0, 0},        {158, 128},   kSkill},
     {"Skill1",           "Skills",     P::Button, BottomLeft, {174, 0},      {158, 128},   kSkill},
@@ -379,6 +381,9 @@ HudRoot* BuildRootUI(Main* main) {
     talk->Hide();
     root->talkBtn = talk;
     normal->talkBtn = talk;
+
+    // The day's recommended pack, under the talk button: hidden until the flow picks a pack.
+    normal->recommendDailyPackBtn = BuildRecommendDailyPackBtn(obj("RecommendDailyPackBtn"));
 
     auto* skills = obj("Skills")->AddComponent<HudSkillPanel>();
     skills->uiType = TarvoUIType::SkillButtons;

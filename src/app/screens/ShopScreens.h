@@ -87,7 +87,9 @@ public:
     virtual void Setup(const std::vector<RecommendedData>& records,
                        std::function<void(const ShopMaster*)> onPressed) = 0;
     virtual void UpdateRecommendType(RecommendType type) = 0;
-    virtual engine::Task<> ShowAsync() = 0;
+    // Completes once the popup has closed: true when it was on screen for someone to see; false,
+    // at once, when nobody could answer it (it is then never shown).
+    virtual engine::Task<bool> ShowAsync() = 0;
     virtual void Hide() = 0;
     virtual bool IsShown() const = 0;
     // The remaining-time texts of the dated records.
