@@ -17,6 +17,7 @@
 
 namespace solvane {
 
+class CurrencyMaster;
 class ShopMaster;
 struct RecommendedData;
 
@@ -132,7 +133,8 @@ public:
     virtual void ShowTab(int index, const std::string& name, const std::string& iconKey,
                          const std::vector<const ShopMaster*>& entries) = 0;
     virtual void HideTab(int index) = 0;
-    virtual void UpdateCurrencyUI(const std::string& currencyName, const BigInteger& balance) = 0;
+    // The shop's price currency, its icon and the amount held.
+    virtual void UpdateCurrencyUI(const CurrencyMaster& currency, const BigInteger& balance) = 0;
     virtual void HideCurrencyUI() = 0;
     virtual void UpdateHeaderTextUI(const std::string& text) = 0;
     // Both as the panel hooks: true would ask for a footer badge.
