@@ -526,6 +526,17 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_draw_screens.cmake)
   set_tests_properties(solvane_window_draw_screens PROPERTIES
     PASS_REGULAR_EXPRESSION "draw screens and ad offers drawn as their references")
+  # The recommendation popup, the daily pack button, both purchase confirmations, a pack's and
+  # the premium pass's detail popups in the window against their reference pictures
+  # (tests/fixtures/solvane_screenshot_shop_dialogs.cmake).
+  add_test(NAME solvane_window_shop_dialogs
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_shop_dialogs
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop_dialogs.cmake)
+  set_tests_properties(solvane_window_shop_dialogs PROPERTIES TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "shop dialogs drawn as their references")
   # The shop panel's diamond tab with its prices in the window against its reference picture
   # (tests/fixtures/solvane_screenshot_shop.cmake).
   add_test(NAME solvane_window_shop_menu

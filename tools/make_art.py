@@ -998,6 +998,19 @@ def shop_art(out):
         c.ellipse(11, 6, 3, 3, colour)
         c.tri((2, 7), (14, 7), (8, 14), colour)
         out.sprite("items/others/icon-" + key, c, ["icon"])
+    # The seasonal shops' tab icons (title data): a flower in the season's colours.
+    with open(os.path.join(ROOT, "data", "backend", "seasonalShop.json")) as f:
+        seasonal = json.load(f)["shops"]
+    for i, shop in enumerate(seasonal):
+        if not shop.get("iconKey"):
+            continue
+        petal = ((i * 83) % 100 + 155, (i * 47) % 120 + 110, (i * 61) % 100 + 150)
+        c = Canvas(24, 24)
+        for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0)):
+            c.ellipse(12 + dx, 11 + dy, 4, 4, petal)
+        c.ellipse(12, 11, 3, 3, (255, 220, 90))
+        c.rect(11, 17, 13, 23, (90, 160, 80))
+        out.sprite(shop["iconKey"], c, ["icon"])
     # The card backgrounds by panel grade: normal, middle and high.
     for grade, (fill, edge) in enumerate([((52, 60, 86), (90, 104, 140)),
                                           ((70, 56, 96), (150, 110, 200)),

@@ -131,6 +131,7 @@ SOUND_KEYS = {
     "se/player-die": "player-die", "se/monster-die": "monster-die",
     "se/lvup": "fanfare", "se/lvup-10": "fanfare", "se/lvup-ability": "fanfare",
     "se/quest-comp": "fanfare", "se/applause": "fanfare", "se/crafting-completed": "fanfare",
+    "se/special_powerup": "fanfare",
     "se/get-illusion-ability": "fanfare", "se/epic-chest-show": "fanfare",
     "se/gacha/Fired": "fire", "se/gacha/HeartBeat": "blunt", "se/gacha/Magic": "magic",
     "se/show_result_row": "click", "se/system/toggle_on": "click", "se/system/toggle_off": "click",

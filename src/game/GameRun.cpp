@@ -25,12 +25,16 @@
 #include "app/screens/BarScreens.h"
 #include "app/screens/BattleScreens.h"
 #include "app/screens/ChestScreens.h"
+#include "app/screens/PlayerAbilityScreens.h"
 #include "app/screens/ReturnResultUI.h"
 #include "app/screens/RewardGetUI.h"
 #include "app/screens/RosterScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
+#include "app/screens/ShopScreens.h"
 #include "app/usecases/UseCase_HandleFatalError.h"
+#include "app/usecases/UseCase_Purchase.h"
+#include "app/usecases/UseCase_RecommendItem.h"
 #include "battle/BattleEvent.h"
 #include "battle/BattleLogic.h"
 #include "battle/Fighter.h"
@@ -59,6 +63,7 @@
 #include "masterdata/ChestSampleTable.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
+#include "masterdata/ShopTable.h"
 #include "masterdata/StageTable.h"
 #include "missions/GiftActions.h"
 #include "missions/MissionActions.h"
@@ -72,6 +77,7 @@
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
 #include "save/SessionData.h"
+#include "screens/dialogs/RecommendItemUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
 #include "soldiers/BarLogic.h"
 #include "story/StoryActions.h"
@@ -242,6 +248,63 @@ void ShowSampleBarLevelUp() {
     popup.ShowAsync().Forget();
 }
 
+bool IsShopDialog(const std::string& kind) {
+    return kind == "recommend" || kind == "daily-pack" || kind == "shop-confirm" ||
+           kind == "buy-confirm";
+}
+
+// The shop's dialogs for shop entries given by id (unknown ids are logged and left out); their
+// purchases go through the purchase flow as from the shop.
+void ShowShopDialog(const std::vector<std::string>& args) {
+    const MasterManager* masters = Mgr::MasterOrNull();
+    std::vector<const ShopMaster*> entries;
+    for (size_t i = 1; i < args.size(); ++i) {
+        int32_t id = 0;
+        ParseWholeNumber(args[i], id);
+        const ShopMaster* m = masters ? masters->GetShopMaster(id) : nullptr;
+        if (m)
+            entries.push_back(m);
+        else
+            engine::Log::Error("dialog " + args[0] + ": no shop entry " + args[i]);
+    }
+    if (entries.empty()) return;
+    Main* main = engine::Object::FindObjectOfType<Main>();
+    UseCase_Purchase* purchase = main && main->useCase ? &main->useCase->purchase : nullptr;
+    const std::function<void(const ShopMaster*)> buy = [purchase](const ShopMaster* m) {
+        if (purchase) purchase->OnPurchaseClickedWithCallback(m, nullptr);
+    };
+    const ShopMaster& first = *entries.front();
+    if (args[0] == "recommend") {
+        // As a single-entry offer marks its card: popular, no backend data.
+        std::vector<RecommendedData> records;
+        for (const ShopMaster* m : entries)
+            records.emplace_back(m, 1000, RecommendBadgeType::Popular, nullptr);
+        IRecommendItemUI& popup = Screens::Get<IRecommendItemUI>();
+        popup.Setup(records, buy);
+        popup.UpdateRecommendType(RecommendType::None);
+        // Shown as to a player, whoever can answer it: the window checks look at it.
+        if (auto* shown = dynamic_cast<RecommendItemUI*>(&popup))
+            shown->Show();
+        else
+            popup.ShowAsync().Forget();
+    } else if (args[0] == "daily-pack") {
+        IRecommendDailyPackBtn& button = Screens::Get<IRecommendDailyPackBtn>();
+        button.UpdateUI(first);
+        button.SetOnClick([buy, m = &first] { buy(m); });
+        button.Show();
+    } else if (args[0] == "shop-confirm") {
+        IShopConfirmUI& confirm = Screens::Get<IShopConfirmUI>();
+        // The answer is dropped: the dialog is only looked at.
+        confirm.SetOnClick(first, [] {});
+        if (purchase) confirm.UpdateUI(first, *purchase);
+        confirm.Show();
+    } else {
+        Screens::Get<IBuyConfirmUI>()
+            .ShowAsync(first.name(), first.priceType, first.price, first.rewardId, nullptr)
+            .Forget();
+    }
+}
+
 // `dialog KIND` (development builds): opens one of the shared dialogs with texts of the game's
 // own, so a script can show it at a known frame: "confirm" (the yes/no question of a restore
 // offer; its answer is dropped), "message" (the restore failure), "error" (the ads error with
@@ -252,7 +315,11 @@ void ShowSampleBarLevelUp() {
 // "return" (the return confirmation as the power-up panel's return row opens it), "result" (the
 // run's result now, its sequence played), "curtain" (the after-death curtain with its
 // particles, lifting over 3 s), "status-up" (the banner of an attack rise from 120 to 150),
-// "caution" (the boss caution banner) or "bar-levelup" (the bar rising from level 2 to 6).
+// "caution" (the boss caution banner) "bar-levelup" (the bar rising from level 2 to 6),
+// "recommend ID..." (the recommendation popup offering those shop entries, shown as to a player
+// at the window), "daily-pack ID" (the HUD's daily pack button showing
+// that entry), "shop-confirm ID" (the shop's confirmation of that entry; its answer is dropped)
+// or "buy-confirm ID" (the currency confirmation of that entry's price).
 void RegisterDialogVerb(ActionVerbs& verbs) {
     ActionVerb dialog;
     dialog.name = "dialog";
@@ -274,6 +341,16 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
                 return std::string("dialog epic needs one artifact id");
             return std::string();
         }
+        if (IsShopDialog(args[0])) {
+            const bool many = args[0] == "recommend";
+            if (args.size() < 2 || (!many && args.size() != 2))
+                return "dialog " + args[0] + (many ? " needs shop ids" : " needs one shop id");
+            for (size_t i = 1; i < args.size(); ++i) {
+                int32_t id = 0;
+                if (!ParseWholeNumber(args[i], id)) return "not a shop id: \"" + args[i] + "\"";
+            }
+            return std::string();
+        }
         // The loading screens show only at start-up, after a death or around a wait; those
         // kinds hold one on the screen until the run ends.
         static const std::vector<std::string> kPlain = {
@@ -284,7 +361,7 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
             return "unknown dialog \"" + args[0] +
                    "\" (confirm, message, error, rewards, exp, epic, secret-lose, return, result, "
                    "curtain, status-up, caution, bar-levelup, loading, simple-loading, "
-                   "assets-loading)";
+                   "assets-loading, recommend, daily-pack, shop-confirm, buy-confirm)";
         if (args.size() > 1) return "dialog " + args[0] + " takes no further words";
         return std::string();
     };
@@ -310,6 +387,10 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
         if (kind == "status-up") return Screens::Find<IBattleStatusUpUI>() != nullptr;
         if (kind == "caution") return HudRoot::Exists() && HudRoot::Instance()->cautionUI;
         if (kind == "bar-levelup") return Screens::Find<IBarLevelUpUI>() != nullptr;
+        if (kind == "recommend") return Screens::Find<IRecommendItemUI>() != nullptr;
+        if (kind == "daily-pack") return Screens::Find<IRecommendDailyPackBtn>() != nullptr;
+        if (kind == "shop-confirm") return Screens::Find<IShopConfirmUI>() != nullptr;
+        if (kind == "buy-confirm") return Screens::Find<IBuyConfirmUI>() != nullptr;
         return Screens::Find<IErrorWithInquiryUI>() != nullptr;
     };
     dialog.maxWaitFrames = 600;
@@ -379,6 +460,8 @@ void RegisterDialogVerb(ActionVerbs& verbs) {
             HudRoot::Instance()->cautionUI->Play();
         } else if (kind == "bar-levelup") {
             ShowSampleBarLevelUp();
+        } else if (IsShopDialog(kind)) {
+            ShowShopDialog(call.args);
         } else {
             Screens::Get<IErrorWithInquiryUI>().Show(
                 "network-error-title", "not-available-ads-disconnected-server", "E-1001");

@@ -74,6 +74,7 @@
 #include "screens/dialogs/LoginBonusUI.h"
 #include "screens/dialogs/NameInputUI.h"
 #include "screens/dialogs/OptionScreens.h"
+#include "screens/dialogs/RecommendItemUI.h"
 #include "screens/dialogs/ReturnConfirmUI.h"
 #include "screens/dialogs/ReturnResultUI.h"
 #include "screens/dialogs/RewardGetMultipleUI.h"
@@ -402,6 +403,7 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"RebirthMenuUI", [](MainSceneBuild& b) { BuildRebirthMenuUI(RootUITransform(), b.main); }},
     {"GeneralShopUI", [](MainSceneBuild&) { BuildGeneralShopUI(RootUITransform()); }},
     {"ShopDetailPopupOpener", [](MainSceneBuild&) { BuildShopDetailPopupOpener(); }},
+    {"RecommendItemUI", [](MainSceneBuild&) { BuildRecommendItemUI(RootUITransform()); }},
     {"EventShopUI", [](MainSceneBuild&) { BuildEventShopOpener(); }},
     {"ReturnResultUI", [](MainSceneBuild&) {
          BuildReturnResultUI(RootUITransform());
@@ -685,6 +687,8 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IGeneralShopUI",                    "GeneralShopUI", SCREEN(IGeneralShopUI)},
     {"screen IShopDetailPopupOpener",            "ShopDetailPopupOpener",
                                                                  SCREEN(IShopDetailPopupOpener)},
+    {"screen IRecommendItemUI",                  "RecommendItemUI", SCREEN(IRecommendItemUI)},
+    {"screen IRecommendDailyPackBtn",            "SolvaneUI",    SCREEN(IRecommendDailyPackBtn)},
     {"screen IEventShopOpener",                  "EventShopUI",  SCREEN(IEventShopOpener)},
     {"screen IReturnResultUI",                   "ReturnResultUI", SCREEN(IReturnResultUI)},
     {"screen IRewardGetUI",                      "RewardGetUI", SCREEN(IRewardGetUI)},

@@ -14,6 +14,7 @@
 #include "app/screens/MenuScreens.h"
 #include "app/screens/RunEndScreens.h"
 #include "app/screens/Screens.h"
+#include "app/screens/ShopScreens.h"
 #include "battle/World.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
@@ -339,6 +340,8 @@ void UseCase_AfterDead::ShowAfterDeadShop() {
     IRebirthMenuFooterBtnUI& footer = Screens::Get<IRebirthMenuFooterBtnUI>();
     footer.UpdateUnlock();
     footer.Show();
+    // The day's pack button would sit over the shop; it returns when the shop closes.
+    if (auto* daily = Screens::Find<IRecommendDailyPackBtn>()) daily->Hide();
     Screens::Get<IGeneralShopUI>().Show();
     // The party is edited only between runs: the bar locks its row again at the next mode start.
     if (IBarListUI* barList = Screens::Find<IBarListUI>()) barList->UpdatePartyLock(false);
@@ -357,6 +360,10 @@ void UseCase_AfterDead::HideAfterDeadShop() {
     UpdateCurrencySortingOrder(113);
     Screens::Get<IGeneralShopUI>().Hide();
     isAfterDeadShown = false;
+    const UseCase_RecommendItem* recommend =
+        main && main->useCase ? &main->useCase->recommendItem : nullptr;
+    if (auto* daily = Screens::Find<IRecommendDailyPackBtn>())
+        if (recommend && recommend->HasDailyRecommended()) daily->Show();
 }
 
 void UseCase_AfterDead::UpdateCurrencySortingOrder(int sortingNo) {

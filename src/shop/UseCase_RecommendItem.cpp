@@ -127,7 +127,9 @@ engine::Task<bool> UseCase_RecommendItem::RecommendAsync(RecommendType type) {
     });
     popup->UpdateRecommendType(type == RecommendType::None ? chosen : type);
     auto show = popup->ShowAsync();
-    co_await show;
+    // An offer nobody could see leaves the day's offer open, as if there were no popup.
+    const bool seen = co_await show;
+    if (!seen) co_return false;
     if (auto* cached = SavedRecordOrNull<CachedData>(SaveRecordSlot::cache))
         cached->dailyData.SetRecommendShown(type);
     co_return true;
@@ -152,8 +154,8 @@ engine::Task<bool> UseCase_RecommendItem::RecommendOneItemAsync(RecommendType he
     });
     popup->UpdateRecommendType(headerType);
     auto show = popup->ShowAsync();
-    co_await show;
-    co_return true;
+    const bool seen = co_await show;
+    co_return seen;
 }
 
 void UseCase_RecommendItem::UpdateResaleItem(const OneServerShopData& data) {

@@ -125,7 +125,7 @@ void UseCase_ViewSeasonalShopMenu::UpdateHeader(int index) {
         rewards ? rewards->GetMaster(shop.PriceType(), shop.eventId) : nullptr;
     if (listUI) {
         if (currency && rewards)
-            listUI->UpdateCurrencyUI(currency->name(), rewards->GetCurrencyValue(*currency));
+            listUI->UpdateCurrencyUI(*currency, rewards->GetCurrencyValue(*currency));
         else
             listUI->HideCurrencyUI();
     }

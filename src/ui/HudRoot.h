@@ -33,6 +33,7 @@ namespace solvane {
 
 class IPlace;
 class LoginBonusUI;
+class RecommendDailyPackBtn;
 class StageBossMaster;
 class World;
 
@@ -60,6 +61,7 @@ public:
     RewardBtnUI* rewardBtnUI = nullptr;
     TalkBtn* talkBtn = nullptr;
     ItemLeftTimeUI* itemLeftTimeUI = nullptr;
+    RecommendDailyPackBtn* recommendDailyPackBtn = nullptr;
 };
 
 // The defence's wave display: the wave now, and the countdown line to the next one (hidden

@@ -26,6 +26,7 @@
 #include "ui/FillBars.h"
 #include "ui/HudCommon.h"
 #include "ui/HudRoot.h"
+#include "ui/RecommendDailyPackBtn.h"
 #include "ui/ToastManager.h"
 #include "ui/WorldView.h"
 
@@ -100,6 +101,7 @@ const std::vector<HudLayoutRow> kLayout = {
     {"Chest4",           "Chests",     P::Button, TopLeft,    {0, -328},     {80, 80},     kChest},
     {"TalkButton",       "",           P::Button, TopRight,   {-12, -260},   {88, 88},     kTab},
     {"TalkBadge",        "TalkButton", P::Panel,  TopRight,   {4, 4},        {28, 28},     kBossFill},
+    {"RecommendDailyPackBtn","",       P::Button, TopRight,   {-12, -358},   {88, 88},     kCoin},
     {"Skills",           "",           P::Group,  Bottom,     {0, 24},       {680, 128},   kNone},
     {"Skill0",           "Skills",     P::Button, BottomLeft, {0, 0},        {158, 128},   kSkill},
     {"Skill1",           "Skills",     P::Button, BottomLeft, {174, 0},      {158, 128},   kSkill},
@@ -437,6 +439,9 @@ HudRoot* BuildRootUI(Main* main) {
                              PotionIconKey(index));
     };
     normal->itemLeftTimeUI = timers;
+
+    // The day's recommended pack, under the talk button: hidden until the flow picks a pack.
+    normal->recommendDailyPackBtn = BuildRecommendDailyPackBtn(obj("RecommendDailyPackBtn"));
 
     auto* skills = obj("Skills")->AddComponent<HudSkillPanel>();
     skills->uiType = TarvoUIType::SkillButtons;

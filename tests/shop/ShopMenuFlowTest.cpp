@@ -268,15 +268,17 @@ struct RecordingPopup : IRecommendItemUI {
     std::vector<int32_t> shown;
     RecommendType header = RecommendType::None;
     int shows = 0;
+    // False: nobody could answer it, so it was never on screen.
+    bool seen = true;
     void Setup(const std::vector<RecommendedData>& records,
                std::function<void(const ShopMaster*)>) override {
         shown.clear();
         for (const RecommendedData& r : records) shown.push_back(r.master->shopId);
     }
     void UpdateRecommendType(RecommendType type) override { header = type; }
-    engine::Task<> ShowAsync() override {
+    engine::Task<bool> ShowAsync() override {
         ++shows;
-        co_return;
+        co_return seen;
     }
     void Hide() override {}
     bool IsShown() const override { return false; }
@@ -309,11 +311,21 @@ TEST_F(ShopMenuFlowTest, AShortageOfDiamondsOffersTheDiamondSaleAndMarksTheShort
     EXPECT_FALSE(recommend.CanRecommend(RecommendType::InsufficientDia)) << "once a day";
     EXPECT_TRUE(recommend.CanRecommend(RecommendType::SaleDia)) << "the requested type is marked";
 
+    // A popup nobody could see: the flow goes on as without one and the day's offer stays open.
+    popup.seen = false;
+    ASSERT_TRUE(recommend.CanRecommend(RecommendType::AdsRemove));
+    auto unseen = recommend.RecommendAsync(RecommendType::AdsRemove);
+    ASSERT_TRUE(unseen.IsCompleted());
+    EXPECT_FALSE(unseen.GetResult());
+    EXPECT_EQ(popup.shows, 2);
+    EXPECT_TRUE(recommend.CanRecommend(RecommendType::AdsRemove)) << "not marked when unseen";
+    popup.seen = true;
+
     play().flag.SetOff(FlagType::UnlockMenuShop);
     EXPECT_FALSE(recommend.CanRecommend(RecommendType::AdsRemove)) << "the shop menu is locked";
     auto locked = recommend.RecommendAsync(RecommendType::AdsRemove);
     EXPECT_FALSE(locked.GetResult());
-    EXPECT_EQ(popup.shows, 1);
+    EXPECT_EQ(popup.shows, 2);
 }
 
 TEST_F(ShopMenuFlowTest, ANoneRecommendationMayDrawTheDiscountAndThenShowsOnlyDiscounts) {

@@ -235,6 +235,11 @@ TEST_F(PurchaseConfirmsTest, TheShopConfirmationShowsTheCoinsOfTheMomentAndLeave
     EXPECT_EQ(dialog->priceTextUI->text(), "500");
     dialog->UpdatePriceUI(CurrencyType::Money, BigInteger(9), -1);
     EXPECT_EQ(dialog->priceTextUI->text(), "500");
+    // The store's price stands alone; a currency price shows its currency's icon again.
+    dialog->UpdateMoneyPriceUI("pack");
+    EXPECT_FALSE(dialog->currencyIcon->gameObject()->activeSelf());
+    dialog->UpdatePriceUI(CurrencyType::Dia, BigInteger(500), -1);
+    EXPECT_TRUE(dialog->currencyIcon->gameObject()->activeSelf());
 
     // A reset's caution line shows once set, and goes with the next entry.
     dialog->SetCautionText("careful");

@@ -17,6 +17,7 @@
 
 namespace solvane {
 
+class CurrencyMaster;
 class ShopMaster;
 struct RecommendedData;
 
@@ -87,7 +88,9 @@ public:
     virtual void Setup(const std::vector<RecommendedData>& records,
                        std::function<void(const ShopMaster*)> onPressed) = 0;
     virtual void UpdateRecommendType(RecommendType type) = 0;
-    virtual engine::Task<> ShowAsync() = 0;
+    // Completes once the popup has closed: true when it was on screen for someone to see; false,
+    // at once, when nobody could answer it (it is then never shown).
+    virtual engine::Task<bool> ShowAsync() = 0;
     virtual void Hide() = 0;
     virtual bool IsShown() const = 0;
     // The remaining-time texts of the dated records.
@@ -130,7 +133,8 @@ public:
     virtual void ShowTab(int index, const std::string& name, const std::string& iconKey,
                          const std::vector<const ShopMaster*>& entries) = 0;
     virtual void HideTab(int index) = 0;
-    virtual void UpdateCurrencyUI(const std::string& currencyName, const BigInteger& balance) = 0;
+    // The shop's price currency, its icon and the amount held.
+    virtual void UpdateCurrencyUI(const CurrencyMaster& currency, const BigInteger& balance) = 0;
     virtual void HideCurrencyUI() = 0;
     virtual void UpdateHeaderTextUI(const std::string& text) = 0;
     // Both as the panel hooks: true would ask for a footer badge.

@@ -191,10 +191,10 @@ engine::GameObject* BuildPassPopup() {
     popup->remainingTimeText =
         PopupText("PassRemaining", body, {0.5f, 1}, {0, -330}, {600, 40}, 26);
     popup->dealPromotionObject =
-        PopupImage("PassDeal", body, {0.5f, 1}, {0, -390}, {320, 50}, {0.85f, 0.2f, 0.25f, 1})
+        PopupImage("PassDeal", body, {0.5f, 1}, {0, -390}, {460, 50}, {0.85f, 0.2f, 0.25f, 1})
             ->gameObject();
     popup->dealPromotionText = PopupText("PassDealText", popup->dealPromotionObject->transform(),
-                                         {0.5f, 0.5f}, {0, 0}, {310, 44}, 24);
+                                         {0.5f, 0.5f}, {0, 0}, {450, 44}, 24);
     SetActiveIfDiffers(popup->dealPromotionObject, false);
     popup->Setup(nullptr);
     return popup->gameObject();
@@ -417,6 +417,10 @@ BundlePurchaseUI* ShopDetailPopupOpener::Open(const ShopDetailPopupRequest& requ
         engine::Log::Error("ShopDetailPopup: " + request.templateKey + " makes no popup");
         return nullptr;
     }
+    // Built without a parent: placed again in the stack's rectangle, which it now has (it came
+    // out of the copy half a screen up and right).
+    if (auto* rect = popup->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({0, 0});
     const ShopMaster* master = request.master;
     if (request.onPurchaseClicked) {
         popup->Setup(request.onPurchaseClicked);

@@ -15,6 +15,7 @@
 #include "foundation/BigInteger.h"
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "save/ConsumeData.h"
 #include "save/PlayData.h"
 #include "save/SaveManager.h"
@@ -199,8 +200,11 @@ BuyConfirmUI* BuildBuyConfirmUI(engine::Transform* parent) {
     dialog->confirmButtonCurrencyUI =
         BuyConfirmCurrency(objects, "BuyConfirmOk", "BuyConfirmOkIcon", "BuyConfirmOkText");
     dialog->cancelButton = result_parts::Button(objects, "BuyConfirmCancel");
-    hud::SetText(result_parts::CentredText(objects, "BuyConfirmCancelText"),
-                 hud::Localized("cancel"));
+    // Follows the language of the moment: the texts are not loaded while the scene is built.
+    result_parts::CentredText(objects, "BuyConfirmCancelText")
+        ->gameObject()
+        ->AddComponent<LocalizedText>()
+        ->key = "cancel";
     dialog->itemIconUI = engine::Object::Instantiate<ItemIconUI>(
         ItemIconTemplate(kBuyConfirmIconSize),
         result_parts::Object(objects, "BuyConfirmIcon")->transform());

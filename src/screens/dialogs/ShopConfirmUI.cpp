@@ -15,6 +15,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/SolvaneConst.h"
+#include "foundation/scene/LocalizedComponents.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/RewardBase.h"
@@ -130,6 +131,8 @@ void ShopConfirmUI::UpdateUI(const RewardBase& rewardMaster, bool hasConfirmatio
 void ShopConfirmUI::UpdateMoneyPriceUI(const std::string& iapItemId) {
     const IAPManager* iap = Mgr::IAPOrNull();
     hud::SetText(priceTextUI, iap ? iap->GetLocalizedPrice(iapItemId) : "Connecting...");
+    // A store price is its own text: no currency icon beside it.
+    hud::SetActiveIfDiffers(currencyIcon, false);
 }
 
 void ShopConfirmUI::UpdatePriceUI(CurrencyType priceType, const BigInteger& price,
@@ -139,6 +142,7 @@ void ShopConfirmUI::UpdatePriceUI(CurrencyType priceType, const BigInteger& pric
     const CurrencyMaster* currency =
         masters ? masters->FindCurrencyById(priceType, eventId) : nullptr;
     if (currencyIcon && currency) currencyIcon->SetSprite(currency->iconSprite());
+    hud::SetActiveIfDiffers(currencyIcon, currency != nullptr);
     hud::SetText(priceTextUI, price.ToReadableString());
 }
 
@@ -202,8 +206,12 @@ ShopConfirmUI* BuildShopConfirmUI(engine::Transform* parent) {
         result_parts::Object(objects, "ShopConfirmCurrency")->GetComponent<engine::Image>();
     dialog->priceTextUI = result_parts::CentredText(objects, "ShopConfirmPrice");
     dialog->cancelButton = result_parts::Button(objects, "ShopConfirmCancel");
-    hud::SetText(result_parts::CentredText(objects, "ShopConfirmCancelText"),
-                 hud::Localized("cancel"));
+    // Fixed labels follow the language of the moment: the texts are not loaded while the scene
+    // is built.
+    result_parts::CentredText(objects, "ShopConfirmCancelText")
+        ->gameObject()
+        ->AddComponent<LocalizedText>()
+        ->key = "cancel";
     engine::GameObject* toggleObject = result_parts::Object(objects, "ShopConfirmToggle");
     auto* toggle = toggleObject->AddComponent<MyToggleButton>();
     toggle->button = MakeImageButton(toggleObject);
@@ -214,7 +222,7 @@ ShopConfirmUI* BuildShopConfirmUI(engine::Transform* parent) {
     auto* label =
         result_parts::Object(objects, "ShopConfirmToggleText")->GetComponent<engine::Text>();
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
-    hud::SetText(label, hud::Localized("shop-confirm-hide"));
+    label->gameObject()->AddComponent<LocalizedText>()->key = "shop-confirm-hide";
     dialog->optionDialogToggle = toggle;
     dialog->canBack = true;
     dialog->OverlayUI::Setup(nullptr);

@@ -326,12 +326,11 @@ void SeasonalShopListUI::HideTab(int index) {
     if (innerPanels[k]) hud::SetActiveIfDiffers(innerPanels[k]->gameObject(), false);
 }
 
-void SeasonalShopListUI::UpdateCurrencyUI(const std::string& currencyName,
+void SeasonalShopListUI::UpdateCurrencyUI(const CurrencyMaster& currencyMaster,
                                           const BigInteger& balance) {
-    (void)currencyName;
     if (!currency) return;
     hud::SetActiveIfDiffers(currency->gameObject(), true);
-    currency->UpdateUI(balance);
+    currency->UpdateUI(currencyMaster, balance);
 }
 
 void SeasonalShopListUI::HideCurrencyUI() {

@@ -114,7 +114,7 @@ public:
     void ShowTab(int index, const std::string& name, const std::string& iconKey,
                  const std::vector<const ShopMaster*>& entries) override;
     void HideTab(int index) override;
-    void UpdateCurrencyUI(const std::string& currencyName, const BigInteger& balance) override;
+    void UpdateCurrencyUI(const CurrencyMaster& currencyMaster, const BigInteger& balance) override;
     void HideCurrencyUI() override;
     void UpdateHeaderTextUI(const std::string& text) override;
     // The current list's rows; false: no footer badge.
