@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteMask.h"
 #include "engine_ui/UiFixture.h"
 #include "foundation/Mgr.h"
 #include "masterdata/MasterManager.h"
@@ -29,6 +31,7 @@
 #include "screens/soldiers/UniqueSoldierListUI.h"
 #include "screens/soldiers/UniqueSoldierRateRows.h"
 #include "screens/soldiers/UniqueSoldierRateUI.h"
+#include "ui/LoopScrollUI.h"
 #include "ui/MyButton.h"
 
 namespace solvane {
@@ -265,6 +268,37 @@ TEST_F(UniqueSoldierListUITest, AFingerTapsCellsAndButtonsAndTheCountersReadAsGi
 }
 
 // --- the confirmations ---
+
+// A cell's figure (screen order + 1) is clipped to the grid by both masks; the screen's own
+// order only by the footer one; the order the masks leave out, and any other, is not clipped.
+TEST_F(UniqueSoldierListUITest, TheMasksClipTheCellsFiguresToTheGridAndNothingAboveThem) {
+    const int s = list_->SortingOrder();
+    ASSERT_NE(list_->upperMask, nullptr);
+    ASSERT_NE(list_->footerMask, nullptr);
+    engine::Vector3 c[4];
+    list_->loopScrollUI->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    const engine::Rect grid = engine::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    const engine::Rect lower = list_->footerMask->Shape();
+    const std::vector<const engine::SpriteMask*> masks = {list_->upperMask, list_->footerMask};
+    struct Case {
+        int order;
+        std::optional<engine::Rect> clip;
+    };
+    const Case cases[] = {{s - 1, std::nullopt}, {s, lower}, {s + 1, grid}, {s + 2, std::nullopt}};
+    for (const Case& k : cases) {
+        engine::Renderer::SortingKey key;
+        key.order = k.order;
+        const std::optional<engine::Rect> clip = engine::SpriteMask::ClipFor(key, masks);
+        ASSERT_EQ(clip.has_value(), k.clip.has_value()) << "order s" << (k.order - s);
+        if (!clip) continue;
+        EXPECT_NEAR(clip->xMin(), k.clip->xMin(), 0.01f) << "order s" << (k.order - s);
+        EXPECT_NEAR(clip->xMax(), k.clip->xMax(), 0.01f) << "order s" << (k.order - s);
+        EXPECT_NEAR(clip->yMin(), k.clip->yMin(), 0.01f) << "order s" << (k.order - s);
+        EXPECT_NEAR(clip->yMax(), k.clip->yMax(), 0.01f) << "order s" << (k.order - s);
+    }
+    EXPECT_NEAR(lower.yMin(), grid.yMin(), 0.01f) << "the footer mask stands on the grid's foot";
+    EXPECT_NEAR(list_->upperMask->Shape().yMax(), grid.yMax(), 0.01f) << "the upper one on its top";
+}
 
 class UniqueConfirmUITest : public UniqueSoldierScreensTest {
 protected:

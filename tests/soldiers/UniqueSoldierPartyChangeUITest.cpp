@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteMask.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
 #include "save/UniqueSoldierIndexDataIndex.h"
@@ -27,6 +29,7 @@
 #include "screens/soldiers/UniqueSoldierPartyUI.h"
 #include "ui/DetailIcons.h"
 #include "ui/HudCommon.h"
+#include "ui/LoopScrollUI.h"
 
 namespace solvane::testing_soldiers {
 namespace {
@@ -201,6 +204,26 @@ TEST_F(UniqueSoldierPartyChangeUITest, TheStatusRowComparesTheTotalLevelsOfTwoSi
         EXPECT_EQ(dif->newIcon->gameObject()->activeSelf(), c.newShown);
     }
     EXPECT_EQ(dif->newIcon->rank, EvalRankType::D);
+}
+
+// The change screen's grid clips its cells' figures (its order + 1) like the list's, with the
+// order of the screen it shows at, and leaves the order above them alone.
+TEST_F(UniqueSoldierPartyChangeUITest, TheGridsMasksClipTheCellsFiguresToTheGrid) {
+    Open();
+    const int s = change_->SortingOrder();
+    engine::Vector3 c[4];
+    change_->loopScrollUI->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    const std::vector<const engine::SpriteMask*> masks = {change_->upperMask, change_->footerMask};
+    engine::Renderer::SortingKey key;
+    key.order = s + 1;
+    const std::optional<engine::Rect> clip = engine::SpriteMask::ClipFor(key, masks);
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_NEAR(clip->xMin(), c[0].x, 0.01f);
+    EXPECT_NEAR(clip->yMin(), c[0].y, 0.01f);
+    EXPECT_NEAR(clip->xMax(), c[2].x, 0.01f);
+    EXPECT_NEAR(clip->yMax(), c[2].y, 0.01f);
+    key.order = s + 2;
+    EXPECT_FALSE(engine::SpriteMask::ClipFor(key, masks).has_value());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RadarChart.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteMask.h"
 #include "screens/soldiers/StatusRadarUI.h"
 #include "story/talk/TalkScreens.h"
 #include "story/talk/TalkUI.h"
@@ -18,6 +20,27 @@ namespace solvane {
 namespace {
 using P = SoldierScreenPart;
 }  // namespace
+
+GridSpriteMasks BuildGridSpriteMasks(engine::GameObject* grid, std::string_view prefix) {
+    const auto half = [&](const char* name, float yMin, float yMax) {
+        auto* go = engine::GameObject::Create(std::string(prefix) + name, grid->transform());
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0, yMin});
+        rect->SetAnchorMax({1, yMax});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+        return go->AddComponent<engine::SpriteMask>();
+    };
+    GridSpriteMasks masks;
+    masks.upper = half("UpperMask", 0.5f, 1);
+    masks.footer = half("FooterMask", 0, 0.5f);
+    return masks;
+}
+
+void SetGridSpriteMaskRanges(const GridSpriteMasks& masks, int order) {
+    if (masks.upper) masks.upper->SetRange(order + 1, order + 2);
+    if (masks.footer) masks.footer->SetRange(order, order + 2);
+}
 
 SoldierScreenObjects BuildSoldierScreenRows(const std::vector<SoldierScreenRow>& rows,
                                             engine::Transform* root) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class SpriteMask;
 class Transform;
 }  // namespace engine
 
@@ -41,6 +42,19 @@ using SoldierScreenObjects = std::unordered_map<std::string_view, engine::GameOb
 // unknown parent goes under `root`.
 SoldierScreenObjects BuildSoldierScreenRows(const std::vector<SoldierScreenRow>& rows,
                                             engine::Transform* root);
+
+// The two sprite masks of a soldier grid: the upper one stands on the grid's top half, the footer
+// one on its bottom half, so that a battle figure covered by both draws only inside the grid (the
+// masks clip to the rectangle around them) and none spills over the buttons above or below.
+struct GridSpriteMasks {
+    engine::SpriteMask* upper = nullptr;
+    engine::SpriteMask* footer = nullptr;
+};
+GridSpriteMasks BuildGridSpriteMasks(engine::GameObject* grid, std::string_view prefix);
+
+// The sorting ranges of a grid's masks for a screen drawn at `order`: the cells' figures sort at
+// order + 1, inside both ranges (the front bound is left out).
+void SetGridSpriteMaskRanges(const GridSpriteMasks& masks, int order);
 
 // The scene row: the radar under the bar talk screen's status panel (nothing without the talk
 // screens).

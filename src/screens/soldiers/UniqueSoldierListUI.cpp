@@ -580,6 +580,7 @@ void UniqueSoldierListUI::OfferScriptButtons() {
 }
 
 void UniqueSoldierListUI::OnBeforeShown() {
+    SetGridSpriteMaskRanges({upperMask, footerMask}, SortingOrder());
     for (auto& [text, key] : labels) hud::SetText(text.get(), hud::Localized(key));
     EndDelete();
     EndMove();
@@ -689,6 +690,9 @@ UniqueSoldierListUI* BuildUniqueSoldierListUI(engine::Transform* parent) {
     loopUI->loopScrollRect = loop;
     loopUI->rowObjectPool = pool;
     screen->loopScrollUI = loopUI;
+    const GridSpriteMasks masks = BuildGridSpriteMasks(list, "UniqueSoldierGrid");
+    screen->upperMask = masks.upper;
+    screen->footerMask = masks.footer;
 
     screen->EndDelete();
     screen->EndMove();

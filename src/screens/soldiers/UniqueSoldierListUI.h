@@ -24,6 +24,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class SpriteMask;
 class Text;
 class Transform;
 }  // namespace engine
@@ -100,6 +101,9 @@ public:
 
     // --- scene data ---
     LoopScrollUI* loopScrollUI = nullptr;
+    // Keep the cells' battle figures inside the grid (ranges set when the screen shows).
+    engine::SpriteMask* upperMask = nullptr;
+    engine::SpriteMask* footerMask = nullptr;
     MyButton* moveSoldierButtonStart = nullptr;
     MyButton* moveSoldierButtonEnd = nullptr;
     MyButton* sortButton = nullptr;

@@ -290,6 +290,7 @@ void UniqueSoldierPartyChangeUI::OfferScriptButtons() {
 }
 
 void UniqueSoldierPartyChangeUI::OnBeforeShown() {
+    SetGridSpriteMaskRanges({upperMask, footerMask}, SortingOrder());
     for (auto& [text, key] : labels) hud::SetText(text.get(), hud::Localized(key));
     // The caption follows the after side in the language now chosen.
     hud::SetText(saveButtonText,
@@ -379,6 +380,9 @@ UniqueSoldierPartyChangeUI* BuildUniqueSoldierPartyChangeUI(engine::Transform* p
     loopUI->loopScrollRect = loop;
     loopUI->rowObjectPool = pool;
     screen->loopScrollUI = loopUI;
+    const GridSpriteMasks masks = BuildGridSpriteMasks(list, "PartyChangeGrid");
+    screen->upperMask = masks.upper;
+    screen->footerMask = masks.footer;
 
     screen->ApplySoldiers(nullptr, nullptr);
     Screens::Set<IUniqueSoldierPartyChangeUI>(screen);

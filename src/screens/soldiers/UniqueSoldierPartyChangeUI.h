@@ -17,6 +17,7 @@
 #include "ui/OverlayUI.h"
 
 namespace engine {
+class SpriteMask;
 class Text;
 class Transform;
 }  // namespace engine
@@ -42,6 +43,9 @@ public:
     StatusRadarUI* statusRadarBefore = nullptr;
     StatusRadarUI* statusRadarAfter = nullptr;
     LoopScrollUI* loopScrollUI = nullptr;
+    // Keep the cells' battle figures inside the grid (ranges set when the screen shows).
+    engine::SpriteMask* upperMask = nullptr;
+    engine::SpriteMask* footerMask = nullptr;
     MyButton* cancelButton = nullptr;
     MyButton* saveButton = nullptr;
     engine::Text* saveButtonText = nullptr;
