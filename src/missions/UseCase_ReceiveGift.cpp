@@ -1,6 +1,7 @@
 #include "app/usecases/UseCase_ReceiveGift.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,15 +74,22 @@ private:
 };
 
 // Clears a flag on every way out of a scope.
+// The flag belongs to a use case that may go while the scope waits: `alive` says whether it is
+// still there.
 class FlagScope {
 public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
+    FlagScope(bool& flag, std::shared_ptr<bool> alive) : flag_(flag), alive_(std::move(alive)) {
+        flag_ = true;
+    }
+    ~FlagScope() {
+        if (*alive_) flag_ = false;
+    }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
 
 private:
     bool& flag_;
+    std::shared_ptr<bool> alive_;
 };
 
 }  // namespace receive_gift
@@ -97,13 +105,14 @@ void UseCase_ReceiveGift::Setup(Main* mainRoot) {
 }
 
 engine::Task<bool> UseCase_ReceiveGift::CreateGiftBoxAsync() {
+    const std::shared_ptr<bool> alive = alive_;
     if (isFetching) {
         // The running fetch answers for both; no second backend call.
-        const std::function<bool()> running = [this] { return isFetching; };
+        const std::function<bool()> running = [this, alive] { return *alive && isFetching; };
         co_await engine::Tasks::WaitWhile(running);
-        co_return serverGifts.has_value();
+        co_return *alive&& serverGifts.has_value();
     }
-    receive_gift::FlagScope fetching(isFetching);
+    receive_gift::FlagScope fetching(isFetching, alive);
     serverGifts.reset();
     ServerManager* server = Mgr::ServerOrNull();
     if (!server || !server->isLoggedIn()) {
@@ -112,6 +121,8 @@ engine::Task<bool> UseCase_ReceiveGift::CreateGiftBoxAsync() {
     }
     auto fetch = server->FetchUserGiftsAsync();
     auto [code, fetched] = co_await fetch;
+    // The scene went (a reload) while the backend answered: nothing here to fill.
+    if (!*alive) co_return false;
     if (code != 0) {
         CheckGiftNum(std::nullopt);
         co_return false;
@@ -153,6 +164,7 @@ engine::Task<bool> UseCase_ReceiveGift::CreateGiftBoxAsync() {
 }
 
 engine::Task<> UseCase_ReceiveGift::OpenGiftAsync() {
+    const std::shared_ptr<bool> alive = alive_;
     bool ready = false;
     {
         receive_gift::BusyScope busy(true);
@@ -160,6 +172,7 @@ engine::Task<> UseCase_ReceiveGift::OpenGiftAsync() {
         auto fetch = flow.CreateGiftBoxAsync();
         ready = co_await fetch;
     }
+    if (!*alive) co_return;
     if (!ready) {
         receive_gift::ShowToast("gift-receive-failed");
         co_return;
@@ -183,7 +196,7 @@ void UseCase_ReceiveGift::OnReceived(const SolvaneGift& gift, IGiftRowUI* row) {
 // opened at the backend and is lost only if the kill came before the save).
 engine::Task<> UseCase_ReceiveGift::ReceiveGiftAsync(SolvaneGift gift, IGiftRowUI* row) {
     if (isReceiving) co_return;
-    receive_gift::FlagScope receiving(isReceiving);
+    receive_gift::FlagScope receiving(isReceiving, alive_);
     receive_gift::BusyScope locked(false);
     if (gift.IsContainer()) {
         ServerManager* server = Mgr::ServerOrNull();

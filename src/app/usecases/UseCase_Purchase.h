@@ -105,6 +105,11 @@ private:
     void Toast(const std::string& key) const;
     void Toast(const std::string& key, const TemplateArgs& args) const;
     std::shared_ptr<UseCase_Purchase*> alive_;
+
+public:
+    // False once this use case is gone: a purchase still waiting then (its coroutine dropped
+    // later, when the scene goes) must not touch it.
+    std::shared_ptr<bool> existsToken = std::make_shared<bool>(true);
 };
 
 }  // namespace solvane

@@ -3,6 +3,7 @@
 // event ranking rewards, store products placed in the inventory). Fetches and filters the gifts,
 // keeps the option button's badge, opens the box and, on a row's receive button, claims the gift
 // at the backend and grants it. The rules are in missions/.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,13 @@ class UseCase_ViewBar;
 
 class UseCase_ReceiveGift {
 public:
+    UseCase_ReceiveGift() = default;
+    // A fetch still under way when the scene (and this use case) goes finds out through the token
+    // and stops without touching what is gone.
+    ~UseCase_ReceiveGift() { *alive_ = false; }
+    UseCase_ReceiveGift(const UseCase_ReceiveGift&) = delete;
+    UseCase_ReceiveGift& operator=(const UseCase_ReceiveGift&) = delete;
+
     void Setup(Main* mainRoot);
 
     // Fetches, corrects and filters the gifts into `serverGifts` and updates the badge; true
@@ -37,6 +45,9 @@ public:
     bool isReceiving = false;
     UseCase_ViewBar* viewBar = nullptr;
     std::optional<std::vector<SolvaneGift>> serverGifts;
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace solvane

@@ -85,8 +85,14 @@ std::vector<int32_t> RewardIdsOf(const UseCase_Purchase::GrantedList& granted) {
 struct PurchaseCleanUp {
     PurchaseCleanUp(UseCase_Purchase* owner, std::function<void(bool)>* finish, bool* success,
                     World* lockedWorld, int id)
-        : self(owner), onFinish(finish), isSuccess(success), world(lockedWorld), lockId(id) {}
+        : self(owner),
+          ownerExists(owner->existsToken),
+          onFinish(finish),
+          isSuccess(success),
+          world(lockedWorld),
+          lockId(id) {}
     UseCase_Purchase* self;
+    std::shared_ptr<bool> ownerExists;
     std::function<void(bool)>* onFinish;
     bool* isSuccess;
     engine::WeakRef<World> world;
@@ -95,6 +101,8 @@ struct PurchaseCleanUp {
     void Run() {
         if (done) return;
         done = true;
+        // Dropped with the scene after its use cases went: nothing left to tell or unlock.
+        if (!*ownerExists) return;
         self->isPurchasing = false;
         if (*onFinish) (*onFinish)(*isSuccess);
         if (World* w = world.get(); w && lockId >= 0) w->Unlock(lockId);
@@ -137,6 +145,7 @@ void UseCase_Purchase::Setup(Main* mainRoot) {
 }
 
 UseCase_Purchase::~UseCase_Purchase() {
+    *existsToken = false;
     alive_.reset();
     isStoreEventSubscribed = false;
 }

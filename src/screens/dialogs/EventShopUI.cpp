@@ -66,26 +66,9 @@ GeneralShopInnerListUI* EventShopList(engine::Transform* body) {
     rect->SetOffsetMin({0, kEventShopListBottom});
     rect->SetOffsetMax({0, kEventShopListTop});
     view->AddComponent<engine::RectMask2D>();
-    auto* contentObject = engine::GameObject::Create("EventShopContent", view->transform());
-    auto* contentRect = hud::AnchoredRect(contentObject, {0.5f, 1}, {0, 0}, {700, 0});
-    auto* layout = contentObject->AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetSpacing(6);
-    layout->SetPadding({10, 10, 6, 6});
-    layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    contentObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->SetContent(contentRect);
-    scroll->SetViewport(rect);
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    engine::Transform* content = MakeShopRowScroll(view, rect, "EventShopContent");
     auto* list = view->AddComponent<GeneralShopInnerListUI>();
-    list->content = contentObject->transform();
+    list->content = content;
     list->rowTemplate = ShopRowTemplate();
     list->charaLockTemplate = ShopRowTemplate();
     return list;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/screens/UniqueSoldierScreens.h"
+#include "battle/IParams.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -77,27 +77,9 @@ SeasonalShopInnerListUI* SeasonalList(engine::Transform* parent, int index) {
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, -140});
     view->AddComponent<engine::RectMask2D>();
-    auto* contentObject =
-        engine::GameObject::Create("SeasonalShopContent" + suffix, view->transform());
-    auto* contentRect = hud::AnchoredRect(contentObject, {0.5f, 1}, {0, 0}, {700, 0});
-    auto* layout = contentObject->AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetSpacing(6);
-    layout->SetPadding({10, 10, 6, 6});
-    layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    contentObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->SetContent(contentRect);
-    scroll->SetViewport(rect);
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    engine::Transform* content = MakeShopRowScroll(view, rect, "SeasonalShopContent" + suffix);
     auto* list = view->AddComponent<SeasonalShopInnerListUI>();
-    list->content = contentObject->transform();
+    list->content = content;
     list->rowTemplate = ShopRowTemplate();
     list->canvas = view->AddComponent<engine::Canvas>();
     return list;

@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Effects.h"
 #include "foundation/Mgr.h"
@@ -564,6 +566,29 @@ void ShopRowUICreator::OnDestroy() {
 }
 
 // --- templates -----------------------------------------------------------------------------------
+
+engine::Transform* MakeShopRowScroll(engine::GameObject* view, engine::RectTransform* viewport,
+                                     const std::string& contentName) {
+    auto* contentObject = engine::GameObject::Create(contentName, view->transform());
+    auto* contentRect = hud::AnchoredRect(contentObject, {0.5f, 1}, {0, 0}, {700, 0});
+    auto* layout = contentObject->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetSpacing(6);
+    layout->SetPadding({10, 10, 6, 6});
+    layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    contentObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetViewport(viewport);
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    return contentObject->transform();
+}
 
 engine::Template ShopRowTemplate() {
     return engine::Template("ShopRow", []() -> engine::GameObject* {

@@ -27,6 +27,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace solvane {
 
 class ItemIconUI;
@@ -176,6 +180,12 @@ private:
 engine::Template ShopRowTemplate();
 engine::Template ShopCardTemplate();
 engine::Template ShopPackRowTemplate();
+
+// The scrolling column the shop lists hold their rows in: a content object named `contentName`
+// under `view` that grows with its rows (700 wide, centred, 6 apart), scrolled vertically within
+// `viewport` and clamped at both ends. Returns the content.
+engine::Transform* MakeShopRowScroll(engine::GameObject* view, engine::RectTransform* viewport,
+                                     const std::string& contentName);
 
 // The scene row: the one creator, under the parent (the root UI), set as `Mgr.UI.shopUICreator`.
 void BuildShopRowUICreator(engine::Transform* parent);
