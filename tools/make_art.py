@@ -1137,6 +1137,30 @@ def status_icons(out):
     out.sprite("status/heal", c, ["ui"])
 
 
+# The attribute marks of the detail screens (key "attr/attr-<name>" of every attribute): a
+# coloured disc with a mark; None a dim empty ring, as a cell may load it while hidden.
+ATTR_COLOURS = [
+    ("None", (90, 90, 100)), ("Physics", (200, 170, 120)), ("Magic", (150, 90, 230)),
+    ("SemiMagic", (190, 140, 230)), ("Undead", (120, 150, 110)), ("Armor", (160, 165, 180)),
+    ("HeavyArmor", (110, 115, 135)), ("Slime", (120, 224, 60)), ("Arrow", (200, 150, 70)),
+    ("Flight", (140, 200, 240)), ("FlightHigh", (90, 160, 240)), ("Fire", (240, 100, 50)),
+    ("Ice", (150, 220, 250)), ("Elec", (250, 220, 60)), ("Wind", (130, 220, 170)),
+    ("Holy", (255, 240, 170)), ("Dark", (90, 60, 120)),
+]
+
+
+def attr_icons(out):
+    for name, colour in ATTR_COLOURS:
+        c = Canvas(16, 16)
+        c.ellipse(8, 8, 7, 7, darker(colour, 0.45))
+        if name == "None":
+            c.ellipse(8, 8, 5, 5, (0, 0, 0), 0)
+        else:
+            c.ellipse(8, 8, 5, 5, colour)
+            c.ellipse(6, 6, 2, 2, tuple(min(255, v + 90) for v in colour))
+        out.sprite("attr/attr-" + name, c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -1151,6 +1175,7 @@ def main():
     dead_parts(out)
     unit_screens(out)
     soldier_screens(out)
+    attr_icons(out)
     artifact_icons(out)
     mission_screens(out)
     shop_art(out)

@@ -27,11 +27,13 @@
 #include "masterdata/StoryViews.h"
 #include "masterdata/UniqueSoldierAbilityTable.h"
 #include "masterdata/UniqueSoldierTemplateTable.h"
+#include "presentation/CharaAnimation.h"
 #include "save/ConfigData.h"
 #include "save/UniqueSoldierData.h"
 #include "save/UniqueSoldierIndexData.h"
 #include "screens/soldiers/UniqueSoldierBaseDetailUI.h"
 #include "screens/soldiers/UniqueSoldierDetailUI.h"
+#include "screens/soldiers/UniqueSoldierViewUI.h"
 #include "screens/units/UnitPopupsUI.h"
 #include "soldiers/SoldierAbilityLogic.h"
 #include "soldiers/UniqueLevelLogic.h"
@@ -41,6 +43,7 @@
 #include "ui/DetailIcons.h"
 #include "ui/ItemIcons.h"
 #include "ui/MyButton.h"
+#include "ui/ParameterDetailUI.h"
 
 namespace solvane::testing_soldiers {
 namespace {
@@ -329,6 +332,125 @@ TEST_F(UniqueSoldierDetailUITest, APartyMembersToggleSwapsComputedAndOwnFiguresK
     ASSERT_TRUE(ui_.Tap("DetailStatusToggle"));
     EXPECT_EQ(area->text(StatusAreaUI::Atk), computed);
     EXPECT_EQ(detail_->pictureLoads, loads) << "the toggle never loads the picture again";
+}
+
+TEST_F(UniqueSoldierDetailUITest, TheOverviewsFigureIdlesOverTheScreenAndGoesWithTheTab) {
+    Open(false);
+    UniqueSoldierViewUIWithId* figure = detail_->playerViewUI;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->uniqueId(), soldier_->UniqueId()) << "the soldier itself, not its kind";
+    ASSERT_NE(detail_->figureAnimation, nullptr);
+    EXPECT_EQ(detail_->figureAnimation->currentAnimType(), CharaAnimType::Idle);
+    // Over the screen, its standing picture (+1) and the menu (+2).
+    EXPECT_EQ(figure->spriteRenderer->sortingOrder(), detail_->SortingOrder() + 3);
+    detail_->UpdateSoldierLayer(7);
+    EXPECT_EQ(figure->spriteRenderer->sortingOrder(), 7);
+    // It stands only on the overview, and goes with the menu.
+    const auto drawn = [&] { return figure->gameObject()->activeInHierarchy(); };
+    EXPECT_TRUE(drawn());
+    ASSERT_TRUE(ui_.Tap("DetailTab1"));
+    EXPECT_FALSE(drawn());
+    ASSERT_TRUE(ui_.Tap("DetailTab0"));
+    EXPECT_TRUE(drawn());
+    ASSERT_TRUE(ui_.Tap("DetailCharaShow"));
+    EXPECT_FALSE(drawn());
+    ASSERT_TRUE(ui_.Tap("UniqueSoldierDetailUI"));
+    EXPECT_TRUE(drawn());
+    // A level-up cheer plays the attack once, then idles again.
+    detail_->PlayLevelUp();
+    EXPECT_EQ(detail_->figureAnimation->currentAnimType(), CharaAnimType::Attack);
+}
+
+TEST_F(UniqueSoldierDetailUITest, TheAttributePanelShowsTheKindsOrThePartyPlacesAttributes) {
+    UniquePlayerParamMaster& kind = master().uniquePlayerTable.rows[2];
+    kind.attr = AttrType::Physics;
+    kind.flightType = AttrType::None;
+    Open(false);
+    AttrStatusPanel* panel = detail_->selfAttrPanel;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->cells.size(), 2u);
+    EXPECT_EQ(panel->cells[0]->attrType, AttrType::Physics);
+    EXPECT_TRUE(ShownSelf(panel->cells[0]->gameObject()));
+    EXPECT_FALSE(ShownSelf(panel->cells[1]->gameObject())) << "no flight type, no second cell";
+    detail_->Hide();
+    ui_.Frames(2);
+    // A party member: its place's computed row gives the type and both attributes.
+    UniquePlayerParamMaster placed = kind;
+    placed.type = FighterType::Archer;
+    placed.attr = AttrType::Magic;
+    placed.flightType = AttrType::Flight;
+    UniquePlayerParams params;
+    params.master = &placed;
+    detail_->UpdateUI(*soldier_, &params, false, &reset_, 300);
+    detail_->Show();
+    ui_.Frames(2);
+    EXPECT_EQ(panel->cells[0]->attrType, AttrType::Magic);
+    EXPECT_EQ(panel->cells[1]->attrType, AttrType::Flight);
+    EXPECT_TRUE(ShownSelf(panel->cells[1]->gameObject()));
+    EXPECT_EQ(detail_->fighterTypeText->text(), FighterExtensions::LocalizedName(FighterType::Archer));
+}
+
+TEST_F(UniqueSoldierDetailUITest, TheMarksAndAttributesOpenTheSharedTooltipWhichGoesWithTheScreen) {
+    // The one tooltip, hidden under the root as the scene keeps it.
+    auto* tipObject = engine::GameObject::Create("Tooltip", canvas_->transform());
+    tipObject->AddComponent<engine::RectTransform>();
+    auto* tip = tipObject->AddComponent<ParameterDetailUI>();
+    tip->rootParent = canvas_->transform();
+    tipObject->SetActive(false);
+    detail_->detailUI = nullptr;
+    detail_->Setup(IUniqueSoldierDetailUI::Callbacks{});
+    ASSERT_EQ(detail_->detailUI, tip) << "found hidden at set-up";
+    soldier_->SetIsImmortal(true);
+    master().uniquePlayerTable.rows[2].attr = AttrType::Physics;
+    Open(false);
+    // Pressed as the icons' own buttons (a finger lifted elsewhere would close the tooltip).
+    struct Case {
+        const char* name;
+        DetailIconBase* icon;
+    };
+    AttrStatusPanel* attr = detail_->selfAttrPanel;
+    for (const Case& c : {Case{"immortal", detail_->immortalIconUI},
+                          Case{"human type", detail_->humanTypeIconUI},
+                          Case{"attribute cell", attr->cells[0]}, Case{"attribute panel", attr}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.icon, nullptr);
+        ASSERT_NE(c.icon->btn, nullptr);
+        c.icon->btn->onClick.Invoke();
+        EXPECT_TRUE(tip->isShowing);
+        EXPECT_EQ(tip->transform()->parent(), c.icon->transform());
+        c.icon->btn->onClick.Invoke();
+        EXPECT_FALSE(tip->isShowing) << "a second tap closes it";
+    }
+    // Left open, it goes when the screen hides.
+    detail_->immortalIconUI->btn->onClick.Invoke();
+    ASSERT_TRUE(tip->isShowing);
+    detail_->Hide();
+    ui_.Frames(2);
+    EXPECT_FALSE(tip->isShowing);
+    EXPECT_FALSE(tipObject->activeSelf());
+    EXPECT_EQ(tip->transform()->parent(), canvas_->transform());
+}
+
+TEST_F(UniqueSoldierDetailUITest, AHeldReinforceButtonRepeats) {
+    soldier_->uniqueStatus.point = 50;
+    Open(false);
+    ASSERT_TRUE(ui_.Tap("DetailTab1"));
+    MyButton* button = Row(BattleStatusType::Atk)->costButton->button;
+    ASSERT_NE(button, nullptr);
+    heard_.clear();
+    engine::PointerEventData finger;
+    button->OnPointerDown(finger);
+    // A second held: past the half-second wait, the screen's tick repeats the press.
+    for (int i = 0; i < 60; ++i) {
+        ui_.Frames(1);
+        detail_->OnUpdate();
+    }
+    button->OnPointerUp(finger);
+    int presses = 0;
+    for (std::size_t at = heard_.find("reinforce Atk"); at != std::string::npos;
+         at = heard_.find("reinforce Atk", at + 1))
+        ++presses;
+    EXPECT_GT(presses, 3);
 }
 
 TEST_F(UniqueSoldierDetailUITest, APictureThatCannotLoadIsLoggedOnceAndTheRestWorks) {

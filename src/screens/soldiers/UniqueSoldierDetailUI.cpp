@@ -32,6 +32,8 @@
 #include "masterdata/types/AttackTargetType.h"
 #include "masterdata/types/FaceType.h"
 #include "masterdata/types/FighterType.h"
+#include "masterdata/types/ParameterType.h"
+#include "presentation/CharaAnimation.h"
 #include "save/ConfigData.h"
 #include "save/SaveManager.h"
 #include "save/UniqueSoldierData.h"
@@ -51,6 +53,7 @@
 #include "ui/HudCommon.h"
 #include "ui/LoopScrollUI.h"
 #include "ui/MyButton.h"
+#include "ui/ParameterDetailUI.h"
 
 namespace solvane {
 
@@ -66,6 +69,11 @@ constexpr int32_t kResetAbilityIndex = 1000;
 constexpr float kStatusRowPitch = 62;
 constexpr float kAbilityRowPitch = 160;
 constexpr int32_t kAbilityPool = 6;
+// A figure's unit is 140 screen pixels: it stands inside the facts panel.
+constexpr float kOverviewFigureScale = 140;
+// The figure draws over the standing picture (the canvas + 1) and the menu's canvas (+ 2).
+constexpr int kOverviewFigureOrderAboveCanvas = 3;
+constexpr int32_t kOverviewAttrCells = 2;
 
 constexpr engine::Color kDetailShade{0, 0, 0, 0.7f};
 constexpr engine::Color kDetailBody{0.12f, 0.13f, 0.2f, 0.97f};
@@ -104,6 +112,10 @@ const std::vector<SoldierScreenRow> kDetailRows = {
     {"DetailAge",               "DetailOverview",       P::Text,  {0, 1},       {20, -128},  {300, 44},   kDetailWhite},
     {"DetailImmortal",          "DetailOverview",       P::Panel, {1, 1},       {-20, -20},  {48, 48},    kDetailWhite},
     {"DetailHumanType",         "DetailOverview",       P::Panel, {1, 1},       {-80, -20},  {48, 48},    kDetailWhite},
+    // the own attribute and flight type under the two marks
+    {"DetailSelfAttr",          "DetailOverview",       P::Panel, {1, 1},       {-20, -80},  {108, 52},   kDetailRow},
+    // the battle figure, on the facts' right beside the figures
+    {"DetailFigure",            "DetailOverview",       P::Group, {1, 1},       {-255, -162}, {120, 120}, kDetailClear},
     {"DetailStatusToggle",      "DetailOverview",       P::Panel, {1, 1},       {-160, -20}, {180, 48},   kDetailTab},
     {"DetailStatusToggleText",  "DetailStatusToggle",   P::Text,  {0.5f, 0.5f}, {0, 0},      {170, 44},   kDetailWhite},
     // the talk status block, above the facts beside the picture
@@ -168,6 +180,9 @@ CostButton* DetailCostButton(engine::GameObject* parent, const std::string& name
     button->SetTargetGraphic(image);
     auto* cost = go->AddComponent<CostButton>();
     cost->button = button;
+    // Held, it reinforces again and again while the screen ticks it. The cost button's own
+    // creation step ran before it had its button, so the repeat is switched on here.
+    button->IsLongTap(true);
     cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
     cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
     cost->redSprite = SpriteLoader::Load("ui/cost-red");
@@ -512,9 +527,16 @@ void UniqueSoldierAbilityUI::ProvideData(engine::Transform* cell, int32_t index)
 
 // --- UniqueSoldierDetailUI ---
 
+UniqueSoldierDetailUI::~UniqueSoldierDetailUI() = default;
+
 void UniqueSoldierDetailUI::Setup(Callbacks callbacks) {
     callbacks_ = std::move(callbacks);
     onExit_.clear();
+    // The shared tooltip stays hidden (inactive) under the root until an icon opens it.
+    if (!detailUI) detailUI = engine::Object::FindObjectOfType<ParameterDetailUI>(true);
+    if (selfAttrPanel) selfAttrPanel->Setup(detailUI);
+    if (immortalIconUI) immortalIconUI->Setup(detailUI);
+    if (humanTypeIconUI) humanTypeIconUI->Setup(detailUI);
     if (statusUI)
         statusUI->Setup(
             [this](BattleStatusType type, UniqueSoldierAbilityBasicStatusRowUI&) {
@@ -565,7 +587,18 @@ void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, const UniquePla
     const UniquePlayerParamMaster* master = soldier.Master();
     UpdateOverviewStatus();
     hud::SetText(levelText, hud::LocalizedFormat("unit-job-level", {soldier.Level()}));
-    hud::SetText(fighterTypeText, master ? FighterExtensions::LocalizedName(master->type) : "");
+    // A party member's computed parameters give its type and attributes; otherwise its kind's
+    // (also for parameters of a place whose soldier could not be read: they have no row).
+    if (params && params->hasMaster()) {
+        hud::SetText(fighterTypeText, FighterExtensions::LocalizedName(params->type()));
+        if (selfAttrPanel) selfAttrPanel->UpdateUIAsSelf(params->attr(), params->flightType());
+    } else {
+        hud::SetText(fighterTypeText, master ? FighterExtensions::LocalizedName(master->type) : "");
+        if (selfAttrPanel && master) selfAttrPanel->UpdateUIAsSelf(master->attr, master->flightType);
+    }
+    hud::SetActiveIfDiffers(selfAttrPanel ? selfAttrPanel->gameObject() : nullptr,
+                            (params && params->hasMaster()) || master != nullptr);
+    if (playerViewUI) playerViewUI->UpdateUI(soldier, CharaAnimType::Idle);
     hud::SetText(ageText,
                  hud::LocalizedFormat("unique-chara-age", {soldier.Age().ToReadableString()}));
     hud::SetActiveIfDiffers(immortalIcon, soldier.IsImmortal());
@@ -632,6 +665,14 @@ void UniqueSoldierDetailUI::UpdateOverviewStatus() {
     const UniquePlayerParamMaster* master = soldier_->Master();
     statusAreaUI->UpdateUI(StatusAreaValues::Of(
         master ? static_cast<const ParamMasterBase&>(*master) : kNoRow, soldier_->uniqueStatus));
+}
+
+void UniqueSoldierDetailUI::UpdateSoldierLayer(int order) {
+    if (playerViewUI) playerViewUI->SetSortingOrder(order);
+}
+
+void UniqueSoldierDetailUI::PlayLevelUp() {
+    if (playerViewUI) playerViewUI->PlayOnce(CharaAnimType::Attack, 0.75f, true);
 }
 
 void UniqueSoldierDetailUI::OnChangeToggle(bool isOn) {
@@ -762,11 +803,14 @@ void UniqueSoldierDetailUI::OfferScriptButtons() {
 
 void UniqueSoldierDetailUI::OnAfterShown() {
     for (auto& [text, key] : labels) hud::SetText(text.get(), hud::Localized(key));
+    UpdateSoldierLayer(SortingOrder() + kOverviewFigureOrderAboveCanvas);
     if (abilityUI) abilityUI->OnOverlayShown();
 }
 
 void UniqueSoldierDetailUI::OnHidden() {
     ScriptButtons::WithdrawIfPlaying(this);
+    // The tooltip an icon of this screen opened must not stay over the screen below.
+    if (detailUI) detailUI->Hide();
     std::function<void()> hidden = callbacks_.onHidden;
     std::vector<std::function<void()>> exits = std::move(onExit_);
     onExit_.clear();
@@ -829,9 +873,39 @@ UniqueSoldierDetailUI* BuildUniqueSoldierDetailUI(engine::Transform* parent) {
     screen->immortalIcon = DetailPart(objects, "DetailImmortal");
     screen->immortalIcon->GetComponent<engine::Image>()->SetSprite(
         SpriteLoader::Load("ui/soldier/immortal"));
+    screen->immortalIconUI = screen->immortalIcon->AddComponent<ImmortalIconUI>();
+    screen->immortalIconUI->icon = screen->immortalIcon->GetComponent<engine::Image>();
+    screen->immortalIconUI->btn = MakeImageButton(screen->immortalIcon);
+    screen->immortalIconUI->detailParent = screen->immortalIcon->transform();
     engine::GameObject* human = DetailPart(objects, "DetailHumanType");
     screen->humanTypeIconUI = human->AddComponent<HumanTypeIconUI>();
     screen->humanTypeIconUI->icon = human->GetComponent<engine::Image>();
+    screen->humanTypeIconUI->btn = MakeImageButton(human);
+    screen->humanTypeIconUI->detailParent = human->transform();
+    // The own attribute: a tap on the panel names the parameter, a tap on a cell tells the
+    // attribute.
+    engine::GameObject* attr = DetailPart(objects, "DetailSelfAttr");
+    screen->selfAttrPanel = attr->AddComponent<AttrStatusPanel>();
+    screen->selfAttrPanel->parameterType = ParameterType::SelfAttr;
+    screen->selfAttrPanel->btn = MakeImageButton(attr);
+    screen->selfAttrPanel->detailParent = attr->transform();
+    for (int32_t i = 0; i < kOverviewAttrCells; ++i) {
+        engine::Image* image =
+            DetailAddImage(attr, "DetailSelfAttrCell" + std::to_string(i), {0, 0.5f},
+                           {6 + 50 * static_cast<float>(i), 0}, {46, 46});
+        image->SetRaycastTarget(true);
+        auto* cell = image->gameObject()->AddComponent<AttrCellUI>();
+        cell->icon = image;
+        cell->btn = MakeImageButton(image->gameObject());
+        cell->detailParent = image->transform();
+        cell->isSelf = true;
+        screen->selfAttrPanel->cells.push_back(cell);
+    }
+    // The battle figure draws through its own sprite and flip book; under the overview it
+    // shows and hides with the tab and with the menu.
+    screen->playerViewUI =
+        MakeScreenFigure(DetailPart(objects, "DetailFigure")->transform(), "DetailFigureView",
+                         kOverviewFigureScale, screen->figureAnimation);
     screen->statusToggle = DetailPart(objects, "DetailStatusToggle");
     screen->statusToggleButton = MakeImageButton(screen->statusToggle);
     screen->statusToggleButton->onClick.AddListener(

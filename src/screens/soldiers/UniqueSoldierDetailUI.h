@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -35,17 +36,21 @@ class Transform;
 
 namespace solvane {
 
+class AttrStatusPanel;
 class BarTalkStatusUI;
 class BattleStatusIconUI;
+class CharaFlipAnimation;
 class CostButton;
 class EvalRankIconUI;
 class FighterIconUI;
 class HumanTypeIconUI;
+class ImmortalIconUI;
 class IStoryCharaView;
 class ISoldierAbility;
 class ISoldierData;
 class LoopScrollUI;
 class MyButton;
+class ParameterDetailUI;
 class PlayerAbilityRowUI;
 class PlayerParamMasterBase;
 class ResetAbilityMaster;
@@ -55,6 +60,7 @@ class StatusAreaUI;
 class UniquePlayerParamMaster;
 class UniqueSoldierAbilityMaster;
 class UniqueSoldierData;
+class UniqueSoldierViewUIWithId;
 
 // One basic status of the status tab: icon, name, value, rank, the rank gauge over the full gauge
 // of the rank below, and the reinforce button.
@@ -184,7 +190,16 @@ public:
     engine::Text* fighterTypeText = nullptr;
     engine::Text* ageText = nullptr;
     engine::GameObject* immortalIcon = nullptr;
+    ImmortalIconUI* immortalIconUI = nullptr;
     HumanTypeIconUI* humanTypeIconUI = nullptr;
+    // The soldier's own attribute and flight type (its party place's while it has one).
+    AttrStatusPanel* selfAttrPanel = nullptr;
+    // The soldier's battle figure in its Idle animation; it stands and goes with the overview.
+    UniqueSoldierViewUIWithId* playerViewUI = nullptr;
+    std::unique_ptr<CharaFlipAnimation> figureAnimation;
+    // The one tooltip the attribute panel and the two marks open (found at set-up when not
+    // given).
+    ParameterDetailUI* detailUI = nullptr;
     // The overview's figures: the computed ones of the soldier's party place while the toggle
     // is on, else its own status levels over its kind's row; the toggle only for a party member.
     StatusAreaUI* statusAreaUI = nullptr;
@@ -210,6 +225,7 @@ public:
     IStoryCharaView* currentCharaView = nullptr;
     int32_t pictureLoads = 0;
 
+    ~UniqueSoldierDetailUI() override;
     std::string ScreenName() const override { return "UniqueSoldierDetailUI"; }
     using OverlayUI::Setup;
 
@@ -236,6 +252,10 @@ public:
     // The overview's figures again, from the stored soldier and parameters.
     void UpdateOverviewStatus();
     void OnChangeToggle(bool isOn);
+    // The battle figure's drawing order.
+    void UpdateSoldierLayer(int order);
+    // The figure's cheer at a level-up: one Attack at 0.75 speed, then what it played before.
+    void PlayLevelUp();
     void UpdateStatusBadge();
     void UpdateAbilityBadgeUI();
     // Hides the current picture and shows the master's, loading it on its first showing; a
