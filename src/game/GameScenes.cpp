@@ -130,6 +130,7 @@
 #include "ui/HudGuides.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
+#include "ui/ParameterDetailUI.h"
 #include "ui/StoreScreens.h"
 #include "ui/standins/BarStandIns.h"
 #include "ui/standins/StandInSlot.h"
@@ -503,6 +504,9 @@ const std::vector<SceneBuilderRow> kMainRows = {
     {"UniqueSoldierPartyChangeUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierPartyChangeUI(HudRoot::Instance()->transform());
      }},
+    {"ParameterDetailUI", [](MainSceneBuild&) {
+         if (HudRoot::Exists()) BuildParameterDetailUI(HudRoot::Instance()->transform());
+     }},
     {"UniqueSoldierBaseDetailUI", [](MainSceneBuild&) {
          if (HudRoot::Exists()) BuildUniqueSoldierBaseDetailUI(HudRoot::Instance()->transform());
      }},
@@ -740,6 +744,9 @@ const std::vector<SceneDataField> kMainSceneData = {
     {"screen IUniqueSoldierPartyUI", "UniqueSoldierPartyUI", SCREEN(IUniqueSoldierPartyUI)},
     {"screen IUniqueSoldierPartyChangeUI", "UniqueSoldierPartyChangeUI", SCREEN(IUniqueSoldierPartyChangeUI)},
     {"screen IUniqueSoldierDetailUI", "UniqueSoldierDetailUI", SCREEN(IUniqueSoldierDetailUI)},
+    {"ParameterDetailUI", "ParameterDetailUI", [] {
+         return engine::Object::FindObjectOfType<ParameterDetailUI>(true) != nullptr;
+     }},
     {"screen IBattleStatusUpUI", "BattleStatusUpUI", SCREEN(IBattleStatusUpUI)},
     {"screen IInheritanceItemListUI", "InheritanceItemListUI", SCREEN(IInheritanceItemListUI)},
     {"screen IPresentConfirmUI", "PresentConfirmUI", SCREEN(IPresentConfirmUI)},

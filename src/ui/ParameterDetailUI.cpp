@@ -3,8 +3,10 @@
 #include "app/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "ui/HudCommon.h"
 
 namespace solvane {
 
@@ -19,6 +21,9 @@ std::string Localized(const std::string& key) {
 constexpr float kTextPadding = 20;
 constexpr float kBackY = -20;
 constexpr float kSelfBackX = 40;
+constexpr engine::Color kBackColour{0.05f, 0.05f, 0.08f, 0.92f};
+constexpr engine::Color kTextColour{1, 1, 1, 1};
+constexpr int kTextSize = 22;
 
 }  // namespace
 
@@ -91,6 +96,32 @@ void ParameterDetailUI::Update() {
             return;
         }
     }
+}
+
+ParameterDetailUI* BuildParameterDetailUI(engine::Transform* root) {
+    auto* go = engine::GameObject::Create("ParameterDetailUI", root);
+    hud::AnchoredRect(go, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* tooltip = go->AddComponent<ParameterDetailUI>();
+    tooltip->rootParent = root;
+    // The plate hangs from its top edge; the text fills it. Neither takes a touch, so a tap
+    // reaches whatever lies under the tooltip (and closes it).
+    auto* backObject = engine::GameObject::Create("ParameterDetailBack", go->transform());
+    hud::AnchoredRect(backObject, {0.5f, 1}, {0, 0}, {120, 48});
+    tooltip->back = backObject->AddComponent<engine::Image>();
+    tooltip->back->SetColor(kBackColour);
+    tooltip->back->SetRaycastTarget(false);
+    auto* textObject = engine::GameObject::Create("ParameterDetailText", backObject->transform());
+    auto* textRect = textObject->AddComponent<engine::RectTransform>();
+    textRect->SetAnchorMin({0, 0});
+    textRect->SetAnchorMax({1, 1});
+    textRect->SetSizeDelta({0, 0});
+    tooltip->detailText = textObject->AddComponent<engine::Text>();
+    tooltip->detailText->SetFontSize(kTextSize);
+    tooltip->detailText->SetColor(kTextColour);
+    tooltip->detailText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    tooltip->detailText->SetRaycastTarget(false);
+    go->SetActive(false);
+    return tooltip;
 }
 
 }  // namespace solvane

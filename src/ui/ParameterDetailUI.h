@@ -49,4 +49,8 @@ protected:
     void Update() override;
 };
 
+// The one tooltip of the game, built hidden under `root` (where it returns when hidden): a dark
+// plate hanging under the tapped widget with the text on it.
+ParameterDetailUI* BuildParameterDetailUI(engine::Transform* root);
+
 }  // namespace solvane

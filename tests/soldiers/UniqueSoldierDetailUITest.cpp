@@ -391,12 +391,11 @@ TEST_F(UniqueSoldierDetailUITest, TheAttributePanelShowsTheKindsOrThePartyPlaces
 }
 
 TEST_F(UniqueSoldierDetailUITest, TheMarksAndAttributesOpenTheSharedTooltipWhichGoesWithTheScreen) {
-    // The one tooltip, hidden under the root as the scene keeps it.
-    auto* tipObject = engine::GameObject::Create("Tooltip", canvas_->transform());
-    tipObject->AddComponent<engine::RectTransform>();
-    auto* tip = tipObject->AddComponent<ParameterDetailUI>();
-    tip->rootParent = canvas_->transform();
-    tipObject->SetActive(false);
+    // The one tooltip, built hidden under the root as the scene builds it.
+    ParameterDetailUI* tip = BuildParameterDetailUI(canvas_->transform());
+    ASSERT_NE(tip, nullptr);
+    engine::GameObject* tipObject = tip->gameObject();
+    EXPECT_FALSE(tipObject->activeSelf());
     detail_->detailUI = nullptr;
     detail_->Setup(IUniqueSoldierDetailUI::Callbacks{});
     ASSERT_EQ(detail_->detailUI, tip) << "found hidden at set-up";
@@ -418,6 +417,10 @@ TEST_F(UniqueSoldierDetailUITest, TheMarksAndAttributesOpenTheSharedTooltipWhich
         c.icon->btn->onClick.Invoke();
         EXPECT_TRUE(tip->isShowing);
         EXPECT_EQ(tip->transform()->parent(), c.icon->transform());
+        // Its plate fits the text and takes no touch, so the icon under it stays reachable.
+        EXPECT_GT(tip->back->GetComponent<engine::RectTransform>()->sizeDelta().x, 0);
+        EXPECT_FALSE(tip->back->raycastTarget());
+        EXPECT_FALSE(tip->detailText->raycastTarget());
         c.icon->btn->onClick.Invoke();
         EXPECT_FALSE(tip->isShowing) << "a second tap closes it";
     }
