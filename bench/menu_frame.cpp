@@ -9,6 +9,7 @@
 #include "AllocationCounter.h"
 #include "battle/World.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "foundation/EncryptedQuestData.h"
 #include "foundation/Mgr.h"
@@ -106,9 +107,10 @@ struct Panels {
         for (int i = 0; i < 2 * kRows; ++i) Frame();
     }
     ~Panels() {
-        engine::GameObject::DestroyImmediate(questObject);
-        engine::GameObject::DestroyImmediate(powerUpObject);
-        engine::GameObject::DestroyImmediate(cookingObject);
+        // Frees the panels now, while the tables they read are still set. Destroyed objects are
+        // only freed at a frame's end, and this bench never ends one: left to the process's
+        // exit, the panels gave their sprites back after the asset store itself was gone.
+        engine::Runtime::Reset();
         LevelPurchase::SetEnoughRule(nullptr);
         LevelPurchase::SetLevelUpNumRule(nullptr);
         Mgr::SetMaster(nullptr);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/screens/Screens.h"
 #include "common/WidgetDriver.h"
@@ -193,6 +194,22 @@ TEST_F(BarListUITest, APurchaseRowShowsItsPriceOrTheSoldOutMark) {
         }
     }
     EXPECT_NE(list_->expandRowUI->totalText->text().find("total-lodging-num"), std::string::npos);
+}
+
+// A cost button's long tap is always on, however the tab builds it (the first test taps them).
+TEST_F(BarListUITest, EveryCostButtonOfTheTabHasItsLongTapOn) {
+    const std::pair<const char*, CostButton*> buttons[] = {
+        {"recruit", list_->convocationRowUI->button},
+        {"lodging", list_->expandRowUI->costButton},
+        {"forming", list_->expandFormingRowUI->costButton},
+        {"potion", list_->buyImmortalPotionRowUI->costButton},
+    };
+    for (const auto& [what, cost] : buttons) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(cost, nullptr);
+        ASSERT_NE(cost->button, nullptr);
+        EXPECT_TRUE(cost->button->isLongTap);
+    }
 }
 
 TEST_F(BarListUITest, TheRecruitRowShowsHowTheNextDrawIsPaid) {

@@ -106,7 +106,9 @@ TEST_F(NameInputTest, UnansweredWithoutAPlayerItClosesAndAnswersNothing) {
     EXPECT_EQ(answers, 0);
 }
 
-TEST_F(NameInputTest, AScriptThatNamesItsButtonsGetsTheFramesToAnswerAndOneThatDoesNotNone) {
+// A script that names a button of the dialog answers it, however late; one that does not never
+// sees it.
+TEST_F(NameInputTest, AScriptThatNamesItsButtonsAnswersItLateAndOneThatDoesNotNeverSeesIt) {
     ScriptButtons buttons;
     engine::ScopedService<ScriptButtons> playing(&buttons);
     ui_->Show();
@@ -118,8 +120,8 @@ TEST_F(NameInputTest, AScriptThatNamesItsButtonsGetsTheFramesToAnswerAndOneThatD
     ui_->Show();
     ASSERT_TRUE(ui_->IsShown());
     EXPECT_TRUE(buttons.IsOffered("name_ok"));
-    NameFrames(UnwatchedAnswer::kAnswerFrames - 2);
-    EXPECT_TRUE(ui_->IsShown());
+    NameFrames(UnwatchedAnswer::kAnswerFrames * 3);
+    EXPECT_TRUE(ui_->IsShown()) << "still waiting for the script's own press";
     EXPECT_TRUE(buttons.Press("name_ok"));
     EXPECT_EQ(answers, 1);
 }

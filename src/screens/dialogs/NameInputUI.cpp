@@ -139,7 +139,9 @@ void NameInputUI::OnAfterShown() {
         "name_ok", [this] { result_parts::Press(ok); }, this);
     ScriptButtons::OfferIfPlaying(
         "name_cancel", [this] { result_parts::Press(cancel); }, this);
-    // Unanswered, the dialog goes away as if it had never been there: nothing is stored.
+    // Unanswered, the dialog goes away as if it had never been there: nothing is stored. A
+    // script that presses one of its buttons answers it, however late its line comes.
+    const bool scriptAnswers = ScriptButtons::ScriptWillPress({"name_ok", "name_cancel"});
     engine::WeakRef<NameInputUI> self = this;
     timer_.Start(
         [self] {
@@ -149,7 +151,7 @@ void NameInputUI::OnAfterShown() {
         [self] {
             if (NameInputUI* ui = self.get()) ui->Hide();
         },
-        /*scriptAnswers=*/false);
+        scriptAnswers);
 }
 
 void NameInputUI::OnHidden() {

@@ -115,6 +115,37 @@ void LayOutListRows(engine::Transform* content, const std::vector<engine::GameOb
         rt->SetSizeDelta({rt->sizeDelta().x, 8 + kListRowStep * static_cast<float>(shown)});
 }
 
+engine::Image* ListImage(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                         engine::Vector2 at, engine::Vector2 size, engine::Color colour) {
+    auto* go = engine::GameObject::Create(name, parent);
+    hud::AnchoredRect(go, anchor, at, size);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+StatusPanel* MakeRowStatus(const std::string& name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 at, float width, float fontSize,
+                           ParameterType type) {
+    auto* go = engine::GameObject::Create(name, parent);
+    hud::AnchoredRect(go, anchor, at, {width, 24});
+    auto* panel = go->AddComponent<StatusPanel>();
+    panel->parameterType = type;
+    panel->valueText = ListText(name + "Text", go->transform(), {0, 0.5f}, {0, 0}, {width, 24},
+                                engine::TextAnchor::MiddleLeft);
+    panel->valueText->SetFontSize(fontSize);
+    // The attack's value carries its mark: a blade, or a cross for a healer.
+    if (type == ParameterType::Atk) {
+        auto* iconObject = engine::GameObject::Create(name + "Icon", go->transform());
+        hud::AnchoredRect(iconObject, {0, 0.5f}, {0, 0}, {20, 20});
+        panel->icon = iconObject->AddComponent<engine::Image>();
+        panel->icon->SetRaycastTarget(false);
+        if (auto* rt = panel->valueText->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({22, 0});
+    }
+    return panel;
+}
+
 CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, engine::Vector2 at,
                               engine::Vector2 size) {
     auto* costObject = engine::GameObject::Create(name, row);

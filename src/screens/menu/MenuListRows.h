@@ -1,16 +1,20 @@
 #pragma once
 // What the menu's upgrade lists share: the scrolling column their rows stand in, a row's
-// rectangle, texts, padlock and cost button, and the cost button's looks and labels by level.
-// The panels (quest, power-up, cooking) decide what each row shows; this only draws.
+// rectangle, texts, images, padlock and cost button, the cost button's looks and labels by level,
+// and the soldier rows' status values. The panels (quest, power-up, cooking, soldiers) decide
+// what each row shows; this only draws.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "masterdata/types/ParameterType.h"
 #include "ui/CostButtons.h"
+#include "ui/DetailIcons.h"
 
 namespace solvane {
 
@@ -54,6 +58,16 @@ void LayOutListRows(engine::Transform* content, const std::vector<engine::GameOb
 
 engine::Text* ListText(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                        engine::Vector2 at, engine::Vector2 size, engine::TextAnchor align);
+
+// A plain image of one colour.
+engine::Image* ListImage(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                         engine::Vector2 at, engine::Vector2 size, engine::Color colour);
+
+// A soldier row's status value ("<name>Text", `width` wide); the attack's carries its mark
+// ("<name>Icon") before the value.
+StatusPanel* MakeRowStatus(const std::string& name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 at, float width, float fontSize,
+                           ParameterType type);
 
 // A cost button anchored at the row's right edge: its label ("<name>Text"), its price with the
 // currency icon ("<name>Price"), the fill of the step, the small badge ("<name>Badge") and the

@@ -104,37 +104,6 @@ engine::Color UpColour() {
     return define ? define->upColor : kPanelUp;
 }
 
-engine::Image* KindRowImage(const std::string& name, engine::Transform* parent,
-                            engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
-                            engine::Color colour) {
-    auto* go = engine::GameObject::Create(name, parent);
-    hud::AnchoredRect(go, anchor, at, size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
-StatusPanel* KindRowStatus(const std::string& name, engine::Transform* parent, float x,
-                           ParameterType type) {
-    auto* go = engine::GameObject::Create(name, parent);
-    hud::AnchoredRect(go, {0, 0}, {x, 2}, {96, 24});
-    auto* panel = go->AddComponent<StatusPanel>();
-    panel->parameterType = type;
-    panel->valueText = ListText(name + "Text", go->transform(), {0, 0.5f}, {0, 0}, {96, 24},
-                                engine::TextAnchor::MiddleLeft);
-    panel->valueText->SetFontSize(17);
-    // The attack's value carries its mark: a blade, or a cross for a healer.
-    if (type == ParameterType::Atk) {
-        auto* iconObject = engine::GameObject::Create(name + "Icon", go->transform());
-        hud::AnchoredRect(iconObject, {0, 0.5f}, {0, 0}, {20, 20});
-        panel->icon = iconObject->AddComponent<engine::Image>();
-        panel->icon->SetRaycastTarget(false);
-        if (auto* rt = panel->valueText->GetComponent<engine::RectTransform>())
-            rt->SetAnchoredPosition({22, 0});
-    }
-    return panel;
-}
-
 // The shown rows one under the other, each as tall as it is (the unlock shop rows are taller
 // than the kinds'), and the content as tall as they are.
 void StackSoldierRows(engine::Transform* content, const std::vector<engine::GameObject*>& rows) {
@@ -164,11 +133,11 @@ PlayerRowUI* MakeKindRow(const std::string& name, engine::Transform* content, in
     engine::GameObject* root = MakeListRow(name, content, slot);
     auto* row = root->AddComponent<PlayerRowUI>();
     engine::Transform* t = root->transform();
-    row->iconImage = KindRowImage(name + "Icon", t, {0, 0.5f}, {8, 0}, {44, 44}, {1, 1, 1, 1});
+    row->iconImage = ListImage(name + "Icon", t, {0, 0.5f}, {8, 0}, {44, 44}, {1, 1, 1, 1});
     row->iconButton = row->iconImage->gameObject()->AddComponent<MyButton>();
     row->iconButton->SetTargetGraphic(row->iconImage);
-    row->iconBadge = KindRowImage(name + "Badge", row->iconImage->transform(), {1, 1}, {-6, -6},
-                                  {14, 14}, {0.95f, 0.25f, 0.2f, 1})
+    row->iconBadge = ListImage(name + "Badge", row->iconImage->transform(), {1, 1}, {-6, -6},
+                               {14, 14}, {0.95f, 0.25f, 0.2f, 1})
                          ->gameObject();
     row->iconBadge->SetActive(false);
     row->lockImage = MakeRowLock(name + "Lock", t, {12, 0}, nullptr, 0);
@@ -185,14 +154,15 @@ PlayerRowUI* MakeKindRow(const std::string& name, engine::Transform* content, in
         ListText(name + "Name", c, {0, 1}, {0, -2}, {250, 24}, engine::TextAnchor::MiddleLeft);
     row->levelText =
         ListText(name + "Level", c, {0, 1}, {255, -2}, {100, 24}, engine::TextAnchor::MiddleLeft);
-    auto* fighter = KindRowImage(name + "Fighter", c, {0, 1}, {360, -2}, {24, 24}, {1, 1, 1, 1});
+    auto* fighter = ListImage(name + "Fighter", c, {0, 1}, {360, -2}, {24, 24}, {1, 1, 1, 1});
     row->fightherIconUI = fighter->gameObject()->AddComponent<FighterIconUI>();
     row->fightherIconUI->icon = fighter;
-    row->hpPanel = KindRowStatus(name + "Hp", c, 0, ParameterType::Hp);
-    row->atkPanel = KindRowStatus(name + "Atk", c, 100, ParameterType::Atk);
-    row->spdPanel = KindRowStatus(name + "Spd", c, 200, ParameterType::WalkSpd);
-    row->summonImage = KindRowImage(name + "Summon", c, {0, 0}, {300, 2}, {24, 24}, {1, 1, 1, 1});
-    auto* summon = KindRowImage(name + "SummonParam", c, {0, 0}, {300, 2}, {24, 24}, {1, 1, 1, 0});
+    row->hpPanel = MakeRowStatus(name + "Hp", c, {0, 0}, {0, 2}, 96, 17, ParameterType::Hp);
+    row->atkPanel = MakeRowStatus(name + "Atk", c, {0, 0}, {100, 2}, 96, 17, ParameterType::Atk);
+    row->spdPanel =
+        MakeRowStatus(name + "Spd", c, {0, 0}, {200, 2}, 96, 17, ParameterType::WalkSpd);
+    row->summonImage = ListImage(name + "Summon", c, {0, 0}, {300, 2}, {24, 24}, {1, 1, 1, 1});
+    auto* summon = ListImage(name + "SummonParam", c, {0, 0}, {300, 2}, {24, 24}, {1, 1, 1, 0});
     row->summonParamButton = summon->gameObject()->AddComponent<MyButton>();
     row->summonParamButton->SetTargetGraphic(summon);
     row->costButton = MakeRowCostButton(name + "Cost", t, {-6, 0}, {165, 44});
@@ -750,8 +720,8 @@ PlayerListUI::FocusTarget* PlayerListUI::Focus(int32_t index, bool unique) {
 
 engine::GameObject* PlayerListUI::MakeFocusButton(engine::GameObject* row, int32_t index,
                                                   bool unique) {
-    auto* image = KindRowImage(row->name() + "Focus", row->transform(), {0, 0}, {2, 2}, {22, 22},
-                               {0.45f, 0.75f, 0.55f, 1});
+    auto* image = ListImage(row->name() + "Focus", row->transform(), {0, 0}, {2, 2}, {22, 22},
+                            {0.45f, 0.75f, 0.55f, 1});
     auto* button = image->gameObject()->AddComponent<MyButton>();
     button->SetTargetGraphic(image);
     button->onClick.AddListener([this, index, unique] { PressFocus(index, unique); });
@@ -842,7 +812,7 @@ GachaButton* MakeGachaButton(PlayerListUI& list, engine::Transform* panel) {
                               {-270, -26}, {540, 52}, engine::TextAnchor::MiddleCenter);
     gacha->maxText->gameObject()->SetActive(false);
     auto* icon =
-        KindRowImage("GachaRateButton", t, {1, 0.5f}, {-6, 0}, {52, 52}, {0.85f, 0.75f, 0.95f, 1});
+        ListImage("GachaRateButton", t, {1, 0.5f}, {-6, 0}, {52, 52}, {0.85f, 0.75f, 0.95f, 1});
     icon->SetSprite(SpriteLoader::Load("ui/button"));
     gacha->iconButton = icon->gameObject()->AddComponent<MyButton>();
     gacha->iconButton->SetTargetGraphic(icon);

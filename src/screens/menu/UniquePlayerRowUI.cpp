@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/DefineManager.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/CollectionExtensions.h"
 #include "foundation/Mgr.h"
 #include "foundation/scene/LocalizedComponents.h"
@@ -110,41 +109,6 @@ void UniquePlayerRowUI::UpdateUniqueSoldierRevive() {
 
 // --- building ----------------------------------------------------------------------------------
 
-namespace {
-
-engine::Image* UniqueRowImage(const std::string& name, engine::Transform* parent,
-                              engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
-                              engine::Color colour) {
-    auto* go = engine::GameObject::Create(name, parent);
-    hud::AnchoredRect(go, anchor, at, size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
-StatusPanel* UniqueRowStatus(const std::string& name, engine::Transform* parent, float x,
-                             ParameterType type) {
-    auto* go = engine::GameObject::Create(name, parent);
-    hud::AnchoredRect(go, {0, 0.5f}, {x, -12}, {80, 24});
-    auto* panel = go->AddComponent<StatusPanel>();
-    panel->parameterType = type;
-    panel->valueText = ListText(name + "Text", go->transform(), {0, 0.5f}, {0, 0}, {80, 24},
-                                engine::TextAnchor::MiddleLeft);
-    panel->valueText->SetFontSize(18);
-    // The attack's value carries its mark: a blade, or a cross for a healer.
-    if (type == ParameterType::Atk) {
-        auto* iconObject = engine::GameObject::Create(name + "Icon", go->transform());
-        hud::AnchoredRect(iconObject, {0, 0.5f}, {0, 0}, {20, 20});
-        panel->icon = iconObject->AddComponent<engine::Image>();
-        panel->icon->SetRaycastTarget(false);
-        if (auto* rt = panel->valueText->GetComponent<engine::RectTransform>())
-            rt->SetAnchoredPosition({22, 0});
-    }
-    return panel;
-}
-
-}  // namespace
-
 UniquePlayerRowUI* MakeUniquePlayerRow(const std::string& name, engine::Transform* content,
                                        int32_t slot) {
     engine::GameObject* root = MakeListRow(name, content, slot);
@@ -152,48 +116,47 @@ UniquePlayerRowUI* MakeUniquePlayerRow(const std::string& name, engine::Transfor
     root->GetComponent<engine::Image>()->SetColor({0.33f, 0.27f, 0.2f, 0.95f});
     auto* row = root->AddComponent<UniquePlayerRowUI>();
     engine::Transform* t = root->transform();
-    row->iconImage = UniqueRowImage(name + "Icon", t, {0, 0.5f}, {8, 0}, {44, 44}, {1, 1, 1, 1});
+    row->iconImage = ListImage(name + "Icon", t, {0, 0.5f}, {8, 0}, {44, 44}, {1, 1, 1, 1});
     row->iconButton = row->iconImage->gameObject()->AddComponent<MyButton>();
     row->iconButton->SetTargetGraphic(row->iconImage);
-    row->iconBadge = UniqueRowImage(name + "Badge", row->iconImage->transform(), {1, 1}, {-6, -6},
-                                    {14, 14}, {0.95f, 0.25f, 0.2f, 1})
+    row->iconBadge = ListImage(name + "Badge", row->iconImage->transform(), {1, 1}, {-6, -6},
+                               {14, 14}, {0.95f, 0.25f, 0.2f, 1})
                          ->gameObject();
     row->iconBadge->SetActive(false);
     row->nameText =
         ListText(name + "Name", t, {0, 0.5f}, {60, 12}, {230, 26}, engine::TextAnchor::MiddleLeft);
     row->levelText = ListText(name + "Level", t, {0, 0.5f}, {300, 12}, {110, 26},
                               engine::TextAnchor::MiddleLeft);
-    row->hpPanel = UniqueRowStatus(name + "Hp", t, 60, ParameterType::Hp);
-    row->atkPanel = UniqueRowStatus(name + "Atk", t, 150, ParameterType::Atk);
-    row->spdPanel = UniqueRowStatus(name + "Spd", t, 240, ParameterType::WalkSpd);
-    auto* fighter =
-        UniqueRowImage(name + "Fighter", t, {0, 0.5f}, {420, 0}, {30, 30}, {1, 1, 1, 1});
+    row->hpPanel = MakeRowStatus(name + "Hp", t, {0, 0.5f}, {60, -12}, 80, 18, ParameterType::Hp);
+    row->atkPanel =
+        MakeRowStatus(name + "Atk", t, {0, 0.5f}, {150, -12}, 80, 18, ParameterType::Atk);
+    row->spdPanel =
+        MakeRowStatus(name + "Spd", t, {0, 0.5f}, {240, -12}, 80, 18, ParameterType::WalkSpd);
+    auto* fighter = ListImage(name + "Fighter", t, {0, 0.5f}, {420, 0}, {30, 30}, {1, 1, 1, 1});
     row->fighterIconUI = fighter->gameObject()->AddComponent<FighterIconUI>();
     row->fighterIconUI->icon = fighter;
-    row->summonImage =
-        UniqueRowImage(name + "Summon", t, {0, 0.5f}, {456, 0}, {30, 30}, {1, 1, 1, 1});
-    auto* summon =
-        UniqueRowImage(name + "SummonParam", t, {0, 0.5f}, {456, 0}, {30, 30}, {1, 1, 1, 0});
+    row->summonImage = ListImage(name + "Summon", t, {0, 0.5f}, {456, 0}, {30, 30}, {1, 1, 1, 1});
+    auto* summon = ListImage(name + "SummonParam", t, {0, 0.5f}, {456, 0}, {30, 30}, {1, 1, 1, 0});
     row->summonParamButton = summon->gameObject()->AddComponent<MyButton>();
     row->summonParamButton->SetTargetGraphic(summon);
     // The cost block: what the next levels still cost, and the help that explains why it is paid
     // through the kind's row.
     auto* cost =
-        UniqueRowImage(name + "Cost", t, {1, 0.5f}, {-6, 0}, {190, 44}, {0.22f, 0.2f, 0.26f, 1});
+        ListImage(name + "Cost", t, {1, 0.5f}, {-6, 0}, {190, 44}, {0.22f, 0.2f, 0.26f, 1});
     row->costObj = cost->gameObject();
     auto* currencyObject = engine::GameObject::Create(name + "CostPrice", cost->transform());
     hud::AnchoredRect(currencyObject, {0, 0.5f}, {8, 0}, {140, 36});
     row->currencyUI = currencyObject->AddComponent<CurrencyUI>();
-    row->currencyUI->iconImage = UniqueRowImage(name + "CostIcon", currencyObject->transform(),
-                                                {0, 0.5f}, {0, 0}, {28, 28}, {1, 1, 1, 1});
+    row->currencyUI->iconImage = ListImage(name + "CostIcon", currencyObject->transform(),
+                                           {0, 0.5f}, {0, 0}, {28, 28}, {1, 1, 1, 1});
     row->currencyUI->valueText = ListText(name + "CostText", currencyObject->transform(), {0, 0.5f},
                                           {34, 0}, {110, 32}, engine::TextAnchor::MiddleLeft);
-    auto* help = UniqueRowImage(name + "CostHelp", cost->transform(), {1, 0.5f}, {-6, 0}, {32, 32},
-                                {0.5f, 0.6f, 0.85f, 1});
+    auto* help = ListImage(name + "CostHelp", cost->transform(), {1, 0.5f}, {-6, 0}, {32, 32},
+                           {0.5f, 0.6f, 0.85f, 1});
     row->costHelpButton = help->gameObject()->AddComponent<MyButton>();
     row->costHelpButton->SetTargetGraphic(help);
     auto* dead =
-        UniqueRowImage(name + "Dead", t, {1, 0.5f}, {-6, 0}, {190, 44}, {0.15f, 0.1f, 0.1f, 0.9f});
+        ListImage(name + "Dead", t, {1, 0.5f}, {-6, 0}, {190, 44}, {0.15f, 0.1f, 0.1f, 0.9f});
     row->deadObj = dead->gameObject();
     ListText(name + "DeadText", row->deadObj->transform(), {0.5f, 0.5f}, {-95, 0}, {190, 40},
              engine::TextAnchor::MiddleCenter)

@@ -124,6 +124,9 @@ CostButton* MakeCostButton(engine::GameObject* parent, const std::string& name,
     button->SetTargetGraphic(image);
     auto* cost = go->AddComponent<CostButton>();
     cost->button = button;
+    // A cost button's long tap is always on; its own creation step ran before it had its
+    // button, so it is switched on here.
+    button->IsLongTap(true);
     cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
     cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
     cost->redSprite = SpriteLoader::Load("ui/cost-red");
