@@ -1263,7 +1263,12 @@ def inheritance_icons(out, marks):
         scroll.rect(8, y, 16, y + 1, (120, 90, 60))
     rows = load_rows("UniqueSoldierInheritanceStatusTable") + \
         load_rows("UniqueSoldierInheritanceAbilityTable")
+    drawn = set()
     for row in rows:
+        # The ability items share one key (one scroll for every ability).
+        if row["key"] in drawn:
+            continue
+        drawn.add(row["key"])
         kind = int(row.get("type", -1)) - 1
         mark = statuses[kind] if 0 <= kind < len(statuses) else (
             hourglass if row.get("type") == 103 else scroll)

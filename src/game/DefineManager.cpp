@@ -42,15 +42,14 @@ void DefineManager::LoadIconSprites() {
     // In the order of each enumeration's values; a picture that fails to load leaves its entry
     // empty (the manager logs it) and its neighbours where they are.
     static constexpr std::array<std::string_view, 10> kRanks{"g", "f", "e", "d",  "c",
-                                                            "b", "a", "s", "ss", "sss"};
+                                                             "b", "a", "s", "ss", "sss"};
     static constexpr std::array<std::string_view, 11> kStatuses{
-        "hp",        "atk",       "walkspd", "attackrange", "multiplerange", "attackspd",
-        "knockback", "weight",    "stamina", "basecost",    "growspeed"};
+        "hp",        "atk",    "walkspd", "attackrange", "multiplerange", "attackspd",
+        "knockback", "weight", "stamina", "basecost",    "growspeed"};
     // Indexed by the kind's bit: soldier, archer, sorcerer.
     static constexpr std::array<std::string_view, 3> kFighters{"soldier", "archer", "sorcerer"};
     // Only the old soldier and the genius carry a mark; ordinary and rare soldiers none.
-    static constexpr std::array<std::string_view, 4> kHumanTypes{"", "", "old-soldier",
-                                                                 "genius"};
+    static constexpr std::array<std::string_view, 4> kHumanTypes{"", "", "old-soldier", "genius"};
     const auto load = [res](std::vector<engine::SpritePtr>& sprites, std::string_view folder,
                             std::string_view prefix, const auto& names) {
         sprites.clear();

@@ -181,7 +181,8 @@ TEST_F(UniqueSoldierRecordUITest, TheImmortalityButtonTakesAPotionBeforeDia) {
     };
     ASSERT_NE(iconOf(CurrencyType::ImmortalPotion), nullptr);
     ASSERT_NE(screen_->ticketIcon->sprite(), nullptr);
-    EXPECT_EQ(screen_->ticketIcon->sprite()->textureKey(), iconOf(CurrencyType::ImmortalPotion)->textureKey());
+    EXPECT_EQ(screen_->ticketIcon->sprite()->textureKey(),
+              iconOf(CurrencyType::ImmortalPotion)->textureKey());
     EXPECT_EQ(screen_->ticketText->text(), "1 (1)");
     ASSERT_TRUE(ui_.Tap("RecordImmortal"));
     EXPECT_EQ(heard_, "immortal(potion) ");
@@ -194,7 +195,8 @@ TEST_F(UniqueSoldierRecordUITest, TheImmortalityButtonTakesAPotionBeforeDia) {
     ASSERT_NE(iconOf(CurrencyType::Dia), nullptr);
     ASSERT_NE(screen_->ticketIcon->sprite(), nullptr);
     EXPECT_EQ(screen_->ticketIcon->sprite()->textureKey(), iconOf(CurrencyType::Dia)->textureKey());
-    EXPECT_EQ(screen_->ticketText->text(), BigInteger(static_cast<double>(price)).ToReadableString());
+    EXPECT_EQ(screen_->ticketText->text(),
+              BigInteger(static_cast<double>(price)).ToReadableString());
     EXPECT_FALSE(screen_->ticketButton->IsInteractable());
     EXPECT_TRUE(screen_->isPayDia);
     EXPECT_FALSE(screen_->useImmortalPotion);

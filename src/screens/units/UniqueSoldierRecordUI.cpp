@@ -293,7 +293,8 @@ void UniqueSoldierRecordUI::UpdateTicket() {
         useImmortalPotion = true;
     }
     // The currency shows as its icon beside the amount.
-    const CurrencyMaster* currency = master ? master->FindCurrencyById(ticketCurrency, -1) : nullptr;
+    const CurrencyMaster* currency =
+        master ? master->FindCurrencyById(ticketCurrency, -1) : nullptr;
     if (ticketIcon) ticketIcon->SetSprite(currency ? currency->iconSprite() : nullptr);
     hud::SetText(ticketText, priceText);
 }
