@@ -570,6 +570,18 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_unique_result.cmake)
   set_tests_properties(solvane_window_unique_result PROPERTIES TIMEOUT 300
     PASS_REGULAR_EXPRESSION "unique soldiers' result drawn as its reference")
+  # The present popup reached through the bar talk in the window against its reference picture
+  # (tests/fixtures/solvane_screenshot_present.cmake).
+  add_test(NAME solvane_window_present_popup
+    COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
+            -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py
+            -DSCREENS=${CMAKE_SOURCE_DIR}/tests/screens
+            -DRECRUIT=${CMAKE_SOURCE_DIR}/tests/fixtures/bar_recruit
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/fixtures/present/present_window.play
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/solvane_window_present_popup
+            -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_present.cmake)
+  set_tests_properties(solvane_window_present_popup PROPERTIES TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "present popup drawn as its reference")
   # A dismissed soldier's record screen in the window (tests/fixtures/solvane_screenshot_record.cmake).
   add_test(NAME solvane_window_record_screen
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>

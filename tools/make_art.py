@@ -1161,6 +1161,184 @@ def attr_icons(out):
         out.sprite("attr/attr-" + name, c, ["ui"])
 
 
+# A 5 x 7 pixel letter set for the rank badges.
+LETTERS = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+}
+
+# Evaluation ranks G .. SSS, plain grey at the bottom to red and gold at the top.
+RANKS = ["G", "F", "E", "D", "C", "B", "A", "S", "SS", "SSS"]
+RANK_COLOURS = [(130, 130, 130), (150, 110, 80), (80, 170, 90), (60, 170, 170), (70, 120, 230),
+                (150, 90, 220), (235, 140, 40), (240, 200, 40), (235, 80, 70), (255, 120, 200)]
+
+
+def letters(c, text, x0, y0, scale, colour):
+    x = x0
+    for ch in text:
+        for row, bits in enumerate(LETTERS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    c.rect(x + col * scale, y0 + row * scale, x + (col + 1) * scale,
+                           y0 + (row + 1) * scale, colour)
+        x += 6 * scale
+
+
+def rank_icons(out):
+    """A badge and a gauge fill per evaluation rank ("ui/rank/<rank>", "ui/rank/bar-<rank>")."""
+    for name, colour in zip(RANKS, RANK_COLOURS):
+        c = Canvas(32, 32)
+        c.ellipse(16, 16, 15, 15, darker(colour, 0.45))
+        c.ellipse(16, 16, 13, 13, colour)
+        # Letters two pixels wide for one or two letters, one pixel for three.
+        scale = 2 if len(name) < 3 else 1
+        width = len(name) * 6 * scale - scale
+        x0, y0 = 16 - width // 2, 16 - 7 * scale // 2
+        letters(c, name, x0 + 1, y0 + 1, scale, darker(colour, 0.3))
+        letters(c, name, x0, y0, scale, (255, 255, 255))
+        out.sprite("ui/rank/" + name.lower(), c, ["ui"])
+        out.sprite("ui/rank/bar-" + name.lower(), framed(64, 12, colour, darker(colour, 0.6), 2),
+                   ["ui"])
+
+
+def battle_status_icons(out):
+    """One mark per battle status, in its order Hp .. GrowSpeed ("ui/battle-status/<name>")."""
+    marks = {}
+    c = Canvas(24, 24)  # Hp: a heart
+    c.ellipse(8, 9, 5, 5, (230, 60, 80))
+    c.ellipse(16, 9, 5, 5, (230, 60, 80))
+    c.tri((3, 11), (21, 11), (12, 21), (230, 60, 80))
+    marks["hp"] = c
+    c = Canvas(24, 24)  # Atk: a sword
+    c.line(6, 18, 19, 4, (225, 230, 240), width=3)
+    c.line(4, 14, 10, 20, (150, 110, 60), width=2)
+    c.rect(3, 19, 6, 22, (150, 110, 60))
+    marks["atk"] = c
+    c = Canvas(24, 24)  # WalkSpd: a boot
+    c.rect(7, 3, 13, 16, (160, 110, 70))
+    c.rect(7, 14, 20, 20, (160, 110, 70))
+    c.rect(7, 19, 20, 21, (80, 55, 35))
+    marks["walkspd"] = c
+    c = Canvas(24, 24)  # AttackRange: a target
+    c.ellipse(12, 12, 10, 10, (230, 70, 60))
+    c.ellipse(12, 12, 7, 7, (255, 255, 255))
+    c.ellipse(12, 12, 4, 4, (230, 70, 60))
+    marks["attackrange"] = c
+    c = Canvas(24, 24)  # MultipleRange: three targets
+    for x, y in ((7, 8), (17, 8), (12, 17)):
+        c.ellipse(x, y, 5, 5, (240, 150, 50))
+        c.ellipse(x, y, 2, 2, (255, 255, 255))
+    marks["multiplerange"] = c
+    c = Canvas(24, 24)  # AttackSpd: a lightning bolt
+    c.tri((14, 1), (5, 13), (13, 13), (250, 210, 40))
+    c.tri((11, 11), (19, 11), (9, 23), (250, 210, 40))
+    marks["attackspd"] = c
+    c = Canvas(24, 24)  # KnockBack: an arrow pushing away
+    c.rect(2, 10, 14, 14, (120, 200, 255))
+    c.tri((13, 4), (13, 20), (22, 12), (120, 200, 255))
+    marks["knockback"] = c
+    c = Canvas(24, 24)  # Weight: a weight block
+    c.ellipse(12, 5, 3, 3, (110, 110, 120))
+    c.ellipse(12, 5, 1, 1, (0, 0, 0), 0)
+    c.tri((6, 8), (18, 8), (22, 21), (110, 110, 120))
+    c.tri((6, 8), (2, 21), (22, 21), (110, 110, 120))
+    marks["weight"] = c
+    c = Canvas(24, 24)  # Stamina: a green drop
+    c.tri((12, 2), (5, 14), (19, 14), (80, 200, 110))
+    c.ellipse(12, 15, 7, 7, (80, 200, 110))
+    marks["stamina"] = c
+    c = Canvas(24, 24)  # BaseCost: a coin
+    c.ellipse(12, 12, 10, 10, (170, 120, 20))
+    c.ellipse(12, 12, 8, 8, (240, 190, 30))
+    c.rect(11, 7, 13, 17, (170, 120, 20))
+    marks["basecost"] = c
+    c = Canvas(24, 24)  # GrowSpeed: a rising arrow
+    c.tri((12, 2), (3, 12), (21, 12), (100, 220, 90))
+    c.rect(9, 11, 15, 22, (100, 220, 90))
+    marks["growspeed"] = c
+    for name, canvas in marks.items():
+        out.sprite("ui/battle-status/" + name, canvas, ["ui"])
+    return marks
+
+
+def inheritance_icons(out, marks):
+    """The inheritance items ("items/inheritance/icon-<key>"): a tile of the row's rarity with
+    the mark of the status it raises (its type is the status + 1), an hourglass for the life
+    span and a scroll for the ability items."""
+    statuses = list(marks.values())
+    hourglass = Canvas(24, 24)
+    hourglass.rect(5, 2, 19, 4, (150, 110, 60))
+    hourglass.rect(5, 20, 19, 22, (150, 110, 60))
+    hourglass.tri((6, 4), (18, 4), (12, 12), (240, 220, 160))
+    hourglass.tri((12, 12), (6, 20), (18, 20), (240, 220, 160))
+    hourglass.tri((9, 17), (15, 17), (12, 13), (230, 190, 80))
+    hourglass.rect(7, 18, 17, 20, (230, 190, 80))
+    scroll = Canvas(24, 24)
+    scroll.rect(5, 4, 19, 20, (240, 225, 180))
+    scroll.rect(3, 2, 21, 5, (190, 150, 90))
+    scroll.rect(3, 19, 21, 22, (190, 150, 90))
+    for y in (8, 11, 14):
+        scroll.rect(8, y, 16, y + 1, (120, 90, 60))
+    rows = load_rows("UniqueSoldierInheritanceStatusTable") + \
+        load_rows("UniqueSoldierInheritanceAbilityTable")
+    drawn = set()
+    for row in rows:
+        # The ability items share one key (one scroll for every ability).
+        if row["key"] in drawn:
+            continue
+        drawn.add(row["key"])
+        kind = int(row.get("type", -1)) - 1
+        mark = statuses[kind] if 0 <= kind < len(statuses) else (
+            hourglass if row.get("type") == 103 else scroll)
+        rarity = max(0, min(5, int(row.get("rarityType", 0))))
+        c = framed(28, 28, darker(RARITY_COLOURS[rarity], 0.35), RARITY_COLOURS[rarity])
+        c.blit(mark, 2, 2)
+        out.sprite("items/inheritance/icon-" + row["key"], c, ["icon"])
+
+
+def kind_icons(out):
+    """The fighter kinds' marks ("ui/fighter/<kind>") and the two shown human types'
+    ("ui/human-type/<type>")."""
+    c = Canvas(24, 24)  # soldier: a shield
+    c.rect(5, 3, 19, 13, (41, 98, 214))
+    c.tri((5, 12), (19, 12), (12, 22), (41, 98, 214))
+    c.rect(11, 5, 13, 17, (230, 230, 240))
+    c.rect(7, 8, 17, 10, (230, 230, 240))
+    out.sprite("ui/fighter/soldier", c, ["ui"])
+    c = Canvas(24, 24)  # archer: a bow and arrow
+    c.line(7, 2, 16, 12, (46, 160, 67), width=2)
+    c.line(16, 12, 7, 22, (46, 160, 67), width=2)
+    c.line(7, 2, 7, 22, (230, 230, 230))
+    c.line(3, 12, 21, 12, (150, 110, 60), width=2)
+    c.tri((19, 9), (19, 15), (23, 12), (200, 200, 210))
+    out.sprite("ui/fighter/archer", c, ["ui"])
+    c = Canvas(24, 24)  # sorcerer: a staff with an orb
+    c.line(8, 22, 15, 9, (150, 110, 60), width=2)
+    c.ellipse(16, 7, 5, 5, (130, 60, 200))
+    c.ellipse(15, 6, 2, 2, (220, 190, 255))
+    out.sprite("ui/fighter/sorcerer", c, ["ui"])
+    c = Canvas(24, 24)  # old soldier: a grey helmet with a scar
+    c.ellipse(12, 12, 9, 9, (150, 150, 160))
+    c.rect(3, 12, 21, 21, (0, 0, 0), 0)
+    c.rect(3, 12, 21, 15, (110, 110, 120))
+    c.line(8, 5, 14, 11, (90, 60, 60), width=2)
+    c.rect(10, 15, 14, 20, (110, 110, 120))
+    out.sprite("ui/human-type/old-soldier", c, ["ui"])
+    c = Canvas(24, 24)  # genius: a bright star in a ring
+    c.ellipse(12, 12, 11, 11, (255, 200, 60))
+    c.ellipse(12, 12, 9, 9, (60, 40, 110))
+    c.tri((12, 3), (6, 18), (18, 18), (255, 230, 90))
+    c.tri((4, 9), (20, 9), (12, 16), (255, 230, 90))
+    c.tri((6, 18), (12, 13), (12, 16), (255, 230, 90))
+    out.sprite("ui/human-type/genius", c, ["ui"])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = Out(root)
@@ -1183,6 +1361,9 @@ def main():
     header_buttons(out)
     review_screens(out)
     status_icons(out)
+    rank_icons(out)
+    inheritance_icons(out, battle_status_icons(out))
+    kind_icons(out)
     out.manifest("art.manifest.json")
 
 

@@ -291,7 +291,8 @@ def chest_texts(key):
             name_ja = f"{ja}アーティファクトの宝箱" + ("（選択）" if choose else "") + route_ja
             ko = RARITY_KO[word]
             name_ko = f"{ko} 아티팩트 상자" + (" (선택)" if choose else "") + route_ko
-            return (name_en, name_ja, f"Holds a {en.lower()} artifact.", f"{ja}のアーティファクトが入っている。",
+            article = "an" if en.lower()[0] in "aeiou" else "a"
+            return (name_en, name_ja, f"Holds {article} {en.lower()} artifact.", f"{ja}のアーティファクトが入っている。",
                     name_ko, f"{ko} 아티팩트가 들어 있다.")
     special = {
         "normal": ("Chest", "宝箱"), "uncommon": ("Fine Chest", "上等な宝箱"), "stageepic0": ("Stage Chest", "ステージの宝箱"),

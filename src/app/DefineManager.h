@@ -23,6 +23,10 @@ public:
     // The item icons' frames and the rarity stars, one per rarity, from the art
     // ("ui/item-frame-<n>", "ui/star-<n>").
     void LoadRaritySprites();
+    // The rank badges and gauge fills ("ui/rank/<rank>", "ui/rank/bar-<rank>"), the battle
+    // status marks ("ui/battle-status/<status>"), the fighter kinds' ("ui/fighter/<kind>") and
+    // the old soldier's and genius's ("ui/human-type/<type>").
+    void LoadIconSprites();
 
     engine::SpritePtr GetEvalRankType(EvalRankType type) const;
     engine::SpritePtr GetEvalRankBarSprite(EvalRankType type) const;

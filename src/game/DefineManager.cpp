@@ -1,6 +1,8 @@
 #include "app/DefineManager.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "app/ResourceManager.h"
 #include "foundation/Mgr.h"
@@ -32,6 +34,36 @@ void DefineManager::LoadRaritySprites() {
     for (int i = 0; i <= 2; ++i)
         shopPanelGrade2Sprites.push_back(
             res->Load<engine::Sprite>("shop/card-grade-" + std::to_string(i)));
+}
+
+void DefineManager::LoadIconSprites() {
+    ResourceManager* res = Mgr::ResOrNull();
+    if (!res) return;
+    // In the order of each enumeration's values; a picture that fails to load leaves its entry
+    // empty (the manager logs it) and its neighbours where they are.
+    static constexpr std::array<std::string_view, 10> kRanks{"g", "f", "e", "d",  "c",
+                                                             "b", "a", "s", "ss", "sss"};
+    static constexpr std::array<std::string_view, 11> kStatuses{
+        "hp",        "atk",    "walkspd", "attackrange", "multiplerange", "attackspd",
+        "knockback", "weight", "stamina", "basecost",    "growspeed"};
+    // Indexed by the kind's bit: soldier, archer, sorcerer.
+    static constexpr std::array<std::string_view, 3> kFighters{"soldier", "archer", "sorcerer"};
+    // Only the old soldier and the genius carry a mark; ordinary and rare soldiers none.
+    static constexpr std::array<std::string_view, 4> kHumanTypes{"", "", "old-soldier", "genius"};
+    const auto load = [res](std::vector<engine::SpritePtr>& sprites, std::string_view folder,
+                            std::string_view prefix, const auto& names) {
+        sprites.clear();
+        for (std::string_view name : names)
+            sprites.push_back(name.empty() ? nullptr
+                                           : res->Load<engine::Sprite>(std::string(folder) +
+                                                                       std::string(prefix) +
+                                                                       std::string(name)));
+    };
+    load(evalRankType2Sprites, "ui/rank/", "", kRanks);
+    load(evalRankType2BarSprites, "ui/rank/", "bar-", kRanks);
+    load(battleStatusType2Sprites, "ui/battle-status/", "", kStatuses);
+    load(figherType2Sprites, "ui/fighter/", "", kFighters);
+    load(humanType2Sprites, "ui/human-type/", "", kHumanTypes);
 }
 
 engine::SpritePtr DefineManager::GetEvalRankType(EvalRankType type) const {

@@ -171,6 +171,7 @@ void MgrHost::CreateManagers() {
     };
     Mgr::SetDefine(&m.define);
     m.define.LoadRaritySprites();
+    m.define.LoadIconSprites();
     StoryCharaViews::SetLoader(&m.storyCharaViews);
     Mgr::SetIAP(&m.iap);
     Mgr::SetNotification(&m.notification);

@@ -85,10 +85,13 @@ std::string UniqueLevelLogic::GetStatusString(BattleStatusType statusType,
         case BattleStatusType::Stamina:
         case BattleStatusType::BaseCost:
             return value.ToReadableString();
+        // Speeds read to two decimals, as every other speed on the screens: the whole double
+        // ("0.1625593155...") is noise and overflows the row.
         case BattleStatusType::WalkSpd:
-            return Localized("solder-spd-text", {TemplateArg(value.Value())});
+            return Localized("solder-spd-text", {TemplateArg(Format("{0:0.00}", value.Value()))});
         case BattleStatusType::AttackSpd:
-            return Localized("soldier-atk-spd-text", {TemplateArg(value.Value())});
+            return Localized("soldier-atk-spd-text",
+                             {TemplateArg(Format("{0:0.00}", value.Value()))});
         case BattleStatusType::AttackRange:
         case BattleStatusType::MultipleRange:
         case BattleStatusType::KnockBack:

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppFixture.h"
+#include "app/DefineManager.h"
 #include "app/Inquiry.h"
 #include "app/ResourceManager.h"
 #include "app/ScreenManager.h"
@@ -218,6 +219,70 @@ TEST_F(AppTest, AssetLoadingCachesByKeyAndPreloadsALabel) {
                 frameChanges.push_back(progress[i - 1].first);
         EXPECT_EQ(frameChanges, (std::vector<int>{1, 11, 21}));
         EXPECT_EQ(loader.Find("pics/p3")->type, solvane::ResType::Persistent);
+    }
+    engine::Assets::SetRoots(savedRoots);
+}
+
+// The registry loads every rank, status, fighter and human-type icon from the shipped art, in
+// the order of its enumeration, and answers a value outside a list with the list's first.
+TEST_F(AppTest, TheDefinitionsHoldEveryIconOfTheShippedArt) {
+    ASSERT_NE(LoadMain(), nullptr);
+    const solvane::DefineManager& define = Mgr::Define();
+    ASSERT_EQ(define.evalRankType2Sprites.size(), 10u);
+    ASSERT_EQ(define.evalRankType2BarSprites.size(), 10u);
+    ASSERT_EQ(define.battleStatusType2Sprites.size(), 11u);
+    ASSERT_EQ(define.figherType2Sprites.size(), 3u);
+    ASSERT_EQ(define.humanType2Sprites.size(), 4u);
+    for (const auto* list : {&define.evalRankType2Sprites, &define.evalRankType2BarSprites,
+                             &define.battleStatusType2Sprites, &define.figherType2Sprites})
+        for (std::size_t i = 0; i < list->size(); ++i) EXPECT_NE((*list)[i], nullptr) << i;
+    // Ordinary and rare soldiers show no mark.
+    EXPECT_EQ(define.humanType2Sprites[0], nullptr);
+    EXPECT_EQ(define.humanType2Sprites[1], nullptr);
+    EXPECT_NE(define.humanType2Sprites[2], nullptr);
+    EXPECT_NE(define.humanType2Sprites[3], nullptr);
+    EXPECT_EQ(define.GetEvalRankType(solvane::EvalRankType::SSS), define.evalRankType2Sprites[9]);
+    EXPECT_EQ(define.GetEvalRankBarSprite(solvane::EvalRankType::G),
+              define.evalRankType2BarSprites[0]);
+    EXPECT_EQ(define.GetBattleStatusSprite(solvane::BattleStatusType::GrowSpeed),
+              define.battleStatusType2Sprites[10]);
+    EXPECT_EQ(define.GetFighterType(solvane::FighterType::Sorcerer), define.figherType2Sprites[2]);
+    EXPECT_EQ(define.GetFighterType(solvane::FighterType::Monster), define.figherType2Sprites[0]);
+    EXPECT_EQ(define.GetEvalRankType(solvane::EvalRankType::None), define.evalRankType2Sprites[0]);
+    // Different pictures, not one repeated.
+    EXPECT_NE(define.evalRankType2Sprites[0], define.evalRankType2Sprites[1]);
+    EXPECT_NE(define.battleStatusType2Sprites[0], define.battleStatusType2Sprites[1]);
+}
+
+// A missing or damaged icon leaves only its own entry empty, with one log line each.
+TEST_F(AppTest, AMissingOrDamagedIconLeavesItsEntryEmpty) {
+    const auto root = WritePictures(folder_ / "icons", 1);
+    std::filesystem::create_directories(root / "ui" / "rank");
+    std::filesystem::copy_file(root / "pics" / "p0.png", root / "ui" / "rank" / "f.png");
+    std::ofstream(root / "ui" / "rank" / "g.png", std::ios::binary) << "not a picture";
+    std::ofstream(root / "icons.manifest.json")
+        << R"({"assets": [{"key": "ui/rank/g", "file": "ui/rank/g.png", "kind": "sprite"},)"
+           R"( {"key": "ui/rank/f", "file": "ui/rank/f.png", "kind": "sprite"}]})";
+    const std::vector<std::filesystem::path> savedRoots = engine::Assets::Roots();
+    solvane::ResourceManager* savedRes = Mgr::ResOrNull();
+    engine::Assets::SetRoots({root});
+    {
+        solvane::ResourceManager res;
+        res.Setup();
+        Mgr::SetRes(&res);
+        solvane::DefineManager define;
+        engine::LogCapture log;
+        define.LoadIconSprites();
+        ASSERT_EQ(define.evalRankType2Sprites.size(), 10u);
+        EXPECT_EQ(define.evalRankType2Sprites[0], nullptr) << "damaged";
+        EXPECT_NE(define.evalRankType2Sprites[1], nullptr);
+        EXPECT_EQ(define.evalRankType2Sprites[2], nullptr) << "missing";
+        EXPECT_EQ(define.GetEvalRankType(solvane::EvalRankType::F), define.evalRankType2Sprites[1]);
+        EXPECT_EQ(define.GetEvalRankType(solvane::EvalRankType::G), nullptr);
+        EXPECT_EQ(define.battleStatusType2Sprites.size(), 11u);
+        EXPECT_TRUE(log.Contains("リソースのロードに失敗: \"ui/rank/g\"(Sprite)"));
+        EXPECT_TRUE(log.Contains("リソースのロードに失敗: \"ui/rank/e\"(Sprite)"));
+        Mgr::SetRes(savedRes);
     }
     engine::Assets::SetRoots(savedRoots);
 }

@@ -16,6 +16,7 @@
 #include "masterdata/SkillTable.h"
 #include "masterdata/StageTable.h"
 #include "masterdata/UniquePlayerParamTable.h"
+#include "masterdata/UniqueSoldierInheritanceTables.h"
 #include "masterdata/types/DamageType.h"
 #include "masterdata/types/EnumFlags.h"
 #include "presentation/FlipAnimAssets.h"
@@ -116,13 +117,17 @@ TEST(ShippedArt, FightersShowFramesForTheirRowsSecondsAndHitOnTheirHitFrame) {
     ExpectFrameTimes<MonsterParamTable>();
 }
 
-TEST(ShippedArt, EveryCurrencyChestAndSkillHasItsIcon) {
+TEST(ShippedArt, EveryCurrencyChestSkillAndInheritanceItemHasItsIcon) {
     for (const auto& row : LoadTable<CurrencyTable>()) {
         ExpectPicture(row.iconKey());
         ExpectPicture("items/icon-" + row.key);
     }
     for (const auto& row : LoadTable<ChestSampleTable>()) ExpectPicture(row.baseIconKey());
     for (const auto& row : LoadTable<SkillTable>()) ExpectPicture(row.icon);
+    for (const auto& row : LoadTable<UniqueSoldierInheritanceStatusTable>())
+        ExpectPicture(row.baseIconKey());
+    for (const auto& row : LoadTable<UniqueSoldierInheritanceAbilityTable>())
+        ExpectPicture(row.baseIconKey());
 }
 
 TEST(ShippedArt, EverySoundKeyIsAFile) {

@@ -163,6 +163,20 @@ TEST_F(PresentScreensTest, AnItemHeldOnceStartsAtOneShowsOneItemsEffectAndZeroDi
                         ->anchoredPosition()
                         .x,
                     PresentConfirmUI::kAfterTextXWithBefore);
+    // ... and to the right of the after rank, so the two values never overlap (both texts and
+    // the ranks stand left-anchored in the diff row; the after text within its own place).
+    const auto rectOf = [](engine::Component* c) {
+        return c->gameObject()->GetComponent<engine::RectTransform>();
+    };
+    const engine::RectTransform* afterText = rectOf(confirm_->afterStatusNumText);
+    const auto* afterPlace =
+        afterText->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>();
+    const engine::RectTransform* afterRank = rectOf(confirm_->afterRankUI);
+    const engine::RectTransform* beforeText = rectOf(confirm_->beforeStatusNumText);
+    const float afterLeft = afterPlace->anchoredPosition().x + afterText->anchoredPosition().x;
+    EXPECT_GE(afterLeft, afterRank->anchoredPosition().x + afterRank->sizeDelta().x);
+    EXPECT_GT(afterRank->anchoredPosition().x,
+              beforeText->anchoredPosition().x + beforeText->sizeDelta().x);
     confirm_->numberInputUI->OnClickMinusBtn();
     EXPECT_EQ(Count(), 0);
     EXPECT_FALSE(CanPresent());

@@ -2,6 +2,11 @@
 // curve shapes, the rank gauge, the status texts and the years a run adds.
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "foundation/LocalizationTable.h"
+#include "foundation/Mgr.h"
+#include "foundation/scene/LocalizationManager.h"
 #include "save/OnePlayData.h"
 #include "soldiers/UniqueLevelLogic.h"
 
@@ -58,6 +63,45 @@ TEST(UniqueLevelLogicTest, StatusTextsWithoutLocalization) {
               BigInteger(1234).ToReadableString());
     EXPECT_EQ(UniqueLevelLogic::GetStatusString(S::None, BigInteger(1)), "");
     EXPECT_EQ(UniqueLevelLogic::GetStatusString(static_cast<S>(11), BigInteger(1)), "");
+}
+
+// The shipped status texts, in English and Japanese: speeds read to two decimals, ranges to
+// three at most, weight to two at most.
+TEST(UniqueLevelLogicTest, StatusTextsKeepTheirFiguresShort) {
+    auto* localObject = engine::GameObject::Create("Local");
+    localObject->SetActive(false);
+    auto* local = localObject->AddComponent<LocalizationManager>();
+    const auto units = LocalizationTable::Load("localization/Units");
+    ASSERT_NE(units, nullptr);
+    local->tables = {units};
+    localObject->SetActive(true);
+    local->Setup();
+    Mgr::SetLocal(local);
+    struct Case {
+        S type;
+        double value;
+        const char* en;
+        const char* ja;
+    };
+    const Case cases[] = {
+        {S::WalkSpd, 0.162559315562248, "0.16/s", "0.16/秒"},
+        {S::WalkSpd, 0.05, "0.05/s", "0.05/秒"},
+        {S::WalkSpd, 0.82, "0.82/s", "0.82/秒"},
+        {S::AttackSpd, 7, "7.00 s", "7.00秒"},
+        {S::AttackSpd, 0.3456, "0.35 s", "0.35秒"},
+        {S::AttackRange, 1.23456, "1.235 m", "1.235m"},
+        {S::KnockBack, 1.2, "1.2 m", "1.2m"},
+        {S::Weight, 212.3456, "212.35 kg", "212.35kg"},
+    };
+    for (const char* lang : {"en", "ja"}) {
+        local->SetLanguage(lang);
+        for (const Case& c : cases)
+            EXPECT_EQ(UniqueLevelLogic::GetStatusString(c.type, BigInteger(c.value)),
+                      std::string(lang) == "en" ? c.en : c.ja)
+                << static_cast<int>(c.type) << " " << c.value << " " << lang;
+    }
+    Mgr::SetLocal(nullptr);
+    engine::Object::DestroyImmediate(localObject);
 }
 
 TEST(UniqueLevelLogicTest, ARunAgesBySomeDepthAndTime) {

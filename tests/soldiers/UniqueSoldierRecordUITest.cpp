@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "SoldiersFixture.h"
 #include "app/screens/Screens.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ScriptButtons.h"
 #include "foundation/SolvaneConst.h"
+#include "masterdata/RewardTables.h"
 #include "masterdata/ShopTable.h"
 #include "save/ConsumeData.h"
 #include "save/FlagType.h"
@@ -48,6 +50,16 @@ protected:
         potion.priceType = CurrencyType::Dia;
         potion.price = 300;
         m.shopTable.rows.push_back(potion);
+        // The two currencies the ticket can show, with their shipped icons.
+        for (const auto& [key, id, type] :
+             {std::tuple{"dia", 102000000, RewardType::Diamond},
+              std::tuple{"immortal_potion", 115000000, RewardType::ImmortalPotion}}) {
+            CurrencyMaster row;
+            row.key = key;
+            row.rewardId = id;
+            row.rewardType = type;
+            m.currency.rows.push_back(row);
+        }
     }
     void SetUp() override {
         SoldiersTest::SetUp();
@@ -162,6 +174,16 @@ TEST_F(UniqueSoldierRecordUITest, TheImmortalityButtonTakesAPotionBeforeDia) {
     EXPECT_EQ(screen_->ticketCurrency, CurrencyType::ImmortalPotion);
     EXPECT_EQ(screen_->ticketAmount, 1);
     EXPECT_TRUE(screen_->ticketButton->IsInteractable());
+    // The ticket draws the paying currency's own icon beside the amount and what is held.
+    const auto iconOf = [this](CurrencyType type) {
+        const CurrencyMaster* row = master().FindCurrencyById(type, -1);
+        return row ? row->iconSprite() : nullptr;
+    };
+    ASSERT_NE(iconOf(CurrencyType::ImmortalPotion), nullptr);
+    ASSERT_NE(screen_->ticketIcon->sprite(), nullptr);
+    EXPECT_EQ(screen_->ticketIcon->sprite()->textureKey(),
+              iconOf(CurrencyType::ImmortalPotion)->textureKey());
+    EXPECT_EQ(screen_->ticketText->text(), "1 (1)");
     ASSERT_TRUE(ui_.Tap("RecordImmortal"));
     EXPECT_EQ(heard_, "immortal(potion) ");
 
@@ -170,6 +192,11 @@ TEST_F(UniqueSoldierRecordUITest, TheImmortalityButtonTakesAPotionBeforeDia) {
     Play(true);
     EXPECT_EQ(screen_->ticketCurrency, CurrencyType::Dia);
     EXPECT_EQ(screen_->ticketAmount, price);
+    ASSERT_NE(iconOf(CurrencyType::Dia), nullptr);
+    ASSERT_NE(screen_->ticketIcon->sprite(), nullptr);
+    EXPECT_EQ(screen_->ticketIcon->sprite()->textureKey(), iconOf(CurrencyType::Dia)->textureKey());
+    EXPECT_EQ(screen_->ticketText->text(),
+              BigInteger(static_cast<double>(price)).ToReadableString());
     EXPECT_FALSE(screen_->ticketButton->IsInteractable());
     EXPECT_TRUE(screen_->isPayDia);
     EXPECT_FALSE(screen_->useImmortalPotion);

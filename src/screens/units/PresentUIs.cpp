@@ -108,7 +108,9 @@ const std::vector<SoldierScreenRow> kPresentConfirmLayout = {
     {"PresentBeforeText",    "PresentDiff",          P::Text,  {0, 0.5f},    {150, 0},    {130, 60},   kPresentWhite},
     {"PresentArrow",         "PresentDiff",          P::Text,  {0, 0.5f},    {290, 0},    {50, 60},    kPresentGold},
     {"PresentAfterRank",     "PresentDiff",          P::Panel, {0, 0.5f},    {350, 0},    {56, 56},    kPresentWhite},
-    {"PresentAfterText",     "PresentDiff",          P::Text,  {0, 0.5f},    {200, 0},    {190, 60},   kPresentGold},
+    // The after text moves within its place: beside the after rank, or nearer the icon alone.
+    {"PresentAfterPlace",    "PresentDiff",          P::Group, {0, 0.5f},    {210, 0},    {390, 90},   kPresentNone},
+    {"PresentAfterText",     "PresentAfterPlace",    P::Text,  {0, 0.5f},    {200, 0},    {190, 60},   kPresentGold},
     {"PresentInput",         "PresentArea",          P::Group, {0.5f, 1},    {0, -400},   {600, 140},  kPresentNone},
     {"PresentMinus",         "PresentInput",         P::Panel, {0, 1},       {20, 0},     {80, 70},    kPresentGrey},
     {"PresentMinusText",     "PresentMinus",         P::Text,  {0.5f, 0.5f}, {0, 0},      {70, 60},    kPresentWhite},

@@ -84,7 +84,8 @@ const std::vector<SoldierScreenRow> kRecordLayout = {
     {"RecordBuryText",       "RecordBury",     P::Text,  {0.5f, 0.5f}, {0, 0},      {250, 80},   kRecordWhite},
     {"RecordImmortal",       "RecordArea",     P::Panel, {0.5f, 0},    {143, 40},   {260, 90},   kRecordImmortal},
     {"RecordImmortalText",   "RecordImmortal", P::Text,  {0.5f, 1},    {0, -4},     {250, 44},   kRecordWhite},
-    {"RecordImmortalPrice",  "RecordImmortal", P::Text,  {0.5f, 0},    {0, 4},      {250, 40},   kRecordGold},
+    {"RecordImmortalIcon",   "RecordImmortal", P::Panel, {0.5f, 0},    {-44, 8},    {32, 32},    kRecordWhite},
+    {"RecordImmortalPrice",  "RecordImmortal", P::Text,  {0.5f, 0},    {20, 4},     {180, 40},   kRecordGold},
     {"RecordAds",            "RecordArea",     P::Panel, {0.5f, 0},    {143, 40},   {260, 90},   kRecordAds},
     {"RecordAdsText",        "RecordAds",      P::Text,  {0.5f, 0.5f}, {0, 0},      {250, 80},   kRecordWhite},
     {"RecordOk",             "RecordArea",     P::Panel, {0.5f, 0},    {0, 40},     {260, 90},   kRecordOk},
@@ -277,25 +278,24 @@ void UniqueSoldierRecordUI::UpdateTicket() {
     const BigInteger dia = save ? save->Get<PlayData>(SaveRecordSlot::play).dia : BigInteger(0);
     useImmortalPotion = false;
     isPayDia = false;
-    const auto currencyName = [master](CurrencyType type) {
-        const CurrencyMaster* row = master ? master->FindCurrencyById(type, -1) : nullptr;
-        return row ? row->name() : std::string();
-    };
     std::string priceText;
     if (potions < 1) {
         ticketCurrency = CurrencyType::Dia;
         ticketAmount = static_cast<int64_t>(price.Value());
-        priceText = currencyName(CurrencyType::Dia) + " " + price.ToReadableString();
+        priceText = price.ToReadableString();
         if (ticketButton) ticketButton->SetInteractable(shop && dia >= price);
         isPayDia = true;
     } else {
         ticketCurrency = CurrencyType::ImmortalPotion;
         ticketAmount = 1;
-        priceText =
-            currencyName(CurrencyType::ImmortalPotion) + " 1 (" + std::to_string(potions) + ")";
+        priceText = "1 (" + std::to_string(potions) + ")";
         if (ticketButton) ticketButton->SetInteractable(true);
         useImmortalPotion = true;
     }
+    // The currency shows as its icon beside the amount.
+    const CurrencyMaster* currency =
+        master ? master->FindCurrencyById(ticketCurrency, -1) : nullptr;
+    if (ticketIcon) ticketIcon->SetSprite(currency ? currency->iconSprite() : nullptr);
     hud::SetText(ticketText, priceText);
 }
 
@@ -453,6 +453,8 @@ UniqueSoldierRecordUI* BuildUniqueSoldierRecordUI(engine::Transform* parent) {
     screen->resuscitationButton = objects.at("RecordImmortal");
     screen->ticketButton = MakeImageButton(objects.at("RecordImmortal"));
     screen->ticketText = text("RecordImmortalPrice");
+    screen->ticketIcon = objects.at("RecordImmortalIcon")->GetComponent<engine::Image>();
+    screen->ticketIcon->SetRaycastTarget(false);
     screen->adsButton = MakeImageButton(objects.at("RecordAds"));
     screen->adsText = text("RecordAdsText");
     screen->okButton = MakeImageButton(objects.at("RecordOk"));

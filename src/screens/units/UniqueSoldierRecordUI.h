@@ -74,6 +74,7 @@ public:
     engine::GameObject* resuscitationButton = nullptr;
     MyButton* ticketButton = nullptr;
     engine::Text* ticketText = nullptr;
+    engine::Image* ticketIcon = nullptr;  // the currency paid
     MyButton* okButton = nullptr;
     std::vector<std::pair<engine::WeakRef<engine::Text>, std::string>> labels;
     bool answerWhenNobodyCan = true;
