@@ -547,8 +547,9 @@ if(TARGET solvane_engine_sdl AND SOLVANE_PYTHON3)
             -P ${CMAKE_SOURCE_DIR}/tests/fixtures/solvane_screenshot_shop.cmake)
   set_tests_properties(solvane_window_shop_menu PROPERTIES
     PASS_REGULAR_EXPRESSION "shop panel drawn as its reference")
-  # The shop's pack, function and other tabs and the after-death shop (also in Japanese) in the
-  # window against their reference pictures (tests/fixtures/solvane_screenshot_shop_tabs.cmake).
+  # The shop's pack, function and other tabs, the after-death shop (also in Japanese) and the
+  # seasonal shop (empty, open, a row sold out) in the window against their reference pictures
+  # (tests/fixtures/solvane_screenshot_shop_tabs.cmake).
   add_test(NAME solvane_window_shop_tabs
     COMMAND ${CMAKE_COMMAND} -DSOLVANE=$<TARGET_FILE:solvane>
             -DPYTHON=${SOLVANE_PYTHON3} -DCHECK=${CMAKE_SOURCE_DIR}/tools/check_screenshot.py

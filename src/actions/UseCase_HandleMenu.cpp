@@ -249,6 +249,9 @@ void UseCase_HandleRebirthMenu::OnClickMenu(AfterDeadMenuType menuType) {
             return;
         }
         if (IRebirthMenuUI* menu = Screen<IRebirthMenuUI>()) menu->SetSeasonalShopGuide(false);
+        // The finger the after-death flow put on this button goes with the first opening.
+        if (UseCases* u = main ? main->useCase : nullptr)
+            u->viewTapGuide.HideIfNeed(FlagType::Tutorial_SeasonalShop, true);
         if (play->flag.IsFalse(FlagType::Tutorial_SeasonalShop)) {
             play->flag.SetOn(FlagType::Tutorial_SeasonalShop);
             play->Save(false);

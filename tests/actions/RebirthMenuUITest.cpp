@@ -11,6 +11,9 @@
 #include "app/screens/Screens.h"
 #include "app/usecases/UseCase_HandleRebirthMenu.h"
 #include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterText.h"
 #include "masterdata/ShopTable.h"
@@ -19,12 +22,14 @@
 #include "screens/menu/SeasonalShopListUI.h"
 #include "screens/menu/ShopRows.h"
 #include "server/SeasonalShopTitleData.h"
+#include "soldiers/UseCase_ViewTapGuide.h"
 #include "ui/CostButtons.h"
 #include "ui/HudRoot.h"
 #include "ui/HudScene.h"
 #include "ui/ItemIcons.h"
 #include "ui/MenuPanelBase.h"
 #include "ui/MyButton.h"
+#include "ui/WorldView.h"
 
 namespace solvane::testing_actions {
 namespace {
@@ -172,8 +177,29 @@ TEST_F(RebirthMenuUITest, TheUseCaseRefusesLockedTabsAfterTheyAreRecordedAndTheR
     EXPECT_EQ(feedback_.toasts.back().key, "toast-locked-menu");
     EXPECT_FALSE(menu_->panelArea->activeSelf());
 
+    // Once stage 10 is cleared the after-death flow points a finger at the seasonal tab; the
+    // first opening takes it away and records the guide as done (it used to stay on screen).
     play().flag.SetOn(FlagType::Stage10Clear);
+    UseCase_ViewTapGuide& guides = useCases_->viewTapGuide;
+    guides.defaultTapGuideUI = engine::Template("guide", [] {
+        auto* go = engine::GameObject::Create("guide");
+        go->AddComponent<engine::RectTransform>();
+        auto* guide = go->AddComponent<TapGuideUI>();
+        guide->canvasGroup = go->AddComponent<engine::CanvasGroup>();
+        auto* text = engine::GameObject::Create("text", go->transform());
+        text->AddComponent<engine::RectTransform>();
+        guide->Text = text->AddComponent<engine::Text>();
+        return go;
+    });
+    ASSERT_NE(
+        guides.ShowIfNeed(FlagType::Tutorial_SeasonalShop, footer_->SeasonalShopBtnRectTransform()),
+        nullptr);
     Press(Tab(AfterDeadMenuType::SeasonalShop).btn);
+    EXPECT_FALSE(guides.IsShowing(FlagType::Tutorial_SeasonalShop));
+    EXPECT_TRUE(play().flag.IsTrue(FlagType::Tutorial_SeasonalShop));
+    EXPECT_EQ(
+        guides.ShowIfNeed(FlagType::Tutorial_SeasonalShop, footer_->SeasonalShopBtnRectTransform()),
+        nullptr);
     EXPECT_EQ(rebirth.current, AfterDeadMenuType::SeasonalShop);
     EXPECT_EQ(Covered(), (std::set<int>{0, 1}));
     EXPECT_TRUE(menu_->panelArea->activeSelf());
