@@ -880,9 +880,11 @@ def dead_parts(out):
 # The artifacts' icons the reward popups and chest screens show: a rarity frame round a stone
 # whose cut and colour follow the artifact's ability kind.
 def artifact_icons(out):
-    rows = [r for t in ("ArtifactTable", "ShopArtifactTable", "EventArtifactTable",
-                        "EventShopArtifactTable") for r in load_rows(t)]
-    for row in rows:
+    # The event shop's artifacts are event goods: their icons live with the event's items.
+    rows = [(r, "items/events/icon-" if t == "EventShopArtifactTable" else "items/artifacts/icon-")
+            for t in ("ArtifactTable", "ShopArtifactTable", "EventArtifactTable",
+                      "EventShopArtifactTable") for r in load_rows(t)]
+    for row, prefix in rows:
         if row["key"].startswith("dead_part_"):
             continue  # the body parts' icons are their drawings (dead_parts)
         rarity = max(0, min(5, int(row.get("rarityType", 0))))
@@ -894,7 +896,7 @@ def artifact_icons(out):
         else:
             c.ellipse(12, 12, 7, 7, mark)
         c.ellipse(10, 10, 2, 2, (255, 255, 255))
-        out.sprite("items/artifacts/icon-" + row["key"], c, ["icon"])
+        out.sprite(prefix + row["key"], c, ["icon"])
 
 
 # The missions screen: the receive button's three looks, a pass step's marker (reached or not),

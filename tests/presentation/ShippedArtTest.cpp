@@ -9,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/world/FlipBook.h"
+#include "masterdata/ArtifactTable.h"
 #include "masterdata/ChestSampleTable.h"
 #include "masterdata/MonsterParamTable.h"
 #include "masterdata/PlayerParamTable.h"
@@ -117,7 +118,7 @@ TEST(ShippedArt, FightersShowFramesForTheirRowsSecondsAndHitOnTheirHitFrame) {
     ExpectFrameTimes<MonsterParamTable>();
 }
 
-TEST(ShippedArt, EveryCurrencyChestSkillAndInheritanceItemHasItsIcon) {
+TEST(ShippedArt, EveryCurrencyChestSkillArtifactAndInheritanceItemHasItsIcon) {
     for (const auto& row : LoadTable<CurrencyTable>()) {
         ExpectPicture(row.iconKey());
         ExpectPicture("items/icon-" + row.key);
@@ -128,6 +129,12 @@ TEST(ShippedArt, EveryCurrencyChestSkillAndInheritanceItemHasItsIcon) {
         ExpectPicture(row.baseIconKey());
     for (const auto& row : LoadTable<UniqueSoldierInheritanceAbilityTable>())
         ExpectPicture(row.baseIconKey());
+    // Each artifact table keeps its icons under its own folder (the event shop's with the
+    // event's goods), so every table is asked by its own key.
+    for (const auto& row : LoadTable<ArtifactTable>()) ExpectPicture(row.baseIconKey());
+    for (const auto& row : LoadTable<ShopArtifactTable>()) ExpectPicture(row.baseIconKey());
+    for (const auto& row : LoadTable<EventArtifactTable>()) ExpectPicture(row.baseIconKey());
+    for (const auto& row : LoadTable<EventShopArtifactTable>()) ExpectPicture(row.baseIconKey());
 }
 
 TEST(ShippedArt, EverySoundKeyIsAFile) {
