@@ -387,7 +387,8 @@ TEST_F(UniqueSoldierDetailUITest, TheAttributePanelShowsTheKindsOrThePartyPlaces
     EXPECT_EQ(panel->cells[0]->attrType, AttrType::Magic);
     EXPECT_EQ(panel->cells[1]->attrType, AttrType::Flight);
     EXPECT_TRUE(ShownSelf(panel->cells[1]->gameObject()));
-    EXPECT_EQ(detail_->fighterTypeText->text(), FighterExtensions::LocalizedName(FighterType::Archer));
+    EXPECT_EQ(detail_->fighterTypeText->text(),
+              FighterExtensions::LocalizedName(FighterType::Archer));
 }
 
 TEST_F(UniqueSoldierDetailUITest, TheMarksAndAttributesOpenTheSharedTooltipWhichGoesWithTheScreen) {
@@ -408,9 +409,9 @@ TEST_F(UniqueSoldierDetailUITest, TheMarksAndAttributesOpenTheSharedTooltipWhich
         DetailIconBase* icon;
     };
     AttrStatusPanel* attr = detail_->selfAttrPanel;
-    for (const Case& c : {Case{"immortal", detail_->immortalIconUI},
-                          Case{"human type", detail_->humanTypeIconUI},
-                          Case{"attribute cell", attr->cells[0]}, Case{"attribute panel", attr}}) {
+    for (const Case& c :
+         {Case{"immortal", detail_->immortalIconUI}, Case{"human type", detail_->humanTypeIconUI},
+          Case{"attribute cell", attr->cells[0]}, Case{"attribute panel", attr}}) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.icon, nullptr);
         ASSERT_NE(c.icon->btn, nullptr);

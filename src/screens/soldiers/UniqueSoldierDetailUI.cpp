@@ -594,7 +594,8 @@ void UniqueSoldierDetailUI::UpdateUI(UniqueSoldierData& soldier, const UniquePla
         if (selfAttrPanel) selfAttrPanel->UpdateUIAsSelf(params->attr(), params->flightType());
     } else {
         hud::SetText(fighterTypeText, master ? FighterExtensions::LocalizedName(master->type) : "");
-        if (selfAttrPanel && master) selfAttrPanel->UpdateUIAsSelf(master->attr, master->flightType);
+        if (selfAttrPanel && master)
+            selfAttrPanel->UpdateUIAsSelf(master->attr, master->flightType);
     }
     hud::SetActiveIfDiffers(selfAttrPanel ? selfAttrPanel->gameObject() : nullptr,
                             (params && params->hasMaster()) || master != nullptr);

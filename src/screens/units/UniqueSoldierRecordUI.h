@@ -15,6 +15,7 @@
 
 #include "app/screens/RosterScreens.h"
 #include "engine/Object.h"
+#include "engine/ui/Image.h"
 #include "masterdata/types/CurrencyType.h"
 #include "masterdata/types/UniqueSoldierRecordType.h"
 #include "screens/soldiers/UnwatchedAnswer.h"
