@@ -5,6 +5,7 @@
 #include "foundation/Mgr.h"
 #include "foundation/TextTemplate.h"
 #include "foundation/scene/LocalizationManager.h"
+#include "foundation/scene/SpriteLoader.h"
 #include "masterdata/MasterManager.h"
 #include "modes/IGameMode.h"
 #include "save/PlayData.h"
@@ -79,6 +80,21 @@ const PlayData* PlayRecord() {
 
 // ---------------------------------------------------------------------------------------------
 // CostButton
+
+CostButton* CostButton::AddTo(engine::GameObject* go, engine::Image* image) {
+    auto* button = go->AddComponent<MyButton>();
+    button->SetTargetGraphic(image);
+    auto* cost = go->AddComponent<CostButton>();
+    cost->button = button;
+    // The component's own creation step ran before it had its button, so the long tap is
+    // switched on here.
+    button->IsLongTap(true);
+    cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
+    cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
+    cost->redSprite = SpriteLoader::Load("ui/cost-red");
+    cost->UpdateNormal();
+    return cost;
+}
 
 void CostButton::Awake() {
     SetActiveIfDiffers(fill, !hideFill);

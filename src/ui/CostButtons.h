@@ -52,6 +52,10 @@ public:
     bool hideFill = false;
     engine::Tween vfxInactive;
 
+    // A cost button on `go` over its look `image`: the button, its long tap on, and its three
+    // looks, shown normal. The caller lays out its texts, price, fill and badge.
+    static CostButton* AddTo(engine::GameObject* go, engine::Image* image);
+
     // Replaces every click listener of the button with the action.
     void onClick(std::function<void()> action);
     void UpdateText(const std::string& newText);

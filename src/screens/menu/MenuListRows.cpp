@@ -152,17 +152,8 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
     hud::AnchoredRect(costObject, {1, 0.5f}, at, size);
     auto* costImage = costObject->AddComponent<engine::Image>();
     costImage->SetColor(kListWhite);
-    auto* button = costObject->AddComponent<MyButton>();
-    button->SetTargetGraphic(costImage);
-    auto* cost = costObject->AddComponent<CostButton>();
-    cost->button = button;
-    // Held, it buys again and again while its panel ticks it. The cost button's own creation
-    // step ran before it had its button, so the repeat is switched on here.
-    button->IsLongTap(true);
-    cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
-    cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
-    cost->redSprite = SpriteLoader::Load("ui/cost-red");
-    cost->UpdateNormal();
+    // Held, it buys again and again while its panel ticks it.
+    auto* cost = CostButton::AddTo(costObject, costImage);
     // The step's fill along the lower edge.
     auto* fillObject = engine::GameObject::Create(name + "Fill", costObject->transform());
     hud::AnchoredRect(fillObject, {0.5f, 0}, {0, 3}, {size.x - 12, 5});
@@ -201,9 +192,9 @@ CostButton* MakeRowCostButton(const std::string& name, engine::Transform* row, e
     // Over the button (and its texts) while it cannot be pressed.
     auto* dark = engine::GameObject::Create(name + "Dark", costObject->transform());
     hud::AnchoredRect(dark, {0.5f, 0.5f}, {0, 0}, size);
-    button->dark = dark->AddComponent<engine::Image>();
-    button->dark->SetColor(kListCostDark);
-    button->dark->SetRaycastTarget(false);
+    cost->button->dark = dark->AddComponent<engine::Image>();
+    cost->button->dark->SetColor(kListCostDark);
+    cost->button->dark->SetRaycastTarget(false);
     dark->SetActive(false);
     return cost;
 }

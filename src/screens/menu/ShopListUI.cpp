@@ -9,9 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/Mgr.h"
 #include "foundation/SolvaneConst.h"
@@ -38,7 +36,6 @@ using hud::SetActiveIfDiffers;
 namespace {
 
 constexpr float kShopListTabsHeight = 46;
-constexpr float kShopListRowSpacing = 6;
 constexpr engine::Color kShopListTabColour{0.85f, 0.7f, 0.25f, 1};
 constexpr engine::Color kShopListWhite{1, 1, 1, 1};
 constexpr const char* kShopListTabKeys[] = {"shop-tab-pack", "shop-tab-dia", "shop-tab-func",
@@ -462,27 +459,10 @@ List* ShopListMakeList(engine::GameObject* panel, int index) {
     rect->SetSizeDelta({0, -kShopListTabsHeight});
     rect->SetAnchoredPosition({0, -kShopListTabsHeight / 2});
     view->AddComponent<engine::RectMask2D>();
-    auto* contentObject =
-        engine::GameObject::Create("ShopTabContent" + std::to_string(index), view->transform());
-    auto* contentRect = hud::AnchoredRect(contentObject, {0.5f, 1}, {0, 0}, {700, 0});
-    auto* layout = contentObject->AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetSpacing(kShopListRowSpacing);
-    layout->SetPadding({10, 10, 6, 6});
-    layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    contentObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->SetContent(contentRect);
-    scroll->SetViewport(rect);
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    engine::Transform* content =
+        MakeShopRowScroll(view, rect, "ShopTabContent" + std::to_string(index));
     auto* list = view->AddComponent<List>();
-    list->content = contentObject->transform();
+    list->content = content;
     list->canvas = view;
     view->SetActive(index == 0);
     return list;

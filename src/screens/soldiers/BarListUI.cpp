@@ -120,17 +120,7 @@ CostButton* MakeCostButton(engine::GameObject* parent, const std::string& name,
     hud::AnchoredRect(go, anchor, at, size);
     auto* image = go->AddComponent<engine::Image>();
     image->SetColor(kWhite);
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    auto* cost = go->AddComponent<CostButton>();
-    cost->button = button;
-    // A cost button's long tap is always on; its own creation step ran before it had its
-    // button, so it is switched on here.
-    button->IsLongTap(true);
-    cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
-    cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
-    cost->redSprite = SpriteLoader::Load("ui/cost-red");
-    cost->UpdateNormal();
+    auto* cost = CostButton::AddTo(go, image);
     cost->text = AddText(go, name + "Text", {0.5f, 0.5f}, {withCurrency ? 14.0f : 0.0f, 0},
                          {size.x - 40, size.y - 8}, engine::TextAnchor::MiddleCenter);
     if (withCurrency) {
@@ -143,9 +133,9 @@ CostButton* MakeCostButton(engine::GameObject* parent, const std::string& name,
     }
     auto* dark = engine::GameObject::Create(name + "Dark", go->transform());
     hud::AnchoredRect(dark, {0.5f, 0.5f}, {0, 0}, size);
-    button->dark = dark->AddComponent<engine::Image>();
-    button->dark->SetColor(kDim);
-    button->dark->SetRaycastTarget(false);
+    cost->button->dark = dark->AddComponent<engine::Image>();
+    cost->button->dark->SetColor(kDim);
+    cost->button->dark->SetRaycastTarget(false);
     dark->SetActive(false);
     auto* badge = engine::GameObject::Create(name + "Badge", go->transform());
     hud::AnchoredRect(badge, {1, 1}, {8, 8}, {26, 26});

@@ -175,18 +175,8 @@ CostButton* DetailCostButton(engine::GameObject* parent, const std::string& name
                              engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
     auto* go = engine::GameObject::Create(name, parent->transform());
     hud::AnchoredRect(go, anchor, at, size);
-    auto* image = go->AddComponent<engine::Image>();
-    auto* button = go->AddComponent<MyButton>();
-    button->SetTargetGraphic(image);
-    auto* cost = go->AddComponent<CostButton>();
-    cost->button = button;
-    // Held, it reinforces again and again while the screen ticks it. The cost button's own
-    // creation step ran before it had its button, so the repeat is switched on here.
-    button->IsLongTap(true);
-    cost->normalSprite = SpriteLoader::Load("ui/cost-normal");
-    cost->yellowSprite = SpriteLoader::Load("ui/cost-yellow");
-    cost->redSprite = SpriteLoader::Load("ui/cost-red");
-    cost->UpdateNormal();
+    // Held, it reinforces again and again while the screen ticks it.
+    auto* cost = CostButton::AddTo(go, go->AddComponent<engine::Image>());
     cost->text = DetailAddText(go, name + "Text", {0.5f, 0.5f}, {14, 0}, {size.x - 40, size.y - 8},
                                engine::TextAnchor::MiddleCenter);
     cost->currencyUI = go->AddComponent<CurrencyUI>();
